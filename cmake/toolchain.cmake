@@ -1,0 +1,45 @@
+# Compiler and linker settings shared by every target.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# Thin archives only list their objects, so a floor is relinked without copying it.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # These settings let checkouts in different folders share one cache, precompiled headers and all.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# g++ 12 reports overlapping copies inside std::string that cannot happen, hence -Wno-restrict.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict
+                    -ffp-contract=off)
+add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
+
+# HOT_OPTIMISATION is for the code that every frame or every cook runs through, COLD_OPTIMISATION
+# for the rest of the game. Tests are never optimised: they compile in a third of the time.
+if(ZAVUDU_RELEASE)
+  add_compile_definitions(NDEBUG ZAVUDU_RELEASE=1)
+  set(HOT_OPTIMISATION -O2)
+  set(COLD_OPTIMISATION -O1)
+else()
+  add_compile_definitions(_GLIBCXX_ASSERTIONS ZAVUDU_RELEASE=0)
+  add_compile_options(-g1 -funsigned-char -fsanitize=address,undefined -fno-sanitize=vptr
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  set(HOT_OPTIMISATION -O0)
+  set(COLD_OPTIMISATION -O0)
+endif()

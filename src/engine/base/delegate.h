@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/base/ref.h"
+
+namespace engine {
+namespace detail {
+
+/// What all delegates share: the owner's lifetime and a counted pointer to the bound code.
+class DelegateBase {
+ public:
+  DelegateBase() = default;
+  DelegateBase(const DelegateBase& other);
+  DelegateBase(DelegateBase&& other) noexcept;
+  DelegateBase& operator=(DelegateBase other) noexcept;
+  ~DelegateBase();
+
+  /// False when empty, or when the owner is gone.
+  explicit operator bool() const { return target_ && (owner_.IsEmpty() || owner_.IsAlive()); }
+  bool IsOwnedBy(const Tracked& owner) const { return owner_ == Lifetime(owner); }
+
+ protected:
+  struct Target {
+    virtual ~Target() = default;
+    /// Remembers which method or function is bound; a lambda has no such identity.
+    void SetIdentity(const void* pointer, size_t size);
+
+    std::atomic<int> holders = 1;
+    std::byte identity[2 * sizeof(void*)] = {};
+    bool hasIdentity = false;
+  };
+
+  DelegateBase(Lifetime owner, Target* target) : owner_(std::move(owner)), target_(target) {}
+  bool Equals(const DelegateBase& other) const;
+
+  Lifetime owner_;
+  Target* target_ = nullptr;
+};
+
+}  // namespace detail
+
+template <class Signature = void()>
+class Delegate;
+
+/// A callback that names its owner: `{this, &Self::Method}` or `{this, [this] { ... }}`. Calling it
+/// does nothing, and gives a default result, when it is empty or its owner is gone. The method or
+/// lambda takes either all the arguments or none. Copies allocate nothing, and the callback may
+/// replace or destroy the delegate that is calling it.
+template <class Result, class... Args>
+class Delegate<Result(Args...)> : public detail::DelegateBase {
+ public:
+  Delegate() = default;
+  Delegate(std::nullptr_t) {}
+
+  /// `owner` points to a `Tracked` object, or to an interface of one.
+  template <class Owner, class Code>
+  requires std::is_class_v<Owner> Delegate(Owner* owner, Code code)
+      : DelegateBase(detail::LifetimeOf(owner), owner ? Bind(owner, std::move(code)) : nullptr) {}
+  template <class Owner, class Code>
+  Delegate(const Ref<Owner>& owner, Code code) : Delegate(owner.Get(), std::move(code)) {}
+
+  /// A free function, or a lambda that captures nothing, needs no owner.
+  template <class Code>
+  requires(std::is_function_v<std::remove_pointer_t<Code>> ||
+           (std::is_empty_v<Code> &&
+            (std::is_invocable_v<Code, Args...> || std::is_invocable_v<Code>))) Delegate(Code code)
+      : DelegateBase({}, Bind(static_cast<Tracked*>(nullptr), code)) {}
+
+  /// For a lambda that owns all it captures: values, shared pointers, `Ref`s, other delegates.
+  template <class Code>
+  static Delegate Unowned(Code code) {
+    Delegate delegate;
+    delegate.target_ = Bind(static_cast<Tracked*>(nullptr), std::move(code));
+    return delegate;
+  }
+
+  Result operator()(Args... args) const {
+    if (!*this) return Result();
+    const DelegateBase keepAlive = *this;
+    return static_cast<Callable*>(target_)->Call(std::forward<Args>(args)...);
+  }
+
+  /// Equal by owner and method. A lambda equals only the copies of its delegate.
+  bool operator==(const Delegate& other) const { return Equals(other); }
+
+ private:
+  struct Callable : Target {
+    virtual Result Call(Args... args) = 0;
+  };
+
+  template <class Owner, class Code>
+  struct Bound final : Callable {
+    Bound(Owner* owner, Code&& code) : owner(owner), code(std::move(code)) {}
+
+    Result Call([[maybe_unused]] Args... args) override {
+      if constexpr (!std::is_member_function_pointer_v<Code>) {
+        if constexpr (requires { code(static_cast<Args&&>(args)...); }) {
+          return static_cast<Result>(code(static_cast<Args&&>(args)...));
+        } else {
+          return static_cast<Result>(code());
+        }
+      } else if constexpr (requires { (owner->*code)(static_cast<Args&&>(args)...); }) {
+        return static_cast<Result>((owner->*code)(static_cast<Args&&>(args)...));
+      } else {
+        return static_cast<Result>((owner->*code)());
+      }
+    }
+
+    Owner* owner;
+    Code code;
+  };
+
+  template <class Owner, class Code>
+  static Target* Bind(Owner* owner, Code code) {
+    auto* bound = new Bound<Owner, Code>(owner, std::move(code));
+    if constexpr (!std::is_class_v<Code>) bound->SetIdentity(&bound->code, sizeof(Code));
+    return bound;
+  }
+};
+
+using Action = Delegate<void()>;
+
+}  // namespace engine
