@@ -1,0 +1,131 @@
+#include "engine/backend/event_pump.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {{SDLK_ESCAPE, Key::Escape},
+                                                      {SDLK_AC_BACK, Key::Escape},
+                                                      {SDLK_RETURN, Key::Return},
+                                                      {SDLK_KP_ENTER, Key::KeypadEnter},
+                                                      {SDLK_TAB, Key::Tab},
+                                                      {SDLK_SPACE, Key::Space},
+                                                      {SDLK_BACKSPACE, Key::Backspace},
+                                                      {SDLK_MINUS, Key::Minus},
+                                                      {SDLK_EQUALS, Key::Equals},
+                                                      {SDLK_BACKQUOTE, Key::BackQuote},
+                                                      {SDLK_INSERT, Key::Insert},
+                                                      {SDLK_DELETE, Key::Delete},
+                                                      {SDLK_HOME, Key::Home},
+                                                      {SDLK_END, Key::End},
+                                                      {SDLK_PAGEUP, Key::PageUp},
+                                                      {SDLK_PAGEDOWN, Key::PageDown},
+                                                      {SDLK_LEFT, Key::LeftArrow},
+                                                      {SDLK_RIGHT, Key::RightArrow},
+                                                      {SDLK_UP, Key::UpArrow},
+                                                      {SDLK_DOWN, Key::DownArrow},
+                                                      {SDLK_LSHIFT, Key::LeftShift},
+                                                      {SDLK_RSHIFT, Key::RightShift},
+                                                      {SDLK_LCTRL, Key::LeftControl},
+                                                      {SDLK_RCTRL, Key::RightControl},
+                                                      {SDLK_LALT, Key::LeftAlt},
+                                                      {SDLK_RALT, Key::RightAlt}};
+
+Key KeyOf(SDL_Keycode code) {
+  const auto after = [](Key first, int steps) { return Key(static_cast<int>(first) + steps); };
+  if (code >= SDLK_a && code <= SDLK_z) return after(Key::A, code - SDLK_a);
+  if (code >= SDLK_0 && code <= SDLK_9) return after(Key::Alpha0, code - SDLK_0);
+  if (code >= SDLK_F1 && code <= SDLK_F12) return after(Key::F1, code - SDLK_F1);
+  for (const auto& [named, key] : kNamedKeys) {
+    if (named == code) return key;
+  }
+  return Key::None;
+}
+
+int ButtonOf(Uint8 button) {
+  if (button == SDL_BUTTON_LEFT) return 0;
+  if (button == SDL_BUTTON_RIGHT) return 1;
+  return button == SDL_BUTTON_MIDDLE ? 2 : -1;
+}
+
+}  // namespace
+
+EventPump::EventPump(Engine& engine, Window& window)
+    : engine_(engine), window_(window), input_(engine.Get<Input>()) {}
+
+void EventPump::Pump() {
+  window_.SetCursor(input_.cursorVisible, input_.cursorLocked);
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  engine_.SetScreen(window_.Size());
+}
+
+void EventPump::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: return engine_.RequestQuit();
+    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+    case SDL_APP_WILLENTERBACKGROUND: return engine_.SetPaused(true);
+    case SDL_APP_DIDENTERFOREGROUND: return engine_.SetPaused(false);
+    case SDL_MOUSEMOTION: return input_.MoveMouse(ToPixels(event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      input_.MoveMouse(ToPixels(event.button.x, event.button.y));
+      return input_.SetMouseButton(ButtonOf(event.button.button), event.button.state);
+    case SDL_MOUSEWHEEL: return input_.Scroll(event.wheel.preciseY);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return HandleFinger(event.tfinger);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return input_.SetKey(KeyOf(event.key.keysym.sym), event.key.state);
+    case SDL_TEXTINPUT: return input_.TypeText(event.text.text);
+  }
+}
+
+void EventPump::HandleWindowEvent(int kind) {
+  switch (kind) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return engine_.SetFocus(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      fingers_.clear();
+      input_.ReleaseAll();
+      return engine_.SetFocus(false);
+    case SDL_WINDOWEVENT_MINIMIZED: return engine_.SetPaused(true);
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: return engine_.SetPaused(false);
+  }
+}
+
+void EventPump::HandleFinger(const SDL_TouchFingerEvent& event) {
+  const Vec2 position = FractionToPixels({event.x, event.y});
+  if (event.type == SDL_FINGERDOWN) {
+    const auto finger = fingers_.emplace(event.fingerId, LowestFreeFinger()).first;
+    return input_.PressTouch(finger->second, position);
+  }
+  const auto finger = fingers_.find(event.fingerId);
+  if (finger == fingers_.end()) return;
+  input_.MoveTouch(finger->second, position);
+  if (event.type == SDL_FINGERUP) input_.ReleaseTouch(fingers_.extract(finger).mapped());
+}
+
+int EventPump::LowestFreeFinger() const {
+  int id = 0;
+  while (std::ranges::any_of(fingers_, [&](const auto& finger) { return finger.second == id; })) {
+    ++id;
+  }
+  return id;
+}
+
+Vec2 EventPump::ToPixels(int x, int y) const {
+  glm::ivec2 units;
+  SDL_GetWindowSize(window_.Handle(), &units.x, &units.y);
+  return FractionToPixels((Vec2(x, y) + 0.5f) / Vec2(glm::max(units, 1)));
+}
+
+Vec2 EventPump::FractionToPixels(Vec2 fraction) const {
+  const ScreenSize size = window_.Size();
+  return Vec2(fraction.x, 1 - fraction.y) * Vec2(size.width, size.height);
+}
+
+}  // namespace engine

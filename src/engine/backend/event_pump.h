@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/backend/window.h"
+#include "engine/input/input.h"
+
+union SDL_Event;
+struct SDL_TouchFingerEvent;
+
+namespace engine {
+
+/// Turns the window's events into the engine's input, screen size, focus, pause and quit.
+class EventPump {
+ public:
+  /// Both must outlive the pump.
+  EventPump(Engine& engine, Window& window);
+
+  /// Handles every event that is waiting.
+  void Pump();
+
+ private:
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(int kind);
+  void HandleFinger(const SDL_TouchFingerEvent& event);
+  int LowestFreeFinger() const;
+  /// From the desktop's units, counted from the top left.
+  Vec2 ToPixels(int x, int y) const;
+  Vec2 FractionToPixels(Vec2 fraction) const;
+
+  Engine& engine_;
+  Window& window_;
+  Input& input_;
+  /// The small ids given to the fingers that are down, by SDL's id.
+  std::map<int64_t, int> fingers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/platform/device.h"
+
+#include <fmt/format.h>
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "engine/base/utf8.h"
+#include "engine/files/journal.h"
+#include "engine/files/preferences.h"
+#include "engine/loop/random.h"
+#include "engine/net/web_address.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kUniqueIdKey = "device.unique_id";
+constexpr float kScreenWidthInches = 1080.0f / 420;
+
+constexpr std::pair<std::string_view, std::string_view> kLanguageNames[] = {
+    {"ar", "Arabic"},     {"cs", "Czech"},     {"da", "Danish"},     {"de", "German"},
+    {"el", "Greek"},      {"en", "English"},   {"es", "Spanish"},    {"fi", "Finnish"},
+    {"fr", "French"},     {"he", "Hebrew"},    {"hi", "Hindi"},      {"hu", "Hungarian"},
+    {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},
+    {"nb", "Norwegian"},  {"nl", "Dutch"},     {"pl", "Polish"},     {"pt", "Portuguese"},
+    {"ro", "Romanian"},   {"ru", "Russian"},   {"sv", "Swedish"},    {"th", "Thai"},
+    {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"zh", "Chinese"}};
+
+/// Has a stream of its own, or a first run would draw differently from later ones.
+std::string DrawUniqueId() {
+  std::random_device entropy;
+  const auto seed = Engine::Current().Options().seed;
+  RandomStream random(seed ? ~*seed : uint64_t{entropy()} << 32 | entropy());
+  std::string id;
+  for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", random.Bits());
+  return id;
+}
+
+utsname SystemNames() {
+  utsname names{};
+  uname(&names);
+  return names;
+}
+
+}  // namespace
+
+const std::string& Device::UniqueId() {
+  if (!uniqueId_.empty()) return uniqueId_;
+  Preferences& preferences = Get<Preferences>();
+  uniqueId_ = preferences.GetString(kUniqueIdKey, DrawUniqueId());
+  preferences.SetString(kUniqueIdKey, uniqueId_);
+  preferences.Save();
+  return uniqueId_;
+}
+
+std::string Device::Model() const { return std::string("Desktop ") + SystemNames().machine; }
+
+std::string Device::OperatingSystem() const {
+  const utsname names = SystemNames();
+  return std::string(names.sysname) + " " + names.release;
+}
+
+std::string_view Device::LanguageName() const {
+  for (const auto& [code, name] : kLanguageNames) {
+    if (code == languageCode_) return name;
+  }
+  return "Unknown";
+}
+
+void Device::SetLocale(std::string_view locale) {
+  const std::string code = ToLower(locale.substr(0, locale.find_first_of("_-.@")));
+  languageCode_ = code.size() == 2 || code.size() == 3 ? code : "en";
+}
+
+std::string Device::EnvironmentLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* value = std::getenv(variable); value && *value) return value;
+  }
+  return {};
+}
+
+float Device::Dpi() const { return SafeArea().width / kScreenWidthInches; }
+
+Rect Device::SafeArea() const {
+  const ScreenSize screen = Engine::Current().Screen();
+  return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+}
+
+bool Device::OpenAddress(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    console::Write(LogLevel::Warning, "Only http and https addresses can be opened, not " + url);
+    return false;
+  }
+  Get<Journal>().Append("browser", url);
+  return !desktop_ || desktop_->OpenInBrowser(url);
+}
+
+void Device::SetClipboard(const std::string& text) {
+  clipboard_ = text;
+  if (desktop_) desktop_->SetClipboard(text);
+}
+
+}  // namespace engine
