@@ -1,0 +1,60 @@
+#include "core/registry/type_registry.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "foundation/text/format.h"
+
+namespace zavudu {
+
+const std::string& RegisteredType::Name() const { return TypeName(*service.type); }
+
+void TypeRegistry::Add(const std::type_info& base, TypeMarks marks, ServiceType service,
+                       void* (*create)()) {
+  const std::string given = marks.key.empty() ? ToText(marks.id) : marks.key;
+  RegisteredType added{given.empty() ? TypeName(*service.type) : given, marks.sort,
+                       std::move(marks.filters), service, create};
+  std::vector<RegisteredType>& types = types_[base];
+  const auto taken = std::ranges::find(types, added.key, &RegisteredType::key);
+  if (taken == types.end()) return types.push_back(std::move(added));
+  if (given.empty() && *taken->service.type != *service.type) {
+    throw std::logic_error(
+        Format("Two classes of {0} are named {1}; give them keys", base, added.key));
+  }
+  *taken = std::move(added);
+}
+
+void TypeRegistry::SetOrder(const std::type_info& base,
+                            std::initializer_list<std::string_view> names) {
+  std::vector<RegisteredType>& types = types_[base];
+  auto next = types.begin();
+  for (const std::string_view name : names) {
+    const auto found = std::find_if(next, types.end(), [&](const RegisteredType& type) {
+      return type.key == name || type.Name() == name;
+    });
+    if (found == types.end())
+      throw std::logic_error(Format("{0} is no registered {1}", name, base));
+    std::rotate(next++, found, found + 1);
+  }
+}
+
+void TypeRegistry::AddSwitches(std::string holder, std::vector<DeveloperSwitch> switches,
+                               int sort) {
+  holders_.push_back({std::move(holder), std::move(switches), sort});
+}
+
+void TypeRegistry::AddMethod(std::shared_ptr<const DebugMethod> method) {
+  methods_.push_back(std::move(method));
+}
+
+void TypeRegistry::AddProvider(std::shared_ptr<const DebugArgumentsProvider> provider) {
+  providers_.push_back(std::move(provider));
+}
+
+std::span<const RegisteredType> TypeRegistry::TypesOf(const std::type_info& base) const {
+  const auto found = types_.find(base);
+  if (found == types_.end()) return {};
+  return found->second;
+}
+
+}  // namespace zavudu

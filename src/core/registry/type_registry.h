@@ -1,0 +1,79 @@
+#pragma once
+
+#include <concepts>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "core/registry/registered_type.h"
+
+namespace zavudu {
+
+struct DebugMethod;
+struct DebugArgumentsProvider;
+
+/// A developer switch: a `static inline` field of its holder, false or empty by default.
+struct DeveloperSwitch {
+  std::string name;
+  std::variant<bool*, std::optional<bool>*> field;
+};
+
+struct DeveloperSettingsHolder {
+  /// The holder's class name, which also names its list file.
+  std::string key;
+  std::vector<DeveloperSwitch> switches;
+  int sort;
+};
+
+/// The explicit list of everything that is found rather than named: implementations by base,
+/// developer switches and developer methods. Each folder has one `Register...(TypeRegistry&)`
+/// function; start-up calls them all and asks through `IAssemblyScanner`.
+class TypeRegistry {
+ public:
+  /// Appends `T` to the implementations of `Base`. A class given a key or id that is taken replaces
+  /// the earlier one in its place; two classes of one name with neither throw `std::logic_error`.
+  template <class Base, std::derived_from<Base> T>
+  void Add(TypeMarks marks = {}) {
+    static_assert(std::has_virtual_destructor_v<Base>);
+    Add(typeid(Base), std::move(marks), ServiceType::Of<T>(),
+        []() -> void* { return static_cast<Base*>(new T()); });
+  }
+
+  /// Moves the named implementations (by key or class name) to the front, in this order, whichever
+  /// folders added them. Throws `std::logic_error` for a name that is not registered.
+  template <class Base>
+  void SetOrder(std::initializer_list<std::string_view> names) {
+    SetOrder(typeid(Base), names);
+  }
+
+  /// `AddSwitches("UiDeveloperSettings", {{"logWindow", &UiDeveloperSettings::logWindow}})`.
+  void AddSwitches(std::string holder, std::vector<DeveloperSwitch> switches, int sort = 1000);
+
+  /// See `AddDebugMethod` and `AddDebugArguments` in `core/developer/debug_method.h`.
+  void AddMethod(std::shared_ptr<const DebugMethod> method);
+  void AddProvider(std::shared_ptr<const DebugArgumentsProvider> provider);
+
+  /// In order; empty for an unknown base.
+  std::span<const RegisteredType> TypesOf(const std::type_info& base) const;
+  const auto& Holders() const { return holders_; }
+  const auto& Methods() const { return methods_; }
+  const auto& Providers() const { return providers_; }
+
+ private:
+  void Add(const std::type_info& base, TypeMarks marks, ServiceType service, void* (*create)());
+  void SetOrder(const std::type_info& base, std::initializer_list<std::string_view> names);
+
+  std::unordered_map<std::type_index, std::vector<RegisteredType>> types_;
+  std::vector<DeveloperSettingsHolder> holders_;
+  std::vector<std::shared_ptr<const DebugMethod>> methods_;
+  std::vector<std::shared_ptr<const DebugArgumentsProvider>> providers_;
+};
+
+}  // namespace zavudu
