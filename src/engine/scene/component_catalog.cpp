@@ -1,0 +1,7 @@
+#include "engine/scene/component_catalog.h"
+
+namespace engine {
+
+ComponentCatalog::ComponentCatalog() {}
+
+}  // namespace engine
