@@ -1,11 +1,13 @@
 #include "engine/backend/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -47,6 +49,18 @@ SDL_Window* Open(const WindowOptions& options) {
   return window;
 }
 
+/// Graphics drivers keep memory in their globals. Unloaded with the context, they would lose it,
+/// and the leak checker would blame the program.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> names;
+  const auto note = [](dl_phdr_info* library, size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
+
 }  // namespace
 
 Window::VideoSystem::VideoSystem(bool offscreen) {
@@ -73,6 +87,7 @@ Window::Window(const WindowOptions& options)
       window_(Open(options), SDL_DestroyWindow),
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
   if (!context_) Fail("Cannot start OpenGL ES 3.0");
+  KeepLibrariesLoaded();
   SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
 }
 
