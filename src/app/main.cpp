@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/game_options.h"
+#include "engine/audio/sound_card.h"
 #include "engine/backend/real_time_loop.h"
 #include "engine/files/folders.h"
 
@@ -10,6 +11,7 @@ namespace {
 void Play(const GameOptions& options) {
   const engine::DataFolderLock lock(options.dataFolder);
   engine::Window window({.title = "Zavudu", .size = options.size});
+  engine::UseSoundCard();
   engine::Engine engine({.dataFolder = options.dataFolder,
                          .packageFolder = engine::DefaultPackageFolder(),
                          .screen = window.Size()});
