@@ -117,15 +117,15 @@ TEST(IntRange, TestsItsEndsAndMargins) {
             "x2-5x3");
 }
 
+enum class Slot { None, A, B, AB, C };
+constexpr const char* EnumNames(Slot) { return "C=4 None=0 A B AB"; }
+
 TEST(EnumUtils, ListsAndParsesFlags) {
-  enum class Slot { None = 0, A = 1, B = 2, AB = 3, C = 4 };
-  constexpr EnumUtils::Named names[] = {
-      {"None", Slot::None}, {"A", Slot::A}, {"B", Slot::B}, {"AB", Slot::AB}, {"C", Slot::C}};
-  EXPECT_EQ(EnumUtils::GetFlagValues<Slot>(names), (std::vector{Slot::A, Slot::B, Slot::C}));
-  EXPECT_EQ(EnumUtils::GetFlagValuesIn(names, Slot::AB), (std::vector{Slot::A, Slot::B}));
-  EXPECT_EQ(EnumUtils::Parse<Slot>(names, "A, B"), Slot::AB);
-  EXPECT_EQ(EnumUtils::Parse<Slot>(names, "4"), Slot::C);
-  EXPECT_FALSE(EnumUtils::TryParse<Slot>(names, "a"));
+  EXPECT_EQ(EnumUtils::GetFlagValues<Slot>(), (std::vector{Slot::A, Slot::B, Slot::C}));
+  EXPECT_EQ(EnumUtils::GetFlagValuesIn(Slot::AB), (std::vector{Slot::A, Slot::B}));
+  EXPECT_EQ(EnumUtils::Parse<Slot>("A, B"), Slot::AB);
+  EXPECT_EQ(EnumUtils::Parse<Slot>("4"), Slot::C);
+  EXPECT_FALSE(EnumUtils::TryParse<Slot>("a"));
   Slot slot = Slot::A;
   EnumUtils::SetByIndex(slot, 33, true);
   EXPECT_EQ(slot, Slot::AB);

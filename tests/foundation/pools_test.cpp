@@ -1,5 +1,6 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/pools/rent_pool.h"
+#include "foundation/pools/scene_object_pool.h"
 #include "foundation/pools/thread_object_pool.h"
 #include "support/core/core_test.h"
 
@@ -50,6 +51,23 @@ TEST_F(PoolsTest, ARentPoolTakesEachItemBackOnce) {
   EXPECT_EQ(pool.Rent(), 2);
   pool.Dispose();
   EXPECT_EQ(heard, "r2 r1 r3 r1 d1 r3 d3 r2 d2 ");
+}
+
+TEST_F(PoolsTest, AScenePoolReusesInOrderAndDropsWhatWasDestroyed) {
+  struct Icon : engine::Component {};
+  auto& parent = engine::SceneObject::Create("parent");
+  SceneObjectPool<Icon> pool(2, engine::SceneObject::Create("icon").AddComponent<Icon>(), parent);
+  pool.CreateObjects();
+  Icon& first = pool.GetObject();
+  Icon& second = pool.GetObject();
+  pool.GetObject();
+  EXPECT_EQ(parent.ChildCount(), 3);
+  pool.FreeObjects();
+  EXPECT_FALSE(second.Object().ActiveSelf());
+  first.Object().Destroy();
+  EXPECT_EQ(&pool.GetObject(), &second);
+  EXPECT_TRUE(second.Object().ActiveSelf());
+  EXPECT_EQ(parent.ChildCount(), 2);
 }
 
 TEST_F(PoolsTest, TheThreadPoolReusesTheOldest) {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <sstream>
+#include "engine/data/enum_names.h"
 
 namespace engine::detail {
 namespace {
@@ -76,12 +76,8 @@ int64_t LoadInteger(const DataNode& node, int64_t min, int64_t max) {
 
 int64_t LoadEnum(const DataNode& node, std::string_view names) {
   if (names.empty() || !node.IsText()) return LoadInteger(node, INT32_MIN, INT32_MAX);
-  std::istringstream words{std::string(names)};
-  int64_t value = 0;
-  for (std::string word; words >> word; ++value) {
-    const size_t equals = word.find('=');
-    if (equals != std::string::npos) value = std::stoll(word.substr(equals + 1));
-    if (word.substr(0, equals) == node.AsText()) return value;
+  for (const auto& [name, value] : ReadEnumNames(names)) {
+    if (name == node.AsText()) return value;
   }
   node.Fail(fmt::format("\"{}\" is not one of: {}", node.AsText(), names));
 }

@@ -57,6 +57,8 @@ class FieldList {
     void (*load)(void* value, const DataNode& node, const LoadContext& context);
     void (*copy)(void* to, const void* from);
     void (*remap)(void* value, const CloneMap& map);
+    /// A `Ref` to a scene object or component.
+    bool isReference;
   };
 
   struct Field {
@@ -110,12 +112,16 @@ class FieldList {
         FieldTraits<T>::Load(*static_cast<T*>(value), node, context);
       },
       [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
-      [](void* value, const CloneMap& map) { RemapValue(*static_cast<T*>(value), map); }};
+      [](void* value, const CloneMap& map) { RemapValue(*static_cast<T*>(value), map); },
+      requires {FieldTraits<T>::kIsReference;
+}
+};  // namespace engine
 
-  [[noreturn]] void FailUnknown(const DataNode& member) const;
+[[noreturn]] void FailUnknown(const DataNode& member) const;
 
-  std::vector<Field> fields_;
-};
+std::vector<Field> fields_;
+}
+;
 
 template <class T>
 concept HasFields = requires(T& value, FieldList& fields) {

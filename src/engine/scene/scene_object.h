@@ -201,6 +201,8 @@ SceneObject& ResolveObject(const DataNode& path, const LoadContext& context);
 /// a path from the object that has the field; see `SceneObject::Find`.
 template <class T>
 struct FieldTraits<Ref<T>> {
+  static constexpr bool kIsReference = true;
+
   static void Load(Ref<T>& reference, const DataNode& node, const LoadContext& context) {
     if (node.IsNull()) return reference.Reset();
     SceneObject& object = detail::ResolveObject(node, context);

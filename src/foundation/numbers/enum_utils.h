@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -43,49 +42,48 @@ constexpr int32_t WhatPowerOfTwo(T value) {
   return static_cast<int32_t>(std::bit_width(Bits(value))) - 1;
 }
 
-/// One declared value of an enumeration. An enumeration that is listed or parsed has a table of
-/// these beside it, in ascending order.
-struct Named {
-  template <class T>
-  constexpr Named(std::string_view name, T value) : name(name), bits(Bits(value)) {}
+namespace detail {
 
-  std::string_view name;
-  uint32_t bits;
-};
-using Names = std::span<const Named>;
+std::vector<uint32_t> DeclaredBits(std::string_view names);
+std::optional<uint32_t> TryParseBits(std::string_view names, std::string_view source);
+uint32_t ParseBits(std::string_view names, std::string_view source);
+
+}  // namespace detail
+
+// The rest is for enumerations with an `EnumNames` function; see engine/data/enum_names.h.
+
+/// Every declared value, ascending.
+template <class T>
+std::vector<T> GetFlags() {
+  std::vector<T> flags;
+  for (const uint32_t bits : detail::DeclaredBits(EnumNames(T{}))) flags.push_back(T(bits));
+  return flags;
+}
 
 /// The declared single-bit values that are set in `filter`.
 template <class T>
-std::vector<T> GetFlagValuesIn(Names names, T filter) {
-  std::vector<T> flags;
-  for (const Named& named : names) {
-    if (IsPowerOfTwo(named.bits) && Contains(filter, named.bits)) {
-      flags.push_back(static_cast<T>(named.bits));
-    }
-  }
+std::vector<T> GetFlagValuesIn(T filter) {
+  std::vector<T> flags = GetFlags<T>();
+  std::erase_if(flags, [&](T flag) { return !IsPowerOfTwo(flag) || !Contains(filter, flag); });
   return flags;
 }
 
 template <class T>
-std::vector<T> GetFlagValues(Names names) {
-  return GetFlagValuesIn(names, static_cast<T>(~0u));
+std::vector<T> GetFlagValues() {
+  return GetFlagValuesIn(static_cast<T>(~0u));
 }
-
-/// The untyped forms of TryParse and Parse.
-std::optional<uint32_t> TryParseBits(Names names, std::string_view source);
-uint32_t ParseBits(Names names, std::string_view source);
 
 /// Reads a number, a name (case matters), or several names joined by ",".
 template <class T>
-std::optional<T> TryParse(Names names, std::string_view source) {
-  const auto bits = TryParseBits(names, source);
+std::optional<T> TryParse(std::string_view source) {
+  const auto bits = detail::TryParseBits(EnumNames(T{}), source);
   return bits ? std::optional(static_cast<T>(*bits)) : std::nullopt;
 }
 
 /// Throws FormatError where TryParse answers nothing.
 template <class T>
-T Parse(Names names, std::string_view source) {
-  return static_cast<T>(ParseBits(names, source));
+T Parse(std::string_view source) {
+  return static_cast<T>(detail::ParseBits(EnumNames(T{}), source));
 }
 
 }  // namespace zavudu::EnumUtils
