@@ -5,6 +5,7 @@
 
 #include "core/log/log_target.h"
 #include "engine/base/console.h"
+#include "foundation/pools/thread_object_pool.h"
 #include "foundation/text/strings.h"
 
 namespace zavudu::Log {
@@ -28,9 +29,12 @@ void Message(const MessageContainer& message) {
 
 void LogFormat(LogCategory category, std::string_view format,
                std::initializer_list<std::string> arguments) {
-  MessageContainer message;
-  message.LogFormat(category, format, arguments);
-  Message(message);
+  // Never destroyed, so that static objects may log at exit.
+  static auto* const containerPool = new ThreadObjectPool<MessageContainer>;
+  std::unique_ptr<MessageContainer> message = containerPool->Get();
+  message->LogFormat(category, format, arguments);
+  Message(*message);
+  containerPool->Release(std::move(message));
 }
 
 void Exception(const std::exception& exception) {

@@ -3,14 +3,13 @@
 #include <memory>
 
 #include "core/log/message_container.h"
+#include "core/ownership.h"
 
 namespace zavudu {
 
 /// A sink of the logger.
-class LogTarget {
+class LogTarget : public Tracked {
  public:
-  virtual ~LogTarget() = default;
-
   /// Called on whichever thread logs. The record is valid only during the call.
   virtual void AddMessage(const MessageContainer& message) = 0;
   virtual void Dispose() {}

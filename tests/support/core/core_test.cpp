@@ -1,5 +1,6 @@
 #include "support/core/core_test.h"
 
+#include "core/storage/local_data.h"
 #include "core/time/engine_event_controller.h"
 #include "core/time/engine_update_event_controller.h"
 #include "core/time/time_manager.h"
@@ -45,6 +46,11 @@ void CoreTest::RestartCore() {
   EndContexts();
   RestartEngine();
   StartContexts();
+}
+
+void CoreTest::StartLocalData() {
+  LocalData::Initialize();
+  Step();
 }
 
 Ref<Context> CoreTest::CreateLevelContext(std::string name) {

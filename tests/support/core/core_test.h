@@ -25,6 +25,9 @@ class CoreTest : public engine::testing::EngineTest {
   /// Quits, disposes both contexts and starts afresh on the same folders and clock.
   void RestartCore();
 
+  /// Loads `LocalData`, which takes a frame.
+  void StartLocalData();
+
   /// Empty until the test registers something.
   TypeRegistry& Registry() { return root_->assemblyScanner->Types(); }
 
