@@ -52,7 +52,7 @@ requires(sizeof...(Args) <= 4) void Purchases(std::string_view format, const Arg
   LogFormat(LogCategory::Purchases, format, {ToText(args)...});
 }
 
-/// An error line with the message, after one for the nested exception when there is one.
+/// An error line with its class and message, after one for the nested exception when there is one.
 void Exception(const std::exception& exception);
 
 void TempValues(std::initializer_list<std::string> values);

@@ -17,11 +17,11 @@ using engine::TypeName;
 std::string NumberToText(float value);
 std::string NumberToText(double value);
 
-/// How any value reads in a log line, a report or a format. A flag is "True" or "False", an
-/// exception its class and message. A type
-/// speaks for itself through a `ToString` member or a free `ToString` beside it; without one an
-/// enumeration is its number and an object the name of its class. A pointer, handle or optional
-/// reads as its target, and as empty text without one.
+/// How any value reads in a log line, a report or a format. A flag is "True" or "False", a vector
+/// "(1, 2.5)", and an exception its class and message. A type speaks for itself through a
+/// `ToString` member or a free `ToString` beside it; without one an enumeration is its number and
+/// an object the name of its class. A pointer, handle or optional reads as its target, and as empty
+/// text without one.
 template <class T>
 std::string ToText(const T& value) {
   if constexpr (std::is_null_pointer_v<T>) {
@@ -48,6 +48,10 @@ std::string ToText(const T& value) {
     return value ? ToText(*value) : std::string();
   } else if constexpr (requires { ToString(value); }) {
     return std::string(ToString(value));
+  } else if constexpr (requires { value[T::length() - 1] + 0.0f; }) {
+    std::string text = "(" + ToText(value[0]);
+    for (int i = 1; i < T::length(); ++i) text += ", " + ToText(value[i]);
+    return text + ")";
   } else if constexpr (std::is_enum_v<T>) {
     return std::to_string(static_cast<int64_t>(value));
   } else {

@@ -127,7 +127,7 @@ TEST_F(LogFileTest, AFailingFileIsReportedOnceEvenThoughTheReportIsLogged) {
   Log::InitTargets({LogTargetType::File});
   Log::Info("first");
   Log::Info("second");
-  EXPECT_EQ(TakeReports().size(), 1u);
+  EXPECT_THAT(TakeReportKeys(), ElementsAre("FREE_SPACE_ERROR", "IO_DETAILED_EXCEPTION"));
 }
 
 using ExcTest = engine::testing::EngineTest;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/math/vector.h"
+
 namespace zavudu {
 namespace {
 
@@ -26,6 +28,7 @@ TEST(FormatTest, NumberStyles) {
 
 TEST(FormatTest, AnyValueHasAText) {
   enum class Side { Left, Right };
+  EXPECT_EQ(ToText(engine::Vec2(1, 2.5f)), "(1, 2.5)");
   struct Mute {};
   struct Named {
     std::string ToString() const { return "named"; }
