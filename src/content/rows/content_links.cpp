@@ -1,0 +1,20 @@
+#include "content/rows/content_links.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/store/content_map.h"
+
+namespace zavudu {
+
+bool IContentLinks::TakeStale() const {
+  return std::exchange(revision_, ContentMap::Revision()) != ContentMap::Revision();
+}
+
+std::vector<const ContentItemLink*> IContentLinks::FindLinks(const std::type_info& linkType) const {
+  auto links = ContentMap::FindLinks(master_.Id, linkType);
+  std::ranges::stable_sort(links, [](auto* a, auto* b) { return a->CompareTo(*b) < 0; });
+  return links;
+}
+
+}  // namespace zavudu

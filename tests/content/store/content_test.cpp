@@ -1,0 +1,122 @@
+#include "support/content/content_test.h"
+
+#include "assets/tables/audio_tables.h"
+#include "assets/tables/graphics_tables.h"
+#include "content/store/content_map.h"
+#include "content/store/content_map_fabric.h"
+
+namespace zavudu::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct StopEntry;
+
+struct RouteEntry : ContentItem {
+  static const TableSchema& Schema() {
+    static const Table<RouteEntry> schema("route", {}, {.texts = {"title"}});
+    return schema;
+  }
+
+  ContentLinks<StopEntry> Stops{*this};
+};
+
+struct StopEntry : ContentItemLink {
+  static const TableSchema& Schema() {
+    static const Table<StopEntry> schema("stop", {{"route", &StopEntry::Route, ColumnRole::Master},
+                                                  {"sort", &StopEntry::Sort, ColumnRole::Sort}});
+    return schema;
+  }
+
+  ContentLink<RouteEntry> Route;
+  int32_t Sort = 0;
+};
+
+class StoreTest : public ContentTest {
+ protected:
+  StoreTest() { AddTables<RouteEntry, StopEntry>(Registry()); }
+};
+
+std::vector<int32_t> Ids(const auto& rows) {
+  std::vector<int32_t> ids;
+  for (const auto& row : rows) ids.push_back(row.Id());
+  return ids;
+}
+
+TEST_F(StoreTest, RowsKeepTheFileOrderAndSortBySortThenId) {
+  LoadContent(R"({"route": [{"id": 1}, {"id": 2}], "stop": [
+      {"id": 12, "route": 1, "sort": 1}, {"id": 10, "route": 1, "sort": 2},
+      {"id": 11, "route": 1, "sort": 1}, {"id": 9, "route": 3}]})");
+  EXPECT_THAT(Ids(Store().GetMap<StopEntry>()), ElementsAre(12, 10, 11, 9));
+  EXPECT_THAT(Ids(Store().GetSorted<StopEntry>()), ElementsAre(9, 11, 12, 10));
+  EXPECT_THAT(Ids(Store().Get<RouteEntry>(1)->Stops), ElementsAre(11, 12, 10));
+  EXPECT_TRUE(Store().Get<RouteEntry>(2)->Stops.NullOrEmpty());
+
+  Store().TryGetMap(typeid(StopEntry))->Remove(12);
+  EXPECT_THAT(Ids(Store().Get<RouteEntry>(1)->Stops), ElementsAre(11, 10));
+}
+
+TEST_F(StoreTest, AMissingTargetLeavesAnEmptyItem) {
+  LoadContent(R"({"sound": [{"id": 4}, {"id": 6}], "sound_groups": [{"id": 1}],
+      "sound_groups_sounds": [{"id": 3, "sound_group": 1, "sound": 4},
+      {"id": 2, "sound_group": 1, "sound": 5}, {"id": 1, "sound_group": 1, "sound": 6}]})");
+  const auto& sounds = Store().Get<SoundGroupsEntry>(1)->Sounds;
+  EXPECT_THAT(Ids(sounds), ElementsAre(6, 0, 4));
+  EXPECT_EQ(sounds.TryGetValue(4), sounds[2]);
+  EXPECT_THROW(sounds[1]->ToString(), MissingRowError);
+}
+
+TEST_F(StoreTest, LinksFollowTheBoundStoreWhileCachedOnesKeepTheirAnswer) {
+  const ContentLink<SoundEntry> link = 1;
+  const CachedContentLink<SoundEntry> early = 1;
+  EXPECT_TRUE(early.IsNull());
+  EXPECT_THROW(link->ToString(), MissingRowError);
+
+  LoadContent(R"({"sound": [{"id": 0}, {"id": 1, "bundle": "old"}]})");
+  const CachedContentLink<SoundEntry> cached = link;
+  EXPECT_EQ(cached->GetFullBundlePath(), "content/sound/bundle/old");
+  EXPECT_TRUE(early.IsNull());
+  EXPECT_FALSE(ContentLink<SoundEntry>(0));
+  EXPECT_FALSE(Store().Get<SoundEntry>(0)->TryGetFullBundlePath());
+
+  LoadContent(R"({"sound": [{"id": 1, "bundle": "new"}]})");
+  EXPECT_EQ(link->Bundle, "new");
+  EXPECT_EQ(cached->Bundle, "old");
+
+  permanent_->content.reset();
+  EXPECT_TRUE(link.IsNull());
+}
+
+TEST_F(StoreTest, TextsFallBackOnTheirKey) {
+  LoadContent(R"({"route": [{"id": 1, "title": "Harbour"}, {"id": -3}]})");
+  EXPECT_EQ(Store().Get<RouteEntry>(1)->ToString(), "RouteEntry: Title: Harbour; Id: 1;");
+  EXPECT_EQ(Store().Get<RouteEntry>(-3)->Title(), "route.title.-3");
+  EXPECT_FALSE(ContentMap::SetLocale("stop", "title", "1", "Pier"));
+  EXPECT_TRUE(ContentMap::SetLocale("route", "title", "-3", "Hill"));
+  EXPECT_EQ(Store().Get<RouteEntry>(-3)->TryGetTitle(), "Hill");
+}
+
+TEST_F(StoreTest, TheLaterRowOwnsATechTitle) {
+  LoadContent(R"({"anchors": [{"id": 2, "tech_title": "hand"}, {"id": 1, "tech_title": "hand"},
+                              {"id": 3}]})");
+  EXPECT_EQ(Store().TryGet<AnchorsEntry>("hand").Id(), 1);
+  EXPECT_EQ(Store().GetTechTitled<AnchorsEntry>().size(), 1u);
+}
+
+TEST_F(StoreTest, MissesAreWarnedOfOrReported) {
+  EXPECT_TRUE(Store().GetMap<SoundEntry>().empty());
+  EXPECT_TRUE(Store().GetSorted<SoundEntry>().empty());
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Empty table  for SoundEntry"),
+                                     HasSubstr("Empty sorted list for SoundEntry")));
+
+  LoadContent(R"({"sound": [{"id": 1}]})");
+  Store().Add(ContentTable(SoundEntry::Schema()));
+  EXPECT_EQ(Store().GetSorted<SoundEntry>().size(), 1u);
+  EXPECT_FALSE(ContentMap::TryGetOptional(Store().GetMap<SoundEntry>(), 0));
+  EXPECT_FALSE(ContentMap::TryGet(Store().GetMap<SoundEntry>(), 0));
+  EXPECT_THAT(TakeReportKeys(), ElementsAre("RUNTIME_WARNING", "CONTENT_MISSING_DATA"));
+}
+
+}  // namespace
+}  // namespace zavudu::testing
