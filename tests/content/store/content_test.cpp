@@ -105,6 +105,7 @@ TEST_F(StoreTest, TheLaterRowOwnsATechTitle) {
 }
 
 TEST_F(StoreTest, MissesAreWarnedOfOrReported) {
+  TakeLog();
   EXPECT_TRUE(Store().GetMap<SoundEntry>().empty());
   EXPECT_TRUE(Store().GetSorted<SoundEntry>().empty());
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Empty table  for SoundEntry"),

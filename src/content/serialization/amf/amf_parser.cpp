@@ -1,0 +1,211 @@
+#include "content/serialization/amf/amf_parser.h"
+
+#include <fmt/format.h>
+
+#include <bit>
+
+#include "content/serialization/amf/amf.h"
+#include "content/serialization/deserialization_utils.h"
+
+namespace zavudu::Amf {
+namespace {
+
+constexpr char kCutShort[] = "the data ends inside a value";
+constexpr char kExpands[] = "references expand too far";
+
+/// How much references may add to a document of `size` bytes.
+size_t MaxRereadValues(size_t size) { return (1 << 16) + 8 * size; }
+size_t MaxRepeatedTextBytes(size_t size) { return (1 << 24) + 256 * size; }
+
+bool IsReference(uint32_t header) { return (header & 1) == 0; }
+
+}  // namespace
+
+void Parser::Clear() {
+  IParser::Clear();
+  strings_.clear();
+  arrays_.clear();
+  open_.clear();
+  rereading_ = 0;
+  rereadValues_ = 0;
+  repeatedTextBytes_ = 0;
+}
+
+inline bool Parser::ReadU29(uint32_t& value) {
+  value = 0;
+  for (int count = 1; BytesLeft() > 0; ++count) {
+    const auto byte = static_cast<uint8_t>(bytes_[position_++]);
+    value = count == 4 ? value << 8 | byte : value << 7 | (byte & 0x7F);
+    if (count == 4 || byte < 0x80) return true;
+  }
+  return Fail(kCutShort);
+}
+
+inline bool Parser::ReadString(std::string_view& text) {
+  uint32_t header;
+  if (!ReadU29(header)) return false;
+  const size_t size = header >> 1;
+  if (IsReference(header)) {
+    text = strings_.at(size);
+  } else {
+    if (size > BytesLeft()) return Fail(kCutShort);
+    text = DecodeText({bytes_.data() + position_, size});
+    position_ += size;
+    if (rereading_ == 0) {
+      if (size > 0) strings_.push_back(text);
+      return true;
+    }
+  }
+  repeatedTextBytes_ += text.size();
+  return repeatedTextBytes_ <= MaxRepeatedTextBytes(bytes_.size()) || Fail(kExpands);
+}
+
+bool Parser::ReadDouble() {
+  if (BytesLeft() < sizeof(double)) return Fail(kCutShort);
+  uint64_t bits = 0;
+  for (size_t i = 0; i < sizeof(double); ++i) {
+    bits = bits << 8 | static_cast<uint8_t>(bytes_[position_ + i]);
+  }
+  position_ += sizeof(double);
+  state_.SetValue(std::bit_cast<double>(bits));
+  return true;
+}
+
+inline bool Parser::ReadScalar(uint8_t marker) {
+  switch (static_cast<AMF3ValueType>(marker)) {
+    case AMF3ValueType::Undefined: state_.SetUndefinedValue(); return true;
+    case AMF3ValueType::Null: state_.SetNullValue(); return true;
+    case AMF3ValueType::False: state_.SetValue(false); return true;
+    case AMF3ValueType::True: state_.SetValue(true); return true;
+    case AMF3ValueType::Integer: {
+      uint32_t bits;
+      if (!ReadU29(bits)) return false;
+      state_.SetValue(int64_t{static_cast<int32_t>(bits << 3) >> 3});
+      return true;
+    }
+    case AMF3ValueType::Double: return ReadDouble();
+    case AMF3ValueType::String:
+      state_.valueType = EBufferValueType::String;
+      return ReadString(state_.str);
+    default: return Fail(fmt::format("unsupported marker {}", marker));
+  }
+}
+
+void Parser::ParseValue() {
+  if (BytesLeft() == 0) {
+    state_.lastResult = EParseValueResult::DataEnd;
+    if (!open_.empty()) Fail(kCutShort);
+    return;
+  }
+  if (rereading_ > 0 && ++rereadValues_ > MaxRereadValues(bytes_.size())) {
+    Fail(kExpands);
+    return;
+  }
+  const auto marker = static_cast<uint8_t>(bytes_[position_++]);
+  const auto type = static_cast<AMF3ValueType>(marker);
+  if (type == AMF3ValueType::Array || type == AMF3ValueType::Object) {
+    BeginContainer(type == AMF3ValueType::Array);
+  } else if (ReadScalar(marker)) {
+    state_.lastResult = EParseValueResult::Next;
+  }
+}
+
+bool Parser::BeginContainer(bool isArray) {
+  state_.SetUndefinedValue();
+  if (open_.size() >= kMaxDepth) return Fail("containers are nested too deeply");
+  const size_t start = position_;
+  uint32_t header;
+  if (!ReadU29(header)) return false;
+
+  OpenContainer& container = open_.emplace_back(kInline, kInline, isArray, 0);
+  if (IsReference(header)) {
+    if (!FollowReference(header >> 1, container, header)) return false;
+  } else if (rereading_ == 0) {
+    container.index = arrays_.size();
+    arrays_.push_back({start, isArray, true});
+  }
+  return container.isArray ? ReadArrayHeader(header) : ReadTraits(header);
+}
+
+bool Parser::FollowReference(size_t index, OpenContainer& container, uint32_t& header) {
+  const RefObject& target = arrays_.at(index);
+  if (target.open) return Fail("a container refers to itself");
+  container.isArray = target.isArray;
+  container.returnPosition = std::exchange(position_, target.position);
+  ++rereading_;
+  return ReadU29(header);
+}
+
+bool Parser::ReadArrayHeader(uint32_t header) {
+  const uint32_t denseCount = header >> 1;
+  const size_t firstKey = position_;
+  uint32_t keyHeader;
+  if (!ReadU29(keyHeader)) return false;
+  if (denseCount > BytesLeft()) return Fail(kCutShort);
+  if (keyHeader == kEmptyString) {
+    state_.arraySize = static_cast<int32_t>(denseCount);
+    state_.lastResult = EParseValueResult::ListStart;
+    return true;
+  }
+  if (denseCount > 0 && !skipMixedDenseParts) return Fail("an array has both keys and elements");
+  position_ = firstKey;
+  open_.back().denseCount = denseCount;
+  state_.lastResult = EParseValueResult::ObjectStart;
+  return true;
+}
+
+bool Parser::ReadTraits(uint32_t header) {
+  uint32_t className = kEmptyString;
+  if (header == kDynamicTraits && !ReadU29(className)) return false;
+  const bool anonymous = className >> 1 == 0;
+  if (!anonymous || (header != kDynamicTraits && header != kFirstTraits)) {
+    return Fail("an object is not anonymous and dynamic");
+  }
+  state_.lastResult = EParseValueResult::ObjectStart;
+  return true;
+}
+
+void Parser::ParseObjectElement() {
+  std::string_view key;
+  if (!ReadString(key)) return;
+  if (key.empty()) {
+    state_.keyAndIndex.key.reset();
+    if (SkipDensePart()) EndContainer(EParseValueResult::ObjectEnd);
+    return;
+  }
+  state_.keyAndIndex.key = key;
+  ParseValue();
+}
+
+bool Parser::SkipDensePart() {
+  for (uint32_t left = open_.empty() ? 0 : open_.back().denseCount; left > 0; --left) {
+    ParseValue();
+    if (state_.lastResult == EParseValueResult::Error) return false;
+    DeserializationUtils::Stub(*this);
+  }
+  return true;
+}
+
+int32_t Parser::ParseListElement(int32_t count) {
+  if (count < 0) count = state_.arraySize;
+  if (count == 0) {
+    EndContainer(EParseValueResult::ListEnd);
+    return 0;
+  }
+  ParseValue();
+  return count - 1;
+}
+
+void Parser::EndContainer(EParseValueResult result) {
+  state_.lastResult = result;
+  if (open_.empty()) return;
+  const OpenContainer& container = open_.back();
+  if (container.index != kInline) arrays_[container.index].open = false;
+  if (container.returnPosition != kInline) {
+    position_ = container.returnPosition;
+    --rereading_;
+  }
+  open_.pop_back();
+}
+
+}  // namespace zavudu::Amf

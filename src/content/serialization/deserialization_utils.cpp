@@ -1,0 +1,100 @@
+#include "content/serialization/deserialization_utils.h"
+
+#include <algorithm>
+
+#include "engine/math/scalar.h"
+#include "foundation/numbers/parse_number.h"
+#include "foundation/text/format.h"
+#include "foundation/text/strings.h"
+
+namespace zavudu::DeserializationUtils {
+namespace {
+
+[[noreturn]] void FailCast(const StateBuffer& state, std::string_view target) {
+  throw SerializationError(Format("Invalid cast to {0} (stateBuffer={1})", target, state));
+}
+
+}  // namespace
+
+bool detail::BeginObject(IParser& parser, std::string_view readerName) {
+  const StateBuffer& state = parser.GetStateBuffer();
+  if (state.lastResult == EParseValueResult::Undefined) {
+    parser.ParseValue();
+    if (!state.AtContainer()) {
+      throw SerializationError(
+          Format("Deserialize {0}: First data not object! (stateBuffer={1})", readerName, state));
+    }
+  }
+  if (state.valueType == EBufferValueType::Null) return false;
+  if (state.lastResult != EParseValueResult::ObjectStart) FailObject(parser, readerName);
+  return true;
+}
+
+void detail::FailObject(IParser& parser, std::string_view readerName) {
+  throw SerializationError(Format("Deserialize {0}: ParseElementResult == Error! (stateBuffer={1})",
+                                  readerName, parser.GetStateBuffer()));
+}
+
+void detail::FailElements() {
+  throw SerializationError("GetElements: by ParseElementResult.Error");
+}
+
+int64_t detail::ConvertToInteger(const StateBuffer& state, int64_t min, int64_t max) {
+  if (state.valueType == EBufferValueType::Integer) return state.integer;
+  if (state.valueType == EBufferValueType::Real) {
+    if (state.real == engine::kInfinity) return min;
+    return std::clamp(engine::TruncateToInt64(state.real), min, max);
+  }
+  if (state.valueType != EBufferValueType::String) FailCast(state, "an integer");
+  const int64_t value = ParseLong(state.str);
+  if (value < min || value > max) throw FormatError(Format("{0} is out of range", value));
+  return value;
+}
+
+ListElementResult ParseListElement(IParser& parser, int32_t count) {
+  const StateBuffer& state = parser.GetStateBuffer();
+  if (!detail::BetweenElements(state.lastResult, EParseValueResult::ListStart)) {
+    return {ParseElementResult::Error, count};
+  }
+  count = parser.ParseListElement(count);
+  return {detail::Classify(state, EParseValueResult::ListEnd), count};
+}
+
+void Stub(IParser& parser) {
+  if (parser.GetStateBuffer().lastResult == EParseValueResult::Undefined) parser.ParseValue();
+  if (parser.GetStateBuffer().lastResult == EParseValueResult::Error) detail::FailElements();
+  GetElements(parser, [&parser] { Stub(parser); });
+}
+
+int64_t DeserializeLong(IParser& parser) {
+  return detail::ConvertToInteger(parser.GetStateBuffer(), INT64_MIN, INT64_MAX);
+}
+
+double DeserializeDouble(IParser& parser) {
+  const StateBuffer& state = parser.GetStateBuffer();
+  switch (state.valueType) {
+    case EBufferValueType::Integer: return static_cast<double>(state.integer);
+    case EBufferValueType::Real: return state.real;
+    case EBufferValueType::String: return ParseDouble(state.str);
+    default: FailCast(state, "a real");
+  }
+}
+
+bool DeserializeBool(IParser& parser) {
+  const StateBuffer& state = parser.GetStateBuffer();
+  if (state.valueType == EBufferValueType::Boolean) return state.boolean;
+  if (state.valueType == EBufferValueType::Integer) return state.integer != 0;
+  if (state.valueType != EBufferValueType::String) FailCast(state, "a flag");
+  if (EqualsIgnoreCase(Trim(state.str), "True")) return true;
+  if (EqualsIgnoreCase(Trim(state.str), "False")) return false;
+  throw FormatError(Format("\"{0}\" is not a flag", state.str));
+}
+
+std::string DeserializeString(IParser& parser) {
+  const StateBuffer& state = parser.GetStateBuffer();
+  if (state.valueType == EBufferValueType::String) return std::string(state.str);
+  if (state.AtContainer()) FailCast(state, "a text");
+  return state.valueType == EBufferValueType::Null ? "" : state.ValueToString();
+}
+
+}  // namespace zavudu::DeserializationUtils

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "content/serialization/state_buffer.h"
+
+namespace zavudu {
+
+/// A reader or writer of documents, which passes one value at a time through its state buffer. One
+/// thread uses it at a time.
+class IExchanger {
+ public:
+  virtual ~IExchanger() = default;
+
+  StateBuffer& GetStateBuffer() { return state_; }
+  /// Makes ready for a new document.
+  virtual void Clear() = 0;
+
+ protected:
+  StateBuffer state_;
+};
+
+/// A pull reader over bytes in memory. Each step sets `lastResult`. A container that has begun is
+/// read or skipped to its end before its next sibling. After `Error` only `Clear` is of use.
+class IParser : public IExchanger {
+ public:
+  /// Containers nested deeper than this are an `Error`.
+  static constexpr size_t kMaxDepth = 256;
+
+  /// Starts on a document. The bytes are not copied.
+  void SetStream(std::string_view bytes);
+  void Clear() override;
+
+  virtual void ParseValue() = 0;
+  /// The next member's key and value, or `ObjectEnd`.
+  virtual void ParseObjectElement() = 0;
+  /// The next element, or `ListEnd`. Takes what the last call answered, or -1 at the list's start.
+  virtual int32_t ParseListElement(int32_t count) = 0;
+
+  /// What the last `Error` was, and at which byte; empty before one.
+  const std::string& Problem() const { return problem_; }
+
+ protected:
+  /// Sets `Error`. Always answers false.
+  bool Fail(std::string_view problem);
+
+  /// `bytes` as standard UTF-8, lasting until `Clear`. A pair of surrogates becomes the character
+  /// that it stands for, and anything malformed U+FFFD.
+  std::string_view DecodeText(std::string_view bytes);
+  /// Keeps `text` until `Clear`.
+  std::string_view Keep(std::string text) { return kept_.emplace_back(std::move(text)); }
+
+  std::string_view bytes_;
+  size_t position_ = 0;
+
+ private:
+  std::string problem_;
+  std::deque<std::string> kept_;
+};
+
+/// A streaming writer. The caller puts a key, when there is one, and the value into the state
+/// buffer; `SerializationUtils` does that.
+class IComposer : public IExchanger {
+ public:
+  /// A container is known by its address, so it must live until `Clear`; null writes a null. True
+  /// means that the value is written in full, as a null or a reference: no content or end follows.
+  virtual bool BeginObject(const void* object) = 0;
+  virtual bool BeginList(const void* list, size_t count) = 0;
+  virtual void AddValue() = 0;
+  virtual void EndObject() = 0;
+  virtual void EndList() = 0;
+
+  /// All that has been written since `Clear`.
+  const std::string& Output() const { return output_; }
+  void Clear() override;
+
+ protected:
+  std::string output_;
+};
+
+}  // namespace zavudu

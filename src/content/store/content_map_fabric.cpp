@@ -1,0 +1,73 @@
+#include "content/store/content_map_fabric.h"
+
+#include "content/serialization/deserialization_utils.h"
+#include "content/store/content_map.h"
+
+namespace zavudu {
+namespace {
+
+/// Reads the rows of one table.
+class EntryDeserializer {
+ public:
+  explicit EntryDeserializer(const TableSchema& schema)
+      : schema_(schema), name_(schema.RowName() + "Deserializer") {}
+
+  std::shared_ptr<ContentItem> Deserialize(IParser& parser) {
+    std::shared_ptr<ContentItem> row = schema_.CreateRow();
+    size_t position = 0;
+    const bool present = DeserializationUtils::Deserialize(
+        parser, name_,
+        [&](std::string_view key) { ReadValue(parser, FindColumn(position++, key), *row); });
+    if (!present) throw SerializationError(name_ + ": a row is null");
+    return row;
+  }
+
+ private:
+  struct Member {
+    std::string_view key;
+    const Column* column = nullptr;
+  };
+
+  /// Rows mostly list their members in one order, and a repeated key is the very same text in
+  /// memory, so the last row's answer for this position usually holds.
+  const Column* FindColumn(size_t position, std::string_view key) {
+    if (position == lastRow_.size()) lastRow_.emplace_back();
+    Member& last = lastRow_[position];
+    if (last.key.data() != key.data() || last.key.size() != key.size()) {
+      last = {key, schema_.Find(key)};
+    }
+    return last.column;
+  }
+
+  static void ReadValue(IParser& parser, const Column* column, ContentItem& row) {
+    if (!column) {
+      DeserializationUtils::Stub(parser);
+    } else if (column->kind == ColumnKind::Text) {
+      column->Text(row) = DeserializationUtils::DeserializeString(parser);
+    } else if (column->kind == ColumnKind::Float) {
+      column->Float(row) = DeserializationUtils::DeserializeFloat(parser);
+    } else {
+      column->Int(row) = DeserializationUtils::DeserializeInt(parser);
+    }
+  }
+
+  const TableSchema& schema_;
+  std::string name_;
+  std::vector<Member> lastRow_;
+};
+
+}  // namespace
+
+ContentTable IContentMapFabric::Deserialize(IParser& parser) const {
+  ContentTable table(Schema());
+  const StateBuffer& state = parser.GetStateBuffer();
+  if (state.lastResult == EParseValueResult::ListStart &&
+      !ContentMapDeveloperSettings::zeroContentMapInitialCapacity) {
+    table.Reserve(state.arraySize);
+  }
+  EntryDeserializer reader(Schema());
+  DeserializationUtils::GetElements(parser, [&] { table.Add(reader.Deserialize(parser)); });
+  return table;
+}
+
+}  // namespace zavudu
