@@ -1,0 +1,103 @@
+#include "model/commands/shared_commands_manager.h"
+
+#include "core/errors/exc.h"
+#include "core/log/log.h"
+#include "model/commands/shared_logic_commands_queue.h"
+#include "model/store/update_message_recorder.h"
+
+namespace zavudu {
+namespace {
+
+void LogCommand(const SharedCommand& command, std::string_view message) {
+  constexpr int kSequence = 0;
+  if (!command.Silent) Log::Info("{${0}} {%{1}} {2}", command.Name, kSequence, message);
+}
+
+}  // namespace
+
+void SharedCommandsManager::Initialize() {
+  AbstractSharedModel::allWritable = false;
+  sharedHolder_ = {GetSharedObject<ITimeManager>(), GetSharedObject<ISharedModelManager>(),
+                   context};
+  queue_ = GetSharedObject<SharedLogicCommandsQueue>();
+}
+
+void SharedCommandsManager::DisposeIfInitialized() { AbstractSharedModel::allWritable = true; }
+
+void SharedCommandsManager::Submit(std::shared_ptr<ISharedCommandController> controller) {
+  if (queue_->executing) {
+    LogCommand(controller->Command(), "Pending timestamp:0)");
+    pendingCommands_.push_back(std::move(controller));
+    return;
+  }
+  Run(*controller);
+  while (queue_ && !pendingCommands_.empty()) {
+    controller = std::move(pendingCommands_.front());
+    pendingCommands_.pop_front();
+    Run(*controller);
+  }
+}
+
+Subscription SharedCommandsManager::AddHandler(std::string_view commandName, Handler handler) {
+  return handlers_[commandName].Subscribe(Handler::Unowned([handler](const SharedCommand& command) {
+    try {
+      handler(command);
+    } catch (const std::exception& error) {
+      Exc::Report(ExcMap::SAFE_INVOKE_ERROR,
+                  "Unable to execute handler " + std::string(command.Name), error);
+    }
+  }));
+}
+
+void SharedCommandsManager::Run(ISharedCommandController& controller) {
+  // Held directly: a change handler may dispose the context, whose memory lasts the frame.
+  SharedLogicCommandsQueue& queue = *queue_;
+  UpdateMessageRecorder& recorder = sharedHolder_.modelManager->GetRecorder();
+  SharedCommand& command = controller.Command();
+  std::vector<ModelChange> changes;
+
+  queue.executing = queue.ExecutionInProgress = recorder.activated = true;
+  try {
+    ExecuteController(controller);
+    queue.ExecutionInProgress = false;
+    changes = recorder.Diff();
+    recorder.InvokeReaction(command.Silent);
+  } catch (const std::exception& error) {
+    command.Status = CommandStatus::Failed;
+    Exc::Report(ExcMap::SHARED_OBJECT_ERROR, {}, {}, ExcMap::RUNTIME_ERROR, error);
+  }
+  recorder.Reset();
+  queue.executing = queue.ExecutionInProgress = recorder.activated = false;
+
+  if (command.Status != CommandStatus::Failed) Announce(command, changes);
+}
+
+void SharedCommandsManager::ExecuteController(ISharedCommandController& controller) {
+  SharedCommand& command = controller.Command();
+  controller.Init(sharedHolder_);
+  LogCommand(command, "Execute: " + std::string(command.Name));
+  ExceptionArgs refusal;
+  if (controller.Validate(refusal)) {
+    controller.Execute();
+    command.Status = CommandStatus::Accepted;
+    return;
+  }
+  command.Status = CommandStatus::Refused;
+  if (refusal.key.empty()) refusal.key = ExcMap::SHARED_OBJECT_ERROR;
+  Exc::Report(refusal);
+}
+
+void SharedCommandsManager::Announce(SharedCommand& command,
+                                     const std::vector<ModelChange>& changes) {
+  if (SharedLogicDeveloperSettings::logDiffs) {
+    for (const ModelChange& change : changes) Log::Info("{0}", change.message);
+  }
+  command.Changes = &changes;
+  CommandExecuted.SafeInvoke(command);
+  if (const auto found = handlers_.find(command.Name); found != handlers_.end()) {
+    found->second.Invoke(command);
+  }
+  command.Changes = nullptr;
+}
+
+}  // namespace zavudu

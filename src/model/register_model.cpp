@@ -1,0 +1,30 @@
+#include "model/register_model.h"
+
+#include "core/developer/debug_method.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/save/auto_save.h"
+#include "model/save/save_system_controller.h"
+#include "model/schema/register_schema.h"
+#include "model/startup/migrations.h"
+#include "model/startup/shard_logic_addon.h"
+#include "model/startup/time_machine.h"
+
+namespace zavudu {
+
+void RegisterModel(TypeRegistry& registry) {
+  RegisterSchema(registry);
+  registry.Add<ExecutorAddon, MigrationsExecuterAddon>();
+  registry.Add<ExecutorAddon, ShardLogicAddon>();
+  registry.Add<ExecutorAddon, SaveSystemModuleController>();
+  registry.Add<ISharedLogicCreateUserController, TimeMachineActivator>();
+  registry.Add<SettingsItem, SaveSystemSettingsEntry>();
+
+  registry.AddSwitches("SaveSystemDeveloperSettings", {{"log", &SaveSystemDeveloperSettings::log}});
+  registry.AddSwitches("SharedLogicDeveloperSettings",
+                       {{"logDiffs", &SharedLogicDeveloperSettings::logDiffs}}, 0);
+  AddDebugMethod(registry, "TimeMachineDebug.Go", &TimeMachineDebug::Go,
+                 {"days", "hours", "minutes", "seconds"});
+  AddDebugMethod(registry, "SaveSystemController.ResetDebug", &SaveSystemController::ResetDebug);
+}
+
+}  // namespace zavudu

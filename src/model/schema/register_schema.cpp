@@ -1,0 +1,38 @@
+#include "model/schema/register_schema.h"
+
+#include "core/registry/type_registry.h"
+#include "model/schema/campaign_models.h"
+#include "model/schema/city_models.h"
+#include "model/schema/condition_models.h"
+#include "model/schema/contract_models.h"
+#include "model/schema/inventory_models.h"
+#include "model/schema/money_models.h"
+#include "model/schema/shop_models.h"
+#include "model/schema/user_models.h"
+#include "model/store/shared_model_map_node.h"
+
+namespace zavudu {
+namespace {
+
+template <class T>
+using NodeFor = std::conditional_t<T::kKeyed, SharedModelMapNode<T>, SingleModelNode<T>>;
+
+template <class... Models>
+void AddModels(TypeRegistry& registry) {
+  (registry.Add<ISharedModelNode, NodeFor<Models>>({.id = Models::kType.id}), ...);
+}
+
+}  // namespace
+
+void RegisterSchema(TypeRegistry& registry) {
+  AddModels<PlayerEnergySharedModel, AdsSharedModel, ConditionalObjectSharedModel,
+            ConditionCounterSharedModel, ConditionSharedModel, ZavuduMobSharedModel,
+            MoneySharedModel, OfferSharedModel, ShopItemSharedModel, SubscriptionRewardSharedModel,
+            SubscriptionSharedModel, ChestWithTimerSharedModel, ContractSlotsSharedModel,
+            ZavuduCampaignSharedModel, ZavuduContractsSharedModel, ZavuduEquipmentSharedModel,
+            ZavuduInventoryItemSharedModel, TimeSharedModel, BagSharedModel,
+            CityProgressSharedModel, CitySharedModel, AbTestSharedModel, SharedUserModelSharedModel,
+            UserSharedModel>(registry);
+}
+
+}  // namespace zavudu

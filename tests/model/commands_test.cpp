@@ -1,0 +1,109 @@
+#include "core/config/compile_constants.h"
+#include "core/versions/version_model.h"
+#include "model/schema/money_models.h"
+#include "model/schema/user_models.h"
+#include "model/startup/migrations.h"
+#include "model/startup/time_machine.h"
+#include "model/store/update_message_recorder.h"
+#include "support/rules/model_test.h"
+
+namespace zavudu {
+namespace {
+
+using testing::EditCommand;
+using ::testing::ElementsAre;
+
+class CommandsTest : public testing::ModelTest {
+ protected:
+  CommandsTest() {
+    Edit([&] {
+      money_ = Model().GetOrAddNode<MoneySharedModel>(1);
+      money_->SetValue(100);
+    });
+    money_->ValueChangedEvent().Subscribe(this, [&](const MoneyValueChangedArgs& args) {
+      story_.push_back(fmt::format("{}<-{}", args.newValue, args.oldValue));
+    });
+    Commands().AddCommandHandler<EditCommand>(this, [&](const EditCommand& command) {
+      story_.push_back(command.Accepted() ? "accepted" : "refused");
+    });
+  }
+
+  std::shared_ptr<MoneySharedModel> money_;
+  std::vector<std::string> story_;
+};
+
+TEST_F(CommandsTest, EventsFollowTheCommandAndPendingCommandsFollowItsHandlers) {
+  Edit([&] {
+    for (const int value : {100, 150, 120}) money_->SetValue(value);
+    Edit([&] { story_.push_back("second"); });
+    story_.push_back("first");
+  });
+  EXPECT_THAT(story_,
+              ElementsAre("first", "150<-100", "120<-150", "accepted", "second", "accepted"));
+  EXPECT_EQ(money_->ToString(), "Money: { EntryId: 0 Value: 120 Virgin: False  }\n");
+}
+
+TEST_F(CommandsTest, AWriteOutsideACommandThrowsAndChangesNothing) {
+  auto& wallet = Model().GetNodes<MoneySharedModel>();
+  EXPECT_THROW(money_->SetValue(5), std::logic_error);
+  EXPECT_THROW(Model().GetOrAddNode<MoneySharedModel>(2), std::logic_error);
+  EXPECT_THROW(wallet.Clear(), std::logic_error);
+  EXPECT_EQ(money_->Value(), 100);
+  EXPECT_THAT(wallet.Keys(), ElementsAre("1"));
+}
+
+TEST_F(CommandsTest, ARefusalIsAnnouncedAsSuchAndAFailureIsNot) {
+  EXPECT_EQ(Commands().Add(EditCommand{.refuse = true})->Status, CommandStatus::Refused);
+  Edit([&] {
+    money_->SetValue(1);
+    Edit([&] { money_->SetValue(2); });
+    throw std::runtime_error("broken");
+  });
+  EXPECT_THAT(story_, ElementsAre("refused", "2<-1", "accepted"));
+  EXPECT_THAT(TakeReportKeys(), ElementsAre("RUNTIME_ERROR", "SHARED_OBJECT_ERROR"));
+  EXPECT_THROW(money_->SetValue(5), std::logic_error);
+}
+
+TEST_F(CommandsTest, TheChangeRecordTellsWhatBecameOfEachObject) {
+  std::vector<ModelChange> changes;
+  Commands().CommandExecuted.Subscribe(
+      this, [&](const SharedCommand& command) { changes = *command.Changes; });
+  auto& wallet = Model().GetNodes<MoneySharedModel>();
+  Edit([&] {
+    wallet.Remove("1");
+    wallet.Add("1", money_);
+    Model().GetOrAddNode<MoneySharedModel>(2)->SetValue(5);
+    Model().GetOrAddNode<MoneySharedModel>(3);
+    wallet.Set("3", std::make_shared<MoneySharedModel>("3"));
+  });
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].message->ToString(), "Money: { Value: 5  }\n");
+  EXPECT_EQ(changes[1].state, UpdateBitState::Rewrite);
+}
+
+template <int kMinor>
+struct NoteMigration : IMigrationLogic {
+  std::string Version() const override { return fmt::format("0.{}.0", kMinor); }
+  void Migrate(Context& context) override { context.name += std::to_string(kMinor); }
+};
+
+TEST_F(CommandsTest, EachMigrationRunsOnceWhenItsVersionIsReached) {
+  Registry().Add<IMigrationLogic, NoteMigration<2>>();
+  Registry().Add<IMigrationLogic, NoteMigration<3>>();
+  for (const char* version : {"0.2.0", "0.2.0", "0.4.0"}) {
+    permanent_->GetSharedObject<VersionModel>()->deployVersion = version;
+    MigrationSharedHelper::TryMigrate(*permanent_);
+    permanent_->name += '.';
+  }
+  EXPECT_EQ(permanent_->name, "Permanent2..3.");
+}
+
+TEST_F(CommandsTest, TheTimeMachineWorksOutsideReleaseBuilds) {
+  TimeMachineDebug::Go(1, 0, 0, -30);
+  const auto clock = permanent_->GetSharedObject<ITimeManager>();
+  EXPECT_EQ(clock->CurrentTimestamp() - clock->TrueCurrentTimestamp(),
+            CompileConstants::RELEASE ? 0 : 86370);
+}
+
+}  // namespace
+}  // namespace zavudu
