@@ -13,7 +13,6 @@ namespace engine {
 /// Particles move only while they are drawn, and nothing that the game can ask depends on them.
 class ParticleSystem final : public Renderer {
  public:
-  ParticleSystem();
   void Fields(FieldList& fields) override;
   void OnFieldsChanged() override;
 
@@ -31,7 +30,7 @@ class ParticleSystem final : public Renderer {
  private:
   void OnEnable() override;
   void CatchUp();
-  void EmitBetween(float from, float to);
+  void EmitBetween(double from, double to);
   void Emit(Vec3 origin);
   void Move(float seconds);
 

@@ -12,7 +12,6 @@ namespace engine {
 /// anything is drawn, and are dropped when it is disabled.
 class TrailRenderer final : public Renderer {
  public:
-  TrailRenderer();
   void Fields(FieldList& fields) override;
 
   /// Falls to 0 once the object has stood still for the trail's time.

@@ -11,7 +11,6 @@ namespace engine {
 /// stand still are merged into a few large ones by themselves.
 class MeshRenderer : public Renderer {
  public:
-  MeshRenderer();
   void Fields(FieldList& fields) override;
   void OnFieldsChanged() override;
 

@@ -20,11 +20,12 @@ class Renderer : public Component {
   /// so it must change nothing that the game can see.
   virtual void Collect(RenderQueue& queue) = 0;
 
-  /// One for each slot, shared with the template and its other copies. None is null.
+  /// One for each slot, shared with the template and its other copies. None is null. Sprites,
+  /// particles and trails have no slots: their own fields give their look.
   const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
   void SetSharedMaterial(std::shared_ptr<Material> material, size_t slot = 0);
   /// The slot's material, first replaced by a copy that only this renderer uses. Throws when there
-  /// is no such slot; every renderer of the engine's has slot 0.
+  /// is no such slot.
   Material& OwnMaterial(size_t slot = 0);
 
   bool CastShadows() const { return castShadows_; }

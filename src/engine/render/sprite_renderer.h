@@ -11,7 +11,6 @@ namespace engine {
 /// Draws a sprite, unlit, in its object's xy plane; with no sprite, a plain rectangle.
 class SpriteRenderer final : public Renderer {
  public:
-  SpriteRenderer();
   void Fields(FieldList& fields) override;
 
   const Asset<Sprite>& GetSprite() const { return sprite_; }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/models/model.h"
+
 namespace engine {
 namespace {
 
@@ -138,6 +140,9 @@ DataNode ExpandDocument(DataNode document, AssetSource& assets, std::string_view
   return Expander(assets, ending).ExpandFile(std::move(document), DataNode::Map());
 }
 
-DataNode ReadDocument(const AssetFile& file) { return file.ReadJson(); }
+DataNode ReadDocument(const AssetFile& file) {
+  if (file.path.ends_with(".json")) return file.ReadJson();
+  return file.source.Load<Model>(file.path)->objects;
+}
 
 }  // namespace engine
