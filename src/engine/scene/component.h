@@ -46,6 +46,9 @@ class Component : public Tracked {
   virtual void OnDisable() {}
   /// Only after `OnWake`. References to the component and its object still hold.
   virtual void OnDestroy() {}
+  /// The object, or one above it, has got a new parent in a scene. Called even while inactive; it
+  /// must not change the tree.
+  virtual void OnAncestryChanged() {}
   virtual void OnFocus(bool) {}
   virtual void OnPause(bool) {}
   virtual void OnQuit() {}

@@ -91,6 +91,11 @@ SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
   adopted.parent_ = this;
   adopted.Invalidate();
   if (activeInHierarchy_) NoteStructureChange();
+  if (GetScene()) {
+    adopted.ForEachInTree([](SceneObject& each) {
+      for (const auto& component : each.components_) component->OnAncestryChanged();
+    });
+  }
   adopted.UpdateActivity();
   if (destroying_) adopted.Destroy();
   return adopted;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "engine/ui/input/control.h"
+
+namespace engine {
+
+class Graphic;
+
+/// Shrinks under the finger and dims while it is not interactable, with all that is under it and
+/// without touching anything's scale or colour. A subclass calls the hooks that it overrides.
+class Button : public Control {
+ public:
+  void Fields(FieldList& fields) override;
+  void Restyle(PaintState& state) const override;
+
+  /// Its face: the one authored, or else the first graphic on or under it; null when it has none.
+  Graphic* TargetGraphic() const;
+  bool IsPressed() const { return pressed_; }
+
+  /// Raised only while it is usable.
+  Signal<> Clicked;
+
+ protected:
+  void OnPointerDown(const PointerEvent&) override { SetPressed(IsUsable()); }
+  void OnPointerUp(const PointerEvent&) override { SetPressed(false); }
+  void OnPointerExit(const PointerEvent&) override { SetPressed(false); }
+  void OnPointerClick(const PointerEvent& event) override;
+  void OnDisable() override { SetPressed(false); }
+
+ private:
+  void SetPressed(bool pressed);
+
+  Ref<Graphic> graphic_;
+  float pressScale_ = 0.93f;
+  Color disabledTint_{0.72f, 0.72f, 0.72f, 1};
+  bool pressed_ = false;
+  double changedAt_ = -1;
+};
+
+}  // namespace engine

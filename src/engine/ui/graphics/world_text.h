@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/graphics/text.h"
+
+namespace engine {
+
+/// A text that stands in the world by itself, outside any canvas, readable along its object's z.
+class WorldText final : public Text {
+ public:
+  /// Its font size and its rectangle are in units of this length.
+  static constexpr float kMetresPerUnit = 0.1f;
+
+  void Fields(FieldList& fields) override;
+
+  /// Among blended things, a higher order is drawn later.
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  /// Whether it shows through what is in front of it.
+  bool OnTop() const { return onTop_; }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  int sortingOrder_ = 0;
+  bool onTop_ = false;
+};
+
+}  // namespace engine

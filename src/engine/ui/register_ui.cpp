@@ -1,0 +1,27 @@
+#include "engine/ui/register_ui.h"
+
+#include "engine/scene/component_catalog.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/recycling_list.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/idle_motion.h"
+#include "engine/ui/graphics/mask.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/world_text.h"
+#include "engine/ui/layout/grid_layout.h"
+#include "engine/ui/layout/line_layout.h"
+
+namespace engine {
+
+void RegisterUiComponents(ComponentCatalog& catalog) {
+  catalog.Add<RectTransform, Canvas, CanvasGroup>();
+  catalog.Add<UiImage, RawImage, Text, WorldText, Mask, IdleMotion>();
+  catalog.Add<Button, Toggle, Slider, Dropdown, ScrollView, RecyclingList, ListCell>();
+  catalog.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement>();
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class ComponentCatalog;
+
+void RegisterUiComponents(ComponentCatalog& catalog);
+
+}  // namespace engine

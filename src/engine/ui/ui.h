@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/loop/engine.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Canvas;
+class WorldText;
+struct RenderQueue;
+
+/// Knows the running canvases and world texts, and hands their pictures to the graphics.
+class Ui final : public Module {
+ public:
+  Ui();
+
+  /// The screen's root canvases, the one at the back first. Good until the next call.
+  const std::vector<Canvas*>& ScreenCanvases();
+
+  // They list themselves.
+  void Add(Canvas& canvas) { canvases_.push_back(&canvas); }
+  void Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+  void Add(WorldText& text) { worldTexts_.push_back(&text); }
+  void Remove(WorldText& text) { std::erase(worldTexts_, &text); }
+
+ private:
+  void FollowScreenSize();
+  void SubmitScreen();
+  void SubmitWorld(RenderQueue& queue);
+
+  std::vector<Canvas*> canvases_;
+  std::vector<Canvas*> screenCanvases_;
+  std::vector<WorldText*> worldTexts_;
+  ScreenSize screen_;
+  DrawList screenList_;
+  std::deque<DrawList> worldLists_;
+};
+
+}  // namespace engine
