@@ -2,12 +2,16 @@
 
 #include "core/developer/vornhelm_utils_developer_settings.h"
 #include "core/errors/log_reporter_model.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/scene/scenes.h"
 
 namespace zavudu {
 
 using engine::LoadMode;
 using engine::Scenes;
+
+/// How far from the origin a scene's navigation mesh is looked for.
+constexpr float kNavMeshSearchMetres = 1000;
 
 void LoadSceneTask::Start() {
   if (sceneName_.empty() && fileHolder_) sceneName_ = fileHolder_->SceneName();
@@ -23,7 +27,8 @@ void LoadSceneTask::HandleLoaded(engine::Scene& scene) {
   if (scene.Name() != sceneName_) return;
   LoadSceneTask::Dispose();
   if (reassignLight) engine::Get<Scenes>().SetActive(scene);
-  GetSharedObject<SceneModel>();
+  const bool found = engine::navigation::SamplePosition({}, kNavMeshSearchMetres).has_value();
+  GetSharedObject<SceneModel>()->navMeshAvailable = found;
   Complete();
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 class AssetSource;
 class CloneMap;
 class SceneObject;
+class VariableScope;
 
 /// What a field needs to turn a name into the thing named.
 struct LoadContext {
@@ -19,6 +20,8 @@ struct LoadContext {
   AssetSource* assets = nullptr;
   /// Where paths to scene objects start; null outside a scene or template.
   SceneObject* origin = nullptr;
+  /// What a task's inputs can be bound to; null outside a behaviour tree.
+  VariableScope* variables = nullptr;
 };
 
 /// How a type is authored. A specialisation has

@@ -26,6 +26,10 @@ struct Bounds {
   Vec3 Extents() const { return Size() / 2.0f; }
   bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
   Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
+  bool Intersects(const Bounds& other) const {
+    return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
+           other.min.y <= max.y && min.z <= other.max.z && other.min.z <= max.z;
+  }
 
   void Encapsulate(Vec3 point) { Encapsulate(Bounds{point, point}); }
   void Encapsulate(const Bounds& other) {

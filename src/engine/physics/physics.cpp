@@ -1,0 +1,71 @@
+#include "engine/physics/physics.h"
+
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include "engine/physics/simulation/bullet_math.h"
+#include "engine/physics/simulation/collider_proxy.h"
+#include "engine/physics/simulation/physics_world.h"
+
+namespace engine::physics {
+namespace {
+
+template <class Visit>
+void ForEachCollider(uint32_t layers, Visit visit) {
+  Get<PhysicsWorld>().colliders.ForEach([&](Collider& collider) {
+    if (collider.Object().LayerBit() & layers) visit(collider);
+  });
+}
+
+std::optional<RaycastHit> Cast(Collider& collider, const Ray& ray, float maxDistance) {
+  std::optional<RaycastHit> hit = collider.Proxy().Cast(ray, maxDistance);
+  if (hit) {
+    hit->collider = collider;
+    hit->rigidbody = collider.AttachedRigidbody();
+  }
+  return hit;
+}
+
+}  // namespace
+
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, uint32_t layers) {
+  std::optional<RaycastHit> nearest;
+  ForEachCollider(layers, [&](Collider& collider) {
+    auto hit = Cast(collider, ray, nearest ? nearest->distance : maxDistance);
+    if (hit) nearest = std::move(hit);
+  });
+  return nearest;
+}
+
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layers) {
+  std::vector<RaycastHit> hits;
+  ForEachCollider(layers, [&](Collider& collider) {
+    if (auto hit = Cast(collider, ray, maxDistance)) hits.push_back(std::move(*hit));
+  });
+  std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+  return hits;
+}
+
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, uint32_t layers) {
+  btSphereShape shape(radius);
+  btCollisionObject sphere;
+  sphere.setCollisionShape(&shape);
+  sphere.setWorldTransform(ToBullet(center, Quat()));
+
+  std::vector<Ref<Collider>> touched;
+  ForEachCollider(layers, [&](Collider& collider) {
+    const Bounds box = collider.WorldBounds();
+    if (glm::distance(box.ClosestPoint(center), center) > radius) return;
+    const bool swallowed =
+        glm::distance(box.Center(), center) + glm::length(box.Extents()) <= radius;
+    if (swallowed || Get<PhysicsWorld>().Overlap(sphere, collider.Proxy().CurrentObject())) {
+      touched.push_back(collider);
+    }
+  });
+  return touched;
+}
+
+Vec3 Gravity() { return FromBullet(Get<PhysicsWorld>().Bullet().getGravity()); }
+
+void SetGravity(Vec3 gravity) { Get<PhysicsWorld>().SetGravity(gravity); }
+
+}  // namespace engine::physics
