@@ -28,6 +28,6 @@ void Graphic::Fields(FieldList& fields) {
   fields.Add("blocks", blocks_);
 }
 
-bool Graphic::IsGrey() const { return material_ && material_->GetFloat("_Grayscale") > 0; }
+bool Graphic::IsGrey() const { return material_ && material_->GetShader().grey; }
 
 }  // namespace engine

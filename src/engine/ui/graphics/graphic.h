@@ -37,7 +37,7 @@ class Graphic : public Widget {
   const Gradient& GetGradient() const { return gradient_; }
   void SetGradient(const Gradient& gradient) { gradient_ = gradient; }
 
-  /// Null is the normal look. A material's "_Grayscale" above 0 takes the colour out.
+  /// Null is the normal look. A material with the shader "UI/Grayscale" takes the colour out.
   const Asset<Material>& GetMaterial() const { return material_; }
   void SetMaterial(Asset<Material> material) { material_ = std::move(material); }
   bool IsGrey() const;
