@@ -1,0 +1,47 @@
+#pragma once
+
+#include <set>
+
+#include "engine/loop/routine.h"
+#include "services/ads/ad_mediation_sdk.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace zavudu {
+
+/// Stands in for the mediation service: an ad is a placeholder over the whole screen, which ends by
+/// itself with the reward, or without it when the player closes it first.
+class DesktopAdDriver final : public SharedObjectWithDisposeFlagCheck, public IAdMediationSdk {
+ public:
+  static constexpr char kPlaceholderTemplate[] = "ads/placeholder";
+  /// In real seconds.
+  static constexpr float kAdDuration = 3;
+
+  void SetUserId(const std::string& id) override { Note("user " + id); }
+  void SetConsent(bool consent) override { Note(consent ? "consent given" : "no consent"); }
+  void Init(const std::string& appKey, const std::vector<AdUnit>& units) override;
+  void ValidateIntegration() override { Note("validate"); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void LoadInterstitial() override { engine::StartRoutine(*this, Load(AdUnit::Interstitial)); }
+  bool IsAvailable(AdUnit unit) const override { return available_.contains(unit); }
+  void Show(AdUnit unit) override;
+
+  bool IsShowing() const { return showing_; }
+
+ protected:
+  void OnDispose() override;
+
+ private:
+  static void Note(const std::string& text);
+  engine::Routine Start();
+  engine::Routine Load(AdUnit unit);
+  engine::Routine Play(AdUnit unit);
+
+  std::set<AdUnit> available_;
+  Ref<engine::SceneObject> placeholder_;
+  bool showing_ = false;
+};
+
+}  // namespace zavudu

@@ -1,0 +1,91 @@
+#include "services/notifications/notifications_scheduler.h"
+
+#include "content/store/content.h"
+#include "core/config/compile_constants.h"
+#include "engine/scene/scenes.h"
+#include "engine/templates/template.h"
+#include "foundation/text/format.h"
+#include "foundation/text/text_utils.h"
+
+namespace zavudu {
+
+using std::chrono::hours;
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+void NotificationsScheduler::ScheduleNotification(int32_t id, int32_t delay) {
+  Context::root->TryFindContext("Permanent")
+      ->GetSharedObject<NotificationsScheduler>()
+      ->Add(id, DateTime::Now() + seconds(delay), false);
+}
+
+void NotificationsScheduler::SwitchLogNotifications() {
+  NotificationsDeveloperSettings::logNotifications ^= true;
+}
+
+void NotificationsScheduler::Initialize() {
+  engine::SceneObject& object =
+      engine::Instantiate(*engine::Resources().Load<engine::Template>("NotificationsManager"));
+  engine::MakePersistent(object);
+  manager_ = object.GetComponent<INotificationsManager>();
+  AddDisposable(Action(&object, &engine::SceneObject::Destroy));
+}
+
+void NotificationsScheduler::Add(ContentLink<NotificationsEntry> link) {
+  if (link) Add(link, DateTime::Now() + seconds(link->ScheduleTime), true);
+}
+
+void NotificationsScheduler::Add(ContentLink<NotificationsEntry> link, DateTime deliveryTime,
+                                 bool applyRepeat) {
+  if (!link) return;
+  const int32_t count = applyRepeat ? std::max(1, link->RepeatCount) : 1;
+  for (int32_t i = 0; i < count; ++i) {
+    const DateTime time = deliveryTime + i * seconds(link->RepeatTime);
+    scheduled_.push_back(
+        {link,
+         {TextUtils::ReplaceUnicodeCharacters(link->Title()),
+          TextUtils::ReplaceUnicodeCharacters(link->Body()), link->IconBig, link->IconSmall, time},
+         time});
+  }
+  Reschedule();
+}
+
+void NotificationsScheduler::Cancel(ContentLink<NotificationsEntry> link) {
+  std::erase_if(scheduled_, [&](const auto& each) { return each.entry.Id() == link.Id(); });
+  Reschedule();
+}
+
+void NotificationsScheduler::Reschedule() {
+  manager_->CancelAll();
+  if (scheduled_.empty()) return;
+  std::ranges::stable_sort(scheduled_, {}, [](const ScheduledNotification& each) {
+    return std::pair(each.initialDeliveryTime, each.entry->Sort);
+  });
+  SpaceOut();
+
+  std::string log = "Scheduled notifications:";
+  for (const auto& [entry, notification, initialTime] : scheduled_) {
+    if (!CompileConstants::EDITOR) manager_->Schedule(notification);
+    log += Format("\n[{0}]{1} at {2}", entry.Id(), notification.title, notification.deliveryTime);
+  }
+  if (NotificationsDeveloperSettings::logNotifications) Log::Info("{0}", log);
+}
+
+void NotificationsScheduler::SpaceOut() {
+  constexpr hours kMorning(9);
+  const auto store = content.lock();
+  const auto settings = store ? store->TryGetSettings<NotificationsSettingsEntry>() : nullptr;
+  const minutes interval(settings ? settings->minNotificationDeliveryInterval : 60);
+  const minutes expiry(settings ? settings->notificationExpireDelay : 1440);
+
+  std::vector<ScheduledNotification> kept = {scheduled_.front()};
+  for (ScheduledNotification& each : std::span(scheduled_).subspan(1)) {
+    DateTime& time = each.notification.deliveryTime;
+    time = std::max(time, kept.back().notification.deliveryTime + interval);
+    time = std::max(time, time.Date() + kMorning);
+    if (each.initialDeliveryTime + expiry > time) kept.push_back(each);
+  }
+  scheduled_ = std::move(kept);
+}
+
+}  // namespace zavudu
