@@ -2,6 +2,7 @@
 
 #include "app/game_options.h"
 #include "engine/audio/sound_card.h"
+#include "engine/backend/gl_device.h"
 #include "engine/backend/real_time_loop.h"
 #include "engine/files/folders.h"
 
@@ -11,10 +12,12 @@ namespace {
 void Play(const GameOptions& options) {
   const engine::DataFolderLock lock(options.dataFolder);
   engine::Window window({.title = "Zavudu", .size = options.size});
+  engine::GlDevice graphics;
   engine::UseSoundCard();
   engine::Engine engine({.dataFolder = options.dataFolder,
                          .packageFolder = engine::DefaultPackageFolder(),
                          .screen = window.Size()});
+  engine.Get<engine::Graphics>().Attach(graphics);
   auto& device = engine.Get<engine::Device>();
   device.SetLocale(engine::Device::EnvironmentLocale());
   device.SetOnline(!options.server.empty());

@@ -39,7 +39,6 @@ void RunInRealTime(Engine& engine, Window& window) {
   auto nextFrame = SteadyClock::now();
   for (events.Pump(); !engine.QuitRequested() && !signalled; events.Pump()) {
     if (!engine.IsPaused()) {
-      window.Clear();
       engine.Step();
       window.Present();
     }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
-#include <epoxy/gl.h>
 #include <link.h>
 
 #include <algorithm>
@@ -95,11 +94,6 @@ ScreenSize Window::Size() const {
   ScreenSize size;
   SDL_GL_GetDrawableSize(window_.get(), &size.width, &size.height);
   return {std::max(size.width, 1), std::max(size.height, 1)};
-}
-
-void Window::Clear() {
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_.get()); }

@@ -32,8 +32,6 @@ class Window final : public Tracked, public Desktop {
   ScreenSize Size() const;
   SDL_Window* Handle() const { return window_.get(); }
 
-  /// Makes the picture black, ready for a frame.
-  void Clear();
   /// Shows what has been drawn.
   void Present();
 

@@ -29,6 +29,7 @@ void Texture::Update(const Image& patch, int x, int y) {
   end = std::max(end, y + patch.height);
 }
 
-RenderTexture::RenderTexture(int width, int height) : Texture(WithoutPixels(width, height)) {}
+RenderTexture::RenderTexture(int width, int height, TextureOptions options)
+    : Texture(WithoutPixels(width, height), options) {}
 
 }  // namespace engine

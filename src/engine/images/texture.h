@@ -51,7 +51,7 @@ class Texture : public Tracked {
 /// is released with its last holder. Make one with `std::make_shared`.
 class RenderTexture final : public Texture {
  public:
-  RenderTexture(int width, int height);
+  RenderTexture(int width, int height, TextureOptions options = {});
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ void MeshRenderer::Collect(RenderQueue& queue) {
 }
 
 void MeshRenderer::CollectParts(RenderQueue& queue, MeshDraw draw) const {
+  draw.source = this;
   draw.mesh = mesh_.get();
   draw.layer = Object().Layer();
   draw.sortingOrder = SortingOrder();

@@ -14,6 +14,8 @@ struct Surface;
 
 /// One part of a mesh, placed in the world.
 struct MeshDraw {
+  /// Who draws it, by which it is known again on the next frame.
+  const void* source = nullptr;
   const Mesh* mesh = nullptr;
   size_t part = 0;
   const Surface* surface = nullptr;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <list>
+
+#include "engine/backend/gl/list_painter.h"
+#include "engine/backend/gl/mesh_painter.h"
+#include "engine/render/planning/static_batcher.h"
+
+namespace engine {
+
+/// Where a camera's picture goes.
+struct GlTarget {
+  GLuint framebuffer = 0;
+  int width = 0;
+  int height = 0;
+};
+
+/// Gathers, culls, orders and draws what a camera sees.
+class CameraPainter {
+ public:
+  /// Both must outlive the painter.
+  CameraPainter(GlResources& resources, ListPainter& lists);
+
+  /// Any framebuffer but the screen's is drawn upside down, as a texture is stored.
+  void Paint(const Camera& camera, GlTarget target);
+
+ private:
+  void Collect(const Camera& camera);
+  StaticBatcher& BatcherOf(const Camera& camera);
+  void PaintMeshes(const Camera& camera);
+  void PaintLists(const Camera& camera);
+
+  MeshPainter meshes_;
+  ListPainter& lists_;
+  RenderQueue queue_;
+  DrawList joined_;
+  std::list<std::pair<Ref<const Camera>, StaticBatcher>> batchers_;
+};
+
+}  // namespace engine
