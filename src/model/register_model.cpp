@@ -2,6 +2,7 @@
 
 #include "core/developer/debug_method.h"
 #include "model/commands/shared_commands_manager.h"
+#include "model/register_rules.h"
 #include "model/save/auto_save.h"
 #include "model/save/save_system_controller.h"
 #include "model/schema/register_schema.h"
@@ -17,6 +18,7 @@ void RegisterModel(TypeRegistry& registry) {
   registry.Add<ExecutorAddon, ShardLogicAddon>();
   registry.Add<ExecutorAddon, SaveSystemModuleController>();
   registry.Add<ISharedLogicCreateUserController, TimeMachineActivator>();
+  RegisterRules(registry);
   registry.Add<SettingsItem, SaveSystemSettingsEntry>();
 
   registry.AddSwitches("SaveSystemDeveloperSettings", {{"log", &SaveSystemDeveloperSettings::log}});

@@ -67,11 +67,12 @@ class ISharedCommandController {
   virtual bool Validate(ExceptionArgs&) { return true; }
   virtual void Execute() = 0;
 
- protected:
   ISharedModelManager& Manager() const { return *holder_.modelManager; }
   ITimeManager& TimeManager() const { return *holder_.timeManager; }
   Context& GetContext() const { return *holder_.context; }
+  const Content& GetContent() const { return *holder_.context->content; }
 
+ protected:
   /// Fills the report of a refusal and answers false.
   bool Refuse(ExceptionArgs& exception, std::string title,
               std::string key = "RUNTIME_ERROR") const {

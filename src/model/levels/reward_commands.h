@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/commands/shared_command.h"
+#include "model/money/money_batch.h"
+#include "tables/levels/chapter_tables.h"
+
+namespace zavudu {
+
+/// Pays what an ad adds to a level's reward; the reward itself has been paid already.
+struct AddLevelMultipliedRewardsCommand : SharedCommand {
+  using Controller = class AddLevelMultipliedRewardsCommandController;
+  MoneyBatch rewards{};
+  /// The multiplier; for the two fixed kinds, the id of a money batch.
+  int32_t modifier = 0;
+  ShowAfterLevel modifierType = ShowAfterLevel::None;
+  /// The multiplier of the kind `AdsBooster`.
+  int32_t adBoosterModifier = 0;
+};
+
+class AddLevelMultipliedRewardsCommandController final
+    : public SharedCommandController<AddLevelMultipliedRewardsCommand> {
+ public:
+  void Execute() override;
+
+ private:
+  MoneyBatch Extra() const;
+};
+
+namespace ThreeChestsSharedUtils {
+
+/// The bonus of the next chest to open; empty when there is none.
+RowRef<BonusEntry> GetChestBonus(const Content& content, int32_t openedChestsCount);
+
+}  // namespace ThreeChestsSharedUtils
+
+/// Pays one of the three chests; refused when it has no bonus.
+struct AddThreeChestsBonusCommand : SharedCommand {
+  using Controller = class AddThreeChestsBonusCommandController;
+  /// The chests opened before this one.
+  int32_t openedCount = 0;
+};
+
+class AddThreeChestsBonusCommandController final
+    : public SharedCommandController<AddThreeChestsBonusCommand> {
+ public:
+  bool Validate(ExceptionArgs& exception) override;
+  void Execute() override;
+
+ private:
+  RowRef<BonusEntry> reward_;
+};
+
+}  // namespace zavudu
