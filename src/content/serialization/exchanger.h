@@ -41,6 +41,7 @@ class IParser : public IExchanger {
   /// The next element, or `ListEnd`. Takes what the last call answered, or -1 at the list's start.
   virtual int32_t ParseListElement(int32_t count) = 0;
 
+  bool AtEnd() const { return position_ == bytes_.size(); }
   /// What the last `Error` was, and at which byte; empty before one.
   const std::string& Problem() const { return problem_; }
 

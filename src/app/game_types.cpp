@@ -1,0 +1,24 @@
+#include "app/game_types.h"
+
+#include "assets/register_assets.h"
+#include "content/register_content.h"
+#include "core/register_core.h"
+#include "engine/scene/component_catalog.h"
+#include "model/register_model.h"
+#include "tables/register_tables.h"
+
+namespace zavudu {
+
+TypeRegistry MakeGameRegistry() {
+  TypeRegistry registry;
+  RegisterCore(registry);
+  RegisterContent(registry);
+  RegisterAssets(registry);
+  RegisterTables(registry);
+  RegisterModel(registry);
+  return registry;
+}
+
+void RegisterGameComponents() { engine::Get<engine::ComponentCatalog>(); }
+
+}  // namespace zavudu

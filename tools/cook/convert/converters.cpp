@@ -1,0 +1,24 @@
+#include "converter_stamp.h"
+#include "cook/convert/converter.h"
+#include "cook/convert/scene_baker.h"
+#include "cook/sounds/sound_recipe.h"
+
+namespace zavudu::cook {
+namespace {
+
+Files ConvertSound(const engine::AssetFile& file) {
+  return {{file.name + ".wav", CookSound(file)}};
+}
+
+constexpr Converter kConverters[] = {
+    {".sound.json", ConvertSound},
+    {".scene.json", BakeScene, Stage::Scenes},
+};
+
+}  // namespace
+
+std::span<const Converter> Converters() { return kConverters; }
+
+std::string_view ConverterStamp() { return ZAVUDU_CONVERTER_STAMP; }
+
+}  // namespace zavudu::cook
