@@ -12,7 +12,7 @@ DrawVertex Brush::Vertex(Vec2 position, Vec2 uv, Color color) const {
   return {Vec3(matrix_[0] * position.x + matrix_[1] * position.y + matrix_[3]), uv, color * tint};
 }
 
-void Brush::AddQuad(const Rect& quad, Vec2 uvMin, Vec2 uvMax, const Gradient& colors) {
+void Brush::AddQuad(const Rect& quad, Vec2 uvMin, Vec2 uvMax, const CornerColors& colors) {
   const Vec2 min = quad.Min();
   const Vec2 max = quad.Max();
   list_.AddQuad({Vertex(min, uvMin, colors.bottomLeft),
@@ -22,7 +22,7 @@ void Brush::AddQuad(const Rect& quad, Vec2 uvMin, Vec2 uvMax, const Gradient& co
                 style);
 }
 
-void Brush::AddPart(const Rect& quad, Vec2 uvMin, Vec2 uvMax, const Gradient& gradient,
+void Brush::AddPart(const Rect& quad, Vec2 uvMin, Vec2 uvMax, const CornerColors& gradient,
                     const Rect& whole) {
   const Vec2 min = (quad.Min() - whole.Min()) / whole.Size();
   const Vec2 max = (quad.Max() - whole.Min()) / whole.Size();

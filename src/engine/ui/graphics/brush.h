@@ -13,9 +13,9 @@ class Brush {
   /// `color` is multiplied by `tint`.
   DrawVertex Vertex(Vec2 position, Vec2 uv, Color color) const;
   /// `uv` is the texture at the quad's bottom left and top right.
-  void AddQuad(const Rect& quad, Vec2 uvMin, Vec2 uvMax, const Gradient& colors);
+  void AddQuad(const Rect& quad, Vec2 uvMin, Vec2 uvMax, const CornerColors& colors);
   /// The same in the colours that `gradient` has there when it spans `whole`.
-  void AddPart(const Rect& quad, Vec2 uvMin, Vec2 uvMax, const Gradient& gradient,
+  void AddPart(const Rect& quad, Vec2 uvMin, Vec2 uvMax, const CornerColors& gradient,
                const Rect& whole);
   void AddTriangle(const std::array<DrawVertex, 3>& corners);
 

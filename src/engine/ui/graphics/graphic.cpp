@@ -5,11 +5,12 @@
 
 namespace engine {
 
-Color Gradient::At(Vec2 point) const {
+Color CornerColors::At(Vec2 point) const {
   return Lerp(Lerp(bottomLeft, bottomRight, point.x), Lerp(topLeft, topRight, point.x), point.y);
 }
 
-void FieldTraits<Gradient>::Load(Gradient& gradient, const DataNode& node, const LoadContext&) {
+void FieldTraits<CornerColors>::Load(CornerColors& gradient, const DataNode& node,
+                                     const LoadContext&) {
   const auto colors = ReadValue<std::vector<Color>>(node);
   if (colors.size() == 2) {
     gradient = {colors[0], colors[0], colors[1], colors[1]};

@@ -9,7 +9,7 @@ class Brush;
 class Material;
 
 /// Colours that multiply a graphic's own, blended between its corners; in a text, each letter's.
-struct Gradient {
+struct CornerColors {
   /// `point` is in fractions from the bottom left.
   Color At(Vec2 point) const;
 
@@ -21,8 +21,8 @@ struct Gradient {
 
 /// Authored as [top, bottom], or as all four corners in their order.
 template <>
-struct FieldTraits<Gradient> {
-  static void Load(Gradient& gradient, const DataNode& node, const LoadContext& context);
+struct FieldTraits<CornerColors> {
+  static void Load(CornerColors& gradient, const DataNode& node, const LoadContext& context);
 };
 
 /// Base of what a canvas draws. Touches go through it unless it blocks them.
@@ -34,8 +34,8 @@ class Graphic : public Widget {
   void SetColor(Color color) { color_ = color; }
   float Alpha() const { return color_.a; }
   void SetAlpha(float alpha) { color_.a = alpha; }
-  const Gradient& GetGradient() const { return gradient_; }
-  void SetGradient(const Gradient& gradient) { gradient_ = gradient; }
+  const CornerColors& GetGradient() const { return gradient_; }
+  void SetGradient(const CornerColors& gradient) { gradient_ = gradient; }
 
   /// Null is the normal look. A material with the shader "UI/Grayscale" takes the colour out.
   const Asset<Material>& GetMaterial() const { return material_; }
@@ -53,7 +53,7 @@ class Graphic : public Widget {
 
  private:
   Color color_;
-  Gradient gradient_;
+  CornerColors gradient_;
   Asset<Material> material_;
   bool additive_ = false;
   bool blocks_ = false;

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 void PaintLetter(Brush& brush, const PlacedGlyph& glyph, Vec2 offset, float grow,
-                 const Gradient& colors) {
+                 const CornerColors& colors) {
   const GlyphPicture& picture = Get<GlyphAtlas>().PictureOf(glyph.character->code);
   if (!picture.texture) return;
   if (glyph.character->bold) grow += kBoldGrowth;
@@ -20,7 +20,7 @@ void PaintLetter(Brush& brush, const PlacedGlyph& glyph, Vec2 offset, float grow
   brush.AddQuad({min.x, min.y, size.x, size.y}, picture.uvMin, picture.uvMax, colors);
 }
 
-Gradient Map(const Gradient& corners, auto change) {
+CornerColors Map(const CornerColors& corners, auto change) {
   return {change(corners.topLeft), change(corners.topRight), change(corners.bottomLeft),
           change(corners.bottomRight)};
 }
@@ -110,7 +110,7 @@ void Text::Paint(Brush& brush) const {
 void Text::PaintBacking(Brush& brush, Color color, Vec2 offset) const {
   const Color tint = std::exchange(brush.tint, Color::White());
   // It fades sooner than the face, through which it would show.
-  const Gradient colors = Map(GetGradient(), [&](Color corner) {
+  const CornerColors colors = Map(GetGradient(), [&](Color corner) {
     const float alpha = corner.a * tint.a;
     return color.WithAlpha(color.a * alpha * alpha);
   });
