@@ -4,11 +4,14 @@
 #include "core/developer/vornhelm_utils_developer_settings.h"
 #include "core/log/log_setup.h"
 #include "core/registry/executor_addon.h"
+#include "core/scene/look_at_constraint_source_finder.h"
+#include "core/scene/markers.h"
 #include "core/storage/local_data.h"
 #include "core/time/engine_event_controller.h"
 #include "core/time/time_manager.h"
 #include "core/versions/deploy_loader_developer_settings.h"
 #include "core/versions/version_util.h"
+#include "engine/scene/component_catalog.h"
 #include "foundation/numbers/reliable_float.h"
 
 namespace zavudu {
@@ -67,6 +70,10 @@ void RegisterCore(TypeRegistry& registry) {
   registry.Add<ExecutorAddon, ExecutorAddon>();
   RegisterSwitches(registry);
   RegisterMethods(registry);
+}
+
+void RegisterCoreComponents(engine::ComponentCatalog& catalog) {
+  catalog.Add<HeadCollider, Identifier, LookAtConstraintSourceFinder>();
 }
 
 }  // namespace zavudu

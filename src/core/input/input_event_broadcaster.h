@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/input/input_model.h"
+#include "engine/physics/physics.h"
 
 namespace zavudu {
 
@@ -23,6 +24,8 @@ struct EngineInputAxis {
 struct InputEventArgs {
   /// The value of a digit key.
   std::optional<int32_t> alpha;
+  /// What a click in the world met.
+  std::optional<engine::RaycastHit> hit;
   engine::Key keyCode = engine::Key::None;
   /// Of a click or a scroll, in pixels.
   engine::Vec2 pointerPosition;

@@ -4,6 +4,8 @@
 
 #include "core/config/compile_constants.h"
 #include "core/time/engine_events.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 
 namespace zavudu {
 namespace {
@@ -46,6 +48,7 @@ void InputManager::Listen(InputClickUtility& recogniser) {
 }
 
 void InputManager::OnDispose() {
+  raycastCamera_.Reset();
   if (mobileInput_) mobileInput_->Dispose();
 }
 
@@ -70,9 +73,19 @@ void InputManager::HandleClick(InputInstance& pointer) {
   if (pointer.IsUI) return TryUnlessLocked(PointerClickedOnUi, {.touch = pointer});
   if (pointer.Used) return;
   pointer.justClicked = true;
-  TryUnlessLocked(pointer.IsMoustRight() ? MouseRightClick : PointerClicked,
-                  {.pointerPosition = pointer.CurrentPosition, .touch = pointer});
+  InputEventArgs args{.pointerPosition = pointer.CurrentPosition, .touch = pointer};
+  if (!pointer.IsMoustRight()) args.hit = CastIntoWorld(pointer.CurrentPosition);
+  if (args.hit) TryUnlessLocked(ObjectClicked, args);
+  TryUnlessLocked(pointer.IsMoustRight() ? MouseRightClick : PointerClicked, args);
   pointer.justClicked = false;
+}
+
+std::optional<engine::RaycastHit> InputManager::CastIntoWorld(engine::Vec2 position) const {
+  if (!raycastCamera_ || !raycastCamera_->PixelRect().Contains(position)) return std::nullopt;
+  const float reach = raycastCamera_->FarClip();
+  const engine::Vec3 origin = raycastCamera_->Object().Position();
+  const engine::Vec3 target = raycastCamera_->ScreenToWorldPoint({position, reach});
+  return engine::physics::Raycast({origin, target - origin}, reach);
 }
 
 void InputManager::HandleScroll() {

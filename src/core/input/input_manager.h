@@ -5,11 +5,18 @@
 #include "core/input/input_event_broadcaster.h"
 #include "core/input/mobile_input.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace zavudu {
 
 /// Steps the model's two pointers in each frame update, and raises what they did.
 class InputManager : public InputEventBroadcaster {
  public:
+  /// While a camera is set, a click is also cast into the world that it sees.
+  void SetRaycastCamera(Ref<engine::Camera> camera) { raycastCamera_ = std::move(camera); }
+
   /// The mobile move vector, or the keyboard's axes.
   engine::Vec2 GetMove() const;
   /// Zero unless the model allows hotkeys.
@@ -26,6 +33,8 @@ class InputManager : public InputEventBroadcaster {
   InputEvent PointerDown;
   /// After the click or the end of the hold.
   InputEvent PointerUp;
+  /// Before `PointerClicked`, when the click met a collider.
+  InputEvent ObjectClicked;
   InputEvent PointerClicked;
   /// In place of `PointerClicked`, for a pointer marked `IsUI` and for the right mouse button.
   InputEvent PointerClickedOnUi;
@@ -50,12 +59,14 @@ class InputManager : public InputEventBroadcaster {
   void EngineUpdate();
   void HandleRelease(InputInstance& pointer);
   void HandleClick(InputInstance& pointer);
+  std::optional<engine::RaycastHit> CastIntoWorld(engine::Vec2 position) const;
   void HandleScroll();
   void HandleFocus();
   void HandleResize();
   void TryUnlessLocked(const InputEvent& handler, const InputEventArgs& args);
 
   std::unique_ptr<MobileInput> mobileInput_;
+  Ref<engine::Camera> raycastCamera_;
   Ref<EngineScreenSizeTracker> screenSizeTracker_;
   /// Frame steps for which clicks and releases are suppressed.
   int lockNextClick_ = 0;

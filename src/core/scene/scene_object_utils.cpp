@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/errors/exc.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "foundation/numbers/parse_number.h"
 #include "foundation/text/format.h"
@@ -64,6 +66,21 @@ void SetLayerRecursive(SceneObject& object, int layer) {
 void SwitchActive(const Ref<SceneObject>& object, bool activate) {
   if (!object) return Exc::Report(ExcMap::RUNTIME_WARNING, {}, {}, "Obj is null");
   object->SetActive(activate);
+}
+
+void SwitchColliders(const SceneObject& object, bool active) {
+  ForeachComponent<engine::Collider>(
+      object, [&](engine::Collider& collider) { collider.SetEnabled(active); });
+}
+
+void ReassignShaders(SceneObject& object) {
+  for (auto* renderer :
+       object.GetComponentsInChildren<engine::Renderer>(engine::Inactive::Include)) {
+    for (const auto& material : renderer->SharedMaterials()) {
+      const engine::Shader* shader = engine::Shader::Find(material->GetShader().name);
+      if (shader) material->SetShader(*shader);
+    }
+  }
 }
 
 void DestroySceneObject(const Ref<SceneObject>& object) {

@@ -66,6 +66,24 @@ inline void SetLayer(SceneObject& object, int layer) { SetLayerRecursive(object,
 /// Reports an object that is missing or gone.
 void SwitchActive(const Ref<SceneObject>& object, bool activate);
 
+/// The first collider of the object and of each descendant.
+void SwitchColliders(const SceneObject& object, bool active);
+
+/// Looks the shader of each material under the object, inactive parts too, up again by its name.
+void ReassignShaders(SceneObject& object);
+
+// Boxes in the world around what is on the object and its active descendants; nothing when there
+// is nothing to measure.
+/// Renderers and colliders.
+std::optional<engine::Bounds> TryCalculateBounds(SceneObject& object);
+std::optional<engine::Bounds> TryCalculateRendererBounds(SceneObject& object);
+/// Renderers other than particles. Objects that are gone are passed over.
+std::optional<engine::Bounds> GetBounds(SceneObject& object);
+std::optional<engine::Bounds> GetBounds(const std::vector<Ref<SceneObject>>& objects);
+
+/// Starts or grows the accumulator.
+void EncapsulateBounds(std::optional<engine::Bounds>& accumulator, const engine::Bounds& bounds);
+
 /// Ignores an object that is missing or gone.
 void DestroySceneObject(const Ref<SceneObject>& object);
 

@@ -8,6 +8,11 @@
 #include <stdexcept>
 #include <vector>
 
+#ifdef __SANITIZE_ADDRESS__
+/// SDL does not free what the desktop's message bus allocates.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace engine {
 namespace {
 

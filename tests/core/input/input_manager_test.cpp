@@ -1,6 +1,8 @@
 #include "core/input/input_manager.h"
 
 #include "core/input/keyboard_input_manager.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "support/core/core_test.h"
 
 namespace zavudu {
@@ -46,6 +48,17 @@ TEST_F(InputManagerTest, TellsClicksFromHolds) {
   EXPECT_EQ(Gesture(0.1, 25), "down hold end up ");
   EXPECT_EQ(Gesture(0.1, 0, 1), "down click up ");
   EXPECT_EQ(Gesture(0.1, 0, 2), "");
+}
+
+TEST_F(InputManagerTest, AClickMeetsTheWorldOnlyThroughACamera) {
+  Note(manager_->ObjectClicked, "object");
+  auto& wall = engine::SceneObject::Create("Wall");
+  wall.AddComponent<engine::BoxCollider>().SetShape({-5, 5, 10}, {10, 10, 1});
+  EXPECT_EQ(Gesture(0.1, 0), "down click up ");
+  manager_->SetRaycastCamera(engine::SceneObject::Create("Eye").AddComponent<engine::Camera>());
+  EXPECT_EQ(Gesture(0.1, 0), "down object click up ");
+  wall.SetPosition({10, 0, 0});
+  EXPECT_EQ(Gesture(0.1, 0), "down click up ");
 }
 
 TEST_F(InputManagerTest, AnExclusiveClickSwallowsItsOwnRelease) {

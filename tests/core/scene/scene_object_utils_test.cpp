@@ -1,6 +1,10 @@
 #include "core/scene/scene_object_utils.h"
 
+#include "core/scene/camera_controller.h"
 #include "core/scene/scene_object_activator.h"
+#include "engine/effects/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "support/core/core_test.h"
 
 namespace zavudu {
@@ -34,6 +38,30 @@ TEST_F(SceneObjectUtilsTest, AnActivatorWaitsForApplyAndOwnsItsObject) {
   activator.Dispose();
   SwitchActive(activator.gameObject, true);
   EXPECT_EQ(TakeReports().at(0).data, "Obj is null");
+}
+
+TEST_F(SceneObjectUtilsTest, MeasuresActivePartsAndSwitchesFirstColliders) {
+  auto& first = gun_.AddComponent<engine::BoxCollider>();
+  auto& second = gun_.AddComponent<engine::BoxCollider>();
+  second.SetShape({4, 0, 0}, {2, 2, 2});
+  spare_.AddComponent<engine::ParticleSystem>();
+  EXPECT_FALSE(GetBounds(mob_));
+  spare_.SetActive(false);
+  EXPECT_NEAR(TryCalculateBounds(mob_)->Size().x, 5.5f, 0.01f);
+  SwitchColliders(mob_, false);
+  EXPECT_TRUE(!first.Enabled() && second.Enabled());
+}
+
+TEST_F(SceneObjectUtilsTest, SwitchingTheCameraOffTwiceKeepsItsMask) {
+  mob_.SetTag("MainCamera");
+  auto& camera = mob_.AddComponent<engine::Camera>();
+  camera.SetCullingMask(5);
+  const auto controller = permanent_->shared.AddAlias<CameraController, ICameraController>();
+  controller->DisableRender();
+  controller->DisableRender();
+  EXPECT_EQ(camera.CullingMask(), 0u);
+  controller->EnableRender();
+  EXPECT_EQ(camera.CullingMask(), 5u);
 }
 
 }  // namespace

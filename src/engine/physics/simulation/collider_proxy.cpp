@@ -36,6 +36,30 @@ std::optional<Span> Clip(const Ray& ray, float maxDistance, const Bounds& box) {
   return std::isfinite(span.to) ? std::optional(span) : std::nullopt;
 }
 
+/// Worked out exactly, since Bullet's iterative cast lets some rays pass through a wide box.
+std::optional<RaycastHit> CastAtBox(const Ray& ray, float maxDistance, Vec3 center, Quat rotation,
+                                    Vec3 extents) {
+  const Vec3 origin = glm::conjugate(rotation) * (ray.origin - center);
+  const Vec3 direction = glm::conjugate(rotation) * ray.direction;
+  Span span{-kInfinity, maxDistance};
+  Vec3 normal;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (direction[axis] == 0) {
+      if (std::abs(origin[axis]) > extents[axis]) return std::nullopt;
+      continue;
+    }
+    const float side = direction[axis] > 0 ? -1 : 1;
+    const float entry = (side * extents[axis] - origin[axis]) / direction[axis];
+    span.to = std::min(span.to, (-side * extents[axis] - origin[axis]) / direction[axis]);
+    if (entry <= span.from) continue;
+    span.from = entry;
+    normal = Vec3(0);
+    normal[axis] = side;
+  }
+  if (span.from < 0 || span.from > span.to) return std::nullopt;
+  return RaycastHit{ray.PointAt(span.from), rotation * normal, span.from};
+}
+
 }  // namespace
 
 ColliderProxy::ColliderProxy(const Collider& collider) : collider_(collider) {
@@ -66,6 +90,10 @@ std::optional<RaycastHit> ColliderProxy::Cast(const Ray& ray, float maxDistance)
   // Bullet's error grows with the ray's length, so it gets only the stretch that can matter.
   const std::optional<Span> span = Clip(ray, maxDistance, CurrentBounds());
   if (!span) return std::nullopt;
+  if (geometry_.kind == ColliderGeometry::Kind::Box) {
+    const Quat rotation = collider_.Object().Rotation() * geometry_.turn;
+    return CastAtBox(ray, maxDistance, bounds_.Center(), rotation, geometry_.extents);
+  }
   const btTransform from = ToBullet(ray.PointAt(span->from), Quat());
   const btTransform to = ToBullet(ray.PointAt(span->to), Quat());
   btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
