@@ -13,6 +13,8 @@ using Characters = std::span<const StyledCharacter>;
 constexpr float kLineHeight = 1.2f;
 constexpr float kSpriteHeight = 1.15f;
 constexpr float kLetterSpacing = 0.012f;
+/// Outlines would close the font's own gap between words.
+constexpr float kWordSpacing = 0.06f;
 
 constexpr float kSmallestScale = 1.0f / 3;
 /// Keeps a text inside a box that was made from its own measure, in spite of rounding.
@@ -54,6 +56,7 @@ class LineBreaker {
       return character.size * kSpriteHeight * sprite->rect.width / sprite->rect.height;
     }
     float ems = font_.Advance(character.code) + kLetterSpacing;
+    if (character.code == ' ') ems += kWordSpacing;
     if (character.bold) ems += 2 * kBoldGrowth;
     if (index + 1 < characters.size())
       ems += font_.Kerning(character.code, characters[index + 1].code);

@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/math/scalar.h"
 #include "engine/ui/layout/layouts.h"
 
 namespace engine {
@@ -99,6 +100,15 @@ void RectTransform::SetSizeAlong(int axis, float size) {
   SetSizeDelta(sizeDelta);
 }
 
+void RectTransform::FixSizeAlong(int axis, float size) {
+  if (IsStretched(axis)) {
+    Anchors closed = anchors_;
+    closed.min[axis] = closed.max[axis] = Lerp(closed.min[axis], closed.max[axis], pivot_[axis]);
+    SetAnchors(closed);
+  }
+  SetSizeAlong(axis, size);
+}
+
 void RectTransform::FillParent() {
   AbsorbMove();
   anchors_ = kFill;
@@ -168,18 +178,22 @@ void RectTransform::Place() {
   placedAt_ = PivotAnchor(parent) + anchoredPosition_;
   if (OutsideMove() != Vec2())
     Object().SetLocalPosition(Vec3(placedAt_, Object().LocalPosition().z));
-  if (std::exchange(placedRect_, LocalRect()) == LocalRect()) return;
+  const Rect now = LocalRect();
+  const Rect before = std::exchange(placedRect_, now);
+  if (now == before) return;
   InvalidateLayout();
-  PlaceChildrenOf(Object());
+  PlaceChildrenOf(Object(), {now.x != before.x || now.width != before.width,
+                             now.y != before.y || now.height != before.height});
 }
 
-void RectTransform::PlaceChildrenOf(const SceneObject& object) {
+void RectTransform::PlaceChildrenOf(const SceneObject& object, glm::bvec2 changedAxes) {
   for (int i = 0; i < object.ChildCount(); ++i) {
     auto* child = object.Child(i).GetComponent<RectTransform>();
     if (!child) {
-      PlaceChildrenOf(object.Child(i));
+      PlaceChildrenOf(object.Child(i), changedAxes);
     } else if (child->known_) {
-      child->slots_ = {};
+      if (changedAxes.x) child->slots_[0].reset();
+      if (changedAxes.y) child->slots_[1].reset();
       child->AbsorbMove();
       child->Place();
     }

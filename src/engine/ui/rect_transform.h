@@ -44,6 +44,8 @@ class RectTransform final : public Component {
   void SetSizeAlong(int axis, float size);
   void SetWidth(float width) { SetSizeAlong(0, width); }
   void SetHeight(float height) { SetSizeAlong(1, height); }
+  /// Takes a size that no longer follows the parent's: stretched anchors close on the pivot.
+  void FixSizeAlong(int axis, float size);
   /// Covers the parent exactly.
   void FillParent();
   bool IsStretched(int axis) const { return anchors_.min[axis] != anchors_.max[axis]; }
@@ -80,7 +82,7 @@ class RectTransform final : public Component {
   /// Takes a position that was set on the object into the anchored position.
   void AbsorbMove();
   void Place();
-  static void PlaceChildrenOf(const SceneObject& object);
+  static void PlaceChildrenOf(const SceneObject& object, glm::bvec2 changedAxes);
 
   Authored authored_;
   Anchors anchors_;

@@ -80,6 +80,7 @@ TEST_F(LayoutTest, AColumnGrowsWithItsWrappedTextEvenWhileHidden) {
   The<Text>("Words").SetText("Three rather lengthy");
   RebuildLayout(*root_->Find("Column"));
   EXPECT_NEAR(The<RectTransform>("Column").Height(), 3 * 60 + 20, 0.01);
+  EXPECT_THAT(BoxOf("Words"), ElementsAre(400, 870, 280, 180));
 }
 
 TEST_F(LayoutTest, AGridFillsRowsOrColumnsAndLetsAChildBeTweenedAway) {

@@ -97,7 +97,7 @@ const TextLayout& Text::Layout() const {
 
 void Text::FitContent(int axis) {
   if (Includes(fit_, axis))
-    Rectangle().SetSizeAlong(axis, axis == 0 ? PreferredWidth() : PreferredHeight());
+    Rectangle().FixSizeAlong(axis, axis == 0 ? PreferredWidth() : PreferredHeight());
 }
 
 void Text::Paint(Brush& brush) const {

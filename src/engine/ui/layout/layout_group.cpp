@@ -29,7 +29,7 @@ void LayoutGroup::SetAlignment(Alignment alignment) {
 void LayoutGroup::FitContent(int axis) {
   if (!Includes(fit_, axis)) return;
   CollectChildren();
-  Rectangle().SetSizeAlong(axis, padding_[axis] + ContentSize(axis) + padding_[axis + 2]);
+  Rectangle().FixSizeAlong(axis, padding_[axis] + ContentSize(axis) + padding_[axis + 2]);
 }
 
 void LayoutGroup::ArrangeChildren(int axis) {

@@ -1,0 +1,119 @@
+#include "engine/gui/gui.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/templates/object_builder.h"
+#include "engine/templates/template.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "support/engine/drawing_test.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr Color32 kRed(255, 0, 0);
+constexpr Color32 kGreen(0, 255, 0);
+constexpr Color32 kBlue(0, 0, 255);
+constexpr Color32 kBlack(0, 0, 0);
+
+struct OutsideImage final : UiImage {
+  bool DrawsOutsideMask() const override { return true; }
+};
+
+/// On a 540 x 960 screen whose layout units are pixels.
+class PaintingTest : public DrawingTest {
+ protected:
+  PaintingTest() : DrawingTest({540, 960}) {
+    WriteResource(
+        "disc.svg",
+        R"(<svg width="64" height="64"><circle cx="32" cy="32" r="32" fill="#fff"/></svg>)");
+    WriteResource(
+        "framed.svg",
+        R"(<svg width="32" height="32" data-border="10"><rect width="32" height="32" fill="#f00"/>
+                                   <rect x="8" y="8" width="16" height="16" fill="#0f0"/></svg>)");
+    WriteResource("grey.material.json", R"({"shader": "UI/Grayscale"})");
+  }
+
+  SceneObject& Make(const std::string& document) {
+    SceneObject& object = Instantiate(*BuildObject(DataNode::Parse(document, "ui"), Resources()));
+    Step();
+    return object;
+  }
+
+  /// Four cells of 135 x 135 to a row, from the bottom up.
+  SceneObject& ShowCells(const std::vector<std::string>& cells) {
+    std::string children;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      children += fmt::format(
+          R"({}{{"components": {{"RectTransform": {{"anchor": "BottomLeft", "size": 120, "offset": [{}, {}]}}}},
+                                     "children": [{}]}})",
+          i ? "," : "", i % 4 * 135, i / 4 * 135, cells[i]);
+    }
+    return Make(
+        R"({"components": {"Canvas": {"reference": [540, 960]}, "UiImage": {"color": "#000"}}, "children": [)" +
+        children + "]}");
+  }
+
+  static Vec2 In(int cell, float x, float y) {
+    return Vec2(cell % 4, cell / 4) * 135.0f + Vec2(x, y);
+  }
+};
+
+TEST_F(PaintingTest, APanelOfEveryWidgetTakesFewDrawCalls) {
+  SceneObject& panel = ShowCells(
+      {R"({"components": {"UiImage": {"sprite": "framed"}}})",
+       R"({"components": {"UiImage": {"sprite": "framed", "fill": 0.5, "fillFrom": "Top"}}})",
+       R"({"components": {"UiImage": {"color": "#00F", "fill": 0.3, "fillFrom": "Clockwise"}}})",
+       R"({"components": {"RawImage": {"texture": "disc", "color": "#F00", "material": "grey"}}})",
+       R"({"components": {"UiImage": {"sprite": "disc"}, "Mask": {}}, "children": [{"components": {"UiImage": {"color": "#0F0"}}}]})",
+       R"({"components": {"UiImage": {"sprite": "disc"}, "Mask": {"showGraphic": false}},
+          "children": [{"name": "Outside", "components": {"RectTransform": {}}}]})",
+       R"({"components": {"ScrollView": {"content": "Long"}},
+          "children": [{"name": "Long", "components": {"RectTransform": {"size": [120, 400]}, "UiImage": {"color": "#00F"}}}]})",
+       R"({"components": {"CanvasGroup": {"alpha": 0.5}, "Button": {}, "UiImage": {"color": "#F00"}}})",
+       R"({"components": {"Slider": {"fill": "Fill", "value": 0.25}}, "children": [{"name": "Fill", "components": {"UiImage": {"color": "#0F0"}}}]})",
+       R"({"components": {"Toggle": {"whileOn": "On"}}, "children": [{"name": "On", "components": {"UiImage": {}}}]})",
+       R"({"name": "Letter", "components": {"Text": {"text": "I", "size": 100, "color": "#0F0", "outline": 0.1, "outlineColor": "#F00"}}})",
+       R"({"components": {"Text": {"text": "Añ <b>Ж</b> <color=red>g@8</color> ★", "wrap": true}}})"});
+  panel.Find("Outside")->AddComponent<OutsideImage>().SetColor(kRed.ToColor());
+  const Vec2 letter = panel.Find("Letter")->GetComponent<Text>()->CharacterCenter(0);
+  Draw();
+
+  const std::pair<Vec2, Color32> expected[] = {
+      {In(0, 4, 60), kRed},          {In(0, 14, 60), kGreen},  {In(1, 60, 116), kRed},
+      {In(1, 60, 64), kGreen},       {In(1, 60, 56), kBlack},  {In(2, 110, 55), kBlue},
+      {In(2, 100, 20), kBlack},      {In(2, 50, 110), kBlack}, {In(3, 60, 60), {76, 76, 76}},
+      {In(4, 60, 60), kGreen},       {In(4, 5, 5), kBlack},    {In(5, 60, 60), kBlack},
+      {In(5, 5, 5), kRed},           {In(6, 60, 115), kBlue},  {In(6, 60, -5), kBlack},
+      {In(7, 60, 60), {128, 0, 0}},  {In(8, 25, 60), kGreen},  {In(8, 35, 60), kBlack},
+      {In(9, 60, 60), kBlack},       {letter, kGreen},         {letter + Vec2(0, 41), kRed},
+      {letter + Vec2(0, 50), kBlack}};
+  for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(point, color));
+  EXPECT_LE(Get<Graphics>().LastFrameStats().drawCalls, 20);
+  EXPECT_EQ(Vec2(panel.Find("Letter")->GetComponent<Text>()->CharacterCenter(0)), letter);
+}
+
+TEST_F(PaintingTest, CanvasesAndTextsStandInTheWorldUnderTheGui) {
+  Make(
+      R"({"components": {"Camera": {"orthographic": true, "orthographicSize": 4.8, "clear": "Color", "background": "#000"}}})");
+  Make(R"({"position": [1, 0, 5], "scale": 0.01,
+           "components": {"RectTransform": {"size": 100}, "Canvas": {"space": "World"}, "UiImage": {"color": "#00F"}}})");
+  Make(
+      R"({"position": [-1, 0, 5], "components": {"WorldText": {"text": "I", "size": 10, "color": "#0F0"}}})");
+  Gui& gui = Get<Gui>();
+  gui.Pass.Add(this, [&gui] {
+    gui.Button("", {.width = 50, .height = 50, .background = kRed.ToColor()});
+    gui.Area({20, 100, 500, 200}, [&gui] {
+      gui.Button("★ Add <b>gold</b>", {.fontSize = 20, .height = 40});
+      gui.TextField("amount", "100", {.fontSize = 20, .height = 40});
+    });
+  });
+  Step(2);
+  Draw();
+  EXPECT_TRUE(Shows({410, 520}, kBlue));
+  EXPECT_TRUE(Shows({430, 480}, kBlack));
+  EXPECT_TRUE(Shows({170, 510}, kGreen));
+  EXPECT_TRUE(Shows(gui.Find("").value().Center(), kRed));
+}
+
+}  // namespace
+}  // namespace engine::testing
