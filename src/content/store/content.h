@@ -88,11 +88,6 @@ class Content {
 
   /// A second table of one row class is reported and dropped.
   void Add(ContentTable table);
-  /// Lets links and lookups typed by the base class `Alias` find the rows of `T`.
-  template <class Alias, std::derived_from<Alias> T>
-  void AddAlias() {
-    if (auto table = TryGetMap(typeid(T))) tables_.try_emplace(typeid(Alias), std::move(table));
-  }
   /// Throws `std::logic_error` for a second block of one class.
   void AddSettings(std::shared_ptr<SettingsItem> block);
 
