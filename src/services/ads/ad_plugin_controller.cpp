@@ -23,6 +23,14 @@ Event<bool>& IAdPluginController::GetLoadedAction(AdUnit unit) {
                 OfferwallAdLoadedChanged);
 }
 
+Event<>& IAdPluginController::OpenEvent(AdUnit unit) {
+  return OfUnit(unit, RewardedAdOpen, InterstitialAdOpen, OfferwallAdOpen);
+}
+
+Event<>& IAdPluginController::ClosedEvent(AdUnit unit) {
+  return OfUnit(unit, RewardedAdClosed, InterstitialAdClosed, OfferwallAdClosed);
+}
+
 void IAdPluginController::OnRewarded(AdUnit unit) {
   if (unit == AdUnit::Rewarded) RewardedAdRewarded.SafeInvoke();
   if (unit == AdUnit::Offerwall) OfferwallAdRewarded.SafeInvoke();
@@ -45,14 +53,6 @@ void AdPluginControllerBase::InitPlugin() {
 void AdPluginControllerBase::OnLoadedChanged(AdUnit unit, bool loaded) {
   Log::Info("[IronSource] {0} ads loaded changed: {1}", unit, loaded);
   GetLoadedAction(unit).SafeInvoke(loaded);
-}
-
-void AdPluginControllerBase::OnOpen(AdUnit unit) {
-  OfUnit(unit, RewardedAdOpen, InterstitialAdOpen, OfferwallAdOpen).SafeInvoke();
-}
-
-void AdPluginControllerBase::OnClosed(AdUnit unit) {
-  OfUnit(unit, RewardedAdClosed, InterstitialAdClosed, OfferwallAdClosed).SafeInvoke();
 }
 
 }  // namespace zavudu

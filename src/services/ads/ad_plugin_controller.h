@@ -34,6 +34,8 @@ class IAdPluginController {
   virtual void SetConsent(bool consent) = 0;
 
   Event<bool>& GetLoadedAction(AdUnit unit);
+  Event<>& OpenEvent(AdUnit unit);
+  Event<>& ClosedEvent(AdUnit unit);
   /// Raises the unit's reward event; an interstitial has none.
   void OnRewarded(AdUnit unit);
 
@@ -66,8 +68,8 @@ class AdPluginControllerBase : public SharedObjectWithDisposeFlagCheck, public I
   virtual bool IsAdLoaded(AdUnit unit) const = 0;
 
   void OnLoadedChanged(AdUnit unit, bool loaded);
-  void OnOpen(AdUnit unit);
-  void OnClosed(AdUnit unit);
+  void OnOpen(AdUnit unit) { OpenEvent(unit).SafeInvoke(); }
+  void OnClosed(AdUnit unit) { ClosedEvent(unit).SafeInvoke(); }
 
   bool initialized_ = false;
 

@@ -28,7 +28,7 @@ class DesktopAdDriver final : public SharedObjectWithDisposeFlagCheck, public IA
   bool IsAvailable(AdUnit unit) const override { return available_.contains(unit); }
   void Show(AdUnit unit) override;
 
-  bool IsShowing() const { return showing_; }
+  bool IsShowing() const { return static_cast<bool>(placeholder_); }
 
  protected:
   void OnDispose() override;
@@ -41,7 +41,6 @@ class DesktopAdDriver final : public SharedObjectWithDisposeFlagCheck, public IA
 
   std::set<AdUnit> available_;
   Ref<engine::SceneObject> placeholder_;
-  bool showing_ = false;
 };
 
 }  // namespace zavudu

@@ -1,0 +1,48 @@
+#include "services/ads/ads_game_controller.h"
+
+namespace zavudu {
+namespace {
+
+class EditorAdsStub final : public Tracked, public IAdPluginController {
+ public:
+  bool IsInitialized() const override { return true; }
+  void ShowAd(AdUnit) override { OnRewarded(AdUnit::Rewarded); }
+  bool AdIsLoaded(AdUnit) const override { return true; }
+  void LoadInterstitial() override {}
+  void SetConsent(bool) override {}
+};
+
+}  // namespace
+
+void AdsGameController::OnInit() {
+  ads_ = TryGetSharedObject<IAdPluginController>();
+  if (ads_) return;
+  stub_ = std::make_unique<EditorAdsStub>();
+  ads_ = *stub_;
+}
+
+Subscription AdsGameController::SubscribeToAdLoad(AdUnit unit, Delegate<void(bool)> handler) {
+  return ads_->GetLoadedAction(unit).Subscribe(std::move(handler));
+}
+
+Subscription AdsGameController::SubscribeToAdOpen(AdUnit unit, Action handler) {
+  return ads_->OpenEvent(unit).Subscribe(std::move(handler));
+}
+
+Subscription AdsGameController::SubscribeToAdClose(AdUnit unit, Action handler) {
+  return ads_->ClosedEvent(unit).Subscribe(std::move(handler));
+}
+
+Subscription AdsGameController::SubscribeToAdRewarded(AdUnit unit, Action handler) {
+  if (unit != AdUnit::Rewarded) return {};
+  return ads_->RewardedAdRewarded.Subscribe(std::move(handler));
+}
+
+void AdsGameController::ShowAd(AdUnit unit, const Action& onSuccess) {
+  const bool skip = Ads::DeveloperSettings::disableAllAds;
+  skip ? SafeInvoke(onSuccess) : ads_->ShowAd(unit);
+  context->events.Invoke<ShowAdsGlobalEvent>();
+  if (skip && unit == AdUnit::Rewarded) ads_->OnRewarded(unit);
+}
+
+}  // namespace zavudu

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "services/ads/ad_plugin_controller.h"
+
+namespace zavudu {
+
+/// Raised on the facade's bus at every request for an ad.
+struct ShowAdsGlobalEvent : GlobalEvent {};
+
+/// Where game code asks for ads and hears of them. With no plug-in registered every ad counts as
+/// loaded and rewards at once. Dispose a subscription to end it.
+class AdsGameController final : public ContextInstance {
+ public:
+  Subscription SubscribeToAdLoad(AdUnit unit, Delegate<void(bool loaded)> handler);
+  Subscription SubscribeToAdOpen(AdUnit unit, Action handler);
+  Subscription SubscribeToAdClose(AdUnit unit, Action handler);
+  /// Only a rewarded video rewards.
+  Subscription SubscribeToAdRewarded(AdUnit unit, Action handler);
+
+  bool IsAdLoaded(AdUnit unit) const { return ads_->AdIsLoaded(unit); }
+  void LoadInterstitial() { ads_->LoadInterstitial(); }
+  /// `onSuccess` is called only while ads are switched off by the developer; a real ad tells how it
+  /// went through the events alone.
+  void ShowAd(AdUnit unit, const Action& onSuccess = {});
+
+ protected:
+  void OnInit() override;
+
+ private:
+  std::unique_ptr<IAdPluginController> stub_;
+  Ref<IAdPluginController> ads_;
+};
+
+}  // namespace zavudu

@@ -1,0 +1,61 @@
+#include "services/statistics/senders/ads_statistics_sender.h"
+
+#include "content/store/content.h"
+#include "core/errors/exc.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_utils.h"
+#include "model/schema/user_models.h"
+#include "services/ads/ads_game_controller.h"
+#include "services/statistics/hub/statistics_commands.h"
+#include "services/statistics/senders/universal_statistics.h"
+#include "tables/economy/ad_tables.h"
+
+namespace zavudu {
+
+void AdsStatisticsSender::Initialize() {
+  Log::Info("AdsStatisticsSender is trying to initialize!");
+  const auto ads = GetSharedObject<AdsGameController>();
+  Log::Info("AdsStatisticsSender is initialized!");
+  AddDisposable(ads->SubscribeToAdClose(AdUnit::Interstitial, {this, [this] {
+                                                                 Log::Info(
+                                                                     "InterstitialOpenedHandler!");
+                                                                 Send(AdUnit::Interstitial, true);
+                                                               }}));
+  AddDisposable(ads->SubscribeToAdOpen(AdUnit::Rewarded, {this, [this] {
+                                                            Log::Info("RewardedOpenedHandler!");
+                                                            Send(AdUnit::Rewarded, false);
+                                                          }}));
+  AddDisposable(
+      ads->SubscribeToAdRewarded(AdUnit::Rewarded, {this, &AdsStatisticsSender::HandleRewarded}));
+}
+
+void AdsStatisticsSender::SendTickets() const {
+  const int32_t currency = context->content->GetSettings<CommonAdsSettingsEntry>()->AdsTickets.Id();
+  const int32_t balance = MoneyUtils::GetValue(*GetSharedObject<ISharedModelManager>(), currency);
+  GetSharedObject<UniversalStatistics>()->SendTicket({balance, rewardType, rewardName});
+}
+
+void AdsStatisticsSender::HandleRewarded() {
+  Log::Info("AdRewardedHandler!");
+  if (rewardType == "level_reward_multiply" && rewardName.value_or("").empty()) {
+    Exc::Report(ExcMap::RUNTIME_ERROR, "WRONG ads reward name. Check logs!");
+  }
+  Send(AdUnit::Rewarded, true);
+}
+
+void AdsStatisticsSender::Send(AdUnit unit, bool completed) {
+  constexpr int64_t kDay = 24 * 60 * 60;
+  const auto statistics = GetSharedObject<UniversalStatistics>();
+  const auto user = GetSharedObject<ISharedModelManager>()->GetNode<UserSharedModel>();
+  if (completed) {
+    GetSharedObject<ISharedCommandsManager>()->Add(IncrementAdsIndexCommand{});
+    if (DeviceTimestamp() <= user->RegistrationTimestamp() + kDay) {
+      statistics->SendFirstDayAdmons(user->AdsIndex());
+    }
+  }
+  statistics->SendAdmon({user->AdsIndex(), completed, ToString(unit), rewardType,
+                         unit == AdUnit::Rewarded ? rewardName : std::nullopt});
+  Log::Info("Ad sent!");
+}
+
+}  // namespace zavudu

@@ -1,0 +1,33 @@
+#include "services/statistics/sessions/statistics_details.h"
+
+#include "foundation/text/format.h"
+#include "model/levels/levels_shared_helper.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
+#include "services/game_loaded_event.h"
+#include "ui/framework/hud_state_changed.h"
+
+namespace zavudu {
+
+void SessionController::Initialize() {
+  AddDisposable(context->events.Subscribe<GameLoadedGlobalEvent>(
+      this, [this] { context->events.Invoke<SessionStartGlobalEvent>(); }));
+}
+
+void CurrentScreenData::Initialize() {
+  AddDisposable(context->events.Subscribe<HudStateChanged>(this, [this] {
+    const std::string& name = HudStateChanged::statName;
+    if (!name.empty() && name != currentScreen_)
+      previousScreen_ = std::exchange(currentScreen_, name);
+  }));
+}
+
+std::string ProgressData::GetProgress() const {
+  const auto campaign =
+      GetSharedObject<ISharedModelManager>()->GetNode<ZavuduCampaignSharedModel>();
+  const CampaignProgress progress = LevelsSharedHelper::GetAbsoluteCampaignProgress(
+      *context->content, std::max(campaign->TotalLevelsComplete(), campaign->MaxLevelsComplete()));
+  return Format("{0:D3}_{1:D2}", progress.loopChapter + 1, progress.level + 1);
+}
+
+}  // namespace zavudu

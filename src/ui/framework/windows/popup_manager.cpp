@@ -1,0 +1,39 @@
+#include "ui/framework/windows/popup_manager.h"
+
+#include "core/input/input_manager.h"
+#include "core/time/engine_events.h"
+#include "engine/loop/time.h"
+#include "engine/templates/template.h"
+
+namespace zavudu {
+
+void PopupManager::ShowPopup(PopupArgs args) {
+  if (!std::exchange(started_, true)) {
+    Subscribe(GetSharedObject<InputManager>()->PointerUp, &PopupManager::CloseLast);
+  }
+  Destroy();
+  instance_ = engine::Instantiate(*Template, args.anchor.Get());
+  instance_->Object().SetActive(true);
+  if (args.anchor) instance_->Object().ResetLocal();
+  instance_->label->SetText(args.text);
+  shownInFrame_ = engine::time::FrameCount();
+  if (!args.autoUpdater) return;
+  refreshing_ = context->events.Subscribe<EngineUpdateEvent>(
+      this, [this, updater = args.autoUpdater] { Refresh(updater); });
+}
+
+void PopupManager::CloseLast() {
+  if (shownInFrame_ != engine::time::FrameCount()) Destroy();
+}
+
+void PopupManager::Destroy() {
+  refreshing_.Dispose();
+  if (instance_) instance_->Object().Destroy();
+}
+
+void PopupManager::Refresh(const GetToolTip& updater) {
+  const std::optional<std::string> text = instance_ ? updater() : std::nullopt;
+  text ? instance_->label->SetText(*text) : CloseLast();
+}
+
+}  // namespace zavudu
