@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr float kArrivalMetres = 0.02f;
+/// About one frame of root motion, which cannot stop on the spot.
+constexpr float kArrivalMetres = 0.05f;
 /// A longer move is a jump to a new place, not a step along the mesh.
 constexpr float kMaxStepMetres = 2;
 
@@ -114,7 +115,7 @@ bool NavMeshAgent::PlaceNear(Vec3 position) {
 
 void NavMeshAgent::Walk(float seconds) {
   const float toGo = RemainingDistance() - stoppingDistance;
-  if (toGo <= kArrivalMetres || corners_.size() < 2) return ResetPath();
+  if (toGo <= (updatePosition ? 0 : kArrivalMetres) || corners_.size() < 2) return ResetPath();
 
   float wanted = isStopped ? 0 : speed;
   if (autoBraking) wanted = std::min(wanted, std::sqrt(2 * acceleration * toGo));
@@ -122,6 +123,7 @@ void NavMeshAgent::Walk(float seconds) {
   const Vec3 toCorner = Level(corners_[1] - corners_[0]);
   velocity_ = Normalized(toCorner) * pace;
   MoveTo(corners_[0] + ClampLength(toCorner, std::min(pace * seconds, toGo)));
+  if (pace * seconds >= toGo) ResetPath();
 }
 
 void NavMeshAgent::MoveTo(Vec3 position) {

@@ -86,6 +86,9 @@ enum class SurfaceTypeEnum : int32_t {
   Ground = 7,
   Wood = 8,
 };
+constexpr const char* EnumNames(SurfaceTypeEnum) {
+  return "None Water=2 Concrete=3 Glass=4 Snow=5 Metal=6 Ground=7 Wood=8";
+}
 
 struct SurfaceType {
   enum : int32_t {
@@ -101,6 +104,7 @@ struct SurfaceType {
 
 /// The projectile of a scene component, used as a row id.
 enum class ProjectileTypeEnum : int32_t { None = 0, Bullet = 1 };
+constexpr const char* EnumNames(ProjectileTypeEnum) { return "None Bullet"; }
 
 struct ProjectileType {
   enum : int32_t { None = 0, Bullet = 1, Hummer = 3, TotalCount = 3 };

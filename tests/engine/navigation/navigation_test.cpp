@@ -66,7 +66,7 @@ TEST_F(NavigationTest, AgentWalksItselfRoundAnObstacle) {
 TEST_F(NavigationTest, AgentSteersRootMotionRoundAnObstacle) {
   agent_.updatePosition = false;
   agent_.stoppingDistance = 0.1f;
-  Animate(walker_, SlideClip("", {}, {}, 0.5f, true, kForward)).RootMotionHandler = {
+  Animate(walker_, SlideClip("Hips", {}, {}, 0.5f, true, kForward)).RootMotionHandler = {
       this, [this](Vec3 root) {
         walker_.SetPosition(root);
         agent_.SetNextPosition(root);

@@ -28,6 +28,8 @@ struct Converter {
   std::string_view ending;
   Files (*convert)(const engine::AssetFile& file);
   Stage stage = Stage::Assets;
+  /// The table whose bundles alone it works in; empty for everywhere.
+  std::string_view kind;
 };
 
 /// A file that no converter takes ships as it is.

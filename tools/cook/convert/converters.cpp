@@ -1,4 +1,5 @@
 #include "converter_stamp.h"
+#include "cook/convert/animator_metadata.h"
 #include "cook/convert/converter.h"
 #include "cook/convert/scene_baker.h"
 #include "cook/sounds/sound_recipe.h"
@@ -13,6 +14,7 @@ Files ConvertSound(const engine::AssetFile& file) {
 constexpr Converter kConverters[] = {
     {".sound.json", ConvertSound},
     {".scene.json", BakeScene, Stage::Scenes},
+    {".controller.json", DescribeController, Stage::Scenes, "animations"},
 };
 
 }  // namespace

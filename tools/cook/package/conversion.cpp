@@ -51,6 +51,7 @@ class Conversion {
 
  private:
   void FindJobs(Scope& scope, const Converter& converter) {
+    if (!converter.kind.empty() && converter.kind != scope.kind) return;
     std::set<std::string> paths;
     for (const auto& [path, bytes] : scope.files) {
       const size_t at = (path + '/').find(std::string(converter.ending) + '/');

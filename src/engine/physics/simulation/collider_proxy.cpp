@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 constexpr float kScaleTolerance = 1e-3f;
-constexpr float kRayPadding = 0.01f;
+/// Bullet takes a ray that starts within a centimetre of a solid to start inside it.
+constexpr float kRayPadding = 0.05f;
 
 struct Span {
   float from;
