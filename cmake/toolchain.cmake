@@ -33,6 +33,9 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXP
 # for the rest of the game. Tests are never optimised: they compile in a third of the time.
 if(ZAVUDU_RELEASE)
   add_compile_definitions(NDEBUG ZAVUDU_RELEASE=1)
+  # When it optimises, g++ 12 raises these falsely inside the standard library.
+  add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+                      -Wno-maybe-uninitialized)
   set(HOT_OPTIMISATION -O2)
   set(COLD_OPTIMISATION -O1)
 else()
