@@ -72,7 +72,9 @@ void LoadFileRemoteTask::CreateWww(float delay) {
   File().UpdateUrls(url);
   lastBytesTransfered_ = 0;
   retryCounter_ = DurationFramesCounter(5, 10);
-  const std::string address = addSalt_ ? url + "?t=" + std::to_string(UtcTicks()) : url;
+  // An address that has a query already takes the stamp as one more field.
+  const char* joint = url.find('?') == std::string::npos ? "?t=" : "&t=";
+  const std::string address = addSalt_ ? url + joint + std::to_string(UtcTicks()) : url;
   www_ = std::make_unique<WebRequestHttpDownloadTask>(address);
   www_->attempt = startCounter_;
   if (File().args().form) {
