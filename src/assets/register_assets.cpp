@@ -2,11 +2,13 @@
 
 #include "assets/files/files_developer_settings.h"
 #include "assets/files/files_manager.h"
+#include "assets/templates/templates_holder.h"
 #include "assets/tables/audio_tables.h"
 #include "assets/tables/graphics_tables.h"
 #include "assets/tables/sprite_tables.h"
 #include "content/store/content_map_fabric.h"
 #include "core/developer/debug_method.h"
+#include "engine/scene/component_catalog.h"
 
 namespace zavudu {
 namespace {
@@ -37,5 +39,7 @@ void RegisterAssets(TypeRegistry& registry) {
             SoundGroupsSoundsEntry, TycoonAudioSettingsEntry>(registry);
   registry.Add<SettingsItem, AudioSettingsEntry>();
 }
+
+void RegisterAssetsComponents(engine::ComponentCatalog& catalog) { catalog.Add<TemplatesHolder>(); }
 
 }  // namespace zavudu
