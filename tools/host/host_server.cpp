@@ -124,9 +124,8 @@ HostServer::HostServer(HostOptions options) : state_(std::make_unique<State>(std
   }
   state.server.set_keep_alive_max_count(1);
   state.port = state.options.port == 0 ? state.server.bind_to_any_port("127.0.0.1")
-               : state.server.bind_to_port("127.0.0.1", state.options.port)
-                   ? state.options.port
-                   : -1;
+               : state.server.bind_to_port("127.0.0.1", state.options.port) ? state.options.port
+                                                                            : -1;
   if (state.port < 0) throw std::runtime_error("The port cannot be had on 127.0.0.1");
   state.thread = std::thread([&state] { state.server.listen_after_bind(); });
   while (!state.server.is_running()) std::this_thread::yield();

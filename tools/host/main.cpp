@@ -1,6 +1,6 @@
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <CLI/CLI.hpp>
 #include <csignal>
 #include <filesystem>
 
@@ -18,7 +18,8 @@ volatile std::sig_atomic_t stopRequested = 0;
 int main(int argc, char** argv) {
   zavudu::host::HostOptions options;
   CLI::App app("Stands in for the game's servers on 127.0.0.1.", "zavudu-host");
-  app.add_option("--port", options.port, "The port; 0 picks a free one")->check(CLI::Range(0, 65535));
+  app.add_option("--port", options.port, "The port; 0 picks a free one")
+      ->check(CLI::Range(0, 65535));
   app.add_option("--root", options.root, "The hosting folder to serve")
       ->required()
       ->check(CLI::ExistingDirectory);

@@ -49,7 +49,8 @@ std::shared_ptr<FileHolder> FilesManager::AddLoadTask(LoadFileArgs args, LoadTyp
   args.context = context;
   loadType = LoadType::Undefined;
   if (!args.IsValid()) {
-    Exc::Report(ExcMap::MINOR_RUNTIME_ERROR, "Do not use parameterless constructor of LoadFileArgs!");
+    Exc::Report(ExcMap::MINOR_RUNTIME_ERROR,
+                "Do not use parameterless constructor of LoadFileArgs!");
     return nullptr;
   }
   if (!files_ || !model_) {
@@ -114,9 +115,10 @@ std::shared_ptr<FileHolder> FilesManager::ServeFromGlobal(LoadFileArgs& args, Lo
       holder->args().queue != args.queue) {
     holder->forbidUnload = true;
     if (FilesDeveloperSettings::debug || holder->logState) {
-      Log::Info("Attempt to load file, that is already loading in another queue {2} task {0} in "
-                "layer {1}",
-                args.fileUrl, context->name, ToString(loadType));
+      Log::Info(
+          "Attempt to load file, that is already loading in another queue {2} task {0} in "
+          "layer {1}",
+          args.fileUrl, context->name, ToString(loadType));
     }
     task->Priority = args.priority;
     args.queue->Add(*task);
@@ -172,8 +174,8 @@ void FilesManager::InvokeCallback(const std::shared_ptr<FileHolder>& holder,
     if (holder->logState) Log::Info("Loaded " + holder->args().GetDisplayUrl());
     RaiseFileEvent(false, holder, holder->loadType);
     const LoadFileArgs& own = holder->args();
-    const std::string path = own.isStreamingAssets ? model_->GetCachedPath(own.fileUrl)
-                                                   : own.absoluteLocalFileName;
+    const std::string path =
+        own.isStreamingAssets ? model_->GetCachedPath(own.fileUrl) : own.absoluteLocalFileName;
     const bool loaded = holder->State() == LoadState::Loaded;
     if (own.writeCacheByDefault() && loaded && holder->bytesForCache && !path.empty() &&
         cacheManager_) {
@@ -268,9 +270,8 @@ void FilesManager::ReportMemoryUsage() {
   if (!model_) return;
   std::vector<std::shared_ptr<FileHolder>> holders;
   for (const auto& [url, holder] : model_->allFiles_) holders.push_back(holder);
-  std::stable_sort(holders.begin(), holders.end(), [](const auto& a, const auto& b) {
-    return a->CompareTo(b.get()) < 0;
-  });
+  std::stable_sort(holders.begin(), holders.end(),
+                   [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
   std::string text;
   for (size_t i = 0; i < holders.size() && i < 100; ++i) {
     text += Format("{0}: {1:F2}mb\n", holders[i]->args().fileUrl,

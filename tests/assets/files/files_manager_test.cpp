@@ -38,8 +38,8 @@ TEST_F(FilesTest, TwoFailingHostingsAreTriedThreeAndTwoTimesAndNothingIsCached) 
   server_.Serve("/h1/x.bin", {"down", 503});
   server_.Serve("/h2/x.bin", {"down", 503});
   int restarts = 0;
-  const Subscription counting = permanent_->events.Subscribe<LoadingRestarted>(
-      Action::Unowned([&restarts] { ++restarts; }));
+  const Subscription counting =
+      permanent_->events.Subscribe<LoadingRestarted>(Action::Unowned([&restarts] { ++restarts; }));
   LoadFileArgs args("x.bin", FileType::Bytes, {server_.Url("/h1/"), server_.Url("/h2/")});
   args.restartCounter = 2;
   const auto answer = Load(args);

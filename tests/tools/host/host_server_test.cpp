@@ -49,7 +49,8 @@ TEST_F(HostServerTest, KeepsTheSignedPostsItAnswers) {
   const auto reply = Send({host_.Url() + "crash_report.php", report});
   EXPECT_EQ(reply->Status(), 200);
   EXPECT_EQ(Send({host_.Url() + "public/api.php", HttpUtils::GetForm("geo")})->Body(), "NL");
-  EXPECT_EQ(Send({host_.Url() + "statistics", std::string("events=[]&did=d1"),
+  EXPECT_EQ(Send({host_.Url() + "statistics",
+                  std::string("events=[]&did=d1"),
                   {{"Content-Type", "application/x-www-form-urlencoded"}}})
                 ->Body(),
             "ok");

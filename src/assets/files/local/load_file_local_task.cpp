@@ -36,7 +36,10 @@ void LoadFileLocalTask::OnStart() {
   if (TryLoadSync()) return InvokeLoaded();
   const FileType type = File().Type();
   if (IsBundleType(type)) return StartBundle();
-  if (type == FileType::Audio) return SubscribeToEngineUpdate();
+  if (type == FileType::Audio) {
+    if (FilesDeveloperSettings::debug) Log::Info("Load file by www: {0}", "file://" + address_);
+    return SubscribeToEngineUpdate();
+  }
   Exc::Report(ExcMap::TASK_ERROR, {}, address_,
               Format("Unsupported file type {0} for {1}", zavudu::ToString(type), address_));
   InvokeLoaded();
@@ -108,9 +111,9 @@ void LoadFileLocalTask::UpdateAudio() {
 
 void LoadFileLocalTask::UpdateBundle() {
   if (!request_) {
-    Exc::Report(ExcMap::TASK_ERROR, {}, address_,
-                Format("Unable to load {0} by {1}: request is null", address_,
-                       "LoadFileLocalTask"));
+    Exc::Report(
+        ExcMap::TASK_ERROR, {}, address_,
+        Format("Unable to load {0} by {1}: request is null", address_, "LoadFileLocalTask"));
     return Unsubscribe();
   }
   if (!request_->IsDone()) return;
