@@ -35,6 +35,7 @@ TEST_F(FilesTest, DisposingALevelUnloadsOnlyItsOwnHolders) {
   std::shared_ptr<FileHolder> own;
   levelFiles->AddLoadTask([&] {
     LoadFileArgs args("level.bin", FileType::Bytes);
+    args.silentLoadOnRelease = true;
     args.callback =
         FileCallback(this, [&](const std::shared_ptr<FileHolder>& holder) { own = holder; });
     return args;

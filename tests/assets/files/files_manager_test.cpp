@@ -1,5 +1,6 @@
 #include "assets/files/file_events.h"
 #include "assets/files/load_file_task.h"
+#include "core/config/compile_constants.h"
 #include "core/tasks/task_queue.h"
 #include "engine/files/files.h"
 #include "files_test.h"
@@ -85,6 +86,7 @@ TEST_F(FilesTest, ARequestFromInsideTheCallbackIsAnswered) {
   server_.Serve("/h1/n.txt", {"text"});
   std::shared_ptr<Answer> inner;
   LoadFileArgs args("n.txt", FileType::Text);
+  args.silentLoadOnRelease = true;
   args.callback = FileCallback(this, [&](const std::shared_ptr<FileHolder>&) {
     inner = Request(LoadFileArgs("n.txt", FileType::Text));
   });
@@ -138,6 +140,16 @@ TEST_F(FilesTest, ForceLocalWithoutALocalSourceAnswersNone) {
   EXPECT_EQ(answer->calls, 1);
   EXPECT_FALSE(answer->holder);
   EXPECT_TRUE(server_.Requests().empty());
+}
+
+TEST_F(FilesTest, ARetailBuildReportsEachDownloadAndGoesOn) {
+  server_.Serve("/h1/r.bin", {"r"});
+  reportRemoteLoads_ = true;
+  EXPECT_EQ(Load(LoadFileArgs("r.bin", FileType::Bytes))->holder->loadedBytes, "r");
+  const std::vector<std::string> expected = CompileConstants::RETAIL
+                                                ? std::vector<std::string>{"MINOR_RUNTIME_ERROR"}
+                                                : std::vector<std::string>{};
+  EXPECT_EQ(TakeReportKeys(), expected);
 }
 
 TEST_F(FilesTest, ADefaultMadeRequestIsRefused) {
