@@ -108,7 +108,14 @@ std::shared_ptr<FileHolder> FilesManager::ServeFromGlobal(LoadFileArgs& args, Lo
     return nullptr;
   }
   holder->markedForUnload = false;
-  if (!fabric_->CheckIfSameFile(args, *holder)) return nullptr;
+  if (!fabric_->CheckIfSameFile(args, *holder)) {
+    // Forgotten here too, so that the layer's map does not offer it again.
+    if (const auto mine = files_->find(args.fileUrl);
+        mine != files_->end() && mine->second == holder) {
+      files_->erase(mine);
+    }
+    return nullptr;
+  }
   loadType = LoadType::MemoryGlobal;
   LoadFileTask* task = holder->FileTask();
   if (task && task->State != LoadState::Loaded && !holder->Done() &&

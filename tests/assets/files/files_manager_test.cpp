@@ -131,6 +131,14 @@ TEST_F(FilesTest, RetypingALoadingBytesHolderKeepsItsBytes) {
   const auto wantBytes = Load(LoadFileArgs("u.json", FileType::Bytes));
   EXPECT_NE(wantBytes->holder, loadedText->holder);
   EXPECT_EQ(wantBytes->holder->loadedBytes, "[]");
+
+  // Text cannot become a picture: the error is reported and a new holder reads the cache, which
+  // holds no picture and is dropped.
+  const auto image = Load(LoadFileArgs("t.json", FileType::Texture));
+  EXPECT_NE(image->holder, text->holder);
+  EXPECT_EQ(image->holder->State(), LoadState::Errored);
+  EXPECT_THAT(TakeReportKeys(), ElementsAre("RUNTIME_ERROR", "HTTP_UNABLE_TO_DOWNLOAD_FILE"));
+  EXPECT_FALSE(engine::FileExists(model_->GetCachedPath("t.json")));
 }
 
 TEST_F(FilesTest, ForceLocalWithoutALocalSourceAnswersNone) {

@@ -8,6 +8,7 @@
 #include "core/time/engine_events.h"
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/data/data_error.h"
 #include "engine/files/files.h"
 #include "engine/images/image.h"
 #include "engine/images/texture.h"
@@ -74,6 +75,12 @@ void LoadFileLocalTask::ReadSync(FileType type) {
     }
     holder.SetBytes(bytes, type == FileType::Bytes);
     SaveBytesForCache(bytes);
+  } catch (const engine::DataError& error) {
+    // A cache file that is no picture would be served for ever: it goes, and the load fails.
+    State = LoadState::Errored;
+    ErrorMessage = error.what();
+    if (!holder.args().isStreamingAssets) engine::RemoveFile(address_);
+    Exc::Report(ExcMap::HTTP_UNABLE_TO_DOWNLOAD_FILE, {}, {}, address_, error);
   } catch (const std::exception& error) {
     ErrorMessage = error.what();
     Exc::Report(ExcMap::HTTP_UNABLE_TO_DOWNLOAD_FILE, {}, {}, address_, error);
