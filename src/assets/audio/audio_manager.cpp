@@ -69,10 +69,4 @@ void AudioManager::SetAmbientVolume(float volume) {
 bool AudioManager::AmbientMute() const { return musicController_->AmbientSource->Mute(); }
 void AudioManager::SetAmbientMute(bool mute) { musicController_->AmbientSource->SetMute(mute); }
 
-void SoundsLoadTask::Start() {
-  fork_ = std::make_unique<ForkHelper>(context);
-  GetSharedObject<AudioManager>()->Load(*fork_);
-  fork_->Finalize(this, [this] { Complete(); });
-}
-
 }  // namespace zavudu

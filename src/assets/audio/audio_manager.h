@@ -5,7 +5,6 @@
 
 #include "assets/audio/music_controller.h"
 #include "assets/audio/sound_group_controller.h"
-#include "core/tasks/task.h"
 
 namespace zavudu {
 
@@ -50,15 +49,6 @@ class AudioManager final : public SharedObject {
   Ref<MusicController> musicController_;
   std::map<int32_t, std::unique_ptr<SoundGroupController>> sounds_;
   Ref<engine::AudioSource> soundSource_;
-};
-
-/// Loads every sound at start-up, and completes when each request has ended.
-class SoundsLoadTask final : public AsynchronousTask {
- public:
-  void Start() override;
-
- private:
-  std::unique_ptr<ForkHelper> fork_;
 };
 
 }  // namespace zavudu
