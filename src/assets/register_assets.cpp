@@ -3,6 +3,7 @@
 #include "assets/files/files_developer_settings.h"
 #include "assets/files/files_manager.h"
 #include "assets/graphics/bundles_developer_settings.h"
+#include "assets/graphics/graphics_bundle_instance_logger.h"
 #include "assets/graphics/textures_holder.h"
 #include "assets/tables/audio_tables.h"
 #include "assets/tables/graphics_tables.h"
@@ -51,6 +52,6 @@ void RegisterAssets(TypeRegistry& registry) {
   registry.Add<SettingsItem, AudioSettingsEntry>();
 }
 
-void RegisterAssetsComponents(engine::ComponentCatalog& catalog) { catalog.Add<TexturesHolder>(); }
+void RegisterAssetsComponents(engine::ComponentCatalog& catalog) { catalog.Add<TexturesHolder, GraphicsBundleInstanceLogger>(); }
 
 }  // namespace zavudu

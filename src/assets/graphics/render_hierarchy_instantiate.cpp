@@ -2,6 +2,7 @@
 
 #include "assets/files/file_holder.h"
 #include "assets/graphics/bundles_developer_settings.h"
+#include "assets/graphics/graphics_bundle_instance_logger.h"
 #include "assets/graphics/render_hierarchy_utils.h"
 #include "core/errors/exc.h"
 #include "core/errors/exc_map.h"
@@ -120,6 +121,9 @@ bool ReadMeta(RenderHierarchyArgs& args) {
 bool InstantiateTemplate(RenderHierarchyArgs& args) {
   if (!args.template_ || !args.template_->root) return false;
   args.result = &engine::Instantiate(*args.template_);
+  if (BundlesDeveloperSettings::logInstanceDisable) {
+    args.result->AddComponent<GraphicsBundleInstanceLogger>();
+  }
   return true;
 }
 
