@@ -52,6 +52,8 @@ void RegisterAssets(TypeRegistry& registry) {
   registry.Add<SettingsItem, AudioSettingsEntry>();
 }
 
-void RegisterAssetsComponents(engine::ComponentCatalog& catalog) { catalog.Add<TexturesHolder, GraphicsBundleInstanceLogger>(); }
+void RegisterAssetsComponents(engine::ComponentCatalog& catalog) {
+  catalog.Add<TexturesHolder, GraphicsBundleInstanceLogger>();
+}
 
 }  // namespace zavudu

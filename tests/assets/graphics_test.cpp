@@ -137,7 +137,8 @@ TEST_F(GraphicsTest, AnUnknownShaderFallsBackAndAnUnusedMaterialIsMade) {
   root.AddComponent<TexturesHolder>();
   auto meta = ParseRenderHierarchy(
       R"({"hierarchy": [{"parent": -1}],
-          "materials": [{"name": "Odd", "shaderName": "Toon/Outline"}]})", "meta");
+          "materials": [{"name": "Odd", "shaderName": "Toon/Outline"}]})",
+      "meta");
   EXPECT_TRUE(RenderHierarchyUtils::RestoreMaterials(*meta, &root, "", nullptr));
   ASSERT_TRUE(meta->materials[0].material);
   EXPECT_EQ(meta->materials[0].material->Name(), "Odd");

@@ -33,10 +33,9 @@ class IconsTest : public AssetFilesTest {
  protected:
   IconsTest() {
     LoadContent(kContent);
-    CacheBundle(kAtlasBundle,
-                {{"icons.atlas.json", R"({"coin": {"rect": [0, 0, 16, 16]},
+    CacheBundle(kAtlasBundle, {{"icons.atlas.json", R"({"coin": {"rect": [0, 0, 16, 16]},
                                           "gem": {"rect": [16, 0, 16, 8]}})"},
-                 {"icons.atlas.png", Png(32, 16)}});
+                               {"icons.atlas.png", Png(32, 16)}});
     CacheBundle("content/sprites/bundle/hat.zbundle", {{"hat.png", Png(64, 64)}});
     CacheBundle("content/sprites/bundle/pair.zbundle",
                 {{"left.png", Png(8, 8)}, {"right.png", Png(8, 8)}});
@@ -71,7 +70,8 @@ TEST_F(IconsTest, WaitingRequestsAreServedInArrivalOrder) {
   icons_->AssignIcon(Icon(12), image, {this, [&] { ++called; }});
   EXPECT_EQ(called, 2);  // atlas icons call back at once
   Asset<Sprite> got;
-  icons_->GetIcon(*Store().TryGet<SpritesEntry>(13), {this, [&](const Asset<Sprite>& s) { got = s; }});
+  icons_->GetIcon(*Store().TryGet<SpritesEntry>(13),
+                  {this, [&](const Asset<Sprite>& s) { got = s; }});
   EXPECT_EQ(NameOf(image), "");
   LoadAtlas();
   EXPECT_EQ(NameOf(image), "coin");
@@ -93,8 +93,10 @@ TEST_F(IconsTest, TheAtlasKnowsItsStampAndReportsMissingSprites) {
   icons_->AssignIcon(Icon(12), image);
   icons_->AssignIcon(Icon(14), image);
   EXPECT_EQ(NameOf(image), "");
-  EXPECT_THAT(TakeReports().front().title, ::testing::HasSubstr(
-      "Could not locate Sprite: [nothing] within Atlas: [1]. Atlas creation time: [2031"));
+  EXPECT_THAT(
+      TakeReports().front().title,
+      ::testing::HasSubstr(
+          "Could not locate Sprite: [nothing] within Atlas: [1]. Atlas creation time: [2031"));
   icons_->AssignIcon(Icon(99), image);
   EXPECT_THAT(TakeReportKeys(), ::testing::ElementsAre("RUNTIME_WARNING"));
 }

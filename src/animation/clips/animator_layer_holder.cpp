@@ -129,8 +129,7 @@ void AnimatorLayerHolder::SetData(const engine::AnimatorController& controller,
   }
 }
 
-void AnimatorLayerHolder::Bind(const ClipRef& record,
-                               engine::Asset<engine::ControllerClip> clip) {
+void AnimatorLayerHolder::Bind(const ClipRef& record, engine::Asset<engine::ControllerClip> clip) {
   record->clip = std::move(clip);
   clipsInController_.push_back(record);
   useDynamicController = true;

@@ -66,7 +66,8 @@ void MobView::AttachAnimation(const MobAsset& asset) {
 
 void MobView::AttachNestedView(const MobAsset& asset) {
   hasMobChildren = true;
-  if (rig_ && rig_->transform && asset.transform) asset.transform->SetParent(*rig_->transform, kMixed);
+  if (rig_ && rig_->transform && asset.transform)
+    asset.transform->SetParent(*rig_->transform, kMixed);
   if (MobView* nested = asset.child->View()) animatorModel->slave = nested->animatorModel;
 }
 

@@ -40,9 +40,8 @@ void MusicController::Load(ForkHelper& fork) {
     LoadFileArgs request(sound->GetFullBundlePath(), FileType::AudioBundle);
     request.queue = &fork;
     const int32_t id = row->Id;
-    request.callback = {this, [this, id](const std::shared_ptr<FileHolder>& holder) {
-                          OnSoundLoaded(id, holder);
-                        }};
+    request.callback = {
+        this, [this, id](const std::shared_ptr<FileHolder>& holder) { OnSoundLoaded(id, holder); }};
     files->AddLoadTask(std::move(request));
   }
 }
@@ -99,8 +98,7 @@ void MusicController::SwitchMusic(const SoundData& sound, float duration) {
   engine::Sequence& sequence = engine::tween::NewSequence(source);
   sequence.Append(engine::tween::To(source, volume, setVolume, 0.f, duration / 2)
                       .SetEase(engine::Ease::Linear));
-  sequence.AppendCallback(
-      {&source, [&source, clip = sound.Clip()] { source.SetClip(clip); }});
+  sequence.AppendCallback({&source, [&source, clip = sound.Clip()] { source.SetClip(clip); }});
   sequence.AppendCallback({&source, [&source] { source.Play(); }});
   sequence.Append(engine::tween::To(source, volume, setVolume, musicVolume_, duration / 2)
                       .SetEase(engine::Ease::Linear));
@@ -121,9 +119,9 @@ void MusicController::StopMusic(float duration) {
       source, [&source] { return source.Volume(); },
       [&source](float value) { source.SetVolume(value); }, 0.f, duration);
   fade.SetEase(engine::Ease::Linear).OnComplete({this, [this] {
-    MusicSource->Stop();
-    MusicSource->SetVolume(musicVolume_);
-  }});
+                                                   MusicSource->Stop();
+                                                   MusicSource->SetVolume(musicVolume_);
+                                                 }});
   volumeTween_ = &fade;
 }
 

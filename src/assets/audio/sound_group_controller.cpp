@@ -32,7 +32,8 @@ engine::Asset<engine::AudioClip> SoundGroupController::Play(engine::AudioSource&
   engine::Asset<engine::AudioClip> clip = sounds_->Pop().Clip();
   if (!clip) return nullptr;
   source.PlayOneShot(clip);
-  if (groupEntry_->AvoidOverlay) HoldKey(args.sourceObject ? args.sourceObject.Get() : this, clip->Length());
+  if (groupEntry_->AvoidOverlay)
+    HoldKey(args.sourceObject ? args.sourceObject.Get() : this, clip->Length());
   return clip;
 }
 
@@ -44,8 +45,9 @@ bool SoundGroupController::Refuses(const SoundArgs& args) const {
 
 void SoundGroupController::HoldKey(const Tracked* key, float seconds) {
   playingBySources_.insert(key);
-  timerManager_->SetTimer(seconds, true)->Subscribe(
-      this, [this, key] { playingBySources_.erase(key); });
+  timerManager_->SetTimer(seconds, true)->Subscribe(this, [this, key] {
+    playingBySources_.erase(key);
+  });
 }
 
 }  // namespace zavudu

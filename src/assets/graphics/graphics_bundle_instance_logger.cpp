@@ -9,11 +9,11 @@ namespace zavudu {
 
 void GraphicsBundleInstanceLogger::Write(std::string_view status) const {
   const engine::SceneObject& object = Object();
-  Log::Info("{0}", Format("GraphicsBundleInstance {0} {1}, {2}, activeSelf:{3}, "
-                           "activeInHierarchy:{4}",
-                           SceneObjectUtils::GetFullPath(object),
-                           reinterpret_cast<uintptr_t>(&object), status, object.ActiveSelf(),
-                           object.ActiveInHierarchy()));
+  Log::Info("{0}",
+            Format("GraphicsBundleInstance {0} {1}, {2}, activeSelf:{3}, "
+                   "activeInHierarchy:{4}",
+                   SceneObjectUtils::GetFullPath(object), reinterpret_cast<uintptr_t>(&object),
+                   status, object.ActiveSelf(), object.ActiveInHierarchy()));
 }
 
 }  // namespace zavudu

@@ -102,7 +102,6 @@ struct RenderHierarchy {
 };
 
 /// Throws `engine::DataError` naming `file` for text that is no render meta.
-std::shared_ptr<RenderHierarchy> ParseRenderHierarchy(std::string_view json,
-                                                      std::string_view file);
+std::shared_ptr<RenderHierarchy> ParseRenderHierarchy(std::string_view json, std::string_view file);
 
 }  // namespace zavudu

@@ -43,15 +43,12 @@ bool RenderHierarchyParser::ReadProperty(
         target.SetFloat(property.name, useDefault ? DefaultAt(shader, property.index).x
                                                   : Vector3Utils::FloatParse(property.value));
         return true;
-      case ShaderPropertyType::TEX_ENV:
-        ReadTexture(textures, material, property);
-        return true;
+      case ShaderPropertyType::TEX_ENV: ReadTexture(textures, material, property); return true;
       case ShaderPropertyType::VECTOR:
         target.SetVector(property.name, useDefault ? DefaultAt(shader, property.index)
                                                    : Vector3Utils::SafeParse4(property.value));
         return true;
-      default:
-        return false;
+      default: return false;
     }
   } catch (const FormatError&) {
     return true;

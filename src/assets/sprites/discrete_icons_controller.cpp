@@ -23,8 +23,8 @@ Asset<Sprite> DiscreteIconsController::Cached(const std::string& bundlePath) con
   return found == spriteCache_.end() ? nullptr : found->second;
 }
 
-void DiscreteIconsController::AssignSpriteUponLoad(const SpritesEntry& icon,
-                                                   engine::UiImage& image, Action callback) {
+void DiscreteIconsController::AssignSpriteUponLoad(const SpritesEntry& icon, engine::UiImage& image,
+                                                   Action callback) {
   const std::string path = icon.GetFullBundlePath();
   if (Asset<Sprite> sprite = Cached(path)) {
     image.SetSprite(std::move(sprite));
@@ -71,9 +71,9 @@ void DiscreteIconsController::Request(const std::string& bundlePath, bool allowS
 
 Asset<Sprite> DiscreteIconsController::TryGetSprite(const std::shared_ptr<FileHolder>& holder,
                                                     const std::string& bundlePath) {
-  const std::vector<std::string> names =
-      holder && holder->loadedAssetBundle ? holder->loadedAssetBundle->NamesOf<Sprite>()
-                                          : std::vector<std::string>();
+  const std::vector<std::string> names = holder && holder->loadedAssetBundle
+                                             ? holder->loadedAssetBundle->NamesOf<Sprite>()
+                                             : std::vector<std::string>();
   if (names.empty()) {
     Exc::Report(1, "Loaded empty bundle from path: " + bundlePath);
     return nullptr;

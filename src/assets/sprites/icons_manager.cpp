@@ -2,8 +2,8 @@
 
 #include "assets/tables/sprite_tables.h"
 #include "core/config/compile_constants.h"
-#include "core/events/safe_invoke.h"
 #include "core/errors/exc_map.h"
+#include "core/events/safe_invoke.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "foundation/text/format.h"
 
@@ -47,8 +47,8 @@ void IconsManager::AssignIconAndResize(const CachedContentLink<SpritesEntry>& ic
                                        engine::UiImage& image) {
   const Ref<engine::UiImage> target = &image;
   AssignIcon(iconLink, image, {this, [target] {
-               if (target) target->SetNativeSize();
-             }});
+                                 if (target) target->SetNativeSize();
+                               }});
 }
 
 void IconsManager::GetIcon(const SpritesEntry& icon, SpriteCallback callback) {

@@ -31,7 +31,8 @@ std::optional<int> Digits(std::string_view text, size_t at, size_t count) {
 
 std::optional<DateTime> ReadAtlasStamp(std::string_view fileName) {
   if (fileName.size() < SpriteAtlasController::ATLAS_PATH_SAFELENGTH) return std::nullopt;
-  std::string_view stamp = fileName.substr(fileName.size() - SpriteAtlasController::ATLAS_PATH_SAFELENGTH);
+  std::string_view stamp =
+      fileName.substr(fileName.size() - SpriteAtlasController::ATLAS_PATH_SAFELENGTH);
   stamp.remove_suffix(kEndingLength);
   const std::string digits = ReplaceAll(stamp, "_", "");
   if (digits.size() != 14) return std::nullopt;

@@ -21,8 +21,10 @@ const SpriteAtlasController* SpriteAtlasPrimeController::Atlas(int32_t atlasId) 
 void SpriteAtlasPrimeController::AssignSpriteUponLoad(int32_t atlasId,
                                                       const std::string& spriteName,
                                                       engine::UiImage& image) {
-  if (const SpriteAtlasController* atlas = Atlas(atlasId)) return atlas->AssignSprite(spriteName, image);
-  loadQueue_.push_back({.AtlasId = atlasId, .SpriteName = spriteName, .Image = &image, .forImage = true});
+  if (const SpriteAtlasController* atlas = Atlas(atlasId))
+    return atlas->AssignSprite(spriteName, image);
+  loadQueue_.push_back(
+      {.AtlasId = atlasId, .SpriteName = spriteName, .Image = &image, .forImage = true});
 }
 
 void SpriteAtlasPrimeController::AssignSpriteUponLoad(int32_t atlasId,

@@ -18,8 +18,7 @@ class SpriteAtlasPrimeController final : public SharedObject {
   void Add(int32_t atlasId, FileHolder& holder);
 
   /// At once when the atlas has loaded, else when it does. An image that is gone by then is left.
-  void AssignSpriteUponLoad(int32_t atlasId, const std::string& spriteName,
-                            engine::UiImage& image);
+  void AssignSpriteUponLoad(int32_t atlasId, const std::string& spriteName, engine::UiImage& image);
   void AssignSpriteUponLoad(int32_t atlasId, const std::string& spriteName,
                             SpriteCallback callback);
   /// Only for a loaded atlas.

@@ -43,14 +43,14 @@ class MobViewTest : public TablesTest {
     for (const char* name : {"rig", "carbine", "cap", "gloves", "pistol"}) Cache(name);
     LoadContent(kContent);
     files_ = permanent_->events.Subscribe<FileAdded>(this, [this] { ++requests_; });
-    mob_ = std::make_unique<MobViewController>(permanent_,
-                                               Store().TryGet<ZavuduMobsEntry>(1));
+    mob_ = std::make_unique<MobViewController>(permanent_, Store().TryGet<ZavuduMobsEntry>(1));
   }
 
   void Cache(const std::string& name) {
-    const std::string object = name == "rig"
-        ? R"({"name": "Rig", "children": [{"name": "rightWeaponAnchor"}, {"name": "hatAnchor"}]})"
-        : R"({"name": ")" + name + R"("})";
+    const std::string object =
+        name == "rig"
+            ? R"({"name": "Rig", "children": [{"name": "rightWeaponAnchor"}, {"name": "hatAnchor"}]})"
+            : R"({"name": ")" + name + R"("})";
     dataFolder_.Write("cache/content/item_model/bundle/" + name + ".zbundle",
                       engine::WriteZip({{name + ".object.json", object}}));
   }

@@ -1,5 +1,6 @@
-#include "assets/audio/audio_manager.h"
 #include "services/settings/sound_settings.h"
+
+#include "assets/audio/audio_manager.h"
 #include "support/content/content_test.h"
 #include "tables/register_tables.h"
 

@@ -14,8 +14,8 @@ inline std::string Wav(uint32_t samples) {
     return std::string(reinterpret_cast<const char*>(&value), bytes);
   };
   return "RIFF" + number(36 + samples, 4) + "WAVEfmt " + number(16, 4) + number(1, 2) +
-         number(1, 2) + number(11025, 4) + number(11025, 4) + number(1, 2) + number(8, 2) +
-         "data" + number(samples, 4) + std::string(samples, '\x80');
+         number(1, 2) + number(11025, 4) + number(11025, 4) + number(1, 2) + number(8, 2) + "data" +
+         number(samples, 4) + std::string(samples, '\x80');
 }
 
 /// `ContentTest` whose files come from the download cache, where the test puts them.
