@@ -22,7 +22,7 @@ TypeRegistry MakeGameRegistry() {
 }
 
 void RegisterGameComponents() {
-  auto& catalog = engine::Get<engine::ComponentCatalog>();
+  engine::ComponentCatalog& catalog = engine::Get<engine::ComponentCatalog>();
   RegisterAssetsComponents(catalog);
 }
 

@@ -8,6 +8,7 @@
 #include "assets/tables/audio_tables.h"
 #include "assets/tables/graphics_tables.h"
 #include "assets/tables/sprite_tables.h"
+#include "assets/templates/templates_holder.h"
 #include "content/store/content_map_fabric.h"
 #include "core/developer/debug_method.h"
 #include "engine/scene/component_catalog.h"
@@ -53,7 +54,7 @@ void RegisterAssets(TypeRegistry& registry) {
 }
 
 void RegisterAssetsComponents(engine::ComponentCatalog& catalog) {
-  catalog.Add<TexturesHolder, GraphicsBundleInstanceLogger>();
+  catalog.Add<TemplatesHolder, TexturesHolder, GraphicsBundleInstanceLogger>();
 }
 
 }  // namespace zavudu

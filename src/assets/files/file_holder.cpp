@@ -67,12 +67,15 @@ void FileHolder::HandleLoaded() {
   const std::shared_ptr<FileHolder> keepAlive = weak_from_this().lock();
   loadedSubscription_.Dispose();
   Loaded.SafeInvoke();
+  // Each waiting request is answered once; what it captured may hold this holder.
+  Loaded.Clear();
 }
 
 void FileHolder::HandleStarted() {
   const std::shared_ptr<FileHolder> keepAlive = weak_from_this().lock();
   startedSubscription_.Dispose();
   Started.SafeInvoke();
+  Started.Clear();
 }
 
 void FileHolder::SetBytes(const std::optional<std::string>& bytes, bool force) {
@@ -165,6 +168,8 @@ void FileHolder::Dispose() {
   if (fileGetter_) fileGetter_->Unload();
   startedSubscription_.Dispose();
   loadedSubscription_.Dispose();
+  Started.Clear();
+  Loaded.Clear();
 }
 
 }  // namespace zavudu

@@ -34,9 +34,11 @@ LoadFileRemoteTask& LoadFileRemoteTask::AttachTo(FileHolder& holder) {
 LoadFileRemoteTask::LoadFileRemoteTask(FileHolder& holder)
     : LoadFileTask(holder), url_(holder.args().remoteUrl) {
   const LoadFileArgs& args = holder.args();
-  if (!IsCompleteUrl(url_)) hostingUrls_ = args.hostings.empty() ? args.defaultHostings : args.hostings;
+  if (!IsCompleteUrl(url_))
+    hostingUrls_ = args.hostings.empty() ? args.defaultHostings : args.hostings;
   addSalt_ = args.forceRefresh;
-  if (Url().empty()) Exc::Report(ExcMap::TASK_ERROR, "Load file www", ToString(), "missing url argument");
+  if (Url().empty())
+    Exc::Report(ExcMap::TASK_ERROR, "Load file www", ToString(), "missing url argument");
   if (FilesDeveloperSettings::slowFileLoading) sleepDebug = 60;
 }
 
@@ -72,7 +74,9 @@ void LoadFileRemoteTask::CreateWww(float delay) {
   File().UpdateUrls(url);
   lastBytesTransfered_ = 0;
   retryCounter_ = DurationFramesCounter(5, 10);
-  const std::string address = addSalt_ ? url + "?t=" + std::to_string(UtcTicks()) : url;
+  // An address that has a query already takes the stamp as one more field.
+  const char* joint = url.find('?') == std::string::npos ? "?t=" : "&t=";
+  const std::string address = addSalt_ ? url + joint + std::to_string(UtcTicks()) : url;
   www_ = std::make_unique<WebRequestHttpDownloadTask>(address);
   www_->attempt = startCounter_;
   if (File().args().form) {
@@ -171,7 +175,8 @@ void LoadFileRemoteTask::HandleLoaded() {
   } else {
     // What came is not what was asked for: nothing of it may reach the cache.
     State = LoadState::Errored;
-    ErrorMessage = Format("unreadable {0} from {1}", zavudu::ToString(holder.Type()), args.actualUrl);
+    ErrorMessage =
+        Format("unreadable {0} from {1}", zavudu::ToString(holder.Type()), args.actualUrl);
     ReportUnlessQuiet(args.silent || args.errorless, ExcMap::HTTP_UNABLE_TO_DOWNLOAD_FILE, Url(),
                       ErrorMessage);
   }
