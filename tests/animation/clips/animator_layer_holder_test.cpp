@@ -1,4 +1,5 @@
 #include "animation/clips/animator_layer_holder.h"
+
 #include "assets/files/file_holder.h"
 #include "engine/assets/bundle.h"
 #include "engine/files/archive/zip_archive.h"
