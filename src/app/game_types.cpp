@@ -5,6 +5,7 @@
 #include "core/register_core.h"
 #include "engine/scene/component_catalog.h"
 #include "model/register_model.h"
+#include "services/settings/sound_settings.h"
 #include "tables/register_tables.h"
 
 namespace zavudu {
@@ -16,6 +17,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterAssets(registry);
   RegisterTables(registry);
   RegisterModel(registry);
+  RegisterSoundSettings(registry);
   return registry;
 }
 
