@@ -59,6 +59,7 @@ std::unique_ptr<WebRequest> WebClient::Send(WebQuery query) {
       ReadPackaged(*request, PackagedPath(query.url));
     } else if (Get<Device>().IsOnline()) {
       transfers_.push_back(std::make_unique<SocketTransfer>(multi_, *request, std::move(query)));
+      ++socketTransfersStarted_;
     } else {
       failSoon("The device is offline");
     }

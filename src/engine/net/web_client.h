@@ -27,6 +27,9 @@ class WebClient : public Module {
   /// cut healthy transfers. A test of a stalling host turns that off.
   void SetPacing(bool paced) { paced_ = paced; }
 
+  /// How many transfers over a socket have been started since the engine began.
+  int SocketTransfersStarted() const { return socketTransfersStarted_; }
+
  private:
   void ReadPackaged(WebRequest& request, std::string path);
   void Poll();
@@ -35,6 +38,7 @@ class WebClient : public Module {
   void* multi_;
   std::vector<std::unique_ptr<SocketTransfer>> transfers_;
   bool paced_ = true;
+  int socketTransfersStarted_ = 0;
 };
 
 }  // namespace engine

@@ -80,7 +80,8 @@ TEST_F(BrokenHostsTest, AStallingHostIsLeftAfterItsRestarts) {
   const auto answer = LoadBundleFrom(server_.Url("/slow/"));
   ExpectNothingKept(answer);
   EXPECT_EQ(answer->holder->State(), LoadState::Stopped);
-  EXPECT_EQ(CountRequests(std::string("/slow/") + kBundle), 2);
+  // The host may not yet have read the second request when it is cut, so count the attempts here.
+  EXPECT_EQ(engine_->Get<engine::WebClient>().SocketTransfersStarted(), 2);
   ExpectTheNextStartPlays();
 }
 

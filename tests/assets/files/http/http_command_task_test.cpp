@@ -73,7 +73,8 @@ TEST_F(HttpCommandTaskTest, AStalledAnswerIsCutAfterTheConnectionDuration) {
   task.retryCount = 1;
   task.maxConnectionDurationOverride = 10;
   Run(task);
-  EXPECT_EQ(Posts("/stall"), 2);
+  // The host may not yet have read the second post when it is cut, so count the attempts here.
+  EXPECT_EQ(engine_->Get<engine::WebClient>().SocketTransfersStarted(), 2);
   EXPECT_THAT(task.responseText, HasSubstr("no response from server for 10 uploaded:"));
 }
 
