@@ -84,9 +84,9 @@ TEST_F(ActionsBus, LocksFollowTheirOrder) {
 TEST_F(ActionsBus, AHoldButtonReleasesOnceEvenWhenItsPressWasRefused) {
   HoldButton& hold = MakeButton<HoldButton>("Aim");
   std::vector<std::string> calls;
-  const Ref<ActionsBusHoldButton> element = bus_->RegisterHoldButton(
-      "AIM_BUTTON", hold, {this, [&] { calls.push_back("down"); }},
-      {this, [&] { calls.push_back("up"); }}, true, 0, true);
+  const Ref<ActionsBusHoldButton> element =
+      bus_->RegisterHoldButton("AIM_BUTTON", hold, {this, [&] { calls.push_back("down"); }},
+                               {this, [&] { calls.push_back("up"); }}, true, 0, true);
   bus_->SetLocked(true, false);
   hold.OnButtonDown.Invoke();
   hold.OnButtonExit.Invoke();

@@ -3,7 +3,8 @@
 namespace zavudu::testing {
 
 UiFrameworkTest::UiFrameworkTest() {
-  LoadContent(R"({"ui_element": [{"id": 1, "tech_title": "SHOOTING"}, {"id": 2, "tech_title": "SHOP"}],
+  LoadContent(
+      R"({"ui_element": [{"id": 1, "tech_title": "SHOOTING"}, {"id": 2, "tech_title": "SHOP"}],
     "hud_state": [{"id": 3, "tech_title": "Shooting"}, {"id": 12, "tech_title": "Shop", "stat_title": "Shop"},
                   {"id": 13, "tech_title": "Both"}],
     "hud_state_element": [{"id": 1, "hud_state": 3, "ui_element": 1}, {"id": 2, "hud_state": 12, "ui_element": 2},

@@ -1,4 +1,5 @@
 #include "ui/framework/windows/windows_manager.h"
+
 #include "ui_framework_test.h"
 
 namespace zavudu::testing {
