@@ -5,7 +5,9 @@
 #include "core/register_core.h"
 #include "engine/scene/component_catalog.h"
 #include "model/register_model.h"
+#include "services/errors/register_errors.h"
 #include "tables/register_tables.h"
+#include "ui/framework/register_ui_framework.h"
 
 namespace zavudu {
 
@@ -16,9 +18,15 @@ TypeRegistry MakeGameRegistry() {
   RegisterAssets(registry);
   RegisterTables(registry);
   RegisterModel(registry);
+  RegisterErrors(registry);
+  RegisterUiFramework(registry);
   return registry;
 }
 
-void RegisterGameComponents() { engine::Get<engine::ComponentCatalog>(); }
+void RegisterGameComponents() {
+  auto& catalog = engine::Get<engine::ComponentCatalog>();
+  RegisterCoreComponents(catalog);
+  RegisterUiFrameworkComponents(catalog);
+}
 
 }  // namespace zavudu
