@@ -49,9 +49,10 @@ void ExceptionsReporter::Process(const ExceptionArgs& args) {
   if (args.attachLog) TryAttachLog(form, args);
   const std::string url = ReporterUtils::ReportUrl();
   if (url.empty()) return Complete();
-  post_ = std::make_unique<Post>(Post{.query = {.url = url, .body = std::move(form)}});
-  post_->request = engine::Get<engine::WebClient>().Send(post_->query);
-  post_->deadline = engine::time::RealSinceStart() + MAX_CONNECTION_DURATION;
+  auto& post = posts_.emplace_back(
+      std::make_unique<Post>(Post{.query = {.url = url, .body = std::move(form)}}));
+  post->request = engine::Get<engine::WebClient>().Send(post->query);
+  post->deadline = engine::time::RealSinceStart() + MAX_CONNECTION_DURATION;
 }
 
 void ExceptionsReporter::TryAttachLog(engine::WebForm& form, const ExceptionArgs& args) const {
@@ -77,26 +78,33 @@ void ExceptionsReporter::TryAttachLog(engine::WebForm& form, const ExceptionArgs
   ReporterUtils::AttachLog(form, current, bytes);
 }
 
-// One attempt at a time; a failure waits out the delay and tries again while retries are left.
 void ExceptionsReporter::Poll() {
-  if (!post_) return;
   const double now = engine::time::RealSinceStart();
-  if (!post_->request) {
-    if (now < post_->deadline) return;
-    post_->request = engine::Get<engine::WebClient>().Send(post_->query);
-    post_->deadline = now + MAX_CONNECTION_DURATION;
-    return;
+  size_t finished = 0;
+  for (auto& post : posts_) {
+    if (!Advance(*post, now)) continue;
+    post.reset();
+    ++finished;
   }
-  if (!post_->request->IsDone() && now >= post_->deadline) post_->request->Abort();
-  if (!post_->request->IsDone()) return;
-  const bool failed = !post_->request->Error().empty();
-  post_->request.reset();
-  if (failed && post_->retriesLeft-- > 0) {
-    post_->deadline = now + RETRY_DELAY;
-    return;
+  std::erase(posts_, nullptr);
+  for (; finished > 0; --finished) Complete();
+}
+
+// One attempt at a time; a failure waits out the delay and tries again while retries are left.
+bool ExceptionsReporter::Advance(Post& post, double now) const {
+  if (!post.request) {
+    if (now < post.deadline) return false;
+    post.request = engine::Get<engine::WebClient>().Send(post.query);
+    post.deadline = now + MAX_CONNECTION_DURATION;
+    return false;
   }
-  post_.reset();
-  Complete();
+  if (!post.request->IsDone() && now >= post.deadline) post.request->Abort();
+  if (!post.request->IsDone()) return false;
+  const bool failed = !post.request->Error().empty();
+  post.request.reset();
+  if (!failed || post.retriesLeft-- <= 0) return true;
+  post.deadline = now + RETRY_DELAY;
+  return false;
 }
 
 void ExceptionsReporter::Complete() { SafeInvoke(completeCallback_); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/context/context_instance.h"
 #include "core/errors/exception_args.h"
@@ -44,10 +45,13 @@ class ExceptionsReporter final : public SharedObjectWithDisposeFlagCheck, public
   void Process(const ExceptionArgs& args);
   void TryAttachLog(engine::WebForm& form, const ExceptionArgs& args) const;
   void Poll();
+  /// True once the post has succeeded or has no attempts left.
+  bool Advance(Post& post, double now) const;
   void Complete();
 
   Delegate<void()> completeCallback_;
-  std::unique_ptr<Post> post_;
+  /// Each report posts on its own, whatever else is under way.
+  std::vector<std::unique_ptr<Post>> posts_;
 };
 
 }  // namespace zavudu
