@@ -18,6 +18,9 @@
 #include "core/time/engine_update_event_controller.h"
 #include "core/time/time_manager.h"
 #include "core/versions/version_model.h"
+#include "core/versions/version_util.h"
+#include "core/errors/log_reporter_model.h"
+#include "engine/assets/asset_source.h"
 #include "services/errors/error_developer_settings.h"
 #include "services/errors/exceptions_manager.h"
 #include "services/errors/exceptions_reporter.h"
@@ -37,6 +40,9 @@ Executor::~Executor() {
 }
 
 void Executor::Start() {
+  if (const auto version = engine::Resources().Find<engine::TextAsset>("version")) {
+    LogReporterModel::Set("version", VersionUtil::GetThreePartsVersion(version->text));
+  }
   Shared::strict = !CompileConstants::RELEASE;
   auto scanner = std::make_shared<CachedAssemblyScanner>(MakeGameRegistry());
   root_ = std::make_unique<Context>("Eternal", nullptr, scanner);
