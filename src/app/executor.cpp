@@ -25,6 +25,7 @@
 #include "services/errors/exceptions_manager.h"
 #include "services/errors/exceptions_reporter.h"
 #include "services/errors/framework_exception_reporter.h"
+#include "services/errors/unhandled_error_reporter.h"
 #include "services/sdk/desktop_drivers.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
 
@@ -90,6 +91,7 @@ void Executor::RegisterErrorReporting() {
   if (CompileConstants::EDITOR && !ErrorReporterDeveloperSettings::reportErrorsInEditor) return;
   Context& permanent = *permanentContext_;
   permanent.shared.AddAlias<ExceptionsReporter, IExceptionsReporter>();
+  permanent.shared.Add<UnhandledErrorReporter>();
   permanent.shared.Add<FrameworkExceptionReporter>();
 }
 

@@ -3,6 +3,7 @@
 #include "core/errors/exc_map.h"
 #include "core/log/log_setup.h"
 #include "core/log/log_target_file.h"
+#include "core/time/engine_events.h"
 #include "engine/files/preferences.h"
 #include "engine/loop/engine.h"
 #include "engine/loop/time.h"
@@ -48,7 +49,11 @@ bool IsError(const ExceptionArgs& args) {
 
 }  // namespace
 
-void ErrorSender::Initialize() { reporter_ = GetSharedObject<IExceptionsReporter>(); }
+void ErrorSender::Initialize() {
+  mainThread_ = std::this_thread::get_id();
+  reporter_ = GetSharedObject<IExceptionsReporter>();
+  AddDisposable(context->events.Subscribe<EngineUpdateEvent>(this, &ErrorSender::SendPending));
+}
 
 void ErrorSender::TryReport(const ExceptionArgs& args) {
   const bool isError = IsError(args);
@@ -60,9 +65,23 @@ void ErrorSender::TryReport(const ExceptionArgs& args) {
     if (!send) return;
     lastTimeWasError_ = isError;
     lastTimeSent_ = now;
+    if (std::this_thread::get_id() != mainThread_) return pending_.push_back(args);
   }
+  Send(args);
+}
+
+void ErrorSender::Send(const ExceptionArgs& args) {
   LastSessionReporterSettings::SetIsErrorReportRequired(true);
   if (reporter_) reporter_->Report(args, {this, &ErrorSender::OnReportCompleted});
+}
+
+void ErrorSender::SendPending() {
+  std::vector<ExceptionArgs> pending;
+  {
+    const std::lock_guard lock(mutex_);
+    pending.swap(pending_);
+  }
+  for (const ExceptionArgs& args : pending) Send(args);
 }
 
 void ErrorSender::OnReportCompleted() {

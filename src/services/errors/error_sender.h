@@ -1,6 +1,8 @@
 #pragma once
 
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "core/context/context_instance.h"
 #include "core/errors/exception_args.h"
@@ -25,7 +27,8 @@ void SetLastLogsFilename(const std::string& path);
 
 /// Lets at most one report a quarter-minute through to the `IExceptionsReporter`: a user's own
 /// report, the first error after anything else, and the first report of all always pass. Created
-/// on demand in "Permanent". Safe on any thread.
+/// on demand in "Permanent". Safe on any thread: the decision is taken at once, and a report from
+/// another thread is handed to the reporter on the main thread, in the next frame.
 class ErrorSender final : public SharedObjectWithDisposeFlagCheck {
  public:
   static constexpr double TIMEOUT = 15;
@@ -37,6 +40,8 @@ class ErrorSender final : public SharedObjectWithDisposeFlagCheck {
   void Initialize() override;
 
  private:
+  void Send(const ExceptionArgs& args);
+  void SendPending();
   void OnReportCompleted();
 
   Ref<IExceptionsReporter> reporter_;
@@ -44,6 +49,8 @@ class ErrorSender final : public SharedObjectWithDisposeFlagCheck {
   /// Real seconds since start; 0 until the first send.
   double lastTimeSent_ = 0;
   bool lastTimeWasError_ = false;
+  std::thread::id mainThread_;
+  std::vector<ExceptionArgs> pending_;
 };
 
 }  // namespace zavudu

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "core/config/compile_constants.h"
 #include "core/config/project_configs.h"
 #include "core/config/server_config.h"
@@ -14,6 +16,7 @@
 #include "services/errors/exceptions_manager.h"
 #include "services/errors/exceptions_reporter.h"
 #include "services/errors/framework_exception_reporter.h"
+#include "services/errors/unhandled_error_reporter.h"
 #include "support/engine/loopback_server.h"
 #include "support/rules/tables_test.h"
 
@@ -48,6 +51,7 @@ class ErrorSendingTest : public TablesTest {
                                    {"id": 5, "title": "NOTE", "type": 3}]})");
     permanent_->shared.Add<ExceptionsManager>();
     permanent_->shared.AddAlias<ExceptionsReporter, IExceptionsReporter>();
+    permanent_->shared.Add<UnhandledErrorReporter>();
     permanent_->shared.Add<FrameworkExceptionReporter>();
     server_.Serve(kPage, {.body = "ok"});
   }
@@ -143,6 +147,19 @@ TEST_F(ErrorSendingTest, AUsersOwnReportPassesTheThrottle) {
   StepSeconds(2);
 
   EXPECT_EQ(Posts().size(), 3u);
+  TakeReports();
+}
+
+TEST_F(ErrorSendingTest, EngineErrorsAreSentFromAnyThreadUnlessHarmlessOrOfTheNetwork) {
+  engine::console::Write(engine::LogLevel::Warning, "Curl error 65 while rewinding");
+  engine::console::Write(engine::LogLevel::Error, "java.net.SocketException: reset");
+  std::thread([] { engine::console::Write(engine::LogLevel::Error, "Shader failed"); }).join();
+  StepSeconds(1);
+
+  const std::vector<Request> posts = Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].form.Find("error"), "Shader failed");
+  TakeLog();
   TakeReports();
 }
 
