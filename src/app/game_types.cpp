@@ -1,5 +1,6 @@
 #include "app/game_types.h"
 
+#include "app/registry_order.h"
 #include "assets/register_assets.h"
 #include "content/register_content.h"
 #include "core/register_core.h"
@@ -20,6 +21,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterModel(registry);
   RegisterErrors(registry);
   RegisterUiFramework(registry);
+  OrderGameRegistry(registry);
   return registry;
 }
 
