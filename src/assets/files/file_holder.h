@@ -83,6 +83,7 @@ class FileHolder : public Tracked, public std::enable_shared_from_this<FileHolde
   std::shared_ptr<const engine::Template> mainTemplate;
   bool disposed = false;
 
+  /// Each is raised once; its handlers are dropped after the raise and on disposal.
   Event<> Started;
   Event<> Loaded;
 

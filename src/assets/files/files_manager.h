@@ -7,6 +7,7 @@
 
 #include "assets/files/load_file_args.h"
 #include "core/context/context_instance.h"
+#include "core/context/service_type.h"
 
 namespace zavudu {
 
@@ -20,7 +21,7 @@ class TaskQueue;
 /// request from memory, the packaged files, the download cache or the content hostings, calls the
 /// requester back when the file is there, caches fresh downloads and unloads holders. Holders
 /// asked for through it are kept in its own map as well as in the model's global registry.
-class FilesManager : public SharedObjectWithDisposeFlagCheck {
+class FilesManager : public SharedObjectWithDisposeFlagCheck, public MultipleInstancesAttribute {
  public:
   FilesManager();
   ~FilesManager() override;
