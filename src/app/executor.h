@@ -7,6 +7,7 @@
 namespace zavudu {
 
 class Context;
+class FilesManagerModel;
 
 /// Starts the game once per process: builds the root context "Eternal" and its services, runs the
 /// plug-in loaders and builds "Permanent". Lives as long as the running engine; its destruction
@@ -29,9 +30,11 @@ class Executor final : public Tracked {
   void StartLogging() const;
   void RegisterRootServices();
   void RegisterErrorReporting();
+  void StartDeployQueue();
 
   std::unique_ptr<Context> root_;
   Ref<Context> permanentContext_;
+  Ref<FilesManagerModel> filesManagerModel_;
 };
 
 }  // namespace zavudu

@@ -17,11 +17,11 @@ void OrderGameRegistry(TypeRegistry& registry) {
   registry.SetOrder<ISharedLogicCreateUserController>(
       {"TimeMachineActivator", "InitializeInventoryCommandController",
        "MoneyCreateUserController"});
-  registry.SetHolderOrder({"UiDeveloperSettings", "BonusDeveloperSettings", "LogTargets",
-                           "VornhelmUtilsDeveloperSettings", "SaveSystemDeveloperSettings",
-                           "ErrorReporterDeveloperSettings",
-                           "DynamicTweenConstructorDeveloperSettings",
-                           "DeployLoaderDeveloperSettings", "SharedLogicDeveloperSettings"});
+  registry.SetHolderOrder(
+      {"UiDeveloperSettings", "BonusDeveloperSettings", "LogTargets",
+       "VornhelmUtilsDeveloperSettings", "UISystemDeveloperSettings", "SaveSystemDeveloperSettings",
+       "ErrorReporterDeveloperSettings", "DynamicTweenConstructorDeveloperSettings",
+       "DeployLoaderDeveloperSettings", "FilesDeveloperSettings", "SharedLogicDeveloperSettings"});
 }
 
 }  // namespace zavudu
