@@ -28,6 +28,7 @@ TypeRegistry MakeGameRegistry() {
 void RegisterGameComponents() {
   auto& catalog = engine::Get<engine::ComponentCatalog>();
   RegisterCoreComponents(catalog);
+  RegisterAssetsComponents(catalog);
   RegisterUiFrameworkComponents(catalog);
 }
 
