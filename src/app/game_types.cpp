@@ -1,11 +1,14 @@
 #include "app/game_types.h"
 
+#include "app/registry_order.h"
 #include "assets/register_assets.h"
 #include "content/register_content.h"
 #include "core/register_core.h"
 #include "engine/scene/component_catalog.h"
 #include "model/register_model.h"
+#include "services/errors/register_errors.h"
 #include "tables/register_tables.h"
+#include "ui/framework/register_ui_framework.h"
 
 namespace zavudu {
 
@@ -16,9 +19,17 @@ TypeRegistry MakeGameRegistry() {
   RegisterAssets(registry);
   RegisterTables(registry);
   RegisterModel(registry);
+  RegisterErrors(registry);
+  RegisterUiFramework(registry);
+  OrderGameRegistry(registry);
   return registry;
 }
 
-void RegisterGameComponents() { engine::Get<engine::ComponentCatalog>(); }
+void RegisterGameComponents() {
+  auto& catalog = engine::Get<engine::ComponentCatalog>();
+  RegisterCoreComponents(catalog);
+  RegisterAssetsComponents(catalog);
+  RegisterUiFrameworkComponents(catalog);
+}
 
 }  // namespace zavudu

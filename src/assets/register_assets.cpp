@@ -1,18 +1,47 @@
 #include "assets/register_assets.h"
 
+#include "assets/files/files_developer_settings.h"
+#include "assets/files/files_manager.h"
+#include "assets/templates/templates_holder.h"
 #include "assets/tables/audio_tables.h"
 #include "assets/tables/graphics_tables.h"
+#include "assets/tables/scale_table_entry.h"
 #include "assets/tables/sprite_tables.h"
 #include "content/store/content_map_fabric.h"
+#include "core/developer/debug_method.h"
+#include "engine/scene/component_catalog.h"
 
 namespace zavudu {
+namespace {
+
+void RegisterFiles(TypeRegistry& registry) {
+  using Files = FilesDeveloperSettings;
+  registry.AddSwitches("FilesDeveloperSettings",
+                       {{"debug", &Files::debug},
+                        {"disableCache", &Files::disableCache},
+                        {"debugEvenMore", &Files::debugEvenMore},
+                        {"errorOnRemoteFileLoading", &Files::errorOnRemoteFileLoading},
+                        {"alwaysSyncLoading", &Files::alwaysSyncLoading},
+                        {"alwaysAsyncLoading", &Files::alwaysAsyncLoading},
+                        {"debugRetryLoad", &Files::debugRetryLoad},
+                        {"slowFileLoading", &Files::slowFileLoading},
+                        {"debugLoadProgess", &Files::debugLoadProgess},
+                        {"skipDownloadHandlerCache", &Files::skipDownloadHandlerCache}});
+  AddDebugMethod(registry, "FilesManager.ReportMemoryUsage", &FilesManager::ReportMemoryUsage);
+}
+
+}  // namespace
 
 void RegisterAssets(TypeRegistry& registry) {
+  RegisterFiles(registry);
   AddTables<SpriteAtlasesEntry, SpritesEntry>(registry);
   AddTables<AnchorsEntry, GraphicsSettingsEntry, ItemModelEntry, MobBehaviorEntry>(registry);
   AddTables<MusicEntry, ZavuduAudioSettingsEntry, SoundEntry, SoundGroupsEntry,
             SoundGroupsSoundsEntry, TycoonAudioSettingsEntry>(registry);
+  AddTables<ScaleTableEntry>(registry);
   registry.Add<SettingsItem, AudioSettingsEntry>();
 }
+
+void RegisterAssetsComponents(engine::ComponentCatalog& catalog) { catalog.Add<TemplatesHolder>(); }
 
 }  // namespace zavudu
