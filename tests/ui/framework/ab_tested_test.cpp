@@ -46,8 +46,8 @@ TEST_F(AbTested, AVariantShowsOnlyForItsGroupAndHidesForAll) {
     int32_t group;
     bool shown;
   };
-  for (const Case& each : {Case{true, 3, false}, Case{true, 2, true}, Case{false, 0, true},
-                           Case{false, 2, false}}) {
+  for (const Case& each :
+       {Case{true, 3, false}, Case{true, 2, true}, Case{false, 0, true}, Case{false, 2, false}}) {
     JoinTest(each.group);
     Variant& variant = Make(each.inside);
     variant.SetActive(true);
