@@ -103,6 +103,8 @@ TEST_F(VersionLabel, ADevelopmentBuildJoinsThePartsInOrderAndFollowsTheDeploy) {
   const Ref<engine::Text> label = root_->GetSharedObject<UIClientVersion>()->Label();
   ASSERT_TRUE(label);
   EXPECT_EQ(label->Object().ActiveSelf(), !CompileConstants::RETAIL);
+  // A retail build never shows it, and so never fills it.
+  if (CompileConstants::RETAIL) return;
   EXPECT_EQ(label->GetText(), "android 14.2.77 Prod");
   LogReporterModel::Set("deploy_version", "31");
   EXPECT_EQ(label->GetText(), "android 14.2.77 Prod 31");
