@@ -1,12 +1,15 @@
 #include "app/game_types.h"
 
+#include "app/registry_order.h"
 #include "assets/register_assets.h"
 #include "content/register_content.h"
 #include "core/register_core.h"
 #include "engine/scene/component_catalog.h"
 #include "model/register_model.h"
+#include "services/errors/register_errors.h"
 #include "services/settings/sound_settings.h"
 #include "tables/register_tables.h"
+#include "ui/framework/register_ui_framework.h"
 
 namespace zavudu {
 
@@ -18,12 +21,17 @@ TypeRegistry MakeGameRegistry() {
   RegisterTables(registry);
   RegisterModel(registry);
   RegisterSoundSettings(registry);
+  RegisterErrors(registry);
+  RegisterUiFramework(registry);
+  OrderGameRegistry(registry);
   return registry;
 }
 
 void RegisterGameComponents() {
-  engine::ComponentCatalog& catalog = engine::Get<engine::ComponentCatalog>();
+  auto& catalog = engine::Get<engine::ComponentCatalog>();
+  RegisterCoreComponents(catalog);
   RegisterAssetsComponents(catalog);
+  RegisterUiFrameworkComponents(catalog);
 }
 
 }  // namespace zavudu

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include "app/executor.h"
 #include "app/game_options.h"
+#include "app/game_types.h"
 #include "engine/audio/sound_card.h"
 #include "engine/backend/gl_device.h"
 #include "engine/backend/real_time_loop.h"
@@ -21,6 +23,9 @@ void Play(const GameOptions& options) {
   auto& device = engine.Get<engine::Device>();
   device.SetLocale(engine::Device::EnvironmentLocale());
   device.SetOnline(!options.server.empty());
+  RegisterGameComponents();
+  Executor executor;
+  executor.Start();
   engine::RunInRealTime(engine, window);
 }
 

@@ -7,6 +7,7 @@
 #include "assets/graphics/textures_holder.h"
 #include "assets/tables/audio_tables.h"
 #include "assets/tables/graphics_tables.h"
+#include "assets/tables/scale_table_entry.h"
 #include "assets/tables/sprite_tables.h"
 #include "assets/templates/templates_holder.h"
 #include "content/store/content_map_fabric.h"
@@ -50,6 +51,7 @@ void RegisterAssets(TypeRegistry& registry) {
   AddTables<AnchorsEntry, GraphicsSettingsEntry, ItemModelEntry, MobBehaviorEntry>(registry);
   AddTables<MusicEntry, ZavuduAudioSettingsEntry, SoundEntry, SoundGroupsEntry,
             SoundGroupsSoundsEntry, TycoonAudioSettingsEntry>(registry);
+  AddTables<ScaleTableEntry>(registry);
   registry.Add<SettingsItem, AudioSettingsEntry>();
 }
 

@@ -41,7 +41,7 @@ void AddBattleTables(TypeRegistry& registry) {
   AddTables<WeaponTypesEntry, WeaponTryEntry, SpecificWeaponStatsEntry, PlayerBodiesEntry>(
       registry);
   AddTables<AimSightEntry, AmmoWidgetEntry, InteractiveSpriteEntry, SpriteReactionEntry>(registry);
-  AddTables<GameStatsEntry, ScaleTableEntry>(registry);
+  AddTables<GameStatsEntry>(registry);
   AddTables<EffectsEntry, MomentsEntry, CollisionFxEntry, CollisionFxSettingsEntry,
             ProjectileTypeEntry, SurfaceTypeEntry>(registry);
 }

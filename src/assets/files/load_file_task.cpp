@@ -45,6 +45,9 @@ void LoadFileTask::InvokeLoaded() {
   startedSubscription_.Dispose();
   Done = true;
   const Ref<LoadFileTask> self = this;
+  // A requester may drop the holder, which owns this task, from inside its callback; the queue
+  // that runs the task must still hear that it has completed.
+  const std::shared_ptr<FileHolder> keep = File().weak_from_this().lock();
   Loaded.SafeInvoke();
   if (self && !IsCompleted()) Complete();
 }

@@ -53,6 +53,10 @@ class TypeRegistry {
     SetOrder(typeid(Base), names);
   }
 
+  /// Moves the named developer-settings holders to the front, in this order. Throws
+  /// `std::logic_error` for a holder that is not registered.
+  void SetHolderOrder(std::initializer_list<std::string_view> keys);
+
   /// `AddSwitches("UiDeveloperSettings", {{"logWindow", &UiDeveloperSettings::logWindow}})`.
   void AddSwitches(std::string holder, std::vector<DeveloperSwitch> switches, int sort = 1000);
 

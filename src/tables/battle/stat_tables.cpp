@@ -18,12 +18,4 @@ const TableSchema& GameStatsEntry::Schema() {
   return schema;
 }
 
-const TableSchema& ScaleTableEntry::Schema() {
-  using Row = ScaleTableEntry;
-  static const Table<Row> schema("scale_table", {{"admin_title", &Row::AdminTitle},
-                                                 {"file", &Row::File, ColumnRole::File},
-                                                 {"max_level", &Row::MaxLevel}});
-  return schema;
-}
-
 }  // namespace zavudu

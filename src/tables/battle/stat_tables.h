@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "assets/tables/scale_table_entry.h"
 #include "tables/row_types.h"
 
 namespace zavudu {
@@ -20,18 +20,6 @@ struct GameStatsEntry : ContentItem {
   std::string TechTitle;
   /// Listed on the hero screen.
   Flag Visible;
-};
-
-/// A CSV file of values by level.
-struct ScaleTableEntry : ContentItem {
-  static const TableSchema& Schema();
-
-  std::string GetFullFilePath() const { return GetFullPath("file"); }
-  std::optional<std::string> TryGetFullFilePath() const { return TryGetFullPath("file"); }
-
-  std::string AdminTitle;
-  std::string File;
-  int32_t MaxLevel = 0;
 };
 
 }  // namespace zavudu

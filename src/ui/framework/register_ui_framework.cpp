@@ -3,12 +3,21 @@
 #include "core/developer/debug_method.h"
 #include "engine/scene/component_catalog.h"
 #include "ui/framework/actions/hold_button.h"
+#include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/screen_views.h"
+#include "ui/framework/system/exception_dialog_controller.h"
+#include "ui/framework/system/ui_broadcast_hierarchy.h"
+#include "ui/framework/system/ui_loading_screen.h"
+#include "ui/framework/system/ui_system_canvas.h"
+#include "ui/framework/system/version_info_providers.h"
 #include "ui/framework/tweens/dynamic_tween_constructor.h"
 #include "ui/framework/views.h"
+#include "ui/framework/widgets/canvas_scaler_adjuster.h"
 #include "ui/framework/widgets/invert_mask_image.h"
 #include "ui/framework/widgets/ui_drag_panel.h"
+#include "ui/framework/windows/ui_game_options_window.h"
 
 namespace zavudu {
 
@@ -17,6 +26,14 @@ void RegisterUiFramework(TypeRegistry& registry) {
                                                {"logWindow", &UiDeveloperSettings::logWindow}});
   registry.AddSwitches("DynamicTweenConstructorDeveloperSettings",
                        {{"reloadTween", &DynamicTweenConstructorDeveloperSettings::reloadTween}});
+  registry.AddSwitches("UISystemDeveloperSettings",
+                       {{"hideVersionLabel", &UISystemDeveloperSettings::hideVersionLabel}});
+  registry.Add<IUIInitializer, UIGameOptionsWindow>();
+  registry.Add<ICurrentVersionInfoProvider, PlatformCurrentVersionInfoProvider>();
+  registry.Add<ICurrentVersionInfoProvider, EditorCurrentVersionInfoProvider>();
+  registry.Add<ICurrentVersionInfoProvider, CurrentBuildVersionInfoProvider>();
+  registry.Add<ICurrentVersionInfoProvider, ContentTypeInfoProvider>();
+  registry.Add<ICurrentVersionInfoProvider, DeployVersionInfoProvider>();
   AddDebugMethod(registry, "UIManager.UpdateHudDebug", &UIManager::UpdateHudDebug, {"id", "layer"});
   AddDebugArguments(registry, "UIManager.UpdateHudDebugArgs", &UIManager::UpdateHudDebugArgs);
 }
@@ -24,7 +41,12 @@ void RegisterUiFramework(TypeRegistry& registry) {
 void RegisterUiFrameworkComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIMainHierarchy, UILabeledButton, CloseButtonHierarchy, LabelIconHierarchy,
               OfferDiscountHierarchy, UIPopupHierarchy, UIMessageWindowHierarchy>();
-  catalog.Add<HoldButton, UIDragPanel, InvertMaskImage>();
+  catalog.Add<HoldButton, UIDragPanel, InvertMaskImage, CanvasScalerAdjuster>();
+  catalog.Add<UISystemCanvasHierarchy, UILoadingScreenHierarchy, UIBroadcastHierarchy,
+              ExceptionDialogHierarchy, UIGDPRHierarchy>();
+  catalog.Add<UIGameOptionsWindowHierarchy, ToggledButtonsGameSettingHierarchy>();
+  catalog.Add<UIAimButtonHierarchy, UILevelResultHeaderHierarchy, UIShootingHierarchy,
+              CityBuilderHeaderHierarchy, UiShootingTargetHierarchy>();
 }
 
 }  // namespace zavudu

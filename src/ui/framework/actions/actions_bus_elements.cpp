@@ -10,6 +10,10 @@ void ActionsBusElement::Dispose() {
   disposed_ = true;
 }
 
+std::string ActionsBusElement::ToString() const {
+  return disposed_ ? "Disposed ActionsBusElement" : "ActionsBusElement " + elementId;
+}
+
 ActionsBusButton::ActionsBusButton(ActionsBusController& controller, std::string id,
                                    engine::Button& button, Action handler)
     : ActionsBusElement(controller, std::move(id)), button_(button), handler_(std::move(handler)) {}
@@ -44,15 +48,21 @@ void ActionsBusHoldButton::AddClickHandler() {
     pressed_ = true;
   });
   button.OnButtonUp.Subscribe(&listeners_, [this] { HandleUp(); });
-  button.OnButtonExit.Subscribe(&listeners_, [this] {
-    if (!IgnoreButtonExit) HandleUp();
-  });
+  button.OnButtonExit.Subscribe(&listeners_, [this] { HandleExit(); });
 }
 
 void ActionsBusHoldButton::HandleUp() {
   if (!std::exchange(pressed_, false)) return;
   SafeInvoke(upHandler_);
   controller_.InvokeElement(*this, true);
+}
+
+}  // namespace zavudu
+
+namespace zavudu {
+
+void ActionsBusHoldButton::HandleExit() {
+  if (!IgnoreButtonExit) HandleUp();
 }
 
 }  // namespace zavudu

@@ -15,6 +15,7 @@ class ActionsBusElement : public Tracked, public virtual IDisposable {
 
   void Dispose() override;
   bool Disposed() const { return disposed_; }
+  std::string ToString() const;
   /// Null once its object is gone.
   virtual engine::SceneObject* SceneObject() const = 0;
   /// Acts as a press that no lock can refuse.
@@ -48,6 +49,8 @@ class ActionsBusButton : public ActionsBusElement {
 
   virtual void AddClickHandler();
   void Handle();
+  /// Stops hearing the widget; disposal does it.
+  void RemoveHandlers() { listeners_.MarkGone(); }
 
   Ref<engine::Button> button_;
 
@@ -67,6 +70,7 @@ class ActionsBusHoldButton final : public ActionsBusButton {
  private:
   void AddClickHandler() override;
   void HandleUp();
+  void HandleExit();
 
   Action upHandler_;
   bool pressed_ = false;

@@ -1,0 +1,128 @@
+#include "app/executor.h"
+
+#include "app/game_types.h"
+#include "content/store/content.h"
+#include "core/config/compile_constants.h"
+#include "core/context/context.h"
+#include "core/developer/developer_settings.h"
+#include "core/log/log.h"
+#include "core/log/log_setup.h"
+#include "core/log/log_target.h"
+#include "core/registry/assembly_scanner.h"
+#include "core/registry/executor_addon.h"
+#include "core/registry/plugin_loader.h"
+#include "core/scene/camera_controller.h"
+#include "core/storage/local_data.h"
+#include "core/time/engine_event_controller.h"
+#include "core/time/engine_timer_manager.h"
+#include "core/time/engine_update_event_controller.h"
+#include "core/time/time_manager.h"
+#include "core/versions/version_model.h"
+#include "core/versions/version_util.h"
+#include "core/errors/log_reporter_model.h"
+#include "engine/assets/asset_source.h"
+#include "assets/files/file_tasks.h"
+#include "assets/files/files_manager_model.h"
+#include "core/tasks/task_queue.h"
+#include "services/errors/basic_exceptions_handler.h"
+#include "services/errors/error_developer_settings.h"
+#include "services/errors/exceptions_manager.h"
+#include "services/errors/exceptions_reporter.h"
+#include "services/errors/framework_exception_reporter.h"
+#include "services/errors/unhandled_error_reporter.h"
+#include "services/sdk/desktop_drivers.h"
+#include "ui/framework/elements/ui_main_hierarchy.h"
+#include "ui/framework/system/exception_dialog_controller.h"
+#include "ui/framework/system/game_load_observer.h"
+#include "ui/framework/system/ui_loading_screen.h"
+#include "ui/framework/system/ui_system_canvas.h"
+
+namespace zavudu {
+
+Executor::Executor() = default;
+
+Executor::~Executor() {
+  if (!root_) return;
+  root_->Dispose();
+  Retire(std::move(root_));
+  Log::Dispose();
+}
+
+void Executor::Start() {
+  if (const auto version = engine::Resources().Find<engine::TextAsset>("version")) {
+    LogReporterModel::Set("version", VersionUtil::GetThreePartsVersion(version->text));
+  }
+  Shared::strict = !CompileConstants::RELEASE;
+  auto scanner = std::make_shared<CachedAssemblyScanner>(MakeGameRegistry());
+  root_ = std::make_unique<Context>("Eternal", nullptr, scanner);
+  Context::root = *root_;
+  if (const std::string report = DeveloperSettingsAssign(*scanner).Init(); !report.empty()) {
+    Log::Info("{0}", report);
+  }
+  StartLogging();
+  LocalData::Initialize();
+  RegisterRootServices();
+  PluginLoader::Load(*root_);
+  LoadPermanent();
+}
+
+void Executor::StartLogging() const {
+  if (CompileConstants::RELEASE) return Log::InitTargets({LogTargetType::FullConsoleSync});
+  Log::InitTargets({LogTargetType::WriteOnFocusFile, LogTargetType::FullConsoleSync});
+}
+
+void Executor::RegisterRootServices() {
+  root_->shared.Add<EngineUpdateEventController>();
+  root_->shared.Add<EngineEventController>();
+  root_->shared.Add<GameLoadObserver>()->expectedTasks = 6;
+  root_->shared.Add<UISystemCanvas>();
+  root_->GetSharedObject<UILoadingScreen>();
+  root_->shared.Add<VersionModel>();
+  AddDesktopDrivers(*root_);
+}
+
+void Executor::LoadPermanent() {
+  LoadingStatusChangedEvent::IsLoading = true;
+  root_->events.Invoke<LoadingStatusChangedEvent>();
+  if (permanentContext_) {
+    if (filesManagerModel_) filesManagerModel_->allowTotalUnload = true;
+    permanentContext_->Dispose();
+  }
+  permanentContext_ = root_->CreateChild("Permanent", std::make_shared<Content>());
+  Context& permanent = *permanentContext_;
+  permanent.shared.AddAlias<TimeManagerWithOffset, ITimeManager>();
+  permanent.shared.Add<ExceptionsManager>();
+  permanent.shared.Add<BasicExceptionsHandler>();
+  permanent.shared.AddAlias<CameraController, ICameraController>();
+  permanent.shared.Add<CanvasHolder>();
+  RegisterErrorReporting();
+  filesManagerModel_ = permanent.shared.Add<FilesManagerModel>();
+  permanent.GetSharedObject<EngineTimerManager>();
+  permanent.shared.Add<EngineUpdateEventController>();
+  ExecutorAddon::Awake(permanent);
+  StartDeployQueue();
+}
+
+// The deploy chain is appended to this queue once its loader exists; until then the queue starts
+// the packaged assets alone.
+void Executor::StartDeployQueue() {
+  auto queue = std::make_unique<TaskQueue>("Load deploy");
+  queue->SetContext(permanentContext_);
+  queue->Settings.logTasks = true;
+  queue->Emplace<AssetsModelStartTask>();
+  queue->Start();
+  permanentContext_->AddDisposable(std::move(queue));
+}
+
+// Editor sessions report only when a developer asks for it.
+void Executor::RegisterErrorReporting() {
+  const bool reportHere = !CompileConstants::EDITOR || ErrorReporterDeveloperSettings::reportErrorsInEditor;
+  if (!CompileConstants::RELEASE && reportHere) permanentContext_->shared.Add<ExceptionDialogController>();
+  if (CompileConstants::EDITOR && !ErrorReporterDeveloperSettings::reportErrorsInEditor) return;
+  Context& permanent = *permanentContext_;
+  permanent.shared.AddAlias<ExceptionsReporter, IExceptionsReporter>();
+  permanent.shared.Add<UnhandledErrorReporter>();
+  permanent.shared.Add<FrameworkExceptionReporter>();
+}
+
+}  // namespace zavudu

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "core/ownership.h"
+
+namespace zavudu {
+
+class Context;
+class FilesManagerModel;
+
+/// Starts the game once per process: builds the root context "Eternal" and its services, runs the
+/// plug-in loaders and builds "Permanent". Lives as long as the running engine; its destruction
+/// disposes every context and closes the log. Main thread.
+class Executor final : public Tracked {
+ public:
+  Executor();
+  ~Executor() override;
+
+  /// The engine's first call.
+  void Start();
+  /// Builds "Permanent" afresh, disposing the old one with its levels; the root and its services
+  /// stay. Also the restart after a new deploy.
+  void LoadPermanent();
+
+  Context& Root() const { return *root_; }
+  Ref<Context> Permanent() const { return permanentContext_; }
+
+ private:
+  void StartLogging() const;
+  void RegisterRootServices();
+  void RegisterErrorReporting();
+  void StartDeployQueue();
+
+  std::unique_ptr<Context> root_;
+  Ref<Context> permanentContext_;
+  Ref<FilesManagerModel> filesManagerModel_;
+};
+
+}  // namespace zavudu

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zavudu {
+
+class TypeRegistry;
+
+/// Puts what the folders registered into the orders that consumers see: the add-ons that start-up
+/// runs in turn, the settings blocks, the new player's controllers and the developer settings.
+/// Only registered names may be listed.
+void OrderGameRegistry(TypeRegistry& registry);
+
+}  // namespace zavudu

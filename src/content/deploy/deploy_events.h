@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "core/events/global_events_controller.h"
+#include "core/ownership.h"
+
+namespace zavudu {
+
+/// The content store of "Permanent" has been filled; not yet bound.
+struct DeployDeserialized : LoggedGlobalEvent {};
+/// The content is bound and ready.
+struct DeployLoaded : LoggedGlobalEvent {};
+
+/// The load chain has stopped short of the content: it could not fetch or read the content file.
+/// The player is to be told `message` and offered `retry`, which runs the chain again.
+struct DeployLoadStopped : LoggedGlobalEvent {
+  static inline std::string title;
+  static inline std::string message;
+  static inline Action retry;
+};
+
+}  // namespace zavudu

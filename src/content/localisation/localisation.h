@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/events/event.h"
+
+namespace zavudu {
+
+struct LangIdMap;
+
+/// The texts of free keys such as "UI_Loading". The language is chosen once, by `Init`; until the
+/// language file is installed as the `Getter`, the built-in texts of that language are the only
+/// ones. A key found nowhere reads as itself. Main thread only.
+namespace Localisation {
+
+inline constexpr char EMBEDDED_LANG_FILENAME[] = "langs/embeddedLang_{0}";
+
+/// The language file's lookup: true with the text when it has the key.
+using Translate = Delegate<bool(std::string_view key, std::string& translation)>;
+
+/// Raised, through a safe call, whenever the getter is set.
+inline Event<> GetterChanged;
+/// Applied to texts of the language file; nothing sets it.
+inline std::function<std::string(std::string)> textHandler;
+/// Wins over every other choice when set; nothing sets it.
+inline std::optional<std::string> OverrideLang;
+/// Written by the language setting.
+inline std::string userPreferredLang;
+
+/// Chooses the language and reads its built-in texts; does nothing after its first run.
+void Init();
+/// The chosen code; empty until `Init`.
+const std::string& Lang();
+
+/// The text, or the key itself, which is reported as "RUNTIME_WARNING" unless `silent`.
+std::string Get(std::string_view key, bool silent = false);
+/// An empty text of the language file counts as none, and does not fall back.
+std::optional<std::string> TryGet(std::string_view key);
+
+const Translate& Getter();
+void SetGetter(Translate getter);
+
+/// The code for the device's language: the first supported entry for it, else the last supported
+/// fallback, else the first entry.
+std::string GetDefaultLanguage();
+/// Loaded on first use; one entry for "en" when the build has none.
+const LangIdMap& GetLangMap();
+
+}  // namespace Localisation
+}  // namespace zavudu

@@ -1,0 +1,78 @@
+#include "ui/framework/consent/gdpr_controller.h"
+
+#include "core/config/compile_constants.h"
+#include "core/events/safe_invoke.h"
+#include "core/storage/local_data.h"
+#include "engine/templates/template.h"
+#include "ui/framework/system/ui_system_canvas.h"
+#include "ui/framework/ui_texts.h"
+
+namespace zavudu {
+namespace {
+
+constexpr std::string_view kAcceptedKey = "GDPRAccepted";
+
+}  // namespace
+
+void UIGDPRHierarchy::Fields(engine::FieldList& fields) {
+  fields.Add("title", title);
+  fields.Add("text1", text1);
+  fields.Add("text2", text2);
+  fields.Add("toggleLabel", toggleLabel);
+  fields.Require("toggle", toggle);
+  fields.Add("acceptButtonLabel", acceptButtonLabel);
+  fields.Require("acceptButton", acceptButton);
+  fields.Add("acceptButtonImage", acceptButtonImage);
+  fields.Add("grayscaleMaterial", grayscaleMaterial);
+}
+
+bool GDPRController::Accepted() {
+  return CompileConstants::IOS || LocalData::GetValueSafe<bool>(kAcceptedKey, false);
+}
+
+void GDPRController::SetAccepted() { LocalData::SetValue(kAcceptedKey, true); }
+
+void GDPRController::Initialize() {
+  if (Accepted()) return;
+  const Ref<UISystemCanvas> canvas = GetSharedObject<UISystemCanvas>();
+  if (!canvas->Config->GDPR) {
+    Log::Warning("Don't forget to assign GDPR screen to the UISystemConfig!");
+    return;
+  }
+  engine::SceneObject& screen =
+      engine::Instantiate(*canvas->Config->GDPR, &canvas->Hierarchy->Object());
+  hierarchy_ = screen.GetComponentInChildren<UIGDPRHierarchy>(engine::Inactive::Include);
+  const auto set = [](const Ref<engine::Text>& label, std::string_view key) {
+    if (label) label->SetText(UiText(key));
+  };
+  set(hierarchy_->title, "UI_GDPR_Title");
+  set(hierarchy_->text1, "UI_GDPR_Text1");
+  set(hierarchy_->text2, "UI_GDPR_Text2");
+  set(hierarchy_->toggleLabel, "UI_GDPR_AcceptButton");
+  set(hierarchy_->acceptButtonLabel, "UI_GDPR_ContinueButton");
+  screen.SetActive(true);
+  hierarchy_->toggle->ValueChanged.Add(this, &GDPRController::ApplyToggle);
+  hierarchy_->acceptButton->Clicked.Add(this, &GDPRController::Continue);
+  hierarchy_->toggle->SetOnWithoutNotify(false);
+  ApplyToggle(false);
+}
+
+void GDPRController::OnDispose() {
+  if (!hierarchy_) return;
+  hierarchy_->toggle->ValueChanged.RemoveOwnedBy(*this);
+  hierarchy_->acceptButton->Clicked.RemoveOwnedBy(*this);
+}
+
+void GDPRController::ApplyToggle(bool ticked) {
+  hierarchy_->acceptButton->SetInteractable(ticked);
+  if (hierarchy_->acceptButtonImage)
+    hierarchy_->acceptButtonImage->SetMaterial(ticked ? nullptr : hierarchy_->grayscaleMaterial);
+}
+
+void GDPRController::Continue() {
+  hierarchy_->Object().SetActive(false);
+  SetAccepted();
+  SafeInvoke(acceptCallback_);
+}
+
+}  // namespace zavudu

@@ -1,0 +1,35 @@
+#include "ui/framework/system/ui_system_canvas.h"
+
+#include "core/config/project_configs.h"
+#include "core/names/template_names.h"
+#include "engine/scene/scenes.h"
+#include "ui/framework/system/broadcast_message_presenter.h"
+#include "ui/framework/system/game_load_observer.h"
+#include "ui/framework/system/ui_client_version.h"
+#include "ui/framework/system/ui_loading_screen.h"
+
+namespace zavudu {
+
+void UISystemCanvas::Initialize() {
+  engine::SceneObject& canvas =
+      engine::Instantiate(*engine::Resources().Load<engine::Template>(TemplateNames::SystemCanvas));
+  engine::MakePersistent(canvas);
+  Hierarchy = canvas.GetComponent<UISystemCanvasHierarchy>();
+  Config = ProjectConfigs::Get<UISystemConfig>();
+  if (!Config) Config = std::make_shared<const UISystemConfig>();
+  context->GetSharedObject<GameLoadObserver>();
+  context->GetSharedObject<UILoadingScreen>();
+  context->GetSharedObject<UIClientVersion>();
+  context->GetSharedObject<MessageBroadcaster>();
+  if (Config->BroadcastMessage) context->GetSharedObject<BroadcastMessagePresenter>();
+  if (const auto counter =
+          engine::Resources().Find<engine::Template>(TemplateNames::FrameRateCounter)) {
+    engine::Instantiate(*counter, &canvas);
+  }
+}
+
+void UISystemCanvas::OnDispose() {
+  if (Hierarchy) Hierarchy->Object().Destroy();
+}
+
+}  // namespace zavudu

@@ -1,0 +1,12 @@
+#include "ui/framework/ui_texts.h"
+
+#include "content/store/content_map.h"
+
+namespace zavudu {
+
+std::string UiText(std::string_view key) {
+  const std::string* text = ContentMap::localeMap.Find(LocaleMap::FREE_TEXTS, "", key);
+  return text ? *text : std::string(key);
+}
+
+}  // namespace zavudu

@@ -1,0 +1,118 @@
+#include "ui/framework/windows/ui_game_options_window.h"
+
+#include "core/config/compile_constants.h"
+#include "core/config/project_configs.h"
+#include "core/config/server_config.h"
+#include "core/errors/log_reporter_model.h"
+#include "core/names/game_settings_names.h"
+#include "engine/loop/time.h"
+#include "engine/platform/device.h"
+#include "model/schema/user_models.h"
+#include "model/store/shared_model_manager.h"
+#include "services/haptics/haptic_controller.h"
+#include "services/settings/game_setting.h"
+#include "ui/framework/actions/close_button_controller.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/system/version_info_providers.h"
+#include "ui/framework/ui_names.h"
+#include "ui/framework/ui_texts.h"
+
+namespace zavudu {
+
+void UIGameOptionsWindowHierarchy::Fields(engine::FieldList& fields) {
+  fields.Add("title", title);
+  fields.Add("soundToggle", soundToggle);
+  fields.Add("vibrationToggle", vibrationToggle);
+  fields.Add("privacyPolicyButton", privacyPolicyButton);
+  fields.Add("closeButton", closeButton);
+  fields.Add("backButton", backButton);
+  fields.Add("version", version);
+}
+
+std::string UIGameOptionsWindow::ElementId() const { return UiUiElement::GameOptionsWindow; }
+
+void UIGameOptionsWindow::OnInit() {
+  uiManager_ = GetSharedObject<UIManager>();
+  Bind(hierarchy_->soundToggle, "sound_music");
+  Bind(hierarchy_->vibrationToggle, "vibration");
+  if (const auto settings = GetSharedObject<GameSettingsManager>())
+    vibrationSetting_ = settings->GetSetting<bool>("vibration");
+  if (hierarchy_->closeButton) {
+    AddDisposable(std::make_unique<CloseButtonController>(
+        *context, Action(this, &UIGameOptionsWindow::HandleClose), *hierarchy_->closeButton));
+  }
+  if (hierarchy_->privacyPolicyButton && hierarchy_->privacyPolicyButton->Button)
+    AddButton(hierarchy_->privacyPolicyButton->Button,
+              {this, &UIGameOptionsWindow::HandlePrivacyPolicy});
+  if (hierarchy_->backButton && hierarchy_->backButton->Label)
+    hierarchy_->backButton->Label->SetText(UiText("UI_Back"));
+  if (hierarchy_->title) hierarchy_->title->SetText(UiText("UI_Options"));
+  if (hierarchy_->privacyPolicyButton && hierarchy_->privacyPolicyButton->Label)
+    hierarchy_->privacyPolicyButton->Label->SetText(UiText("UI_PrivacyPolicy"));
+}
+
+void UIGameOptionsWindow::OnEnable() {
+  previousTimeScale_ = engine::time::Scale();
+  engine::time::SetScale(0);
+  FillVersion();
+  if (vibrationSetting_)
+    vibrationSubscription_ =
+        vibrationSetting_->ChangedEvent.Subscribe(this, &UIGameOptionsWindow::HandleVibration);
+}
+
+void UIGameOptionsWindow::OnDisable() {
+  // A hide before any show, as the first HUD state does, has nothing to give back.
+  if (previousTimeScale_) engine::time::SetScale(*std::exchange(previousTimeScale_, std::nullopt));
+  vibrationSubscription_.Dispose();
+}
+
+void UIGameOptionsWindow::Bind(const Ref<ToggledButtonsGameSettingHierarchy>& view,
+                               std::string_view id) {
+  const auto settings = GetSharedObject<GameSettingsManager>();
+  const Ref<GameSettingBase<bool>> setting = settings ? settings->GetSetting<bool>(id) : nullptr;
+  if (!view || !setting) return;
+  engine::Toggle& toggle = *view->toggle;
+  toggle.SetOnWithoutNotify(setting->Value());
+  toggle.ValueChanged.Add(this, [setting](bool on) {
+    if (setting) setting->SetValue(on);
+  });
+  AddDisposable(setting->ChangedEvent.Subscribe(this, [view](bool on) {
+    if (view) view->toggle->SetOnWithoutNotify(on);
+  }));
+}
+
+void UIGameOptionsWindow::FillVersion() {
+  if (!hierarchy_->version) return;
+  hierarchy_->version->Object().SetActive(CompileConstants::RETAIL);
+  if (!CompileConstants::RETAIL) return;
+  std::string text = UiText("UI_GameOptions_Version");
+  const auto replace = [&text](std::string_view tag, const std::optional<std::string>& value) {
+    if (!value) return;
+    if (const size_t at = text.find(tag); at != std::string::npos)
+      text.replace(at, tag.size(), *value);
+  };
+  replace("%deploy%", DeployVersionInfoProvider().GetInfo());
+  replace("%version%", CurrentBuildVersionInfoProvider().GetInfo());
+  const int32_t test =
+      GetSharedObject<ISharedModelManager>()->GetNode<AbTestSharedModel>()->AbTestId();
+  if (test != 0) text += "-" + std::to_string(test);
+  hierarchy_->version->SetText(text);
+}
+
+void UIGameOptionsWindow::HandleVibration(bool on) {
+  if (!on) return;
+  if (const auto haptics = TryGetSharedObject<IHapticController>())
+    haptics->Vibrate(PresetType::Soft1);
+}
+
+void UIGameOptionsWindow::HandlePrivacyPolicy() {
+  const auto config = ProjectConfigs::Get<ProjectSettingsConfig>();
+  if (config) engine::Get<engine::Device>().OpenAddress(config->privacyPolicyUrl);
+}
+
+void UIGameOptionsWindow::HandleClose() {
+  if (const auto window = uiManager_->TryGetElement(UiUiElement::GameOptionsWindow))
+    window->SetActive(false);
+}
+
+}  // namespace zavudu

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/controls/toggle.h"
+#include "ui/framework/elements/ui_element_controller.h"
+#include "ui/framework/views.h"
+
+namespace zavudu {
+
+class CloseButtonController;
+template <class T>
+class GameSettingBase;
+class UIManager;
+
+/// A switch for one of the player's on/off settings.
+struct ToggledButtonsGameSettingHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override { fields.Require("toggle", toggle); }
+
+  Ref<engine::Toggle> toggle;
+};
+
+struct UIGameOptionsWindowHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  Ref<engine::Text> title;
+  Ref<ToggledButtonsGameSettingHierarchy> soundToggle;
+  Ref<ToggledButtonsGameSettingHierarchy> vibrationToggle;
+  Ref<UILabeledButton> privacyPolicyButton;
+  Ref<CloseButtonHierarchy> closeButton;
+  Ref<UILabeledButton> backButton;
+  /// Shown in retail builds only.
+  Ref<engine::Text> version;
+};
+
+/// The options of a level ("GAME_OPTIONS_WINDOW"), shown by the shooting screen's settings button.
+/// The game stands still while it is open.
+class UIGameOptionsWindow final : public UIElementControllerOf<UIGameOptionsWindowHierarchy> {
+ public:
+  using UIElementControllerOf::UIElementControllerOf;
+  UIGameOptionsWindow() = default;
+
+  std::string ElementId() const override;
+
+ protected:
+  void OnInit() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Bind(const Ref<ToggledButtonsGameSettingHierarchy>& view, std::string_view setting);
+  void FillVersion();
+  void HandleVibration(bool on);
+  void HandlePrivacyPolicy();
+  void HandleClose();
+
+  Ref<UIManager> uiManager_;
+  /// Set by a show, and taken back by the hide that follows it.
+  std::optional<float> previousTimeScale_;
+  Ref<GameSettingBase<bool>> vibrationSetting_;
+  Subscription vibrationSubscription_;
+};
+
+}  // namespace zavudu

@@ -1,0 +1,51 @@
+#include "support/app/game_test.h"
+
+#include "app/game_types.h"
+#include "core/errors/exc.h"
+#include "engine/files/folders.h"
+
+namespace zavudu::testing {
+
+GameTest::GameTest() {
+  options_.packageFolder = engine::DefaultPackageFolder();
+  RestartEngine();
+  Exc::ExceptionReceived::Subscribe({this, &GameTest::HandleReport});
+  RegisterGameComponents();
+}
+
+GameTest::~GameTest() {
+  EndGame();
+  Exc::ExceptionReceived::Unsubscribe({this, &GameTest::HandleReport});
+  for (const ExceptionArgs& report : reports_) ADD_FAILURE() << report.ToString();
+}
+
+void GameTest::StartGame() {
+  executor_ = std::make_unique<Executor>();
+  executor_->Start();
+}
+
+void GameTest::RelaunchGame() {
+  EndGame();
+  RestartEngine();
+  RegisterGameComponents();
+  StartGame();
+}
+
+void GameTest::EndGame() {
+  if (!executor_) return;
+  engine_->Quit();
+  executor_.reset();
+  engine::FreeRetired();
+}
+
+std::vector<ExceptionArgs> GameTest::TakeReports() {
+  const std::lock_guard lock(reportsMutex_);
+  return std::exchange(reports_, {});
+}
+
+void GameTest::HandleReport(ExceptionArgs args) {
+  const std::lock_guard lock(reportsMutex_);
+  reports_.push_back(std::move(args));
+}
+
+}  // namespace zavudu::testing

@@ -1,0 +1,77 @@
+#include "core/storage/local_data.h"
+#include "support/engine/touches.h"
+#include "system_ui_test.h"
+#include "ui/framework/consent/gdpr_controller.h"
+
+namespace zavudu::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+class Consent : public SystemUiTest {
+ protected:
+  Consent() {
+    StartLocalData();
+    LoadContent(
+        R"({"lang_texts": {"UI_GDPR_Title": "Your data", "UI_GDPR_ContinueButton": "Continue"}})");
+  }
+
+  Ref<GDPRController> Ask() {
+    const Ref<GDPRController> controller = permanent_->GetSharedObject<GDPRController>();
+    controller->SetAcceptCallback({this, [this] { ++accepted_; }});
+    Step();
+    return controller;
+  }
+
+  int accepted_ = 0;
+};
+
+TEST_F(Consent, TheButtonWorksOnlyWhileTheBoxIsTickedAndConsentIsKept) {
+  WriteTemplates();
+  StartCanvas();
+  const Ref<GDPRController> controller = Ask();
+  const Ref<UIGDPRHierarchy> screen = controller->Hierarchy();
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(screen->Object().ActiveInHierarchy());
+  EXPECT_EQ(screen->title->GetText(), "Your data");
+  EXPECT_EQ(screen->acceptButtonLabel->GetText(), "Continue");
+  EXPECT_EQ(screen->text1->GetText(), "UI_GDPR_Text1");
+  EXPECT_FALSE(screen->toggle->IsOn());
+  EXPECT_FALSE(screen->acceptButton->Interactable());
+  EXPECT_TRUE(screen->acceptButtonImage->GetMaterial());
+
+  engine::testing::Tap(*screen->acceptButton);
+  EXPECT_EQ(accepted_, 0);
+  engine::testing::Tap(*screen->toggle);
+  EXPECT_TRUE(screen->acceptButton->Interactable());
+  EXPECT_FALSE(screen->acceptButtonImage->GetMaterial());
+  engine::testing::Tap(*screen->toggle);
+  EXPECT_FALSE(screen->acceptButton->Interactable());
+  engine::testing::Tap(*screen->toggle);
+  engine::testing::Tap(*screen->acceptButton);
+  EXPECT_EQ(accepted_, 1);
+  EXPECT_FALSE(screen->Object().ActiveSelf());
+  EXPECT_TRUE(GDPRController::Accepted());
+  EXPECT_TRUE(LocalData::GetValueSafe<bool>("GDPRAccepted"));
+}
+
+TEST_F(Consent, WithoutAScreenNothingIsAsked) {
+  WriteTemplates({"GDPR"});
+  StartCanvas();
+  EXPECT_FALSE(Ask()->Hierarchy());
+  EXPECT_THAT(TakeLog(),
+              Contains(HasSubstr("Don't forget to assign GDPR screen to the UISystemConfig!")));
+  EXPECT_EQ(accepted_, 0);
+}
+
+TEST_F(Consent, OnceGivenItIsNeverAskedAgain) {
+  WriteTemplates();
+  StartCanvas();
+  LocalData::SetValue("GDPRAccepted", true);
+  EXPECT_FALSE(Ask()->Hierarchy());
+  EXPECT_EQ(accepted_, 0);
+}
+
+}  // namespace
+}  // namespace zavudu::testing

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace zavudu::drive {
+
+struct DriveOptions {
+  std::string scenario;
+  /// An absolute path; a fresh temporary folder when not given.
+  std::string dataFolder;
+  /// Empty means offline.
+  std::string server;
+  uint64_t seed = 1;
+  /// How many levels the scenario plays; 0 lets it choose.
+  int levels = 0;
+  /// The most frames the run may take.
+  int frames = 36000;
+  /// Where pictures go; no drawing at all without it.
+  std::string shots;
+};
+
+/// The options, or the exit code once help or an error has been printed.
+std::variant<DriveOptions, int> ParseDriveOptions(int argc, const char* const* argv);
+
+}  // namespace zavudu::drive

@@ -1,0 +1,160 @@
+#include "drive_session.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/game_types.h"
+#include "core/errors/exc.h"
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/files/folders.h"
+#include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "scenario.h"
+
+namespace zavudu::drive {
+namespace {
+
+/// Frames without progress after which the watchdog ends the run: 20 seconds of game.
+constexpr int kWatchdogFrames = 1200;
+constexpr char kClockFile[] = "drive-clock.txt";
+
+std::string MakeTemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zavudu-drive-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("Unable to make a data folder");
+  return pattern;
+}
+
+double PeakRssMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024;
+  }
+  return 0;
+}
+
+double Percentile99(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  const auto index = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(values.size()))) - 1;
+  return values[std::min(index, values.size() - 1)];
+}
+
+}  // namespace
+
+DriveSession::DriveSession(const DriveOptions& options, Scenario& scenario)
+    : options_(options), scenario_(scenario) {
+  if (options_.dataFolder.empty()) options_.dataFolder = temporaryFolder_ = MakeTemporaryFolder();
+  RestoreClock();
+  engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{
+      .dataFolder = options_.dataFolder,
+      .packageFolder = engine::DefaultPackageFolder(),
+      .clock = &clock_,
+      .seed = options_.seed});
+  if (!options_.shots.empty()) {
+    std::filesystem::create_directories(options_.shots);
+    display_ = std::make_unique<engine::OffscreenDisplay>(engine::ScreenSize{540, 960});
+    display_->SetDrawing(false);
+  }
+  auto& device = engine::Get<engine::Device>();
+  device.SetLocale("en");
+  device.SetOnline(!options_.server.empty());
+  Exc::ExceptionReceived::Subscribe({this, &DriveSession::HandleReport});
+  RegisterGameComponents();
+  executor_ = std::make_unique<Executor>();
+}
+
+DriveSession::~DriveSession() {
+  executor_.reset();
+  engine_->Quit();
+  engine_.reset();
+  Exc::ExceptionReceived::Unsubscribe({this, &DriveSession::HandleReport});
+  if (!temporaryFolder_.empty()) std::filesystem::remove_all(temporaryFolder_);
+}
+
+DriveResult DriveSession::Run() {
+  DriveResult result{.scenario = options_.scenario};
+  try {
+    executor_->Start();
+    scenario_.Begin(*this);
+    Step();
+    result.firstScreenMs = clock_.MonotonicSeconds() * 1000;
+    int idle = 0;
+    for (;;) {
+      const ScenarioStep step = scenario_.Update(*this);
+      TakeUnexpectedReports();
+      if (unexpected_ > 0) throw std::runtime_error("unexpected error report: " + firstUnexpected_);
+      if (step == ScenarioStep::Done) break;
+      idle = step == ScenarioStep::Progress ? 0 : idle + 1;
+      if (idle >= kWatchdogFrames) throw std::runtime_error("watchdog: no progress");
+      if (Frame() >= options_.frames) throw std::runtime_error("out of frames");
+      Step();
+    }
+  } catch (const std::exception& error) {
+    result.failure = error.what();
+  }
+  TakeUnexpectedReports();
+  SaveClock();
+  result.frames = Frame();
+  result.levelsComplete = scenario_.LevelsComplete();
+  result.errors = unexpected_;
+  result.frameMsP99 = Percentile99(frameMs_);
+  result.peakRssMb = PeakRssMb();
+  return result;
+}
+
+void DriveSession::Step() {
+  const auto started = std::chrono::steady_clock::now();
+  engine_->Step();
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+  frameMs_.push_back(took.count());
+}
+
+void DriveSession::Tap(engine::Vec2 point) {
+  engine::Get<engine::Input>().PressTouch(0, point);
+  Step();
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  Step();
+}
+
+void DriveSession::Shot(const std::string& name) {
+  if (!display_) return;
+  engine::WriteFileAtomically(options_.shots + "/" + name + ".png", display_->Capture().ToPng());
+}
+
+int64_t DriveSession::Frame() const { return engine_->Frame().count; }
+
+void DriveSession::HandleReport(ExceptionArgs args) {
+  const std::lock_guard lock(reportsMutex_);
+  reports_.push_back(std::move(args));
+}
+
+void DriveSession::TakeUnexpectedReports() {
+  std::vector<ExceptionArgs> reports;
+  {
+    const std::lock_guard lock(reportsMutex_);
+    reports.swap(reports_);
+  }
+  for (const ExceptionArgs& report : reports) {
+    if (scenario_.Expects(report)) continue;
+    if (unexpected_++ == 0) firstUnexpected_ = report.ToString();
+  }
+}
+
+// A run on a used data folder goes on from the last one's end, as a player's next start would.
+void DriveSession::RestoreClock() {
+  const auto saved = engine::ReadFileIfPresent(options_.dataFolder + "/" + kClockFile);
+  if (saved) clock_.Advance(std::atof(saved->c_str()));
+}
+
+void DriveSession::SaveClock() const {
+  engine::WriteFileAtomically(options_.dataFolder + "/" + kClockFile,
+                              std::to_string(clock_.MonotonicSeconds()));
+}
+
+}  // namespace zavudu::drive

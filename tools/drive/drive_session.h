@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/executor.h"
+#include "core/errors/exception_args.h"
+#include "drive_options.h"
+#include "engine/loop/engine.h"
+#include "engine/loop/stepped_clock.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+class OffscreenDisplay;
+}
+
+namespace zavudu::drive {
+
+class Scenario;
+
+/// What a run measured; printed as the last line.
+struct DriveResult {
+  std::string scenario;
+  int64_t frames = 0;
+  int levelsComplete = 0;
+  int errors = 0;
+  double frameMsP99 = 0;
+  /// Stepped-clock milliseconds until start-up had built "Permanent" and shown a frame.
+  double firstScreenMs = 0;
+  double peakRssMb = 0;
+  /// Empty when the run passed.
+  std::string failure;
+};
+
+/// The real game on a stepped 60 Hz clock, in a data folder of its own. The scenario's finger and
+/// eyes: touches go through the engine's input, as a player's do.
+class DriveSession : public Tracked {
+ public:
+  DriveSession(const DriveOptions& options, Scenario& scenario);
+  ~DriveSession() override;
+
+  /// Plays until the scenario is done, fails, or runs out of frames.
+  DriveResult Run();
+
+  /// One frame of the game.
+  void Step();
+  /// Presses and lifts one finger at a screen point, a frame each.
+  void Tap(engine::Vec2 point);
+  /// With `--shots`, draws the screen and saves it as NAME.png; otherwise nothing.
+  void Shot(const std::string& name);
+
+  Executor& Game() { return *executor_; }
+  const DriveOptions& Options() const { return options_; }
+  int64_t Frame() const;
+
+ private:
+  void HandleReport(ExceptionArgs args);
+  void RestoreClock();
+  void SaveClock() const;
+  void TakeUnexpectedReports();
+
+  DriveOptions options_;
+  Scenario& scenario_;
+  std::string temporaryFolder_;
+  engine::SteppedClock clock_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::OffscreenDisplay> display_;
+  std::unique_ptr<Executor> executor_;
+  std::vector<double> frameMs_;
+  std::mutex reportsMutex_;
+  std::vector<ExceptionArgs> reports_;
+  int unexpected_ = 0;
+  std::string firstUnexpected_;
+};
+
+}  // namespace zavudu::drive
