@@ -8,6 +8,7 @@
 #include "engine/files/paths.h"
 #include "engine/files/preferences.h"
 #include "engine/platform/device.h"
+#include "foundation/text/format.h"
 
 namespace zavudu::testing {
 namespace {
@@ -92,6 +93,30 @@ TEST_F(DeployFailureTest, NoVersionInfoWhenItIsNeededStopsWithAMessage) {
   Retry();
   ASSERT_TRUE(StepUntil([this] { return loaded_ == 1; }));
   EXPECT_EQ(PackLevel(), 2);
+}
+
+TEST_F(DeployFailureTest, MaintenanceAndANewerClientStopTheStartWithTheirOwnMessage) {
+  engine_->Get<engine::Device>().SetOnline(true);
+  Package("1.0.0", kOld);
+  auto& preferences = engine_->Get<engine::Preferences>();
+  preferences.SetInt(OnlineChecker::DEPLOY_VERSION_KEY, 0);
+  preferences.SetString(OnlineChecker::CLIENT_VERSION_KEY, "1.1.1");
+  const std::string bundle =
+      R"({"pf": "ANDROID", "bid": "com.vornhelm.zavudu", "build_min": "{0}", "maintenance": {1}})";
+  const auto serve = [&](std::string_view buildMin, int maintenance) {
+    server_->Serve("/versions.info",
+                   {.body = Format(R"({"deploy": "1.0.0", "bundle_builds": [{0}]})",
+                                   Format(bundle, buildMin, maintenance))});
+  };
+  serve("", 1);
+  Start();
+  ASSERT_TRUE(StepUntilSettled());
+  EXPECT_EQ(DeployLoadStopped::title, "Maintenance");
+  serve("9.9.9", 0);
+  Retry();
+  ASSERT_TRUE(StepUntil([this] { return stopped_ == 2; }));
+  EXPECT_EQ(DeployLoadStopped::title, "Update required");
+  EXPECT_EQ(loaded_, 0);
 }
 
 }  // namespace
