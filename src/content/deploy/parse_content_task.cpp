@@ -19,23 +19,20 @@ void ParseContentTask::Start() {
   } catch (const std::exception& error) {
     return Finish(&error);
   }
-  if (GetSync()) {
-    try {
-      body();
-    } catch (const std::exception& error) {
-      return Finish(&error);
-    }
-    return Finish(nullptr);
-  }
+  if (GetSync()) return Perform(body);
   engine::Get<engine::Jobs>().Run(engine::Lane::Worker, std::move(body),
                                   {this, [this](engine::Outcome<>& outcome) {
-                                     try {
-                                       outcome.Value();
-                                     } catch (const std::exception& error) {
-                                       return Finish(&error);
-                                     }
-                                     Finish(nullptr);
+                                     Perform([&outcome] { outcome.Value(); });
                                    }});
+}
+
+void ParseContentTask::Perform(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const std::exception& error) {
+    return Finish(&error);
+  }
+  Finish(nullptr);
 }
 
 bool ParseContentTask::GetSync() {
