@@ -20,10 +20,9 @@ void ParseContentTask::Start() {
     return Finish(&error);
   }
   if (GetSync()) return Perform(body);
-  engine::Get<engine::Jobs>().Run(engine::Lane::Worker, std::move(body),
-                                  {this, [this](engine::Outcome<>& outcome) {
-                                     Perform([&outcome] { outcome.Value(); });
-                                   }});
+  engine::Get<engine::Jobs>().Run(
+      engine::Lane::Worker, std::move(body),
+      {this, [this](engine::Outcome<>& outcome) { Perform([&outcome] { outcome.Value(); }); }});
 }
 
 void ParseContentTask::Perform(const std::function<void()>& body) {

@@ -1,9 +1,9 @@
+#include <thread>
+
 #include "assets/files/file_types.h"
 #include "content/deploy/deploy_events.h"
 #include "content/deploy/online_checker.h"
 #include "content/localisation/localisation.h"
-#include <thread>
-
 #include "core/time/engine_events.h"
 #include "core/versions/deploy_loader_developer_settings.h"
 #include "core/versions/online_model.h"

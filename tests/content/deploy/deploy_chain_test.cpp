@@ -71,9 +71,10 @@ void DeployChainTest::Package(std::string_view version, std::string_view content
 
 void DeployChainTest::Host(std::string_view deploy, std::string_view deployMin,
                            std::string_view content) {
-  server_->Serve("/versions.info",
-                 {.body = Format(R"({"deploy": "{0}", "deploy_min": "{1}", "content_urls": ["{2}"]})",
-                                 deploy, deployMin, server_->Url("/hosting/"))});
+  server_->Serve(
+      "/versions.info",
+      {.body = Format(R"({"deploy": "{0}", "deploy_min": "{1}", "content_urls": ["{2}"]})", deploy,
+                      deployMin, server_->Url("/hosting/"))});
   server_->Serve("/hosting/" + VersionUtil::GetSettingsUrl(deploy), {.body = JsonToAmf(content)});
   server_->Serve("/hosting/" + VersionUtil::GetSettingsUrl(deploy, "en", ""),
                  {.body = LanguageFile()});

@@ -29,8 +29,6 @@ class RecordedStatistics : public SharedObject, public IContentPacksStatistics {
   std::vector<std::string> files;
 };
 
-
-
 class ContentPacksTest : public ContentTest {
  protected:
   ContentPacksTest() {
