@@ -36,7 +36,10 @@ DeployChainTest::DeployChainTest()
   Configure();
 }
 
-DeployChainTest::~DeployChainTest() { queue_.reset(); }
+DeployChainTest::~DeployChainTest() {
+  queue_.reset();
+  for (const std::string& key : TakeReportKeys()) ADD_FAILURE() << "An untaken report " << key;
+}
 
 void DeployChainTest::Configure() {
   WriteResource("LangIdMap.json",
@@ -105,6 +108,16 @@ void DeployChainTest::Restart() {
   RegisterAssets(Registry());
   permanent_->content = std::make_shared<Content>();
   Configure();
+}
+
+std::vector<std::string> DeployChainTest::TakeReportKeys() {
+  std::vector<std::string> keys;
+  for (const ExceptionArgs& report : TakeReports()) {
+    if (!report.title.starts_with("Attempt to load file from remote on release")) {
+      keys.push_back(report.key);
+    }
+  }
+  return keys;
 }
 
 int32_t DeployChainTest::PackLevel() {

@@ -6,6 +6,7 @@
 #include "content/packs/content_packs_loader.h"
 #include "content/packs/content_packs_manager.h"
 #include "content/packs/content_packs_statistics.h"
+#include "core/config/compile_constants.h"
 #include "core/versions/online_model.h"
 #include "engine/platform/device.h"
 #include "support/content/content_test.h"
@@ -118,6 +119,8 @@ TEST_F(ContentPacksTest, ReportsUrgentLoadsOfPackFilesThatAreNotSilent) {
   Step();
   EXPECT_THAT(statistics_->statuses, ElementsAre(2, 3));
   EXPECT_THAT(statistics_->files, ElementsAre("content/a.bin", "content/a.bin"));
+  // A retail build notes every file that the game asks the hostings for.
+  if (CompileConstants::RETAIL) TakeReports();
 }
 
 TEST(FileDownloadStatisticsArgsTest, NamesItsArgumentsBySlot) {
