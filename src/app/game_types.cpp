@@ -19,6 +19,9 @@ TypeRegistry MakeGameRegistry() {
   return registry;
 }
 
-void RegisterGameComponents() { engine::Get<engine::ComponentCatalog>(); }
+void RegisterGameComponents() {
+  engine::ComponentCatalog& catalog = engine::Get<engine::ComponentCatalog>();
+  RegisterAssetsComponents(catalog);
+}
 
 }  // namespace zavudu

@@ -6,8 +6,10 @@
 #include "assets/tables/graphics_tables.h"
 #include "assets/tables/scale_table_entry.h"
 #include "assets/tables/sprite_tables.h"
+#include "assets/templates/templates_holder.h"
 #include "content/store/content_map_fabric.h"
 #include "core/developer/debug_method.h"
+#include "engine/scene/component_catalog.h"
 
 namespace zavudu {
 namespace {
@@ -39,5 +41,7 @@ void RegisterAssets(TypeRegistry& registry) {
   AddTables<ScaleTableEntry>(registry);
   registry.Add<SettingsItem, AudioSettingsEntry>();
 }
+
+void RegisterAssetsComponents(engine::ComponentCatalog& catalog) { catalog.Add<TemplatesHolder>(); }
 
 }  // namespace zavudu
