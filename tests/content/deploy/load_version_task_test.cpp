@@ -39,8 +39,8 @@ TEST_F(LoadVersionTaskTest, AVersionThatIsNotDigitsAndDotsIsRefused) {
 }
 
 TEST_F(LoadVersionTaskTest, ThePatchIsThatOfTheExactVersionAndTheBundleRecordOfThisBuild) {
-  Host("1.2.10", "1.2.5", kOld);
-  Answer(R"({"deploy": "1.2.10", "deploy_min": "1.2.5",
+  Host("1.2.10", "1.2.10", kOld);
+  Answer(R"({"deploy": "1.2.10", "deploy_min": "1.2.10",
              "patches": [{"version": "1.2.010", "url": "a"}, {"version": "1.2.10", "url": "b"}],
              "bundle_builds": [
                {"pf": "IOS", "bid": "com.vornhelm.zavudu", "url": "ios"},
