@@ -17,12 +17,12 @@ void OrderGameRegistry(TypeRegistry& registry) {
   registry.SetOrder<ISharedLogicCreateUserController>({"TimeMachineActivator",
                                                        "InitializeInventoryCommandController",
                                                        "MoneyCreateUserController"});
-  registry.SetHolderOrder({"UiDeveloperSettings", "BonusDeveloperSettings", "LogTargets",
-                           "VornhelmUtilsDeveloperSettings", "UISystemDeveloperSettings",
-                           "SaveSystemDeveloperSettings", "ErrorReporterDeveloperSettings",
-                           "DynamicTweenConstructorDeveloperSettings",
-                           "DeployLoaderDeveloperSettings", "FilesDeveloperSettings",
-                           "BundlesDeveloperSettings", "SharedLogicDeveloperSettings"});
+  registry.SetHolderOrder(
+      {"UiDeveloperSettings", "ContentPacksLoaderDeveloperSettings", "BonusDeveloperSettings",
+       "LogTargets", "VornhelmUtilsDeveloperSettings", "UISystemDeveloperSettings",
+       "SaveSystemDeveloperSettings", "ErrorReporterDeveloperSettings",
+       "DynamicTweenConstructorDeveloperSettings", "DeployLoaderDeveloperSettings",
+       "FilesDeveloperSettings", "BundlesDeveloperSettings", "SharedLogicDeveloperSettings"});
 }
 
 }  // namespace zavudu

@@ -44,14 +44,14 @@ TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {
 
   EXPECT_THAT(
       holders,
-      ElementsAre(Pair("UiDeveloperSettings", 1000), Pair("BonusDeveloperSettings", 1000),
-                  Pair("LogTargets", 10), Pair("VornhelmUtilsDeveloperSettings", 1000),
-                  Pair("UISystemDeveloperSettings", 1000),
-                  Pair("SaveSystemDeveloperSettings", 1000),
-                  Pair("ErrorReporterDeveloperSettings", 1000),
-                  Pair("DynamicTweenConstructorDeveloperSettings", 1000),
-                  Pair("DeployLoaderDeveloperSettings", 1000), Pair("FilesDeveloperSettings", 1000),
-                  Pair("BundlesDeveloperSettings", 1000), Pair("SharedLogicDeveloperSettings", 0)));
+      ElementsAre(
+          Pair("UiDeveloperSettings", 1000), Pair("ContentPacksLoaderDeveloperSettings", 1000),
+          Pair("BonusDeveloperSettings", 1000), Pair("LogTargets", 10),
+          Pair("VornhelmUtilsDeveloperSettings", 1000), Pair("UISystemDeveloperSettings", 1000),
+          Pair("SaveSystemDeveloperSettings", 1000), Pair("ErrorReporterDeveloperSettings", 1000),
+          Pair("DynamicTweenConstructorDeveloperSettings", 1000),
+          Pair("DeployLoaderDeveloperSettings", 1000), Pair("FilesDeveloperSettings", 1000),
+          Pair("BundlesDeveloperSettings", 1000), Pair("SharedLogicDeveloperSettings", 0)));
 }
 
 }  // namespace
