@@ -1,6 +1,12 @@
 #include "app/executor.h"
 
 #include "app/game_types.h"
+#include "app/local_data_ready_task.h"
+#include "content/deploy/content_loader_model.h"
+#include "content/deploy/deploy_events.h"
+#include "content/deploy/online_checker.h"
+#include "core/tasks/fork_helper.h"
+#include "ui/framework/consent/gdpr_controller.h"
 #include "content/store/content.h"
 #include "core/config/compile_constants.h"
 #include "core/context/context.h"
@@ -99,6 +105,8 @@ void Executor::LoadPermanent() {
   filesManagerModel_ = permanent.shared.Add<FilesManagerModel>();
   permanent.GetSharedObject<EngineTimerManager>();
   permanent.shared.Add<EngineUpdateEventController>();
+  permanent.events.Subscribe<DeployLoaded>(this, &Executor::HandleDeployLoaded);
+  permanent.shared.Add<OnlineChecker>();
   ExecutorAddon::Awake(permanent);
   StartDeployQueue();
 }
@@ -110,8 +118,24 @@ void Executor::StartDeployQueue() {
   queue->SetContext(permanentContext_);
   queue->Settings.logTasks = true;
   queue->Emplace<AssetsModelStartTask>();
-  queue->Start();
+  const Ref<TaskQueue> loadDeploy = queue.get();
   permanentContext_->AddDisposable(std::move(queue));
+  permanentContext_->shared.Add<ContentLoaderModel>()->Load(loadDeploy);
+}
+
+// The loads of the shared assets join this fork; the game is loaded once they all have completed
+// and the local store, which holds the player's consent, has loaded too.
+void Executor::HandleDeployLoaded() {
+  auto fork = std::make_unique<ForkHelper>(permanentContext_);
+  fork->Emplace<LocalDataReadyTask>();
+  fork->Finalize(this, &Executor::HandleGameLoaded);
+  permanentContext_->AddDisposable(std::move(fork));
+}
+
+void Executor::HandleGameLoaded() {
+  Context& permanent = *permanentContext_;
+  if (permanent.shared.TryGet<GDPRController>()) return;
+  permanent.shared.Add<GDPRController>();
 }
 
 // Editor sessions report only when a developer asks for it.

@@ -31,6 +31,8 @@ class Executor final : public Tracked {
   void RegisterRootServices();
   void RegisterErrorReporting();
   void StartDeployQueue();
+  void HandleDeployLoaded();
+  void HandleGameLoaded();
 
   std::unique_ptr<Context> root_;
   Ref<Context> permanentContext_;
