@@ -2,6 +2,7 @@
 
 #include "app/game_types.h"
 #include "app/local_data_ready_task.h"
+#include "app/server_choice.h"
 #include "content/deploy/content_loader_model.h"
 #include "content/deploy/deploy_events.h"
 #include "content/deploy/online_checker.h"
@@ -45,7 +46,7 @@
 
 namespace zavudu {
 
-Executor::Executor() = default;
+Executor::Executor(std::string server) : server_(std::move(server)) {}
 
 Executor::~Executor() {
   if (!root_) return;
@@ -55,6 +56,7 @@ Executor::~Executor() {
 }
 
 void Executor::Start() {
+  ChooseServer(server_);
   if (const auto version = engine::Resources().Find<engine::TextAsset>("version")) {
     LogReporterModel::Set("version", VersionUtil::GetThreePartsVersion(version->text));
   }
