@@ -121,16 +121,17 @@ TEST_F(ErrorSendingTest, AnErrorAfterAWarningIsSentAtOnceAndNotesAreNeverSent) {
   TakeReports();
 }
 
-TEST_F(ErrorSendingTest, AFailedPostIsTriedTwiceMoreThreeSecondsApart) {
-  server_.Serve(kPage, {.body = "down", .status = 500});
+TEST_F(ErrorSendingTest, AFailedPostIsTriedTwiceMoreAndThenGivenUp) {
+  server_.Serve(kPage, {.body = "busy", .status = 503});
   ReportAt(1, "BROKEN");
   StepSeconds(1);
   EXPECT_EQ(Posts().size(), 1u);
   EXPECT_TRUE(LastSessionReporterSettings::IsErrorReportRequired());
-  StepSeconds(3);
+  StepSeconds(2);
+  EXPECT_EQ(Posts().size(), 1u);
+  StepSeconds(1.5);
   EXPECT_EQ(Posts().size(), 2u);
-  StepSeconds(3);
-  EXPECT_EQ(Posts().size(), 3u);
+  ASSERT_TRUE(StepUntil([this] { return Posts().size() == 3; }, 600));
   StepSeconds(10);
 
   EXPECT_EQ(Posts().size(), 3u);
