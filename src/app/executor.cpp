@@ -3,15 +3,16 @@
 #include "app/game_types.h"
 #include "app/local_data_ready_task.h"
 #include "app/server_choice.h"
+#include "assets/files/file_tasks.h"
+#include "assets/files/files_manager_model.h"
 #include "content/deploy/content_loader_model.h"
 #include "content/deploy/deploy_events.h"
 #include "content/deploy/online_checker.h"
-#include "core/tasks/fork_helper.h"
-#include "ui/framework/consent/gdpr_controller.h"
 #include "content/store/content.h"
 #include "core/config/compile_constants.h"
 #include "core/context/context.h"
 #include "core/developer/developer_settings.h"
+#include "core/errors/log_reporter_model.h"
 #include "core/log/log.h"
 #include "core/log/log_setup.h"
 #include "core/log/log_target.h"
@@ -20,17 +21,15 @@
 #include "core/registry/plugin_loader.h"
 #include "core/scene/camera_controller.h"
 #include "core/storage/local_data.h"
+#include "core/tasks/fork_helper.h"
+#include "core/tasks/task_queue.h"
 #include "core/time/engine_event_controller.h"
 #include "core/time/engine_timer_manager.h"
 #include "core/time/engine_update_event_controller.h"
 #include "core/time/time_manager.h"
 #include "core/versions/version_model.h"
 #include "core/versions/version_util.h"
-#include "core/errors/log_reporter_model.h"
 #include "engine/assets/asset_source.h"
-#include "assets/files/file_tasks.h"
-#include "assets/files/files_manager_model.h"
-#include "core/tasks/task_queue.h"
 #include "services/errors/basic_exceptions_handler.h"
 #include "services/errors/error_developer_settings.h"
 #include "services/errors/exceptions_manager.h"
@@ -38,6 +37,7 @@
 #include "services/errors/framework_exception_reporter.h"
 #include "services/errors/unhandled_error_reporter.h"
 #include "services/sdk/desktop_drivers.h"
+#include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/system/exception_dialog_controller.h"
 #include "ui/framework/system/game_load_observer.h"
@@ -142,8 +142,10 @@ void Executor::HandleGameLoaded() {
 
 // Editor sessions report only when a developer asks for it.
 void Executor::RegisterErrorReporting() {
-  const bool reportHere = !CompileConstants::EDITOR || ErrorReporterDeveloperSettings::reportErrorsInEditor;
-  if (!CompileConstants::RELEASE && reportHere) permanentContext_->shared.Add<ExceptionDialogController>();
+  const bool reportHere =
+      !CompileConstants::EDITOR || ErrorReporterDeveloperSettings::reportErrorsInEditor;
+  if (!CompileConstants::RELEASE && reportHere)
+    permanentContext_->shared.Add<ExceptionDialogController>();
   if (CompileConstants::EDITOR && !ErrorReporterDeveloperSettings::reportErrorsInEditor) return;
   Context& permanent = *permanentContext_;
   permanent.shared.AddAlias<ExceptionsReporter, IExceptionsReporter>();

@@ -14,9 +14,9 @@ void OrderGameRegistry(TypeRegistry& registry) {
                                     "SaveSystemModuleController"});
   registry.SetOrder<SettingsItem>({"ZavuduContentSettingsEntry", "SaveSystemSettingsEntry",
                                    "NotificationsSettingsEntry", "AudioSettingsEntry"});
-  registry.SetOrder<ISharedLogicCreateUserController>(
-      {"TimeMachineActivator", "InitializeInventoryCommandController",
-       "MoneyCreateUserController"});
+  registry.SetOrder<ISharedLogicCreateUserController>({"TimeMachineActivator",
+                                                       "InitializeInventoryCommandController",
+                                                       "MoneyCreateUserController"});
   registry.SetHolderOrder(
       {"UiDeveloperSettings", "BonusDeveloperSettings", "LogTargets",
        "VornhelmUtilsDeveloperSettings", "UISystemDeveloperSettings", "SaveSystemDeveloperSettings",

@@ -10,7 +10,8 @@ namespace zavudu {
 
 void ChooseServer(const std::string& server) {
   if (server.empty() && ProjectConfigs::Get<ServerConfig>()) return;
-  const std::string base = server.empty() ? engine::Engine::Current().Options().packageFolder + "/" : server;
+  const std::string base =
+      server.empty() ? engine::Engine::Current().Options().packageFolder + "/" : server;
   ServerConfigData data{.Server = std::string(CompileConstants::CONTENT_TYPE),
                         .versionUrls = {base + "versions.info"},
                         .versionURL = base,

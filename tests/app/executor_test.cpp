@@ -27,7 +27,8 @@ class ExecutorTest : public GameTest {
  protected:
   /// Until the game-loaded step has run for the current "Permanent".
   [[nodiscard]] bool StepUntilLoaded() {
-    return StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); }, 600);
+    return StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); },
+                     600);
   }
 };
 
@@ -84,9 +85,8 @@ TEST_F(ExecutorTest, AReportAfterStartIsProcessedAndRaisedOnTheRootsBus) {
   StartGame();
   ASSERT_TRUE(StepUntilLoaded());
   int raised = 0;
-  Root().events.Subscribe<ExceptionGlobalEvent>(this, [&raised] {
-    raised += ExceptionGlobalEvent::args.key == "NOT_A_ROW";
-  });
+  Root().events.Subscribe<ExceptionGlobalEvent>(
+      this, [&raised] { raised += ExceptionGlobalEvent::args.key == "NOT_A_ROW"; });
 
   Exc::Report("NOT_A_ROW");
 

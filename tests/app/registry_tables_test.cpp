@@ -42,16 +42,16 @@ TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {
   std::vector<std::pair<std::string, int>> holders;
   for (const auto& holder : registry.Holders()) holders.emplace_back(holder.key, holder.sort);
 
-  EXPECT_THAT(holders, ElementsAre(Pair("UiDeveloperSettings", 1000),
-                                   Pair("BonusDeveloperSettings", 1000), Pair("LogTargets", 10),
-                                   Pair("VornhelmUtilsDeveloperSettings", 1000),
-                                   Pair("UISystemDeveloperSettings", 1000),
-                                   Pair("SaveSystemDeveloperSettings", 1000),
-                                   Pair("ErrorReporterDeveloperSettings", 1000),
-                                   Pair("DynamicTweenConstructorDeveloperSettings", 1000),
-                                   Pair("DeployLoaderDeveloperSettings", 1000),
-                                   Pair("FilesDeveloperSettings", 1000),
-                                   Pair("SharedLogicDeveloperSettings", 0)));
+  EXPECT_THAT(
+      holders,
+      ElementsAre(Pair("UiDeveloperSettings", 1000), Pair("BonusDeveloperSettings", 1000),
+                  Pair("LogTargets", 10), Pair("VornhelmUtilsDeveloperSettings", 1000),
+                  Pair("UISystemDeveloperSettings", 1000),
+                  Pair("SaveSystemDeveloperSettings", 1000),
+                  Pair("ErrorReporterDeveloperSettings", 1000),
+                  Pair("DynamicTweenConstructorDeveloperSettings", 1000),
+                  Pair("DeployLoaderDeveloperSettings", 1000), Pair("FilesDeveloperSettings", 1000),
+                  Pair("SharedLogicDeveloperSettings", 0)));
 }
 
 }  // namespace

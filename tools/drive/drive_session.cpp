@@ -52,11 +52,11 @@ DriveSession::DriveSession(const DriveOptions& options, Scenario& scenario)
     : options_(options), scenario_(scenario) {
   if (options_.dataFolder.empty()) options_.dataFolder = temporaryFolder_ = MakeTemporaryFolder();
   RestoreClock();
-  engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{
-      .dataFolder = options_.dataFolder,
-      .packageFolder = engine::DefaultPackageFolder(),
-      .clock = &clock_,
-      .seed = options_.seed});
+  engine_ = std::make_unique<engine::Engine>(
+      engine::EngineOptions{.dataFolder = options_.dataFolder,
+                            .packageFolder = engine::DefaultPackageFolder(),
+                            .clock = &clock_,
+                            .seed = options_.seed});
   if (!options_.shots.empty()) {
     std::filesystem::create_directories(options_.shots);
     display_ = std::make_unique<engine::OffscreenDisplay>(engine::ScreenSize{540, 960});

@@ -39,8 +39,10 @@ const engine::WebForm::Part* FilePart(const Request& request) {
 class ErrorSendingTest : public TablesTest {
  protected:
   ErrorSendingTest() {
-    if (CompileConstants::RELEASE) Log::InitTargets({LogTargetType::FullConsoleSync});
-    else Log::InitTargets({LogTargetType::WriteOnFocusFile, LogTargetType::FullConsoleSync});
+    if (CompileConstants::RELEASE)
+      Log::InitTargets({LogTargetType::FullConsoleSync});
+    else
+      Log::InitTargets({LogTargetType::WriteOnFocusFile, LogTargetType::FullConsoleSync});
     ServerConfig config;
     config.Configs.push_back({.Server = std::string(CompileConstants::CONTENT_TYPE),
                               .contentURL = server_.Url("/reports") + ";http://127.0.0.1:9/"});

@@ -24,8 +24,8 @@ class Boot final : public Scenario {
     }
     if (!consent_.empty()) return Settle(session);
     const Ref<Context> permanent = session.Game().Permanent();
-    const Ref<GDPRController> gdpr = permanent ? permanent->TryGetSharedObject<GDPRController>()
-                                               : nullptr;
+    const Ref<GDPRController> gdpr =
+        permanent ? permanent->TryGetSharedObject<GDPRController>() : nullptr;
     if (!gdpr) return ScenarioStep::Waiting;
     if (const Ref<UIGDPRHierarchy> screen = gdpr->Hierarchy()) {
       Consent(session, *screen);
