@@ -2,11 +2,11 @@
 
 #include "assets/files/files_developer_settings.h"
 #include "assets/files/files_manager.h"
-#include "assets/templates/templates_holder.h"
 #include "assets/tables/audio_tables.h"
 #include "assets/tables/graphics_tables.h"
 #include "assets/tables/scale_table_entry.h"
 #include "assets/tables/sprite_tables.h"
+#include "assets/templates/templates_holder.h"
 #include "content/store/content_map_fabric.h"
 #include "core/developer/debug_method.h"
 #include "engine/scene/component_catalog.h"

@@ -146,7 +146,8 @@ std::shared_ptr<FileHolder> FileHolderFabric::TryFindOldVersion(LoadFileArgs& ar
 
 std::shared_ptr<FileHolder> FileHolderFabric::GetLocalFile(LoadFileArgs& args) {
   auto holder = std::make_shared<FileHolder>(args);
-  const bool sync = FilesLoadingSettings::LastMode() == LoadingMode::Sync || args.allowSyncBundleLoad;
+  const bool sync =
+      FilesLoadingSettings::LastMode() == LoadingMode::Sync || args.allowSyncBundleLoad;
   if (IsBundleType(args.fileType) && sync && !CompileConstants::IOS) {
     holder->SetFileGetter(std::make_unique<LoadBundleSyncTask>(*holder));
   } else {

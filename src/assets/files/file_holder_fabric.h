@@ -24,8 +24,8 @@ class FileHolderFabric {
   static bool Failed(const FileHolder& holder);
 
   /// Whether a kept holder can serve a request of `args.fileType`. A `Bytes` request of another
-  /// holder keeps its bytes from now on, unless it has loaded without them; a loading `Bytes` holder
-  /// takes the requested type and keeps its bytes for its first requester.
+  /// holder keeps its bytes from now on, unless it has loaded without them; a loading `Bytes`
+  /// holder takes the requested type and keeps its bytes for its first requester.
   bool CheckIfSameFile(const LoadFileArgs& args, FileHolder& holder);
   /// This layer's holder of the address, if it can serve the request.
   std::shared_ptr<FileHolder> GetFromMemory(const LoadFileArgs& args);

@@ -29,7 +29,8 @@ void FilesManagerObserverTask::HandleAdded() {
 }
 
 void FilesManagerObserverTask::HandleLoaded() {
-  if (count_ > 0) --count_;
+  // A request served from memory is answered before it is announced, so the count may dip below 0.
+  --count_;
   TryComplete();
 }
 

@@ -49,7 +49,8 @@ std::shared_ptr<FileHolder> FilesManager::AddLoadTask(LoadFileArgs args, LoadTyp
   args.context = context;
   loadType = LoadType::Undefined;
   if (!args.IsValid()) {
-    Exc::Report(ExcMap::MINOR_RUNTIME_ERROR, "Do not use parameterless constructor of LoadFileArgs!");
+    Exc::Report(ExcMap::MINOR_RUNTIME_ERROR,
+                "Do not use parameterless constructor of LoadFileArgs!");
     return nullptr;
   }
   if (!files_ || !model_) {
@@ -107,16 +108,24 @@ std::shared_ptr<FileHolder> FilesManager::ServeFromGlobal(LoadFileArgs& args, Lo
     return nullptr;
   }
   holder->markedForUnload = false;
-  if (!fabric_->CheckIfSameFile(args, *holder)) return nullptr;
+  if (!fabric_->CheckIfSameFile(args, *holder)) {
+    // Forgotten here too, so that the layer's map does not offer it again.
+    if (const auto mine = files_->find(args.fileUrl);
+        mine != files_->end() && mine->second == holder) {
+      files_->erase(mine);
+    }
+    return nullptr;
+  }
   loadType = LoadType::MemoryGlobal;
   LoadFileTask* task = holder->FileTask();
   if (task && task->State != LoadState::Loaded && !holder->Done() &&
       holder->args().queue != args.queue) {
     holder->forbidUnload = true;
     if (FilesDeveloperSettings::debug || holder->logState) {
-      Log::Info("Attempt to load file, that is already loading in another queue {2} task {0} in "
-                "layer {1}",
-                args.fileUrl, context->name, ToString(loadType));
+      Log::Info(
+          "Attempt to load file, that is already loading in another queue {2} task {0} in "
+          "layer {1}",
+          args.fileUrl, context->name, ToString(loadType));
     }
     task->Priority = args.priority;
     args.queue->Add(*task);
@@ -172,8 +181,8 @@ void FilesManager::InvokeCallback(const std::shared_ptr<FileHolder>& holder,
     if (holder->logState) Log::Info("Loaded " + holder->args().GetDisplayUrl());
     RaiseFileEvent(false, holder, holder->loadType);
     const LoadFileArgs& own = holder->args();
-    const std::string path = own.isStreamingAssets ? model_->GetCachedPath(own.fileUrl)
-                                                   : own.absoluteLocalFileName;
+    const std::string path =
+        own.isStreamingAssets ? model_->GetCachedPath(own.fileUrl) : own.absoluteLocalFileName;
     const bool loaded = holder->State() == LoadState::Loaded;
     if (own.writeCacheByDefault() && loaded && holder->bytesForCache && !path.empty() &&
         cacheManager_) {
@@ -268,9 +277,8 @@ void FilesManager::ReportMemoryUsage() {
   if (!model_) return;
   std::vector<std::shared_ptr<FileHolder>> holders;
   for (const auto& [url, holder] : model_->allFiles_) holders.push_back(holder);
-  std::stable_sort(holders.begin(), holders.end(), [](const auto& a, const auto& b) {
-    return a->CompareTo(b.get()) < 0;
-  });
+  std::stable_sort(holders.begin(), holders.end(),
+                   [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
   std::string text;
   for (size_t i = 0; i < holders.size() && i < 100; ++i) {
     text += Format("{0}: {1:F2}mb\n", holders[i]->args().fileUrl,

@@ -4,8 +4,8 @@
 
 #include "assets/files/file_holder.h"
 #include "core/time/engine_events.h"
-#include "engine/loop/time.h"
 #include "engine/base/type_name.h"
+#include "engine/loop/time.h"
 #include "foundation/text/format.h"
 
 namespace zavudu {
@@ -71,8 +71,6 @@ void LoadFileTask::SaveBytesForCache(const std::optional<std::string>& bytes) {
   file_->bytesSize = static_cast<int64_t>(bytes->size());
 }
 
-void LoadFileTask::HandleStarted() {
-  startedAt_ = static_cast<float>(engine::time::UnscaledNow());
-}
+void LoadFileTask::HandleStarted() { startedAt_ = static_cast<float>(engine::time::UnscaledNow()); }
 
 }  // namespace zavudu

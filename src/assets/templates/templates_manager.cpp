@@ -11,7 +11,8 @@ void TemplatesManager::Load(const std::string& holderName) {
   if (!holdersByType_) holdersByType_.emplace();
   if (holdersByType_->contains(holderName)) return;
   if (!templateHoldersContainer_) {
-    engine::SceneObject& container = engine::SceneObject::Create("TemplatesHolders_" + context->name);
+    engine::SceneObject& container =
+        engine::SceneObject::Create("TemplatesHolders_" + context->name);
     engine::MakePersistent(container);
     templateHoldersContainer_ = container;
   }

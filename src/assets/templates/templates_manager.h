@@ -14,7 +14,8 @@ namespace zavudu {
 /// copies of them. Each layer may have one; a name that this layer has not loaded is looked up in
 /// the layers above, nearest first. The manager owns the holder instances; copies belong to the
 /// caller.
-class TemplatesManager : public SharedObjectWithDisposeFlagCheck, public MultipleInstancesAttribute {
+class TemplatesManager : public SharedObjectWithDisposeFlagCheck,
+                         public MultipleInstancesAttribute {
  public:
   /// Loads the holder once per manager. The first template of a name wins, across holders too.
   void Load(const std::string& holderName);

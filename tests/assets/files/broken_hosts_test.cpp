@@ -1,9 +1,9 @@
 #include <functional>
 
+#include "broken_host.h"
 #include "engine/files/archive/zip_archive.h"
 #include "engine/files/files.h"
 #include "engine/net/web_client.h"
-#include "broken_host.h"
 #include "files_test.h"
 
 namespace zavudu::testing {

@@ -1,5 +1,6 @@
 #include "assets/files/file_events.h"
 #include "assets/files/load_file_task.h"
+#include "core/config/compile_constants.h"
 #include "core/tasks/task_queue.h"
 #include "engine/files/files.h"
 #include "files_test.h"
@@ -38,8 +39,8 @@ TEST_F(FilesTest, TwoFailingHostingsAreTriedThreeAndTwoTimesAndNothingIsCached) 
   server_.Serve("/h1/x.bin", {"down", 503});
   server_.Serve("/h2/x.bin", {"down", 503});
   int restarts = 0;
-  const Subscription counting = permanent_->events.Subscribe<LoadingRestarted>(
-      Action::Unowned([&restarts] { ++restarts; }));
+  const Subscription counting =
+      permanent_->events.Subscribe<LoadingRestarted>(Action::Unowned([&restarts] { ++restarts; }));
   LoadFileArgs args("x.bin", FileType::Bytes, {server_.Url("/h1/"), server_.Url("/h2/")});
   args.restartCounter = 2;
   const auto answer = Load(args);
@@ -85,6 +86,7 @@ TEST_F(FilesTest, ARequestFromInsideTheCallbackIsAnswered) {
   server_.Serve("/h1/n.txt", {"text"});
   std::shared_ptr<Answer> inner;
   LoadFileArgs args("n.txt", FileType::Text);
+  args.silentLoadOnRelease = true;
   args.callback = FileCallback(this, [&](const std::shared_ptr<FileHolder>&) {
     inner = Request(LoadFileArgs("n.txt", FileType::Text));
   });
@@ -129,6 +131,14 @@ TEST_F(FilesTest, RetypingALoadingBytesHolderKeepsItsBytes) {
   const auto wantBytes = Load(LoadFileArgs("u.json", FileType::Bytes));
   EXPECT_NE(wantBytes->holder, loadedText->holder);
   EXPECT_EQ(wantBytes->holder->loadedBytes, "[]");
+
+  // Text cannot become a picture: the error is reported and a new holder reads the cache, which
+  // holds no picture and is dropped.
+  const auto image = Load(LoadFileArgs("t.json", FileType::Texture));
+  EXPECT_NE(image->holder, text->holder);
+  EXPECT_EQ(image->holder->State(), LoadState::Errored);
+  EXPECT_THAT(TakeReportKeys(), ElementsAre("RUNTIME_ERROR", "HTTP_UNABLE_TO_DOWNLOAD_FILE"));
+  EXPECT_FALSE(engine::FileExists(model_->GetCachedPath("t.json")));
 }
 
 TEST_F(FilesTest, ForceLocalWithoutALocalSourceAnswersNone) {
@@ -138,6 +148,16 @@ TEST_F(FilesTest, ForceLocalWithoutALocalSourceAnswersNone) {
   EXPECT_EQ(answer->calls, 1);
   EXPECT_FALSE(answer->holder);
   EXPECT_TRUE(server_.Requests().empty());
+}
+
+TEST_F(FilesTest, ARetailBuildReportsEachDownloadAndGoesOn) {
+  server_.Serve("/h1/r.bin", {"r"});
+  reportRemoteLoads_ = true;
+  EXPECT_EQ(Load(LoadFileArgs("r.bin", FileType::Bytes))->holder->loadedBytes, "r");
+  const std::vector<std::string> expected = CompileConstants::RETAIL
+                                                ? std::vector<std::string>{"MINOR_RUNTIME_ERROR"}
+                                                : std::vector<std::string>{};
+  EXPECT_EQ(TakeReportKeys(), expected);
 }
 
 TEST_F(FilesTest, ADefaultMadeRequestIsRefused) {

@@ -20,6 +20,8 @@ void FilesTest::Restart() {
 
 std::shared_ptr<FilesTest::Answer> FilesTest::Request(LoadFileArgs args, LoadType* loadType) {
   auto answer = std::make_shared<Answer>();
+  // A retail build reports every download; the tests of that report ask for it themselves.
+  args.silentLoadOnRelease = !reportRemoteLoads_;
   args.callback = FileCallback::Unowned([answer](const std::shared_ptr<FileHolder>& holder) {
     answer->holder = holder;
     ++answer->calls;

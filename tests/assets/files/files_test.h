@@ -26,13 +26,16 @@ class FilesTest : public CoreTest {
   void StartFiles();
   void Restart();
 
-  /// Sends the request and keeps what its callback is given.
+  /// Sends the request (with `silentLoadOnRelease` as `reportRemoteLoads_` says) and keeps what its
+  /// callback is given.
   std::shared_ptr<Answer> Request(LoadFileArgs args, LoadType* loadType = nullptr);
   /// Requests and steps until the callback has run.
   std::shared_ptr<Answer> Load(LoadFileArgs args, LoadType* loadType = nullptr);
   /// How many requests `server_` has had for the path.
   int CountRequests(const std::string& path) const;
 
+  /// Off, requests made through `Request` are not reported as downloads of a retail build.
+  bool reportRemoteLoads_ = false;
   engine::testing::LoopbackServer server_;
   Ref<FilesManagerModel> model_;
   Ref<FilesManager> files_;

@@ -80,7 +80,8 @@ void HttpCommandTask::CreateWww(int /*attempt*/, float delay) {
   started_ = RealNow() + delay;
   retryCounter_->Reset();
   nextProgressReport_ =
-      static_cast<float>(maxConnectionDurationOverride > 0 ? maxConnectionDurationOverride - 1 : 4) -
+      static_cast<float>(maxConnectionDurationOverride > 0 ? maxConnectionDurationOverride - 1
+                                                           : 4) -
       delay;
   if (www_) www_->Dispose();
   www_ = std::make_unique<WebRequestHttpDownloadTask>(Url);
@@ -123,10 +124,9 @@ void HttpCommandTask::Update() {
     lastBytesTransfered_ = downloaded;
     retryCounter_->Reset();
   } else if (retryCounter_->Complete()) {
-    return RestartOrStop(0,
-                         Format("no response from server for {0} {1}", MaxConnectionDuration(),
-                                ProgressReport()),
-                         false);
+    return RestartOrStop(
+        0, Format("no response from server for {0} {1}", MaxConnectionDuration(), ProgressReport()),
+        false);
   }
   ReportProgress(www_->Progress());
 }
@@ -142,8 +142,8 @@ void HttpCommandTask::OnComplete() {
 }
 
 void HttpCommandTask::RestartOrStop(int64_t code, const std::string& text, bool withDelay) {
-  const bool allowed = !HttpStatus::NoRetryRequired(code) &&
-                       (startCounter_ < retryCount || alwaysRetry);
+  const bool allowed =
+      !HttpStatus::NoRetryRequired(code) && (startCounter_ < retryCount || alwaysRetry);
   if (!allowed) {
     if (!HttpStatus::NoRetryRequired(code)) {
       Log::Info("error, interrupted. {0} {1}", text, CommandInfo());
@@ -152,15 +152,17 @@ void HttpCommandTask::RestartOrStop(int64_t code, const std::string& text, bool 
   }
   ++startCounter_;
   const float delay =
-      withDelay ? static_cast<float>(HttpRequestUtils::GetRetryDelay(startCounter_, retryDelayTimings))
-                : 0.0f;
-  Log::Info("error, retry count {2}. delay {3}, {0} {1}", text, CommandInfo(), startCounter_, delay);
+      withDelay
+          ? static_cast<float>(HttpRequestUtils::GetRetryDelay(startCounter_, retryDelayTimings))
+          : 0.0f;
+  Log::Info("error, retry count {2}. delay {3}, {0} {1}", text, CommandInfo(), startCounter_,
+            delay);
   CreateWww(startCounter_, delay);
 }
 
 void HttpCommandTask::Stop(int64_t code, const std::string& text) {
-  responseText = Format("{0} {3}:{1} {2}", CommandInfo(), www_ ? www_->ErrorMessage() : "", text,
-                        code);
+  responseText =
+      Format("{0} {3}:{1} {2}", CommandInfo(), www_ ? www_->ErrorMessage() : "", text, code);
   Log::Info("HttpTask silent error:{0}", responseText);
   Finish();
 }

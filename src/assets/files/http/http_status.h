@@ -26,7 +26,11 @@ constexpr bool NoRetryRequired(int64_t code) {
          code == INTERNAL_SERVER_ERROR;
 }
 constexpr bool IsSuccess(int64_t code) { return code == OK || code == SUCCESS; }
-constexpr bool IsFallback404(int64_t code) { return code == NOT_FOUND && !CompileConstants::RELEASE; }
-constexpr bool IsHandled(int64_t code) { return code == STATUS_UNAUTHORIZED || IsFallback404(code); }
+constexpr bool IsFallback404(int64_t code) {
+  return code == NOT_FOUND && !CompileConstants::RELEASE;
+}
+constexpr bool IsHandled(int64_t code) {
+  return code == STATUS_UNAUTHORIZED || IsFallback404(code);
+}
 
 }  // namespace zavudu::HttpStatus

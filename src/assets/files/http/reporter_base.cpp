@@ -60,7 +60,8 @@ void ReporterBase::SendReport(const std::string& url, engine::WebForm form) {
 
 void ReporterBase::HandleCompleted(HttpWWWFormTask& task) {
   SafeInvoke(completeCallback_);
-  const auto done = std::ranges::find_if(tasks_, [&](const auto& kept) { return kept.get() == &task; });
+  const auto done =
+      std::ranges::find_if(tasks_, [&](const auto& kept) { return kept.get() == &task; });
   if (done == tasks_.end()) return;
   Retire(std::move(*done));
   tasks_.erase(done);

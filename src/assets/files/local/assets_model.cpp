@@ -68,9 +68,7 @@ std::string AssetsModel::Render(const std::string& version) const {
   return root.ToJson(2);
 }
 
-std::string AssetsModel::GetAbsoluteFilePath() {
-  return engine::PackageFolder() + "/" + kFileName;
-}
+std::string AssetsModel::GetAbsoluteFilePath() { return engine::PackageFolder() + "/" + kFileName; }
 
 const AssetFileData* AssetsModel::Find(const std::string& address) const {
   const auto found = assets.find(address);

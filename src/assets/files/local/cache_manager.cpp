@@ -1,8 +1,8 @@
 #include "assets/files/local/cache_manager.h"
 
 #include "assets/files/files_developer_settings.h"
-#include "engine/files/files.h"
 #include "core/events/safe_invoke.h"
+#include "engine/files/files.h"
 #include "foundation/io/io_utils.h"
 
 namespace zavudu {

@@ -33,9 +33,9 @@ void LoadBundleAsyncTask::OnStart() {
 
 void LoadBundleAsyncTask::Update() {
   if (!request_) {
-    Exc::Report(ExcMap::TASK_ERROR, {}, address_,
-                Format("Unable to load {0} by {1}: request is null", address_,
-                       "LoadFileLocalTask"));
+    Exc::Report(
+        ExcMap::TASK_ERROR, {}, address_,
+        Format("Unable to load {0} by {1}: request is null", address_, "LoadFileLocalTask"));
     return Unsubscribe();
   }
   if (!request_->IsDone()) return;

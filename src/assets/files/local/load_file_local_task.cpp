@@ -8,6 +8,7 @@
 #include "core/time/engine_events.h"
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/data/data_error.h"
 #include "engine/files/files.h"
 #include "engine/images/image.h"
 #include "engine/images/texture.h"
@@ -36,7 +37,10 @@ void LoadFileLocalTask::OnStart() {
   if (TryLoadSync()) return InvokeLoaded();
   const FileType type = File().Type();
   if (IsBundleType(type)) return StartBundle();
-  if (type == FileType::Audio) return SubscribeToEngineUpdate();
+  if (type == FileType::Audio) {
+    if (FilesDeveloperSettings::debug) Log::Info("Load file by www: {0}", "file://" + address_);
+    return SubscribeToEngineUpdate();
+  }
   Exc::Report(ExcMap::TASK_ERROR, {}, address_,
               Format("Unsupported file type {0} for {1}", zavudu::ToString(type), address_));
   InvokeLoaded();
@@ -71,6 +75,12 @@ void LoadFileLocalTask::ReadSync(FileType type) {
     }
     holder.SetBytes(bytes, type == FileType::Bytes);
     SaveBytesForCache(bytes);
+  } catch (const engine::DataError& error) {
+    // A cache file that is no picture would be served for ever: it goes, and the load fails.
+    State = LoadState::Errored;
+    ErrorMessage = error.what();
+    if (!holder.args().isStreamingAssets) engine::RemoveFile(address_);
+    Exc::Report(ExcMap::HTTP_UNABLE_TO_DOWNLOAD_FILE, {}, {}, address_, error);
   } catch (const std::exception& error) {
     ErrorMessage = error.what();
     Exc::Report(ExcMap::HTTP_UNABLE_TO_DOWNLOAD_FILE, {}, {}, address_, error);
@@ -108,9 +118,9 @@ void LoadFileLocalTask::UpdateAudio() {
 
 void LoadFileLocalTask::UpdateBundle() {
   if (!request_) {
-    Exc::Report(ExcMap::TASK_ERROR, {}, address_,
-                Format("Unable to load {0} by {1}: request is null", address_,
-                       "LoadFileLocalTask"));
+    Exc::Report(
+        ExcMap::TASK_ERROR, {}, address_,
+        Format("Unable to load {0} by {1}: request is null", address_, "LoadFileLocalTask"));
     return Unsubscribe();
   }
   if (!request_->IsDone()) return;

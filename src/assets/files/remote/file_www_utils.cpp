@@ -12,9 +12,7 @@ namespace {
 /// False when the download could not become what the holder asks for.
 bool Fill(FileHolder& holder, HttpDownloadTask& download, const std::string& url) {
   switch (holder.Type()) {
-    case FileType::Bytes:
-      holder.SetBytes(download.ReceivedData(), true);
-      return true;
+    case FileType::Bytes: holder.SetBytes(download.ReceivedData(), true); return true;
     case FileType::Texture:
       holder.loadedTexture = download.Texture();
       return holder.loadedTexture != nullptr;
@@ -22,9 +20,7 @@ bool Fill(FileHolder& holder, HttpDownloadTask& download, const std::string& url
     case FileType::AudioBundle:
       if (const auto bundle = download.AssetBundle()) TakeBundle(holder, bundle);
       return holder.loadedAssetBundle != nullptr;
-    case FileType::Text:
-      holder.loadedText = download.ResponceText();
-      return true;
+    case FileType::Text: holder.loadedText = download.ResponceText(); return true;
     case FileType::Audio:
       holder.audioClip = download.AudioClip();
       return holder.audioClip != nullptr;

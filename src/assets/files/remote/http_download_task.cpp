@@ -139,7 +139,8 @@ std::shared_ptr<const engine::Texture> WebRequestHttpDownloadTask::Texture() {
   if (!textureTried_ && www_) {
     textureTried_ = true;
     try {
-      cachedTexture2D_ = std::make_shared<engine::Texture>(engine::Image::Decode(www_->Body(), Url));
+      cachedTexture2D_ =
+          std::make_shared<engine::Texture>(engine::Image::Decode(www_->Body(), Url));
     } catch (const std::exception&) {
       cachedTexture2D_.reset();
     }
@@ -156,8 +157,8 @@ std::shared_ptr<const engine::AudioClip> WebRequestHttpDownloadTask::AudioClip()
                          : Url.find(".ogg") != std::string::npos ? ".ogg"
                                                                  : ".wav";
     try {
-      cachedAudioClip_ = std::make_shared<engine::AudioClip>(std::string("clip") + ending,
-                                                             www_->Body());
+      cachedAudioClip_ =
+          std::make_shared<engine::AudioClip>(std::string("clip") + ending, www_->Body());
     } catch (const std::exception&) {
       cachedAudioClip_.reset();
     }

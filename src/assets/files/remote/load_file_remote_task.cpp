@@ -34,9 +34,11 @@ LoadFileRemoteTask& LoadFileRemoteTask::AttachTo(FileHolder& holder) {
 LoadFileRemoteTask::LoadFileRemoteTask(FileHolder& holder)
     : LoadFileTask(holder), url_(holder.args().remoteUrl) {
   const LoadFileArgs& args = holder.args();
-  if (!IsCompleteUrl(url_)) hostingUrls_ = args.hostings.empty() ? args.defaultHostings : args.hostings;
+  if (!IsCompleteUrl(url_))
+    hostingUrls_ = args.hostings.empty() ? args.defaultHostings : args.hostings;
   addSalt_ = args.forceRefresh;
-  if (Url().empty()) Exc::Report(ExcMap::TASK_ERROR, "Load file www", ToString(), "missing url argument");
+  if (Url().empty())
+    Exc::Report(ExcMap::TASK_ERROR, "Load file www", ToString(), "missing url argument");
   if (FilesDeveloperSettings::slowFileLoading) sleepDebug = 60;
 }
 
@@ -173,7 +175,8 @@ void LoadFileRemoteTask::HandleLoaded() {
   } else {
     // What came is not what was asked for: nothing of it may reach the cache.
     State = LoadState::Errored;
-    ErrorMessage = Format("unreadable {0} from {1}", zavudu::ToString(holder.Type()), args.actualUrl);
+    ErrorMessage =
+        Format("unreadable {0} from {1}", zavudu::ToString(holder.Type()), args.actualUrl);
     ReportUnlessQuiet(args.silent || args.errorless, ExcMap::HTTP_UNABLE_TO_DOWNLOAD_FILE, Url(),
                       ErrorMessage);
   }

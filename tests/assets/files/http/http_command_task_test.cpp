@@ -44,19 +44,22 @@ TEST_F(HttpCommandTaskTest, AnUnavailableServerIsTriedSixTimesAndAFailingOneOnce
     Run(task);
     EXPECT_EQ(Posts(path), entry.posts);
     EXPECT_EQ(task.responseCode, entry.status);
-    EXPECT_THAT(task.responseText, HasSubstr(server_.Url(path) + " geo " +
-                                             std::to_string(entry.status) + ":status:"));
+    EXPECT_THAT(task.responseText,
+                HasSubstr(server_.Url(path) + " geo " + std::to_string(entry.status) + ":status:"));
   }
   EXPECT_EQ(server_.Requests().front().body, "body");
 }
 
 TEST_F(HttpCommandTaskTest, ASuccessIsKeptForTheOwner) {
   server_.Serve("/ok", {"NL"});
-  HttpWWWFormTask task(server_.Url("/ok"), [] {
-    engine::WebForm form;
-    form.AddField("cmd", "geo");
-    return form;
-  }(), 0);
+  HttpWWWFormTask task(
+      server_.Url("/ok"),
+      [] {
+        engine::WebForm form;
+        form.AddField("cmd", "geo");
+        return form;
+      }(),
+      0);
   Run(task);
   EXPECT_EQ(task.responseCode, HttpStatus::OK);
   EXPECT_EQ(task.responseText, "NL");
