@@ -11,6 +11,7 @@
 #include "content/tables/content_tables.h"
 #include "core/config/project_configs.h"
 #include "core/config/server_config.h"
+#include "core/versions/version_model.h"
 #include "core/versions/version_util.h"
 #include "engine/data/data_node.h"
 #include "engine/files/files.h"
@@ -30,7 +31,8 @@ std::string LanguageFile() {
 
 }  // namespace
 
-DeployChainTest::DeployChainTest() : server_(std::make_unique<engine::testing::LoopbackServer>()) {
+DeployChainTest::DeployChainTest()
+    : server_(std::make_unique<engine::testing::LoopbackServer>()), host_(server_->Url("")) {
   Configure();
 }
 
@@ -40,9 +42,9 @@ void DeployChainTest::Configure() {
   WriteResource("LangIdMap.json",
                 R"({"entries": [{"engineLangId": "en", "target": "en", "supported": true}]})");
   ServerConfigData prod{.Server = "Prod",
-                        .versionUrls = {server_->Url("/versions.info")},
-                        .versionURL = server_->Url("/v2/"),
-                        .contentURL = server_->Url("/hosting/")};
+                        .versionUrls = {host_ + "/versions.info"},
+                        .versionURL = host_ + "/v2/",
+                        .contentURL = host_ + "/hosting/"};
   ProjectConfigs::Set(ServerConfig{.Configs = {prod}});
 }
 
@@ -78,6 +80,7 @@ void DeployChainTest::Host(std::string_view deploy, std::string_view deployMin,
 }
 
 void DeployChainTest::Start() {
+  root_->GetSharedObject<VersionModel>();
   permanent_->GetSharedObject<OnlineChecker>();
   permanent_->events.Subscribe<DeployLoaded>(this, [this] { ++loaded_; });
   permanent_->events.Subscribe<DeployLoadStopped>(this, [this] { ++stopped_; });

@@ -33,6 +33,8 @@ class DeployChainTest : public ContentTest {
   int32_t PackLevel();
 
   std::unique_ptr<engine::testing::LoopbackServer> server_;
+  /// The server's address, which stays when the server is gone.
+  const std::string host_;
   std::unique_ptr<TaskQueue> queue_;
   int loaded_ = 0;
   int stopped_ = 0;
