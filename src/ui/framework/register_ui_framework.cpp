@@ -6,6 +6,7 @@
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/screen_views.h"
 #include "ui/framework/system/exception_dialog_controller.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
 #include "ui/framework/system/ui_loading_screen.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/system/version_info_providers.h"
 #include "ui/framework/tweens/dynamic_tween_constructor.h"
 #include "ui/framework/views.h"
+#include "ui/framework/widgets/canvas_scaler_adjuster.h"
 #include "ui/framework/widgets/invert_mask_image.h"
 #include "ui/framework/widgets/ui_drag_panel.h"
 #include "ui/framework/windows/ui_game_options_window.h"
@@ -39,10 +41,12 @@ void RegisterUiFramework(TypeRegistry& registry) {
 void RegisterUiFrameworkComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIMainHierarchy, UILabeledButton, CloseButtonHierarchy, LabelIconHierarchy,
               OfferDiscountHierarchy, UIPopupHierarchy, UIMessageWindowHierarchy>();
-  catalog.Add<HoldButton, UIDragPanel, InvertMaskImage>();
+  catalog.Add<HoldButton, UIDragPanel, InvertMaskImage, CanvasScalerAdjuster>();
   catalog.Add<UISystemCanvasHierarchy, UILoadingScreenHierarchy, UIBroadcastHierarchy,
               ExceptionDialogHierarchy, UIGDPRHierarchy>();
   catalog.Add<UIGameOptionsWindowHierarchy, ToggledButtonsGameSettingHierarchy>();
+  catalog.Add<UIAimButtonHierarchy, UILevelResultHeaderHierarchy, UIShootingHierarchy,
+              CityBuilderHeaderHierarchy, UiShootingTargetHierarchy>();
 }
 
 }  // namespace zavudu

@@ -3,6 +3,7 @@
 #include "core/events/safe_invoke.h"
 #include "core/names/template_names.h"
 #include "engine/templates/template.h"
+#include "services/errors/exceptions_manager.h"
 #include "tables/exceptions_entry.h"
 #include "ui/framework/system/ui_system_canvas.h"
 #include "ui/framework/system/version_info_providers.h"
@@ -28,6 +29,10 @@ void ExceptionDialogController::Initialize() {
     hierarchy_->closeButton->Clicked.Add(this, &ExceptionDialogController::HandleClose);
   if (hierarchy_->retryButton)
     hierarchy_->retryButton->Clicked.Add(this, &ExceptionDialogController::HandleRetry);
+  if (const auto exceptions = TryGetSharedObject<ExceptionsManager>()) {
+    AddDisposable(exceptions->ExceptionReceived.Subscribe(
+        this, [this](const ExceptionArgs& args) { HandleException(args); }));
+  }
   Hide();
 }
 

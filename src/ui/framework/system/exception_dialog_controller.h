@@ -28,7 +28,8 @@ struct ExceptionDialogHierarchy final : engine::Component {
 class ExceptionDialogController final : public SharedObjectWithDisposeFlagCheck {
  public:
   /// Shows an error or critical report that has a row of "exceptions"; others are ignored, and so
-  /// is everything while the dialog is open.
+  /// is everything while the dialog is open. Every record that the `ExceptionsManager` of its
+  /// context has processed comes here.
   void HandleException(const ExceptionArgs& args);
   /// Shows the message with a button that hides the dialog and calls `retry`, in place of whatever
   /// the dialog showed. `buttonText` is the retry button's label.

@@ -26,13 +26,17 @@ struct VectorTweens {
 };
 
 std::optional<VectorTweens> FindVectorTweens(const std::string& name) {
-  if (name == "position") return VectorTweens{tween::Move, tween::Move};
-  if (name == "localposition") return VectorTweens{tween::LocalMove, tween::LocalMove};
-  if (name == "scale" || name == "localscale") return VectorTweens{tween::Scale, tween::Scale};
-  if (name == "rotation" || name == "eulerangles") {
+  using Name = DynamicTweenValueName;
+  if (name == Name::POSITION) return VectorTweens{tween::Move, tween::Move};
+  if (name == Name::LOCAL_POSITION) return VectorTweens{tween::LocalMove, tween::LocalMove};
+  if (name == Name::SCALE || name == Name::LOCAL_SCALE) {
+    return VectorTweens{tween::Scale, tween::Scale};
+  }
+  if (name == Name::ROTATION || name == Name::EULER_ANGLES) {
     return VectorTweens{tween::RotateAboutWorld, tween::Rotate};
   }
-  if (name == "localrotation" || name == "localeulerangles" || name == "localangles") {
+  if (name == Name::LOCAL_ROTATION || name == Name::LOCAL_EULER_ANGLES ||
+      name == Name::LOCAL_ANGLES) {
     return VectorTweens{tween::Rotate, tween::LocalRotate};
   }
   return std::nullopt;

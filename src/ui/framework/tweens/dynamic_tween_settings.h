@@ -5,6 +5,22 @@
 
 namespace zavudu {
 
+/// The animated properties of a tween description, in lower case. A gradient is chosen by its
+/// "colorGradient" member, not by these.
+struct DynamicTweenValueName {
+  static constexpr const char* POSITION = "position";
+  static constexpr const char* LOCAL_POSITION = "localposition";
+  static constexpr const char* SCALE = "scale";
+  static constexpr const char* LOCAL_SCALE = "localscale";
+  static constexpr const char* ROTATION = "rotation";
+  static constexpr const char* EULER_ANGLES = "eulerangles";
+  static constexpr const char* LOCAL_ROTATION = "localrotation";
+  static constexpr const char* LOCAL_EULER_ANGLES = "localeulerangles";
+  static constexpr const char* LOCAL_ANGLES = "localangles";
+  static constexpr const char* COLOR_GRADIENT = "colorGradient";
+  static constexpr const char* COLOR = "color";
+};
+
 /// Hex colours; an empty corner is not animated.
 struct TweenColorGradient {
   void Fields(engine::FieldList& fields);

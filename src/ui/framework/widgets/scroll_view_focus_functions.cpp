@@ -30,14 +30,27 @@ Vec2 CalculateFocusedScrollPosition(const engine::ScrollView& view,
   return CalculateFocusedScrollPosition(view, local + content.Size() * content.Pivot());
 }
 
+void FocusAtPoint(engine::ScrollView& view, Vec2 point) {
+  view.SetNormalizedPosition(CalculateFocusedScrollPosition(view, point));
+}
+
 void FocusOnItem(engine::ScrollView& view, const engine::RectTransform& item) {
   view.SetNormalizedPosition(CalculateFocusedScrollPosition(view, item));
 }
 
+engine::Tween& LerpToScrollPositionRoutine(engine::ScrollView& view, Vec2 normalized,
+                                           float duration) {
+  engine::tween::KillAllOf(view);
+  return engine::tween::Scroll(view, normalized, duration);
+}
+
+engine::Tween& FocusAtPointRoutine(engine::ScrollView& view, Vec2 point, float duration) {
+  return LerpToScrollPositionRoutine(view, CalculateFocusedScrollPosition(view, point), duration);
+}
+
 engine::Tween& FocusOnItemTween(engine::ScrollView& view, const engine::RectTransform& item,
                                 float duration) {
-  engine::tween::KillAllOf(view);
-  return engine::tween::Scroll(view, CalculateFocusedScrollPosition(view, item), duration);
+  return LerpToScrollPositionRoutine(view, CalculateFocusedScrollPosition(view, item), duration);
 }
 
 }  // namespace zavudu::ScrollViewFocusFunctions

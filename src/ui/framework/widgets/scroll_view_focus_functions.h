@@ -17,7 +17,12 @@ engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollView& view, engi
 engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollView& view,
                                             const engine::RectTransform& item);
 
+void FocusAtPoint(engine::ScrollView& view, engine::Vec2 point);
 void FocusOnItem(engine::ScrollView& view, const engine::RectTransform& item);
+/// Ends the view's other tweens, and scrolls to a normalized position.
+engine::Tween& LerpToScrollPositionRoutine(engine::ScrollView& view, engine::Vec2 normalized,
+                                           float duration);
+engine::Tween& FocusAtPointRoutine(engine::ScrollView& view, engine::Vec2 point, float duration);
 /// Ends the view's other tweens.
 engine::Tween& FocusOnItemTween(engine::ScrollView& view, const engine::RectTransform& item,
                                 float duration);

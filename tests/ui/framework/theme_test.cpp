@@ -1,0 +1,120 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/templates/template.h"
+#include "foundation/text/format.h"
+#include "support/engine/touches.h"
+#include "system_ui_test.h"
+#include "ui/framework/consent/gdpr_controller.h"
+#include "ui/framework/system/exception_dialog_controller.h"
+#include "ui/framework/system/game_load_observer.h"
+#include "ui/framework/system/ui_loading_screen.h"
+
+// The theme and the system screens as the data folder has them, drawn on a phone-sized screen. With
+// ZAVUDU_SHOTS naming a folder, the pictures are kept there.
+
+namespace zavudu::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+class Theme : public SystemUiTest {
+ protected:
+  Theme() {
+    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
+    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+      if (entry.is_regular_file())
+        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
+    }
+    const std::string texts =
+        ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "embedded_ui.json");
+    LoadContent(R"({"lang_texts": )" + texts + "}");
+  }
+
+  /// The picture, and the colour at a point of the 1080 x 1920 layout, measured from the top left.
+  engine::Color32 Draw(engine::Vec2 layoutPoint = {540, 960}) {
+    picture_ = display_.Capture();
+    if (const char* folder = std::getenv("ZAVUDU_SHOTS")) {
+      const char* test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+      engine::WriteFileAtomically(Format("{0}/{1}-{2}.png", folder, test, ++shots_),
+                                  picture_.ToPng());
+    }
+    return picture_.At(static_cast<int>(layoutPoint.x / 2), static_cast<int>(layoutPoint.y / 2));
+  }
+
+  engine::OffscreenDisplay display_{{540, 960}};
+  engine::Image picture_;
+  int shots_ = 0;
+};
+
+bool Near(engine::Color32 seen, engine::Color32 wanted) {
+  return std::abs(seen.r - wanted.r) + std::abs(seen.g - wanted.g) + std::abs(seen.b - wanted.b) <
+         90;
+}
+
+TEST_F(Theme, TheSamplerShowsEveryPiece) {
+  engine::Instantiate(*engine::Resources().Load<engine::Template>("ui/theme/sampler"));
+  Step();
+  // The middle of the green "Play" button.
+  Draw({216, 1290});
+  EXPECT_GT(picture_.At(108, 645).g, 150);
+}
+
+TEST_F(Theme, TheLoadingScreenFillsItsBar) {
+  StartCanvas();
+  LoadingStatusChangedEvent::IsLoading = true;
+  root_->events.Invoke<LoadingStatusChangedEvent>();
+  root_->GetSharedObject<UILoadingScreen>()->SetLoadingText("Loading");
+  GameLoadingProgressEvent::progress = 0.6f;
+  root_->events.Invoke<GameLoadingProgressEvent>();
+  Step();
+  EXPECT_FALSE(Near(Draw(), {0, 0, 0, 255}));
+}
+
+TEST_F(Theme, TheConsentScreenIsTickedAndContinuedByTouch) {
+  StartLocalData();
+  StartCanvas();
+  int accepted = 0;
+  const Ref<GDPRController> consent = permanent_->GetSharedObject<GDPRController>();
+  consent->SetAcceptCallback({this, [&] { ++accepted; }});
+  Step();
+  Draw();
+  const Ref<UIGDPRHierarchy> screen = consent->Hierarchy();
+  engine::testing::Tap(*screen->acceptButton);
+  EXPECT_EQ(accepted, 0);
+  engine::testing::Tap(*screen->toggle);
+  Draw();
+  engine::testing::Tap(*screen->acceptButton);
+  EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(Theme, TheErrorDialogOffersToTryAgain) {
+  StartCanvas();
+  const Ref<ExceptionDialogController> dialog =
+      permanent_->GetSharedObject<ExceptionDialogController>();
+  int retries = 0;
+  dialog->ShowRetry("No connection", "The game could not load its content. Check the network.",
+                    {this, [&] { ++retries; }});
+  Step();
+  Draw();
+  const Ref<ExceptionDialogHierarchy> view =
+      root_->GetSharedObject<UISystemCanvas>()
+          ->Hierarchy->Object()
+          .GetComponentInChildren<ExceptionDialogHierarchy>();
+  engine::testing::Tap(*view->retryButton);
+  EXPECT_EQ(retries, 1);
+}
+
+}  // namespace
+}  // namespace zavudu::testing
