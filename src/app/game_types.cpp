@@ -7,6 +7,7 @@
 #include "engine/scene/component_catalog.h"
 #include "model/register_model.h"
 #include "services/errors/register_errors.h"
+#include "services/settings/sound_settings.h"
 #include "tables/register_tables.h"
 #include "ui/framework/register_ui_framework.h"
 
@@ -19,6 +20,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterAssets(registry);
   RegisterTables(registry);
   RegisterModel(registry);
+  RegisterSoundSettings(registry);
   RegisterErrors(registry);
   RegisterUiFramework(registry);
   OrderGameRegistry(registry);

@@ -2,6 +2,9 @@
 
 #include "assets/files/files_developer_settings.h"
 #include "assets/files/files_manager.h"
+#include "assets/graphics/bundles_developer_settings.h"
+#include "assets/graphics/graphics_bundle_instance_logger.h"
+#include "assets/graphics/textures_holder.h"
 #include "assets/tables/audio_tables.h"
 #include "assets/tables/graphics_tables.h"
 #include "assets/tables/scale_table_entry.h"
@@ -30,10 +33,20 @@ void RegisterFiles(TypeRegistry& registry) {
   AddDebugMethod(registry, "FilesManager.ReportMemoryUsage", &FilesManager::ReportMemoryUsage);
 }
 
+void RegisterBundles(TypeRegistry& registry) {
+  using Bundles = BundlesDeveloperSettings;
+  registry.AddSwitches("BundlesDeveloperSettings",
+                       {{"cacheHierarchy", &Bundles::cacheHierarchy},
+                        {"logInstanceDisable", &Bundles::logInstanceDisable},
+                        {"simpleShader", &Bundles::simpleShader},
+                        {"skipExternalTextures", &Bundles::skipExternalTextures}});
+}
+
 }  // namespace
 
 void RegisterAssets(TypeRegistry& registry) {
   RegisterFiles(registry);
+  RegisterBundles(registry);
   AddTables<SpriteAtlasesEntry, SpritesEntry>(registry);
   AddTables<AnchorsEntry, GraphicsSettingsEntry, ItemModelEntry, MobBehaviorEntry>(registry);
   AddTables<MusicEntry, ZavuduAudioSettingsEntry, SoundEntry, SoundGroupsEntry,
@@ -42,6 +55,8 @@ void RegisterAssets(TypeRegistry& registry) {
   registry.Add<SettingsItem, AudioSettingsEntry>();
 }
 
-void RegisterAssetsComponents(engine::ComponentCatalog& catalog) { catalog.Add<TemplatesHolder>(); }
+void RegisterAssetsComponents(engine::ComponentCatalog& catalog) {
+  catalog.Add<TemplatesHolder, TexturesHolder, GraphicsBundleInstanceLogger>();
+}
 
 }  // namespace zavudu
