@@ -5,7 +5,14 @@
 #include "app/server_choice.h"
 #include "assets/files/file_tasks.h"
 #include "assets/files/files_manager_model.h"
+#include "assets/audio/audio_manager.h"
+#include "assets/audio/sounds_load_task.h"
+#include "assets/scale_tables/scale_tables_load_task.h"
+#include "assets/scale_tables/scale_tables_manager.h"
+#include "assets/sprites/sprite_atlas_load_task.h"
 #include "content/deploy/content_loader_model.h"
+#include "content/localisation/localisation.h"
+#include "content/packs/content_loader_observer.h"
 #include "content/deploy/deploy_events.h"
 #include "content/deploy/online_checker.h"
 #include "content/store/content.h"
@@ -69,6 +76,7 @@ void Executor::Start() {
   }
   StartLogging();
   LocalData::Initialize();
+  Localisation::Init();
   RegisterRootServices();
   PluginLoader::Load(*root_);
   LoadPermanent();
@@ -84,7 +92,7 @@ void Executor::RegisterRootServices() {
   root_->shared.Add<EngineEventController>();
   root_->shared.Add<GameLoadObserver>()->expectedTasks = 6;
   root_->shared.Add<UISystemCanvas>();
-  root_->GetSharedObject<UILoadingScreen>();
+  root_->GetSharedObject<UILoadingScreen>()->SetLoadingText(Localisation::Get("UI_Loading"));
   root_->shared.Add<VersionModel>();
   AddDesktopDrivers(*root_);
 }
@@ -109,12 +117,12 @@ void Executor::LoadPermanent() {
   permanent.shared.Add<EngineUpdateEventController>();
   permanent.events.Subscribe<DeployLoaded>(this, &Executor::HandleDeployLoaded);
   permanent.shared.Add<OnlineChecker>();
+  permanent.shared.Add<AudioManager>();
+  permanent.shared.Add<ScaleTablesManager>();
   ExecutorAddon::Awake(permanent);
   StartDeployQueue();
 }
 
-// The deploy chain is appended to this queue once its loader exists; until then the queue starts
-// the packaged assets alone.
 void Executor::StartDeployQueue() {
   auto queue = std::make_unique<TaskQueue>("Load deploy");
   queue->SetContext(permanentContext_);
@@ -125,10 +133,14 @@ void Executor::StartDeployQueue() {
   permanentContext_->shared.Add<ContentLoaderModel>()->Load(loadDeploy);
 }
 
-// The loads of the shared assets join this fork; the game is loaded once they all have completed
-// and the local store, which holds the player's consent, has loaded too.
+// The game is loaded once the shared assets have loaded and so has the local store, which holds
+// the player's consent.
 void Executor::HandleDeployLoaded() {
+  permanentContext_->shared.Add<ContentLoaderObserver>();
   auto fork = std::make_unique<ForkHelper>(permanentContext_);
+  fork->Emplace<SpriteAtlasLoadTask>(1);
+  fork->Emplace<SoundsLoadTask>();
+  fork->Emplace<ScaleTablesLoadTask>();
   fork->Emplace<LocalDataReadyTask>();
   fork->Finalize(this, &Executor::HandleGameLoaded);
   permanentContext_->AddDisposable(std::move(fork));

@@ -25,10 +25,15 @@ namespace {
 
 class ExecutorTest : public GameTest {
  protected:
-  /// Until the game-loaded step has run for the current "Permanent".
+  /// Until the game-loaded step has run for the current "Permanent". The packaged content has no
+  /// sprite atlas yet, which its load task reports; nothing else may be reported.
   [[nodiscard]] bool StepUntilLoaded() {
-    return StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); },
-                     600);
+    const bool loaded =
+        StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); }, 600);
+    for (const ExceptionArgs& report : TakeReports()) {
+      EXPECT_EQ(report.title, "No bundle for the sprite atlas") << report.ToString();
+    }
+    return loaded;
   }
 };
 

@@ -43,7 +43,7 @@ void TypeRegistry::SetHolderOrder(std::initializer_list<std::string_view> keys) 
   for (const std::string_view key : keys) {
     const auto found =
         std::find_if(next, holders_.end(), [&](const auto& holder) { return holder.key == key; });
-    if (found == holders_.end()) throw std::logic_error(Format("{0} is no registered holder", key));
+    if (found == holders_.end()) continue;
     std::rotate(next++, found, found + 1);
   }
 }

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "core/context/context.h"
+#include "core/errors/exception_args.h"
 #include "drive_session.h"
 #include "scenario.h"
 #include "ui/framework/consent/gdpr_controller.h"
@@ -35,6 +36,11 @@ class Boot final : public Scenario {
     }
     if (!GDPRController::Accepted()) throw std::runtime_error("the consent was not taken");
     return ScenarioStep::Progress;
+  }
+
+  /// The packaged content has no sprite atlas yet, which its load task reports.
+  bool Expects(const ExceptionArgs& report) const override {
+    return report.title == "No bundle for the sprite atlas";
   }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
