@@ -3,18 +3,18 @@
 #include "app/game_types.h"
 #include "app/local_data_ready_task.h"
 #include "app/server_choice.h"
-#include "assets/files/file_tasks.h"
-#include "assets/files/files_manager_model.h"
 #include "assets/audio/audio_manager.h"
 #include "assets/audio/sounds_load_task.h"
+#include "assets/files/file_tasks.h"
+#include "assets/files/files_manager_model.h"
 #include "assets/scale_tables/scale_tables_load_task.h"
 #include "assets/scale_tables/scale_tables_manager.h"
 #include "assets/sprites/sprite_atlas_load_task.h"
 #include "content/deploy/content_loader_model.h"
-#include "content/localisation/localisation.h"
-#include "content/packs/content_loader_observer.h"
 #include "content/deploy/deploy_events.h"
 #include "content/deploy/online_checker.h"
+#include "content/localisation/localisation.h"
+#include "content/packs/content_loader_observer.h"
 #include "content/store/content.h"
 #include "core/config/compile_constants.h"
 #include "core/context/context.h"
@@ -42,6 +42,7 @@
 #include "services/errors/exceptions_manager.h"
 #include "services/errors/exceptions_reporter.h"
 #include "services/errors/framework_exception_reporter.h"
+#include "services/errors/log_reporter_controller.h"
 #include "services/errors/unhandled_error_reporter.h"
 #include "services/sdk/desktop_drivers.h"
 #include "ui/framework/consent/gdpr_controller.h"
@@ -95,6 +96,7 @@ void Executor::RegisterRootServices() {
   root_->GetSharedObject<UILoadingScreen>()->SetLoadingText(Localisation::Get("UI_Loading"));
   root_->shared.Add<VersionModel>();
   AddDesktopDrivers(*root_);
+  root_->shared.Add<LogReporterController>();
 }
 
 void Executor::LoadPermanent() {
