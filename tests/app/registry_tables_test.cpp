@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "app/cached_assembly_scanner_info_provider.h"
 #include "app/game_types.h"
 #include "content/settings/settings_item.h"
+#include "core/context/context.h"
+#include "core/registry/assembly_scanner.h"
 #include "core/registry/executor_addon.h"
 #include "model/store/shared_model_manager.h"
 #include "model/store/shared_model_map_node.h"
@@ -56,6 +59,21 @@ TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {
   EXPECT_LT(place("LogTargets"), place("VornhelmUtilsDeveloperSettings"));
   EXPECT_LT(place("ErrorReporterDeveloperSettings"), place("DeployLoaderDeveloperSettings"));
   EXPECT_LT(place("FilesDeveloperSettings"), place("SharedLogicDeveloperSettings"));
+}
+
+TEST(RegistryTablesTest, TheVersionLabelTellsOnlyOfAnUnexpectedRegistry) {
+  const CachedAssemblyScannerInfoProvider provider;
+  EXPECT_EQ(provider.Color(), "FFEB04FF");
+  EXPECT_EQ(provider.Sort(), 0);
+
+  Context cached("Eternal", nullptr, std::make_shared<CachedAssemblyScanner>(MakeGameRegistry()));
+  Context::root = cached;
+  EXPECT_EQ(provider.GetInfo(), std::nullopt);
+
+  Context dynamic("Eternal", nullptr, std::make_shared<DynamicAssemblyScanner>(MakeGameRegistry()));
+  Context::root = dynamic;
+  EXPECT_EQ(provider.GetInfo(), "DynamicAssembly");
+  Context::root = nullptr;
 }
 
 }  // namespace
