@@ -7,6 +7,7 @@
 #include "assets/audio/sounds_load_task.h"
 #include "assets/files/file_tasks.h"
 #include "assets/files/files_manager_model.h"
+#include "assets/files/local/files_loading_settings.h"
 #include "assets/scale_tables/scale_tables_load_task.h"
 #include "assets/scale_tables/scale_tables_manager.h"
 #include "assets/sprites/sprite_atlas_load_task.h"
@@ -58,6 +59,7 @@ Executor::Executor(std::string server) : server_(std::move(server)) {}
 
 Executor::~Executor() {
   if (!root_) return;
+  if (filesManagerModel_) filesManagerModel_->allowTotalUnload = true;
   root_->Dispose();
   Retire(std::move(root_));
   Log::Dispose();
@@ -77,6 +79,7 @@ void Executor::Start() {
   }
   StartLogging();
   LocalData::Initialize();
+  FilesLoadingSettings::SetPreferedMode(LoadingMode::Sync);
   Localisation::Init();
   RegisterRootServices();
   PluginLoader::Load(*root_);
@@ -156,12 +159,9 @@ void Executor::HandleGameLoaded() {
 
 // Editor sessions report only when a developer asks for it.
 void Executor::RegisterErrorReporting() {
-  const bool reportHere =
-      !CompileConstants::EDITOR || ErrorReporterDeveloperSettings::reportErrorsInEditor;
-  if (!CompileConstants::RELEASE && reportHere)
-    permanentContext_->shared.Add<ExceptionDialogController>();
   if (CompileConstants::EDITOR && !ErrorReporterDeveloperSettings::reportErrorsInEditor) return;
   Context& permanent = *permanentContext_;
+  if (!CompileConstants::RELEASE) permanent.shared.Add<ExceptionDialogController>();
   permanent.shared.AddAlias<ExceptionsReporter, IExceptionsReporter>();
   permanent.shared.Add<UnhandledErrorReporter>();
   permanent.shared.Add<FrameworkExceptionReporter>();
