@@ -11,7 +11,8 @@ namespace zavudu {
 void ContentLoaderObserver::Initialize() {
   statistics_ = TryGetSharedObject<IContentPacksStatistics>();
   model_ = GetSharedObject<ContentModel>();
-  AddDisposable(context->events.Subscribe<FileAdded>(this, &ContentLoaderObserver::HandleFileAdded));
+  AddDisposable(
+      context->events.Subscribe<FileAdded>(this, &ContentLoaderObserver::HandleFileAdded));
   AddDisposable(
       context->events.Subscribe<FileLoaded>(this, &ContentLoaderObserver::HandleFileLoaded));
 }

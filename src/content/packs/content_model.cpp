@@ -21,7 +21,8 @@ ContentPackModel* ContentModel::Find(int32_t pack) {
 
 RowRef<ContentPackEntry> ContentModel::TryFindPack(const std::string& path) const {
   for (const auto& [id, pack] : packs) {
-    if (std::ranges::any_of(pack.assets, [&](const AssetFileData* asset) { return asset->p == path; }))
+    if (std::ranges::any_of(pack.assets,
+                            [&](const AssetFileData* asset) { return asset->p == path; }))
       return pack.entry;
   }
   return nullptr;

@@ -28,7 +28,9 @@ struct FileDownloadStatisticsArgs {
   std::string GetName() const { return NAME; }
   /// Status, pack, level and file, in this order.
   std::vector<Argument> GetArguments() const {
-    return {{"status", "ip0", status}, {"pack", "ip1", pack}, {"level", "ip2", level},
+    return {{"status", "ip0", status},
+            {"pack", "ip1", pack},
+            {"level", "ip2", level},
             {"file", "sp0", file}};
   }
 

@@ -8,6 +8,8 @@ std::string LangGameSetting::DefaultValue() const { return Localisation::GetDefa
 
 std::string LangGameSetting::GetValue() const { return Localisation::userPreferredLang; }
 
-void LangGameSetting::Apply(std::string value) { Localisation::userPreferredLang = std::move(value); }
+void LangGameSetting::Apply(std::string value) {
+  Localisation::userPreferredLang = std::move(value);
+}
 
 }  // namespace zavudu

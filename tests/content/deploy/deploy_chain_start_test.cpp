@@ -1,7 +1,11 @@
+#include <thread>
+
 #include "assets/files/file_types.h"
+#include "content/deploy/deploy_events.h"
 #include "content/deploy/online_checker.h"
 #include "content/localisation/localisation.h"
 #include "core/time/engine_events.h"
+#include "core/versions/deploy_loader_developer_settings.h"
 #include "core/versions/online_model.h"
 #include "core/versions/version_model.h"
 #include "deploy_chain_test.h"
@@ -29,6 +33,19 @@ TEST_F(DeployChainTest, AFirstStartOfflineLoadsThePackageWithoutARequest) {
   EXPECT_THAT(loads_, Each(Ne(LoadType::Remote)));
   EXPECT_TRUE(server_->Requests().empty());
   EXPECT_EQ(Localisation::Get("UI_Hello"), "Hello");
+}
+
+TEST_F(DeployChainTest, AsynchronousParsingComesBackToTheMainThread) {
+  DeployLoaderDeveloperSettings::asyncDeployParsing = true;
+  engine_->Get<engine::Device>().SetOnline(false);
+  Package("1.0.0", kOld);
+  std::thread::id loadedOn;
+  permanent_->events.Subscribe<DeployLoaded>(this, [&] { loadedOn = std::this_thread::get_id(); });
+  Start();
+  ASSERT_TRUE(StepUntilSettled());
+  DeployLoaderDeveloperSettings::asyncDeployParsing = false;
+  EXPECT_EQ(loadedOn, std::this_thread::get_id());
+  EXPECT_EQ(PackLevel(), 1);
 }
 
 TEST_F(DeployChainTest, ACriticalVersionFoundOnlineIsLoadedNextAndThenServedFromTheCache) {

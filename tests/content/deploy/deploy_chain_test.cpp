@@ -36,7 +36,10 @@ DeployChainTest::DeployChainTest()
   Configure();
 }
 
-DeployChainTest::~DeployChainTest() { queue_.reset(); }
+DeployChainTest::~DeployChainTest() {
+  queue_.reset();
+  for (const std::string& key : TakeReportKeys()) ADD_FAILURE() << "An untaken report " << key;
+}
 
 void DeployChainTest::Configure() {
   WriteResource("LangIdMap.json",
@@ -71,9 +74,10 @@ void DeployChainTest::Package(std::string_view version, std::string_view content
 
 void DeployChainTest::Host(std::string_view deploy, std::string_view deployMin,
                            std::string_view content) {
-  server_->Serve("/versions.info",
-                 {.body = Format(R"({"deploy": "{0}", "deploy_min": "{1}", "content_urls": ["{2}"]})",
-                                 deploy, deployMin, server_->Url("/hosting/"))});
+  server_->Serve(
+      "/versions.info",
+      {.body = Format(R"({"deploy": "{0}", "deploy_min": "{1}", "content_urls": ["{2}"]})", deploy,
+                      deployMin, server_->Url("/hosting/"))});
   server_->Serve("/hosting/" + VersionUtil::GetSettingsUrl(deploy), {.body = JsonToAmf(content)});
   server_->Serve("/hosting/" + VersionUtil::GetSettingsUrl(deploy, "en", ""),
                  {.body = LanguageFile()});
@@ -104,6 +108,16 @@ void DeployChainTest::Restart() {
   RegisterAssets(Registry());
   permanent_->content = std::make_shared<Content>();
   Configure();
+}
+
+std::vector<std::string> DeployChainTest::TakeReportKeys() {
+  std::vector<std::string> keys;
+  for (const ExceptionArgs& report : TakeReports()) {
+    if (!report.title.starts_with("Attempt to load file from remote on release")) {
+      keys.push_back(report.key);
+    }
+  }
+  return keys;
 }
 
 int32_t DeployChainTest::PackLevel() {

@@ -31,6 +31,8 @@ class DeployChainTest : public ContentTest {
   void Restart();
 
   int32_t PackLevel();
+  /// Without the notices of a retail build that a file came from the hostings.
+  std::vector<std::string> TakeReportKeys();
 
   std::unique_ptr<engine::testing::LoopbackServer> server_;
   /// The server's address, which stays when the server is gone.

@@ -21,7 +21,8 @@ TEST(DefaultLanguageTest, PrefersTheDeviceThenTheLastFallbackThenTheFirstEntry) 
   EXPECT_EQ(Localisation::GetDefaultLanguage(map, "fr"), "fr");
   EXPECT_EQ(Localisation::GetDefaultLanguage(map, "de"), "es");
   EXPECT_EQ(Localisation::GetDefaultLanguage(map, "ja"), "es");
-  const LangIdMap unsupported{.entries = {Entry("de", "de", false, true), Entry("en", "en", false, false)}};
+  const LangIdMap unsupported{
+      .entries = {Entry("de", "de", false, true), Entry("en", "en", false, false)}};
   EXPECT_EQ(Localisation::GetDefaultLanguage(unsupported, "en"), "de");
 }
 

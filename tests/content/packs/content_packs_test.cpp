@@ -1,9 +1,12 @@
+#include "assets/files/file_holder.h"
 #include "assets/files/files_manager.h"
 #include "assets/files/files_manager_model.h"
 #include "assets/files/local/assets_model.h"
+#include "content/packs/content_loader_observer.h"
 #include "content/packs/content_packs_loader.h"
 #include "content/packs/content_packs_manager.h"
 #include "content/packs/content_packs_statistics.h"
+#include "core/config/compile_constants.h"
 #include "core/versions/online_model.h"
 #include "engine/platform/device.h"
 #include "support/content/content_test.h"
@@ -28,8 +31,6 @@ class RecordedStatistics : public SharedObject, public IContentPacksStatistics {
   std::vector<int32_t> statuses;
   std::vector<std::string> files;
 };
-
-
 
 class ContentPacksTest : public ContentTest {
  protected:
@@ -98,6 +99,28 @@ TEST_F(ContentPacksTest, ASwitchDecidesInPlaceOfTheLevel) {
   EXPECT_THAT(statistics_->statuses, ElementsAre(1, 1));
   ContentPacksLoaderDeveloperSettings::enabled.reset();
   Finish();
+}
+
+TEST_F(ContentPacksTest, ReportsUrgentLoadsOfPackFilesThatAreNotSilent) {
+  LoadContent(R"({"content_pack": [{"id": 2, "level": 12}],
+                  "content_pack_settings": [{"id": 1, "background_thread_count": 0}]})");
+  permanent_->GetSharedObject<ContentPacksManager>()->TryActivate(0);
+  permanent_->GetSharedObject<ContentLoaderObserver>();
+  const auto files = permanent_->GetSharedObject<FilesManager>();
+  bool loaded = false;
+  LoadFileArgs silent("content/b.bin", FileType::Bytes);
+  silent.silent = true;
+  files->AddLoadTask(silent);
+  LoadFileArgs urgent("content/a.bin", FileType::Bytes);
+  urgent.callback = {this, [&](const std::shared_ptr<FileHolder>&) { loaded = true; }};
+  files->AddLoadTask(urgent);
+  EXPECT_THAT(statistics_->statuses, ElementsAre(2));
+  ASSERT_TRUE(StepUntil([&] { return loaded && server_.Requests().size() == 2; }));
+  Step();
+  EXPECT_THAT(statistics_->statuses, ElementsAre(2, 3));
+  EXPECT_THAT(statistics_->files, ElementsAre("content/a.bin", "content/a.bin"));
+  // A retail build notes every file that the game asks the hostings for.
+  if (CompileConstants::RETAIL) TakeReports();
 }
 
 TEST(FileDownloadStatisticsArgsTest, NamesItsArgumentsBySlot) {

@@ -18,8 +18,7 @@ EventArguments Describe(const FileDownloadStatisticsArgs& args) {
 void ContentPacksStatistics::SendFileDownload(int32_t status, int32_t pack, int32_t level,
                                               const std::string& file) {
   GetSharedObject<StatisticsSender>()->Send(
-      FILE_DOWNLOAD,
-      Describe({.file = file, .level = level, .pack = pack, .status = status}));
+      FILE_DOWNLOAD, Describe({.file = file, .level = level, .pack = pack, .status = status}));
 }
 
 }  // namespace zavudu
