@@ -1,7 +1,11 @@
+#include "core/config/compile_constants.h"
+#include "core/errors/log_reporter_model.h"
 #include "core/tasks/abstract_task_queue.h"
 #include "system_ui_test.h"
+#include "ui/framework/register_ui_framework.h"
 #include "ui/framework/system/broadcast_message_presenter.h"
 #include "ui/framework/system/game_load_observer.h"
+#include "ui/framework/system/ui_client_version.h"
 #include "ui/framework/system/ui_loading_screen.h"
 
 namespace zavudu::testing {
@@ -79,6 +83,36 @@ TEST_F(LoadingScreen, WithoutATemplateTheRestOfTheCanvasStillWorks) {
   EXPECT_THAT(TakeLog(),
               Contains(HasSubstr("Don't forget to assign loading screen to the UISystemConfig!")));
   EXPECT_TRUE(root_->TryGetSharedObject<BroadcastMessagePresenter>());
+}
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+using VersionLabel = SystemUiTest;
+
+TEST_F(VersionLabel, ADevelopmentBuildJoinsThePartsInOrderAndFollowsTheDeploy) {
+  RegisterUiFramework(Registry());
+  WriteTemplates();
+  WriteResource("Version.object.json", R"({"name": "Version", "components": {"Text": {}}})");
+  WriteResource("UISystemConfig.json", R"({"ClientVersion": "Version"})");
+  WriteResource("version.txt", "1.4.2.77");
+  StartCanvas();
+  const Ref<engine::Text> label = root_->GetSharedObject<UIClientVersion>()->Label();
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->Object().ActiveSelf(), !CompileConstants::RETAIL);
+  // A retail build never shows it, and so never fills it.
+  if (CompileConstants::RETAIL) return;
+  EXPECT_EQ(label->GetText(), "android 14.2.77 Prod");
+  LogReporterModel::Set("deploy_version", "31");
+  EXPECT_EQ(label->GetText(), "android 14.2.77 Prod 31");
+  EXPECT_EQ(label->GetColor().b, 1);
+  EXPECT_EQ(label->GetColor().r, 0);
+
+  root_->GetSharedObject<UIClientVersion>()->SwitchActiveByDebug();
+  EXPECT_FALSE(label->Object().ActiveSelf());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/framework/system/exception_dialog_controller.h"
 
+#include "core/config/compile_constants.h"
 #include "core/events/safe_invoke.h"
 #include "core/names/template_names.h"
 #include "engine/templates/template.h"
@@ -9,6 +10,17 @@
 #include "ui/framework/system/version_info_providers.h"
 
 namespace zavudu {
+namespace {
+
+/// The `Type` of a row of "exceptions".
+enum class ExceptionType : int32_t { Error = 0, Critical = 1, Warning = 2, Info = 3 };
+
+bool IsShownType(int32_t type) {
+  return type == static_cast<int32_t>(ExceptionType::Error) ||
+         type == static_cast<int32_t>(ExceptionType::Critical);
+}
+
+}  // namespace
 
 void ExceptionDialogHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("versionLabel", versionLabel);
@@ -29,7 +41,9 @@ void ExceptionDialogController::Initialize() {
     hierarchy_->closeButton->Clicked.Add(this, &ExceptionDialogController::HandleClose);
   if (hierarchy_->retryButton)
     hierarchy_->retryButton->Clicked.Add(this, &ExceptionDialogController::HandleRetry);
-  if (const auto exceptions = TryGetSharedObject<ExceptionsManager>()) {
+  // A release build may keep the dialog for `ShowRetry`, but shows no reports.
+  const auto exceptions = TryGetSharedObject<ExceptionsManager>();
+  if (exceptions && !CompileConstants::RELEASE) {
     AddDisposable(exceptions->ExceptionReceived.Subscribe(
         this, [this](const ExceptionArgs& args) { HandleException(args); }));
   }
@@ -38,8 +52,7 @@ void ExceptionDialogController::Initialize() {
 
 void ExceptionDialogController::HandleException(const ExceptionArgs& args) {
   if (IsShown() || !args.exceptionEntry) return;
-  const int32_t type = args.exceptionEntry->Type;
-  if (type != 0 && type != 1) return;
+  if (!IsShownType(args.exceptionEntry->Type)) return;
   retry_ = {};
   Fill("Error: " + (args.exc ? args.exc.message : args.resultTitle),
        args.exc ? args.exc.ToString() : args.resultMessage);

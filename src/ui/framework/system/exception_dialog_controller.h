@@ -24,7 +24,8 @@ struct ExceptionDialogHierarchy final : engine::Component {
 
 /// The dialog on the system canvas that shows a reported error ("ExceptionDialog"). The first error
 /// stays on screen until it is closed. `ShowRetry` also serves start-up, to stop on a failure and
-/// offer to try again.
+/// offer to try again; a release build that wants it adds the controller itself, and shows no
+/// reports in it.
 class ExceptionDialogController final : public SharedObjectWithDisposeFlagCheck {
  public:
   /// Shows an error or critical report that has a row of "exceptions"; others are ignored, and so
