@@ -3,6 +3,7 @@
 #include "assets/graphics/render_hierarchy_utils.h"
 #include "assets/graphics/textures_holder.h"
 #include "assets/register_assets.h"
+#include "core/config/compile_constants.h"
 #include "engine/images/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -95,9 +96,13 @@ TEST_F(GraphicsTest, TheFileFormKeepsTheMetaAndTemplateOnTheHolder) {
   const auto second = RenderHierarchyUtils::TryInstantiate(*holder, "Crate");
   EXPECT_EQ(second.meta, first.meta);
   EXPECT_NE(second.object, first.object);
-  const auto* textures = first.object->GetComponent<TexturesHolder>();
-  EXPECT_EQ(textures->textures[0]->Name().rfind("[Crate]", 0), 0u);
-  EXPECT_EQ(textures->textures[0]->Name().find("[Crate]", 1), std::string::npos);
+  const std::string& name = first.object->GetComponent<TexturesHolder>()->textures[0]->Name();
+  if (CompileConstants::RETAIL) {
+    EXPECT_EQ(name.find('['), std::string::npos);
+  } else {
+    EXPECT_EQ(name.rfind("[Crate]", 0), 0u);  // once, though two materials and two copies
+    EXPECT_EQ(name.find("[Crate]", 1), std::string::npos);
+  }
 }
 
 TEST_F(GraphicsTest, WithoutMetaTheTemplateIsCopiedPlainly) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "assets/files/files_manager.h"
 #include "assets/sprites/icons_manager.h"
 #include "assets/sprites/icons_sprite_manager.h"
@@ -104,7 +106,8 @@ TEST_F(IconsTest, TheAtlasKnowsItsStampAndReportsMissingSprites) {
 TEST_F(IconsTest, AnAtlasThatCannotLoadEndsItsTaskWithAReport) {
   LoadAtlas(2);
   LoadAtlas(5);
-  EXPECT_EQ(TakeReportKeys().size(), 4u);  // the failed file twice, then the task; the row
+  // The failed file is reported by its loader too.
+  EXPECT_EQ(std::ranges::count(TakeReportKeys(), "CONTENT_MISSING_DATA"), 2);
   EXPECT_FALSE(permanent_->GetSharedObject<SpriteAtlasPrimeController>()->Atlas(2));
 }
 

@@ -28,7 +28,8 @@ constexpr char kContent[] = R"({
                  {"id": 3, "bundle": "cap.zbundle", "anchor": 2},
                  {"id": 4, "bundle": "gloves.zbundle"},
                  {"id": 5, "bundle": "pistol.zbundle", "anchor": 1}],
-  "item": [{"id": 10, "slot": 1, "model_id": 1}, {"id": 11, "slot": 2, "model_id": 2},
+  "animations": [{"id": 1, "bundle": "rifleman.zbundle", "root_motion": 1}],
+  "item": [{"id": 10, "slot": 1, "model_id": 1, "animation": 1}, {"id": 11, "slot": 2, "model_id": 2},
            {"id": 12, "slot": 5, "model_id": 3}, {"id": 13, "slot": 8, "model_id": 4},
            {"id": 14, "slot": 2, "model_id": 5}],
   "zavudu_mobs": [{"id": 1}],
@@ -36,11 +37,21 @@ constexpr char kContent[] = R"({
                        {"id": 3, "mob": 1, "item": 10}, {"id": 4, "mob": 1, "item": 13}]
 })";
 
+constexpr char kController[] = R"({"states": {"idle": {"slot": "idle"},
+                                             "attack1": {"slot": "fire"}}})";
+constexpr char kMeta[] = R"({"layers": [{"states": [{"name": "Idle", "clip": 0},
+                                                   {"name": "attack1", "clip": 1}]}],
+                             "clips": [{"name": "idle"}, {"name": "fire", "duration": 0.5,
+                                        "events": [{"name": "contact", "moment": 0.2}]}]})";
+
 class MobViewTest : public TablesTest {
  protected:
   MobViewTest() {
     Registry().Add<IAnimatorFactory, EngineAnimatorFactory>({.sort = 50});
     for (const char* name : {"rig", "carbine", "cap", "gloves", "pistol"}) Cache(name);
+    dataFolder_.Write(
+        "cache/content/animations/bundle/rifleman.zbundle",
+        engine::WriteZip({{"rifleman.controller.json", kController}, {"meta.json", kMeta}}));
     LoadContent(kContent);
     files_ = permanent_->events.Subscribe<FileAdded>(this, [this] { ++requests_; });
     mob_ = std::make_unique<MobViewController>(permanent_, Store().TryGet<ZavuduMobsEntry>(1));
@@ -80,6 +91,16 @@ TEST_F(MobViewTest, TheModelsHangOnTheRigWhateverTheirOrder) {
   EXPECT_EQ(ParentOf("gloves"), "Rig");
   EXPECT_EQ(mob_->View()->GetAnchor("HATANCHOR")->Name(), "hatAnchor");
   EXPECT_EQ(mob_->ModelId.Id(), 1);
+}
+
+TEST_F(MobViewTest, TheClipsOfTheAnimationBundleArePlayable) {
+  LoadAndWait(*mob_);
+  MobView& view = *mob_->View();
+  const ClipRef attack = view.animatorController->TryGetClip("shoot");
+  ASSERT_TRUE(attack);
+  EXPECT_EQ(attack->stateName, "attack1");
+  EXPECT_EQ(attack->contactMoment, 0.2f);
+  EXPECT_TRUE(view.animatorModel->ApplyRootMotion());
 }
 
 TEST_F(MobViewTest, AReloadBuildsAgainFromTheFilesItHas) {
