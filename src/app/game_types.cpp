@@ -1,5 +1,6 @@
 #include "app/game_types.h"
 
+#include "app/cached_assembly_scanner_info_provider.h"
 #include "app/registry_order.h"
 #include "assets/register_assets.h"
 #include "content/register_content.h"
@@ -23,6 +24,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterSoundSettings(registry);
   RegisterErrors(registry);
   RegisterUiFramework(registry);
+  registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   OrderGameRegistry(registry);
   return registry;
 }
