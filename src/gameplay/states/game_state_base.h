@@ -12,7 +12,7 @@ class GameStateBase : public engine::BehaviourTask {
  protected:
   /// Empty by default.
   virtual void Start() {}
-  engine::TaskStatus OnUpdate() override { return engine::TaskStatus::Success; }
+  engine::TaskStatus OnUpdate() override { return status_; }
 
   /// Throws when the tree's object has no holder or an empty stack.
   Ref<Context> context_;
