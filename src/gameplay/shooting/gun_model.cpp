@@ -1,6 +1,8 @@
 #include "gameplay/shooting/gun_model.h"
 
 #include "core/time/engine_events.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/stats/stat_model.h"
 #include "tables/ids/stat_ids.h"
 
 namespace zavudu {
@@ -9,20 +11,24 @@ namespace {
 float Now() { return EngineEventInfo::time; }
 }  // namespace
 
+float GunModel::GetStat(int statId) const { return mob_.GetStat(statId)->Value(); }
+
 void GunModel::Shoot() {
-  mob_.SetStat(GameStats::Ammo, mob_.GetStat(GameStats::Ammo) - 1);
+  StatModel& ammo = *mob_.GetStat(GameStats::Ammo);
+  ammo.SetValue(ammo.Value() - 1);
   fireRateTimings = {Now(), Now() + FireRate()};
 }
 
 void GunModel::StartReloading() {
   reloadTimings = {Now(), Now() + ReloadDuration()};
-  mob_.SetStat(GameStats::Ammo, mob_.GetInitialStat(GameStats::Ammo));
+  StatModel& ammo = *mob_.GetStat(GameStats::Ammo);
+  ammo.SetValue(ammo.InitialValue());
 }
 
-bool GunModel::HasAmmo() const { return mob_.GetStat(GameStats::Ammo) > 0; }
-float GunModel::FireRate() const { return mob_.GetStat(GameStats::FireRate); }
-float GunModel::ReloadDuration() const { return mob_.GetStat(GameStats::ReloadDuration); }
-float GunModel::AimingDuration() const { return mob_.GetStat(GameStats::AimingDuration); }
+bool GunModel::HasAmmo() const { return GetStat(GameStats::Ammo) > 0; }
+float GunModel::FireRate() const { return GetStat(GameStats::FireRate); }
+float GunModel::ReloadDuration() const { return GetStat(GameStats::ReloadDuration); }
+float GunModel::AimingDuration() const { return GetStat(GameStats::AimingDuration); }
 float GunModel::FireRateProgress() const { return fireRateTimings.Progress(Now()); }
 float GunModel::ReloadProgress() const { return reloadTimings.Progress(Now()); }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/rows/row_ref.h"
 #include "core/context/context_instance.h"
 #include "gameplay/shooting/shot_args.h"
 
@@ -23,7 +24,7 @@ struct ExplosionData {
   float radius = 0;
   float upwardsModifier = 0;
   /// Its stats are the damage; its "collision" effects are played.
-  std::shared_ptr<const ItemEntry> parentItem;
+  RowRef<ItemEntry> parentItem;
 };
 
 /// Turns the player's shot rays into damage requests, pushes and prop reactions. A level service.
@@ -41,8 +42,7 @@ class PhysicsController : public SharedObject {
   void HandleImpulseObject(InteractiveObject& prop, const ShotArgs& shot,
                            const engine::RaycastHit& hit);
   void HandleExploder(InteractiveObject& prop, bool chained);
-  std::optional<ExplosionData> TryGetExplosionDataFromItem(
-      std::shared_ptr<const ItemEntry> item) const;
+  static std::optional<ExplosionData> TryGetExplosionDataFromItem(const RowRef<ItemEntry>& item);
   void Explosion(InteractiveObject& prop, ExplosionData data, bool chained);
   void HandlePanic(const ShotArgs& shot);
 
@@ -54,6 +54,11 @@ class PhysicsController : public SharedObject {
 
  private:
   Ref<MobsManager> mobsManager_;
+  void HandleHit(ShotArgs& shot, const engine::RaycastHit& hit);
+  void HandlePropHit(InteractiveObject& prop, ShotArgs& shot, const engine::RaycastHit& hit);
+  void ExplodeNow(InteractiveObject& prop, const ExplosionData& data);
+  void ReactToExplosion(InteractiveObject& prop);
+
   Ref<MobController> hittingMob_;
   int throughHitCounter_ = 0;
   int throughHits_ = 0;

@@ -8,8 +8,11 @@
 
 namespace zavudu {
 
+class GameStateManager;
 class GunModel;
 class MobController;
+class MobsManager;
+class PlayerMobHolder;
 class PhysicsController;
 class PlayerAimingController;
 class ShootingCameraController;
@@ -55,6 +58,12 @@ class ShootingController : public SharedObjectWithDisposeFlagCheck {
   virtual void StartShoot(ShotArgs& shot) = 0;
   virtual void OnPlayDeath() {}
 
+  /// Seconds that the aim stays up after a shot ("aimDelayAfterShoot").
+  static constexpr float kAimDelayAfterShoot = 0.45f;
+
+  Ref<PlayerMobHolder> playerMobHolder_;
+  Ref<GameStateManager> gameStateManager_;
+  Ref<MobsManager> mobsManager_;
   Ref<PlayerAimingController> aimingController_;
   Ref<PhysicsController> physicsController_;
   Ref<ShootingCameraController> cameraController_;
@@ -64,6 +73,7 @@ class ShootingController : public SharedObjectWithDisposeFlagCheck {
 
  private:
   void StartBurst();
+  void RestartRecoil();
 };
 
 }  // namespace zavudu
