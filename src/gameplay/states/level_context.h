@@ -9,10 +9,15 @@
 // aggregator; then it creates every registered `ILevelContextObject`. Disposing the context
 // (`ClearContextGameState`) disposes all of them, children first.
 //
-// A folder whose service must exist in every level registers it under `ILevelContextObject`; one
-// that level loading must register at a fixed place registers under `ILevelService` with its
-// `sort`, which sets the order among them. Both are created in the level context by
-// `context->shared.Add(type.service)`, so each is a `SharedObject` that finds the others lazily.
+// The services themselves belong to several folders, so `app` wires them through `ILevelWiring`,
+// the one registered implementation of which the level states call. A folder whose service must
+// simply exist in every level registers it under `ILevelContextObject` instead.
+
+#include <memory>
+
+#include "core/ownership.h"
+
+#include "model/levels/level_args.h"
 
 namespace zavudu {
 
@@ -22,17 +27,30 @@ class ILevelContextObject {
   virtual ~ILevelContextObject() = default;
 };
 
-/// A service that level loading registers before the level's UI, in `sort` order.
-class ILevelService {
+class Context;
+
+/// What level loading asks of the services of other folders. Each call works in the level context.
+class ILevelWiring {
  public:
-  virtual ~ILevelService() = default;
+  virtual ~ILevelWiring() = default;
+  /// Registers the level's own services, in the order above.
+  virtual void RegisterServices(Context& level) = 0;
+  /// Applies what the level asks of them: a `maxMob` above 0 becomes the enemy limit.
+  virtual void ApplyLevel(Context& level, const LevelArgs& args) = 0;
+  /// Creates the level's screens under the main UI view and registers them with its UI manager.
+  virtual void RegisterUI(Context& level, const LevelArgs& args) = 0;
+  virtual void SetCollisionEffects(Context& level, bool enabled) = 0;
+  /// Loads the level's scene, then calls `done`.
+  virtual void LoadScene(Context& level, const LevelArgs& args, Action done) = 0;
+  /// Once the scene is in: the cameras, the camera drag input, the run-to-point controller and the
+  /// subscription controller; then the level's ambient sound.
+  virtual void RegisterSceneServices(Context& level) = 0;
+  /// Switches collision effects on, starts the mobs, makes sure the damage rules exist, plays the
+  /// main-menu music with a 1-second transition and presents the offers due at level start.
+  virtual void StartLevel(Context& level) = 0;
 };
 
-/// Registered in the level context once its scene has loaded, in `sort` order: the cameras, the
-/// camera drag input, the run-to-point controller.
-class ISceneLoadedService {
- public:
-  virtual ~ISceneLoadedService() = default;
-};
+/// The registered wiring; null when none is registered (which is reported).
+std::unique_ptr<ILevelWiring> MakeLevelWiring(const Context& context);
 
 }  // namespace zavudu
