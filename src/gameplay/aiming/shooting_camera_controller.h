@@ -2,11 +2,14 @@
 
 #include "core/context/context_instance.h"
 #include "core/events/event.h"
+#include <optional>
+
 #include "engine/math/curve.h"
 #include "engine/math/shapes.h"
+#include "gameplay/shooting/recoil_model.h"
 
 namespace engine {
-class Transform;
+class SceneObject;
 class VirtualCamera;
 }  // namespace engine
 
@@ -14,7 +17,6 @@ namespace zavudu {
 
 class CameraViewAnchors;
 class LevelSceneController;
-struct RecoilModel;
 
 /// The zavudu camera: turns with drags and screen edges inside the view's bounds, zooms along the
 /// aim curve and kicks up with recoil. Angles are degrees; screen distances pixels.
@@ -24,12 +26,12 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   void Zoom(float fov, float progress);
   void Rotate(float dx, float dy);
   void RotateByEdges(float x, float y);
-  /// Takes the level scene's current view anchors and their bounds.
+  /// Takes the level scene's current view anchors and their bounds; after a run to a new point too.
   void UpdateAnchors();
   void SetBounds();
   void ClampCurrentTarget();
-  /// The camera follows it until its progress is 1; null ends it.
-  void PlayRecoil(const RecoilModel* recoil) { recoil_ = recoil; }
+  /// The camera follows a copy of it until its progress is 1.
+  void PlayRecoil(const RecoilModel& recoil) { recoil_ = recoil; }
   engine::Ray Ray() const;
 
   float FOVBase() const { return fovBase_; }
@@ -45,10 +47,11 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
  private:
   void EngineUpdate();
   engine::VirtualCamera* Camera() const;
+  void StepRotation(float deltaTime);
 
   Ref<LevelSceneController> sceneController_;
-  Ref<engine::Transform> cameraPivot_;
-  const RecoilModel* recoil_ = nullptr;
+  Ref<engine::SceneObject> cameraPivot_;
+  std::optional<RecoilModel> recoil_;
   engine::Curve aimCurve_;
   /// Pitch (x) and yaw (y).
   engine::Vec2 targetEuler_{0, 0};

@@ -29,8 +29,6 @@ float RecoilModel::Progress(float now) const {
   return std::clamp((now - startTime) / duration, 0.0f, 1.0f);
 }
 
-float RecoilModel::Value(float now) const { return curve.Evaluate(Progress(now)) * range; }
-
 void ShootingController::Initialize() {
   playerMobHolder_ = GetSharedObject<PlayerMobHolder>();
   gameStateManager_ = TryGetSharedObject<GameStateManager>();
@@ -112,7 +110,7 @@ void ShootingController::Shoot() {
 void ShootingController::RestartRecoil() {
   if (!recoilModel_) return;
   recoilModel_->startTime = EngineEventInfo::time;
-  if (cameraController_) cameraController_->PlayRecoil(recoilModel_.get());
+  if (cameraController_) cameraController_->PlayRecoil(*recoilModel_);
 }
 
 void ShootingController::PlayReload() { PlayerMob()->PlayFx("reload"); }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/context/context_instance.h"
-#include "engine/math/curve.h"
+#include "gameplay/shooting/recoil_model.h"
 #include "gameplay/shooting/shot_args.h"
 
 namespace zavudu {
@@ -16,17 +16,6 @@ class PlayerMobHolder;
 class PhysicsController;
 class PlayerAimingController;
 class ShootingCameraController;
-
-/// The camera kick of one weapon: `Value` degrees of pitch over `duration` seconds.
-struct RecoilModel {
-  float range = 0;
-  engine::Curve curve;
-  float startTime = 0;
-  float duration = 0;
-
-  float Progress(float now) const;
-  float Value(float now) const;
-};
 
 /// The player's weapon in a level: when a shot may leave, what triggers it, what it costs. The level
 /// context's `ShootingController` service; the player is the player mob holder's mob.
