@@ -180,8 +180,7 @@ TEST_F(GameStateTreeTest, SetLevelEventRequestsAnotherKindOnce) {
   EXPECT_EQ(manager_->GetProgress(), LevelProgress::Complete);
   Step(2);
   EXPECT_EQ(manager_->GetLevelType(), GameStateEnum::Test);
-  EXPECT_EQ(Take(), kLevelStart)
-      << "a second level must not add a second subscription";
+  EXPECT_EQ(Take(), kLevelStart);
   SetLevelEvent::levelArgs.type = GameStateEnum::Campaign;
   permanent_->events.Invoke<SetLevelEvent>();
   Step(2);
