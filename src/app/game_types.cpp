@@ -4,6 +4,7 @@
 #include "content/register_content.h"
 #include "core/register_core.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/scene/register_scene.h"
 #include "model/register_model.h"
 #include "tables/register_tables.h"
 
@@ -19,6 +20,6 @@ TypeRegistry MakeGameRegistry() {
   return registry;
 }
 
-void RegisterGameComponents() { engine::Get<engine::ComponentCatalog>(); }
+void RegisterGameComponents() { RegisterSceneComponents(engine::Get<engine::ComponentCatalog>()); }
 
 }  // namespace zavudu
