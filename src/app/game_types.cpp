@@ -3,7 +3,11 @@
 #include "assets/register_assets.h"
 #include "content/register_content.h"
 #include "core/register_core.h"
+#include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/mobs/register_mobs.h"
+#include "gameplay/scene/register_scene.h"
+#include "gameplay/states/register_states.h"
 #include "model/register_model.h"
 #include "tables/register_tables.h"
 
@@ -16,9 +20,15 @@ TypeRegistry MakeGameRegistry() {
   RegisterAssets(registry);
   RegisterTables(registry);
   RegisterModel(registry);
+  RegisterStates(registry);
   return registry;
 }
 
-void RegisterGameComponents() { engine::Get<engine::ComponentCatalog>(); }
+void RegisterGameComponents() {
+  RegisterStateComponents(engine::Get<engine::ComponentCatalog>(),
+                          engine::Get<engine::BehaviourCatalog>());
+  RegisterSceneComponents(engine::Get<engine::ComponentCatalog>());
+  RegisterMobComponents(engine::Get<engine::ComponentCatalog>());
+}
 
 }  // namespace zavudu

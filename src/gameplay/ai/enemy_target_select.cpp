@@ -62,10 +62,13 @@ Ref<FightersTeam> EnemyTargetSelectArtificialGeneralIntelligence::StartTeam(MobS
   const Ref<FightersTeam> team = AddDisposable(std::make_unique<FightersTeam>());
   team->side = side;
   const RowRef<LevelSceneEntry> scene = GetSharedObject<LevelSceneController>()->SceneEntry();
-  if (scene) team->safeDuration = side == MobSide::Player ? scene->SafeTimePlayerTeam : scene->SafeTimeEnemyTeam;
+  if (scene)
+    team->safeDuration =
+        side == MobSide::Player ? scene->SafeTimePlayerTeam : scene->SafeTimeEnemyTeam;
   team->Init(context);
   PlayerMobController* player = mobsManager_->Player();
-  if (side == MobSide::Player && player && player->fighter) team->mobs.emplace_back(player->fighter.get());
+  if (side == MobSide::Player && player && player->fighter)
+    team->mobs.emplace_back(player->fighter.get());
   return team;
 }
 
@@ -120,7 +123,8 @@ void EnemyTargetSelectArtificialGeneralIntelligence::AddTarget(Fighter& other, b
 
 MobController* EnemyTargetSelectArtificialGeneralIntelligence::PickByDistance() {
   if (targets_.size() == 1) return &targets_.front().fighter->Mob();
-  for (PotentialTarget& target : targets_) target.weight = ReliableFloat(max_ - target.distance + min_);
+  for (PotentialTarget& target : targets_)
+    target.weight = ReliableFloat(max_ - target.distance + min_);
   const int32_t index =
       WeightRandomUtility::GetRandomIndex(targets_, ReliableFloat(engine::Random().Value()));
   return &targets_.at(static_cast<size_t>(index)).fighter->Mob();

@@ -51,7 +51,8 @@ class EnemyTargetSelectArtificialGeneralIntelligence : public SharedObjectWithDi
   void AddTarget(Fighter& other, bool boss, bool skipIfInCover);
   MobController* PickByDistance();
 
-  static constexpr PickArgs kPasses[4] = {{false, true}, {true, true}, {false, false}, {true, false}};
+  static constexpr PickArgs kPasses[4] = {
+      {false, true}, {true, true}, {false, false}, {true, false}};
 
   float max_ = 0;
   float min_ = 0;

@@ -6,6 +6,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "model/schema/campaign_models.h"
+#include "model/schema/inventory_models.h"
 #include "model/store/shared_model_manager.h"
 #include "tables/battle/weapon_tables.h"
 #include "tables/economy/item_tables.h"
@@ -16,25 +17,43 @@ namespace zavudu {
 namespace {
 
 constexpr int32_t kWeaponSlot = 2;
+constexpr int32_t kSkinSlot = 3;
+constexpr int32_t kMaskSlot = 4;
+constexpr int32_t kBodySlot = 6;
 
 }  // namespace
 
-PlayerMobHolder::PlayerMobHolder() = default;
-PlayerMobHolder::~PlayerMobHolder() = default;
-
-void PlayerMobHolder::SetMob(std::unique_ptr<PlayerMobController> mob) {
-  DisposeMob();
-  mob_ = std::move(mob);
-  Mob = mob_.get();
+PlayerMobHolder::ItemsBySlot PlayerMobHolder::GetInitialItems(bool visualOnly) const {
+  return GetInitialItemsWithParams(!(visualOnly && FirstPersonScene()),
+                                   GetCurrentSceneWeaponInventoryTab());
 }
 
-void PlayerMobHolder::DisposeMob() {
-  if (!mob_) return;
-  mob_->Dispose();
-  Retire(std::move(mob_));
+PlayerMobHolder::ItemsBySlot PlayerMobHolder::GetInitialItemsWithParams(bool maskAndSkin,
+                                                                        int32_t weaponTab) const {
+  ItemsBySlot items;
+  if (maskAndSkin) {
+    if (const auto mask = GetEquippedSlotItem(kMaskSlot, std::nullopt)) items[kMaskSlot] = mask;
+    if (const auto skin = GetEquippedSlotItem(kSkinSlot, std::nullopt)) items[kSkinSlot] = skin;
+  }
+  const RowRef<ItemEntry> weapon = GetEquippedSlotItem(kWeaponSlot, weaponTab);
+  if (weapon) items[kWeaponSlot] = weapon;
+  if (const auto body = TryGetBodyForWeapon(weapon)) items[kBodySlot] = body;
+  return items;
 }
 
-void PlayerMobHolder::OnDispose() { DisposeMob(); }
+RowRef<ItemEntry> PlayerMobHolder::GetEquippedSlotItem(int32_t slot,
+                                                       std::optional<int32_t> tab) const {
+  const auto models = TryGetSharedObject<ISharedModelManager>();
+  if (!models) return nullptr;
+  for (const auto& [key, equipment] : models->GetNodes<ZavuduEquipmentSharedModel>()) {
+    if (tab && equipment->ItemType() != *tab) continue;
+    const ModelText& itemKey = equipment->ItemId();
+    const auto owned = itemKey ? models->GetNode<ZavuduInventoryItemSharedModel>(*itemKey) : nullptr;
+    const RowRef<ItemEntry> item = owned ? owned->ItemEntry().Entry() : nullptr;
+    if (item && item->Slot.Id() == slot) return item;
+  }
+  return nullptr;
+}
 
 int32_t PlayerMobHolder::GetSelectedHero() const {
   const auto models = TryGetSharedObject<ISharedModelManager>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include <memory>
+#include <optional>
 
 #include "core/context/context_instance.h"
 #include "gameplay/mobs/mob_spawn_data.h"
@@ -21,13 +21,15 @@ struct WeaponChangedEvent : GlobalEvent {};
 /// hero. A service of the level context.
 class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
  public:
-  PlayerMobHolder();
-  ~PlayerMobHolder() override;
-
   using ItemsBySlot = std::map<int32_t, RowRef<ItemEntry>>;
 
   /// The hero selected on the campaign node; 0 for none.
   int32_t GetSelectedHero() const;
+  /// Without mask and skin when `visualOnly` in a first-person scene.
+  ItemsBySlot GetInitialItems(bool visualOnly) const;
+  ItemsBySlot GetInitialItemsWithParams(bool maskAndSkin, int32_t weaponTab) const;
+  /// The item equipped in that slot, within the tab or in any tab; none when nothing is.
+  RowRef<ItemEntry> GetEquippedSlotItem(int32_t slot, std::optional<int32_t> tab) const;
   /// The tab of the scene's weapon type; 2 without one.
   int32_t GetCurrentSceneWeaponInventoryTab() const;
   /// The body for the weapon's item type (1 without a weapon); none when no body fits.
@@ -44,20 +46,12 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   /// Whether the scene's weapon type is "pistols" or "pistols_selective".
   bool FirstPersonScene() const;
 
-  /// Disposes the mob held before, if any, and keeps this one.
-  void SetMob(std::unique_ptr<PlayerMobController> mob);
-
-  /// The player's mob; the holder owns it.
+  /// The player's mob, made and owned by the player loading state.
   Ref<PlayerMobController> Mob;
   /// The record of the scene's Player map point.
   MobSpawnData SpawnData;
   Ref<LevelSceneController> Scene;
 
- private:
-  void OnDispose() override;
-  void DisposeMob();
-
-  std::unique_ptr<PlayerMobController> mob_;
 };
 
 }  // namespace zavudu

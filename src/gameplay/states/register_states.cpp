@@ -5,12 +5,9 @@
 #include "engine/scene/component_catalog.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/levels/test_levels_provider.h"
-#include "gameplay/rewards/mob_kill_rewards_tracker.h"
 #include "gameplay/settings/main_game_settings.h"
 #include "gameplay/states/context_holder_component.h"
 #include "gameplay/states/context_states.h"
-#include "gameplay/states/end_states.h"
-#include "gameplay/states/flow_states.h"
 #include "gameplay/states/game_state_conditions.h"
 #include "gameplay/states/level_game_state.h"
 #include "gameplay/states/level_loading_game_state.h"
@@ -23,7 +20,6 @@ void RegisterStates(TypeRegistry& registry) {
       {.id = static_cast<int>(GameStateEnum::Campaign)});
   registry.Add<LevelsProvider, TestLevelsProvider>();
   registry.Add<SettingsItem, ZavuduGameMainSettingsEntry>();
-  registry.Add<MobKillRewardsTracker, KillBonusRewardsTracker>({.id = 3});
 }
 
 void RegisterStateComponents(engine::ComponentCatalog& components,
@@ -38,13 +34,6 @@ void RegisterStateComponents(engine::ComponentCatalog& components,
   trees.Add<LoadingGameState, ReloadPermanentState, SetSplashScreen>();
   trees.Add<CreateContextGameState, ClearContextGameState>();
   trees.Add<LevelGameState, LevelLoadingGameState, LevelStartGameState>();
-}
-
-void RegisterLevelFlowTasks(engine::BehaviourCatalog& trees) {
-  trees.Add<ShootingAimGameState, WeaponReloadingGameState, SlowMotionGameState>();
-  trees.Add<KillCounterGameState, SpawnNextWaveGameState, StopMobs, SetHudState>();
-  trees.Add<SetAllowAimTask, ContractsSelectionGameState>();
-  trees.Add<WinGameState, DefeatGameState, PlayerKillGameState>();
 }
 
 }  // namespace zavudu

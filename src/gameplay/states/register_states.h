@@ -16,7 +16,9 @@ void RegisterStates(TypeRegistry& registry);
 /// services: variables, start-up, contexts and level loading.
 void RegisterStateComponents(engine::ComponentCatalog& components, engine::BehaviourCatalog& trees);
 
-/// The tasks that drive a level's services: in-level flow and level end.
+/// What drives a level's services, which the mobs and shooting folders implement: the reward
+/// trackers, and the tasks of in-level flow and level end.
+void RegisterLevelFlow(TypeRegistry& registry);
 void RegisterLevelFlowTasks(engine::BehaviourCatalog& trees);
 
 }  // namespace zavudu
