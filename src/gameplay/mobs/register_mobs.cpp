@@ -3,7 +3,6 @@
 #include "engine/scene/component_catalog.h"
 #include "gameplay/mobs/map_point.h"
 #include "gameplay/mobs/mob_config.h"
-#include "gameplay/mobs/mob_hierarchy.h"
 
 namespace zavudu {
 
@@ -13,7 +12,7 @@ int32_t MapPoint::PreviewMode() const {
 }
 
 void RegisterMobComponents(engine::ComponentCatalog& catalog) {
-  catalog.Add<MapPoint, MobConfig, MobHierarchy>();
+  catalog.Add<MapPoint, MobConfig>();
 }
 
 }  // namespace zavudu

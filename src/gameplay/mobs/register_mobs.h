@@ -6,7 +6,7 @@ class ComponentCatalog;
 
 namespace zavudu {
 
-/// The scene components of the mobs: map points, mob placements and the handle on a loaded rig.
+/// The scene components of the mobs that documents name: map points and mob placements.
 void RegisterMobComponents(engine::ComponentCatalog& catalog);
 
 }  // namespace zavudu
