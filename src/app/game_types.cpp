@@ -5,6 +5,7 @@
 #include "core/register_core.h"
 #include "engine/scene/component_catalog.h"
 #include "gameplay/scene/register_scene.h"
+#include "gameplay/shooting/register_shooting.h"
 #include "model/register_model.h"
 #include "tables/register_tables.h"
 
@@ -17,6 +18,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterAssets(registry);
   RegisterTables(registry);
   RegisterModel(registry);
+  RegisterShooting(registry);
   return registry;
 }
 
