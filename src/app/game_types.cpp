@@ -3,9 +3,12 @@
 #include "assets/register_assets.h"
 #include "content/register_content.h"
 #include "core/register_core.h"
+#include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/mobs/register_mobs.h"
 #include "gameplay/scene/register_scene.h"
 #include "gameplay/shooting/register_shooting.h"
+#include "gameplay/states/register_states.h"
 #include "model/register_model.h"
 #include "tables/register_tables.h"
 
@@ -19,9 +22,15 @@ TypeRegistry MakeGameRegistry() {
   RegisterTables(registry);
   RegisterModel(registry);
   RegisterShooting(registry);
+  RegisterStates(registry);
   return registry;
 }
 
-void RegisterGameComponents() { RegisterSceneComponents(engine::Get<engine::ComponentCatalog>()); }
+void RegisterGameComponents() {
+  RegisterStateComponents(engine::Get<engine::ComponentCatalog>(),
+                          engine::Get<engine::BehaviourCatalog>());
+  RegisterSceneComponents(engine::Get<engine::ComponentCatalog>());
+  RegisterMobComponents(engine::Get<engine::ComponentCatalog>());
+}
 
 }  // namespace zavudu

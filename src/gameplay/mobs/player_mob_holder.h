@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "core/context/context_instance.h"
 #include "gameplay/mobs/mob_spawn_data.h"
@@ -9,7 +10,6 @@
 
 namespace zavudu {
 
-class InventoryManager;
 class LevelSceneController;
 class PlayerMobController;
 
@@ -28,13 +28,13 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   /// Without mask and skin when `visualOnly` in a first-person scene.
   ItemsBySlot GetInitialItems(bool visualOnly) const;
   ItemsBySlot GetInitialItemsWithParams(bool maskAndSkin, int32_t weaponTab) const;
+  /// The item equipped in that slot, within the tab or in any tab; none when nothing is.
+  RowRef<ItemEntry> GetEquippedSlotItem(int32_t slot, std::optional<int32_t> tab) const;
   /// The tab of the scene's weapon type; 2 without one.
   int32_t GetCurrentSceneWeaponInventoryTab() const;
   /// The body for the weapon's item type (1 without a weapon); none when no body fits.
   RowRef<ItemEntry> TryGetBodyForWeapon(const RowRef<ItemEntry>& weapon) const;
 
-  /// A weapon of another tab is not put on; the action runs in every case.
-  void TryEquipOnMob(const RowRef<InventoryItemEntry>& item, Action action = nullptr);
   void EquipOnMob(const RowRef<ItemEntry>& item, bool cosmetic, Action action = nullptr);
   void AddItem(const RowRef<ItemEntry>& item, bool cosmetic, Action action);
   void UpdateBodyForWeapon(const RowRef<ItemEntry>& item, Action action);
@@ -46,16 +46,12 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   /// Whether the scene's weapon type is "pistols" or "pistols_selective".
   bool FirstPersonScene() const;
 
+  /// The player's mob, made and owned by the player loading state.
   Ref<PlayerMobController> Mob;
   /// The record of the scene's Player map point.
   MobSpawnData SpawnData;
   Ref<LevelSceneController> Scene;
 
- private:
-  void Initialize() override;
-  void EquipEventHandler(const RowRef<InventoryItemEntry>& item);
-
-  Ref<InventoryManager> inventoryManager_;
 };
 
 }  // namespace zavudu

@@ -48,6 +48,8 @@ class ILevelWiring {
   /// Switches collision effects on, starts the mobs, makes sure the damage rules exist, plays the
   /// main-menu music with a 1-second transition and presents the offers due at level start.
   virtual void StartLevel(Context& level) = 0;
+  /// Plays the shooting controller's death animation.
+  virtual void PlayPlayerDeath(Context& level) = 0;
 };
 
 /// The registered wiring; null when none is registered (which is reported).

@@ -22,7 +22,7 @@ void LevelLoadingGameState::Start() {
   wiring_ = MakeLevelWiring(*context_);
   if (!wiring_) return;
   wiring_->RegisterServices(*context_);
-  uiManager_ = context_->GetSharedObject<UIManager>();
+  uiManager_ = context_->TryGetSharedObject<UIManager>();
   levelsProvider_ = context_->GetSharedObject<LevelsProvider>();
   levelArgs_ = levelsProvider_->GetActualLevel();
   levelsProvider_->isLastLevel = levelArgs_.isLastLevel();
