@@ -7,8 +7,10 @@
 #include "engine/scene/component_catalog.h"
 #include "gameplay/mobs/register_mobs.h"
 #include "gameplay/scene/register_scene.h"
+#include "gameplay/shooting/register_shooting.h"
 #include "gameplay/states/register_states.h"
 #include "model/register_model.h"
+#include "services/settings/sound_settings.h"
 #include "tables/register_tables.h"
 
 namespace zavudu {
@@ -20,15 +22,18 @@ TypeRegistry MakeGameRegistry() {
   RegisterAssets(registry);
   RegisterTables(registry);
   RegisterModel(registry);
+  RegisterSoundSettings(registry);
+  RegisterShooting(registry);
   RegisterStates(registry);
   return registry;
 }
 
 void RegisterGameComponents() {
-  RegisterStateComponents(engine::Get<engine::ComponentCatalog>(),
-                          engine::Get<engine::BehaviourCatalog>());
-  RegisterSceneComponents(engine::Get<engine::ComponentCatalog>());
-  RegisterMobComponents(engine::Get<engine::ComponentCatalog>());
+  auto& catalog = engine::Get<engine::ComponentCatalog>();
+  RegisterAssetsComponents(catalog);
+  RegisterStateComponents(catalog, engine::Get<engine::BehaviourCatalog>());
+  RegisterSceneComponents(catalog);
+  RegisterMobComponents(catalog);
 }
 
 }  // namespace zavudu

@@ -1,0 +1,42 @@
+#include "services/settings/sound_settings.h"
+
+#include "assets/audio/audio_manager.h"
+#include "support/content/content_test.h"
+#include "tables/register_tables.h"
+
+namespace zavudu::testing {
+namespace {
+
+class SoundSettingsTest : public ContentTest {
+ protected:
+  SoundSettingsTest() {
+    RegisterTables(Registry());
+    RegisterSoundSettings(Registry());
+    StartLocalData();
+    LoadContent(R"({"game_settings": [{"id": 1, "tech_title": "sound_music"},
+                                      {"id": 2, "tech_title": "sound_toggle"},
+                                      {"id": 3, "tech_title": "music_volume"}]})");
+    audio_ = permanent_->GetSharedObject<AudioManager>();
+    settings_ = permanent_->GetSharedObject<GameSettingsManager>();
+  }
+
+  Ref<AudioManager> audio_;
+  Ref<GameSettingsManager> settings_;
+};
+
+TEST_F(SoundSettingsTest, TheSettingsDriveTheSourcesAndReadThemBack) {
+  settings_->SetValue<float>("music_volume", 0.5f);
+  EXPECT_FLOAT_EQ(audio_->MusicVolume(), 0.5f);
+  settings_->SetValue("sound_music", false);
+  EXPECT_TRUE(audio_->SoundMute());
+  EXPECT_TRUE(audio_->MusicMute());
+  EXPECT_TRUE(audio_->AmbientMute());
+  EXPECT_FALSE(settings_->GetValue("sound_music", true));
+  EXPECT_FALSE(settings_->GetValue("sound_toggle", true));
+  settings_->SetValue("sound_toggle", true);
+  EXPECT_FALSE(audio_->SoundMute());
+  EXPECT_FALSE(settings_->GetValue("sound_music", true));  // music is still muted
+}
+
+}  // namespace
+}  // namespace zavudu::testing
