@@ -3,7 +3,9 @@
 #include "animation/views/mob_view_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "gameplay/ai/ai_controller.h"
 #include "gameplay/ai/fighter.h"
+#include "gameplay/damage/mob_covers_manager.h"
 #include "gameplay/damage/damage_args.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/stats/stats_holder.h"
@@ -81,6 +83,29 @@ void EnemyMobController::BecomeRagdoll() {
     body.SetKinematic(false);
     body.SetInterpolate(true);
   });
+}
+
+void EnemyMobController::OnStart() {
+  if (!rootHierarchy_ || !ViewController->View()) return;
+  if (MobData.CanDie() && IsDead()) return;
+  if (rootHierarchy_->ai) return rootHierarchy_->ai->SetEnabled(true);
+  CreateAi();
+}
+
+void EnemyMobController::CreateAi() {
+  ai_ = std::make_unique<AiController>(*this, FindBehaviourTree(*ViewController->View()));
+  rootHierarchy_->ai = ai_.get();
+  ai_->AssignIdlePatrol(ToVector(SpawnConfig.idlePatrol));
+  ai_->AssignBattlePatrol(ToVector(SpawnConfig.battlePatrol));
+  const auto covers = GetContext()->GetSharedObject<MobCoversManager>();
+  ai_->AssignCover(covers->GetCoverFor(rootHierarchy_->Object().Position()));
+  if (ai_->GetSafeCover())
+    fighter->InCoverGetter = Delegate<bool()>(this, [this] { return ai_ && ai_->GetSafeCover(); });
+  ai_->SetEnabled(true);
+}
+
+void EnemyMobController::OnStop() {
+  if (rootHierarchy_ && rootHierarchy_->ai) rootHierarchy_->ai->SetEnabled(false);
 }
 
 void EnemyMobController::Dispose() {

@@ -4,6 +4,8 @@
 
 namespace zavudu {
 
+class AiController;
+
 /// A mob that fights the player: health bar, fighter, AI started by the mobs manager, ragdoll death.
 class EnemyMobController : public MobController {
  public:
@@ -15,12 +17,16 @@ class EnemyMobController : public MobController {
  protected:
   void OnMobViewLoaded() override;
   void OnDamage(const DamageArgs& args) override;
+  void OnStart() override;
+  void OnStop() override;
 
  private:
   void UpdateAggro();
   void BecomeRagdoll();
+  void CreateAi();
 
   Subscription aggroUpdate_;
+  std::unique_ptr<AiController> ai_;
 };
 
 }  // namespace zavudu

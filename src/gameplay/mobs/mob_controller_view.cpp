@@ -1,7 +1,9 @@
 #include <limits>
 
 #include "animation/views/mob_view_controller.h"
+#include "assets/files/file_holder.h"
 #include "content/store/content.h"
+#include "engine/assets/bundle.h"
 #include "assets/tables/graphics_tables.h"
 #include "core/events/safe_invoke.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -78,6 +80,16 @@ std::optional<std::vector<engine::Vec3>> MobController::ToVector(
 engine::SceneObject* MobHierarchy::GetAnchor(std::string_view name) const {
   const MobView* mobView = view ? view->View() : nullptr;
   return mobView ? mobView->GetAnchor(name) : nullptr;
+}
+
+engine::Asset<engine::BehaviourTreeAsset> FindBehaviourTree(const MobView& view) {
+  for (const auto& asset : view.Assets()) {
+    if (!asset->behavior() || !asset->file || !asset->file->loadedAssetBundle) continue;
+    engine::Bundle& bundle = *asset->file->loadedAssetBundle;
+    const auto names = bundle.NamesOf<engine::BehaviourTreeAsset>();
+    if (!names.empty()) return bundle.Find<engine::BehaviourTreeAsset>(names.front());
+  }
+  return nullptr;
 }
 
 engine::SceneObject* MobHierarchy::GetTransform() const {
