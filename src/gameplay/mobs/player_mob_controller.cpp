@@ -7,7 +7,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "foundation/numbers/parse_number.h"
-#include "gameplay/ai/fighter.h"
+#include "engine/cameras/virtual_camera.h"
+#include "engine/tween/tweens.h"
+#include "gameplay/ai/fighters_team.h"
+#include "gameplay/ai/player_fighter.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -38,7 +41,7 @@ engine::Vec3 ParseAnchor(const std::string& text) {
 
 PlayerMobController::PlayerMobController(Ref<Context> context, MobSpawnData spawnData)
     : MobController(std::move(context), std::move(spawnData), 2) {
-  fighter = std::make_unique<Fighter>(*this);
+  fighter = std::make_unique<PlayerFighter>(*this);
   fighter->Init(GetContext());
   boss_ = true;
   SpawnConfig.side = MobSide::Player;
@@ -90,6 +93,13 @@ void PlayerMobController::HandleAiming() {
     instance->SetActive(!isAiming);
   if (engine::SceneObject* fp = firstPersonView ? firstPersonView->SceneObject() : nullptr)
     fp->SetActive(isAiming);
+}
+
+void PlayerMobController::OnDamage(const DamageArgs&) {
+  const auto scene = GetContext()->TryGetSharedObject<LevelSceneController>();
+  if (!scene || !scene->MainVirtualCamera) return;
+  engine::tween::ShakeRotation(scene->MainVirtualCamera->Object(), 0.3f,
+                               {.strength = {0.5f, 0.5f, 0}, .vibrato = 20, .randomness = 90});
 }
 
 void PlayerMobController::Dispose() {
