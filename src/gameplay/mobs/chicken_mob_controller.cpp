@@ -2,8 +2,8 @@
 
 #include "animation/views/mob_view_controller.h"
 #include "engine/physics/collider.h"
-#include "gameplay/ai/ai_controller.h"
 #include "engine/physics/rigidbody.h"
+#include "gameplay/ai/ai_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/stats/stats_holder.h"
 #include "tables/ids/stat_ids.h"

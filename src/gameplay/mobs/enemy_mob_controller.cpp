@@ -5,8 +5,8 @@
 #include "engine/physics/rigidbody.h"
 #include "gameplay/ai/ai_controller.h"
 #include "gameplay/ai/fighter.h"
-#include "gameplay/damage/mob_covers_manager.h"
 #include "gameplay/damage/damage_args.h"
+#include "gameplay/damage/mob_covers_manager.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/stats/stats_holder.h"
 #include "tables/battle/mob_tables.h"
@@ -18,8 +18,8 @@ namespace zavudu {
 namespace {
 
 void ForEachBody(engine::SceneObject& instance, const auto& visit) {
-  for (engine::Rigidbody* body : instance.GetComponentsInChildren<engine::Rigidbody>(
-           engine::Inactive::Include))
+  for (engine::Rigidbody* body :
+       instance.GetComponentsInChildren<engine::Rigidbody>(engine::Inactive::Include))
     visit(*body);
 }
 
@@ -49,8 +49,8 @@ void EnemyMobController::OnMobViewLoaded() {
   rootHierarchy_ = &hierarchy;
   instance.SetPositionAndRotation(SpawnPoint() ? SpawnPoint()->Position() : instance.Position(),
                                   SpawnPoint() ? SpawnPoint()->Rotation() : instance.Rotation());
-  for (engine::Collider* collider : instance.GetComponentsInChildren<engine::Collider>(
-           engine::Inactive::Include))
+  for (engine::Collider* collider :
+       instance.GetComponentsInChildren<engine::Collider>(engine::Inactive::Include))
     collider->Object().SetTag("Mob");
   ForEachBody(instance, [](engine::Rigidbody& body) { body.SetKinematic(true); });
   Hat = GetAnchor("hat");

@@ -6,7 +6,8 @@ namespace zavudu {
 
 class AiController;
 
-/// A mob that fights the player: health bar, fighter, AI started by the mobs manager, ragdoll death.
+/// A mob that fights the player: health bar, fighter, AI started by the mobs manager, ragdoll
+/// death.
 class EnemyMobController : public MobController {
  public:
   EnemyMobController(Ref<Context> context, MobSpawnData spawnData);

@@ -19,7 +19,8 @@ void FPPlayerMobController::AssignSpawnPoint() {
   // Item type 3 is the machine gun.
   const PlayerCameraHierarchy& rig = *scene->CameraHierarchy;
   SpawnConfig.spawnPoint = WeaponItemType == 3 ? rig.MachineGunAnchor : rig.PistolsAnchor;
-  if (SpawnConfig.spawnPoint) instance->SetParent(SpawnConfig.spawnPoint.Get(), engine::Keep::Local);
+  if (SpawnConfig.spawnPoint)
+    instance->SetParent(SpawnConfig.spawnPoint.Get(), engine::Keep::Local);
 }
 
 void FPPlayerMobController::OnMobViewLoaded() {

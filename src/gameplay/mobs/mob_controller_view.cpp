@@ -2,10 +2,10 @@
 
 #include "animation/views/mob_view_controller.h"
 #include "assets/files/file_holder.h"
-#include "content/store/content.h"
-#include "engine/assets/bundle.h"
 #include "assets/tables/graphics_tables.h"
+#include "content/store/content.h"
 #include "core/events/safe_invoke.h"
+#include "engine/assets/bundle.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_utils.h"
@@ -37,7 +37,8 @@ Ref<ForkHelper> MobController::Load(
 void MobController::HandleMobViewLoaded() {
   engine::SceneObject* instance = Instance();
   if (!instance) return;
-  if (SpawnConfig.parentObject) instance->SetParent(SpawnConfig.parentObject.Get(), engine::Keep::World);
+  if (SpawnConfig.parentObject)
+    instance->SetParent(SpawnConfig.parentObject.Get(), engine::Keep::World);
   const float size = StatsHolder->GetStat(GameStats::Size).Value();
   instance->SetLocalScale(engine::Vec3(size));
   if (MobView* view = ViewController->View()) view->animatorModel->SetPlaySpeed(1.f);

@@ -31,7 +31,8 @@ class WinLoseStatusTrackerTest : public MobTest {
     states_ = level_->GetSharedObject<GameStateManager>();
     player_ = std::make_unique<PlayerMobController>(level_, MobSpawnData{});
     level_->GetSharedObject<PlayerMobHolder>()->Mob = player_.get();
-    level_->events.Subscribe<PlayerHealthEvent>(this, [this] { health_ = PlayerHealthEvent::health; });
+    level_->events.Subscribe<PlayerHealthEvent>(this,
+                                                [this] { health_ = PlayerHealthEvent::health; });
   }
   ~WinLoseStatusTrackerTest() override { player_->Dispose(); }
 
