@@ -3,6 +3,8 @@
 #include "animation/views/mob_view_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
+#include "engine/tween/tweens.h"
 #include "gameplay/ai/ai_controller.h"
 #include "gameplay/ai/fighter.h"
 #include "gameplay/damage/damage_args.h"
@@ -73,6 +75,7 @@ void EnemyMobController::OnDamage(const DamageArgs&) {
       view->Animator()->SetEnabled(false);
     Stop();
     if (MobData.CanDie()) BecomeRagdoll();
+    DimBody();
   }
 }
 
@@ -83,6 +86,28 @@ void EnemyMobController::BecomeRagdoll() {
     body.SetKinematic(false);
     body.SetInterpolate(true);
   });
+}
+
+void EnemyMobController::DimBody() {
+  engine::SceneObject* instance = Instance();
+  if (!instance) return;
+  for (engine::Renderer* renderer :
+       instance->GetComponentsInChildren<engine::Renderer>(engine::Inactive::Include)) {
+    if (renderer->SharedMaterials().empty()) continue;
+    engine::Material& material = renderer->OwnMaterial();
+    auto& m = material;
+    if (m.HasProperty("_RimMin"))
+      engine::tween::To(
+          *renderer, [&m] { return m.GetFloat("_RimMin"); },
+          [&m](float value) { m.SetFloat("_RimMin", value); }, 0.0001f, 1)
+          .SetDelay(1);
+    if (m.HasProperty("_EmissionColor"))
+      engine::tween::To(
+          *renderer, [&m] { return m.GetColor("_EmissionColor"); },
+          [&m](engine::Color value) { m.SetColor("_EmissionColor", value); },
+          m.GetColor("_EmissionColor") * 0.75f, 1)
+          .SetDelay(1);
+  }
 }
 
 void EnemyMobController::OnStart() {

@@ -24,6 +24,8 @@ class EnemyMobController : public MobController {
  private:
   void UpdateAggro();
   void BecomeRagdoll();
+  /// Fades the rim light and the glow of the body, one second after death.
+  void DimBody();
   void CreateAi();
 
   Subscription aggroUpdate_;
