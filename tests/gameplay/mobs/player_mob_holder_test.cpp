@@ -1,0 +1,66 @@
+#include "gameplay/mobs/player_mob_holder.h"
+
+#include "model/schema/inventory_models.h"
+#include "model/store/shared_model_manager.h"
+#include "support/rules/model_test.h"
+#include "tables/economy/item_tables.h"
+
+namespace zavudu::testing {
+namespace {
+
+/// Weapons of item types 1 and 2, a mask and a skin, and a body for each weapon type.
+class PlayerMobHolderTest : public ModelTest {
+ protected:
+  PlayerMobHolderTest() {
+    LoadContent(R"({
+      "slots": [{"id": 2, "tech_title": "weapon"}, {"id": 3, "tech_title": "skin"},
+                {"id": 4, "tech_title": "mask"}, {"id": 6, "tech_title": "body"}],
+      "item_types": [{"id": 1, "tech_title": "rifle"}, {"id": 2, "tech_title": "pistols"}],
+      "item": [{"id": 10, "slot": 2, "item_type": 1}, {"id": 11, "slot": 2, "item_type": 2},
+               {"id": 20, "slot": 4}, {"id": 21, "slot": 3},
+               {"id": 30, "slot": 6}, {"id": 31, "slot": 6}],
+      "player_bodies": [{"id": 1, "item_type": 2, "item": 31}, {"id": 2, "item_type": 1, "item": 30}]
+    })");
+  }
+
+  /// Owns the item and equips it in the tab.
+  void Equip(int32_t tab, int32_t itemId) {
+    Edit([&] {
+      Model().GetOrAddNode<ZavuduInventoryItemSharedModel>(itemId)->SetItemId(itemId);
+      Model().GetOrAddNode<ZavuduEquipmentSharedModel>(tab)->SetItemType(tab);
+      Model().GetOrAddNode<ZavuduEquipmentSharedModel>(tab)->SetItemId(std::to_string(itemId));
+    });
+  }
+
+  using SlotIds = std::vector<std::pair<int32_t, int32_t>>;
+  static SlotIds Ids(const PlayerMobHolder::ItemsBySlot& items) {
+    SlotIds ids;
+    for (const auto& [slot, item] : items) ids.emplace_back(slot, item.Id());
+    return ids;
+  }
+
+  Ref<Context> level_ = CreateLevelContext();
+  Ref<PlayerMobHolder> holder_ = level_->GetSharedObject<PlayerMobHolder>();
+};
+
+TEST_F(PlayerMobHolderTest, TheWeaponComesFromItsTabAndBringsItsBody) {
+  Equip(2, 10);
+  Equip(5, 11);
+  Equip(7, 20);
+  Equip(8, 21);
+  EXPECT_EQ(Ids(holder_->GetInitialItemsWithParams(true, 2)),
+            (SlotIds{{2, 10}, {3, 21}, {4, 20}, {6, 30}}));
+  EXPECT_EQ(Ids(holder_->GetInitialItemsWithParams(false, 5)), (SlotIds{{2, 11}, {6, 31}}));
+}
+
+TEST_F(PlayerMobHolderTest, NoWeaponGetsTheBodyOfItemTypeOne) {
+  EXPECT_EQ(holder_->GetCurrentSceneWeaponInventoryTab(), 2) << "a level without a weapon type";
+  EXPECT_EQ(holder_->TryGetBodyForWeapon(nullptr).Id(), 30);
+  EXPECT_EQ(holder_->TryGetBodyForWeapon(Store().Get<ItemEntry>(11)).Id(), 31);
+  const auto items = holder_->GetInitialItems(false);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items.at(6).Id(), 30);
+}
+
+}  // namespace
+}  // namespace zavudu::testing
