@@ -6,6 +6,7 @@
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
 #include "gameplay/states/register_states.h"
+#include "meta/energy/register_energy.h"
 #include "model/register_model.h"
 #include "tables/register_tables.h"
 
@@ -19,6 +20,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterTables(registry);
   RegisterModel(registry);
   RegisterStates(registry);
+  RegisterEnergy(registry);
   return registry;
 }
 
