@@ -5,6 +5,7 @@
 #include "core/register_core.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/scene/register_scene.h"
 #include "gameplay/states/register_states.h"
 #include "meta/energy/register_energy.h"
 #include "model/register_model.h"
@@ -25,8 +26,9 @@ TypeRegistry MakeGameRegistry() {
 }
 
 void RegisterGameComponents() {
-  RegisterStateComponents(engine::Get<engine::ComponentCatalog>(),
-                          engine::Get<engine::BehaviourCatalog>());
+  auto& components = engine::Get<engine::ComponentCatalog>();
+  RegisterSceneComponents(components);
+  RegisterStateComponents(components, engine::Get<engine::BehaviourCatalog>());
 }
 
 }  // namespace zavudu

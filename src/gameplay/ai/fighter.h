@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/ownership.h"
-
 #include "core/context/context_instance.h"
+#include "core/ownership.h"
 #include "engine/math/vector.h"
 
 namespace zavudu {

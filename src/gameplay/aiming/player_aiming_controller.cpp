@@ -6,8 +6,8 @@
 #include "core/context/context.h"
 #include "core/input/input_model.h"
 #include "core/time/engine_events.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "foundation/numbers/parse_number.h"
 #include "foundation/text/strings.h"
 #include "gameplay/aiming/aim_events.h"
@@ -18,10 +18,12 @@ namespace zavudu {
 void PlayerAimingController::Initialize() {
   allowAiming_ = true;
   inputModel_ = GetSharedObject<InputModel>();
-  AddDisposable(context->events.Subscribe<EngineUpdateEvent>(this, &PlayerAimingController::EngineUpdate));
+  AddDisposable(
+      context->events.Subscribe<EngineUpdateEvent>(this, &PlayerAimingController::EngineUpdate));
   const std::shared_ptr<Content> content = context->FindContent();
   if (!content) return;
-  const RowRef<ZavuduSharedSettingsEntry> settings = content->GetSettings<ZavuduSharedSettingsEntry>();
+  const RowRef<ZavuduSharedSettingsEntry> settings =
+      content->GetSettings<ZavuduSharedSettingsEntry>();
   if (!settings) return;
   if (!settings->CameraPlayerAnchor.empty()) PlaceHeroAnchor(settings->CameraPlayerAnchor);
   aimingOutDuration = settings->AimOverDuration;
@@ -93,7 +95,8 @@ void PlayerAimingController::StepProgress(float deltaTime) {
   const float duration = isAiming_ ? aimingDuration : outDuration;
   const float step = duration > 0 ? deltaTime / duration : 1;
   const float goal = isAiming_ ? 1.0f : 0.0f;
-  progress_ = progress_ < goal ? std::min(goal, progress_ + step) : std::max(goal, progress_ - step);
+  progress_ =
+      progress_ < goal ? std::min(goal, progress_ + step) : std::max(goal, progress_ - step);
 }
 
 void PlayerAimingController::DropOnRelease() {

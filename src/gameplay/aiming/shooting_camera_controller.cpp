@@ -33,7 +33,8 @@ engine::Curve LinearCurve() { return engine::Curve({{0, 0, 1, 1}, {1, 1, 1, 1}})
 void ShootingCameraController::Initialize() {
   sceneController_ = GetSharedObject<LevelSceneController>();
   aimCurve_ = LinearCurve();
-  if (sceneController_->CameraHierarchy) cameraPivot_ = &sceneController_->CameraHierarchy->Object();
+  if (sceneController_->CameraHierarchy)
+    cameraPivot_ = &sceneController_->CameraHierarchy->Object();
   UpdateAnchors();
   if (engine::VirtualCamera* camera = Camera()) camera->SetFieldOfView(fovBase_);
   AddDisposable(
@@ -66,10 +67,16 @@ void ShootingCameraController::SetBounds() {
   float right = anchors->Right->Euler().y;
   // Bounds that wrap through 0 are unwrapped on the side of the current target.
   if (left > right) {
-    if (left > targetEuler_.y) left -= 360; else right += 360;
+    if (left > targetEuler_.y)
+      left -= 360;
+    else
+      right += 360;
   }
   if (top > bottom) {
-    if (top > targetEuler_.x) top -= 360; else bottom += 360;
+    if (top > targetEuler_.x)
+      top -= 360;
+    else
+      bottom += 360;
   }
   viewBounds_ = {left, top, right - left, bottom - top};
 }
@@ -91,8 +98,9 @@ void ShootingCameraController::ClampCurrentTarget() {
 
 void ShootingCameraController::RotateByEdges(float x, float) {
   const float edge = kActiveEdgeSize * engine::Get<engine::Device>().Dpi();
-  const float speed = kActiveEdgeMovementSpeed + (kActiveEdgeAimMovementSpeed - kActiveEdgeMovementSpeed) *
-                                                     std::clamp(zoomProgress_, 0.0f, 1.0f);
+  const float speed =
+      kActiveEdgeMovementSpeed + (kActiveEdgeAimMovementSpeed - kActiveEdgeMovementSpeed) *
+                                     std::clamp(zoomProgress_, 0.0f, 1.0f);
   const float step = speed * EngineEventInfo::deltaTime;
   if (x < edge) {
     OnActiveEdges.SafeInvoke(-1);

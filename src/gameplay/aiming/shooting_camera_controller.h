@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/context/context_instance.h"
-#include "core/events/event.h"
 #include <optional>
 
+#include "core/context/context_instance.h"
+#include "core/events/event.h"
 #include "engine/math/curve.h"
 #include "engine/math/shapes.h"
 #include "gameplay/shooting/recoil_model.h"

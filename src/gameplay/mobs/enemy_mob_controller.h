@@ -4,8 +4,6 @@
 
 namespace zavudu {
 
-class HpBarComponent;
-
 /// A mob that fights the player: health bar, fighter, AI started by the mobs manager, ragdoll death.
 class EnemyMobController : public MobController {
  public:
@@ -15,21 +13,15 @@ class EnemyMobController : public MobController {
   int32_t DefaultEntryId() const override { return 1; }
   void Dispose() override;
 
-  std::unique_ptr<HpBarComponent> hpBarComponent;
-
  protected:
   void OnMobViewLoaded() override;
-  void OnStart() override;
-  void OnStop() override;
   void OnDamage(const DamageArgs& args) override;
 
  private:
   void UpdateAggro();
-  void HandleAnimationEvent(const std::string& name);
   void BecomeRagdoll();
-  void DimBody();
 
-  Subscription animationEvents_;
+  Subscription aggroUpdate_;
 };
 
 }  // namespace zavudu

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/tasks/fork_helper.h"
 #include "core/tasks/task.h"
 #include "gameplay/mobs/mob_controller.h"
 
@@ -17,6 +18,7 @@ class MobsManager;
 class LoadMobsTask final : public AsynchronousTask {
  public:
   void Start() override;
+  void Dispose() override;
 
   /// The controllers made, until the mobs manager takes them.
   std::vector<std::unique_ptr<MobController>> mobs;
@@ -26,6 +28,7 @@ class LoadMobsTask final : public AsynchronousTask {
   void HandleLoaded();
 
   Ref<MobsManager> mobsManager_;
+  std::unique_ptr<ForkHelper> fork_;
 };
 
 }  // namespace zavudu

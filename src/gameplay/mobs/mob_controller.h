@@ -20,8 +20,8 @@ namespace zavudu {
 class Context;
 class FXManager;
 class Fighter;
-class ForkHelper;
 class GunModel;
+class ForkHelper;
 class MobHierarchy;
 class MobViewController;
 class StatModel;
@@ -142,6 +142,8 @@ class MobController : public virtual Tracked,
   int32_t Projectile = 0;
   /// When the mobs manager will spawn the mob, on its spawn clock; empty when not scheduled.
   std::optional<float> spawnMoment;
+  /// The scene's record that this mob was made from; null when it had none.
+  const MobSpawnData* configSource = nullptr;
   /// The player's hero entry for this row, or none.
   std::shared_ptr<ZavuduMobSharedModel> mobModel;
 
@@ -165,7 +167,6 @@ class MobController : public virtual Tracked,
   void CheckWeapon(const ItemEntry& item);
   void AddItemStats(const ItemEntry& item);
   void HandleMobViewLoaded();
-  void ApplyAssetColors();
   void TryDisappear();
   void Decompose();
   void Separate(Ref<engine::SceneObject>& item, int layer);

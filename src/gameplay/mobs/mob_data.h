@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ struct MobData {
   RowRef<AvatarAnglesEntry> avatarEntry;
   /// None when nothing was generated.
   std::optional<std::vector<RowRef<ItemEntry>>> generatedItems;
-  /// Bundle path to its colour schemes; none when nothing is painted.
-  std::optional<std::map<std::string, std::vector<std::string>>> assetColors;
+  /// Bundle path to its colour-scheme list; none when nothing is painted.
+  std::optional<std::map<std::string, std::string>> assetColors;
   bool ignorePlayerInvulnerability = false;
   /// False for mobs that stand for a target and never die in the ordinary way.
   bool alive = true;

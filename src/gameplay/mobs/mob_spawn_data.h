@@ -11,6 +11,7 @@ namespace zavudu {
 
 /// Scene files store these values.
 enum class MobSide : int32_t { Neutral = 0, Player = 1, Enemy = 2 };
+constexpr const char* EnumNames(MobSide) { return "Neutral Player Enemy"; }
 
 /// The spawn record of one mob placement.
 struct MobSpawnData {

@@ -42,6 +42,8 @@ class MobsManager final : public SharedObjectWithDisposeFlagCheck {
   MobController* TryGetMobByConfig(const MobSpawnData* config) const;
   /// Publishes the player to the mobs' trees.
   void DetectPlayer();
+  /// An at-start mob that the limit refused: it waits in the queue like a delayed mob of wave 0.
+  void DeferRefused(MobController& mob);
   /// A death of a counted enemy frees a place under the limit.
   void MobKilled(const MobController& mob);
 
@@ -66,6 +68,7 @@ class MobsManager final : public SharedObjectWithDisposeFlagCheck {
   /// False when the frame's spawning ends here.
   bool TrySpawnHead();
   static bool Counted(const MobController& mob);
+  bool Refused(const MobController& mob) const;
 
   std::deque<Ref<MobController>> spawnMobs_;
   std::vector<std::unique_ptr<MobController>> enemyMobs_;
@@ -75,6 +78,8 @@ class MobsManager final : public SharedObjectWithDisposeFlagCheck {
   int32_t currentWave_ = 0;
   std::vector<Ref<MobController>> sortedMobs_;
   int32_t maxWaves_ = 0;
+  /// At-start mobs refused by the limit and not yet spawned.
+  std::vector<Ref<MobController>> refusedAtStart_;
   Subscription spawnUpdate_;
   Subscription detection_;
 };

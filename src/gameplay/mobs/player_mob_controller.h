@@ -25,10 +25,9 @@ class PlayerMobController : public MobController {
  protected:
   bool ScaleStats() const override { return false; }
   void OnMobViewLoaded() override;
-  void OnDamage(const DamageArgs& args) override;
 
  private:
-  void CreateFirstPersonView(engine::SceneObject& instance);
+  void CreateFirstPersonView();
   void HandleAiming();
 
   Subscription aimHandler_;

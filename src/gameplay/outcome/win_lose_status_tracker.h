@@ -33,7 +33,10 @@ class WinLoseStatusTracker final : public SharedObjectWithDisposeFlagCheck {
   bool BossExit = false;
 
  private:
+  using Self = WinLoseStatusTracker;
+
   void Initialize() override;
+  void OnDispose() override;
   void CollectObjectives();
   void HandleObjectiveDone();
   void CheckBossExit();

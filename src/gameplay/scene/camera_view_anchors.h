@@ -11,8 +11,8 @@ class VirtualCamera;
 
 namespace zavudu {
 
-/// Where the camera may look from one stand: `Forward` is the resting view, the other four bound the
-/// pitch and yaw. Each anchor carries a camera as its first child.
+/// Where the camera may look from one stand: `Forward` is the resting view, the other four bound
+/// the pitch and yaw. Each anchor carries a camera as its first child.
 class CameraViewAnchors final : public engine::Component {
  public:
   void Fields(engine::FieldList& fields) override;

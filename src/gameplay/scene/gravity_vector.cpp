@@ -4,8 +4,6 @@
 
 namespace zavudu {
 
-engine::Vec3 GravityVector::Gravity() const {
-  return Object().Forward() * Object().LocalScale().x;
-}
+engine::Vec3 GravityVector::Gravity() const { return Object().Forward() * Object().LocalScale().x; }
 
 }  // namespace zavudu

@@ -70,7 +70,8 @@ void LevelSceneController::LoadScene(const LevelArgs& level, Action done) {
 }
 
 RowRef<WeaponTypesEntry> LevelSceneController::GetWeapon() const {
-  if (levelArgs.sceneEntry && levelArgs.sceneEntry->WeaponType) return levelArgs.sceneEntry->WeaponType.Entry();
+  if (levelArgs.sceneEntry && levelArgs.sceneEntry->WeaponType)
+    return levelArgs.sceneEntry->WeaponType.Entry();
   const std::shared_ptr<Content> content = context->FindContent();
   if (!content) return nullptr;
   const auto& weapons = content->GetSorted<WeaponTypesEntry>();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/context/context_instance.h"
-#include "core/tasks/task_queue.h"
 #include "core/ownership.h"
+#include "core/tasks/task_queue.h"
 #include "model/levels/level_args.h"
 
 namespace engine {

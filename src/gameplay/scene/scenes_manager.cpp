@@ -26,7 +26,8 @@ void ScenesManager::LoadByName(std::string name) {
 
 void ScenesManager::Unload(bool all) {
   auto& scenes = engine::Get<engine::Scenes>();
-  const size_t count = all || loadedScenes_.empty() ? loadedScenes_.size() : loadedScenes_.size() - 1;
+  const size_t count =
+      all || loadedScenes_.empty() ? loadedScenes_.size() : loadedScenes_.size() - 1;
   for (size_t index = count; index-- > 0;)
     if (loadedScenes_[index]) scenes.UnloadAsync(*loadedScenes_[index]);
   loadedScenes_.erase(loadedScenes_.begin(), loadedScenes_.begin() + static_cast<long>(count));

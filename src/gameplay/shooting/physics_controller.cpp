@@ -43,7 +43,8 @@ void MakeDynamic(engine::SceneObject& root) {
 std::shared_ptr<StatsHolder> GetItemStats(const ItemEntry& item,
                                           std::shared_ptr<const Content> content) {
   auto stats = std::make_shared<StatsHolder>(std::move(content));
-  for (const RowRef<ItemStatsEntry>& row : item.Stats) stats->AddInitialValue(row->Stat.Id(), row->Value);
+  for (const RowRef<ItemStatsEntry>& row : item.Stats)
+    stats->AddInitialValue(row->Stat.Id(), row->Value);
   return stats;
 }
 
@@ -93,18 +94,15 @@ void PhysicsController::HandleHit(ShotArgs& shot, const engine::RaycastHit& hit)
 void PhysicsController::HandlePropHit(InteractiveObject& prop, ShotArgs& shot,
                                       const engine::RaycastHit& hit) {
   switch (prop.Type) {
-    case InteractiveObjectType::Item:
-      return HandleItemCollision(prop, false);
+    case InteractiveObjectType::Item: return HandleItemCollision(prop, false);
     case InteractiveObjectType::PhysicsOn:
       HandlePhysicsOnObject(prop);
       return PlayHitFX(hit, shot.sourceMob.Get());
     case InteractiveObjectType::Impulse:
       HandleImpulseObject(prop, shot, hit);
       return PlayHitFX(hit, shot.sourceMob.Get());
-    case InteractiveObjectType::Exploder:
-      return HandleExploder(prop, false);
-    case InteractiveObjectType::Building:
-      return;
+    case InteractiveObjectType::Exploder: return HandleExploder(prop, false);
+    case InteractiveObjectType::Building: return;
   }
 }
 
@@ -194,12 +192,8 @@ std::optional<ExplosionData> PhysicsController::TryGetExplosionDataFromItem(
         data.force = row->Value;
         hasForce = true;
         break;
-      case GameStats::Radius:
-        data.radius = row->Value;
-        break;
-      case GameStats::UpwardsModifier:
-        data.upwardsModifier = row->Value;
-        break;
+      case GameStats::Radius: data.radius = row->Value; break;
+      case GameStats::UpwardsModifier: data.upwardsModifier = row->Value; break;
     }
   }
   if (!hasForce) return std::nullopt;
@@ -224,7 +218,8 @@ void PhysicsController::ExplodeNow(InteractiveObject& prop, const ExplosionData&
   const std::shared_ptr<StatsHolder> stats = GetItemStats(*data.parentItem, context->FindContent());
   std::set<const MobController*> damaged;
   std::vector<MobController*> killed;
-  for (const Ref<engine::Collider>& collider : engine::physics::OverlapSphere(centre, data.radius)) {
+  for (const Ref<engine::Collider>& collider :
+       engine::physics::OverlapSphere(centre, data.radius)) {
     if (!collider) continue;
     engine::SceneObject& object = collider->Object();
     if (object.Tag() == "Mob") {
@@ -251,16 +246,11 @@ void PhysicsController::ExplodeNow(InteractiveObject& prop, const ExplosionData&
 
 void PhysicsController::ReactToExplosion(InteractiveObject& prop) {
   switch (prop.Type) {
-    case InteractiveObjectType::Item:
-      return HandleItemCollision(prop, true);
-    case InteractiveObjectType::PhysicsOn:
-      return HandlePhysicsOnObject(prop);
-    case InteractiveObjectType::Impulse:
-      return MakeDynamic(prop.Object());
-    case InteractiveObjectType::Exploder:
-      return HandleExploder(prop, true);
-    case InteractiveObjectType::Building:
-      return;
+    case InteractiveObjectType::Item: return HandleItemCollision(prop, true);
+    case InteractiveObjectType::PhysicsOn: return HandlePhysicsOnObject(prop);
+    case InteractiveObjectType::Impulse: return MakeDynamic(prop.Object());
+    case InteractiveObjectType::Exploder: return HandleExploder(prop, true);
+    case InteractiveObjectType::Building: return;
   }
 }
 

@@ -18,8 +18,7 @@ void RifleShootingController::OnStart() {
   AddDisposable(
       inputManager_->Updated.Subscribe(this, &RifleShootingController::HandleInputUpdated));
   fovWeapon_ = Gun().GetStat(GameStats::AimingRange);
-  AddDisposable(context->events.Subscribe<EngineUpdateEvent>(
-      this, [this] { EngineUpdate(); }));
+  AddDisposable(context->events.Subscribe<EngineUpdateEvent>(this, [this] { EngineUpdate(); }));
 }
 
 /// Runs before the aiming controller's frame step, which would drop the aim on the same release.

@@ -28,7 +28,8 @@ class RifleShootingController : public ShootingController {
   bool lastFingerState_ = false;
 };
 
-/// A rifle whose arrows fly to the first hit. The hit is resolved once, when the string is released.
+/// A rifle whose arrows fly to the first hit. The hit is resolved once, when the string is
+/// released.
 class BowShootingController : public RifleShootingController {
  public:
   int AimEntryId() const override { return 3; }

@@ -24,11 +24,6 @@
 
 namespace zavudu {
 
-float RecoilModel::Progress(float now) const {
-  if (duration == 0) return 0;
-  return std::clamp((now - startTime) / duration, 0.0f, 1.0f);
-}
-
 void ShootingController::Initialize() {
   playerMobHolder_ = GetSharedObject<PlayerMobHolder>();
   gameStateManager_ = TryGetSharedObject<GameStateManager>();

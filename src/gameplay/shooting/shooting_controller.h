@@ -17,8 +17,8 @@ class PhysicsController;
 class PlayerAimingController;
 class ShootingCameraController;
 
-/// The player's weapon in a level: when a shot may leave, what triggers it, what it costs. The level
-/// context's `ShootingController` service; the player is the player mob holder's mob.
+/// The player's weapon in a level: when a shot may leave, what triggers it, what it costs. The
+/// level context's `ShootingController` service; the player is the player mob holder's mob.
 class ShootingController : public SharedObjectWithDisposeFlagCheck {
  public:
   /// Aiming at full progress, ammo, and neither a shot interval nor a reload running.

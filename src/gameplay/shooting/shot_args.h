@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/ownership.h"
-
 #include "engine/physics/physics.h"
 
 namespace zavudu {

@@ -68,7 +68,8 @@ void NavMeshBaseTask::GoOrTeleport(const std::vector<engine::Vec3>& way, size_t&
     if (progress < way.size()) navMeshAgent->Warp(way[progress]);
     return;
   }
-  const std::optional<engine::Vec3> snapped = engine::navigation::SamplePosition(way[progress], kSnapDistance);
+  const std::optional<engine::Vec3> snapped =
+      engine::navigation::SamplePosition(way[progress], kSnapDistance);
   navMeshAgent->SetDestination(snapped.value_or(way[progress]));
 }
 
@@ -186,19 +187,6 @@ engine::TaskStatus NavMeshPatrolTask::OnUpdate() {
   if (progress_ >= points.size()) return status_ = engine::TaskStatus::Success;
   GoOrTeleport(points, progress_);
   return engine::TaskStatus::Running;
-}
-
-void SelectNextPoint::Fields(engine::FieldList& fields) {
-  fields.Add("way", way);
-  fields.Add("index", index);
-}
-
-engine::TaskStatus SelectNextPoint::OnUpdate() {
-  const std::vector<engine::Vec3>& points = way.Value();
-  if (points.empty()) return engine::TaskStatus::Failure;
-  const int next = index.Value() + 1;
-  index.SetValue(next >= static_cast<int>(points.size()) ? 0 : next);
-  return engine::TaskStatus::Success;
 }
 
 }  // namespace zavudu

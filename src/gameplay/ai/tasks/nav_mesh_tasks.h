@@ -87,16 +87,4 @@ class NavMeshPatrolTask final : public NavMeshBaseTask {
   size_t progress_ = 0;
 };
 
-/// Steps `index` through `way`, back to 0 after the last point.
-class SelectNextPoint final : public engine::BehaviourTask {
- public:
-  void Fields(engine::FieldList& fields) override;
-
- private:
-  engine::TaskStatus OnUpdate() override;
-
-  engine::SharedVector3List way;
-  engine::SharedInt index;
-};
-
 }  // namespace zavudu
