@@ -24,7 +24,7 @@ void ForEachBody(engine::SceneObject& instance, const auto& visit) {
 }  // namespace
 
 EnemyMobController::EnemyMobController(Ref<Context> context, MobSpawnData spawnData)
-    : MobController(std::move(context), std::move(spawnData)) {
+    : MobController(std::move(context), std::move(spawnData), 1) {
   if (const auto type = MobType(); type && type.Id() != ZavuduContentMobTypes::Wanted)
     boss_ = type->LevelBoss;
   fighter = std::make_unique<Fighter>(*this);

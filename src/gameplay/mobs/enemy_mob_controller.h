@@ -10,7 +10,6 @@ class EnemyMobController : public MobController {
   EnemyMobController(Ref<Context> context, MobSpawnData spawnData);
   ~EnemyMobController() override;
 
-  int32_t DefaultEntryId() const override { return 1; }
   void Dispose() override;
 
  protected:

@@ -28,7 +28,10 @@ constexpr int32_t kWeaponSlot = 2;
 }  // namespace
 
 MobController::MobController(Ref<Context> context, MobSpawnData spawnData)
-    : context_(std::move(context)) {
+    : MobController(std::move(context), std::move(spawnData), 0) {}
+
+MobController::MobController(Ref<Context> context, MobSpawnData spawnData, int32_t defaultEntryId)
+    : context_(std::move(context)), defaultEntryId_(defaultEntryId) {
   Gun = std::make_unique<GunModel>(*this);
   Set(std::move(spawnData));
 }

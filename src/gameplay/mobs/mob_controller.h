@@ -56,6 +56,12 @@ class MobController : public virtual Tracked,
   MobController(Ref<Context> context, MobSpawnData spawnData);
   ~MobController() override;
 
+ protected:
+  /// For subclasses: the binding in the constructor already needs their default row.
+  MobController(Ref<Context> context, MobSpawnData spawnData, int32_t defaultEntryId);
+
+ public:
+
   /// Binds the controller to a record: rows, data, items and stats are made again, the old view is
   /// disposed and an empty one is made. An unknown row stops after `Entry` is stored.
   void Set(MobSpawnData spawnData);
@@ -99,7 +105,7 @@ class MobController : public virtual Tracked,
   engine::SceneObject* GetTransform() const override { return Instance(); }
 
   /// The row used when the record's `mobId` is 0.
-  virtual int32_t DefaultEntryId() const { return 0; }
+  virtual int32_t DefaultEntryId() const { return defaultEntryId_; }
 
   /// Hp (stat 8) is 0 or below.
   bool IsDead() const;
@@ -172,6 +178,7 @@ class MobController : public virtual Tracked,
   void Separate(Ref<engine::SceneObject>& item, int layer);
 
   Ref<Context> context_;
+  int32_t defaultEntryId_ = 0;
   bool objectiveDone_ = false;
   Action objectiveDoneChanged_;
   Ref<FXManager> fxManager_;

@@ -37,7 +37,7 @@ engine::Vec3 ParseAnchor(const std::string& text) {
 }  // namespace
 
 PlayerMobController::PlayerMobController(Ref<Context> context, MobSpawnData spawnData)
-    : MobController(std::move(context), std::move(spawnData)) {
+    : MobController(std::move(context), std::move(spawnData), 2) {
   fighter = std::make_unique<Fighter>(*this);
   fighter->Init(GetContext());
   boss_ = true;

@@ -12,7 +12,6 @@ class PlayerMobController : public MobController {
   PlayerMobController(Ref<Context> context, MobSpawnData spawnData);
   ~PlayerMobController() override;
 
-  int32_t DefaultEntryId() const override { return 2; }
   void Dispose() override;
   /// Runs the view-loaded set-up again (anchors, first-person view) after a weapon change.
   void RerunViewLoaded() { OnMobViewLoaded(); }

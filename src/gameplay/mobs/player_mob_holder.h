@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "core/context/context_instance.h"
 #include "gameplay/mobs/mob_spawn_data.h"
@@ -9,7 +10,6 @@
 
 namespace zavudu {
 
-class InventoryManager;
 class LevelSceneController;
 class PlayerMobController;
 
@@ -21,20 +21,18 @@ struct WeaponChangedEvent : GlobalEvent {};
 /// hero. A service of the level context.
 class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
  public:
+  PlayerMobHolder();
+  ~PlayerMobHolder() override;
+
   using ItemsBySlot = std::map<int32_t, RowRef<ItemEntry>>;
 
   /// The hero selected on the campaign node; 0 for none.
   int32_t GetSelectedHero() const;
-  /// Without mask and skin when `visualOnly` in a first-person scene.
-  ItemsBySlot GetInitialItems(bool visualOnly) const;
-  ItemsBySlot GetInitialItemsWithParams(bool maskAndSkin, int32_t weaponTab) const;
   /// The tab of the scene's weapon type; 2 without one.
   int32_t GetCurrentSceneWeaponInventoryTab() const;
   /// The body for the weapon's item type (1 without a weapon); none when no body fits.
   RowRef<ItemEntry> TryGetBodyForWeapon(const RowRef<ItemEntry>& weapon) const;
 
-  /// A weapon of another tab is not put on; the action runs in every case.
-  void TryEquipOnMob(const RowRef<InventoryItemEntry>& item, Action action = nullptr);
   void EquipOnMob(const RowRef<ItemEntry>& item, bool cosmetic, Action action = nullptr);
   void AddItem(const RowRef<ItemEntry>& item, bool cosmetic, Action action);
   void UpdateBodyForWeapon(const RowRef<ItemEntry>& item, Action action);
@@ -46,16 +44,20 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   /// Whether the scene's weapon type is "pistols" or "pistols_selective".
   bool FirstPersonScene() const;
 
+  /// Disposes the mob held before, if any, and keeps this one.
+  void SetMob(std::unique_ptr<PlayerMobController> mob);
+
+  /// The player's mob; the holder owns it.
   Ref<PlayerMobController> Mob;
   /// The record of the scene's Player map point.
   MobSpawnData SpawnData;
   Ref<LevelSceneController> Scene;
 
  private:
-  void Initialize() override;
-  void EquipEventHandler(const RowRef<InventoryItemEntry>& item);
+  void OnDispose() override;
+  void DisposeMob();
 
-  Ref<InventoryManager> inventoryManager_;
+  std::unique_ptr<PlayerMobController> mob_;
 };
 
 }  // namespace zavudu

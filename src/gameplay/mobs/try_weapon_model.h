@@ -15,8 +15,6 @@ class TryWeaponModel final : public SharedObject {
  public:
   /// None when the player has not answered for that level.
   std::optional<bool> TryGetWeaponChoice(int32_t levelIndex) const;
-  /// Equips the item on the player's mob of the current level.
-  void EquipItem(const RowRef<InventoryItemEntry>& item);
 
   /// true = try, false = declined.
   std::map<int32_t, bool> tryWeaponChoices;
