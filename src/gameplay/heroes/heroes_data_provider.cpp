@@ -60,11 +60,14 @@ void HeroesDataProvider::SelectHero(int32_t heroId, bool force) {
   command.mobId = heroId;
   Submit(*context, std::move(command));
   if (!force) return;
-  if (const auto holder = context->TryGetSharedObject<PlayerMobHolder>()) holder->UpdateHero(heroId);
+  if (const auto holder = context->TryGetSharedObject<PlayerMobHolder>())
+    holder->UpdateHero(heroId);
 }
 
 int32_t HeroesDataProvider::GetSelectedHeroId() {
-  return GetSharedObject<ISharedModelManager>()->GetNode<ZavuduCampaignSharedModel>()->SelectedHero();
+  return GetSharedObject<ISharedModelManager>()
+      ->GetNode<ZavuduCampaignSharedModel>()
+      ->SelectedHero();
 }
 
 void HeroesDataProvider::UpgraidHero(const HeroData& hero, bool forAds) {
@@ -110,7 +113,7 @@ std::string HeroesDataProvider::HeroesJson(const Context& context, const MobsSet
   engine::DataNode list = engine::DataNode::List();
   const auto model = context.TryGetSharedObject<ISharedModelManager>();
   static const std::vector<RowRef<MobsSetMobsEntry>> kNone;
-  for (const RowRef<MobsSetMobsEntry>& member : heroes && model ? heroes->Mobs.Items() : kNone) {
+  for (const RowRef<MobsSetMobsEntry>& member : heroes&& model ? heroes->Mobs.Items() : kNone) {
     const RowRef<ZavuduMobsEntry> hero = member->ZavuduMob.Entry();
     const auto owned = hero ? model->GetNode<ZavuduMobSharedModel>(hero.Id()) : nullptr;
     if (!owned) continue;

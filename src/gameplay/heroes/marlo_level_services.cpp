@@ -23,9 +23,10 @@
 namespace zavudu {
 
 void MarloLevelBridge::Initialize() {
-  AddDisposable(context->events.Subscribe<SceneLoadedEvent>(this, &MarloLevelBridge::HandleSceneLoaded));
   AddDisposable(
-      context->events.Subscribe<LevelFinishedGlobalEvent>(this, &MarloLevelBridge::HandleLevelFinished));
+      context->events.Subscribe<SceneLoadedEvent>(this, &MarloLevelBridge::HandleSceneLoaded));
+  AddDisposable(context->events.Subscribe<LevelFinishedGlobalEvent>(
+      this, &MarloLevelBridge::HandleLevelFinished));
 }
 
 bool MarloLevelBridge::IsCampaign() const {
@@ -65,7 +66,10 @@ void MarloLevelStatisticsSender::HandlePlayerDetected() {
   heroesJson_ = HeroesDataProvider::HeroesJson(
       *context, inChapter ? level->chapterLevel->Chapter->Heroes.Get() : nullptr);
   startTimestamp_ = GetSharedObject<ITimeManager>()->CurrentTimestamp();
-  attempt_ = GetSharedObject<ISharedModelManager>()->GetNode<ZavuduCampaignSharedModel>()->ChapterAttempts() + 1;
+  attempt_ = GetSharedObject<ISharedModelManager>()
+                 ->GetNode<ZavuduCampaignSharedModel>()
+                 ->ChapterAttempts() +
+             1;
 }
 
 void MarloLevelStatisticsSender::HandleLevelFinished() {

@@ -1,5 +1,3 @@
-#include "gameplay/states/register_states.h"
-
 #include "core/registry/type_registry.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "gameplay/heroes/marlo_level_services.h"
@@ -7,6 +5,7 @@
 #include "gameplay/states/end_states.h"
 #include "gameplay/states/flow_states.h"
 #include "gameplay/states/player_loading_game_state.h"
+#include "gameplay/states/register_states.h"
 
 namespace zavudu {
 

@@ -3,8 +3,8 @@
 #include "gameplay/states/level_game_state.h"
 #include "gameplay/states/register_states.h"
 #include "model/schema/campaign_models.h"
-#include "tables/battle/mob_tables.h"
 #include "support/rules/rules_test.h"
+#include "tables/battle/mob_tables.h"
 
 namespace zavudu::testing {
 namespace {

@@ -8,7 +8,7 @@
 namespace zavudu::testing {
 namespace {
 
-constexpr int32_t kEnergy = 3;  // the crystals of the rules fixture
+constexpr int32_t kEnergy = 3;      // the crystals of the rules fixture
 constexpr int32_t kInterval = 514;  // 7 an hour
 
 class PlayerEnergyTest : public RulesTest {
