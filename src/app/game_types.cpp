@@ -9,6 +9,7 @@
 #include "gameplay/scene/register_scene.h"
 #include "gameplay/shooting/register_shooting.h"
 #include "gameplay/states/register_states.h"
+#include "meta/energy/register_energy.h"
 #include "model/register_model.h"
 #include "services/settings/sound_settings.h"
 #include "tables/register_tables.h"
@@ -25,6 +26,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterSoundSettings(registry);
   RegisterShooting(registry);
   RegisterStates(registry);
+  RegisterEnergy(registry);
   return registry;
 }
 

@@ -74,7 +74,8 @@ LevelArgs CampaignLevelsProvider::GetCampaignLevelArgs(int32_t chapterIndex, int
                                    (static_cast<uint32_t>(args.sceneEntry.Id()) << 21) |
                                    (static_cast<uint32_t>(debugRandomSeed) << 10));
   args.looped = loopCount >= static_cast<int32_t>(sortedChapters_.size());
-  for (int32_t i = 0; i < chapterIndex; ++i) args.globalLevelIndex += sortedChapters_[i]->Levels.Count();
+  for (int32_t i = 0; i < chapterIndex; ++i)
+    args.globalLevelIndex += sortedChapters_[i]->Levels.Count();
   args.globalLevelIndex += levelIndex;
   return args;
 }

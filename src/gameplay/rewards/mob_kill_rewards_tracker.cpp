@@ -11,8 +11,8 @@ void MobKillRewardsTracker::Init(Context& context, RowRef<LevelRewardTypesEntry>
   context_ = &context;
   Entry = std::move(entry);
   damaged_.Dispose();
-  damaged_ = context.events.Subscribe<MobWasDamagedEvent>(
-      this, &MobKillRewardsTracker::HandleMobDamaged);
+  damaged_ =
+      context.events.Subscribe<MobWasDamagedEvent>(this, &MobKillRewardsTracker::HandleMobDamaged);
   CollectedReward = MoneyBatch();
   Counter = 0;
 }

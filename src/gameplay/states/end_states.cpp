@@ -53,8 +53,8 @@ void WinGameState::RequestReview() {
   const std::shared_ptr<Content> content = context_->FindContent();
   const auto settings = content ? content->TryGetSettings<ZavuduGameMainSettingsEntry>() : nullptr;
   if (!settings) return;
-  const auto campaign = context_->GetSharedObject<ISharedModelManager>()
-                            ->GetNode<ZavuduCampaignSharedModel>();
+  const auto campaign =
+      context_->GetSharedObject<ISharedModelManager>()->GetNode<ZavuduCampaignSharedModel>();
   if (settings->rateAppLevel != campaign->TotalLevelsComplete()) return;
   for (const auto& [key, type] :
        context_->assemblyScanner->GetTypesMapByNameSafe<IRateAppPlatform>()) {
@@ -71,12 +71,11 @@ void DefeatGameState::Start() {
 
 void PlayerKillGameState::Start() {
   Ref<Context> level = context_;
-  context_->GetSharedObject<EngineTimerManager>()->SetTimer(0.2f)->Subscribe(
-      level.Get(), [level] {
-        if (const std::unique_ptr<ILevelWiring> wiring = MakeLevelWiring(*level)) {
-          wiring->PlayPlayerDeath(*level);
-        }
-      });
+  context_->GetSharedObject<EngineTimerManager>()->SetTimer(0.2f)->Subscribe(level.Get(), [level] {
+    if (const std::unique_ptr<ILevelWiring> wiring = MakeLevelWiring(*level)) {
+      wiring->PlayPlayerDeath(*level);
+    }
+  });
 }
 
 }  // namespace zavudu

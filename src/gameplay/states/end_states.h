@@ -13,8 +13,8 @@ namespace LevelCompleteUtils {
 
 /// Pays the level: the collected reward plus the provider's own, announced by
 /// `LevelFinishedGlobalEvent` on the context and its parents and handed to the model as a
-/// `CompleteLevelCommand`. A lost level without `rewardOnFail` ends with nothing of that; the answer
-/// is whether the event was raised.
+/// `CompleteLevelCommand`. A lost level without `rewardOnFail` ends with nothing of that; the
+/// answer is whether the event was raised.
 bool EndLevel(Context& context, bool win);
 
 /// Fills the event's payload for the actual level, and raises it on the context and its parents.

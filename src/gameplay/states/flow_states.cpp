@@ -59,8 +59,8 @@ void WeaponReloadingGameState::Start() {
   const Ref<ShootingController> shooting = context_->GetSharedObject<ShootingController>();
   shooting->Gun().StartReloading();
   shooting->PlayReload();
-  context_->GetSharedObject<UIManager>()->UpdateHud(static_cast<int32_t>(HudStateEnum::WeaponReloading),
-                                                    HudLayer::ByPlayerState);
+  context_->GetSharedObject<UIManager>()->UpdateHud(
+      static_cast<int32_t>(HudStateEnum::WeaponReloading), HudLayer::ByPlayerState);
 }
 
 engine::TaskStatus WeaponReloadingGameState::OnUpdate() {
@@ -92,8 +92,8 @@ void SlowMotionGameState::OnEnd() {
 
 void KillCounterGameState::Start() {
   status_ = engine::TaskStatus::Running;
-  damaged_ = context_->events.Subscribe<MobWasDamagedEvent>(
-      this, &KillCounterGameState::HandleMobDamaged);
+  damaged_ =
+      context_->events.Subscribe<MobWasDamagedEvent>(this, &KillCounterGameState::HandleMobDamaged);
 }
 
 void KillCounterGameState::HandleMobDamaged() {

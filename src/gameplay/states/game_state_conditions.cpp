@@ -19,12 +19,9 @@ bool CompareLogicFlag::Evaluate(LogicFlag flag, Context& context) {
     case LogicFlag::WaitingInternetConnection:
       return !online->hasInternetConnection.Value() &&
              engine::time::UnscaledNow() < online->manualCheckMoment + online->checkTimeDelta;
-    case LogicFlag::HasInternetConnection:
-      return online->hasInternetConnection.Value();
-    case LogicFlag::HasActualDeploy:
-      return online->hasActualDeploy.Value();
-    case LogicFlag::Aiming:
-      break;
+    case LogicFlag::HasInternetConnection: return online->hasInternetConnection.Value();
+    case LogicFlag::HasActualDeploy: return online->hasActualDeploy.Value();
+    case LogicFlag::Aiming: break;
   }
   return false;
 }

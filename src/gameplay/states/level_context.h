@@ -16,7 +16,6 @@
 #include <memory>
 
 #include "core/ownership.h"
-
 #include "model/levels/level_args.h"
 
 namespace zavudu {

@@ -2,6 +2,7 @@
 
 #include "gameplay/mobs/fp_player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/shooting/shooting_controllers_agregator.h"
 #include "gameplay/states/level_events.h"
 #include "model/heroes/mobs_shared_utils.h"
 #include "model/schema/campaign_models.h"
@@ -29,14 +30,12 @@ std::unique_ptr<PlayerMobController> CreatePlayerMob(Context& level, PlayerMobHo
 
 void PlayerLoadingGameState::Start() {
   const Ref<PlayerMobHolder> holder = context_->GetSharedObject<PlayerMobHolder>();
-  if (holder->Mob) holder->Mob->Dispose();
-  mob_ = context_->AddDisposable(CreatePlayerMob(*context_, *holder));
-  holder->Mob = mob_;
-  const PlayerMobHolder::ItemsBySlot customItems = holder->GetInitialItems(true);
+  holder->SetMob(CreatePlayerMob(*context_, *holder));
+  mob_ = holder->Mob;
   mob_->MobViewLoaded = {this, &PlayerLoadingGameState::HandleViewLoaded};
-  for (const auto& [slot, item] : holder->GetInitialItems(false)) mob_->AddItem(item, false);
   mob_->CollectValues();
-  mob_->Load(customItems);
+  context_->GetSharedObject<ShootingControllersAgregator>()->InitShootingController();
+  mob_->Load();
 }
 
 void PlayerLoadingGameState::HandleViewLoaded() {

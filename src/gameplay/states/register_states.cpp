@@ -4,6 +4,7 @@
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/levels/level_model.h"
 #include "gameplay/levels/test_levels_provider.h"
 #include "gameplay/settings/main_game_settings.h"
 #include "gameplay/states/context_holder_component.h"
@@ -20,6 +21,7 @@ void RegisterStates(TypeRegistry& registry) {
       {.id = static_cast<int>(GameStateEnum::Campaign)});
   registry.Add<LevelsProvider, TestLevelsProvider>();
   registry.Add<SettingsItem, ZavuduGameMainSettingsEntry>();
+  registry.Add<ExecutorAddon, LevelModelAddon>();
 }
 
 void RegisterStateComponents(engine::ComponentCatalog& components,
