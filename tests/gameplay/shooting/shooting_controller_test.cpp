@@ -1,5 +1,3 @@
-#include "gameplay/shooting/rifle_shooting_controller.h"
-
 #include "core/input/input_manager.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -11,6 +9,7 @@
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/gun_model.h"
+#include "gameplay/shooting/rifle_shooting_controller.h"
 #include "gameplay/shooting/shooting_events.h"
 #include "gameplay/stats/stat_model.h"
 #include "gameplay/stats/stats_holder.h"
@@ -29,7 +28,8 @@ class ShootingControllerTest : public testing::TablesTest {
     level_->GetSharedObject<InputManager>();
     aiming_ = level_->GetSharedObject<PlayerAimingController>();
     auto& eye = engine::SceneObject::Create("Eye");
-    level_->GetSharedObject<LevelSceneController>()->MainCamera = eye.AddComponent<engine::Camera>();
+    level_->GetSharedObject<LevelSceneController>()->MainCamera =
+        eye.AddComponent<engine::Camera>();
     MakePlayer();
     level_->events.Subscribe<PlayerShotEvent>(this, [this] { ++shots_; });
   }

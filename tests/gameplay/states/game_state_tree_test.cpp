@@ -12,9 +12,9 @@
 #include "gameplay/states/level_context.h"
 #include "gameplay/states/level_events.h"
 #include "gameplay/states/register_states.h"
-#include "ui/framework/windows/windows_manager.h"
 #include "model/schema/campaign_models.h"
 #include "support/rules/model_test.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu::testing {
 namespace {

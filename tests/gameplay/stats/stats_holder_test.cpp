@@ -9,7 +9,8 @@ namespace {
 class StatsHolderTest : public TablesTest {
  protected:
   StatsHolderTest() {
-    LoadContent(R"({"game_stats": [{"id": 8, "tech_title": "hp", "positive": 1, "default_value": 100},
+    LoadContent(
+        R"({"game_stats": [{"id": 8, "tech_title": "hp", "positive": 1, "default_value": 100},
                                    {"id": 9, "tech_title": "damage"}]})");
   }
   StatsHolder holder_{permanent_->content};
