@@ -3,10 +3,12 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "gameplay/aiming/auto_raycaster.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/scene/interactive_object.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/gun_model.h"
 #include "gameplay/shooting/rifle_shooting_controller.h"
@@ -23,7 +25,8 @@ namespace {
 class ShootingControllerTest : public testing::TablesTest {
  protected:
   ShootingControllerTest() {
-    LoadContent(R"({"zavudu_shooting_settings": [{"id": 1, "through_hits": 2}]})");
+    LoadContent(R"({"zavudu_shooting_settings": [{"id": 1, "through_hits": 2}],
+      "item": [{"id": 12}], "item_stats": [{"id": 1, "item": 12, "stat": 13, "value": 1}]})");
     // The input manager comes first, so that a release is seen before the aim drops.
     level_->GetSharedObject<InputManager>();
     aiming_ = level_->GetSharedObject<PlayerAimingController>();
@@ -116,6 +119,30 @@ TEST_F(ShootingControllerTest, ABurstFiresItsRoundsApartEvenPastTheMagazine) {
   StepSeconds(0.1);
   EXPECT_EQ(shots_, 3);
   EXPECT_EQ(Ammo(), -1);
+}
+
+TEST_F(ShootingControllerTest, TheAutoRaycasterAsksForShotsOnceTheAimHasRestedOnABarrel) {
+  StartRifle();
+  int asked = 0;
+  level_->events.Subscribe<PlayerAutoShot>(this, [&asked] { ++asked; });
+  const Ref<AutoRaycaster> auto_ = level_->GetSharedObject<AutoRaycaster>();
+  auto_->autoShoot = true;
+  auto_->autoShootDelay = 0.3f;
+  Step(3);
+  EXPECT_EQ(asked, 0) << "nothing in sight";
+
+  auto& barrel = engine::SceneObject::Create("Barrel");
+  barrel.SetPosition({0, 0, 5});
+  barrel.AddComponent<engine::BoxCollider>().SetShape({}, {2, 2, 0.2f});
+  auto& prop = barrel.AddComponent<InteractiveObject>();
+  prop.Type = InteractiveObjectType::Exploder;
+  prop.AffectedByHit = true;
+  barrel.AddComponent<Exploder>();
+  StepSeconds(0.25);
+  EXPECT_TRUE(auto_->Success);
+  EXPECT_EQ(asked, 0);
+  StepSeconds(0.1);
+  EXPECT_GT(asked, 0);
 }
 
 }  // namespace
