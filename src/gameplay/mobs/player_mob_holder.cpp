@@ -48,7 +48,8 @@ RowRef<ItemEntry> PlayerMobHolder::GetEquippedSlotItem(int32_t slot,
   for (const auto& [key, equipment] : models->GetNodes<ZavuduEquipmentSharedModel>()) {
     if (tab && equipment->ItemType() != *tab) continue;
     const ModelText& itemKey = equipment->ItemId();
-    const auto owned = itemKey ? models->GetNode<ZavuduInventoryItemSharedModel>(*itemKey) : nullptr;
+    const auto owned =
+        itemKey ? models->GetNode<ZavuduInventoryItemSharedModel>(*itemKey) : nullptr;
     const RowRef<ItemEntry> item = owned ? owned->ItemEntry().Entry() : nullptr;
     if (item && item->Slot.Id() == slot) return item;
   }
@@ -72,9 +73,8 @@ RowRef<ItemEntry> PlayerMobHolder::TryGetBodyForWeapon(const RowRef<ItemEntry>& 
 void PlayerMobHolder::EquipOnMob(const RowRef<ItemEntry>& item, bool cosmetic, Action action) {
   if (!item) return SafeInvoke(action);
   if (item->Slot.Id() != kWeaponSlot) return AddItem(item, cosmetic, std::move(action));
-  UpdateBodyForWeapon(item, Action(this, [this, item, cosmetic, action] {
-    AddItem(item, cosmetic, action);
-  }));
+  UpdateBodyForWeapon(
+      item, Action(this, [this, item, cosmetic, action] { AddItem(item, cosmetic, action); }));
 }
 
 void PlayerMobHolder::UpdateBodyForWeapon(const RowRef<ItemEntry>& item, Action action) {
@@ -90,13 +90,13 @@ void PlayerMobHolder::AddItem(const RowRef<ItemEntry>& item, bool cosmetic, Acti
   if (FirstPersonScene() && cosmetic) return;
   const bool weapon = item->Slot.Id() == kWeaponSlot;
   Mob->ViewController->AddItem(item, true, true, Action(this, [this, weapon, action] {
-    if (weapon && Mob) {
-      Mob->PutOnSpawnPoint();
-      Mob->RerunViewLoaded();
-      context->InvokeEvent<WeaponChangedEvent>(false, false);
-    }
-    SafeInvoke(action);
-  }));
+                                 if (weapon && Mob) {
+                                   Mob->PutOnSpawnPoint();
+                                   Mob->RerunViewLoaded();
+                                   context->InvokeEvent<WeaponChangedEvent>(false, false);
+                                 }
+                                 SafeInvoke(action);
+                               }));
 }
 
 void PlayerMobHolder::UpdateHero(int32_t heroId, Action action) {
@@ -118,8 +118,8 @@ void PlayerMobHolder::EquipOnMobDebug(int32_t itemId) {
 
 bool PlayerMobHolder::FirstPersonScene() const {
   const auto weapon = Scene ? Scene->GetWeapon() : nullptr;
-  return weapon &&
-         (weapon->TechTitle == WeaponTypes::Pistols || weapon->TechTitle == WeaponTypes::PistolsSelective);
+  return weapon && (weapon->TechTitle == WeaponTypes::Pistols ||
+                    weapon->TechTitle == WeaponTypes::PistolsSelective);
 }
 
 int32_t PlayerMobHolder::GetCurrentSceneWeaponInventoryTab() const {

@@ -3,9 +3,9 @@
 #include <map>
 #include <optional>
 
+#include "content/rows/row_ref.h"
 #include "core/context/context_instance.h"
 #include "gameplay/mobs/mob_spawn_data.h"
-#include "content/rows/row_ref.h"
 #include "tables/row_types.h"
 
 namespace zavudu {
@@ -51,7 +51,6 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   /// The record of the scene's Player map point.
   MobSpawnData SpawnData;
   Ref<LevelSceneController> Scene;
-
 };
 
 }  // namespace zavudu
