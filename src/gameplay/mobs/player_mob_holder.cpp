@@ -23,6 +23,21 @@ constexpr int32_t kBodySlot = 6;
 
 }  // namespace
 
+PlayerMobHolder::PlayerMobHolder() = default;
+PlayerMobHolder::~PlayerMobHolder() = default;
+
+void PlayerMobHolder::SetMob(std::unique_ptr<PlayerMobController> mob) {
+  DisposeMob();
+  mob_ = std::move(mob);
+  Mob = mob_.get();
+}
+
+void PlayerMobHolder::DisposeMob() {
+  if (!mob_) return;
+  mob_->Dispose();
+  Retire(std::move(mob_));
+}
+
 PlayerMobHolder::ItemsBySlot PlayerMobHolder::GetInitialItems(bool visualOnly) const {
   return GetInitialItemsWithParams(!(visualOnly && FirstPersonScene()),
                                    GetCurrentSceneWeaponInventoryTab());

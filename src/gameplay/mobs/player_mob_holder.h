@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "content/rows/row_ref.h"
@@ -21,6 +22,9 @@ struct WeaponChangedEvent : GlobalEvent {};
 /// hero. A service of the level context.
 class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
  public:
+  PlayerMobHolder();
+  ~PlayerMobHolder() override;
+
   using ItemsBySlot = std::map<int32_t, RowRef<ItemEntry>>;
 
   /// The hero selected on the campaign node; 0 for none.
@@ -46,11 +50,20 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   /// Whether the scene's weapon type is "pistols" or "pistols_selective".
   bool FirstPersonScene() const;
 
-  /// The player's mob, made and owned by the player loading state.
+  /// Disposes the mob held before, if any, and keeps this one.
+  void SetMob(std::unique_ptr<PlayerMobController> mob);
+
+  /// The player's mob; the holder owns it.
   Ref<PlayerMobController> Mob;
   /// The record of the scene's Player map point.
   MobSpawnData SpawnData;
   Ref<LevelSceneController> Scene;
+
+ private:
+  void OnDispose() override { DisposeMob(); }
+  void DisposeMob();
+
+  std::unique_ptr<PlayerMobController> mob_;
 };
 
 }  // namespace zavudu
