@@ -26,6 +26,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterSoundSettings(registry);
   RegisterShooting(registry);
   RegisterStates(registry);
+  RegisterMobs(registry);
   RegisterEnergy(registry);
   return registry;
 }

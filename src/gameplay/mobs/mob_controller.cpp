@@ -44,8 +44,9 @@ void MobController::Set(MobSpawnData spawnData) {
   const auto content = context_->FindContent();
   Entry = content ? content->Get<ZavuduMobsEntry>(id) : nullptr;
   auto data = MobsUtils::GenerateMobData(Entry, SpawnConfig.hash);
+  // A rebinding to an unknown row must not keep the data of the row before.
+  MobData = data ? std::move(*data) : ::zavudu::MobData{};
   if (!data) return;
-  MobData = std::move(*data);
   if (auto models = context_->TryGetSharedObject<ISharedModelManager>())
     mobModel = models->GetNode<ZavuduMobSharedModel>(Entry.Id());
   IsMobLoaded = false;
