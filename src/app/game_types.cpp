@@ -8,6 +8,7 @@
 #include "gameplay/scene/register_scene.h"
 #include "gameplay/states/register_states.h"
 #include "meta/energy/register_energy.h"
+#include "meta/inventory/register_inventory.h"
 #include "model/register_model.h"
 #include "tables/register_tables.h"
 
@@ -22,6 +23,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterModel(registry);
   RegisterStates(registry);
   RegisterEnergy(registry);
+  RegisterInventory(registry);
   return registry;
 }
 
