@@ -10,6 +10,7 @@
 #include "gameplay/shooting/register_shooting.h"
 #include "gameplay/states/register_states.h"
 #include "meta/energy/register_energy.h"
+#include "meta/inventory/register_inventory.h"
 #include "model/register_model.h"
 #include "services/settings/sound_settings.h"
 #include "tables/register_tables.h"
@@ -28,6 +29,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterStates(registry);
   RegisterMobs(registry);
   RegisterEnergy(registry);
+  RegisterInventory(registry);
   return registry;
 }
 
