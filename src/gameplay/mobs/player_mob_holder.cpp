@@ -5,12 +5,13 @@
 #include "core/events/safe_invoke.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "meta/inventory/inventory_manager.h"
 #include "model/schema/campaign_models.h"
-#include "model/schema/inventory_models.h"
 #include "model/store/shared_model_manager.h"
 #include "tables/battle/weapon_tables.h"
 #include "tables/economy/item_tables.h"
 #include "tables/ids/battle_ids.h"
+#include "tables/ids/economy_ids.h"
 
 namespace zavudu {
 
@@ -47,8 +48,8 @@ PlayerMobHolder::ItemsBySlot PlayerMobHolder::GetInitialItemsWithParams(bool mas
                                                                         int32_t weaponTab) const {
   ItemsBySlot items;
   if (maskAndSkin) {
-    if (const auto mask = GetEquippedSlotItem(kMaskSlot, std::nullopt)) items[kMaskSlot] = mask;
-    if (const auto skin = GetEquippedSlotItem(kSkinSlot, std::nullopt)) items[kSkinSlot] = skin;
+    if (const auto mask = GetEquippedSlotItem(kMaskSlot, 0)) items[kMaskSlot] = mask;
+    if (const auto skin = GetEquippedSlotItem(kSkinSlot, 0)) items[kSkinSlot] = skin;
   }
   const RowRef<ItemEntry> weapon = GetEquippedSlotItem(kWeaponSlot, weaponTab);
   if (weapon) items[kWeaponSlot] = weapon;
@@ -56,19 +57,23 @@ PlayerMobHolder::ItemsBySlot PlayerMobHolder::GetInitialItemsWithParams(bool mas
   return items;
 }
 
-RowRef<ItemEntry> PlayerMobHolder::GetEquippedSlotItem(int32_t slot,
-                                                       std::optional<int32_t> tab) const {
-  const auto models = TryGetSharedObject<ISharedModelManager>();
-  if (!models) return nullptr;
-  for (const auto& [key, equipment] : models->GetNodes<ZavuduEquipmentSharedModel>()) {
-    if (tab && equipment->ItemType() != *tab) continue;
-    const ModelText& itemKey = equipment->ItemId();
-    const auto owned =
-        itemKey ? models->GetNode<ZavuduInventoryItemSharedModel>(*itemKey) : nullptr;
-    const RowRef<ItemEntry> item = owned ? owned->ItemEntry().Entry() : nullptr;
-    if (item && item->Slot.Id() == slot) return item;
-  }
-  return nullptr;
+RowRef<ItemEntry> PlayerMobHolder::GetEquippedSlotItem(int32_t slot, int32_t tab) const {
+  const InventoryItemModel* item =
+      inventoryManager_ ? inventoryManager_->GetEquippedSlotItem(slot, InventoryTabEnum(tab))
+                        : nullptr;
+  return item ? item->ItemEntry : nullptr;
+}
+
+void PlayerMobHolder::Initialize() {
+  inventoryManager_ = GetSharedObject<InventoryManager>();
+  AddDisposable(inventoryManager_->OnEquip.Subscribe(this, &PlayerMobHolder::EquipEventHandler));
+}
+
+void PlayerMobHolder::TryEquipOnMob(InventoryItemModel* item, Action action) {
+  if (!item || !item->ItemEntry) return SafeInvoke(action);
+  const bool weapon = item->ItemEntry->Slot.Id() == kWeaponSlot;
+  if (weapon && item->TabId() != GetCurrentSceneWeaponInventoryTab()) return SafeInvoke(action);
+  EquipOnMob(item->ItemEntry, item->IsCosmetic(), std::move(action));
 }
 
 int32_t PlayerMobHolder::GetSelectedHero() const {

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "content/rows/row_ref.h"
 #include "core/context/context_instance.h"
@@ -11,6 +10,8 @@
 
 namespace zavudu {
 
+class InventoryItemModel;
+class InventoryManager;
 class LevelSceneController;
 class PlayerMobController;
 
@@ -32,8 +33,6 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   /// Without mask and skin when `visualOnly` in a first-person scene.
   ItemsBySlot GetInitialItems(bool visualOnly) const;
   ItemsBySlot GetInitialItemsWithParams(bool maskAndSkin, int32_t weaponTab) const;
-  /// The item equipped in that slot, within the tab or in any tab; none when nothing is.
-  RowRef<ItemEntry> GetEquippedSlotItem(int32_t slot, std::optional<int32_t> tab) const;
   /// The tab of the scene's weapon type; 2 without one.
   int32_t GetCurrentSceneWeaponInventoryTab() const;
   /// The body for the weapon's item type (1 without a weapon); none when no body fits.
@@ -42,6 +41,8 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   void EquipOnMob(const RowRef<ItemEntry>& item, bool cosmetic, Action action = nullptr);
   void AddItem(const RowRef<ItemEntry>& item, bool cosmetic, Action action);
   void UpdateBodyForWeapon(const RowRef<ItemEntry>& item, Action action);
+  /// A weapon of another tab is not put on; the action runs in every case.
+  void TryEquipOnMob(InventoryItemModel* item, Action action = nullptr);
   /// Re-dresses the mob as another hero.
   void UpdateHero(int32_t heroId, Action action = nullptr);
   /// A developer method.
@@ -60,9 +61,14 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   Ref<LevelSceneController> Scene;
 
  private:
+  void Initialize() override;
   void OnDispose() override { DisposeMob(); }
+  void EquipEventHandler(InventoryItemModel& item) { TryEquipOnMob(&item); }
+  /// The item equipped in that slot, within the tab or in any tab (0); none when nothing is.
+  RowRef<ItemEntry> GetEquippedSlotItem(int32_t slot, int32_t tab) const;
   void DisposeMob();
 
+  Ref<InventoryManager> inventoryManager_;
   std::unique_ptr<PlayerMobController> mob_;
 };
 

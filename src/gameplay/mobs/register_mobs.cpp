@@ -2,11 +2,10 @@
 
 #include "core/developer/debug_method.h"
 #include "engine/scene/component_catalog.h"
-#include "gameplay/mobs/mobs_manager.h"
-#include "gameplay/mobs/player_mob_holder.h"
-#include "gameplay/outcome/win_lose_status_tracker.h"
 #include "gameplay/mobs/map_point.h"
 #include "gameplay/mobs/mob_config.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 
 namespace zavudu {
 
@@ -21,11 +20,6 @@ void RegisterMobs(TypeRegistry& registry) {
                         {"microDamage", &ZavuduDeveloperSettings::microDamage},
                         {"oneAmmo", &ZavuduDeveloperSettings::oneAmmo},
                         {"fastSpawn", &ZavuduDeveloperSettings::fastSpawn}});
-  AddDebugMethod(registry, "MobsManager.ReportMobStats", &MobsManager::ReportMobStats);
-  AddDebugMethod(registry, "MobsManager.AddDamageToAll", &MobsManager::AddDamageToAll,
-                 {"value", "random"});
-  AddDebugMethod(registry, "WinLoseStatusTracker.Continue", &WinLoseStatusTracker::Continue,
-                 {"resetPlayer"});
   AddDebugMethod(registry, "PlayerMobHolder.EquipOnMobDebug", &PlayerMobHolder::EquipOnMobDebug,
                  {"itemId"});
 }

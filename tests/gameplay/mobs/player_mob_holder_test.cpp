@@ -1,35 +1,45 @@
 #include "gameplay/mobs/player_mob_holder.h"
 
-#include "model/schema/inventory_models.h"
-#include "model/store/shared_model_manager.h"
-#include "support/rules/model_test.h"
+#include "meta/inventory/inventory_manager.h"
+#include "meta/inventory/register_inventory.h"
+#include "model/inventory/inventory_shared_helper.h"
+#include "support/rules/rules_test.h"
 #include "tables/economy/item_tables.h"
 
 namespace zavudu::testing {
 namespace {
 
-/// Weapons of item types 1 and 2, a mask and a skin, and a body for each weapon type.
-class PlayerMobHolderTest : public ModelTest {
+/// Weapons of item types 1 and 2, a mask and a skin, each granted by an inventory item of its
+/// tab, and a body for each weapon type.
+class PlayerMobHolderTest : public RulesTest {
  protected:
   PlayerMobHolderTest() {
-    LoadContent(R"({
+    RegisterInventory(Registry());
+    LoadRules(R"(
       "slots": [{"id": 2, "tech_title": "weapon"}, {"id": 3, "tech_title": "skin"},
                 {"id": 4, "tech_title": "mask"}, {"id": 6, "tech_title": "body"}],
       "item_types": [{"id": 1, "tech_title": "rifle"}, {"id": 2, "tech_title": "pistols"}],
       "item": [{"id": 10, "slot": 2, "item_type": 1}, {"id": 11, "slot": 2, "item_type": 2},
                {"id": 20, "slot": 4}, {"id": 21, "slot": 3},
                {"id": 30, "slot": 6}, {"id": 31, "slot": 6}],
-      "player_bodies": [{"id": 1, "item_type": 2, "item": 31}, {"id": 2, "item_type": 1, "item": 30}]
-    })");
+      "player_bodies": [{"id": 1, "item_type": 2, "item": 31}, {"id": 2, "item_type": 1, "item": 30}],
+      "bonus": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}],
+      "bonus_elements": [{"id": 1, "bonus": 1, "type": 2, "object": 10},
+                         {"id": 2, "bonus": 2, "type": 2, "object": 11},
+                         {"id": 3, "bonus": 3, "type": 2, "object": 20},
+                         {"id": 4, "bonus": 4, "type": 2, "object": 21}],
+      "inventory_item": [{"id": 1, "bonus": 1, "inventory_tab": 2},
+                         {"id": 2, "bonus": 2, "inventory_tab": 1},
+                         {"id": 3, "bonus": 3, "inventory_tab": 5},
+                         {"id": 4, "bonus": 4, "inventory_tab": 4}])");
+    manager_ = permanent_->GetSharedObject<InventoryManager>();
+    holder_ = level_->GetSharedObject<PlayerMobHolder>();
   }
 
-  /// Owns the item and equips it in the tab.
-  void Equip(int32_t tab, int32_t itemId) {
-    Edit([&] {
-      Model().GetOrAddNode<ZavuduInventoryItemSharedModel>(itemId)->SetItemId(itemId);
-      Model().GetOrAddNode<ZavuduEquipmentSharedModel>(tab)->SetItemType(tab);
-      Model().GetOrAddNode<ZavuduEquipmentSharedModel>(tab)->SetItemId(std::to_string(itemId));
-    });
+  /// Owns the item and equips it in its tab.
+  void Equip(int32_t itemId) {
+    Edit([&] { InventorySharedHelper::AddItem(Model(), *Store().Get<ItemEntry>(itemId)); });
+    manager_->Equip(*manager_->GetItemWithItemId(itemId), false);
   }
 
   using SlotIds = std::vector<std::pair<int32_t, int32_t>>;
@@ -40,17 +50,18 @@ class PlayerMobHolderTest : public ModelTest {
   }
 
   Ref<Context> level_ = CreateLevelContext();
-  Ref<PlayerMobHolder> holder_ = level_->GetSharedObject<PlayerMobHolder>();
+  Ref<InventoryManager> manager_;
+  Ref<PlayerMobHolder> holder_;
 };
 
 TEST_F(PlayerMobHolderTest, TheWeaponComesFromItsTabAndBringsItsBody) {
-  Equip(2, 10);
-  Equip(5, 11);
-  Equip(7, 20);
-  Equip(8, 21);
+  Equip(10);
+  Equip(11);
+  Equip(20);
+  Equip(21);
   EXPECT_EQ(Ids(holder_->GetInitialItemsWithParams(true, 2)),
             (SlotIds{{2, 10}, {3, 21}, {4, 20}, {6, 30}}));
-  EXPECT_EQ(Ids(holder_->GetInitialItemsWithParams(false, 5)), (SlotIds{{2, 11}, {6, 31}}));
+  EXPECT_EQ(Ids(holder_->GetInitialItemsWithParams(false, 1)), (SlotIds{{2, 11}, {6, 31}}));
 }
 
 TEST_F(PlayerMobHolderTest, NoWeaponGetsTheBodyOfItemTypeOne) {
