@@ -5,7 +5,9 @@
 #include "gameplay/mobs/map_point.h"
 #include "gameplay/mobs/mob_config.h"
 #include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/outcome/win_lose_status_tracker.h"
 
 namespace zavudu {
 
@@ -20,6 +22,11 @@ void RegisterMobs(TypeRegistry& registry) {
                         {"microDamage", &ZavuduDeveloperSettings::microDamage},
                         {"oneAmmo", &ZavuduDeveloperSettings::oneAmmo},
                         {"fastSpawn", &ZavuduDeveloperSettings::fastSpawn}});
+  AddDebugMethod(registry, "MobsManager.ReportMobStats", &MobsManager::ReportMobStats);
+  AddDebugMethod(registry, "MobsManager.AddDamageToAll", &MobsManager::AddDamageToAll,
+                 {"value", "random"});
+  AddDebugMethod(registry, "WinLoseStatusTracker.Continue", &WinLoseStatusTracker::Continue,
+                 {"resetPlayer"});
   AddDebugMethod(registry, "PlayerMobHolder.EquipOnMobDebug", &PlayerMobHolder::EquipOnMobDebug,
                  {"itemId"});
 }
