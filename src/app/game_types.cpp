@@ -5,6 +5,7 @@
 #include "core/register_core.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/ai/register_ai.h"
 #include "gameplay/mobs/register_mobs.h"
 #include "gameplay/scene/register_scene.h"
 #include "gameplay/shooting/register_shooting.h"
@@ -36,7 +37,10 @@ TypeRegistry MakeGameRegistry() {
 void RegisterGameComponents() {
   auto& catalog = engine::Get<engine::ComponentCatalog>();
   RegisterAssetsComponents(catalog);
-  RegisterStateComponents(catalog, engine::Get<engine::BehaviourCatalog>());
+  auto& trees = engine::Get<engine::BehaviourCatalog>();
+  RegisterStateComponents(catalog, trees);
+  RegisterLevelFlowTasks(trees);
+  RegisterAiTasks(trees);
   RegisterSceneComponents(catalog);
   RegisterMobComponents(catalog);
 }
