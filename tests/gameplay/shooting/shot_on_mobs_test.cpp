@@ -1,14 +1,22 @@
 #include "content/store/content.h"
 #include "core/context/context.h"
+#include "core/input/input_manager.h"
 #include "engine/files/archive/zip_archive.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/damage/mobs_damage_manager.h"
 #include "gameplay/mobs/chicken_mob_controller.h"
 #include "gameplay/mobs/enemy_mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
+#include "gameplay/shooting/rifle_shooting_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "gameplay/stats/stats_holder.h"
 #include "support/rules/tables_test.h"
@@ -116,6 +124,34 @@ TEST_F(ShotOnMobsTest, ACritterWithoutAFighterCanBeShot) {
   ASSERT_FALSE(soldiers_[0]->fighter);
   Shoot(0);
   EXPECT_EQ(Health(0), 15);
+}
+
+TEST_F(ShotOnMobsTest, AFingerHeldForTheAimTimeAndLiftedKillsWithAHeadShot) {
+  // The input manager comes first, so that the release is seen before the aim drops.
+  level_->GetSharedObject<InputManager>();
+  const Ref<PlayerAimingController> aiming = level_->GetSharedObject<PlayerAimingController>();
+  auto& eye = engine::SceneObject::Create("Eye");
+  eye.SetPosition({0, 0.9f, 0});
+  level_->GetSharedObject<LevelSceneController>()->MainCamera = eye.AddComponent<engine::Camera>();
+  PlayerMobController player(level_, MobSpawnData{});
+  player.StatsHolder = shooter_->StatsHolder;
+  player.StatsHolder->GetStat(GameStats::AimingDuration).SetInitialValue(0.5f);
+  player.StatsHolder->GetStat(GameStats::Ammo).SetInitialValue(5);
+  level_->GetSharedObject<PlayerMobHolder>()->Mob = &player;
+  Place({10}, 25);
+  level_->shared.AddAlias<RifleShootingController, ShootingController>();
+
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, {270, 100});
+  Step();
+  aiming->userAiming_ = true;
+  aiming->UpdateAiming();
+  StepSeconds(0.6);
+  input.ReleaseTouch(0);
+  Step();
+  EXPECT_TRUE(soldiers_[0]->IsDead());
+  EXPECT_EQ(player.GetStat(GameStats::Ammo)->Value(), 4);
+  level_->GetSharedObject<PlayerMobHolder>()->Mob = nullptr;
 }
 
 }  // namespace
