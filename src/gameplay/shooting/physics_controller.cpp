@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "content/store/content.h"
 #include "animation/effects/collision_fx_event.h"
+#include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/time/engine_timer.h"
 #include "core/time/engine_timer_manager.h"

@@ -9,6 +9,7 @@
 #include "gameplay/mobs/map_point.h"
 #include "gameplay/mobs/register_mobs.h"
 #include "gameplay/scene/camera_view_anchors.h"
+#include "gameplay/scene/object_references.h"
 #include "gameplay/scene/register_scene.h"
 #include "gameplay/scene/scene_events.h"
 #include "gameplay/scene/scenes_manager.h"
@@ -30,9 +31,11 @@ class LevelSceneControllerTest : public testing::TablesTest {
                                     {"id": 2, "scene_name": "#yard", "weapon_type": 1}]})");
     WriteResource("arena.scene.json", R"({"children": [
       {"name": "Spot", "components": {"MapPoint": {"PointType": "Cover"}}},
-      {"name": "Door", "components": {"MapPoint": {"PointType": "Exit"}}}]})");
+      {"name": "Door", "components": {"MapPoint": {"PointType": "Exit"},
+                                       "ObjectReference": {"key": "door"}}}]})");
     WriteResource("yard.scene.json", R"({"children": [{"name": "Gate"}]})");
     scene_ = level_->GetSharedObject<LevelSceneController>();
+    references_ = level_->GetSharedObject<ObjectsReferencesHolder>();
     level_->events.Subscribe<NewSceneObjectsHandlingGlobalEvent>(this, [this] { ++scans_; });
   }
 
@@ -49,6 +52,7 @@ class LevelSceneControllerTest : public testing::TablesTest {
 
   Ref<Context> level_ = CreateLevelContext();
   Ref<LevelSceneController> scene_;
+  Ref<ObjectsReferencesHolder> references_;
   int scans_ = 0;
 };
 
@@ -60,6 +64,8 @@ TEST_F(LevelSceneControllerTest, ABuiltInSceneLoadsByNameAndIsScanned) {
   EXPECT_EQ(scene_->MapPoints[0]->Object().Name(), "Spot");
   EXPECT_EQ(engine::physics::Gravity(), engine::physics::kDefaultGravity);
   EXPECT_EQ(scans_, 1);
+  ASSERT_TRUE(references_->references.contains("door"));
+  EXPECT_EQ(references_->references.at("door")->Name(), "Door");
 }
 
 TEST_F(LevelSceneControllerTest, TheSameSceneIsNotLoadedTwiceAndAnotherReplacesIt) {

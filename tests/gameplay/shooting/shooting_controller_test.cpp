@@ -1,4 +1,5 @@
 #include "core/input/input_manager.h"
+#include "engine/base/type_name.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -12,10 +13,12 @@
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/gun_model.h"
 #include "gameplay/shooting/rifle_shooting_controller.h"
+#include "gameplay/shooting/shooting_controllers_agregator.h"
 #include "gameplay/shooting/shooting_events.h"
 #include "gameplay/stats/stat_model.h"
 #include "gameplay/stats/stats_holder.h"
 #include "support/rules/tables_test.h"
+#include "tables/battle/aim_sight_tables.h"
 #include "tables/ids/stat_ids.h"
 
 namespace zavudu {
@@ -26,7 +29,9 @@ class ShootingControllerTest : public testing::TablesTest {
  protected:
   ShootingControllerTest() {
     LoadContent(R"({"zavudu_shooting_settings": [{"id": 1, "through_hits": 2}],
-      "item": [{"id": 12}], "item_stats": [{"id": 1, "item": 12, "stat": 13, "value": 1}]})");
+      "item": [{"id": 12}], "item_stats": [{"id": 1, "item": 12, "stat": 13, "value": 1}],
+      "aim_sight": [{"id": 7, "admin_title": "pistols"},
+                    {"id": 8, "admin_title": "gatling", "continuous": 1}]})");
     // The input manager comes first, so that a release is seen before the aim drops.
     level_->GetSharedObject<InputManager>();
     aiming_ = level_->GetSharedObject<PlayerAimingController>();
@@ -119,6 +124,40 @@ TEST_F(ShootingControllerTest, ABurstFiresItsRoundsApartEvenPastTheMagazine) {
   StepSeconds(0.1);
   EXPECT_EQ(shots_, 3);
   EXPECT_EQ(Ammo(), -1);
+}
+
+TEST_F(ShootingControllerTest, EachWeaponFiresByItsOwnRule) {
+  struct Case {
+    int itemType;
+    int sight;
+    std::string kind;
+    int whileHeld;
+    int afterRelease;
+  };
+  const Case cases[] = {
+      {1, 0, "Rifle", 0, 1}, {6, 0, "Bow", 0, 1}, {2, 7, "Dynamic", 0, 1}, {3, 8, "Dynamic", 3, 3}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.itemType);
+    player_->StatsHolder->GetStat(GameStats::Ammo).SetInitialValue(3);
+    player_->WeaponItemType = each.itemType;
+    player_->AimSights = each.sight ? Store().Get<AimSightEntry>(each.sight) : nullptr;
+    const Ref<ShootingController> controller =
+        level_->GetSharedObject<ShootingControllersAgregator>()->InitShootingController();
+    EXPECT_NE(engine::TypeName(typeid(*controller)).find(each.kind), std::string::npos)
+        << engine::TypeName(typeid(*controller));
+    shots_ = 0;
+    input_.PressTouch(0, {270, 100});
+    Step();
+    aiming_->SetAllowAiming(true);
+    aiming_->userAiming_ = true;
+    aiming_->UpdateAiming();
+    StepSeconds(1.5);
+    EXPECT_EQ(shots_, each.whileHeld);
+    input_.ReleaseTouch(0);
+    Step();
+    EXPECT_EQ(shots_, each.afterRelease);
+    StepSeconds(1);
+  }
 }
 
 TEST_F(ShootingControllerTest, TheAutoRaycasterAsksForShotsOnceTheAimHasRestedOnABarrel) {
