@@ -1,5 +1,6 @@
 #include "gameplay/mobs/player_mob_holder.h"
 
+#include "gameplay/mobs/player_mob_controller.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/register_inventory.h"
 #include "model/inventory/inventory_shared_helper.h"
@@ -31,7 +32,9 @@ class PlayerMobHolderTest : public RulesTest {
       "inventory_item": [{"id": 1, "bonus": 1, "inventory_tab": 2},
                          {"id": 2, "bonus": 2, "inventory_tab": 1},
                          {"id": 3, "bonus": 3, "inventory_tab": 5},
-                         {"id": 4, "bonus": 4, "inventory_tab": 4}])");
+                         {"id": 4, "bonus": 4, "inventory_tab": 4}],
+      "zavudu_mobs": [{"id": 2}],
+      "zavudu_mob_items": [{"id": 1, "mob": 2, "item": 10}])");
     manager_ = permanent_->GetSharedObject<InventoryManager>();
     holder_ = level_->GetSharedObject<PlayerMobHolder>();
   }
@@ -71,6 +74,20 @@ TEST_F(PlayerMobHolderTest, NoWeaponGetsTheBodyOfItemTypeOne) {
   const auto items = holder_->GetInitialItems(false);
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items.at(6).Id(), 30);
+}
+
+TEST_F(PlayerMobHolderTest, AWeaponOfAnotherTabIsNotPutOnButTheActionStillRuns) {
+  PlayerMobController player(level_, {});
+  holder_->Mob = &player;
+  int done = 0;
+  holder_->TryEquipOnMob(manager_->GetItemWithItemId(11), {this, [&] { ++done; }});
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(player.Items.Find(2)->Id(), 10);
+  EXPECT_EQ(player.WeaponItemType, 1);
+  holder_->TryEquipOnMob(nullptr, {this, [&] { ++done; }});
+  EXPECT_EQ(done, 2);
+  holder_->Mob = nullptr;
+  player.Dispose();
 }
 
 }  // namespace
