@@ -5,7 +5,15 @@
 #include "assets/register_assets.h"
 #include "content/register_content.h"
 #include "core/register_core.h"
+#include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/ai/register_ai.h"
+#include "gameplay/mobs/register_mobs.h"
+#include "gameplay/scene/register_scene.h"
+#include "gameplay/shooting/register_shooting.h"
+#include "gameplay/states/register_states.h"
+#include "meta/energy/register_energy.h"
+#include "meta/inventory/register_inventory.h"
 #include "model/register_model.h"
 #include "services/errors/register_errors.h"
 #include "services/settings/sound_settings.h"
@@ -24,6 +32,11 @@ TypeRegistry MakeGameRegistry() {
   RegisterSoundSettings(registry);
   RegisterErrors(registry);
   RegisterUiFramework(registry);
+  RegisterShooting(registry);
+  RegisterStates(registry);
+  RegisterMobs(registry);
+  RegisterEnergy(registry);
+  RegisterInventory(registry);
   registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   OrderGameRegistry(registry);
   return registry;
@@ -34,6 +47,12 @@ void RegisterGameComponents() {
   RegisterCoreComponents(catalog);
   RegisterAssetsComponents(catalog);
   RegisterUiFrameworkComponents(catalog);
+  auto& trees = engine::Get<engine::BehaviourCatalog>();
+  RegisterStateComponents(catalog, trees);
+  RegisterLevelFlowTasks(trees);
+  RegisterAiTasks(trees);
+  RegisterSceneComponents(catalog);
+  RegisterMobComponents(catalog);
 }
 
 }  // namespace zavudu

@@ -29,14 +29,16 @@ TEST(RegistryTablesTest, ConsumersSeeTheFixedOrders) {
   const TypeRegistry registry = MakeGameRegistry();
 
   EXPECT_THAT(NamesOf<ExecutorAddon>(registry),
-              ElementsAre("BonusExecutorAddon", "ExecutorAddon", "MigrationsExecuterAddon",
+              ElementsAre("ZavuduHapticsExecutorAddon", "LevelModelAddon", "InventoryManagerAddon",
+                          "BonusExecutorAddon", "ExecutorAddon", "MigrationsExecuterAddon",
                           "ShardLogicAddon", "SaveSystemModuleController"));
-  EXPECT_THAT(NamesOf<SettingsItem>(registry),
-              ElementsAre("ZavuduContentSettingsEntry", "SaveSystemSettingsEntry",
-                          "NotificationsSettingsEntry", "AudioSettingsEntry"));
+  EXPECT_THAT(
+      NamesOf<SettingsItem>(registry),
+      ElementsAre("ZavuduGameMainSettingsEntry", "ZavuduContentSettingsEntry",
+                  "SaveSystemSettingsEntry", "NotificationsSettingsEntry", "AudioSettingsEntry"));
   EXPECT_THAT(NamesOf<ISharedLogicCreateUserController>(registry),
-              ElementsAre("TimeMachineActivator", "InitializeInventoryCommandController",
-                          "MoneyCreateUserController"));
+              ElementsAre("PlayerEnergyCreateUserController", "TimeMachineActivator",
+                          "InitializeInventoryCommandController", "MoneyCreateUserController"));
   const std::vector<std::string> nodes = NamesOf<ISharedModelNode>(registry);
   ASSERT_EQ(nodes.size(), 24u);
   EXPECT_EQ(nodes.front(), "SingleModelNode<PlayerEnergySharedModel>");
