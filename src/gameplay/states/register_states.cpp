@@ -34,6 +34,7 @@ void RegisterStateComponents(engine::ComponentCatalog& components,
   trees.Add<CompareLevelProgress, CompareLevelType, CompareEndScreenType, CompareLogicFlag>();
   trees.Add<SetLevelProgress, SetLevelType, SetEndScreenType, SetNewHudState>();
   trees.Add<LoadingGameState, ReloadPermanentState, SetSplashScreen, BlackScreenGameState>();
+  trees.Add<GameLockedState>();
   trees.Add<CreateContextGameState, ClearContextGameState>();
   trees.Add<LevelGameState, LevelLoadingGameState, LevelStartGameState>();
 }

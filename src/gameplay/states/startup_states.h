@@ -53,6 +53,22 @@ class BlackScreenGameState final : public GameStateBase {
   Ref<engine::SceneObject> image_;
 };
 
+class OnlineModel;
+struct UIMessageWindowHierarchy;
+
+/// Without an internet connection, shows the message window with "UI_OnlineRequired" until the
+/// connection returns or the player asks to retry. It succeeds at once; the window stays.
+class GameLockedState final : public GameStateBase {
+ private:
+  void Start() override;
+  void HandleConnectionChanged();
+  void Confirm();
+  void Hide();
+
+  Ref<UIMessageWindowHierarchy> window_;
+  Ref<OnlineModel> model_;
+};
+
 /// Shows or hides the loading screen.
 class SetSplashScreen final : public GameStateBase {
  public:

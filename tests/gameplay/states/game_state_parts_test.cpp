@@ -13,6 +13,7 @@
 #include "gameplay/states/register_states.h"
 #include "support/rules/tables_test.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
+#include "ui/framework/views.h"
 
 namespace zavudu::testing {
 namespace {
@@ -103,6 +104,23 @@ TEST_F(GameStatePartsTest, TheBlackScreenFadesOnUnscaledTimeAndHidesWhenGone) {
   EXPECT_FALSE(tree.IsRunning());
   EXPECT_FALSE(black.ActiveSelf()) << "the fade-out is cut short and hidden at once";
   engine::time::SetScale(1);
+}
+
+TEST_F(GameStatePartsTest, TheOnlineLockStaysUntilTheConnectionReturns) {
+  const Ref<OnlineModel> online = permanent_->GetSharedObject<OnlineModel>();
+  online->hasInternetConnection.Set(false);
+  engine::SceneObject& ui = engine::SceneObject::Create("MainUi");
+  auto& main = ui.AddComponent<UIMainHierarchy>();
+  engine::SceneObject& message = engine::SceneObject::Create("Message", &ui);
+  message.AddComponent<UIMessageWindowHierarchy>();
+  message.SetActive(false);
+  main.MessageWindow.object = &message;
+  engine::BehaviourTree& tree = Run(R"({"type": "GameLockedState"})");
+  Step(2);
+  EXPECT_FALSE(tree.IsRunning()) << "it does not wait";
+  EXPECT_TRUE(message.ActiveSelf());
+  online->hasInternetConnection.Set(true);
+  EXPECT_FALSE(message.ActiveSelf());
 }
 
 TEST_F(GameStatePartsTest, WaitingForTheConnectionEndsWithTheCheckInterval) {
