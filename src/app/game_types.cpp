@@ -1,12 +1,16 @@
 #include "app/game_types.h"
 
+#include "animation/register_animation.h"
 #include "app/registry_order.h"
 #include "assets/register_assets.h"
 #include "content/register_content.h"
 #include "core/register_core.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/ai/register_ai.h"
+#include "gameplay/mobs/register_mobs.h"
 #include "gameplay/scene/register_scene.h"
+#include "gameplay/shooting/register_shooting.h"
 #include "gameplay/states/register_states.h"
 #include "meta/energy/register_energy.h"
 #include "meta/inventory/register_inventory.h"
@@ -28,7 +32,11 @@ TypeRegistry MakeGameRegistry() {
   RegisterSoundSettings(registry);
   RegisterErrors(registry);
   RegisterUiFramework(registry);
+  RegisterAnimation(registry);
+  RegisterShooting(registry);
   RegisterStates(registry);
+  RegisterLevelFlow(registry);
+  RegisterMobs(registry);
   RegisterEnergy(registry);
   RegisterInventory(registry);
   OrderGameRegistry(registry);
@@ -37,11 +45,16 @@ TypeRegistry MakeGameRegistry() {
 
 void RegisterGameComponents() {
   auto& catalog = engine::Get<engine::ComponentCatalog>();
+  auto& trees = engine::Get<engine::BehaviourCatalog>();
   RegisterCoreComponents(catalog);
   RegisterAssetsComponents(catalog);
   RegisterUiFrameworkComponents(catalog);
+  RegisterAnimationComponents(catalog);
   RegisterSceneComponents(catalog);
-  RegisterStateComponents(catalog, engine::Get<engine::BehaviourCatalog>());
+  RegisterMobComponents(catalog);
+  RegisterStateComponents(catalog, trees);
+  RegisterLevelFlowTasks(trees);
+  RegisterAiTasks(trees);
 }
 
 }  // namespace zavudu
