@@ -1,6 +1,7 @@
 #include "app/game_types.h"
 
 #include "animation/register_animation.h"
+#include "app/cached_assembly_scanner_info_provider.h"
 #include "app/registry_order.h"
 #include "assets/register_assets.h"
 #include "content/register_content.h"
@@ -39,6 +40,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterMobs(registry);
   RegisterEnergy(registry);
   RegisterInventory(registry);
+  registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   OrderGameRegistry(registry);
   return registry;
 }
