@@ -2,6 +2,7 @@
 
 #include "animation/register_animation.h"
 #include "app/cached_assembly_scanner_info_provider.h"
+#include "app/level_wiring.h"
 #include "app/registry_order.h"
 #include "assets/register_assets.h"
 #include "content/register_content.h"
@@ -41,6 +42,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterEnergy(registry);
   RegisterInventory(registry);
   registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
+  registry.Add<ILevelWiring, LevelWiring>();
   OrderGameRegistry(registry);
   return registry;
 }

@@ -2,6 +2,7 @@
 
 #include "animation/effects/collision_fx_controller.h"
 #include "animation/effects/collision_fx_event.h"
+#include "animation/effects/fx_scene_manager.h"
 #include "content/store/content.h"
 #include "core/tasks/fork_helper.h"
 #include "engine/effects/particle_system.h"
@@ -133,6 +134,15 @@ TEST_F(FXManagerTest, OnlyEveryTenthClearDestroysTheEffects) {
   fx_->Clear();  // the eleventh only hides
   Step();
   EXPECT_TRUE(fresh);
+}
+
+TEST_F(FXManagerTest, TheEndOfALevelTakesItsEffectsBack) {
+  const Ref<Context> level = permanent_->CreateChild("Level");
+  level->shared.Add<FXSceneManager>();
+  const Ref<SceneObject> shown = &Play(2);
+  level->Dispose();
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(shown->ActiveSelf());
 }
 
 TEST_F(FXManagerTest, AReleaseDueBeforeAClearNeverFiresAfterIt) {
