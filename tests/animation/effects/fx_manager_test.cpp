@@ -7,6 +7,7 @@
 #include "core/tasks/fork_helper.h"
 #include "engine/effects/particle_system.h"
 #include "engine/files/archive/zip_archive.h"
+#include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "support/rules/tables_test.h"
@@ -104,6 +105,16 @@ TEST_F(FXManagerTest, AnEffectStaysForTwoSecondsOrItsLongestParticles) {
     EXPECT_EQ(&Play(c.effect), shown.Get());  // back in the pool, and lent again
     fx_->Clear();
   }
+}
+
+TEST_F(FXManagerTest, AnEffectLastsInGameTime) {
+  engine::time::SetScale(0.5f);
+  const Ref<SceneObject> shown = &Play(1);
+  StepSeconds(3.9);
+  EXPECT_TRUE(shown->ActiveSelf());
+  StepSeconds(0.2);
+  EXPECT_FALSE(shown->ActiveSelf());
+  engine::time::SetScale(1);
 }
 
 TEST_F(FXManagerTest, APlayTakesItsPlaceAndTheRowsScale) {
