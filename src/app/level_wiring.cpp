@@ -40,8 +40,9 @@ void LevelWiring::RegisterServices(Context& level) {
   level.shared.Add<ShootingControllersAgregator>();
 }
 
-// The mobs manager keeps its scene's own limit of enemies; a level gives none of its own yet.
-void LevelWiring::ApplyLevel(Context&, const LevelArgs&) {}
+void LevelWiring::ApplyLevel(Context& level, const LevelArgs& args) {
+  if (args.maxMob > 0) level.GetSharedObject<MobsManager>()->maxEnemyPerScene = args.maxMob;
+}
 
 void LevelWiring::RegisterUI(Context& level, const LevelArgs& args) {
   RegisterLevelScreens(level, args);

@@ -4,6 +4,7 @@
 #include "animation/effects/fx_manager.h"
 #include "animation/effects/fx_scene_manager.h"
 #include "core/context/context.h"
+#include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/outcome/win_lose_status_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -48,6 +49,11 @@ TEST_F(LevelWiringTest, StartUpBringsTheEffectsAndALevelGetsItsServices) {
   EXPECT_TRUE(level->shared.TryGet<WinLoseStatusTracker>());
   EXPECT_TRUE(level->shared.TryGet<WindowsManager>());
   EXPECT_TRUE(level->shared.TryGet<ShootingControllersAgregator>());
+
+  LevelArgs args;
+  args.maxMob = 3;
+  wiring->ApplyLevel(*level, args);
+  EXPECT_EQ(level->shared.TryGet<MobsManager>()->maxEnemyPerScene, 3);
 
   wiring->SetCollisionEffects(*level, true);
   EXPECT_TRUE(hits->CollisionsEnabled);
