@@ -9,54 +9,80 @@
 namespace zavudu::testing {
 namespace {
 
-/// One picture of the gallery: what stands on the ground, and how near the camera is.
+/// One picture of the gallery: what stands on the ground, how near the camera is, and how long
+/// its clip has played.
 struct Exhibit {
   std::string name;
   std::string figure;
   float distance = 3.6f;
   float height = 1.0f;
+  double seconds = 0;
 };
 
-/// A character: the rig, its body, and what it holds and wears.
-Exhibit Character(std::string body, std::string right, std::string left = "",
-                  std::string hat = "") {
-  std::string anchors =
-      fmt::format(R"("rightWeaponAnchor": {{"children": [{{"include": "{}"}}]}})", right);
-  if (!left.empty()) {
-    anchors += fmt::format(R"(, "leftWeaponAnchor": {{"children": [{{"include": "{}"}}]}})", left);
+/// The human clips that the gallery poses its figures in.
+constexpr const char* kPoses[] = {"idle", "aim", "fire", "reload", "run", "walk", "cover", "death"};
+
+/// A character in a pose: the rig, its body, and what it holds and wears. In the game the body
+/// hangs on the rig's bones; here each plays the clip.
+Exhibit Character(std::string name, std::string pose, double seconds, std::string body,
+                  std::string right, std::string left = "", std::string hat = "") {
+  std::string anchors;
+  for (const auto& [anchor, model] :
+       {std::pair{"rightWeaponAnchor", right}, {"leftWeaponAnchor", left}, {"hatAnchor", hat}}) {
+    if (model.empty()) continue;
+    if (!anchors.empty()) anchors += ", ";
+    anchors += fmt::format(R"("{}": {{"children": [{{"include": "{}"}}]}})", anchor, model);
   }
-  if (!hat.empty()) {
-    anchors += fmt::format(R"(, "hatAnchor": {{"children": [{{"include": "{}"}}]}})", hat);
-  }
-  return {body, fmt::format(R"({{"name": "Figure", "rotation": [0, 205, 0], "children": [
-      {{"include": "human_rig", "override": {{{}}}}}, {{"include": "{}"}}]}})",
-                            anchors, body)};
+  return {name,
+          fmt::format(R"({{"name": "Figure", "rotation": [0, 205, 0], "children": [
+                          {{"include": "human_rig", "override": {{{1}}},
+                           "components": {{"Animator": {{"controller": "gallery_{0}"}}}}}},
+                          {{"include": "{2}",
+                           "components": {{"Animator": {{"controller": "gallery_{0}"}}}}}}]}})",
+                      pose, anchors, body),
+          3.6f, 1.0f, seconds};
 }
 
-/// A weapon or hat on its own, side on, at chest height.
-Exhibit Thing(std::string name, float distance = 1.5f) {
+/// A weapon or hat on its own, side on, at chest height, with the point `centre` metres along +z
+/// in the middle of the picture.
+Exhibit Thing(std::string name, float distance, float centre = 0) {
   return {name,
           fmt::format(R"({{"name": "Figure", "position": [0, 0.9, 0], "rotation": [0, 250, 0],
-                          "children": [{{"include": "{}"}}]}})",
-                      name),
+                          "children": [{{"include": "{}", "position": [0, 0, {}]}}]}})",
+                      name, -centre),
           distance, 0.9f};
 }
 
 const std::vector<Exhibit>& Exhibits() {
   static const std::vector<Exhibit> exhibits = {
-      Character("hero_scout", "rifle", "", "hat_cap"),
-      Character("hero_ranger", "bow"),
-      Character("hero_heavy", "machine_gun"),
-      Character("enemy_gunner", "rifle", "", "hat_beret"),
-      Character("enemy_patrol", "rifle", "", "hat_helmet"),
-      Character("enemy_runner", "pistol_right", "pistol_left"),
-      Character("enemy_shield", "pistol_right"),
-      Character("boss_warlord", "machine_gun", "", "hat_crown"),
-      Thing("rifle"),
-      Thing("pistol_right", 0.8f),
-      Thing("pistol_left", 0.8f),
-      Thing("machine_gun", 1.3f),
-      Thing("bow", 1.8f),
+      Character("hero_scout", "aim", 0.5, "hero_scout", "rifle", "", "hat_cap"),
+      Character("hero_ranger", "idle", 0.5, "hero_ranger", "", "bow"),
+      Character("hero_heavy", "idle", 1, "hero_heavy", "machine_gun"),
+      Character("enemy_gunner", "fire", 0.05, "enemy_gunner", "rifle", "", "hat_beret"),
+      Character("enemy_patrol", "walk", 0.3, "enemy_patrol", "machine_gun", "", "hat_helmet"),
+      Character("enemy_runner", "run", 0.02, "enemy_runner", "pistol_right", "pistol_left"),
+      Character("enemy_shield", "idle", 0.5, "enemy_shield", "pistol_right", "", "hat_helmet"),
+      Character("boss_warlord", "idle", 0.5, "boss_warlord", "machine_gun", "", "hat_crown"),
+      Character("hero_heavy_reload", "reload", 0.5, "hero_heavy", "machine_gun"),
+      Character("enemy_runner_cover", "cover", 0.5, "enemy_runner", "pistol_right", "pistol_left"),
+      Character("enemy_gunner_death", "death", 1.5, "enemy_gunner", "rifle", "", "hat_beret"),
+      {"critter", R"({"name": "Figure", "rotation": [0, 215, 0],
+                      "children": [{"include": "critter_rig"}]})",
+       1.3f, 0.3f},
+      {"hands", R"({"name": "Figure", "rotation": [0, 200, 0], "children": [
+          {"include": "human_rig", "override": {
+              "rightWeaponAnchor": {"children": [{"include": "pistol_right"}]},
+              "leftWeaponAnchor": {"children": [{"include": "pistol_left"}]}}},
+          {"include": "hands_teal"}]})",
+       2.6f, 1.0f},
+      Thing("rifle", 1.9f, 0.25f),
+      Thing("pistol_right", 1.0f, 0.12f),
+      Thing("pistol_left", 1.0f, 0.12f),
+      Thing("machine_gun", 2.1f, 0.25f),
+      Thing("bow", 1.9f, 0.1f),
+      Thing("hat_cap", 1.0f),
+      Thing("hat_helmet", 1.0f),
+      Thing("hat_beret", 1.0f),
       Thing("hat_crown", 1.0f),
   };
   return exhibits;
@@ -74,6 +100,7 @@ class GalleryTest : public engine::testing::DrawingTest,
     engine::testing::TempFolder out, extra;
     cook::BuildContent({ZAVUDU_DATA_FOLDER, out / "cache", "1.0.0"}, out.Path());
     for (const auto& [path, bytes] : cook::ReadFolder(out / "package")) {
+      if (path.starts_with("resources/characters/")) files_[path.substr(10)] = bytes;
       if (!path.starts_with("content/item_model/")) continue;
       const auto bundle = engine::Bundle::FromMemory(bytes, path);
       for (const std::string& name : bundle->FileNames()) files_[name] = bundle->ReadFile(name);
@@ -83,6 +110,10 @@ class GalleryTest : public engine::testing::DrawingTest,
     cook::BuildContent({extra.Path(), extra / "cache", "1.0.0"}, out / "extra");
     files_["gallery_ground.glb"] =
         cook::ReadFolder(out / "extra/package").at("resources/gallery_ground.glb");
+    for (const char* pose : kPoses) {
+      files_[fmt::format("gallery_{}.controller.json", pose)] =
+          fmt::format(R"({{"states": {{"pose": {{"clip": "characters/clips#{}"}}}}}})", pose);
+    }
   }
 
   GalleryTest() : DrawingTest({360, 480}) {
@@ -99,6 +130,7 @@ class GalleryTest : public engine::testing::DrawingTest,
     engine::Instantiate(
         *engine::BuildObject(engine::DataNode::Parse(scene, "gallery"), engine::Resources()));
     Step();
+    StepSeconds(exhibit.seconds);
     Draw();
   }
 
