@@ -20,12 +20,13 @@ struct Exhibit {
 };
 
 /// The human clips that the gallery poses its figures in.
-constexpr const char* kPoses[] = {"idle", "aim", "fire", "reload", "run", "walk", "cover", "death"};
+constexpr const char* kPoses[] = {"idle", "aim",   "fire",  "reload", "run",
+                                  "walk", "cover", "death", "bow_aim"};
 
 /// A character in a pose: the rig, its body, and what it holds and wears. In the game the body
 /// hangs on the rig's bones; here each plays the clip.
 Exhibit Character(std::string name, std::string pose, double seconds, std::string body,
-                  std::string right, std::string left = "", std::string hat = "") {
+                  std::string right, std::string left = "", std::string hat = "", int turn = 205) {
   std::string anchors;
   for (const auto& [anchor, model] :
        {std::pair{"rightWeaponAnchor", right}, {"leftWeaponAnchor", left}, {"hatAnchor", hat}}) {
@@ -34,12 +35,12 @@ Exhibit Character(std::string name, std::string pose, double seconds, std::strin
     anchors += fmt::format(R"("{}": {{"children": [{{"include": "{}"}}]}})", anchor, model);
   }
   return {name,
-          fmt::format(R"({{"name": "Figure", "rotation": [0, 205, 0], "children": [
+          fmt::format(R"({{"name": "Figure", "rotation": [0, {3}, 0], "children": [
                           {{"include": "human_rig", "override": {{{1}}},
                            "components": {{"Animator": {{"controller": "gallery_{0}"}}}}}},
                           {{"include": "{2}",
                            "components": {{"Animator": {{"controller": "gallery_{0}"}}}}}}]}})",
-                      pose, anchors, body),
+                      pose, anchors, body, turn),
           3.6f, 1.0f, seconds};
 }
 
@@ -56,7 +57,7 @@ Exhibit Thing(std::string name, float distance, float centre = 0) {
 const std::vector<Exhibit>& Exhibits() {
   static const std::vector<Exhibit> exhibits = {
       Character("hero_scout", "aim", 0.5, "hero_scout", "rifle", "", "hat_cap"),
-      Character("hero_ranger", "idle", 0.5, "hero_ranger", "", "bow"),
+      Character("hero_ranger", "bow_aim", 0.5, "hero_ranger", "", "bow", "", 240),
       Character("hero_heavy", "idle", 1, "hero_heavy", "machine_gun"),
       Character("enemy_gunner", "fire", 0.05, "enemy_gunner", "rifle", "", "hat_beret"),
       Character("enemy_patrol", "walk", 0.3, "enemy_patrol", "machine_gun", "", "hat_helmet"),
