@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/assets/bundle.h"
+#include "engine/models/model.h"
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
 #include "support/engine/drawing_test.h"
@@ -80,11 +83,11 @@ const std::vector<Exhibit>& Exhibits() {
       Thing("pistol_right", 1.0f, 0.12f),
       Thing("pistol_left", 1.0f, 0.12f),
       Thing("machine_gun", 2.1f, 0.25f),
-      Thing("bow", 1.9f, 0.1f),
-      Thing("hat_cap", 1.0f),
-      Thing("hat_helmet", 1.0f),
-      Thing("hat_beret", 1.0f),
-      Thing("hat_crown", 1.0f),
+      Thing("bow", 2.5f, 0.1f),
+      Thing("hat_cap", 1.6f),
+      Thing("hat_helmet", 1.6f),
+      Thing("hat_beret", 1.6f),
+      Thing("hat_crown", 1.6f),
   };
   return exhibits;
 }
@@ -154,6 +157,27 @@ TEST_P(GalleryTest, StandsDrawnOnItsGround) {
   const engine::Color32 grass = PixelAt({20, 30});
   EXPECT_GT(grass.g, grass.r);
   EXPECT_GT(grass.g, grass.b);
+}
+
+TEST_F(GalleryTest, EveryFigureStaysWithinItsTriangles) {
+  // Up to 30 mobs fight at once, so a figure with all that it wears and holds stays under 1,500.
+  std::map<std::string, size_t> triangles;
+  for (const auto& [path, bytes] : files_) {
+    if (!path.ends_with(".glb")) continue;
+    // A held or worn thing is included as NAME and cooked as NAME_model.
+    std::string name = path.substr(0, path.size() - 4);
+    const auto model = engine::Resources().Load<engine::Model>(name);
+    if (name.ends_with("_model")) name.resize(name.size() - 6);
+    for (const auto& mesh : model->meshes) triangles[name] += mesh->indices.size() / 3;
+  }
+  for (const Exhibit& exhibit : Exhibits()) {
+    size_t total = 0;
+    for (const auto& [name, count] : triangles) {
+      if (exhibit.figure.find('"' + name + '"') != std::string::npos) total += count;
+    }
+    EXPECT_GT(total, 0u) << exhibit.name;
+    EXPECT_LT(total, 1500u) << exhibit.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, GalleryTest, ::testing::ValuesIn(Exhibits()),
