@@ -20,16 +20,19 @@ struct Exhibit {
   float distance = 3.6f;
   float height = 1.0f;
   double seconds = 0;
+  /// How many figures stand in it.
+  size_t figures = 1;
 };
 
 /// The human clips that the gallery poses its figures in.
 constexpr const char* kPoses[] = {"idle", "aim",   "fire",  "reload", "run",
                                   "walk", "cover", "death", "bow_aim"};
 
-/// A character in a pose: the rig, its body, and what it holds and wears. In the game the body
-/// hangs on the rig's bones; here each plays the clip.
+/// A character in a pose, at the size of its stat 18: the rig, its body, and what it holds and
+/// wears. In the game the body hangs on the rig's bones; here each plays the clip.
 Exhibit Character(std::string name, std::string pose, double seconds, std::string body,
-                  std::string right, std::string left = "", std::string hat = "", int turn = 205) {
+                  std::string right, std::string left = "", std::string hat = "", int turn = 205,
+                  float size = 1) {
   std::string anchors;
   for (const auto& [anchor, model] :
        {std::pair{"rightWeaponAnchor", right}, {"leftWeaponAnchor", left}, {"hatAnchor", hat}}) {
@@ -38,13 +41,14 @@ Exhibit Character(std::string name, std::string pose, double seconds, std::strin
     anchors += fmt::format(R"("{}": {{"children": [{{"include": "{}"}}]}})", anchor, model);
   }
   return {name,
-          fmt::format(R"({{"name": "Figure", "rotation": [0, {3}, 0], "children": [
+          fmt::format(R"({{"name": "Figure", "rotation": [0, {3}, 0], "scale": {4},
+                          "children": [
                           {{"include": "human_rig", "override": {{{1}}},
                            "components": {{"Animator": {{"controller": "gallery_{0}"}}}}}},
                           {{"include": "{2}",
                            "components": {{"Animator": {{"controller": "gallery_{0}"}}}}}}]}})",
-                      pose, anchors, body, turn),
-          3.6f, 1.0f, seconds};
+                      pose, anchors, body, turn, size),
+          3.6f * size, size, seconds};
 }
 
 /// A weapon or hat on its own, side on, at chest height, with the point `centre` metres along +z
@@ -57,6 +61,20 @@ Exhibit Thing(std::string name, float distance, float centre = 0) {
           distance, 0.9f};
 }
 
+/// Figures side by side, `spacing` metres apart, seen from `distance`: do they read at a glance?
+Exhibit LineUp(std::string name, const std::vector<Exhibit>& figures, float spacing,
+               float distance) {
+  std::string row;
+  for (size_t i = 0; i < figures.size(); ++i) {
+    const float x = (static_cast<float>(i) - static_cast<float>(figures.size() - 1) / 2) * spacing;
+    row += fmt::format(R"({}{{"name": "Place", "position": [{}, 0, 0], "children": [{}]}})",
+                       i ? ", " : "", x, figures[i].figure);
+  }
+  return {name,     fmt::format(R"({{"name": "Row", "children": [{}]}})", row),
+          distance, 1.0f,
+          0.5,      figures.size()};
+}
+
 const std::vector<Exhibit>& Exhibits() {
   static const std::vector<Exhibit> exhibits = {
       Character("hero_scout", "aim", 0.5, "hero_scout", "rifle", "", "hat_cap"),
@@ -65,8 +83,9 @@ const std::vector<Exhibit>& Exhibits() {
       Character("enemy_gunner", "fire", 0.05, "enemy_gunner", "rifle", "", "hat_beret"),
       Character("enemy_patrol", "walk", 0.3, "enemy_patrol", "machine_gun", "", "hat_helmet"),
       Character("enemy_runner", "run", 0.02, "enemy_runner", "pistol_right", "pistol_left"),
-      Character("enemy_shield", "idle", 0.5, "enemy_shield", "pistol_right", "", "hat_helmet"),
-      Character("boss_warlord", "idle", 0.5, "boss_warlord", "machine_gun", "", "hat_crown"),
+      Character("enemy_shield", "idle", 0.5, "enemy_shield", "pistol_right", "", "hat_visor"),
+      Character("boss_warlord", "idle", 0.5, "boss_warlord", "machine_gun", "", "hat_crown", 205,
+                1.35f),
       Character("hero_heavy_reload", "reload", 0.5, "hero_heavy", "machine_gun"),
       Character("enemy_runner_cover", "cover", 0.5, "enemy_runner", "pistol_right", "pistol_left"),
       Character("enemy_gunner_death", "death", 1.5, "enemy_gunner", "rifle", "", "hat_beret"),
@@ -87,13 +106,25 @@ const std::vector<Exhibit>& Exhibits() {
       Thing("hat_cap", 1.6f),
       Thing("hat_helmet", 1.6f),
       Thing("hat_beret", 1.6f),
+      Thing("hat_visor", 1.6f),
       Thing("hat_crown", 1.6f),
+      LineUp("enemies",
+             {Character("", "idle", 0, "enemy_gunner", "rifle", "", "hat_beret", 180),
+              Character("", "idle", 0, "enemy_patrol", "machine_gun", "", "hat_helmet", 180),
+              Character("", "idle", 0, "enemy_runner", "pistol_right", "pistol_left", "", 180),
+              Character("", "idle", 0, "enemy_shield", "pistol_right", "", "hat_visor", 180)},
+             1.3f, 10),
+      LineUp("heroes",
+             {Character("", "idle", 0, "hero_scout", "rifle", "", "hat_cap", 180),
+              Character("", "idle", 0, "hero_ranger", "", "bow", "", 180),
+              Character("", "idle", 0, "hero_heavy", "machine_gun", "", "", 180)},
+             1.3f, 7),
   };
   return exhibits;
 }
 
 constexpr const char* kGround = R"({"castShadows": false, "parts": [
-    {"shape": "Box", "size": [12, 0.2, 12], "position": [0, -0.1, 0], "color": "#86C95A"}]})";
+    {"shape": "Box", "size": [40, 0.2, 40], "position": [0, -0.1, 0], "color": "#86C95A"}]})";
 
 /// Cooks the real data folder and draws each character and weapon on a lawn. With ZAVUDU_SHOTS
 /// set, the pictures are saved there.
@@ -176,7 +207,7 @@ TEST_F(GalleryTest, EveryFigureStaysWithinItsTriangles) {
       if (exhibit.figure.find('"' + name + '"') != std::string::npos) total += count;
     }
     EXPECT_GT(total, 0u) << exhibit.name;
-    EXPECT_LT(total, 1500u) << exhibit.name;
+    EXPECT_LT(total, 1500u * exhibit.figures) << exhibit.name;
   }
 }
 
