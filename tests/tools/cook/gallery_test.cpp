@@ -70,8 +70,10 @@ Exhibit LineUp(std::string name, const std::vector<Exhibit>& figures, float spac
     row += fmt::format(R"({}{{"name": "Place", "position": [{}, 0, 0], "children": [{}]}})",
                        i ? ", " : "", x, figures[i].figure);
   }
+  // The camera looks down 6 degrees; it is raised so that the row stands mid-picture.
+  const float height = 0.8f + 0.105f * distance;
   return {name,     fmt::format(R"({{"name": "Row", "children": [{}]}})", row),
-          distance, 1.0f,
+          distance, height,
           0.5,      figures.size()};
 }
 
@@ -88,7 +90,7 @@ const std::vector<Exhibit>& Exhibits() {
                 1.35f),
       Character("hero_heavy_reload", "reload", 0.5, "hero_heavy", "machine_gun"),
       Character("enemy_runner_cover", "cover", 0.5, "enemy_runner", "pistol_right", "pistol_left"),
-      Character("enemy_gunner_death", "death", 1.5, "enemy_gunner", "rifle", "", "hat_beret"),
+      Character("enemy_gunner_death", "death", 1.5, "enemy_gunner", "rifle", "", "hat_beret", 235),
       {"critter", R"({"name": "Figure", "rotation": [0, 215, 0],
                       "children": [{"include": "critter_rig"}]})",
        1.3f, 0.3f},
