@@ -1,0 +1,16 @@
+#include "gameplay/ai/register_ai.h"
+
+#include "engine/behaviour/behaviour_catalog.h"
+#include "gameplay/ai/tasks/animator_speed_tasks.h"
+#include "gameplay/ai/tasks/mob_tasks.h"
+#include "gameplay/ai/tasks/nav_mesh_tasks.h"
+#include "gameplay/ai/tasks/select_next_point.h"
+
+namespace zavudu {
+
+void RegisterAiTasks(engine::BehaviourCatalog& catalog) {
+  catalog.Add<NavMeshMoveTask, NavMeshMoveWayPointTask, NavMeshPatrolTask, SelectNextPoint>();
+  catalog.Add<SelectEnemyAction, PlayMobAnimation, SetAnimatorRunSpeed, SetAnimatorSpeed>();
+}
+
+}  // namespace zavudu

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "content/rows/row_ref.h"
+#include "core/context/context_instance.h"
+#include "gameplay/mobs/mob_spawn_data.h"
+#include "tables/row_types.h"
+
+namespace zavudu {
+
+class LevelSceneController;
+class PlayerMobController;
+
+/// Raised in the level context when the player's weapon (or hero) has changed on the living mob.
+struct WeaponChangedEvent : GlobalEvent {};
+
+/// Holds the player's mob for the level and decides what it wears: the weapon of the scene's tab,
+/// the body for that weapon, the skin and the mask; equips during play and re-dresses for another
+/// hero. A service of the level context.
+class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
+ public:
+  using ItemsBySlot = std::map<int32_t, RowRef<ItemEntry>>;
+
+  /// The hero selected on the campaign node; 0 for none.
+  int32_t GetSelectedHero() const;
+  /// Without mask and skin when `visualOnly` in a first-person scene.
+  ItemsBySlot GetInitialItems(bool visualOnly) const;
+  ItemsBySlot GetInitialItemsWithParams(bool maskAndSkin, int32_t weaponTab) const;
+  /// The item equipped in that slot, within the tab or in any tab; none when nothing is.
+  RowRef<ItemEntry> GetEquippedSlotItem(int32_t slot, std::optional<int32_t> tab) const;
+  /// The tab of the scene's weapon type; 2 without one.
+  int32_t GetCurrentSceneWeaponInventoryTab() const;
+  /// The body for the weapon's item type (1 without a weapon); none when no body fits.
+  RowRef<ItemEntry> TryGetBodyForWeapon(const RowRef<ItemEntry>& weapon) const;
+
+  void EquipOnMob(const RowRef<ItemEntry>& item, bool cosmetic, Action action = nullptr);
+  void AddItem(const RowRef<ItemEntry>& item, bool cosmetic, Action action);
+  void UpdateBodyForWeapon(const RowRef<ItemEntry>& item, Action action);
+  /// Re-dresses the mob as another hero.
+  void UpdateHero(int32_t heroId, Action action = nullptr);
+  /// A developer method.
+  void EquipOnMobDebug(int32_t itemId);
+
+  /// Whether the scene's weapon type is "pistols" or "pistols_selective".
+  bool FirstPersonScene() const;
+
+  /// The player's mob, made and owned by the player loading state.
+  Ref<PlayerMobController> Mob;
+  /// The record of the scene's Player map point.
+  MobSpawnData SpawnData;
+  Ref<LevelSceneController> Scene;
+};
+
+}  // namespace zavudu

@@ -1,0 +1,46 @@
+#include "gameplay/states/player_loading_game_state.h"
+
+#include "gameplay/mobs/fp_player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/states/level_events.h"
+#include "model/heroes/mobs_shared_utils.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
+
+namespace zavudu {
+
+namespace {
+
+std::unique_ptr<PlayerMobController> CreatePlayerMob(Context& level, PlayerMobHolder& holder) {
+  MobSpawnData spawn = holder.SpawnData;
+  if (const int32_t hero = holder.GetSelectedHero(); hero > 0) spawn.mobId = hero;
+  const auto& model = *level.GetSharedObject<ISharedModelManager>();
+  if (const auto trying = MobsSharedUtils::GetAliveTryingMob(model)) {
+    spawn.mobId = std::stoi(trying->Id());
+  }
+  if (holder.FirstPersonScene()) {
+    spawn.mobId = 9;
+    return std::make_unique<FPPlayerMobController>(&level, std::move(spawn));
+  }
+  return std::make_unique<PlayerMobController>(&level, std::move(spawn));
+}
+
+}  // namespace
+
+void PlayerLoadingGameState::Start() {
+  const Ref<PlayerMobHolder> holder = context_->GetSharedObject<PlayerMobHolder>();
+  if (holder->Mob) holder->Mob->Dispose();
+  mob_ = context_->AddDisposable(CreatePlayerMob(*context_, *holder));
+  holder->Mob = mob_;
+  const PlayerMobHolder::ItemsBySlot customItems = holder->GetInitialItems(true);
+  mob_->MobViewLoaded = {this, &PlayerLoadingGameState::HandleViewLoaded};
+  for (const auto& [slot, item] : holder->GetInitialItems(false)) mob_->AddItem(item, false);
+  mob_->CollectValues();
+  mob_->Load(customItems);
+}
+
+void PlayerLoadingGameState::HandleViewLoaded() {
+  if (context_) context_->events.Invoke<PlayerLoadedEvent>();
+}
+
+}  // namespace zavudu

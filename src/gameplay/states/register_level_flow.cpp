@@ -1,0 +1,23 @@
+#include "gameplay/states/register_states.h"
+
+#include "core/registry/type_registry.h"
+#include "engine/behaviour/behaviour_catalog.h"
+#include "gameplay/rewards/mob_kill_rewards_tracker.h"
+#include "gameplay/states/end_states.h"
+#include "gameplay/states/flow_states.h"
+#include "gameplay/states/player_loading_game_state.h"
+
+namespace zavudu {
+
+void RegisterLevelFlow(TypeRegistry& registry) {
+  registry.Add<MobKillRewardsTracker, KillBonusRewardsTracker>({.id = 3});
+}
+
+void RegisterLevelFlowTasks(engine::BehaviourCatalog& trees) {
+  trees.Add<ShootingAimGameState, WeaponReloadingGameState, SlowMotionGameState>();
+  trees.Add<KillCounterGameState, SpawnNextWaveGameState, StopMobs, SetHudState>();
+  trees.Add<SetAllowAimTask, ContractsSelectionGameState>();
+  trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
+}
+
+}  // namespace zavudu
