@@ -78,7 +78,7 @@ TEST_F(CheckRulesTest, RowsThatWouldReadWrongAreNamed) {
   Author({{"bundles/effects/flash.object.json", "{}"},
           {"bundles/effects/puff.object.json", "{}"},
           {"tables/rows.json", R"({
-    "effects": [{"id": 1, "bundle": "flash", "scale": 1}, {"id": 2, "bundle": "puff"}],
+    "effects": [{"id": 1, "bundle": "flash", "scale": 1}, {"id": 2, "bundle": "puff"}, {"id": 3, "bundle": "puff", "scale": 0.5}],
     "collision_fx_settings": [{"default_surface": 3}], "surface_type": [{"id": 3}],
     "zavudu_audio_settings": [{"id": 1}],
     "bonus_element_type": [{"tech_title": "item", "group_on_receive": 1}, {"tech_title": "coins", "group_on_receive": 1}],

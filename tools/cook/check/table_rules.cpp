@@ -22,9 +22,9 @@ void ForEachRow(CookedData& data, std::string_view table, Visit visit) {
   }
 }
 
-/// An absent column reads 0, and an effect or sprite of scale 0 shows nothing.
+/// An absent column reads 0, and an effect or a placed sprite of scale 0 shows nothing.
 void CheckScales(CookedData& data) {
-  for (const std::string_view table : {"effects", "sprites"}) {
+  for (const std::string_view table : {"effects", "sprite_transform", "interactive_sprite"}) {
     ForEachRow(data, table, [&](const AuthoredRow& row) {
       if (!row.source.Find("scale"))
         data.problems.Add(row.source, "\"scale\" is missing, and an absent scale reads 0");
