@@ -108,5 +108,16 @@ TEST_F(LevelSceneTest, EverySceneShowsSkyOverGroundFromThePlayersView) {
   }
 }
 
+TEST_F(LevelSceneTest, TheCanyonPlatformRidesItsRails) {
+  View("canyon_4");
+  engine::SceneObject* deck = engine::FindObject("Deck");
+  ASSERT_NE(deck, nullptr);
+  const float start = deck->Position().z;
+  StepSeconds(4);
+  EXPECT_NEAR(deck->Position().z - start, 6, 0.5f);
+  StepSeconds(4);
+  EXPECT_NEAR(deck->Position().z - start, 0, 0.5f);
+}
+
 }  // namespace
 }  // namespace zavudu::testing
