@@ -93,5 +93,32 @@ TEST_F(CheckRulesTest, RowsThatWouldReadWrongAreNamed) {
                   HasSubstr("tables/rows.json:6: the size stat 18 must default to 1")));
 }
 
+TEST_F(CheckRulesTest, WalkersRunByRootMotionAndHeadShotsNeedTheHeadsOwnCollider) {
+  constexpr const char* kClips =
+      R"({"nodes": [{"name": "N"}], "parts": [{"shape": "Box", "node": "N"}],
+      "clips": {"idle": {"length": 1, "keys": {"N": {"position": [[0, [0, 0, 0]]]}}},
+                "run": {"length": 1, "rootMotion": [[0, [0, 0, 0]], [1, [0, 0, 3]]],
+                        "keys": {"N": {"position": [[0, [0, 0, 0]]]}}}}})";
+  constexpr const char* kRun =
+      R"({"states": {"idle": {"clip": "clips#idle"}, "run": {"clip": "clips#run"}}})";
+  Author({{"bundles/animations/sprinter/clips.model.json", kClips},
+          {"bundles/animations/sprinter/sprinter.controller.json", kRun},
+          {"bundles/animations/jogger/clips.model.json", kClips},
+          {"bundles/animations/jogger/jogger.controller.json", kRun},
+          {"tables/mobs.json", R"({"animations": [
+             {"bundle": "sprinter"},
+             {"bundle": "jogger", "root_motion": 1}]})"},
+          {"bundles/item_model/good/good.object.json", R"({"children": [{"name": "Base HumanHead",
+             "components": {"SphereCollider": {}}, "children": [{"name": "headShotAnchor"}]}]})"},
+          {"bundles/item_model/bad/bad.object.json", R"({"children": [{"name": "Base HumanHead",
+             "children": [{"name": "Skull", "components": {"SphereCollider": {}}}]}]})"},
+          {"bundles/item_model/body/body.object.json",
+           R"({"children": [{"name": "Base HumanHead"}]})"}});
+  EXPECT_THAT(Faults(), ElementsAre(HasSubstr("tables/mobs.json:2: its clips run, so it needs "
+                                              "\"root_motion\": 1"),
+                                    HasSubstr("bundles/item_model/bad/bad.object.json: the head "
+                                              "collider must sit on \"Base HumanHead\" itself")));
+}
+
 }  // namespace
 }  // namespace zavudu::testing

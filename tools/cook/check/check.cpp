@@ -1,5 +1,6 @@
 #include "cook/check/check.h"
 
+#include "cook/check/mob_rules.h"
 #include "cook/check/scene_rules.h"
 #include "cook/check/table_rules.h"
 #include "cook/package/conversion.h"
@@ -120,6 +121,7 @@ void Check(CookedData& data) {
   CheckIcons(data);
   CheckLevelScenes(data);
   CheckRows(data);
+  CheckMobs(data);
   for (const auto& [path, csv] : data.scaleTables) CheckScaleTable(path, csv, data.problems);
 }
 
