@@ -36,7 +36,8 @@ std::vector<std::string> LevelScenes() {
 }
 
 /// Draws every level scene from the player's camera, as the game places it. The real data folder is
-/// cooked once; its resources and the files of its biome bundles are then served as resources.
+/// cooked once; its resources and the files of its biome and effect bundles are then served as
+/// resources.
 class LevelSceneTest : public engine::testing::DrawingTest {
  protected:
   static void SetUpTestSuite() {
@@ -46,7 +47,8 @@ class LevelSceneTest : public engine::testing::DrawingTest {
     for (auto& [path, bytes] : cook::ReadFolder(out / "package")) {
       if (path.starts_with("resources/")) {
         files_[path.substr(path.find('/') + 1)] = bytes;
-      } else if (path.starts_with("content/bioms/bundle/")) {
+      } else if (path.starts_with("content/bioms/bundle/") ||
+                 path.starts_with("content/effects/bundle/")) {
         for (auto& entry : engine::ReadZip(bytes)) files_[entry.name] = std::move(entry.bytes);
       }
     }
@@ -106,6 +108,19 @@ TEST_F(LevelSceneTest, EverySceneShowsSkyOverGroundFromThePlayersView) {
     }
     EXPECT_GE(colours.size(), 12u) << scene;
   }
+}
+
+TEST_F(LevelSceneTest, ABarrelGoesUpInAFireball) {
+  View("meadow_2");
+  engine::Instantiate(*engine::BuildObject(
+      engine::DataNode::Parse(R"({"position": [0, 0.6, 11.5], "include": "explosion"})", "boom"),
+      engine::Resources()));
+  StepSeconds(0.2);
+  engine::Image picture = Shoot("meadow_2_explosion");
+  // The barrels stand a little above the middle of the view; the fire there is bright and warm.
+  const engine::Color32 fire = picture.At(picture.width / 2, picture.height * 46 / 100);
+  EXPECT_GT(fire.r, 200);
+  EXPECT_GT(fire.r, fire.b + 60);
 }
 
 TEST_F(LevelSceneTest, TheCanyonPlatformRidesItsRails) {
