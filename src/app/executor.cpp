@@ -41,6 +41,8 @@
 #include "core/versions/version_model.h"
 #include "core/versions/version_util.h"
 #include "engine/assets/asset_source.h"
+#include "gameplay/scene/scenes_manager.h"
+#include "gameplay/states/game_state_manager.h"
 #include "services/errors/basic_exceptions_handler.h"
 #include "services/errors/error_developer_settings.h"
 #include "services/errors/exceptions_manager.h"
@@ -160,7 +162,16 @@ void Executor::HandleDeployLoaded() {
 void Executor::HandleGameLoaded() {
   Context& permanent = *permanentContext_;
   if (permanent.shared.TryGet<GDPRController>()) return;
-  permanent.shared.Add<GDPRController>();
+  permanent.shared.Add<ScenesManager>();
+  Ref<GDPRController> consent = permanent.shared.Add<GDPRController>();
+  if (GDPRController::Accepted()) return StartGameStates();
+  consent->SetAcceptCallback({this, &Executor::StartGameStates});
+}
+
+// Once for each "Permanent": the tree's first state loads the save and the rest follows from it.
+void Executor::StartGameStates() {
+  if (permanentContext_->shared.TryGet<GameStateManager>()) return;
+  permanentContext_->shared.Add<GameStateManager>();
 }
 
 // Editor sessions report only when a developer asks for it.

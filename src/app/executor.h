@@ -35,6 +35,7 @@ class Executor final : public Tracked {
   void StartDeployQueue();
   void HandleDeployLoaded();
   void HandleGameLoaded();
+  void StartGameStates();
 
   const std::string server_;
   std::unique_ptr<Context> root_;
