@@ -6,6 +6,7 @@
 #include "gameplay/states/flow_states.h"
 #include "gameplay/states/player_loading_game_state.h"
 #include "gameplay/states/register_states.h"
+#include "gameplay/states/sound_states.h"
 
 namespace zavudu {
 
@@ -15,6 +16,7 @@ void RegisterLevelFlow(TypeRegistry& registry) {
   registry.Add<ILevelContextObject, MarloLevelBridge>();
   registry.Add<ILevelContextObject, MarloLevelStatisticsSender>();
   registry.Add<ILevelContextObject, HeroTryController>();
+  registry.Add<ILevelContextObject, ZavuduSoundBridge>();
 }
 
 void RegisterLevelFlowTasks(engine::BehaviourCatalog& trees) {
@@ -22,6 +24,7 @@ void RegisterLevelFlowTasks(engine::BehaviourCatalog& trees) {
   trees.Add<KillCounterGameState, SpawnNextWaveGameState, StopMobs, SetHudState>();
   trees.Add<SetAllowAimTask, ContractsSelectionGameState, SendLevelCompleteStatisticsGameState>();
   trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
+  trees.Add<MoveObjectGameState, PlaySoundState, StopMusicState>();
 }
 
 }  // namespace zavudu
