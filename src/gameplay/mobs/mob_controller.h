@@ -32,6 +32,8 @@ struct ZavuduMobSharedModel;
 
 /// Developer switches of the battle.
 struct ZavuduDeveloperSettings {
+  /// Level scenes load by name alone, without their biome's bundle.
+  static inline bool skipBioms = false;
   /// Every hit takes 100000 times its damage and removes every shield at once.
   static inline bool megaDamage = false;
   /// Every hit takes 0.01.

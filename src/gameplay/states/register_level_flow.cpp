@@ -1,7 +1,10 @@
+#include "core/developer/debug_method.h"
 #include "core/registry/type_registry.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/rewards/mob_kill_rewards_tracker.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/scene/object_references.h"
 #include "gameplay/states/end_states.h"
 #include "gameplay/states/flow_states.h"
 #include "gameplay/states/player_loading_game_state.h"
@@ -17,6 +20,13 @@ void RegisterLevelFlow(TypeRegistry& registry) {
   registry.Add<ILevelContextObject, MarloLevelStatisticsSender>();
   registry.Add<ILevelContextObject, HeroTryController>();
   registry.Add<ILevelContextObject, ZavuduSoundBridge>();
+  AddDebugMethod(registry, "LevelSceneController.ToggleParticles",
+                 &LevelSceneController::ToggleParticles);
+  AddDebugMethod(registry, "LevelSceneController.ToggleColliders",
+                 &LevelSceneController::ToggleColliders);
+  AddDebugMethod(registry, "LevelSceneController.ToggleFog", &LevelSceneController::ToggleFog);
+  AddDebugMethod(registry, "ObjectsReferencesHolder.ResetObjectReferences",
+                 &ObjectsReferencesHolder::ResetObjectReferences);
 }
 
 void RegisterLevelFlowTasks(engine::BehaviourCatalog& trees) {
