@@ -173,6 +173,8 @@ class MobController : public virtual Tracked,
   void BuildBaseItems();
   void CheckWeapon(const ItemEntry& item);
   void AddItemStats(const ItemEntry& item);
+  /// The row's scale table at the hero's level, 1 for any other mob.
+  void AddScaleTableStats();
   void HandleMobViewLoaded();
   void TryDisappear();
   void Decompose();

@@ -10,6 +10,7 @@
 #include "gameplay/states/player_loading_game_state.h"
 #include "gameplay/states/register_states.h"
 #include "gameplay/states/sound_states.h"
+#include "gameplay/stats/mob_stats_scaler_controller.h"
 
 namespace zavudu {
 
@@ -20,6 +21,7 @@ void RegisterLevelFlow(TypeRegistry& registry) {
   registry.Add<ILevelContextObject, MarloLevelStatisticsSender>();
   registry.Add<ILevelContextObject, HeroTryController>();
   registry.Add<ILevelContextObject, ZavuduSoundBridge>();
+  registry.Add<ILevelContextObject, MobStatsScalerController>();
   AddDebugMethod(registry, "LevelSceneController.ToggleParticles",
                  &LevelSceneController::ToggleParticles);
   AddDebugMethod(registry, "LevelSceneController.ToggleColliders",
