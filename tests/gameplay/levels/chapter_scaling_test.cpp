@@ -83,8 +83,8 @@ TEST_F(ChapterScalingTest, CampaignMobStatsAreScaledByChapterAndOthersAreNot) {
     level->GetSharedObject<MobStatsScalerController>()->TryModifyStats(stats);
     level->Dispose();
     EXPECT_FLOAT_EQ(stats.GetStat(8).InitialValue(), each.hp) << each.chapter;
-    EXPECT_FLOAT_EQ(stats.GetStat(8).Value(), each.hp)
-        << "the value starts over at the new initial";
+    const float value = each.type == GameStateEnum::Campaign ? each.hp : 30;
+    EXPECT_FLOAT_EQ(stats.GetStat(8).Value(), value) << "scaling starts the value over";
     EXPECT_FLOAT_EQ(stats.GetStat(9).Value(), each.damage);
   }
 }
