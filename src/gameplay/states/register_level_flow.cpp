@@ -1,6 +1,7 @@
 #include "core/developer/debug_method.h"
 #include "core/registry/type_registry.h"
 #include "engine/behaviour/behaviour_catalog.h"
+#include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/rewards/mob_kill_rewards_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -15,6 +16,8 @@
 namespace zavudu {
 
 void RegisterLevelFlow(TypeRegistry& registry) {
+  registry.Add<LevelsProvider, ContractLevelsProvider>(
+      {.id = static_cast<int>(GameStateEnum::Contract)});
   registry.Add<MobKillRewardsTracker, KillBonusRewardsTracker>({.id = 3});
   registry.Add<ExecutorAddon, MarloExecutorAddon>();
   registry.Add<ILevelContextObject, MarloLevelBridge>();
