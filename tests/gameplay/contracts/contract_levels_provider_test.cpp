@@ -33,6 +33,7 @@ class ContractLevelsProviderTest : public RulesTest {
                           {"id": 5, "level_scene": 15, "common_level": 1},
                           {"id": 6, "level_scene": 16, "common_level": 1}])");
     SetNow(1700000000);
+    StartLocalData();
   }
   ~ContractLevelsProviderTest() override {
     ContractLevelsProvider::debugUnrestrictedContracts = false;
@@ -84,6 +85,27 @@ TEST_F(ContractLevelsProviderTest, WithoutACurrentContractALevelIsReportedAndEmp
   provider->CurrentSlotIndex = 9;
   EXPECT_FALSE(provider->GetActualLevel().sceneEntry);
   EXPECT_THAT(TakeReportKeys(), ::testing::Contains("CONTRACTS"));
+}
+
+TEST_F(ContractLevelsProviderTest, ScenesWhoseBiomeBundleIsOnTheDeviceAreDrawnFirst) {
+  LoadRules(R"(
+    "contract_slots": [{"id": 1}],
+    "contract_types": [{"id": 1, "levels_count": 3}],
+    "slot_contract_types": [{"id": 1, "slot": 1, "contract_type": 1, "weight": 1}],
+    "bioms": [{"id": 1, "bundle": "here.zbundle"}, {"id": 2, "bundle": "away.zbundle"}],
+    "level_scene": [{"id": 11, "biom": 1}, {"id": 12, "biom": 2}, {"id": 13, "biom": 1},
+                    {"id": 14, "biom": 1}, {"id": 15, "biom": 2}, {"id": 16, "biom": 2}],
+    "contract_levels": [{"id": 1, "level_scene": 11, "final_level": 1},
+                        {"id": 2, "level_scene": 12, "final_level": 1},
+                        {"id": 3, "level_scene": 13, "common_level": 1},
+                        {"id": 4, "level_scene": 14, "common_level": 1},
+                        {"id": 5, "level_scene": 15, "common_level": 1},
+                        {"id": 6, "level_scene": 16, "common_level": 1}])");
+  dataFolder_.Write("cache/content/bioms/bundle/here.zbundle", "zip");
+  level_ = CreateLevelContext();
+  std::vector<int32_t> scenes = Scenes(*level_->GetSharedObject<ContractLevelsProvider>()).at(1);
+  std::sort(scenes.begin(), scenes.end());
+  EXPECT_EQ(scenes, (std::vector<int32_t>{11, 13, 14}));
 }
 
 }  // namespace
