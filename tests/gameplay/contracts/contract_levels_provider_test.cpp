@@ -1,7 +1,11 @@
 #include "gameplay/contracts/contract_levels_provider.h"
 
+#include "core/storage/local_data.h"
+#include "foundation/time/date_time.h"
 #include "gameplay/states/register_states.h"
 #include "meta/inventory/register_inventory.h"
+#include "model/save/auto_save.h"
+#include "model/save/save_system_controller.h"
 #include "model/schema/campaign_models.h"
 #include "model/schema/contract_models.h"
 #include "support/rules/rules_test.h"
@@ -10,14 +14,7 @@
 namespace zavudu::testing {
 namespace {
 
-class ContractLevelsProviderTest : public RulesTest {
- protected:
-  ContractLevelsProviderTest() {
-    RegisterStates(Registry());
-    RegisterLevelFlow(Registry());
-    RegisterInventory(Registry());
-    ContractLevelsProvider::debugUnrestrictedContracts = true;
-    LoadRules(R"(
+constexpr const char* kRules = R"(
       "contract_slots": [{"id": 1}, {"id": 2}, {"id": 3, "requirement_level": 5}],
       "contract_types": [{"id": 1, "levels_count": 3, "reward": 1}],
       "money_batch": [{"id": 1}],
@@ -31,7 +28,16 @@ class ContractLevelsProviderTest : public RulesTest {
                           {"id": 3, "level_scene": 13, "common_level": 1},
                           {"id": 4, "level_scene": 14, "common_level": 1},
                           {"id": 5, "level_scene": 15, "common_level": 1},
-                          {"id": 6, "level_scene": 16, "common_level": 1}])");
+                          {"id": 6, "level_scene": 16, "common_level": 1}])";
+
+class ContractLevelsProviderTest : public RulesTest {
+ protected:
+  ContractLevelsProviderTest() {
+    RegisterStates(Registry());
+    RegisterLevelFlow(Registry());
+    RegisterInventory(Registry());
+    ContractLevelsProvider::debugUnrestrictedContracts = true;
+    LoadRules(kRules);
     SetNow(1700000000);
     StartLocalData();
   }
@@ -79,6 +85,31 @@ TEST_F(ContractLevelsProviderTest, TheSameSeedsGiveTheSameContractsAndLockedSlot
   EXPECT_EQ(provider->GetRewardForLevel()->LastValue.Value, 5);
 }
 
+TEST_F(ContractLevelsProviderTest, ContractsAreTheSameAfterARestart) {
+  const auto startSave = [&] {
+    SaveSystemModuleController().Execute(*permanent_);
+    permanent_->GetSharedObject<SaveSystemController>()->Load();
+    ASSERT_TRUE(
+        StepUntil([&] { return permanent_->GetSharedObject<SaveSystemController>()->IsLoaded(); }));
+  };
+  startSave();
+  level_ = CreateLevelContext("Before");
+  const auto before = Scenes(*level_->GetSharedObject<ContractLevelsProvider>());
+  level_->Dispose();
+  permanent_->GetSharedObject<SaveSystemController>()->Save();
+  Step(2);
+
+  RestartModel();
+  LoadRules(kRules);
+  SetNow(1700000000 + 3600);
+  StartLocalData();
+  startSave();
+  level_ = CreateLevelContext("After");
+  EXPECT_EQ(Scenes(*level_->GetSharedObject<ContractLevelsProvider>()), before);
+  EXPECT_EQ(Model().GetNode<ZavuduContractsSharedModel>()->GenerationTimestamp(), 1700000000)
+      << "the seeds came from the save, not from a new draw";
+}
+
 TEST_F(ContractLevelsProviderTest, WithoutACurrentContractALevelIsReportedAndEmpty) {
   level_ = CreateLevelContext();
   const auto provider = level_->GetSharedObject<ContractLevelsProvider>();
@@ -106,6 +137,22 @@ TEST_F(ContractLevelsProviderTest, ScenesWhoseBiomeBundleIsOnTheDeviceAreDrawnFi
   std::vector<int32_t> scenes = Scenes(*level_->GetSharedObject<ContractLevelsProvider>()).at(1);
   std::sort(scenes.begin(), scenes.end());
   EXPECT_EQ(scenes, (std::vector<int32_t>{11, 13, 14}));
+}
+
+TEST_F(ContractLevelsProviderTest, TheDaysFirstStartIsKeptUntilANewDay) {
+  constexpr char kKey[] = "SCHEDULED_NOTIFICATION_TIME";
+  const DateTime earlier = DateTime::Now() - TimeSpanFromSeconds(60);
+  LocalData::SetValue(kKey, earlier);
+  level_ = CreateLevelContext("First");
+  level_->GetSharedObject<ContractLevelsProvider>();
+  level_->Dispose();
+  const bool sameDay = earlier.Date() == DateTime::Today();
+  EXPECT_EQ(LocalData::GetValueSafe<DateTime>(kKey) == earlier, sameDay);
+
+  LocalData::SetValue(kKey, DateTime::Today() - TimeSpanFromSeconds(3600));
+  level_ = CreateLevelContext("Second");
+  level_->GetSharedObject<ContractLevelsProvider>();
+  EXPECT_EQ(LocalData::GetValueSafe<DateTime>(kKey).Date(), DateTime::Today()) << "yesterday's";
 }
 
 }  // namespace
