@@ -95,6 +95,7 @@ TEST_F(ContractLevelsProviderTest, ContractsAreTheSameAfterARestart) {
   startSave();
   level_ = CreateLevelContext("Before");
   const auto before = Scenes(*level_->GetSharedObject<ContractLevelsProvider>());
+  const int32_t generated = Model().GetNode<ZavuduContractsSharedModel>()->GenerationTimestamp();
   level_->Dispose();
   permanent_->GetSharedObject<SaveSystemController>()->Save();
   Step(2);
@@ -104,10 +105,11 @@ TEST_F(ContractLevelsProviderTest, ContractsAreTheSameAfterARestart) {
   SetNow(1700000000 + 3600);
   StartLocalData();
   startSave();
+  ASSERT_NE(generated, 0);
+  EXPECT_EQ(Model().GetNode<ZavuduContractsSharedModel>()->GenerationTimestamp(), generated)
+      << "the seeds come from the save";
   level_ = CreateLevelContext("After");
   EXPECT_EQ(Scenes(*level_->GetSharedObject<ContractLevelsProvider>()), before);
-  EXPECT_EQ(Model().GetNode<ZavuduContractsSharedModel>()->GenerationTimestamp(), 1700000000)
-      << "the seeds came from the save, not from a new draw";
 }
 
 TEST_F(ContractLevelsProviderTest, WithoutACurrentContractALevelIsReportedAndEmpty) {
