@@ -41,6 +41,7 @@
 #include "core/versions/version_model.h"
 #include "core/versions/version_util.h"
 #include "engine/assets/asset_source.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/scene/scenes_manager.h"
 #include "gameplay/states/game_state_manager.h"
 #include "services/errors/basic_exceptions_handler.h"
@@ -59,6 +60,12 @@
 #include "ui/framework/system/ui_system_canvas.h"
 
 namespace zavudu {
+namespace {
+
+/// The scene in the resources that the game starts in.
+constexpr std::string_view kStartScene = "Start";
+
+}  // namespace
 
 Executor::Executor(std::string server) : server_(std::move(server)) {}
 
@@ -71,6 +78,7 @@ Executor::~Executor() {
 }
 
 void Executor::Start() {
+  LoadStartScene();
   ChooseServer(server_);
   if (const auto version = engine::Resources().Find<engine::TextAsset>("version")) {
     LogReporterModel::Set("version", VersionUtil::GetThreePartsVersion(version->text));
@@ -89,6 +97,12 @@ void Executor::Start() {
   RegisterRootServices();
   PluginLoader::Load(*root_);
   LoadPermanent();
+}
+
+// The scene that the game starts in holds what every level looks through, such as the camera rig.
+void Executor::LoadStartScene() {
+  if (!engine::Resources().Locate(kStartScene, engine::SceneAsset::kEndings)) return;
+  engine::Get<engine::Scenes>().Load(kStartScene, engine::LoadMode::Single);
 }
 
 void Executor::StartLogging() const {

@@ -35,6 +35,7 @@ class Executor final : public Tracked {
   void StartDeployQueue();
   void HandleDeployLoaded();
   void HandleGameLoaded();
+  void LoadStartScene();
   void StartGameStates();
 
   const std::string server_;
