@@ -32,6 +32,8 @@ struct ZavuduMobSharedModel;
 
 /// Developer switches of the battle.
 struct ZavuduDeveloperSettings {
+  /// Level scenes load by name alone, without their biome's bundle.
+  static inline bool skipBioms = false;
   /// Every hit takes 100000 times its damage and removes every shield at once.
   static inline bool megaDamage = false;
   /// Every hit takes 0.01.
@@ -171,6 +173,8 @@ class MobController : public virtual Tracked,
   void BuildBaseItems();
   void CheckWeapon(const ItemEntry& item);
   void AddItemStats(const ItemEntry& item);
+  /// The row's scale table at the hero's level, 1 for any other mob.
+  void AddScaleTableStats();
   void HandleMobViewLoaded();
   void TryDisappear();
   void Decompose();

@@ -18,7 +18,8 @@ int32_t MapPoint::PreviewMode() const {
 
 void RegisterMobs(TypeRegistry& registry) {
   registry.AddSwitches("ZavuduDeveloperSettings",
-                       {{"megaDamage", &ZavuduDeveloperSettings::megaDamage},
+                       {{"skipBioms", &ZavuduDeveloperSettings::skipBioms},
+                        {"megaDamage", &ZavuduDeveloperSettings::megaDamage},
                         {"microDamage", &ZavuduDeveloperSettings::microDamage},
                         {"oneAmmo", &ZavuduDeveloperSettings::oneAmmo},
                         {"fastSpawn", &ZavuduDeveloperSettings::fastSpawn}});

@@ -1,11 +1,14 @@
 #include "gameplay/scene/level_scene_controller.h"
 
+#include "content/patches/load_patch_tasks.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/tasks/task_queue.h"
 #include "core/time/engine_events.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/cameras/virtual_camera.h"
+#include "engine/effects/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
@@ -60,6 +63,10 @@ void LevelSceneController::LoadScene(const LevelArgs& level, Action done) {
   if (!sameScene && level.sceneEntry) {
     levelArgs = level;
     scenesManager_->LoadScene(*level.sceneEntry, *queue_);
+    WeaponTypeEntry = GetWeapon();
+    // A patch's scene part changes objects of the active scene, so it comes after the load.
+    queue_->Emplace<LoadPatchTask>();
+    queue_->Emplace<LoadLocalPatchTask>();
     queue_->Add(this, [this] {
       FindCameraRig();
       HandleNewScene();
@@ -100,6 +107,25 @@ void LevelSceneController::ApplyAnchors() {
     const engine::SceneObject& eye = forward.Child(0);
     MainVirtualCamera->Object().SetPositionAndRotation(eye.Position(), eye.Rotation());
   }
+}
+
+void LevelSceneController::ToggleParticles() {
+  for (engine::ParticleSystem* particles :
+       engine::FindComponents<engine::ParticleSystem>(engine::Inactive::Include))
+    particles->Object().SetActive(emit_);
+  emit_ = !emit_;
+}
+
+void LevelSceneController::ToggleColliders() {
+  for (engine::Collider* collider :
+       engine::FindComponents<engine::Collider>(engine::Inactive::Include))
+    collider->SetEnabled(emit_);
+  emit_ = !emit_;
+}
+
+void LevelSceneController::ToggleFog() {
+  if (engine::Environment* environment = engine::Environment::Current())
+    environment->atmosphere.fog = !environment->atmosphere.fog;
 }
 
 void LevelSceneController::HandleNewScene() {

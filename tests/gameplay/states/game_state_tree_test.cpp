@@ -1,7 +1,3 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/asset_source.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/behaviour/behaviour_tree.h"
@@ -13,6 +9,7 @@
 #include "gameplay/states/level_events.h"
 #include "gameplay/states/register_states.h"
 #include "model/schema/campaign_models.h"
+#include "support/content/data_files.h"
 #include "support/rules/model_test.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -72,23 +69,6 @@ class InstantWiring final : public ILevelWiring {
   void StartLevel(Context&) override { trace += "Start "; }
   void PlayPlayerDeath(Context&) override {}
 };
-
-/// The game's own tree file, found from the working folder upwards.
-std::string ReadDataFile(const std::string& name) {
-  for (auto folder = std::filesystem::current_path(); !folder.empty();
-       folder = folder.parent_path()) {
-    const auto path = folder / "data" / "resources" / name;
-    if (std::filesystem::exists(path)) {
-      std::ifstream file(path);
-      std::stringstream text;
-      text << file.rdbuf();
-      return text.str();
-    }
-    if (folder == folder.parent_path()) break;
-  }
-  ADD_FAILURE() << "no " << name;
-  return {};
-}
 
 class GameStateTreeTest : public ModelTest {
  protected:
