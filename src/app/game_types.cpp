@@ -12,6 +12,7 @@
 #include "gameplay/scene/register_scene.h"
 #include "gameplay/shooting/register_shooting.h"
 #include "gameplay/states/register_states.h"
+#include "meta/city/register_city.h"
 #include "meta/energy/register_energy.h"
 #include "meta/inventory/register_inventory.h"
 #include "model/register_model.h"
@@ -37,6 +38,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterMobs(registry);
   RegisterEnergy(registry);
   RegisterInventory(registry);
+  RegisterCity(registry);
   registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   OrderGameRegistry(registry);
   return registry;

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zavudu {
+
+class TypeRegistry;
+
+/// The city income's start-up and the city's developer methods.
+void RegisterCity(TypeRegistry& registry);
+
+}  // namespace zavudu
