@@ -15,6 +15,7 @@
 #include "meta/city/register_city.h"
 #include "meta/energy/register_energy.h"
 #include "meta/inventory/register_inventory.h"
+#include "meta/menu/register_menu.h"
 #include "model/register_model.h"
 #include "services/errors/register_errors.h"
 #include "services/settings/sound_settings.h"
@@ -39,6 +40,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterEnergy(registry);
   RegisterInventory(registry);
   RegisterCity(registry);
+  RegisterMenu(registry);
   registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   OrderGameRegistry(registry);
   return registry;

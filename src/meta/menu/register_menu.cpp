@@ -1,0 +1,36 @@
+#include "meta/menu/register_menu.h"
+
+#include "core/context/context.h"
+#include "core/registry/executor_addon.h"
+#include "core/registry/type_registry.h"
+#include "meta/menu/main_ui_model.h"
+#include "meta/menu/tab_providers.h"
+
+namespace zavudu {
+
+namespace {
+
+/// Makes `MainUiModel` each time "Permanent" is built, so that every screen shares one tab.
+class MainUiModelAddon final : public ExecutorAddon {
+ public:
+  void Execute(Context& permanent) override { permanent.shared.Add<MainUiModel>(); }
+};
+
+template <class Provider>
+void AddProvider(TypeRegistry& registry, MainUiModel::Tab tab) {
+  registry.Add<MainMenuButtonNotificationsProvider, Provider>({.id = static_cast<int>(tab)});
+}
+
+}  // namespace
+
+void RegisterMenu(TypeRegistry& registry) {
+  using Tab = MainUiModel::Tab;
+  registry.Add<ExecutorAddon, MainUiModelAddon>();
+  AddProvider<DefaultButtonNotificationsProvider>(registry, Tab::Nothing);
+  AddProvider<ShopButtonNotificationsProvider>(registry, Tab::Shop);
+  AddProvider<InventoryButtonNotificationsProvider>(registry, Tab::Inventory);
+  AddProvider<ContractsButtonNotificationsProvider>(registry, Tab::Contracts);
+  AddProvider<CityBuilderButtonNotificationsProvider>(registry, Tab::CityBuilder);
+}
+
+}  // namespace zavudu
