@@ -57,6 +57,7 @@ void RegisterGameComponents() {
   RegisterAiTasks(trees);
   RegisterSceneComponents(catalog);
   RegisterMobComponents(catalog);
+  RegisterMenuComponents(catalog);
 }
 
 }  // namespace zavudu

@@ -24,4 +24,8 @@ class MainUiModel final : public SharedObject {
   float lastCityProgress = 0;
 };
 
+constexpr const char* EnumNames(MainUiModel::Tab) {
+  return "Nothing=-1 Shop=0 Inventory=1 Contracts=2 CityBuilder=3";
+}
+
 }  // namespace zavudu

@@ -3,8 +3,10 @@
 #include "core/context/context.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/type_registry.h"
+#include "engine/scene/component_catalog.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/tab_providers.h"
+#include "meta/menu/ui_main_menu_hierarchy.h"
 
 namespace zavudu {
 
@@ -31,6 +33,10 @@ void RegisterMenu(TypeRegistry& registry) {
   AddProvider<InventoryButtonNotificationsProvider>(registry, Tab::Inventory);
   AddProvider<ContractsButtonNotificationsProvider>(registry, Tab::Contracts);
   AddProvider<CityBuilderButtonNotificationsProvider>(registry, Tab::CityBuilder);
+}
+
+void RegisterMenuComponents(engine::ComponentCatalog& catalog) {
+  catalog.Add<UIMainMenuButtonHierarchy, UIMainMenuHierarchy>();
 }
 
 }  // namespace zavudu
