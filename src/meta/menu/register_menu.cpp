@@ -4,6 +4,7 @@
 #include "core/registry/executor_addon.h"
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
+#include "meta/items/item_stat_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/tab_providers.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
@@ -37,6 +38,8 @@ void RegisterMenu(TypeRegistry& registry) {
 
 void RegisterMenuComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIMainMenuButtonHierarchy, UIMainMenuHierarchy>();
+  catalog.Add<UIProgressSectionHierarchy, UISectionsProgressWidgetHierarchy, UIItemStatHierarchy,
+              UIItemStatsHierarchy, UIRarityWidgetHierarchy>();
 }
 
 }  // namespace zavudu
