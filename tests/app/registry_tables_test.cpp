@@ -31,7 +31,7 @@ TEST(RegistryTablesTest, ConsumersSeeTheFixedOrders) {
   EXPECT_THAT(NamesOf<ExecutorAddon>(registry),
               ElementsAre("ZavuduHapticsExecutorAddon", "LevelModelAddon", "InventoryManagerAddon",
                           "BonusExecutorAddon", "ExecutorAddon", "MigrationsExecuterAddon",
-                          "ShardLogicAddon", "SaveSystemModuleController"));
+                          "ShardLogicAddon", "SaveSystemModuleController", "MainUiModelAddon"));
   EXPECT_THAT(
       NamesOf<SettingsItem>(registry),
       ElementsAre("ZavuduGameMainSettingsEntry", "ZavuduContentSettingsEntry",

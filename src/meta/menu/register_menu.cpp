@@ -7,6 +7,7 @@
 #include "meta/items/item_stat_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/tab_providers.h"
+#include "meta/menu/ui_back_buttons.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 
 namespace zavudu {
@@ -37,7 +38,7 @@ void RegisterMenu(TypeRegistry& registry) {
 }
 
 void RegisterMenuComponents(engine::ComponentCatalog& catalog) {
-  catalog.Add<UIMainMenuButtonHierarchy, UIMainMenuHierarchy>();
+  catalog.Add<UIMainMenuButtonHierarchy, UIMainMenuHierarchy, UIBackButtonHierarchy>();
   catalog.Add<UIProgressSectionHierarchy, UISectionsProgressWidgetHierarchy, UIItemStatHierarchy,
               UIItemStatsHierarchy, UIRarityWidgetHierarchy>();
 }

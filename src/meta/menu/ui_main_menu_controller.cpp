@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "meta/menu/main_menu_notifications_provider.h"
+#include "meta/menu/ui_back_buttons.h"
 #include "ui/framework/system/message_broadcaster.h"
 
 namespace zavudu {
@@ -21,7 +22,10 @@ engine::RectTransform& RectOf(engine::Component& part) {
 }  // namespace
 
 UIMainMenuController::UIMainMenuController(UIMainMenuHierarchy& view, std::string elementId)
-    : AbTestedUIElementController(view.Object(), std::move(elementId)), hierarchy_(&view) {}
+    : AbTestedUIElementController(view.Object(), std::move(elementId)), hierarchy_(&view) {
+  appearanceTween_ = std::make_unique<PositionTween>(view.Object(), engine::Vec2(0, -255),
+                                                     engine::Vec2(0, 0), kTabTweenSeconds);
+}
 
 void UIMainMenuController::OnInit() {
   model_ = GetSharedObject<MainUiModel>();
@@ -72,6 +76,7 @@ void UIMainMenuController::HandleClick(MainUiModel::Tab tab) {
     return;
   }
   model_->currentTab.Set(tab);
+  if (tab == MainUiModel::Tab::Nothing) UIBackButtonController::OnBackButton(*context);
 }
 
 void UIMainMenuController::HandleBadge(MainUiModel::Tab tab, bool shown) {

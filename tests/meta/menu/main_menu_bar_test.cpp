@@ -9,6 +9,7 @@
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
 #include "foundation/text/format.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/states/register_states.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/register_inventory.h"
@@ -74,6 +75,7 @@ class MainMenuBarTest : public RulesTest {
     messages_->MessageAdded.Subscribe(
         this, [this](const MessageEventArguments& message) { shown_.push_back(message.Message); });
     level_ = CreateLevelContext();
+    level_->shared.AddAlias<CampaignLevelsProvider, LevelsProvider>();
     screen_ = &engine::Instantiate(*engine::BuildObject(
         engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}},
                                     "children": [{"include": "ui/theme/backdrop"},
@@ -84,7 +86,7 @@ class MainMenuBarTest : public RulesTest {
     bar_ = level_->GetSharedObject<UIManager>()->RegisterElement(
         std::make_unique<UIFullMainMenuController>(*view_, "FULL_MAIN_MENU"));
     bar_->SetActive(true);
-    Step();
+    StepSeconds(0.5);
   }
 
   void Complete(int32_t levels) {
@@ -95,7 +97,7 @@ class MainMenuBarTest : public RulesTest {
     bar_->SetActive(false);
     StepSeconds(0.5);
     bar_->SetActive(true);
-    Step();
+    StepSeconds(0.5);
   }
   UIMainMenuButtonHierarchy& Button(Tab tab) {
     for (const auto& button : view_->buttons)
