@@ -2,11 +2,14 @@
 
 #include "core/registry/type_registry.h"
 #include "meta/city/city_builder_addon.h"
+#include "meta/city/city_builder_levels_provider.h"
 
 namespace zavudu {
 
 void RegisterCity(TypeRegistry& registry) {
   registry.Add<IPluginLoader, ZavuduCityBuilderExecutorAddon>();
+  registry.Add<LevelsProvider, CityBuilderLevelsProvider>(
+      {.id = static_cast<int>(GameStateEnum::CityBuilder)});
 }
 
 }  // namespace zavudu

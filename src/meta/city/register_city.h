@@ -4,7 +4,7 @@ namespace zavudu {
 
 class TypeRegistry;
 
-/// The city income's start-up and the city's developer methods.
+/// The city income's start-up and the city's level provider.
 void RegisterCity(TypeRegistry& registry);
 
 }  // namespace zavudu

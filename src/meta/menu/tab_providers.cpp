@@ -8,6 +8,8 @@
 #include "core/storage/local_data.h"
 #include "gameplay/levels/free_text.h"
 #include "gameplay/settings/main_game_settings.h"
+#include "meta/city/city_builder_levels_provider.h"
+#include "meta/city/city_builder_model.h"
 #include "meta/city/city_commands.h"
 #include "meta/city/city_income_controller.h"
 #include "meta/inventory/inventory_manager.h"
@@ -176,17 +178,11 @@ void CityBuilderButtonNotificationsProvider::OnInit() {
 
 bool CityBuilderButtonNotificationsProvider::HasNotifications() {
   const Ref<CityIncomeController> income = context_->TryGetSharedObject<CityIncomeController>();
-  if (!income || !income->Entry()) return false;
-  if (income->GetProgressCurrentCap() > 0.99f) return true;
-  const auto [price, invested] = SharedCityUtils::GetCityProgress(*context_, *income->Entry());
-  const std::shared_ptr<Content> content = context_->FindContent();
-  const int32_t index =
-      context_->GetSharedObject<ISharedModelManager>()->GetNode<CitySharedModel>()->CityIndex();
-  const bool hasNextCity =
-      content && index + 1 < static_cast<int32_t>(content->GetSorted<CityEntry>().size());
-  const bool somethingToBuild = invested < price || hasNextCity;
+  if (income && income->GetProgressCurrentCap() > 0.99f) return true;
+  if (!model_ || !model_->currentCity) return false;
+  const auto [price, invested] = SharedCityUtils::GetCityProgress(*context_, *model_->currentCity);
   const RowRef<ZavuduBuildingSettingsEntry> settings = BuildingSettings(*context_);
-  if (!somethingToBuild || !settings) return false;
+  if ((invested >= price && !model_->hasNextCity) || !settings) return false;
   return MoneyUtils::GetValue(*context_->GetSharedObject<ISharedModelManager>(),
                               settings->MoneyType.Id()) > 0;
 }
@@ -199,6 +195,8 @@ bool CityBuilderButtonNotificationsProvider::IsLocked(std::string& message,
     message = FreeText("UI_CityBuilderLockedMessageAbShort");
     return true;
   }
+  model_ = std::make_unique<CityBuilderModel>();
+  context_->GetSharedObject<CityBuilderLevelsProvider>()->CollectData(*model_);
   int32_t levels = 0;
   if (CheckCityUnlocked(*context_, levels)) return false;
   if (levels >= 1) LockTexts(levels, "UI_CityBuilderLockedMessage", message, requirement);

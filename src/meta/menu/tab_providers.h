@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "meta/city/city_builder_model.h"
 #include "meta/menu/button_notifications_provider.h"
 
 namespace zavudu {
@@ -62,6 +63,8 @@ class CityBuilderButtonNotificationsProvider final : public MainMenuButtonNotifi
 
  private:
   std::shared_ptr<MoneySharedModel> moneyModel_;
+  /// Filled afresh by every lock check, which the badge check follows.
+  std::unique_ptr<CityBuilderModel> model_;
 };
 
 /// Daily contracts open once the main settings' requirement of campaign levels is complete, never
