@@ -58,6 +58,7 @@ void RegisterGameComponents() {
   RegisterSceneComponents(catalog);
   RegisterMobComponents(catalog);
   RegisterMenuComponents(catalog);
+  RegisterCityComponents(catalog);
 }
 
 }  // namespace zavudu
