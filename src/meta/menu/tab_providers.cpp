@@ -10,6 +10,7 @@
 #include "gameplay/settings/main_game_settings.h"
 #include "meta/city/city_builder_levels_provider.h"
 #include "meta/city/city_builder_model.h"
+#include "meta/city/city_builder_tab_ui_controller.h"
 #include "meta/city/city_commands.h"
 #include "meta/city/city_income_controller.h"
 #include "meta/inventory/inventory_manager.h"
@@ -59,13 +60,6 @@ bool CheckContractsUnlocked(Context& context, int32_t& requirement) {
   requirement = settings ? settings->contractsOpenRequirement
                          : ZavuduGameMainSettingsEntry().contractsOpenRequirement;
   if (AbTestId(context) == kShortTabsAbTest) return false;
-  return LevelsComplete(context) >= requirement;
-}
-
-bool CheckCityUnlocked(Context& context, int32_t& requirement) {
-  const RowRef<ZavuduBuildingSettingsEntry> settings = BuildingSettings(context);
-  requirement = settings ? settings->UnlockLevelsCount : -1;
-  if (!settings || AbTestId(context) == kShortTabsAbTest) return false;
   return LevelsComplete(context) >= requirement;
 }
 
@@ -198,7 +192,7 @@ bool CityBuilderButtonNotificationsProvider::IsLocked(std::string& message,
   model_ = std::make_unique<CityBuilderModel>();
   context_->GetSharedObject<CityBuilderLevelsProvider>()->CollectData(*model_);
   int32_t levels = 0;
-  if (CheckCityUnlocked(*context_, levels)) return false;
+  if (CityBuilderTabUiController::CheckUnlocked(*context_, levels)) return false;
   if (levels >= 1) LockTexts(levels, "UI_CityBuilderLockedMessage", message, requirement);
   return true;
 }

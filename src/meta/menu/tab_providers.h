@@ -70,8 +70,5 @@ class CityBuilderButtonNotificationsProvider final : public MainMenuButtonNotifi
 /// Daily contracts open once the main settings' requirement of campaign levels is complete, never
 /// in A/B test 8. `requirement` is that count.
 bool CheckContractsUnlocked(Context& context, int32_t& requirement);
-/// The city opens at `UnlockLevelsCount`, never in A/B test 8; without settings it stays locked
-/// with `requirement` -1.
-bool CheckCityUnlocked(Context& context, int32_t& requirement);
 
 }  // namespace zavudu
