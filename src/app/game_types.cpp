@@ -14,8 +14,10 @@
 #include "gameplay/scene/register_scene.h"
 #include "gameplay/shooting/register_shooting.h"
 #include "gameplay/states/register_states.h"
+#include "meta/city/register_city.h"
 #include "meta/energy/register_energy.h"
 #include "meta/inventory/register_inventory.h"
+#include "meta/menu/register_menu.h"
 #include "model/register_model.h"
 #include "services/errors/register_errors.h"
 #include "services/settings/sound_settings.h"
@@ -41,6 +43,8 @@ TypeRegistry MakeGameRegistry() {
   RegisterMobs(registry);
   RegisterEnergy(registry);
   RegisterInventory(registry);
+  RegisterCity(registry);
+  RegisterMenu(registry);
   registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   registry.Add<ILevelWiring, LevelWiring>();
   OrderGameRegistry(registry);
@@ -59,6 +63,8 @@ void RegisterGameComponents() {
   RegisterStateComponents(catalog, trees);
   RegisterLevelFlowTasks(trees);
   RegisterAiTasks(trees);
+  RegisterMenuComponents(catalog);
+  RegisterCityComponents(catalog);
 }
 
 }  // namespace zavudu
