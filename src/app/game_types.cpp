@@ -33,6 +33,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterErrors(registry);
   RegisterUiFramework(registry);
   RegisterShooting(registry);
+  RegisterAi(registry);
   RegisterStates(registry);
   RegisterMobs(registry);
   RegisterEnergy(registry);

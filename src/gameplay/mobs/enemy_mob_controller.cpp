@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/ai/ai_controller.h"
+#include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/ai/fighter.h"
 #include "gameplay/damage/damage_args.h"
 #include "gameplay/damage/mob_covers_manager.h"
@@ -66,11 +67,29 @@ void EnemyMobController::OnMobViewLoaded() {
   const float weight = StatsHolder->GetStat(GameStats::WeightMultiplier).Value();
   ForEachBody(instance, [weight](engine::Rigidbody& body) { body.SetMass(body.Mass() * weight); });
   ViewController->InitNavmesh();
+  SubscribeAnimationEvents();
+  // Made now, so that the teams can give its tree an enemy before the mob starts.
+  CreateAi();
   if (SpawnConfig.spawnDelay >= 0) Start();
+}
+
+void EnemyMobController::SubscribeAnimationEvents() {
+  animationEvents_.Dispose();
+  MobView* view = ViewController->View();
+  if (!view || !view->animatorController) return;
+  animationEvents_ = view->animatorController->OnAnimationEvent.Subscribe(
+      this, &EnemyMobController::HandleAnimationEvent);
+}
+
+void EnemyMobController::HandleAnimationEvent(const std::string& name) {
+  const bool right = name == "contact" || name == "contactRight";
+  if (!right && name != "contactLeft") return;
+  GetContext()->GetSharedObject<EnemyShootingController>()->Shoot(*this, right);
 }
 
 void EnemyMobController::OnDamage(const DamageArgs&) {
   if (IsDead()) {
+    animationEvents_.Dispose();
     if (MobView* view = ViewController->View(); view && view->Animator())
       view->Animator()->SetEnabled(false);
     Stop();
@@ -113,8 +132,8 @@ void EnemyMobController::DimBody() {
 void EnemyMobController::OnStart() {
   if (!rootHierarchy_ || !ViewController->View()) return;
   if (MobData.CanDie() && IsDead()) return;
-  if (rootHierarchy_->ai) return rootHierarchy_->ai->SetEnabled(true);
-  CreateAi();
+  if (!rootHierarchy_->ai) CreateAi();
+  rootHierarchy_->ai->SetEnabled(true);
 }
 
 void EnemyMobController::CreateAi() {
@@ -126,7 +145,6 @@ void EnemyMobController::CreateAi() {
   ai_->AssignCover(covers->GetCoverFor(rootHierarchy_->Object().Position()));
   if (ai_->GetSafeCover())
     fighter->InCoverGetter = Delegate<bool()>(this, [this] { return ai_ && ai_->GetSafeCover(); });
-  ai_->SetEnabled(true);
 }
 
 void EnemyMobController::OnStop() {
@@ -135,6 +153,7 @@ void EnemyMobController::OnStop() {
 
 void EnemyMobController::Dispose() {
   aggroUpdate_.Dispose();
+  animationEvents_.Dispose();
   MobController::Dispose();
 }
 

@@ -26,9 +26,14 @@ class EnemyMobController : public MobController {
   void BecomeRagdoll();
   /// Fades the rim light and the glow of the body, one second after death.
   void DimBody();
+  /// Made once the view has loaded, and enabled by `OnStart`.
   void CreateAi();
+  void SubscribeAnimationEvents();
+  /// "contact" and "contactRight" fire from the right hand, "contactLeft" from the left.
+  void HandleAnimationEvent(const std::string& name);
 
   Subscription aggroUpdate_;
+  Subscription animationEvents_;
   std::unique_ptr<AiController> ai_;
 };
 

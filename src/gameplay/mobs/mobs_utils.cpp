@@ -4,6 +4,7 @@
 
 #include "assets/tables/graphics_tables.h"
 #include "foundation/numbers/xor_random.h"
+#include "gameplay/mobs/mob_controller.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/battle/mob_view_tables.h"
 #include "tables/economy/item_tables.h"
@@ -129,6 +130,8 @@ std::string GetRandomScheme(const std::string& schemes, XorRandom& random) {
   if (parts.empty()) return {};
   return parts[PickIndex(random, parts.size())];
 }
+
+void SeparateHatFromMob(MobController& mob) { mob.SeparateHat(); }
 
 bool IsLevelTarget(const ZavuduMobsEntry& row) {
   const auto type = row.MobType.Entry();

@@ -8,6 +8,7 @@
 
 namespace zavudu {
 
+class MobController;
 class XorRandom;
 
 /// The seeded rules by which a placed mob row becomes a concrete mob. The same seed always gives
@@ -26,6 +27,9 @@ std::vector<RowRef<ItemsSetItemsEntry>> GetRandomItemsFromSet(
     const ItemsSetsEntry& set, XorRandom& random, const std::vector<RowRef<ItemEntry>>& baseItems);
 /// One scheme of a text of schemes separated by line breaks or spaces; empty for none.
 std::string GetRandomScheme(const std::string& schemes, XorRandom& random);
+
+/// A live mob hit by a shot loses its hat, which then falls and is hidden with the body later.
+void SeparateHatFromMob(MobController& mob);
 
 /// The row has a mob type and it is not optional.
 bool IsLevelTarget(const ZavuduMobsEntry& row);

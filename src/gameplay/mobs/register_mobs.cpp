@@ -21,7 +21,8 @@ void RegisterMobs(TypeRegistry& registry) {
                        {{"megaDamage", &ZavuduDeveloperSettings::megaDamage},
                         {"microDamage", &ZavuduDeveloperSettings::microDamage},
                         {"oneAmmo", &ZavuduDeveloperSettings::oneAmmo},
-                        {"fastSpawn", &ZavuduDeveloperSettings::fastSpawn}});
+                        {"fastSpawn", &ZavuduDeveloperSettings::fastSpawn},
+                        {"logRaycast", &ZavuduDeveloperSettings::logRaycast}});
   AddDebugMethod(registry, "MobsManager.ReportMobStats", &MobsManager::ReportMobStats);
   AddDebugMethod(registry, "MobsManager.AddDamageToAll", &MobsManager::AddDamageToAll,
                  {"value", "random"});
