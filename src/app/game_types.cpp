@@ -52,6 +52,7 @@ void RegisterGameComponents() {
   RegisterStateComponents(catalog, trees);
   RegisterLevelFlowTasks(trees);
   RegisterAiTasks(trees);
+  RegisterShootingComponents(catalog, trees);
   RegisterSceneComponents(catalog);
   RegisterMobComponents(catalog);
 }
