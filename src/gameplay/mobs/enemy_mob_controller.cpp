@@ -10,6 +10,7 @@
 #include "gameplay/ai/fighter.h"
 #include "gameplay/damage/damage_args.h"
 #include "gameplay/damage/mob_covers_manager.h"
+#include "gameplay/mobs/hp_bar_component.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/stats/stats_holder.h"
 #include "tables/battle/mob_tables.h"
@@ -30,6 +31,7 @@ void ForEachBody(engine::SceneObject& instance, const auto& visit) {
 
 EnemyMobController::EnemyMobController(Ref<Context> context, MobSpawnData spawnData)
     : MobController(std::move(context), std::move(spawnData), 1) {
+  hpBarComponent_ = std::make_unique<HpBarComponent>(*this, GetContext());
   if (const auto type = MobType(); type && type.Id() != ZavuduContentMobTypes::Wanted)
     boss_ = type->LevelBoss;
   fighter = std::make_unique<Fighter>(*this);
@@ -63,6 +65,7 @@ void EnemyMobController::OnMobViewLoaded() {
     RightWeapon = &right->Child(0);
   if (engine::SceneObject* left = GetAnchor("leftWeaponAnchor"); left && left->ChildCount())
     LeftWeapon = &left->Child(0);
+  hpBarComponent_->TryInit();
   if (SpawnConfig.utility || !ViewController->HasBehaviour()) return;
   const float weight = StatsHolder->GetStat(GameStats::WeightMultiplier).Value();
   ForEachBody(instance, [weight](engine::Rigidbody& body) { body.SetMass(body.Mass() * weight); });
@@ -87,15 +90,19 @@ void EnemyMobController::HandleAnimationEvent(const std::string& name) {
   GetContext()->GetSharedObject<EnemyShootingController>()->Shoot(*this, right);
 }
 
-void EnemyMobController::OnDamage(const DamageArgs&) {
+void EnemyMobController::OnDamage(const DamageArgs& args) {
   if (IsDead()) {
+    hpBarComponent_->Dispose();
     animationEvents_.Dispose();
     if (MobView* view = ViewController->View(); view && view->Animator())
       view->Animator()->SetEnabled(false);
     Stop();
     if (MobData.CanDie()) BecomeRagdoll();
     DimBody();
+  } else if (MobData.CanDie()) {
+    hpBarComponent_->Show();
   }
+  hpBarComponent_->ShowDamage(args.damage, args.headShot);
 }
 
 void EnemyMobController::BecomeRagdoll() {
@@ -154,6 +161,7 @@ void EnemyMobController::OnStop() {
 void EnemyMobController::Dispose() {
   aggroUpdate_.Dispose();
   animationEvents_.Dispose();
+  hpBarComponent_->Dispose();
   MobController::Dispose();
 }
 

@@ -5,6 +5,7 @@
 namespace zavudu {
 
 class AiController;
+class HpBarComponent;
 
 /// A mob that fights the player: health bar, fighter, AI started by the mobs manager, ragdoll
 /// death.
@@ -14,6 +15,9 @@ class EnemyMobController : public MobController {
   ~EnemyMobController() override;
 
   void Dispose() override;
+
+  /// Null once disposed.
+  HpBarComponent* HpBar() const { return hpBarComponent_.get(); }
 
  protected:
   void OnMobViewLoaded() override;
@@ -32,6 +36,7 @@ class EnemyMobController : public MobController {
   /// "contact" and "contactRight" fire from the right hand, "contactLeft" from the left.
   void HandleAnimationEvent(const std::string& name);
 
+  std::unique_ptr<HpBarComponent> hpBarComponent_;
   Subscription aggroUpdate_;
   Subscription animationEvents_;
   std::unique_ptr<AiController> ai_;

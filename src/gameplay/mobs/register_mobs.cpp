@@ -2,6 +2,7 @@
 
 #include "core/developer/debug_method.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/mobs/hp_billboard.h"
 #include "gameplay/mobs/map_point.h"
 #include "gameplay/mobs/mob_config.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -33,7 +34,7 @@ void RegisterMobs(TypeRegistry& registry) {
 }
 
 void RegisterMobComponents(engine::ComponentCatalog& catalog) {
-  catalog.Add<MapPoint, MobConfig>();
+  catalog.Add<MapPoint, MobConfig, HPBillboardHierarchy>();
 }
 
 }  // namespace zavudu
