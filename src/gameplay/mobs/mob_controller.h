@@ -176,6 +176,8 @@ class MobController : public virtual Tracked,
   void CheckWeapon(const ItemEntry& item);
   void AddItemStats(const ItemEntry& item);
   void HandleMobViewLoaded();
+  /// Paints each asset that has colour schemes with one drawn by the record's hash.
+  void ApplyAssetColors();
   void TryDisappear();
   void Decompose();
   void Separate(Ref<engine::SceneObject>& item, int layer);
