@@ -4,6 +4,7 @@
 #include "engine/scene/component_catalog.h"
 #include "gameplay/mobs/hp_billboard.h"
 #include "gameplay/mobs/map_point.h"
+#include "gameplay/mobs/mob_color_configurator.h"
 #include "gameplay/mobs/mob_config.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -34,7 +35,7 @@ void RegisterMobs(TypeRegistry& registry) {
 }
 
 void RegisterMobComponents(engine::ComponentCatalog& catalog) {
-  catalog.Add<MapPoint, MobConfig, HPBillboardHierarchy>();
+  catalog.Add<MapPoint, MobConfig, HPBillboardHierarchy, MobColorConfigurator>();
 }
 
 }  // namespace zavudu

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/numbers/xor_random.h"
+#include "gameplay/mobs/mob_color_configurator.h"
 #include "gameplay/mobs/xor_weight_random.h"
 #include "support/rules/tables_test.h"
 #include "tables/battle/mob_tables.h"
@@ -79,6 +80,34 @@ TEST_F(MobsUtilsTest, ASchemePaintsByTheBlueChannelAndLeavesTheRest) {
   EXPECT_EQ(painted[2], engine::Color32(9, 9, 2)) << "an unreadable colour keeps the vertex's";
   EXPECT_EQ(painted[3], engine::Color32(9, 9, 3)) << "past the scheme's end";
   EXPECT_EQ(mesh->colors[0], engine::Color32(9, 9, 0)) << "the shared mesh is untouched";
+}
+
+TEST_F(MobsUtilsTest, TheConfiguratorPaintsItsPaletteAndWritesTheScheme) {
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->colors = {{9, 9, 0}, {9, 9, 1}, {9, 9, 5}};
+  mesh->positions.resize(3);
+  auto& model = engine::SceneObject::Create("Model");
+  auto& renderer = engine::SceneObject::Create("Skin", &model).AddComponent<engine::MeshRenderer>();
+  renderer.SetMesh(mesh);
+  auto& configurator = model.AddComponent<MobColorConfigurator>();
+  configurator.colors = {{1, 0, 0, 1}, {0, 1, 0, 0.5f}};
+  configurator.OnFieldsChanged();
+  EXPECT_EQ(configurator.result, "FF0000;00FF00");
+  EXPECT_EQ(renderer.GetMesh()->colors[1], engine::Color32(0, 255, 0, 128));
+  EXPECT_EQ(renderer.GetMesh()->colors[2], engine::Color32(9, 9, 5));
+
+  configurator.randomColors = {{.enabled = true, .min = {0, 0, 1, 1}, .max = {0, 0, 1, 1}}};
+  configurator.randomize = true;
+  configurator.OnFieldsChanged();
+  EXPECT_FALSE(configurator.randomize);
+  EXPECT_EQ(configurator.result.substr(0, 6), "0000FF");
+}
+
+TEST(HsvTest, PrimaryHuesComeOutPure) {
+  const engine::Color green = HsvToRgb(1 / 3.f, 1, 1);
+  EXPECT_NEAR(green.g, 1, 1e-5);
+  EXPECT_NEAR(green.r, 0, 1e-5);
+  EXPECT_NEAR(HsvToRgb(0, 0, 0.5f).b, 0.5f, 1e-5);
 }
 
 }  // namespace
