@@ -19,7 +19,7 @@ class FXManager;
 class MobController;
 struct DamageArgs;
 
-/// The layer of what stops enemy bullets: walls and cover in the scenes.
+/// The layer "Enemy Raycast": the walls and cover of a scene that stop enemy bullets.
 inline constexpr int kEnemyRaycastLayer = 9;
 
 /// Fires the enemies' shots as projectiles towards a jittered point near their enemy; a shot

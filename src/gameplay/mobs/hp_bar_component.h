@@ -10,7 +10,8 @@ class HPBillboard;
 class MobController;
 
 /// An enemy's health bar and damage numbers, made from the resource "HPBillboard" on first use.
-/// Without that resource the mob has none.
+/// Without that resource the mob has none. The bar keeps its mob's layer: the scenes have no
+/// "Scene UI" layer of their own.
 class HpBarComponent final : public Tracked {
  public:
   HpBarComponent(MobController& master, Ref<Context> context);

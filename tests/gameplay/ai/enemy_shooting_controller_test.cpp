@@ -5,11 +5,14 @@
 #include "core/tasks/fork_helper.h"
 #include "engine/files/archive/zip_archive.h"
 #include "engine/scene/scene_object.h"
+#include "gameplay/ai/ai_controller.h"
 #include "gameplay/ai/fighter.h"
 #include "gameplay/ai/fighters_team.h"
 #include "gameplay/damage/mobs_damage_manager.h"
 #include "gameplay/mobs/enemy_mob_controller.h"
+#include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/shooting/physics_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "gameplay/stats/stats_holder.h"
 #include "support/rules/tables_test.h"
@@ -27,7 +30,8 @@ class EnemyFireTest : public testing::TablesTest {
                       engine::WriteZip({{"soldier.object.json", R"({"name": "Soldier", "children": [
         {"name": "Body", "components": {"BoxCollider": {"size": [0.6, 1.2, 0.4]}}}]})"}}));
     dataFolder_.Write("cache/content/mob_behavior/bundle/guard.zbundle",
-                      engine::WriteZip({{"guard.tree.json", R"({"type": "Idle"})"}}));
+                      engine::WriteZip({{"guard.tree.json",
+                                         R"({"variables": {"panic": "bool"}, "type": "Idle"})"}}));
     dataFolder_.Write(
         "cache/content/effects/bundle/tracer.zbundle",
         engine::WriteZip(
@@ -140,6 +144,21 @@ TEST_F(EnemyFireTest, AShotPlayerWithAWholeTeamSafeTimeTakesOneHit) {
   shooting_->Shoot(pistoleer, true);
   EXPECT_TRUE(StepUntil([&] { return shooting_->FlyingProjectiles() == 0; }));
   EXPECT_EQ(Hp(target), 7);
+}
+
+TEST_F(EnemyFireTest, AShotMakesTheMobsNearItsFirstHitPanic) {
+  EnemyMobController& near = Place(1, 4, MobSide::Enemy);
+  EnemyMobController& far = Place(2, 30, MobSide::Enemy);
+  Spawned();
+  const auto panics = [](EnemyMobController& mob) {
+    const auto* ai = mob.Instance()->GetComponent<MobHierarchy>()->ai.Get();
+    return ai && ai->Tree() && ai->Tree()->GetVariable<bool>("panic").Value();
+  };
+  ShotArgs shot;
+  shot.raycastHits.push_back({.point = {0, 0, 0}});
+  level_->GetSharedObject<PhysicsController>()->HandlePanic(shot);
+  EXPECT_TRUE(panics(near));
+  EXPECT_FALSE(panics(far));
 }
 
 }  // namespace
