@@ -12,6 +12,8 @@
 #include "gameplay/mobs/enemy_mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "gameplay/stats/stats_holder.h"
@@ -144,6 +146,17 @@ TEST_F(EnemyFireTest, AShotPlayerWithAWholeTeamSafeTimeTakesOneHit) {
   shooting_->Shoot(pistoleer, true);
   EXPECT_TRUE(StepUntil([&] { return shooting_->FlyingProjectiles() == 0; }));
   EXPECT_EQ(Hp(target), 7);
+}
+
+TEST_F(EnemyFireTest, TheDeveloperShotHitsThePlayerWithTheGivenDamage) {
+  Place(2, 0, MobSide::Enemy);
+  Spawned();
+  PlayerMobController player(level_, MobSpawnData{.mobId = 1});
+  level_->GetSharedObject<PlayerMobHolder>()->Mob = &player;
+  shooting_->ShootPlayer(4);
+  EXPECT_EQ(Hp(player), 6);
+  level_->GetSharedObject<PlayerMobHolder>()->Mob = nullptr;
+  player.Dispose();
 }
 
 TEST_F(EnemyFireTest, AShotMakesTheMobsNearItsFirstHitPanic) {
