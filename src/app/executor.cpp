@@ -1,5 +1,8 @@
 #include "app/executor.h"
 
+#include "animation/effects/collision_fx_controller.h"
+#include "animation/effects/fx_load_task.h"
+#include "animation/effects/fx_manager.h"
 #include "app/game_types.h"
 #include "app/local_data_ready_task.h"
 #include "app/server_choice.h"
@@ -124,6 +127,7 @@ void Executor::LoadPermanent() {
   permanent.shared.Add<OnlineChecker>();
   permanent.shared.Add<AudioManager>();
   permanent.shared.Add<ScaleTablesManager>();
+  permanent.shared.Add<FXManager>();
   ExecutorAddon::Awake(permanent);
   StartDeployQueue();
 }
@@ -142,9 +146,11 @@ void Executor::StartDeployQueue() {
 // the player's consent.
 void Executor::HandleDeployLoaded() {
   permanentContext_->shared.Add<ContentLoaderObserver>();
+  permanentContext_->shared.Add<CollisionFxController>();
   auto fork = std::make_unique<ForkHelper>(permanentContext_);
   fork->Emplace<SpriteAtlasLoadTask>(1);
   fork->Emplace<SoundsLoadTask>();
+  fork->Emplace<FXLoadTask>();
   fork->Emplace<ScaleTablesLoadTask>();
   fork->Emplace<LocalDataReadyTask>();
   fork->Finalize(this, &Executor::HandleGameLoaded);

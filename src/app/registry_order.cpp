@@ -45,13 +45,13 @@ const std::initializer_list<std::string_view> kDeveloperSettings = {
 
 void OrderGameRegistry(TypeRegistry& registry) {
   // The model manager's interface must exist before the save migrations look it up.
-  registry.SetOrder<ExecutorAddon>({"ZavuduHapticsExecutorAddon", "LevelModelAddon",
-                                    "InventoryManagerAddon", "BonusExecutorAddon", "ExecutorAddon",
-                                    "MigrationsExecuterAddon", "ShardLogicAddon",
-                                    "SaveSystemModuleController"});
-  registry.SetOrder<SettingsItem>({"ZavuduGameMainSettingsEntry", "ZavuduContentSettingsEntry",
-                                   "SaveSystemSettingsEntry", "NotificationsSettingsEntry",
-                                   "AudioSettingsEntry"});
+  registry.SetOrder<ExecutorAddon>(
+      {"ZavuduHapticsExecutorAddon", "LevelModelAddon", "MarloExecutorAddon",
+       "InventoryManagerAddon", "BonusExecutorAddon", "ExecutorAddon", "MigrationsExecuterAddon",
+       "ShardLogicAddon", "SaveSystemModuleController"});
+  registry.SetOrder<SettingsItem>({"AnimationSettingsEntry", "ZavuduGameMainSettingsEntry",
+                                   "ZavuduContentSettingsEntry", "SaveSystemSettingsEntry",
+                                   "NotificationsSettingsEntry", "AudioSettingsEntry"});
   registry.SetOrder<ISharedLogicCreateUserController>(
       {"PlayerEnergyCreateUserController", "TimeMachineActivator",
        "InitializeInventoryCommandController", "MoneyCreateUserController"});

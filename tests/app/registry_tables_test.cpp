@@ -28,14 +28,15 @@ std::vector<std::string> NamesOf(const TypeRegistry& registry) {
 TEST(RegistryTablesTest, ConsumersSeeTheFixedOrders) {
   const TypeRegistry registry = MakeGameRegistry();
 
-  EXPECT_THAT(NamesOf<ExecutorAddon>(registry),
-              ElementsAre("ZavuduHapticsExecutorAddon", "LevelModelAddon", "InventoryManagerAddon",
-                          "BonusExecutorAddon", "ExecutorAddon", "MigrationsExecuterAddon",
-                          "ShardLogicAddon", "SaveSystemModuleController"));
   EXPECT_THAT(
-      NamesOf<SettingsItem>(registry),
-      ElementsAre("ZavuduGameMainSettingsEntry", "ZavuduContentSettingsEntry",
-                  "SaveSystemSettingsEntry", "NotificationsSettingsEntry", "AudioSettingsEntry"));
+      NamesOf<ExecutorAddon>(registry),
+      ElementsAre("ZavuduHapticsExecutorAddon", "LevelModelAddon", "MarloExecutorAddon",
+                  "InventoryManagerAddon", "BonusExecutorAddon", "ExecutorAddon",
+                  "MigrationsExecuterAddon", "ShardLogicAddon", "SaveSystemModuleController"));
+  EXPECT_THAT(NamesOf<SettingsItem>(registry),
+              ElementsAre("AnimationSettingsEntry", "ZavuduGameMainSettingsEntry",
+                          "ZavuduContentSettingsEntry", "SaveSystemSettingsEntry",
+                          "NotificationsSettingsEntry", "AudioSettingsEntry"));
   EXPECT_THAT(NamesOf<ISharedLogicCreateUserController>(registry),
               ElementsAre("PlayerEnergyCreateUserController", "TimeMachineActivator",
                           "InitializeInventoryCommandController", "MoneyCreateUserController"));
@@ -51,12 +52,14 @@ TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {
   for (const auto& holder : registry.Holders()) holders.emplace_back(holder.key, holder.sort);
 
   ASSERT_GE(holders.size(), 9u);
-  EXPECT_THAT(holders[0], Pair("UiDeveloperSettings", 1000));
+  EXPECT_THAT(holders[0], Pair("AnimationDeveloperSettings", 1000));
+  EXPECT_THAT(holders[1], Pair("UiDeveloperSettings", 1000));
   EXPECT_THAT(holders, Contains(Pair("LogTargets", 10)));
   EXPECT_THAT(holders, Contains(Pair("SharedLogicDeveloperSettings", 0)));
   const auto place = [&holders](std::string_view key) {
     return std::ranges::find(holders, key, &std::pair<std::string, int>::first) - holders.begin();
   };
+  EXPECT_LT(place("FxDeveloperSettings"), place("BonusDeveloperSettings"));
   EXPECT_LT(place("BonusDeveloperSettings"), place("LogTargets"));
   EXPECT_LT(place("LogTargets"), place("VornhelmUtilsDeveloperSettings"));
   EXPECT_LT(place("ErrorReporterDeveloperSettings"), place("DeployLoaderDeveloperSettings"));

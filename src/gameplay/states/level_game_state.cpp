@@ -8,21 +8,34 @@
 
 namespace zavudu {
 
-void LevelGameState::BindProvider(Context& context, GameStateEnum type) {
-  context.shared.RemoveAlias<LevelsProvider>();
+namespace {
+
+/// The provider registered for that level type; none for a type without one.
+const RegisteredType* FindProviderType(const Context& context, GameStateEnum type) {
   const std::string key = std::to_string(static_cast<int32_t>(type));
   for (const RegisteredType& registered :
        context.assemblyScanner->Types().TypesOf(typeid(LevelsProvider))) {
-    if (registered.key == key) {
-      context.shared.AddAlias<LevelsProvider>(registered.service);
-      return;
-    }
+    if (registered.key == key) return &registered;
   }
-  context.shared.AddAlias<TestLevelsProvider, LevelsProvider>();
+  return nullptr;
+}
+
+}  // namespace
+
+void LevelGameState::BindProvider(Context& context, GameStateEnum type) {
+  context.shared.RemoveAlias<LevelsProvider>();
+  if (const RegisteredType* registered = FindProviderType(context, type)) {
+    context.shared.AddAlias<LevelsProvider>(registered->service);
+  } else {
+    context.shared.AddAlias<TestLevelsProvider, LevelsProvider>();
+  }
 }
 
 void LevelGameState::Start() {
   gameStateManager_ = context_->GetSharedObject<GameStateManager>();
+  if (const RegisteredType* contracts = FindProviderType(*context_, GameStateEnum::Contract)) {
+    context_->GetSharedObject(contracts->service);
+  }
   BindProvider(*context_, levelType_.Value());
   const Ref<LevelsProvider> provider = context_->GetSharedObject<LevelsProvider>();
   const LevelArgs level = provider->GetActualLevel();

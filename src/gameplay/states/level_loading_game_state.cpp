@@ -5,6 +5,7 @@
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/states/game_states_utils.h"
 #include "gameplay/states/level_events.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "ui/framework/elements/ui_manager.h"
 
 namespace zavudu {
@@ -27,10 +28,20 @@ void LevelLoadingGameState::Start() {
   levelArgs_ = levelsProvider_->GetActualLevel();
   levelsProvider_->isLastLevel = levelArgs_.isLastLevel();
   wiring_->ApplyLevel(*context_, levelArgs_);
+  RegisterItemUnlockProgress();
   CreateLevelContextObjects();
   wiring_->RegisterUI(*context_, levelArgs_);
   wiring_->SetCollisionEffects(*context_, false);
   wiring_->LoadScene(*context_, levelArgs_, {this, &LevelLoadingGameState::HandleSceneLoaded});
+}
+
+void LevelLoadingGameState::RegisterItemUnlockProgress() {
+  const std::string key = std::to_string(static_cast<int32_t>(levelArgs_.type));
+  for (const RegisteredType& type :
+       context_->assemblyScanner->Types().TypesOf(typeid(IItemUnlockProgress))) {
+    if (type.key == key) return (void)context_->shared.AddAlias<IItemUnlockProgress>(type.service);
+  }
+  context_->shared.AddAlias<CampaignItemsUnlockingManager, IItemUnlockProgress>();
 }
 
 void LevelLoadingGameState::CreateLevelContextObjects() {

@@ -16,6 +16,7 @@ class UIManager;
 class LevelLoadingGameState final : public GameStateBase {
  private:
   void Start() override;
+  void RegisterItemUnlockProgress();
   void CreateLevelContextObjects();
   void HandleSceneLoaded();
   void ApplySceneLoadedHud();

@@ -1,5 +1,6 @@
 #include "core/registry/type_registry.h"
 #include "engine/behaviour/behaviour_catalog.h"
+#include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/rewards/mob_kill_rewards_tracker.h"
 #include "gameplay/states/end_states.h"
@@ -10,6 +11,8 @@
 namespace zavudu {
 
 void RegisterLevelFlow(TypeRegistry& registry) {
+  registry.Add<LevelsProvider, ContractLevelsProvider>(
+      {.id = static_cast<int>(GameStateEnum::Contract)});
   registry.Add<MobKillRewardsTracker, KillBonusRewardsTracker>({.id = 3});
   registry.Add<ExecutorAddon, MarloExecutorAddon>();
   registry.Add<ILevelContextObject, MarloLevelBridge>();

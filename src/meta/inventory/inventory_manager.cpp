@@ -4,6 +4,7 @@
 
 #include "content/store/content.h"
 #include "foundation/text/format.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/inventory/inventory_commands.h"
 #include "model/schema/inventory_models.h"
@@ -105,6 +106,7 @@ void InventoryManager::HandleItemsModified(
 
 void InventoryManagerAddon::Execute(Context& permanent) {
   permanent.shared.Add<InventoryManager>();
+  permanent.shared.Add<SelectedInventoryItemHolder>();
 }
 
 }  // namespace zavudu

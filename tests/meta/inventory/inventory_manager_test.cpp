@@ -1,5 +1,6 @@
 #include "meta/inventory/inventory_manager.h"
 
+#include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/register_inventory.h"
 #include "model/inventory/inventory_commands.h"
 #include "model/inventory/inventory_shared_helper.h"
@@ -25,7 +26,8 @@ class InventoryManagerTest : public RulesTest {
                          {"id": 2, "bonus": 2, "type": 2, "object": 102},
                          {"id": 3, "bonus": 3, "type": 1, "object": 3, "value": 9},
                          {"id": 4, "bonus": 4, "type": 2, "object": 103}],
-      "inventory_item": [{"id": 1, "bonus": 1, "inventory_tab": 2, "unlock_level": 4},
+      "inventory_item": [{"id": 1, "bonus": 1, "inventory_tab": 2, "unlock_level": 4,
+                          "show_level": 2},
                          {"id": 2, "bonus": 2, "inventory_tab": 2, "unlock_level": 1},
                          {"id": 3, "bonus": 3, "inventory_tab": 1},
                          {"id": 4, "bonus": 4, "inventory_tab": 1}])");
@@ -76,6 +78,22 @@ TEST_F(InventoryManagerTest, LockedUntilTheCampaignReachesTheUnlockLevel) {
   EXPECT_FALSE(first.ViewedStatus());
   first.SetViewed();
   EXPECT_TRUE(first.ViewedStatus());
+  TakeReports();
+}
+
+TEST_F(InventoryManagerTest, TheCampaignAnnouncesAnItemFromItsShowLevelUntilItUnlocks) {
+  const auto unlocking = permanent_->GetSharedObject<CampaignItemsUnlockingManager>();
+  const auto at = [&](int32_t progress, bool justUnlocked) {
+    Edit([&] { Model().GetNode<ZavuduCampaignSharedModel>()->SetTotalLevelsComplete(progress); });
+    const InventoryItemModel* item = unlocking->GetCurrentItem(justUnlocked);
+    return item ? item->Entry->Id : 0;
+  };
+  EXPECT_EQ(at(1, false), 0);
+  EXPECT_EQ(at(2, false), 1);
+  EXPECT_EQ(unlocking->TryGetUnlockProgress()->progress, IntRange(1, 3));
+  EXPECT_EQ(at(3, true), 0) << "only an item unlocking now";
+  EXPECT_EQ(at(4, true), 1);
+  EXPECT_EQ(at(5, false), 0);
   TakeReports();
 }
 
