@@ -3,6 +3,7 @@
 #include "core/developer/debug_method.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
+#include "gameplay/ai/enemy_target_select.h"
 #include "gameplay/ai/tasks/animator_speed_tasks.h"
 #include "gameplay/ai/tasks/mob_tasks.h"
 #include "gameplay/ai/tasks/nav_mesh_tasks.h"
@@ -11,6 +12,7 @@
 namespace zavudu {
 
 void RegisterAi(TypeRegistry& registry) {
+  registry.Add<ILevelContextObject, EnemyTargetSelectArtificialGeneralIntelligence>();
   AddDebugMethod(registry, "PlayerFighter.ShootPlayer", &EnemyShootingController::ShootPlayer,
                  {"damage"});
 }
