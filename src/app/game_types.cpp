@@ -38,6 +38,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterUiFramework(registry);
   RegisterAnimation(registry);
   RegisterShooting(registry);
+  RegisterAi(registry);
   RegisterStates(registry);
   RegisterLevelFlow(registry);
   RegisterMobs(registry);
@@ -63,6 +64,7 @@ void RegisterGameComponents() {
   RegisterStateComponents(catalog, trees);
   RegisterLevelFlowTasks(trees);
   RegisterAiTasks(trees);
+  RegisterShootingComponents(catalog, trees);
   RegisterMenuComponents(catalog);
   RegisterCityComponents(catalog);
 }
