@@ -41,6 +41,9 @@
 #include "core/versions/version_model.h"
 #include "core/versions/version_util.h"
 #include "engine/assets/asset_source.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/scene/scenes_manager.h"
+#include "gameplay/states/game_state_manager.h"
 #include "services/errors/basic_exceptions_handler.h"
 #include "services/errors/error_developer_settings.h"
 #include "services/errors/exceptions_manager.h"
@@ -57,6 +60,12 @@
 #include "ui/framework/system/ui_system_canvas.h"
 
 namespace zavudu {
+namespace {
+
+/// The scene in the resources that the game starts in.
+constexpr std::string_view kStartScene = "Start";
+
+}  // namespace
 
 Executor::Executor(std::string server) : server_(std::move(server)) {}
 
@@ -69,6 +78,7 @@ Executor::~Executor() {
 }
 
 void Executor::Start() {
+  LoadStartScene();
   ChooseServer(server_);
   if (const auto version = engine::Resources().Find<engine::TextAsset>("version")) {
     LogReporterModel::Set("version", VersionUtil::GetThreePartsVersion(version->text));
@@ -87,6 +97,12 @@ void Executor::Start() {
   RegisterRootServices();
   PluginLoader::Load(*root_);
   LoadPermanent();
+}
+
+// The scene that the game starts in holds what every level looks through, such as the camera rig.
+void Executor::LoadStartScene() {
+  if (!engine::Resources().Locate(kStartScene, engine::SceneAsset::kEndings)) return;
+  engine::Get<engine::Scenes>().Load(kStartScene, engine::LoadMode::Single);
 }
 
 void Executor::StartLogging() const {
@@ -160,7 +176,16 @@ void Executor::HandleDeployLoaded() {
 void Executor::HandleGameLoaded() {
   Context& permanent = *permanentContext_;
   if (permanent.shared.TryGet<GDPRController>()) return;
-  permanent.shared.Add<GDPRController>();
+  permanent.shared.Add<ScenesManager>();
+  Ref<GDPRController> consent = permanent.shared.Add<GDPRController>();
+  if (GDPRController::Accepted()) return StartGameStates();
+  consent->SetAcceptCallback({this, &Executor::StartGameStates});
+}
+
+// Once for each "Permanent": the tree's first state loads the save and the rest follows from it.
+void Executor::StartGameStates() {
+  if (permanentContext_->shared.TryGet<GameStateManager>()) return;
+  permanentContext_->shared.Add<GameStateManager>();
 }
 
 // Editor sessions report only when a developer asks for it.
