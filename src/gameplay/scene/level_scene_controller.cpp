@@ -67,10 +67,7 @@ void LevelSceneController::LoadScene(const LevelArgs& level, Action done) {
     // A patch's scene part changes objects of the active scene, so it comes after the load.
     queue_->Emplace<LoadPatchTask>();
     queue_->Emplace<LoadLocalPatchTask>();
-    queue_->Add(this, [this] {
-      FindCameraRig();
-      HandleNewScene();
-    });
+    queue_->Emplace<HandleNewSceneTask>();
     queue_->Emplace<LoadMobsTask>();
   }
   queue_->Add(std::move(done));
@@ -128,7 +125,11 @@ void LevelSceneController::ToggleFog() {
     environment->atmosphere.fog = !environment->atmosphere.fog;
 }
 
+void HandleNewSceneTask::Body() { GetSharedObject<LevelSceneController>()->HandleNewScene(); }
+
 void LevelSceneController::HandleNewScene() {
+  // The loaded scene may bring its own camera rig.
+  FindCameraRig();
   const std::vector<engine::SceneObject*> roots = engine::Get<engine::Scenes>().Active().Roots();
   MapPoints.clear();
   for (engine::SceneObject* root : roots) ScanRoot(*root);

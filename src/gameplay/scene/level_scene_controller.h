@@ -7,6 +7,7 @@
 
 #include "core/context/context_instance.h"
 #include "core/ownership.h"
+#include "core/tasks/task.h"
 #include "core/tasks/task_queue.h"
 #include "model/levels/level_args.h"
 
@@ -74,6 +75,13 @@ class LevelSceneController : public SharedObjectWithDisposeFlagCheck {
   std::unique_ptr<TaskQueue> queue_;
   /// The state that the next toggle sets.
   static inline bool emit_ = false;
+};
+
+/// The scan of a newly loaded level scene, as a step of the scene queue; see
+/// `LevelSceneController::HandleNewScene`.
+class HandleNewSceneTask final : public SyncTask {
+ protected:
+  void Body() override;
 };
 
 }  // namespace zavudu

@@ -23,6 +23,7 @@ void RegisterLevelFlow(TypeRegistry& registry) {
   registry.Add<ILevelContextObject, MarloLevelBridge>();
   registry.Add<ILevelContextObject, MarloLevelStatisticsSender>();
   registry.Add<ILevelContextObject, HeroTryController>();
+  registry.Add<ILevelContextObject, ObjectsReferencesHolder>();
   registry.Add<ILevelContextObject, ZavuduSoundBridge>();
   registry.Add<ILevelContextObject, MobStatsScalerController>();
   AddDebugMethod(registry, "LevelSceneController.ToggleParticles",
