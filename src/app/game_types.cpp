@@ -4,7 +4,12 @@
 #include "assets/register_assets.h"
 #include "content/register_content.h"
 #include "core/register_core.h"
+#include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/scene/register_scene.h"
+#include "gameplay/states/register_states.h"
+#include "meta/energy/register_energy.h"
+#include "meta/inventory/register_inventory.h"
 #include "model/register_model.h"
 #include "services/errors/register_errors.h"
 #include "services/settings/sound_settings.h"
@@ -23,6 +28,9 @@ TypeRegistry MakeGameRegistry() {
   RegisterSoundSettings(registry);
   RegisterErrors(registry);
   RegisterUiFramework(registry);
+  RegisterStates(registry);
+  RegisterEnergy(registry);
+  RegisterInventory(registry);
   OrderGameRegistry(registry);
   return registry;
 }
@@ -32,6 +40,8 @@ void RegisterGameComponents() {
   RegisterCoreComponents(catalog);
   RegisterAssetsComponents(catalog);
   RegisterUiFrameworkComponents(catalog);
+  RegisterSceneComponents(catalog);
+  RegisterStateComponents(catalog, engine::Get<engine::BehaviourCatalog>());
 }
 
 }  // namespace zavudu

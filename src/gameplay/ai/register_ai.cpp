@@ -1,0 +1,15 @@
+#include "gameplay/ai/register_ai.h"
+
+#include "engine/behaviour/behaviour_catalog.h"
+#include "gameplay/ai/tasks/mob_tasks.h"
+#include "gameplay/ai/tasks/nav_mesh_tasks.h"
+#include "gameplay/ai/tasks/select_next_point.h"
+
+namespace zavudu {
+
+void RegisterAiTasks(engine::BehaviourCatalog& catalog) {
+  catalog.Add<NavMeshMoveTask, NavMeshMoveWayPointTask, NavMeshPatrolTask, SelectNextPoint>();
+  catalog.Add<SelectEnemyAction, PlayMobAnimation>();
+}
+
+}  // namespace zavudu

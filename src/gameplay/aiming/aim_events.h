@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/events/global_events_controller.h"
+
+namespace zavudu {
+
+/// The player's aim went on or off; `isAiming` holds the new state while it is raised.
+struct AimChangedEvent : GlobalEvent {
+  static inline bool isAiming = false;
+};
+
+}  // namespace zavudu

@@ -1,0 +1,144 @@
+#include "gameplay/aiming/shooting_camera_controller.h"
+
+#include <algorithm>
+
+#include "core/context/context.h"
+#include "core/time/engine_events.h"
+#include "engine/cameras/virtual_camera.h"
+#include "engine/loop/engine.h"
+#include "engine/platform/device.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/scene/camera_view_anchors.h"
+#include "gameplay/scene/level_scene_controller.h"
+
+namespace zavudu {
+namespace {
+
+// The camera's defaults of the main game settings.
+constexpr float kFovBase = 75;
+constexpr float kCameraSensitivity = 98;
+constexpr float kCameraSmoothness = 26;
+constexpr float kActiveEdgeSize = 0.4f;
+constexpr float kActiveEdgeMovementSpeed = 180;
+constexpr float kActiveEdgeAimMovementSpeed = 180;
+constexpr float kAimSenseMultiplier = 1.15f;
+
+float ScreenWidth() { return static_cast<float>(engine::Engine::Current().Screen().width); }
+
+/// The zoom follows aim progress straight unless the game's config gives a curve.
+engine::Curve LinearCurve() { return engine::Curve({{0, 0, 1, 1}, {1, 1, 1, 1}}); }
+
+}  // namespace
+
+void ShootingCameraController::Initialize() {
+  sceneController_ = GetSharedObject<LevelSceneController>();
+  aimCurve_ = LinearCurve();
+  if (sceneController_->CameraHierarchy)
+    cameraPivot_ = &sceneController_->CameraHierarchy->Object();
+  UpdateAnchors();
+  if (engine::VirtualCamera* camera = Camera()) camera->SetFieldOfView(fovBase_);
+  AddDisposable(
+      context->events.Subscribe<EngineUpdateEvent>(this, &ShootingCameraController::EngineUpdate));
+}
+
+engine::VirtualCamera* ShootingCameraController::Camera() const {
+  return sceneController_->MainVirtualCamera.Get();
+}
+
+void ShootingCameraController::UpdateAnchors() {
+  const CameraViewAnchors* anchors = sceneController_->ViewAnchors.Get();
+  if (anchors && anchors->Forward) {
+    const engine::Vec3 euler = anchors->Forward->Euler();
+    targetEuler_ = {euler.x, euler.y};
+  }
+  SetBounds();
+  if (engine::VirtualCamera* camera = Camera())
+    baseCameraDistance_ = camera->Object().LocalPosition().z;
+  fovBase_ = kFovBase;
+  if (anchors && anchors->overrideBaseFOV > 0) fovBase_ = anchors->overrideBaseFOV;
+}
+
+void ShootingCameraController::SetBounds() {
+  const CameraViewAnchors* anchors = sceneController_->ViewAnchors.Get();
+  if (!anchors || !anchors->Top || !anchors->Bottom || !anchors->Left || !anchors->Right) return;
+  float top = anchors->Top->Euler().x;
+  float bottom = anchors->Bottom->Euler().x;
+  float left = anchors->Left->Euler().y;
+  float right = anchors->Right->Euler().y;
+  // Bounds that wrap through 0 are unwrapped on the side of the current target.
+  if (left > right) {
+    if (left > targetEuler_.y)
+      left -= 360;
+    else
+      right += 360;
+  }
+  if (top > bottom) {
+    if (top > targetEuler_.x)
+      top -= 360;
+    else
+      bottom += 360;
+  }
+  viewBounds_ = {left, top, right - left, bottom - top};
+}
+
+void ShootingCameraController::Rotate(float dx, float dy) {
+  const engine::VirtualCamera* camera = Camera();
+  const float fov = camera ? camera->FieldOfView() : fovBase_;
+  const float s = kCameraSensitivity / ScreenWidth() / ((fovBase_ / fov) / kAimSenseMultiplier);
+  targetEuler_.x -= dy * s;
+  targetEuler_.y += dx * s;
+  ClampCurrentTarget();
+}
+
+void ShootingCameraController::ClampCurrentTarget() {
+  if (!sceneController_->ViewAnchors) return;
+  targetEuler_.x = std::clamp(targetEuler_.x, viewBounds_.y, viewBounds_.y + viewBounds_.w);
+  targetEuler_.y = std::clamp(targetEuler_.y, viewBounds_.x, viewBounds_.x + viewBounds_.z);
+}
+
+void ShootingCameraController::RotateByEdges(float x, float) {
+  const float edge = kActiveEdgeSize * engine::Get<engine::Device>().Dpi();
+  const float speed =
+      kActiveEdgeMovementSpeed + (kActiveEdgeAimMovementSpeed - kActiveEdgeMovementSpeed) *
+                                     std::clamp(zoomProgress_, 0.0f, 1.0f);
+  const float step = speed * EngineEventInfo::deltaTime;
+  if (x < edge) {
+    OnActiveEdges.SafeInvoke(-1);
+    Rotate(-step, 0);
+  } else if (x > ScreenWidth() - edge) {
+    OnActiveEdges.SafeInvoke(1);
+    Rotate(step, 0);
+  }
+}
+
+void ShootingCameraController::Zoom(float fov, float progress) {
+  engine::VirtualCamera* camera = Camera();
+  if (!camera) return;
+  const float c = aimCurve_.Evaluate(progress);
+  camera->SetFieldOfView(fovBase_ + c * (fov - fovBase_));
+  engine::Vec3 local = camera->Object().LocalPosition();
+  local.z = baseCameraDistance_ * (1 - std::clamp(c, 0.0f, 1.0f));
+  camera->Object().SetLocalPosition(local);
+  zoomProgress_ = c;
+}
+
+engine::Ray ShootingCameraController::Ray() const {
+  const engine::VirtualCamera* camera = Camera();
+  if (!camera) return {};
+  return {camera->Object().Position(), camera->Object().Forward()};
+}
+
+void ShootingCameraController::EngineUpdate() { StepRotation(EngineEventInfo::deltaTime); }
+
+void ShootingCameraController::StepRotation(float deltaTime) {
+  const engine::Quat target = engine::FromEuler({targetEuler_.x, targetEuler_.y, 0});
+  smoothed_ = engine::Slerp(smoothed_, target, std::min(1.0f, deltaTime * kCameraSmoothness));
+  if (recoil_) {
+    const float now = EngineEventInfo::time;
+    additional_ = engine::FromEuler({-recoil_->Value(now), 0, 0});
+    if (recoil_->Progress(now) == 1) recoil_.reset();
+  }
+  if (cameraPivot_) cameraPivot_->SetRotation(smoothed_ * additional_);
+}
+
+}  // namespace zavudu

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include "core/context/context_instance.h"
+#include "core/events/event.h"
+#include "engine/math/curve.h"
+#include "engine/math/shapes.h"
+#include "gameplay/shooting/recoil_model.h"
+
+namespace engine {
+class SceneObject;
+class VirtualCamera;
+}  // namespace engine
+
+namespace zavudu {
+
+class CameraViewAnchors;
+class LevelSceneController;
+
+/// The zavudu camera: turns with drags and screen edges inside the view's bounds, zooms along the
+/// aim curve and kicks up with recoil. Angles are degrees; screen distances pixels.
+class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
+ public:
+  /// Eases the field of view from `FOVBase` towards `fov` along the aim curve at `progress`.
+  void Zoom(float fov, float progress);
+  void Rotate(float dx, float dy);
+  void RotateByEdges(float x, float y);
+  /// Takes the level scene's current view anchors and their bounds; after a run to a new point too.
+  void UpdateAnchors();
+  void SetBounds();
+  void ClampCurrentTarget();
+  /// The camera follows a copy of it until its progress is 1.
+  void PlayRecoil(const RecoilModel& recoil) { recoil_ = recoil; }
+  engine::Ray Ray() const;
+
+  float FOVBase() const { return fovBase_; }
+  engine::Vec2 TargetEuler() const { return targetEuler_; }
+  /// x, y: left and top; z, w: width and height.
+  engine::Vec4 ViewBounds() const { return viewBounds_; }
+  /// -1 left, +1 right: each frame a touch rests in an edge strip.
+  Event<int> OnActiveEdges;
+
+ protected:
+  void Initialize() override;
+
+ private:
+  void EngineUpdate();
+  engine::VirtualCamera* Camera() const;
+  void StepRotation(float deltaTime);
+
+  Ref<LevelSceneController> sceneController_;
+  Ref<engine::SceneObject> cameraPivot_;
+  std::optional<RecoilModel> recoil_;
+  engine::Curve aimCurve_;
+  /// Pitch (x) and yaw (y).
+  engine::Vec2 targetEuler_{0, 0};
+  engine::Vec4 viewBounds_{0, 0, 0, 0};
+  engine::Quat smoothed_{1, 0, 0, 0};
+  engine::Quat additional_{1, 0, 0, 0};
+  float baseCameraDistance_ = 0;
+  float fovBase_ = 75;
+  float zoomProgress_ = 0;
+};
+
+}  // namespace zavudu

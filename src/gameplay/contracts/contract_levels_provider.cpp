@@ -1,0 +1,289 @@
+#include "gameplay/contracts/contract_levels_provider.h"
+
+#include "content/store/content.h"
+#include "core/storage/local_data.h"
+#include "core/time/time_manager.h"
+#include "engine/data/data_node.h"
+#include "engine/loop/time.h"
+#include "foundation/text/format.h"
+#include "gameplay/contracts/contract_generator.h"
+#include "gameplay/levels/free_text.h"
+#include "gameplay/mobs/mobs_utils.h"
+#include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/settings/main_game_settings.h"
+#include "gameplay/states/level_events.h"
+#include "meta/inventory/inventory_manager.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/levels/contract_commands.h"
+#include "model/levels/level_commands.h"
+#include "model/schema/campaign_models.h"
+#include "model/schema/contract_models.h"
+#include "model/schema/user_models.h"
+#include "model/store/shared_model_manager.h"
+#include "tables/battle/mob_tables.h"
+#include "tables/ids/level_ids.h"
+#include "tables/levels/chapter_tables.h"
+#include "tables/levels/contract_tables.h"
+#include "tables/ui/ui_tables.h"
+
+namespace zavudu {
+
+namespace {
+
+constexpr char kContractsViewed[] = "CONTRACTS_VIEWED";
+
+std::string Padded(int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+int32_t StartOfLocalDay(int32_t now) {
+  const int32_t local = now + engine::time::UtcOffsetSeconds();
+  return now - ((local % 86400) + 86400) % 86400;
+}
+
+}  // namespace
+
+void ContractLevelsProvider::OnInit() {
+  instance_ = this;
+  sharedModel_ = GetSharedObject<ISharedModelManager>();
+  commandsManager_ = GetSharedObject<ISharedCommandsManager>();
+  if (IsUnlocked()) ActualizeContracts(false);
+}
+
+int32_t ContractLevelsProvider::TotalLevelsComplete() const {
+  return sharedModel_->GetNode<ZavuduCampaignSharedModel>()->TotalLevelsComplete();
+}
+
+bool ContractLevelsProvider::IsUnlocked() {
+  if (sharedModel_->GetNode<AbTestSharedModel>()->AbTestId() == ZavuduContentAbTest::NoMeta) {
+    return false;
+  }
+  if (debugUnrestrictedContracts) return true;
+  const std::shared_ptr<Content> content = context->FindContent();
+  const auto settings = content ? content->TryGetSettings<ZavuduGameMainSettingsEntry>() : nullptr;
+  const int32_t requirement = settings ? settings->contractsOpenRequirement
+                                       : ZavuduGameMainSettingsEntry().contractsOpenRequirement;
+  return TotalLevelsComplete() >= requirement;
+}
+
+void ContractLevelsProvider::MarkUnviewed() { LocalData::SetValue<bool>(kContractsViewed, false); }
+
+void ContractLevelsProvider::ActualizeContracts(bool force) {
+  if (!IsUnlocked()) return;
+  const int32_t now = GetSharedObject<ITimeManager>()->CurrentTimestamp();
+  const auto contracts = sharedModel_->GetNode<ZavuduContractsSharedModel>();
+  if (force || contracts->GenerationTimestamp() < StartOfLocalDay(now)) {
+    cachedContracts_.reset();
+    GenerateContractsCommand command;
+    command.timestamp = now;
+    commandsManager_->Add(std::move(command));
+    MarkUnviewed();
+    UpdateCache();
+    return;
+  }
+  if (!cachedContracts_) {
+    UpdateCache();
+    return;
+  }
+  bool reachable = false;
+  UpdateContractCommand update;
+  for (auto& [slot, contract] : *cachedContracts_) {
+    if (contract.isLevelRequired && TotalLevelsComplete() >= contract.RequiredLevel()) {
+      reachable = true;
+    }
+    if (!contract.IsComplete() ||
+        contract.slotModel->CompleteTimestamp() + contract.contractType->UpdateTime >= now) {
+      continue;
+    }
+    contract.firstView = true;
+    update.slotsIndexes.push_back(slot);
+  }
+  if (update.slotsIndexes.empty()) {
+    if (reachable) UpdateCache();
+    return;
+  }
+  update.timestamp = now;
+  commandsManager_->Add(std::move(update));
+  MarkUnviewed();
+  UpdateCache();
+}
+
+const std::map<int32_t, ContractData>& ContractLevelsProvider::UpdateCache() {
+  std::map<int32_t, ContractData> result;
+  std::set<int32_t> usedScenes;
+  for (const RowRef<ContractSlotsEntry>& slot :
+       context->FindContent()->GetMap<ContractSlotsEntry>()) {
+    if (std::optional<ContractData> contract = DeriveContract(*slot, usedScenes)) {
+      result.emplace(slot.Id(), std::move(*contract));
+    }
+  }
+  cachedContracts_ = std::move(result);
+  return *cachedContracts_;
+}
+
+std::optional<ContractData> ContractLevelsProvider::DeriveContract(const ContractSlotsEntry& slot,
+                                                                   std::set<int32_t>& usedScenes) {
+  ContractData contract;
+  contract.slotEntry = slot;
+  contract.slotModel = sharedModel_->GetNode<ContractSlotsSharedModel>(slot.Id);
+  if (!contract.slotModel) return std::nullopt;
+  contract.firstView = contract.slotModel->FirstGeneration();
+  XorRandom random(contract.slotModel->Seed());
+  if (TotalLevelsComplete() < slot.RequirementLevel) {
+    contract.isLevelRequired = true;
+    return contract;
+  }
+  if (cachedContracts_) {
+    if (const auto old = cachedContracts_->find(slot.Id); old != cachedContracts_->end()) {
+      contract.firstView = old->second.isLevelRequired || old->second.firstView;
+    }
+  }
+  const bool firstGeneration = contract.slotModel->FirstGeneration();
+  contract.contractType =
+      ContractGeneratorUtils::GenerateTypeForSlot(slot, firstGeneration, random);
+  if (!contract.contractType) return std::nullopt;
+  const Content& content = *context->FindContent();
+  contract.requiredItem = ContractGeneratorUtils::GenerateRequiredItem(
+      *contract.contractType, *GetSharedObject<InventoryManager>(), content,
+      contract.slotModel->Seed());
+  ContractGeneratorScenesFactory factory(random, firstGeneration);
+  for (const RowRef<ContractLevelsEntry>& row : content.GetMap<ContractLevelsEntry>()) {
+    const RowRef<LevelSceneEntry> scene = row->LevelScene.Entry();
+    if (scene && ContractGeneratorUtils::CheckSceneAndItemEquality(*scene, contract.requiredItem)) {
+      factory.Add(*row);
+    }
+  }
+  for (int32_t level = 0; level < contract.contractType->LevelsCount; ++level) {
+    const RowRef<LevelSceneEntry> scene =
+        level == 0 ? factory.DrawFinal(usedScenes) : factory.DrawCommon(usedScenes);
+    if (!scene) break;
+    usedScenes.insert(scene.Id());
+    contract.scenes.insert(contract.scenes.begin(), scene);
+  }
+  if (contract.scenes.empty()) return std::nullopt;
+  UpdateContractBoss(contract);
+  return contract;
+}
+
+void ContractLevelsProvider::UpdateContractBoss(ContractData& contract) {
+  const RowRef<LevelSceneEntry> last = contract.LastScene();
+  const RowRef<BiomsEntry> biome = last->Biom.Entry();
+  if (!biome || biome->Json.empty()) return;
+  const engine::DataNode scenes = engine::DataNode::Parse(biome->Json, "biome").At("scenes");
+  const Content& content = *context->FindContent();
+  for (const engine::DataNode& scene : scenes.AsList()) {
+    if (scene.At("name").AsText() != last->SceneName) continue;
+    for (const engine::DataNode& id : scene.At("mobIds").AsList()) {
+      RowRef<ZavuduMobsEntry> mob =
+          content.Get<ZavuduMobsEntry>(static_cast<int32_t>(id.AsInteger()));
+      if (!mob) continue;
+      const RowRef<ZavuduMobsEntry> typed = mob->MobType ? mob : MobsUtils::GetBaseMob(mob, 1);
+      if (typed && MobsUtils::IsUniqueMob(*typed)) {
+        contract.lastBossEntry = mob;
+        return;
+      }
+    }
+    return;
+  }
+}
+
+bool ContractLevelsProvider::HasAvailableContracts() const {
+  if (!cachedContracts_) return false;
+  for (const auto& [slot, contract] : *cachedContracts_) {
+    if (!contract.IsComplete() && !contract.isLevelRequired) return true;
+  }
+  return false;
+}
+
+const ContractData* ContractLevelsProvider::GetCurrentContract() {
+  if (cachedContracts_) {
+    if (const auto found = cachedContracts_->find(CurrentSlotIndex);
+        found != cachedContracts_->end()) {
+      return &found->second;
+    }
+  }
+  Exc::Report("CONTRACTS", Format("There is no current contract in slot {0}", CurrentSlotIndex));
+  return nullptr;
+}
+
+int32_t ContractLevelsProvider::GetSeed(int32_t sceneId, int32_t slotIndex) {
+  return static_cast<int32_t>(static_cast<uint32_t>(slotIndex) |
+                              (static_cast<uint32_t>(sceneId) << 20) |
+                              (static_cast<uint32_t>(debugRandomSeed) << 10));
+}
+
+LevelArgs ContractLevelsProvider::GetLevelWithOffset(int32_t offset) {
+  LevelArgs args;
+  args.type = GameStateEnum::Contract;
+  const ContractData* contract = GetCurrentContract();
+  if (!contract) return args;
+  args.contractType = contract->contractType;
+  args.contractIndex = contract->slotIndex();
+  args.levelIndex = contract->LevelIndex() + offset;
+  args.totalLevels = contract->LevelsCount();
+  if (args.levelIndex >= 0 && args.levelIndex < args.totalLevels) {
+    args.sceneEntry = contract->scenes[args.levelIndex];
+    args.hash = GetSeed(args.sceneEntry.Id(), args.contractIndex);
+  }
+  return args;
+}
+
+std::string ContractLevelsProvider::GetTitle(const LevelArgs& level) {
+  return FreeText("UI_LevelContract") + " " + GetNumberTitle(level, "-");
+}
+
+std::string ContractLevelsProvider::GetNumberTitle(const LevelArgs& level,
+                                                   std::string_view divider) {
+  return std::to_string(level.contractIndex + 1) + std::string(divider) +
+         std::to_string(level.levelIndex + 1);
+}
+
+std::string ContractLevelsProvider::GetStatisticsTitle(const LevelArgs& level) {
+  return "c" + Padded(level.contractIndex + 1) + "_" + Padded(level.levelIndex + 1);
+}
+
+std::optional<MoneyBatch> ContractLevelsProvider::GetRewardForLevel() {
+  const ContractData* contract = GetCurrentContract();
+  if (!contract || !contract->IsLastLevel()) return std::nullopt;
+  return MoneyBatch(contract->contractType->Reward.Entry());
+}
+
+void ContractLevelsProvider::InitializeLevel() {
+  const ContractData* contract = GetCurrentContract();
+  if (!contract || !contract->requiredItem) return;
+  InventoryItemModel* item = contract->requiredItem;
+  Ref<Context> level = context;
+  context->events.Subscribe<PlayerLoadedEvent>(
+      Action(this,
+             [item, level] {
+               if (const auto holder = level->TryGetSharedObject<PlayerMobHolder>()) {
+                 holder->EquipOnMob(item->ItemEntry, false);
+               }
+             }),
+      0, true);
+}
+
+ContentLink<SpritesEntry> ContractLevelsProvider::GetBackground(bool win) {
+  const std::shared_ptr<Content> content = context->FindContent();
+  const auto settings = content ? content->GetSettings<ZavuduUiSettingsEntry>() : nullptr;
+  if (!settings) return {};
+  return win ? settings->ContractWinBackground : settings->ContractDefeatBackground;
+}
+
+void ContractLevelsProvider::ChangeLevel(int32_t levels) {
+  DebugChangeLevelCommand command;
+  command.levelType = static_cast<int32_t>(GameStateEnum::Contract);
+  command.contractIndex = CurrentSlotIndex;
+  command.addLevels = levels;
+  commandsManager_->Add(std::move(command));
+}
+
+void ContractLevelsProvider::DebugSetNextLevel() {
+  ChangeLevel(1);
+  ResetLevelDebug();
+}
+
+void ContractLevelsProvider::DebugSetPreviousLevel() {
+  ChangeLevel(-1);
+  ResetLevelDebug();
+}
+
+}  // namespace zavudu

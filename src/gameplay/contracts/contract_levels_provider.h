@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "gameplay/contracts/contract_data.h"
+#include "gameplay/levels/levels_provider.h"
+
+namespace zavudu {
+
+class ISharedCommandsManager;
+class ISharedModelManager;
+
+/// The levels of daily contracts, level type 2. Once a day the slots get new seeds; from each seed
+/// the device derives the contract's type, scenes, required item and boss, and keeps them cached.
+class ContractLevelsProvider final : public LevelsProvider {
+ public:
+  /// The last provider started, for developer methods.
+  static inline Ref<ContractLevelsProvider> instance_;
+  /// Contracts open whatever the campaign progress.
+  static inline bool debugUnrestrictedContracts = false;
+
+  std::string GetTitle(const LevelArgs& level) override;
+  /// Contract index + 1, divider, level index + 1.
+  std::string GetNumberTitle(const LevelArgs& level, std::string_view divider) override;
+  /// "c{0:D2}_{1:D2}", such as c02_03.
+  std::string GetStatisticsTitle(const LevelArgs& level) override;
+  LevelArgs GetLevelWithOffset(int32_t offset) override;
+  /// The type's reward when the contract is at its last level.
+  std::optional<MoneyBatch> GetRewardForLevel() override;
+  void InitializeLevel() override;
+  ContentLink<SpritesEntry> GetBackground(bool win) override;
+  void DebugSetNextLevel() override;
+  void DebugSetPreviousLevel() override;
+
+  /// Locked for the A/B test 8, else open from `contractsOpenRequirement` campaign levels.
+  bool IsUnlocked();
+  /// Generates the day's seeds when due (or forced), refreshes the finished contracts whose time
+  /// has come, and rebuilds the cache when needed.
+  void ActualizeContracts(bool force);
+  /// Derives every contract anew; the result replaces the cache.
+  const std::map<int32_t, ContractData>& UpdateCache();
+  /// Empty until the first actualisation.
+  const std::optional<std::map<int32_t, ContractData>>& Contracts() const {
+    return cachedContracts_;
+  }
+  bool HasAvailableContracts() const;
+  /// The contract of `CurrentSlotIndex`; none without one, which is reported.
+  const ContractData* GetCurrentContract();
+  static int32_t GetSeed(int32_t sceneId, int32_t slotIndex);
+
+  /// Set by the contracts list before it asks for a contract level.
+  int32_t CurrentSlotIndex = 0;
+
+ protected:
+  void OnInit() override;
+
+ private:
+  int32_t TotalLevelsComplete() const;
+  void MarkUnviewed();
+  std::optional<ContractData> DeriveContract(const ContractSlotsEntry& slot,
+                                             std::set<int32_t>& usedScenes);
+  void UpdateContractBoss(ContractData& contract);
+  void ChangeLevel(int32_t levels);
+
+  Ref<ISharedModelManager> sharedModel_;
+  Ref<ISharedCommandsManager> commandsManager_;
+  std::optional<std::map<int32_t, ContractData>> cachedContracts_;
+};
+
+}  // namespace zavudu

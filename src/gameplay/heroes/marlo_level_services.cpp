@@ -1,0 +1,110 @@
+#include "gameplay/heroes/marlo_level_services.h"
+
+#include "core/time/time_manager.h"
+#include "gameplay/heroes/heroes_data_provider.h"
+#include "gameplay/heroes/marlo_statistics.h"
+#include "gameplay/levels/levels_provider.h"
+#include "gameplay/mobs/player_detected_by_enemies.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/states/level_events.h"
+#include "gameplay/stats/stat_model.h"
+#include "meta/energy/player_energy_controller.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/heroes/hero_commands.h"
+#include "model/heroes/mobs_shared_utils.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
+#include "tables/battle/mob_tables.h"
+#include "tables/levels/chapter_tables.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace zavudu {
+
+void MarloLevelBridge::Initialize() {
+  AddDisposable(
+      context->events.Subscribe<SceneLoadedEvent>(this, &MarloLevelBridge::HandleSceneLoaded));
+  AddDisposable(context->events.Subscribe<LevelFinishedGlobalEvent>(
+      this, &MarloLevelBridge::HandleLevelFinished));
+}
+
+bool MarloLevelBridge::IsCampaign() const {
+  const Ref<LevelsProvider> provider = context->TryGetSharedObject<LevelsProvider>();
+  return provider && provider->LevelType() == GameStateEnum::Campaign;
+}
+
+void MarloLevelBridge::HandleSceneLoaded() {
+  if (!IsCampaign()) return;
+  if (const auto windows = context->TryGetSharedObject<WindowsManager>()) windows->CloseAll();
+}
+
+void MarloLevelBridge::HandleLevelFinished() {
+  if (!IsCampaign()) return;
+  const Ref<PlayerMobHolder> holder = context->TryGetSharedObject<PlayerMobHolder>();
+  if (!holder || !holder->Mob || !holder->Mob->Entry) return;
+  SetMobHealthCommand command;
+  command.mobId = holder->Mob->Entry.Id();
+  command.healthProgress = holder->Mob->Health()->FromInitialProgress();
+  context->GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
+}
+
+void MarloLevelStatisticsSender::Initialize() {
+  AddDisposable(context->events.Subscribe<PlayerDetectedByEnemies>(
+      this, &MarloLevelStatisticsSender::HandlePlayerDetected));
+  AddDisposable(context->events.Subscribe<LevelFinishedGlobalEvent>(
+      this, &MarloLevelStatisticsSender::HandleLevelFinished));
+  AddDisposable(context->events.Subscribe<SendLevelCompleteStatisticsRequestedEvent>(
+      this, &MarloLevelStatisticsSender::Send));
+}
+
+void MarloLevelStatisticsSender::HandlePlayerDetected() {
+  if (startTimestamp_ != 0) return;
+  const Ref<LevelSceneController> scene = context->TryGetSharedObject<LevelSceneController>();
+  const LevelArgs* level = scene ? &scene->levelArgs : nullptr;
+  const bool inChapter = level && level->chapterLevel && level->chapterLevel->Chapter;
+  heroesJson_ = HeroesDataProvider::HeroesJson(
+      *context, inChapter ? level->chapterLevel->Chapter->Heroes.Get() : nullptr);
+  startTimestamp_ = GetSharedObject<ITimeManager>()->CurrentTimestamp();
+  attempt_ = GetSharedObject<ISharedModelManager>()
+                 ->GetNode<ZavuduCampaignSharedModel>()
+                 ->ChapterAttempts() +
+             1;
+}
+
+void MarloLevelStatisticsSender::HandleLevelFinished() {
+  stageLength_ = GetSharedObject<ITimeManager>()->CurrentTimestamp() - startTimestamp_;
+  startTimestamp_ = 0;
+}
+
+void MarloLevelStatisticsSender::Send() {
+  const Ref<PlayerEnergyController> energy = context->TryGetSharedObject<PlayerEnergyController>();
+  GetSharedObject<MarloGameLogicStatistics>()->SendCoreStage(
+      {.dynamite = energy ? energy->GetEnergyAmount() : 0,
+       .result = LevelFinishedGlobalEvent::args.IsWin ? 1 : 0,
+       .stageLength = stageLength_,
+       .attempt = attempt_,
+       .stage = LevelFinishedGlobalEvent::args.StatisticsLevelName,
+       .heroes = heroesJson_});
+}
+
+bool HeroTryController::CanTry(int32_t heroId) const {
+  return MobsSharedUtils::CanTry(heroId, *GetSharedObject<ISharedModelManager>());
+}
+
+void HeroTryController::Try(int32_t heroId) {
+  TryHeroCommand command;
+  command.heroId = heroId;
+  GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
+}
+
+void MarloExecutorAddon::Execute(Context& permanent) {
+  permanent.shared.Add<MarloDataProvider>();
+  permanent.shared.Add<MarloGameLogicStatistics>();
+}
+
+void SendLevelCompleteStatisticsGameState::Start() {
+  context_->InvokeEventInParents<SendLevelCompleteStatisticsRequestedEvent>();
+}
+
+}  // namespace zavudu

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "core/context/context_instance.h"
+#include "core/events/global_events_controller.h"
+#include "core/registry/executor_addon.h"
+#include "gameplay/states/game_state_base.h"
+#include "gameplay/states/level_context.h"
+
+// The hero line's services of a level. They act in campaign levels only: the selected hero and his
+// stored health belong to the campaign, and contract, test and city levels keep their windows.
+
+namespace zavudu {
+
+/// Raised by `SendLevelCompleteStatisticsGameState` on the context and its parents.
+struct SendLevelCompleteStatisticsRequestedEvent : GlobalEvent {};
+
+/// Closes every window once the scene has loaded, and stores the hero's health when the level ends.
+class MarloLevelBridge final : public SharedObjectWithDisposeFlagCheck, public ILevelContextObject {
+ protected:
+  void Initialize() override;
+
+ private:
+  bool IsCampaign() const;
+  void HandleSceneLoaded();
+  void HandleLevelFinished();
+};
+
+/// Times the level from its real beginning, when enemies first detect the player, and sends
+/// "core_stage" when asked.
+class MarloLevelStatisticsSender final : public SharedObjectWithDisposeFlagCheck,
+                                         public ILevelContextObject {
+ protected:
+  void Initialize() override;
+
+ private:
+  void HandlePlayerDetected();
+  void HandleLevelFinished();
+  void Send();
+
+  int32_t startTimestamp_ = 0;
+  int32_t stageLength_ = 0;
+  std::string heroesJson_;
+  int32_t attempt_ = 0;
+};
+
+/// Lends heroes for a trial run.
+class HeroTryController final : public SharedObject, public ILevelContextObject {
+ public:
+  bool CanTry(int32_t heroId) const;
+  void Try(int32_t heroId);
+};
+
+/// Registers the line's lasting services each time "Permanent" is built.
+class MarloExecutorAddon final : public ExecutorAddon {
+ public:
+  void Execute(Context& permanent) override;
+};
+
+/// Asks for the level's "core_stage" event; succeeds at once.
+class SendLevelCompleteStatisticsGameState final : public GameStateBase {
+ private:
+  void Start() override;
+};
+
+/// What the line's screens keep between levels. A service of "Permanent".
+class MarloDataProvider final : public SharedObject {
+ public:
+  /// The lost level index + 1, stored by the level-failed screen; 0 when none.
+  int32_t LostStageProgress = 0;
+};
+
+}  // namespace zavudu

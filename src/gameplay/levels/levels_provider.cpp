@@ -1,0 +1,35 @@
+#include "gameplay/levels/levels_provider.h"
+
+#include "gameplay/states/game_state_manager.h"
+#include "tables/battle/weapon_tables.h"
+#include "tables/levels/chapter_tables.h"
+
+namespace zavudu {
+
+std::string LevelsProvider::GetStatisticsTitle(const LevelArgs& level) {
+  return GetNumberTitle(level, "_");
+}
+
+ContentLink<SpritesEntry> LevelsProvider::GetBackground(bool) { return {}; }
+
+std::string LevelsProvider::WeaponType() {
+  const LevelArgs level = GetActualLevel();
+  if (!level.sceneEntry || !level.sceneEntry->WeaponType) return "rifle";
+  return level.sceneEntry->WeaponType.Entry()->TechTitle;
+}
+
+GameStateEnum LevelsProvider::GetNextLevelType() {
+  const LevelArgs level = GetActualLevel();
+  return level.sceneEntry ? level.type : GameStateEnum::Campaign;
+}
+
+void LevelsProvider::ResetLevel() {
+  GetSharedObject<GameStateManager>()->SetLevelType(GetNextLevelType());
+}
+
+void LevelsProvider::ResetLevelDebug() {
+  ResetLevel();
+  GetSharedObject<GameStateManager>()->SetProgress(LevelProgress::Complete);
+}
+
+}  // namespace zavudu

@@ -1,0 +1,91 @@
+#include "gameplay/mobs/enemy_mob_controller.h"
+
+#include "animation/views/mob_view_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "gameplay/ai/fighter.h"
+#include "gameplay/damage/damage_args.h"
+#include "gameplay/mobs/mob_hierarchy.h"
+#include "gameplay/stats/stats_holder.h"
+#include "tables/battle/mob_tables.h"
+#include "tables/ids/battle_ids.h"
+#include "tables/ids/stat_ids.h"
+
+namespace zavudu {
+
+namespace {
+
+void ForEachBody(engine::SceneObject& instance, const auto& visit) {
+  for (engine::Rigidbody* body : instance.GetComponentsInChildren<engine::Rigidbody>(
+           engine::Inactive::Include))
+    visit(*body);
+}
+
+}  // namespace
+
+EnemyMobController::EnemyMobController(Ref<Context> context, MobSpawnData spawnData)
+    : MobController(std::move(context), std::move(spawnData), 1) {
+  if (const auto type = MobType(); type && type.Id() != ZavuduContentMobTypes::Wanted)
+    boss_ = type->LevelBoss;
+  fighter = std::make_unique<Fighter>(*this);
+  fighter->Init(GetContext());
+  aggroUpdate_ = StatsCollected.Subscribe(this, &EnemyMobController::UpdateAggro);
+  UpdateAggro();
+}
+
+EnemyMobController::~EnemyMobController() = default;
+
+void EnemyMobController::UpdateAggro() {
+  if (fighter && StatsHolder)
+    fighter->heroAggroProb = StatsHolder->GetStat(ZavuduGameMainGameStats::HeroAggroProb).Value();
+}
+
+void EnemyMobController::OnMobViewLoaded() {
+  engine::SceneObject& instance = *Instance();
+  auto& hierarchy = instance.GetOrAddComponent<MobHierarchy>();
+  hierarchy.view = ViewController.get();
+  rootHierarchy_ = &hierarchy;
+  instance.SetPositionAndRotation(SpawnPoint() ? SpawnPoint()->Position() : instance.Position(),
+                                  SpawnPoint() ? SpawnPoint()->Rotation() : instance.Rotation());
+  for (engine::Collider* collider : instance.GetComponentsInChildren<engine::Collider>(
+           engine::Inactive::Include))
+    collider->Object().SetTag("Mob");
+  ForEachBody(instance, [](engine::Rigidbody& body) { body.SetKinematic(true); });
+  Hat = GetAnchor("hat");
+  Head = GetAnchor("Base HumanHead");
+  HeadShotTarget = GetAnchor("headShotAnchor");
+  if (engine::SceneObject* right = GetAnchor("rightWeaponAnchor"); right && right->ChildCount())
+    RightWeapon = &right->Child(0);
+  if (engine::SceneObject* left = GetAnchor("leftWeaponAnchor"); left && left->ChildCount())
+    LeftWeapon = &left->Child(0);
+  if (SpawnConfig.utility || !ViewController->HasBehaviour()) return;
+  const float weight = StatsHolder->GetStat(GameStats::WeightMultiplier).Value();
+  ForEachBody(instance, [weight](engine::Rigidbody& body) { body.SetMass(body.Mass() * weight); });
+  ViewController->InitNavmesh();
+  if (SpawnConfig.spawnDelay >= 0) Start();
+}
+
+void EnemyMobController::OnDamage(const DamageArgs&) {
+  if (IsDead()) {
+    if (MobView* view = ViewController->View(); view && view->Animator())
+      view->Animator()->SetEnabled(false);
+    Stop();
+    if (MobData.CanDie()) BecomeRagdoll();
+  }
+}
+
+void EnemyMobController::BecomeRagdoll() {
+  engine::SceneObject* instance = Instance();
+  if (!instance) return;
+  ForEachBody(*instance, [](engine::Rigidbody& body) {
+    body.SetKinematic(false);
+    body.SetInterpolate(true);
+  });
+}
+
+void EnemyMobController::Dispose() {
+  aggroUpdate_.Dispose();
+  MobController::Dispose();
+}
+
+}  // namespace zavudu

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "gameplay/mobs/player_mob_controller.h"
+
+namespace zavudu {
+
+/// The player in a first-person scene ("pistols", "pistols_selective"): hung on the camera rig.
+class FPPlayerMobController final : public PlayerMobController {
+ public:
+  FPPlayerMobController(Ref<Context> context, MobSpawnData spawnData);
+
+ protected:
+  void OnMobViewLoaded() override;
+  void OnDamage(const DamageArgs& args) override;
+};
+
+}  // namespace zavudu

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "core/context/context_instance.h"
+#include "gameplay/mobs/mob_spawn_data.h"
+#include "content/rows/row_ref.h"
+#include "tables/row_types.h"
+
+namespace zavudu {
+
+class LevelSceneController;
+class PlayerMobController;
+
+/// Raised in the level context when the player's weapon (or hero) has changed on the living mob.
+struct WeaponChangedEvent : GlobalEvent {};
+
+/// Holds the player's mob for the level and decides what it wears: the weapon of the scene's tab,
+/// the body for that weapon, the skin and the mask; equips during play and re-dresses for another
+/// hero. A service of the level context.
+class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
+ public:
+  PlayerMobHolder();
+  ~PlayerMobHolder() override;
+
+  using ItemsBySlot = std::map<int32_t, RowRef<ItemEntry>>;
+
+  /// The hero selected on the campaign node; 0 for none.
+  int32_t GetSelectedHero() const;
+  /// The tab of the scene's weapon type; 2 without one.
+  int32_t GetCurrentSceneWeaponInventoryTab() const;
+  /// The body for the weapon's item type (1 without a weapon); none when no body fits.
+  RowRef<ItemEntry> TryGetBodyForWeapon(const RowRef<ItemEntry>& weapon) const;
+
+  void EquipOnMob(const RowRef<ItemEntry>& item, bool cosmetic, Action action = nullptr);
+  void AddItem(const RowRef<ItemEntry>& item, bool cosmetic, Action action);
+  void UpdateBodyForWeapon(const RowRef<ItemEntry>& item, Action action);
+  /// Re-dresses the mob as another hero.
+  void UpdateHero(int32_t heroId, Action action = nullptr);
+  /// A developer method.
+  void EquipOnMobDebug(int32_t itemId);
+
+  /// Whether the scene's weapon type is "pistols" or "pistols_selective".
+  bool FirstPersonScene() const;
+
+  /// Disposes the mob held before, if any, and keeps this one.
+  void SetMob(std::unique_ptr<PlayerMobController> mob);
+
+  /// The player's mob; the holder owns it.
+  Ref<PlayerMobController> Mob;
+  /// The record of the scene's Player map point.
+  MobSpawnData SpawnData;
+  Ref<LevelSceneController> Scene;
+
+ private:
+  void OnDispose() override;
+  void DisposeMob();
+
+  std::unique_ptr<PlayerMobController> mob_;
+};
+
+}  // namespace zavudu

@@ -1,0 +1,147 @@
+#include "gameplay/outcome/win_lose_status_tracker.h"
+
+#include <glm/geometric.hpp>
+
+#include "animation/views/mob_view_controller.h"
+#include "core/time/engine_events.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/damage/damage_events.h"
+#include "gameplay/damage/mobs_damage_manager.h"
+#include "gameplay/mobs/map_point.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/level_events.h"
+#include "gameplay/stats/stats_holder.h"
+#include "tables/battle/mob_tables.h"
+#include "tables/ids/stat_ids.h"
+#include "ui/framework/elements/ui_manager.h"
+
+namespace zavudu {
+
+namespace {
+
+/// A boss nearer than this to the exit has escaped.
+constexpr float kExitDistance = 1.0f;
+
+RowRef<MobTypesEntry> BaseMobType(const MobController& mob) {
+  return mob.BaseEntry() ? mob.BaseEntry()->MobType.Entry() : nullptr;
+}
+
+}  // namespace
+
+void WinLoseStatusTracker::Initialize() {
+  mobsManager_ = GetSharedObject<MobsManager>();
+  mobsDamageManager_ = GetSharedObject<MobsDamageManager>();
+  gameStates_ = GetSharedObject<GameStateManager>();
+  levelSceneController_ = GetSharedObject<LevelSceneController>();
+  aimingController_ = GetSharedObject<PlayerAimingController>();
+  bossWatch_ = context->events.Subscribe<EngineUpdateEvent>(this, &Self::CheckBossExit);
+  SubscribeDeathCheck();
+  AddDisposable(context->events.Subscribe<PlayerLoadedEvent>(this, &Self::CollectObjectives));
+}
+
+void WinLoseStatusTracker::OnDispose() {
+  bossWatch_.Dispose();
+  deathCheck_.Dispose();
+  if (lastCamera_) lastCamera_->Dispose();
+}
+
+void WinLoseStatusTracker::SubscribeDeathCheck() {
+  deathCheck_.Dispose();
+  deathCheck_ = context->events.Subscribe<MobWasDamagedEvent>(this, &Self::CheckDeath);
+}
+
+void WinLoseStatusTracker::CollectObjectives() {
+  exitPoint = nullptr;
+  for (const Ref<MapPoint>& point : levelSceneController_->MapPoints)
+    if (point && point->PointType == MapPointType::Exit) exitPoint = &point->Object();
+  bosses.clear();
+  for (const auto& mob : mobsManager_->EnemyMobs()) {
+    const auto type = BaseMobType(*mob);
+    if (type && type->LevelBoss) bosses.push_back(mob.get());
+  }
+  bool opposed = false;
+  for (const auto& mob : mobsManager_->EnemyMobs()) {
+    const auto type = BaseMobType(*mob);
+    if (!type || type->Optional) continue;
+    AddObjective(*mob);
+    opposed = opposed || mob->Side() != MobSide::Neutral;
+  }
+  if (opposed)
+    if (PlayerMobController* player = mobsManager_->Player()) AddObjective(*player);
+}
+
+void WinLoseStatusTracker::AddObjective(ILevelObjective& objective) {
+  objectives.push_back(&objective);
+  objective.SetObjectiveDoneChanged({this, &Self::HandleObjectiveDone});
+}
+
+void WinLoseStatusTracker::HandleObjectiveDone() {
+  ObjectivesUpdated.SafeInvoke();
+  for (const Ref<ILevelObjective>& objective : objectives)
+    if (objective && objective->Side() != MobSide::Player && !objective->ObjectiveDone()) return;
+  Decide(true, false);
+}
+
+void WinLoseStatusTracker::CheckBossExit() {
+  if (!exitPoint || bosses.empty()) return;
+  for (const Ref<MobController>& boss : bosses) {
+    if (!boss || !boss->IsMobLoaded || !boss->Instance()) continue;
+    if (glm::distance(boss->Instance()->Position(), exitPoint->Position()) < kExitDistance)
+      return Decide(false, true);
+  }
+}
+
+void WinLoseStatusTracker::CheckDeath() {
+  PlayerMobController* player = mobsManager_->Player();
+  if (player && player->IsDead()) return Decide(false, false);
+  const Ref<MobController>& damaged = MobWasDamagedEvent::args.targetMob;
+  if (!damaged || !damaged->IsDead()) return;
+  mobsManager_->MobKilled(*damaged);
+  std::erase(bosses, damaged);
+}
+
+void WinLoseStatusTracker::Decide(bool win, bool boss) {
+  bossWatch_.Dispose();
+  deathCheck_.Dispose();
+  BossExit = boss;
+  aimingController_->SetAllowAiming(false);
+  aimingController_->UpdateAiming();
+  gameStates_->SetProgress(LevelProgress::EndScreen);
+  if (win)
+    gameStates_->SetEnd(gameStates_->GetLevelType() == GameStateEnum::Contract
+                            ? EndScreenType::WinContract
+                            : EndScreenType::WinCampaign);
+  else
+    gameStates_->SetEnd(boss ? EndScreenType::BossExit : EndScreenType::Die);
+  mobsDamageManager_->levelFinished = true;
+}
+
+void WinLoseStatusTracker::Continue(bool resetPlayer) {
+  SubscribeDeathCheck();
+  PlayerMobController* player = mobsManager_->Player();
+  if (player && resetPlayer && player->ViewController) {
+    player->ViewController->Reload();
+    player->PutOnSpawnPoint();
+  }
+  if (player) {
+    const auto hp = player->Health();
+    hp->SetValue(hp->InitialValue());
+    PlayerHealthEvent::change = 0;
+    PlayerHealthEvent::health = hp;
+    context->InvokeEventInChildren<PlayerHealthEvent>();
+  }
+  if (exitPoint) exitPoint->Destroy();
+  exitPoint = nullptr;
+  if (lastCamera_) lastCamera_->Dispose();
+  lastCamera_ = nullptr;
+  gameStates_->SetProgress(LevelProgress::Play);
+  aimingController_->SetAllowAiming(true);
+  aimingController_->UpdateAiming();
+  if (auto ui = TryGetSharedObject<UIManager>()) ui->Clear(HudLayer::ByBehaviourState);
+  mobsDamageManager_->levelFinished = false;
+}
+
+}  // namespace zavudu

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "core/context/context_instance.h"
+#include "core/events/event.h"
+#include "gameplay/mobs/level_objective.h"
+
+namespace zavudu {
+
+class GameStateManager;
+class LevelSceneController;
+class MobController;
+class MobsDamageManager;
+class MobsManager;
+class PlayerAimingController;
+
+/// Decides how a level ends: all targets killed, the player dead, or a boss at the exit. It then
+/// stops aiming and damage and writes `progress` and `endType`. A service of the level context.
+class WinLoseStatusTracker final : public SharedObjectWithDisposeFlagCheck {
+ public:
+  /// Appends an objective and follows its done state.
+  void AddObjective(ILevelObjective& objective);
+  /// Resumes after a defeat: full health, no exit, back to play. With `resetPlayer` the player's
+  /// view is rebuilt and put back on its spawn point.
+  void Continue(bool resetPlayer);
+
+  /// The level's objectives in the order added; the screens read them.
+  std::vector<Ref<ILevelObjective>> objectives;
+  /// Raised whenever an objective's done state changes.
+  Event<> ObjectivesUpdated;
+  /// The level was lost because a boss reached the exit.
+  bool BossExit = false;
+
+ private:
+  using Self = WinLoseStatusTracker;
+
+  void Initialize() override;
+  void OnDispose() override;
+  void CollectObjectives();
+  void HandleObjectiveDone();
+  void CheckBossExit();
+  void CheckDeath();
+  void Decide(bool win, bool boss);
+  void SubscribeDeathCheck();
+
+  Ref<MobsManager> mobsManager_;
+  Ref<MobsDamageManager> mobsDamageManager_;
+  Ref<GameStateManager> gameStates_;
+  Ref<LevelSceneController> levelSceneController_;
+  Ref<engine::SceneObject> exitPoint;
+  std::vector<Ref<MobController>> bosses;
+  Ref<PlayerAimingController> aimingController_;
+  Ref<IDisposable> lastCamera_;
+  Subscription bossWatch_;
+  Subscription deathCheck_;
+};
+
+}  // namespace zavudu

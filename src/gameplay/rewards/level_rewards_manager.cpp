@@ -1,0 +1,37 @@
+#include "gameplay/rewards/level_rewards_manager.h"
+
+#include "content/store/content.h"
+#include "core/registry/assembly_scanner.h"
+#include "tables/levels/reward_tables.h"
+
+namespace zavudu {
+
+void LevelRewardsManager::OnInit() {
+  std::map<int32_t, std::unique_ptr<MobKillRewardsTracker>> registered;
+  for (const auto& [key, type] :
+       context->assemblyScanner->GetTypesMapByNameSafe<MobKillRewardsTracker>()) {
+    registered[std::stoi(key)] = type.Create();
+  }
+  const std::shared_ptr<Content> content = context->FindContent();
+  if (!content) return;
+  for (const RowRef<LevelRewardTypesEntry>& row : content->GetMap<LevelRewardTypesEntry>()) {
+    std::unique_ptr<MobKillRewardsTracker>& tracker = registered[row.Id()];
+    if (!tracker) tracker = std::make_unique<MobKillRewardsTracker>();
+    tracker->Init(*context, row);
+    mobKillRewardsTrackers_[row.Id()] = std::move(tracker);
+  }
+}
+
+MoneyBatch LevelRewardsManager::GetCollectedReward() {
+  MoneyBatch sum;
+  for (const auto& [id, tracker] : mobKillRewardsTrackers_) sum.Add(tracker->CollectedReward);
+  return sum;
+}
+
+std::vector<Ref<MobKillRewardsTracker>> LevelRewardsManager::GetTrackers() const {
+  std::vector<Ref<MobKillRewardsTracker>> trackers;
+  for (const auto& [id, tracker] : mobKillRewardsTrackers_) trackers.emplace_back(tracker.get());
+  return trackers;
+}
+
+}  // namespace zavudu

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/context/context_instance.h"
+#include "gameplay/rewards/mob_kill_rewards_tracker.h"
+
+namespace zavudu {
+
+/// Counts what the player earns by kills during a level, one tracker for each level-reward type.
+/// A level service; nothing reaches the player's model before the level-complete command.
+class LevelRewardsManager final : public SharedObject {
+ public:
+  /// The sum of every tracker's reward, scaled by the chapter; a new batch each call.
+  MoneyBatch GetCollectedReward();
+  /// By level-reward type id, for display.
+  std::vector<Ref<MobKillRewardsTracker>> GetTrackers() const;
+
+ protected:
+  void OnInit() override;
+
+ private:
+  std::map<int32_t, std::unique_ptr<MobKillRewardsTracker>> mobKillRewardsTrackers_;
+};
+
+}  // namespace zavudu

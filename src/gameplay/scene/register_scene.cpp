@@ -1,0 +1,15 @@
+#include "gameplay/scene/register_scene.h"
+
+#include "engine/scene/component_catalog.h"
+#include "gameplay/scene/camera_view_anchors.h"
+#include "gameplay/scene/gravity_vector.h"
+#include "gameplay/scene/interactive_object.h"
+
+namespace zavudu {
+
+void RegisterSceneComponents(engine::ComponentCatalog& catalog) {
+  catalog.Add<InteractiveObject, Exploder, ItemConfig>();
+  catalog.Add<CameraViewAnchors, PlayerCameraHierarchy, GravityVector>();
+}
+
+}  // namespace zavudu

@@ -1,0 +1,259 @@
+#include "gameplay/shooting/physics_controller.h"
+
+#include <algorithm>
+#include <set>
+
+#include "content/store/content.h"
+#include "core/context/context.h"
+#include "core/time/engine_timer.h"
+#include "core/time/engine_timer_manager.h"
+#include "engine/animator/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/ai/fighter.h"
+#include "gameplay/damage/damage_events.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mob_hierarchy.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/scene/interactive_object.h"
+#include "gameplay/shooting/shooting_events.h"
+#include "gameplay/stats/stat_model.h"
+#include "gameplay/stats/stats_holder.h"
+#include "tables/economy/item_tables.h"
+#include "tables/ids/stat_ids.h"
+#include "tables/settings/tuning_tables.h"
+
+namespace zavudu {
+namespace {
+
+constexpr float kShotDistance = 100;
+constexpr int32_t kExploderItemId = 12;
+
+bool IsMobCollider(const engine::Collider& collider) {
+  return collider.Object().Tag() == "Mob" || collider.Object().Name() == "hat";
+}
+
+void MakeDynamic(engine::SceneObject& root) {
+  for (engine::Rigidbody* body : root.GetComponentsInChildren<engine::Rigidbody>())
+    body->SetKinematic(false);
+}
+
+/// The item's stat rows as initial values.
+std::shared_ptr<StatsHolder> GetItemStats(const ItemEntry& item,
+                                          std::shared_ptr<const Content> content) {
+  auto stats = std::make_shared<StatsHolder>(std::move(content));
+  for (const RowRef<ItemStatsEntry>& row : item.Stats)
+    stats->AddInitialValue(row->Stat.Id(), row->Value);
+  return stats;
+}
+
+}  // namespace
+
+void PhysicsController::OnInit() {
+  mobsManager_ = GetSharedObject<MobsManager>();
+  const std::shared_ptr<Content> content = context->FindContent();
+  if (!content) return;
+  if (const auto shooting = content->GetSettings<ZavuduShootingSettingsEntry>())
+    throughHits_ = shooting->ThroughHits;
+}
+
+bool PhysicsController::Raycast(ShotArgs& shot) const {
+  // The engine answers nearest first already.
+  shot.raycastHits = engine::physics::RaycastAll(shot.originalRay, kShotDistance);
+  return !shot.raycastHits.empty();
+}
+
+void PhysicsController::HandleHeroShot(ShotArgs& shot) {
+  hittingMob_.Reset();
+  throughHitCounter_ = throughHits_;
+  for (const engine::RaycastHit& hit : shot.raycastHits) {
+    if (!hit.collider) return;
+    HandleHit(shot, hit);
+    if (throughHitCounter_ <= 0) break;
+  }
+  HandlePanic(shot);
+}
+
+void PhysicsController::HandleHit(ShotArgs& shot, const engine::RaycastHit& hit) {
+  if (IsMobCollider(*hit.collider)) {
+    HandleHeroShotMob(shot, hit);
+    PlayHitFX(hit, shot.sourceMob.Get());
+    --throughHitCounter_;
+    return;
+  }
+  throughHitCounter_ = 0;
+  InteractiveObject* prop = hit.collider->Object().GetComponentInParent<InteractiveObject>();
+  if (prop && prop->AffectedByHit) {
+    HandlePropHit(*prop, shot, hit);
+  } else {
+    PlayHitFX(hit, shot.sourceMob.Get());
+  }
+}
+
+void PhysicsController::HandlePropHit(InteractiveObject& prop, ShotArgs& shot,
+                                      const engine::RaycastHit& hit) {
+  switch (prop.Type) {
+    case InteractiveObjectType::Item: return HandleItemCollision(prop, false);
+    case InteractiveObjectType::PhysicsOn:
+      HandlePhysicsOnObject(prop);
+      return PlayHitFX(hit, shot.sourceMob.Get());
+    case InteractiveObjectType::Impulse:
+      HandleImpulseObject(prop, shot, hit);
+      return PlayHitFX(hit, shot.sourceMob.Get());
+    case InteractiveObjectType::Exploder: return HandleExploder(prop, false);
+    case InteractiveObjectType::Building: return;
+  }
+}
+
+void PhysicsController::HandleHeroShotMob(ShotArgs& shot, const engine::RaycastHit& hit) {
+  const auto* hierarchy = hit.collider->Object().GetComponentInParent<MobHierarchy>();
+  if (!hierarchy) return;
+  MobController* mob = mobsManager_->TryGetMobByInstance(&hierarchy->Object());
+  if (!mob) return;
+  const engine::SceneObject& struck = hit.collider->Object();
+  const bool head = &struck == mob->Head.Get() || &struck == mob->Hat.Get();
+  if (!head && mob == hittingMob_.Get()) return;
+  hittingMob_ = mob;
+
+  MobController* source = shot.sourceMob.Get();
+  RequestMobDamageEvent::args = {.targetMob = mob,
+                                 .sourceMob = shot.sourceMob,
+                                 .sourceStats = source ? source->StatsHolder : nullptr,
+                                 .headShot = head,
+                                 .heroMiss = !CanBeDamagedBy(*mob, source)};
+  context->InvokeEvent<RequestMobDamageEvent>(false, false);
+
+  engine::Rigidbody* body = hit.rigidbody.Get();
+  if (struck.Name() == "hat" && mob->Head) body = mob->Head->GetComponent<engine::Rigidbody>();
+  if (mob->FreePhysics() && source) {
+    const engine::Vec3 push = shot.originalRay.direction +
+                              source->GetStat(GameStats::UpwardsModifier)->Value() * engine::kUp;
+    PushObject(body, push, source->GetStat(GameStats::KineticForce)->Value());
+  }
+  if (mob->IsDead()) mob->TrySeparateItems();
+}
+
+void PhysicsController::PushObject(engine::Rigidbody* body, engine::Vec3 direction, float force) {
+  if (!body) return;
+  const float length = glm::length(direction);
+  const engine::Vec3 unit = length > 0.00001f ? direction / length : engine::Vec3(0);
+  body->AddImpulse(unit * force);
+}
+
+void PhysicsController::PlayHitFX(const engine::RaycastHit&, MobController*) {}
+
+void PhysicsController::HandleItemCollision(InteractiveObject& prop, bool chained) {
+  const ItemConfig* config = prop.Object().GetComponent<ItemConfig>();
+  const std::shared_ptr<Content> content = context->FindContent();
+  if (!config || !content) return;
+  const RowRef<ItemEntry> item = content->TryGet<ItemEntry>(config->itemId);
+  if (!item) return;
+  if (std::optional<ExplosionData> data = TryGetExplosionDataFromItem(item))
+    Explosion(prop, std::move(*data), chained);
+}
+
+void PhysicsController::HandlePhysicsOnObject(InteractiveObject& prop) {
+  MakeDynamic(prop.Object());
+  for (engine::Animator* animator : prop.Object().GetComponentsInChildren<engine::Animator>())
+    animator->SetEnabled(false);
+  prop.Destroy();
+}
+
+void PhysicsController::HandleImpulseObject(InteractiveObject& prop, const ShotArgs& shot,
+                                            const engine::RaycastHit& hit) {
+  MakeDynamic(prop.Object());
+  const MobController* source = shot.sourceMob.Get();
+  const float force = source ? source->GetStat(GameStats::KineticForce)->Value() : 0;
+  PushObject(hit.rigidbody.Get(), shot.originalRay.direction, force);
+}
+
+void PhysicsController::HandleExploder(InteractiveObject& prop, bool chained) {
+  const Exploder* exploder = prop.Object().GetComponent<Exploder>();
+  const std::shared_ptr<Content> content = context->FindContent();
+  if (!exploder || !content) return;
+  const RowRef<ItemEntry> item = content->TryGet<ItemEntry>(kExploderItemId);
+  if (!item) return;
+  Explosion(prop,
+            {.force = exploder->power,
+             .radius = exploder->radius,
+             .upwardsModifier = exploder->upwardsModifier,
+             .parentItem = item},
+            chained);
+}
+
+std::optional<ExplosionData> PhysicsController::TryGetExplosionDataFromItem(
+    const RowRef<ItemEntry>& item) {
+  ExplosionData data{.parentItem = item};
+  bool hasForce = false;
+  for (const RowRef<ItemStatsEntry>& row : item->Stats) {
+    switch (row->Stat.Id()) {
+      case GameStats::ExplosionForce:
+        data.force = row->Value;
+        hasForce = true;
+        break;
+      case GameStats::Radius: data.radius = row->Value; break;
+      case GameStats::UpwardsModifier: data.upwardsModifier = row->Value; break;
+    }
+  }
+  if (!hasForce) return std::nullopt;
+  return data;
+}
+
+void PhysicsController::Explosion(InteractiveObject& prop, ExplosionData data, bool chained) {
+  context->InvokeEventInParents<ExplosionGlobalEvent>();
+  if (!chained) return ExplodeNow(prop, data);
+  MakeDynamic(prop.Object());
+  const Ref<InteractiveObject> later(prop);
+  GetSharedObject<EngineTimerManager>()
+      ->SetTimer(chainExplosionDelay_)
+      ->Subscribe(this, [this, later, data] {
+        if (later) Explosion(*later, data, false);
+      });
+}
+
+void PhysicsController::ExplodeNow(InteractiveObject& prop, const ExplosionData& data) {
+  const engine::Vec3 centre = prop.Object().Position();
+  prop.Object().SetActive(false);
+  const std::shared_ptr<StatsHolder> stats = GetItemStats(*data.parentItem, context->FindContent());
+  std::set<const MobController*> damaged;
+  std::vector<MobController*> killed;
+  for (const Ref<engine::Collider>& collider :
+       engine::physics::OverlapSphere(centre, data.radius)) {
+    if (!collider) continue;
+    engine::SceneObject& object = collider->Object();
+    if (object.Tag() == "Mob") {
+      const auto* hierarchy = object.GetComponentInParent<MobHierarchy>();
+      MobController* mob =
+          hierarchy ? mobsManager_->TryGetMobByInstance(&hierarchy->Object()) : nullptr;
+      if (!mob) continue;
+      if (damaged.insert(mob).second) {
+        RequestMobDamageEvent::args = {.targetMob = mob, .sourceStats = stats, .explosion = true};
+        context->InvokeEvent<RequestMobDamageEvent>(false, false);
+      }
+      if (!mob->IsDead()) continue;
+      if (std::find(killed.begin(), killed.end(), mob) == killed.end()) killed.push_back(mob);
+    } else {
+      InteractiveObject* other = object.GetComponentInParent<InteractiveObject>();
+      if (!other || !other->AffectedByExplosion) continue;
+      ReactToExplosion(*other);
+    }
+    if (auto* body = object.GetComponent<engine::Rigidbody>())
+      body->AddExplosionImpulse(data.force, centre, data.radius, data.upwardsModifier);
+  }
+  for (MobController* mob : killed) mob->TrySeparateItems();
+}
+
+void PhysicsController::ReactToExplosion(InteractiveObject& prop) {
+  switch (prop.Type) {
+    case InteractiveObjectType::Item: return HandleItemCollision(prop, true);
+    case InteractiveObjectType::PhysicsOn: return HandlePhysicsOnObject(prop);
+    case InteractiveObjectType::Impulse: return MakeDynamic(prop.Object());
+    case InteractiveObjectType::Exploder: return HandleExploder(prop, true);
+    case InteractiveObjectType::Building: return;
+  }
+}
+
+void PhysicsController::HandlePanic(const ShotArgs&) {}
+
+}  // namespace zavudu

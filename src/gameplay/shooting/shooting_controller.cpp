@@ -1,0 +1,113 @@
+#include "gameplay/shooting/shooting_controller.h"
+
+#include <algorithm>
+
+#include "core/context/context.h"
+#include "core/time/engine_events.h"
+#include "core/time/engine_timer.h"
+#include "core/time/engine_timer_manager.h"
+#include "engine/loop/engine.h"
+#include "engine/render/camera.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/aiming/shooting_camera_controller.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_detected_by_enemies.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/gun_model.h"
+#include "gameplay/shooting/physics_controller.h"
+#include "gameplay/shooting/shooting_events.h"
+#include "gameplay/states/game_state_manager.h"
+#include "tables/ids/stat_ids.h"
+
+namespace zavudu {
+
+void ShootingController::Initialize() {
+  playerMobHolder_ = GetSharedObject<PlayerMobHolder>();
+  gameStateManager_ = TryGetSharedObject<GameStateManager>();
+  mobsManager_ = GetSharedObject<MobsManager>();
+  aimingController_ = GetSharedObject<PlayerAimingController>();
+  physicsController_ = GetSharedObject<PhysicsController>();
+  cameraController_ = TryGetSharedObject<ShootingCameraController>();
+  aimingController_->aimingDuration = Gun().AimingDuration();
+  burstMode_ = Gun().GetStat(GameStats::BurstSize) > 0;
+  const float recoilDuration = Gun().GetStat(GameStats::RecoilDuration);
+  if (recoilDuration > 0) {
+    recoilModel_ = std::make_unique<RecoilModel>();
+    recoilModel_->duration = recoilDuration;
+    recoilModel_->range = Gun().GetStat(GameStats::RecoilRange);
+    recoilModel_->startTime = EngineEventInfo::time;
+  }
+  AddDisposable(context->events.Subscribe<PlayerAutoShot>(this, &ShootingController::TryShoot));
+  OnStart();
+}
+
+Ref<MobController> ShootingController::PlayerMob() const {
+  return Ref<MobController>(playerMobHolder_->Mob.Get());
+}
+
+GunModel& ShootingController::Gun() const { return *playerMobHolder_->Mob->Gun; }
+
+bool ShootingController::IsReadyToShoot() const {
+  if (gameStateManager_ && !gameStateManager_->AllowLooking()) return false;
+  if (!aimingController_->IsAiming() || aimingController_->Progress() < 1) return false;
+  const GunModel& gun = Gun();
+  return gun.HasAmmo() && gun.FireRateProgress() >= 1 && gun.ReloadProgress() >= 1;
+}
+
+void ShootingController::TryShoot() {
+  if (!IsReadyToShoot()) return;
+  ShootOneRay();
+  if (burstMode_) StartBurst();
+}
+
+/// The rest of a burst, `BurstFireRate` seconds apart, without checking readiness again.
+void ShootingController::StartBurst() {
+  const int count = static_cast<int>(Gun().GetStat(GameStats::BurstSize));
+  const float interval = Gun().GetStat(GameStats::BurstFireRate);
+  const Ref<EngineTimerManager> timers = GetSharedObject<EngineTimerManager>();
+  for (int ray = 1; ray < count; ++ray) {
+    timers->SetTimer(interval * static_cast<float>(ray))
+        ->Subscribe(this, &ShootingController::ShootOneRay);
+  }
+}
+
+engine::Vec2 ShootingController::ScreenCenter() {
+  const engine::ScreenSize screen = engine::Engine::Current().Screen();
+  return {static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f};
+}
+
+ShotArgs ShootingController::GetRay() const {
+  const Ref<LevelSceneController> scene = GetSharedObject<LevelSceneController>();
+  return {.originalRay = scene->MainCamera->ScreenPointToRay(ScreenCenter()),
+          .sourceMob = PlayerMob()};
+}
+
+void ShootingController::ShootOneRay() {
+  ShotArgs shot = GetRay();
+  if (physicsController_->Raycast(shot)) physicsController_->HandleHeroShot(shot);
+  StartShoot(shot);
+}
+
+void ShootingController::Shoot() {
+  Gun().Shoot();
+  if (!Gun().HasAmmo()) aimingController_->SetAllowAiming(false);
+  RestartRecoil();
+  context->InvokeEventInParents<PlayerShotEvent>();
+  context->InvokeEventInParents<PlayerDetectedByEnemies>();
+  mobsManager_->DetectPlayer();
+  PlayerMob()->PlayFx("contact");
+  firstShot_ = false;
+}
+
+void ShootingController::RestartRecoil() {
+  if (!recoilModel_) return;
+  recoilModel_->startTime = EngineEventInfo::time;
+  if (cameraController_) cameraController_->PlayRecoil(*recoilModel_);
+}
+
+void ShootingController::PlayReload() { PlayerMob()->PlayFx("reload"); }
+
+}  // namespace zavudu

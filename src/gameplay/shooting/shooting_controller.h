@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "core/context/context_instance.h"
+#include "gameplay/shooting/recoil_model.h"
+#include "gameplay/shooting/shot_args.h"
+
+namespace zavudu {
+
+class GameStateManager;
+class GunModel;
+class MobController;
+class MobsManager;
+class PlayerMobHolder;
+class PhysicsController;
+class PlayerAimingController;
+class ShootingCameraController;
+
+/// The player's weapon in a level: when a shot may leave, what triggers it, what it costs. The
+/// level context's `ShootingController` service; the player is the player mob holder's mob.
+class ShootingController : public SharedObjectWithDisposeFlagCheck {
+ public:
+  /// Aiming at full progress, ammo, and neither a shot interval nor a reload running.
+  bool IsReadyToShoot() const;
+  /// Fires one trigger (a ray, or a burst) when ready.
+  void TryShoot();
+  /// The ray through the screen centre plus the scope's auto-aim point, from the player mob.
+  ShotArgs GetRay() const;
+  /// Casts, resolves, then `StartShoot`, whether or not anything was hit.
+  void ShootOneRay();
+  /// The bookkeeping after every shot.
+  void Shoot();
+  void PlayDeath() { OnPlayDeath(); }
+  virtual void PlayReload();
+
+  static engine::Vec2 ScreenCenter();
+  GunModel& Gun() const;
+  Ref<MobController> PlayerMob() const;
+
+  virtual int AimEntryId() const = 0;
+  bool AutoShoot = false;
+
+ protected:
+  void Initialize() override;
+  virtual void OnStart() {}
+  virtual void StartShoot(ShotArgs& shot) = 0;
+  virtual void OnPlayDeath() {}
+
+  /// Seconds that the aim stays up after a shot ("aimDelayAfterShoot").
+  static constexpr float kAimDelayAfterShoot = 0.45f;
+
+  Ref<PlayerMobHolder> playerMobHolder_;
+  Ref<GameStateManager> gameStateManager_;
+  Ref<MobsManager> mobsManager_;
+  Ref<PlayerAimingController> aimingController_;
+  Ref<PhysicsController> physicsController_;
+  Ref<ShootingCameraController> cameraController_;
+  std::unique_ptr<RecoilModel> recoilModel_;
+  bool burstMode_ = false;
+  bool firstShot_ = true;
+
+ private:
+  void StartBurst();
+  void RestartRecoil();
+};
+
+}  // namespace zavudu

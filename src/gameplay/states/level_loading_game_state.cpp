@@ -1,0 +1,83 @@
+#include "gameplay/states/level_loading_game_state.h"
+
+#include "content/store/content.h"
+#include "core/registry/assembly_scanner.h"
+#include "gameplay/levels/levels_provider.h"
+#include "gameplay/states/game_states_utils.h"
+#include "gameplay/states/level_events.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "ui/framework/elements/ui_manager.h"
+
+namespace zavudu {
+
+std::unique_ptr<ILevelWiring> MakeLevelWiring(const Context& context) {
+  for (const auto& [key, type] : context.assemblyScanner->GetTypesMapByNameSafe<ILevelWiring>()) {
+    return type.Create();
+  }
+  Exc::Report("LEVEL_LOADING", "No level wiring is registered");
+  return nullptr;
+}
+
+void LevelLoadingGameState::Start() {
+  status_ = engine::TaskStatus::Running;
+  wiring_ = MakeLevelWiring(*context_);
+  if (!wiring_) return;
+  wiring_->RegisterServices(*context_);
+  uiManager_ = context_->TryGetSharedObject<UIManager>();
+  levelsProvider_ = context_->GetSharedObject<LevelsProvider>();
+  levelArgs_ = levelsProvider_->GetActualLevel();
+  levelsProvider_->isLastLevel = levelArgs_.isLastLevel();
+  wiring_->ApplyLevel(*context_, levelArgs_);
+  RegisterItemUnlockProgress();
+  CreateLevelContextObjects();
+  wiring_->RegisterUI(*context_, levelArgs_);
+  wiring_->SetCollisionEffects(*context_, false);
+  wiring_->LoadScene(*context_, levelArgs_, {this, &LevelLoadingGameState::HandleSceneLoaded});
+}
+
+void LevelLoadingGameState::RegisterItemUnlockProgress() {
+  const std::string key = std::to_string(static_cast<int32_t>(levelArgs_.type));
+  for (const RegisteredType& type :
+       context_->assemblyScanner->Types().TypesOf(typeid(IItemUnlockProgress))) {
+    if (type.key == key) return (void)context_->shared.AddAlias<IItemUnlockProgress>(type.service);
+  }
+  context_->shared.AddAlias<CampaignItemsUnlockingManager, IItemUnlockProgress>();
+}
+
+void LevelLoadingGameState::CreateLevelContextObjects() {
+  for (const RegisteredType& type :
+       context_->assemblyScanner->Types().TypesOf(typeid(ILevelContextObject))) {
+    context_->shared.Add(type.service);
+  }
+}
+
+void LevelLoadingGameState::HandleSceneLoaded() {
+  levelsProvider_->InitializeLevel();
+  wiring_->RegisterSceneServices(*context_);
+  ApplySceneLoadedHud();
+  context_->InvokeEventInParents<SceneLoadedEvent>();
+  status_ = engine::TaskStatus::Success;
+}
+
+void LevelLoadingGameState::ApplySceneLoadedHud() {
+  const std::shared_ptr<Content> content = context_->FindContent();
+  const RowRef<GameStateEntry> state =
+      content ? content->Get<GameStateEntry>(static_cast<int32_t>(levelArgs_.type)) : nullptr;
+  if (!state) return;
+  const RowRef<GameStateHudStateEntry> hud =
+      GetHudFromGameState(*context_, *state, GameStateMoment::SceneLoaded);
+  if (hud && uiManager_) uiManager_->UpdateHud(hud->HudState, HudLayer::ByGameMode);
+}
+
+}  // namespace zavudu
+
+namespace zavudu {
+
+void LevelStartGameState::Start() {
+  if (const std::unique_ptr<ILevelWiring> wiring = MakeLevelWiring(*context_)) {
+    wiring->StartLevel(*context_);
+  }
+  context_->InvokeEventInParents<LevelStartedGlobalEvent>();
+}
+
+}  // namespace zavudu

@@ -1,0 +1,30 @@
+#include "core/registry/type_registry.h"
+#include "engine/behaviour/behaviour_catalog.h"
+#include "gameplay/contracts/contract_levels_provider.h"
+#include "gameplay/heroes/marlo_level_services.h"
+#include "gameplay/rewards/mob_kill_rewards_tracker.h"
+#include "gameplay/states/end_states.h"
+#include "gameplay/states/flow_states.h"
+#include "gameplay/states/player_loading_game_state.h"
+#include "gameplay/states/register_states.h"
+
+namespace zavudu {
+
+void RegisterLevelFlow(TypeRegistry& registry) {
+  registry.Add<LevelsProvider, ContractLevelsProvider>(
+      {.id = static_cast<int>(GameStateEnum::Contract)});
+  registry.Add<MobKillRewardsTracker, KillBonusRewardsTracker>({.id = 3});
+  registry.Add<ExecutorAddon, MarloExecutorAddon>();
+  registry.Add<ILevelContextObject, MarloLevelBridge>();
+  registry.Add<ILevelContextObject, MarloLevelStatisticsSender>();
+  registry.Add<ILevelContextObject, HeroTryController>();
+}
+
+void RegisterLevelFlowTasks(engine::BehaviourCatalog& trees) {
+  trees.Add<ShootingAimGameState, WeaponReloadingGameState, SlowMotionGameState>();
+  trees.Add<KillCounterGameState, SpawnNextWaveGameState, StopMobs, SetHudState>();
+  trees.Add<SetAllowAimTask, ContractsSelectionGameState, SendLevelCompleteStatisticsGameState>();
+  trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
+}
+
+}  // namespace zavudu

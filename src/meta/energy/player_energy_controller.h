@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "core/context/context_instance.h"
+#include "gameplay/states/level_context.h"
+#include "tables/row_types.h"
+
+namespace zavudu {
+
+class ISharedCommandsManager;
+class ISharedModelManager;
+class ITimeManager;
+struct MoneySharedModel;
+struct PlayerEnergySharedModel;
+
+/// The energy that starting a chapter costs: restored by time up to the maximum, one unit at each
+/// interval, also for the time the game was closed. Made in every level; inert without the
+/// "player_energy_settings" row.
+class PlayerEnergyController final : public SharedObjectWithDisposeFlagCheck,
+                                     public ILevelContextObject {
+ public:
+  /// Seconds until the next unit; negative when overdue.
+  int32_t TimeLeftNext() const;
+  /// Restores when below the maximum and an interval has passed.
+  void Tick();
+  /// Spends a unit; false, spending nothing, without energy.
+  bool TryPlay();
+  /// True also when there is no energy entry.
+  bool CanPlay() const;
+  int32_t GetEnergyAmount() const;
+  int32_t GetEnergyMax() const;
+
+ protected:
+  void Initialize() override;
+
+ private:
+  std::shared_ptr<PlayerEnergySharedModel> model_;
+  Ref<ITimeManager> timeManager_;
+  RowRef<PlayerEnergySettingsEntry> settingsEntry_;
+  int32_t interval_ = 0;
+  std::shared_ptr<MoneySharedModel> moneyNode_;
+  Ref<ISharedCommandsManager> sharedCommandsManager_;
+  Ref<ISharedModelManager> manager_;
+};
+
+}  // namespace zavudu

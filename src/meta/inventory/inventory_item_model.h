@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/context/context.h"
+#include "core/events/event.h"
+#include "model/money/money_batch.h"
+#include "tables/ids/economy_ids.h"
+#include "tables/row_types.h"
+
+namespace zavudu {
+
+class ISharedModelManager;
+class ItemModel;
+struct ZavuduInventoryItemSharedModel;
+
+struct InventoryDeveloperSettings {
+  /// Nothing is locked by campaign progress.
+  static inline bool unlockAllItems = false;
+};
+
+/// One row of "inventory_item" as the player stands with it. Owned, equipped, locked and viewed are
+/// read from the model and the local store on every access.
+class InventoryItemModel {
+ public:
+  /// `ItemEntry` stays empty when the row's bonus does not roll to exactly one item.
+  InventoryItemModel(RowRef<InventoryItemEntry> entry, Context& context);
+
+  std::shared_ptr<ZavuduInventoryItemSharedModel> SharedModel() const;
+  bool Bought() const { return SharedModel() != nullptr; }
+  bool Equipped() const;
+  bool Locked() const;
+  int32_t TabId() const;
+  bool IsCosmetic() const;
+  bool IsDefaultItem() const;
+  bool ForAds() const;
+  /// An empty price is always enough.
+  bool IsEnoughMoney() const;
+  /// Not owned, and affordable, free, or of a currency that the shop sells.
+  bool IsAvailableForPurchase() const;
+  /// "ITEM_VIEWED_" and the row id.
+  std::string ViewedStatusKey() const;
+  bool ViewedStatus() const;
+  /// Stored at once, then `ViewedStatusChanged`.
+  void SetViewed();
+
+  Event<bool> ViewedStatusChanged;
+  Ref<Context> context_;
+  ISharedModelManager* manager_ = nullptr;
+  RowRef<InventoryItemEntry> Entry;
+  RowRef<::zavudu::ItemEntry> ItemEntry;
+  std::shared_ptr<ItemModel> BonusItem;
+  MoneyBatch Price;
+};
+
+}  // namespace zavudu

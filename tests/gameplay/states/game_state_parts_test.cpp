@@ -1,0 +1,116 @@
+#include "content/store/content.h"
+#include "core/versions/online_model.h"
+#include "engine/behaviour/behaviour_catalog.h"
+#include "engine/behaviour/behaviour_tree.h"
+#include "engine/loop/time.h"
+#include "engine/scene/component_catalog.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/states/context_holder_component.h"
+#include "gameplay/states/context_states.h"
+#include "gameplay/states/game_state_conditions.h"
+#include "gameplay/states/game_states_utils.h"
+#include "gameplay/states/register_states.h"
+#include "support/rules/tables_test.h"
+
+namespace zavudu::testing {
+namespace {
+
+class GameStatePartsTest : public TablesTest {
+ protected:
+  GameStatePartsTest() {
+    RegisterStateComponents(engine::Get<engine::ComponentCatalog>(),
+                            engine::Get<engine::BehaviourCatalog>());
+  }
+
+  /// Runs `json` on an object whose holder starts with "Permanent".
+  engine::BehaviourTree& Run(std::string_view json) {
+    const std::string name = "probe" + std::to_string(++trees_);
+    WriteResource(name + ".tree.json", json);
+    engine::SceneObject& object = engine::SceneObject::Create("States");
+    holder_ = &object.AddComponent<ContextHolderComponent>();
+    holder_->contexts.push_back(permanent_);
+    engine::BehaviourTree& tree = object.AddComponent<engine::BehaviourTree>();
+    tree.SetTree(engine::Resources().Load<engine::BehaviourTreeAsset>(name));
+    return tree;
+  }
+
+  std::vector<std::string> StackNames() const {
+    std::vector<std::string> names;
+    for (const Ref<Context>& context : holder_->contexts) names.push_back(context->name);
+    return names;
+  }
+
+  Ref<ContextHolderComponent> holder_;
+  int trees_ = 0;
+};
+
+TEST_F(GameStatePartsTest, ContextsGetRisingNamesAndClearingPopsStashesOrDisposes) {
+  CreateContextGameState::counter_ = 0;
+  Run(R"({"type": "Sequence", "children": [
+    {"type": "CreateContextGameState", "contextName": "Level"},
+    {"type": "CreateContextGameState", "contextName": "Level"},
+    {"type": "ClearContextGameState", "saveStash": true},
+    {"type": "CreateContextGameState", "contextName": "City"},
+    {"type": "ClearContextGameState"}]})");
+  Step(2);
+  EXPECT_EQ(StackNames(), (std::vector<std::string>{"Permanent", "Level1"}));
+  ASSERT_EQ(holder_->stash.size(), 1u);
+  const Ref<Context> stashed = holder_->stash.front();
+  EXPECT_EQ(stashed->name, "Level2") << "stashed, alive";
+  EXPECT_FALSE(permanent_->TryFindContext("City3")) << "disposed";
+
+  Run(R"({"type": "ClearContextGameState", "saveStash": true, "clearStash": true})");
+  holder_->contexts.push_back(permanent_->TryFindContext("Level1"));
+  holder_->stash.push_back(stashed);
+  Step(2);
+  EXPECT_FALSE(stashed);
+  EXPECT_TRUE(holder_->stash.empty());
+  EXPECT_EQ(StackNames(), (std::vector<std::string>{"Permanent", "Level1"}))
+      << "clearing the stash leaves the stack alone";
+}
+
+TEST_F(GameStatePartsTest, DestroyingTheHolderDisposesAllButTheBottomContext) {
+  Run(R"({"type": "CreateContextGameState", "contextName": "Level"})");
+  Step(2);
+  const Ref<Context> level = holder_->Top();
+  ASSERT_NE(level.Get(), permanent_.Get());
+  holder_->Object().Destroy();
+  Step();
+  EXPECT_FALSE(level);
+  EXPECT_TRUE(permanent_);
+}
+
+TEST_F(GameStatePartsTest, WaitingForTheConnectionEndsWithTheCheckInterval) {
+  const Ref<OnlineModel> online = permanent_->GetSharedObject<OnlineModel>();
+  online->hasInternetConnection.Set(false);
+  online->manualCheckMoment = static_cast<float>(engine::time::UnscaledNow());
+  online->checkTimeDelta = 1;
+  EXPECT_TRUE(CompareLogicFlag::Evaluate(LogicFlag::WaitingInternetConnection, *permanent_));
+  EXPECT_FALSE(CompareLogicFlag::Evaluate(LogicFlag::HasInternetConnection, *permanent_));
+  EXPECT_FALSE(CompareLogicFlag::Evaluate(LogicFlag::Aiming, *permanent_)) << "no level";
+  StepSeconds(1.1);
+  EXPECT_FALSE(CompareLogicFlag::Evaluate(LogicFlag::WaitingInternetConnection, *permanent_));
+  online->hasInternetConnection.Set(true);
+  EXPECT_TRUE(CompareLogicFlag::Evaluate(LogicFlag::HasInternetConnection, *permanent_));
+}
+
+TEST_F(GameStatePartsTest, HudLookupFallsBackToAnyStateThenToAnyMoment) {
+  LoadContent(R"({"hud_state": [{"id": 3}, {"id": 4}, {"id": 5}, {"id": 6}],
+    "game_state": [{"id": 1}, {"id": 2}, {"id": 3}],
+    "game_state_hud_state": [{"id": 1, "game_state": 1, "moment": 1, "hud_state": 3},
+                             {"id": 2, "moment": 1, "hud_state": 4},
+                             {"id": 3, "game_state": 2, "hud_state": 5},
+                             {"id": 4, "game_state": 2, "moment": 3, "hud_state": 6}]})");
+  const auto hud = [&](int32_t state, int32_t moment) {
+    const auto row = GetHudFromGameState(*permanent_, *Store().Get<GameStateEntry>(state), moment);
+    return row ? row->Id : 0;
+  };
+  EXPECT_EQ(hud(1, 1), 1);
+  EXPECT_EQ(hud(2, 1), 2) << "any state at that moment comes before the state's any-moment row";
+  EXPECT_EQ(hud(2, 3), 4);
+  EXPECT_EQ(hud(2, 7), 3);
+  EXPECT_EQ(hud(3, 3), 0);
+}
+
+}  // namespace
+}  // namespace zavudu::testing

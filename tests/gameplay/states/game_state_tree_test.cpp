@@ -1,0 +1,192 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/asset_source.h"
+#include "engine/behaviour/behaviour_catalog.h"
+#include "engine/behaviour/behaviour_tree.h"
+#include "engine/scene/component_catalog.h"
+#include "gameplay/states/context_holder_component.h"
+#include "gameplay/states/game_state_base.h"
+#include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/level_context.h"
+#include "gameplay/states/level_events.h"
+#include "gameplay/states/register_states.h"
+#include "model/schema/campaign_models.h"
+#include "support/rules/model_test.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace zavudu::testing {
+namespace {
+
+std::string trace;
+
+/// What each level does up to its first idle frame.
+constexpr const char* kLevelStart = "Services PlayerLoadingGameState Start Hud0 Allow ";
+
+/// Stands in for a state whose real form drives the services of the mobs and shooting folders.
+template <class Self>
+class Recorder : public GameStateBase {
+ private:
+  void Start() override { trace += engine::TypeName<Self>() + " "; }
+};
+
+class PlayerLoadingGameState final : public Recorder<PlayerLoadingGameState> {};
+class WinGameState final : public Recorder<WinGameState> {};
+class DefeatGameState final : public Recorder<DefeatGameState> {};
+class PlayerKillGameState final : public Recorder<PlayerKillGameState> {};
+class ShootingAimGameState final : public Recorder<ShootingAimGameState> {};
+
+class WeaponReloadingGameState final : public GameStateBase {
+ private:
+  void Start() override { trace += "Reload "; }
+};
+
+class SetHudState final : public GameStateBase {
+ public:
+  void Fields(engine::FieldList& fields) override { fields.Require("hudState", hud_); }
+
+ private:
+  void Start() override { trace += "Hud" + std::to_string(hud_.Value()) + " "; }
+  engine::SharedInt hud_;
+};
+
+class SetAllowAimTask final : public GameStateBase {
+ public:
+  void Fields(engine::FieldList& fields) override { fields.Require("allow", allow_); }
+
+ private:
+  void Start() override { trace += allow_.Value() ? "Allow " : "Forbid "; }
+  engine::SharedBool allow_;
+};
+
+/// Loads every scene at once.
+class InstantWiring final : public ILevelWiring {
+ public:
+  void RegisterServices(Context&) override { trace += "Services "; }
+  void ApplyLevel(Context&, const LevelArgs&) override {}
+  void RegisterUI(Context&, const LevelArgs&) override {}
+  void SetCollisionEffects(Context&, bool) override {}
+  void LoadScene(Context&, const LevelArgs&, Action done) override { done(); }
+  void RegisterSceneServices(Context&) override {}
+  void StartLevel(Context&) override { trace += "Start "; }
+  void PlayPlayerDeath(Context&) override {}
+};
+
+/// The game's own tree file, found from the working folder upwards.
+std::string ReadDataFile(const std::string& name) {
+  for (auto folder = std::filesystem::current_path(); !folder.empty();
+       folder = folder.parent_path()) {
+    const auto path = folder / "data" / "resources" / name;
+    if (std::filesystem::exists(path)) {
+      std::ifstream file(path);
+      std::stringstream text;
+      text << file.rdbuf();
+      return text.str();
+    }
+    if (folder == folder.parent_path()) break;
+  }
+  ADD_FAILURE() << "no " << name;
+  return {};
+}
+
+class GameStateTreeTest : public ModelTest {
+ protected:
+  GameStateTreeTest() {
+    trace.clear();
+    RegisterStates(Registry());
+    Registry().Add<ILevelWiring, InstantWiring>();
+    auto& trees = engine::Get<engine::BehaviourCatalog>();
+    RegisterStateComponents(engine::Get<engine::ComponentCatalog>(), trees);
+    trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
+    trees.Add<ShootingAimGameState, WeaponReloadingGameState, SetHudState, SetAllowAimTask>();
+    for (const char* name : {"ZavuduGameStates.tree.json", "_ZavuduLevelReactions.tree.json"}) {
+      WriteResource(name, ReadDataFile(name));
+    }
+    LoadContent(R"({"chapters": [{"id": 1}],
+      "level_scene": [{"id": 5, "scene_name": "#a"}, {"id": 6, "scene_name": "#b"}],
+      "chapter_levels": [{"id": 1, "chapter": 1, "level_scene": 5},
+                         {"id": 2, "chapter": 1, "level_scene": 6}]})");
+    manager_ = permanent_->GetSharedObject<GameStateManager>();
+    Step(3);
+  }
+
+  std::string Take() { return std::exchange(trace, ""); }
+  std::string LevelName() {
+    const auto holder = manager_->Tree()->Object().GetComponent<ContextHolderComponent>();
+    return holder->Top()->name;
+  }
+
+  Ref<GameStateManager> manager_;
+};
+
+TEST_F(GameStateTreeTest, LoadsThenPlaysLevelAfterLevelInContextsOfTheirOwn) {
+  EXPECT_EQ(Take(), kLevelStart);
+  EXPECT_EQ(manager_->GetProgress(), LevelProgress::Play);
+  const std::string first = LevelName();
+  EXPECT_EQ(first.rfind("Level", 0), 0u);
+  const Ref<Context> level = permanent_->TryFindContext(first);
+
+  manager_->SetLevelType(GameStateEnum::Campaign);
+  Step(2);
+  EXPECT_FALSE(level) << "the finished level's context is disposed";
+  EXPECT_NE(LevelName(), first);
+  EXPECT_EQ(Take(), kLevelStart);
+  EXPECT_EQ(manager_->GetProgress(), LevelProgress::Play);
+  EXPECT_EQ(manager_->GetLevelType(), GameStateEnum::Campaign);
+}
+
+TEST_F(GameStateTreeTest, EndScreensFollowTheEndTypeAndForbidAiming) {
+  Take();
+  manager_->SetEnd(EndScreenType::WinCampaign);
+  manager_->SetProgress(LevelProgress::EndScreen);
+  Step(2);
+  EXPECT_EQ(Take(), "Forbid WinGameState Hud1 ");
+
+  manager_->SetLevelType(GameStateEnum::Campaign);
+  Step(2);
+  Take();
+  EXPECT_EQ(manager_->GetEnd(), EndScreenType::WinCampaign) << "reset with each level";
+  manager_->SetEnd(EndScreenType::Die);
+  manager_->SetProgress(LevelProgress::EndScreen);
+  Step(2);
+  EXPECT_EQ(Take(), "Forbid PlayerKillGameState DefeatGameState Hud9 ");
+  manager_->SetProgress(LevelProgress::Play);
+  Step(2);
+  EXPECT_EQ(Take(), "Hud0 Allow ") << "continuing leaves the end screen";
+}
+
+TEST_F(GameStateTreeTest, ReloadsWhenAimingEndedWithoutAmmunition) {
+  Take();
+  manager_->SetAmmo(false);
+  Step(2);
+  EXPECT_EQ(Take(), "Reload Hud0 Allow ");
+  EXPECT_TRUE(manager_->GetBool(GameStateVariables::HasAmmo));
+}
+
+TEST_F(GameStateTreeTest, AllowsLookingOnlyInPlayWithoutAWindow) {
+  EXPECT_TRUE(manager_->AllowLooking());
+  GlobalWindowsEvent::currentWindow = 3;
+  EXPECT_FALSE(manager_->AllowLooking());
+  GlobalWindowsEvent::currentWindow = 0;
+  manager_->SetProgress(LevelProgress::EndScreen);
+  EXPECT_FALSE(manager_->AllowLooking());
+}
+
+TEST_F(GameStateTreeTest, SetLevelEventRequestsAnotherKindOnce) {
+  Take();
+  SetLevelEvent::levelArgs.type = GameStateEnum::Test;
+  permanent_->events.Invoke<SetLevelEvent>();
+  EXPECT_EQ(manager_->GetProgress(), LevelProgress::Complete);
+  Step(2);
+  EXPECT_EQ(manager_->GetLevelType(), GameStateEnum::Test);
+  EXPECT_EQ(Take(), kLevelStart);
+  SetLevelEvent::levelArgs.type = GameStateEnum::Campaign;
+  permanent_->events.Invoke<SetLevelEvent>();
+  Step(2);
+  EXPECT_EQ(manager_->GetLevelType(), GameStateEnum::Campaign);
+  EXPECT_EQ(Take(), kLevelStart);
+}
+
+}  // namespace
+}  // namespace zavudu::testing

@@ -1,0 +1,98 @@
+#include "meta/energy/energy_commands.h"
+#include "meta/energy/player_energy_controller.h"
+#include "meta/energy/register_energy.h"
+#include "model/money/money_shared_helper.h"
+#include "model/schema/money_models.h"
+#include "support/rules/rules_test.h"
+
+namespace zavudu::testing {
+namespace {
+
+constexpr int32_t kEnergy = 3;      // the crystals of the rules fixture
+constexpr int32_t kInterval = 514;  // 7 an hour
+
+class PlayerEnergyTest : public RulesTest {
+ protected:
+  PlayerEnergyTest() {
+    RegisterEnergy(Registry());
+    LoadRules(R"(
+      "player_energy_settings": [{"id": 1, "energy_max": 10, "energy_restore_speed": 7,
+                                  "money": 3}])");
+    SetNow(100000);
+    CreateUser();
+  }
+
+  /// Energy `missing` below the maximum, the clock started `seconds` ago.
+  void SetState(int32_t missing, int32_t seconds) {
+    Edit([&] {
+      MoneySharedHelper::GetOrAddMoneyModel(Model(), kEnergy)->SetValue(10 - missing);
+      Model().GetNode<PlayerEnergySharedModel>()->SetInteractMoment(Now() - seconds);
+    });
+  }
+  int32_t Moment() { return Model().GetNode<PlayerEnergySharedModel>()->InteractMoment(); }
+  Ref<PlayerEnergyController> StartLevel() {
+    if (level_) level_->Dispose();
+    level_ = CreateLevelContext();
+    return level_->GetSharedObject<PlayerEnergyController>();
+  }
+
+  Ref<Context> level_;
+};
+
+TEST_F(PlayerEnergyTest, IntervalsRoundHalvesToEven) {
+  EXPECT_EQ(EnergyInterval(6), 600);
+  EXPECT_EQ(EnergyInterval(7), 514);
+  EXPECT_EQ(EnergyInterval(0.7f), 5143);
+}
+
+TEST_F(PlayerEnergyTest, ANewUserStartsFullAndTheClockRuns) {
+  EXPECT_EQ(Balance(kEnergy), 10);
+  EXPECT_EQ(Moment(), 100000);
+}
+
+TEST_F(PlayerEnergyTest, TimeSpentClosedRestoresWholeIntervalsAndCarriesTheRest) {
+  SetState(7, kInterval * 7 / 2);
+  const int32_t before = Moment();
+  StartLevel();
+  EXPECT_EQ(Balance(kEnergy), 6) << "3 of the 7 missing";
+  EXPECT_EQ(Moment(), before + 3 * kInterval) << "the half interval carries over";
+
+  SetState(1, kInterval * 10);
+  const int32_t start = Moment();
+  StartLevel();
+  EXPECT_EQ(Balance(kEnergy), 10);
+  EXPECT_EQ(Moment(), start + 10 * kInterval) << "intervals cut off by the maximum still pass";
+}
+
+TEST_F(PlayerEnergyTest, SpendingFromFullRestartsTheClockAndDropsTheSurplus) {
+  const Ref<PlayerEnergyController> energy = StartLevel();
+  SetNow(200000);
+  EXPECT_TRUE(energy->TryPlay());
+  EXPECT_EQ(Balance(kEnergy), 9);
+  EXPECT_EQ(Moment(), 200000);
+  EXPECT_EQ(energy->TimeLeftNext(), kInterval);
+
+  Give(kEnergy, 6);
+  EXPECT_TRUE(energy->TryPlay());
+  EXPECT_EQ(Balance(kEnergy), 9) << "15 is cut to the maximum, then one is spent";
+  EXPECT_EQ(Moment(), 200000);
+}
+
+TEST_F(PlayerEnergyTest, WithoutEnergyNothingIsSpent) {
+  SetState(10, 0);
+  const Ref<PlayerEnergyController> energy = StartLevel();
+  EXPECT_FALSE(energy->CanPlay());
+  EXPECT_FALSE(energy->TryPlay());
+  EXPECT_EQ(Balance(kEnergy), 0);
+}
+
+TEST_F(PlayerEnergyTest, RestoringAFullStockFailsAndChangesNothing) {
+  UpdateEnergyCommand command;
+  command.gain = true;
+  EXPECT_FALSE(Run(command));
+  EXPECT_THAT(TakeReportKeys(), ::testing::Contains("SHARED_OBJECT_ERROR"));
+  EXPECT_EQ(Balance(kEnergy), 10);
+}
+
+}  // namespace
+}  // namespace zavudu::testing
