@@ -6,7 +6,10 @@
 #include "core/register_core.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/ai/register_ai.h"
+#include "gameplay/mobs/register_mobs.h"
 #include "gameplay/scene/register_scene.h"
+#include "gameplay/shooting/register_shooting.h"
 #include "gameplay/states/register_states.h"
 #include "meta/energy/register_energy.h"
 #include "meta/inventory/register_inventory.h"
@@ -28,7 +31,9 @@ TypeRegistry MakeGameRegistry() {
   RegisterSoundSettings(registry);
   RegisterErrors(registry);
   RegisterUiFramework(registry);
+  RegisterShooting(registry);
   RegisterStates(registry);
+  RegisterMobs(registry);
   RegisterEnergy(registry);
   RegisterInventory(registry);
   OrderGameRegistry(registry);
@@ -40,8 +45,12 @@ void RegisterGameComponents() {
   RegisterCoreComponents(catalog);
   RegisterAssetsComponents(catalog);
   RegisterUiFrameworkComponents(catalog);
+  auto& trees = engine::Get<engine::BehaviourCatalog>();
+  RegisterStateComponents(catalog, trees);
+  RegisterLevelFlowTasks(trees);
+  RegisterAiTasks(trees);
   RegisterSceneComponents(catalog);
-  RegisterStateComponents(catalog, engine::Get<engine::BehaviourCatalog>());
+  RegisterMobComponents(catalog);
 }
 
 }  // namespace zavudu

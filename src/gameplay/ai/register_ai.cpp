@@ -1,6 +1,7 @@
 #include "gameplay/ai/register_ai.h"
 
 #include "engine/behaviour/behaviour_catalog.h"
+#include "gameplay/ai/tasks/animator_speed_tasks.h"
 #include "gameplay/ai/tasks/mob_tasks.h"
 #include "gameplay/ai/tasks/nav_mesh_tasks.h"
 #include "gameplay/ai/tasks/select_next_point.h"
@@ -9,7 +10,7 @@ namespace zavudu {
 
 void RegisterAiTasks(engine::BehaviourCatalog& catalog) {
   catalog.Add<NavMeshMoveTask, NavMeshMoveWayPointTask, NavMeshPatrolTask, SelectNextPoint>();
-  catalog.Add<SelectEnemyAction, PlayMobAnimation>();
+  catalog.Add<SelectEnemyAction, PlayMobAnimation, SetAnimatorRunSpeed, SetAnimatorSpeed>();
 }
 
 }  // namespace zavudu

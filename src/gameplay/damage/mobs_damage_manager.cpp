@@ -10,8 +10,8 @@
 namespace zavudu {
 
 void MobsDamageManager::Initialize() {
-  AddDisposable(context->events.Subscribe<RequestMobDamageEvent>(
-      this, &MobsDamageManager::HandleRequest));
+  AddDisposable(
+      context->events.Subscribe<RequestMobDamageEvent>(this, &MobsDamageManager::HandleRequest));
 }
 
 void MobsDamageManager::HandleRequest() {
@@ -46,7 +46,8 @@ void MobsDamageManager::ApplyDamage(DamageArgs& args) {
   args.damage = 0;
   if (args.sourceStats) {
     args.damage = args.sourceStats->GetStat(GameStats::Damage).Value();
-    if (args.headShot) args.damage *= args.sourceStats->GetStat(GameStats::HeadshotMultiplier).Value();
+    if (args.headShot)
+      args.damage *= args.sourceStats->GetStat(GameStats::HeadshotMultiplier).Value();
   }
   const float before = target.Progress();
   if (!target.TryApplyDamage(args)) return;

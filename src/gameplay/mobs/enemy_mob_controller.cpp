@@ -3,8 +3,12 @@
 #include "animation/views/mob_view_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
+#include "engine/tween/tweens.h"
+#include "gameplay/ai/ai_controller.h"
 #include "gameplay/ai/fighter.h"
 #include "gameplay/damage/damage_args.h"
+#include "gameplay/damage/mob_covers_manager.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/stats/stats_holder.h"
 #include "tables/battle/mob_tables.h"
@@ -16,8 +20,8 @@ namespace zavudu {
 namespace {
 
 void ForEachBody(engine::SceneObject& instance, const auto& visit) {
-  for (engine::Rigidbody* body : instance.GetComponentsInChildren<engine::Rigidbody>(
-           engine::Inactive::Include))
+  for (engine::Rigidbody* body :
+       instance.GetComponentsInChildren<engine::Rigidbody>(engine::Inactive::Include))
     visit(*body);
 }
 
@@ -47,8 +51,8 @@ void EnemyMobController::OnMobViewLoaded() {
   rootHierarchy_ = &hierarchy;
   instance.SetPositionAndRotation(SpawnPoint() ? SpawnPoint()->Position() : instance.Position(),
                                   SpawnPoint() ? SpawnPoint()->Rotation() : instance.Rotation());
-  for (engine::Collider* collider : instance.GetComponentsInChildren<engine::Collider>(
-           engine::Inactive::Include))
+  for (engine::Collider* collider :
+       instance.GetComponentsInChildren<engine::Collider>(engine::Inactive::Include))
     collider->Object().SetTag("Mob");
   ForEachBody(instance, [](engine::Rigidbody& body) { body.SetKinematic(true); });
   Hat = GetAnchor("hat");
@@ -71,6 +75,7 @@ void EnemyMobController::OnDamage(const DamageArgs&) {
       view->Animator()->SetEnabled(false);
     Stop();
     if (MobData.CanDie()) BecomeRagdoll();
+    DimBody();
   }
 }
 
@@ -81,6 +86,51 @@ void EnemyMobController::BecomeRagdoll() {
     body.SetKinematic(false);
     body.SetInterpolate(true);
   });
+}
+
+void EnemyMobController::DimBody() {
+  engine::SceneObject* instance = Instance();
+  if (!instance) return;
+  for (engine::Renderer* renderer :
+       instance->GetComponentsInChildren<engine::Renderer>(engine::Inactive::Include)) {
+    if (renderer->SharedMaterials().empty()) continue;
+    engine::Material& material = renderer->OwnMaterial();
+    auto& m = material;
+    if (m.HasProperty("_RimMin"))
+      engine::tween::To(
+          *renderer, [&m] { return m.GetFloat("_RimMin"); },
+          [&m](float value) { m.SetFloat("_RimMin", value); }, 0.0001f, 1)
+          .SetDelay(1);
+    if (m.HasProperty("_EmissionColor"))
+      engine::tween::To(
+          *renderer, [&m] { return m.GetColor("_EmissionColor"); },
+          [&m](engine::Color value) { m.SetColor("_EmissionColor", value); },
+          m.GetColor("_EmissionColor") * 0.75f, 1)
+          .SetDelay(1);
+  }
+}
+
+void EnemyMobController::OnStart() {
+  if (!rootHierarchy_ || !ViewController->View()) return;
+  if (MobData.CanDie() && IsDead()) return;
+  if (rootHierarchy_->ai) return rootHierarchy_->ai->SetEnabled(true);
+  CreateAi();
+}
+
+void EnemyMobController::CreateAi() {
+  ai_ = std::make_unique<AiController>(*this, FindBehaviourTree(*ViewController->View()));
+  rootHierarchy_->ai = ai_.get();
+  ai_->AssignIdlePatrol(ToVector(SpawnConfig.idlePatrol));
+  ai_->AssignBattlePatrol(ToVector(SpawnConfig.battlePatrol));
+  const auto covers = GetContext()->GetSharedObject<MobCoversManager>();
+  ai_->AssignCover(covers->GetCoverFor(rootHierarchy_->Object().Position()));
+  if (ai_->GetSafeCover())
+    fighter->InCoverGetter = Delegate<bool()>(this, [this] { return ai_ && ai_->GetSafeCover(); });
+  ai_->SetEnabled(true);
+}
+
+void EnemyMobController::OnStop() {
+  if (rootHierarchy_ && rootHierarchy_->ai) rootHierarchy_->ai->SetEnabled(false);
 }
 
 void EnemyMobController::Dispose() {

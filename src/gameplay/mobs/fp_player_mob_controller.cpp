@@ -2,12 +2,25 @@
 
 #include "animation/views/mob_view_controller.h"
 #include "gameplay/ai/fighter.h"
+#include "gameplay/scene/camera_view_anchors.h"
+#include "gameplay/scene/level_scene_controller.h"
 
 namespace zavudu {
 
 FPPlayerMobController::FPPlayerMobController(Ref<Context> context, MobSpawnData spawnData)
     : PlayerMobController(std::move(context), std::move(spawnData)) {
   fighter->alwaysAiming = true;
+}
+
+void FPPlayerMobController::AssignSpawnPoint() {
+  const auto scene = GetContext()->TryGetSharedObject<LevelSceneController>();
+  engine::SceneObject* instance = Instance();
+  if (!scene || !scene->CameraHierarchy || !instance) return;
+  // Item type 3 is the machine gun.
+  const PlayerCameraHierarchy& rig = *scene->CameraHierarchy;
+  SpawnConfig.spawnPoint = WeaponItemType == 3 ? rig.MachineGunAnchor : rig.PistolsAnchor;
+  if (SpawnConfig.spawnPoint)
+    instance->SetParent(SpawnConfig.spawnPoint.Get(), engine::Keep::Local);
 }
 
 void FPPlayerMobController::OnMobViewLoaded() {
@@ -25,7 +38,8 @@ void FPPlayerMobController::OnMobViewLoaded() {
   view->DisableShadows();
 }
 
-void FPPlayerMobController::OnDamage(const DamageArgs&) {
+void FPPlayerMobController::OnDamage(const DamageArgs& args) {
+  PlayerMobController::OnDamage(args);
   if (IsDead()) ViewController->Play("death");
 }
 

@@ -10,6 +10,7 @@ class FPPlayerMobController final : public PlayerMobController {
   FPPlayerMobController(Ref<Context> context, MobSpawnData spawnData);
 
  protected:
+  void AssignSpawnPoint() override;
   void OnMobViewLoaded() override;
   void OnDamage(const DamageArgs& args) override;
 };

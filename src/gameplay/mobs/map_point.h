@@ -7,7 +7,13 @@
 namespace zavudu {
 
 /// Scene files store these values.
-enum class MapPointType : int32_t { Player = 0, EnemySpawner = 1, Cover = 2, Exit = 3, WayPoint = 4 };
+enum class MapPointType : int32_t {
+  Player = 0,
+  EnemySpawner = 1,
+  Cover = 2,
+  Exit = 3,
+  WayPoint = 4
+};
 constexpr const char* EnumNames(MapPointType) { return "Player EnemySpawner Cover Exit WayPoint"; }
 
 /// A marked place of a level scene: where the player stands, where an enemy appears, a cover, the

@@ -2,16 +2,16 @@
 
 #include "animation/views/mob_view_controller.h"
 #include "assets/tables/sprite_tables.h"
-#include "tables/battle/aim_sight_tables.h"
 #include "content/store/content.h"
+#include "gameplay/ai/fighter.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mob_stats_collector.h"
 #include "gameplay/mobs/mobs_utils.h"
-#include "gameplay/ai/fighter.h"
 #include "gameplay/shooting/gun_model.h"
 #include "gameplay/stats/stats_holder.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
+#include "tables/battle/aim_sight_tables.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/battle/weapon_tables.h"
 #include "tables/economy/item_tables.h"
@@ -44,8 +44,9 @@ void MobController::Set(MobSpawnData spawnData) {
   const auto content = context_->FindContent();
   Entry = content ? content->Get<ZavuduMobsEntry>(id) : nullptr;
   auto data = MobsUtils::GenerateMobData(Entry, SpawnConfig.hash);
+  // A rebinding to an unknown row must not keep the data of the row before.
+  MobData = data ? std::move(*data) : ::zavudu::MobData{};
   if (!data) return;
-  MobData = std::move(*data);
   if (auto models = context_->TryGetSharedObject<ISharedModelManager>())
     mobModel = models->GetNode<ZavuduMobSharedModel>(Entry.Id());
   IsMobLoaded = false;
@@ -99,7 +100,8 @@ void MobController::CollectValues() {
     auto& hp = StatsHolder->GetStat(GameStats::Hp);
     hp.SetValue(hp.InitialValue() * std::clamp(static_cast<float>(mobModel->Hp()), 0.f, 1.f));
   }
-  if (auto collector = context_->TryGetSharedObject<MobStatsCollector>()) collector->ApplyStats(*this);
+  if (auto collector = context_->TryGetSharedObject<MobStatsCollector>())
+    collector->ApplyStats(*this);
   if (rootHierarchy_) {
     rootHierarchy_->surface = surface_;
     rootHierarchy_->boss = boss_;
@@ -113,7 +115,8 @@ void MobController::AddItemStats(const ItemEntry& item) {
     if (stat) StatsHolder->AddInitialValue(stat->Stat.Id(), stat->Value);
   const auto content = context_->FindContent();
   if (!content) return;
-  for (const RowRef<SpecificWeaponStatsEntry>& row : content->GetSorted<SpecificWeaponStatsEntry>()) {
+  for (const RowRef<SpecificWeaponStatsEntry>& row :
+       content->GetSorted<SpecificWeaponStatsEntry>()) {
     if (row->ItemType.Id() != WeaponItemType) continue;
     for (const RowRef<ItemStatsEntry>& stat : item.Stats)
       if (stat && stat->Stat.Id() == row->SpecificStat.Id())

@@ -42,8 +42,8 @@ struct ZavuduDeveloperSettings {
   static inline bool fastSpawn = false;
 };
 
-/// The run-time model of one mob: an enemy, a neutral, a chicken, the player's own or one made for a
-/// portrait. It joins the spawn record, the rows, items, stats, gun, view and anchors of the mob,
+/// The run-time model of one mob: an enemy, a neutral, a chicken, the player's own or one made for
+/// a portrait. It joins the spawn record, the rows, items, stats, gun, view and anchors of the mob,
 /// applies damage and carries out death. Its owner disposes it and then retires it.
 class MobController : public virtual Tracked,
                       public virtual IDisposable,
@@ -61,7 +61,6 @@ class MobController : public virtual Tracked,
   MobController(Ref<Context> context, MobSpawnData spawnData, int32_t defaultEntryId);
 
  public:
-
   /// Binds the controller to a record: rows, data, items and stats are made again, the old view is
   /// disposed and an empty one is made. An unknown row stops after `Entry` is stored.
   void Set(MobSpawnData spawnData);

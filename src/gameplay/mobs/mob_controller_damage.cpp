@@ -1,14 +1,15 @@
 #include "animation/effects/fx_manager.h"
 #include "animation/views/mob_view_controller.h"
-#include "core/time/engine_timer.h"
-#include "core/time/engine_timer_manager.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/math/scalar.h"
-#include "gameplay/damage/damage_args.h"
 #include "content/store/content.h"
 #include "core/events/safe_invoke.h"
+#include "core/time/engine_timer.h"
+#include "core/time/engine_timer_manager.h"
+#include "engine/math/scalar.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "gameplay/damage/damage_args.h"
 #include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mob_fx_utils.h"
 #include "gameplay/stats/stats_holder.h"
 #include "tables/battle/effect_tables.h"
 #include "tables/battle/mob_tables.h"
@@ -82,27 +83,17 @@ void MobController::Separate(Ref<engine::SceneObject>& item, int layer) {
 void MobController::PlayFx(const std::string& moment, engine::SceneObject* parent) {
   if (!fxManager_) fxManager_ = context_->GetSharedObject<FXManager>();
   if (!parent) parent = Instance();
-  auto play = [&](const RowRef<EffectsEntry>& effect) {
-    if (!effect || effect->debugSkip) return;
-    const auto row = effect->Moment.Entry();
-    if (!row || row->TechTitle != moment) return;
-    FXController* fx = fxManager_->TryGetFX(effect);
+  MobFxUtils::HandleEffects(moment, Entry, Items, [&](const EffectsEntry& effect) {
+    FXController* fx = fxManager_->TryGetFX(effect.Id);
     if (!fx) return;
     engine::SceneObject* anchor = nullptr;
     if (const MobView* view = ViewController ? ViewController->View() : nullptr)
       anchor = view->GetAnchor(fx->AnchorName(), parent);
     if (!anchor) anchor = parent;
     if (!anchor) return;
-    if (effect->Inheritor)
-      fx->PlayParticle(anchor->Position(), anchor->Rotation(), anchor->LocalScale());
-    else
-      fx->PlayParticle(anchor->Position(), anchor->Rotation(), engine::Vec3(1));
-  };
-  if (Entry)
-    for (const RowRef<ZavuduMobEffectsEntry>& link : Entry->Effects) play(link->Effect.Entry());
-  for (const auto& [slot, item] : Items)
-    if (item)
-      for (const RowRef<EffectsEntry>& effect : item->Fx) play(effect);
+    const engine::Vec3 scale = effect.Inheritor ? anchor->LocalScale() : engine::Vec3(1);
+    fx->PlayParticle(anchor->Position(), anchor->Rotation(), scale);
+  });
 }
 
 }  // namespace zavudu

@@ -1,9 +1,11 @@
 #include <limits>
 
 #include "animation/views/mob_view_controller.h"
-#include "content/store/content.h"
+#include "assets/files/file_holder.h"
 #include "assets/tables/graphics_tables.h"
+#include "content/store/content.h"
 #include "core/events/safe_invoke.h"
+#include "engine/assets/bundle.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_utils.h"
@@ -35,7 +37,8 @@ Ref<ForkHelper> MobController::Load(
 void MobController::HandleMobViewLoaded() {
   engine::SceneObject* instance = Instance();
   if (!instance) return;
-  if (SpawnConfig.parentObject) instance->SetParent(SpawnConfig.parentObject.Get(), engine::Keep::World);
+  if (SpawnConfig.parentObject)
+    instance->SetParent(SpawnConfig.parentObject.Get(), engine::Keep::World);
   const float size = StatsHolder->GetStat(GameStats::Size).Value();
   instance->SetLocalScale(engine::Vec3(size));
   if (MobView* view = ViewController->View()) view->animatorModel->SetPlaySpeed(1.f);
@@ -78,6 +81,16 @@ std::optional<std::vector<engine::Vec3>> MobController::ToVector(
 engine::SceneObject* MobHierarchy::GetAnchor(std::string_view name) const {
   const MobView* mobView = view ? view->View() : nullptr;
   return mobView ? mobView->GetAnchor(name) : nullptr;
+}
+
+engine::Asset<engine::BehaviourTreeAsset> FindBehaviourTree(const MobView& view) {
+  for (const auto& asset : view.Assets()) {
+    if (!asset->behavior() || !asset->file || !asset->file->loadedAssetBundle) continue;
+    engine::Bundle& bundle = *asset->file->loadedAssetBundle;
+    const auto names = bundle.NamesOf<engine::BehaviourTreeAsset>();
+    if (!names.empty()) return bundle.Find<engine::BehaviourTreeAsset>(names.front());
+  }
+  return nullptr;
 }
 
 engine::SceneObject* MobHierarchy::GetTransform() const {

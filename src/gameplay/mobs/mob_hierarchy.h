@@ -1,11 +1,16 @@
 #pragma once
 
 #include "animation/effects/surface_object.h"
+#include "engine/behaviour/behaviour_tree.h"
 
 namespace zavudu {
 
 class AiController;
+class MobView;
 class MobViewController;
+
+/// The tree of the view's behaviour bundle; none without one.
+engine::Asset<engine::BehaviourTreeAsset> FindBehaviourTree(const MobView& view);
 
 /// Put on a loaded mob's rig so that a hit on its colliders finds the mob.
 class MobHierarchy final : public engine::Component, public ISurfaceObject {

@@ -6,7 +6,8 @@ namespace zavudu {
 
 void MobStatsCollector::OnInit() {
   if (context->assemblyScanner)
-    configurers = AssemblyScannerUtils::CreateInstances<IMobStatsConfigurer>(*context->assemblyScanner);
+    configurers =
+        AssemblyScannerUtils::CreateInstances<IMobStatsConfigurer>(*context->assemblyScanner);
 }
 
 void MobStatsCollector::ApplyStats(MobController& mob) {

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
+#include "content/store/content.h"
 #include "core/time/engine_events.h"
 #include "engine/behaviour/variables.h"
 #include "engine/loop/random.h"
+#include "foundation/text/tabbed_string_builder.h"
 #include "gameplay/damage/damage_args.h"
 #include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/states/game_state_variables.h"
 #include "gameplay/stats/stats_holder.h"
-#include "content/store/content.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/ids/battle_ids.h"
 #include "tables/settings/tuning_tables.h"
-#include "foundation/text/tabbed_string_builder.h"
 
 namespace zavudu {
 
@@ -58,7 +58,8 @@ void MobsManager::MobsLoadedHandler(std::vector<std::unique_ptr<MobController>> 
   }
   maxWaves_ += 1;
   std::stable_sort(sortedMobs_.begin(), sortedMobs_.end(), [](const auto& a, const auto& b) {
-    if (a->SpawnConfig.wave != b->SpawnConfig.wave) return a->SpawnConfig.wave < b->SpawnConfig.wave;
+    if (a->SpawnConfig.wave != b->SpawnConfig.wave)
+      return a->SpawnConfig.wave < b->SpawnConfig.wave;
     return a->SpawnConfig.spawnDelay < b->SpawnConfig.spawnDelay;
   });
   for (const Ref<MobController>& mob : sortedMobs_)

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "foundation/numbers/xor_random.h"
 #include "assets/tables/graphics_tables.h"
-#include "tables/battle/mob_view_tables.h"
+#include "foundation/numbers/xor_random.h"
 #include "tables/battle/mob_tables.h"
+#include "tables/battle/mob_view_tables.h"
 #include "tables/economy/item_tables.h"
 
 namespace zavudu::MobsUtils {
@@ -56,8 +56,7 @@ std::optional<MobData> GenerateMobData(const RowRef<ZavuduMobsEntry>& row, int32
   return data;
 }
 
-void ApplyMobSettingsToData(MobData& data, const MobsAdditionsEntry& additions,
-                            XorRandom& random) {
+void ApplyMobSettingsToData(MobData& data, const MobsAdditionsEntry& additions, XorRandom& random) {
   data.avatarEntry = additions.AvatarAngles.Entry();
   data.ignorePlayerInvulnerability = additions.IgnoreInvulnerability;
   const auto set = additions.ItemsSet.Entry();

@@ -20,8 +20,7 @@ RowRef<ZavuduMobsEntry> GetBaseMob(const RowRef<ZavuduMobsEntry>& row, int32_t s
 RowRef<MobsSetMobsEntry> GetMobFromSet(const MobsSetsEntry& set, XorRandom& random);
 /// None without a row.
 std::optional<MobData> GenerateMobData(const RowRef<ZavuduMobsEntry>& row, int32_t seed);
-void ApplyMobSettingsToData(MobData& data, const MobsAdditionsEntry& additions,
-                            XorRandom& random);
+void ApplyMobSettingsToData(MobData& data, const MobsAdditionsEntry& additions, XorRandom& random);
 /// One row per slot, rig first when the base items have no rig.
 std::vector<RowRef<ItemsSetItemsEntry>> GetRandomItemsFromSet(
     const ItemsSetsEntry& set, XorRandom& random, const std::vector<RowRef<ItemEntry>>& baseItems);

@@ -3,11 +3,14 @@
 #include "animation/views/mob_view_controller.h"
 #include "content/store/content.h"
 #include "core/time/engine_events.h"
-#include "engine/render/camera.h"
+#include "engine/cameras/virtual_camera.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/tween/tweens.h"
 #include "foundation/numbers/parse_number.h"
-#include "gameplay/ai/fighter.h"
+#include "gameplay/ai/fighters_team.h"
+#include "gameplay/ai/player_fighter.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -26,7 +29,8 @@ engine::Vec3 ParseAnchor(const std::string& text) {
   size_t start = 0;
   for (int axis = 0; axis < 3; ++axis) {
     const size_t end = text.find(';', start);
-    const auto value = TryParseFloat(text.substr(start, end == std::string::npos ? end : end - start));
+    const auto value =
+        TryParseFloat(text.substr(start, end == std::string::npos ? end : end - start));
     if (!value || (axis < 2 && end == std::string::npos)) return engine::Vec3(0);
     result[axis] = *value;
     start = end + 1;
@@ -38,7 +42,7 @@ engine::Vec3 ParseAnchor(const std::string& text) {
 
 PlayerMobController::PlayerMobController(Ref<Context> context, MobSpawnData spawnData)
     : MobController(std::move(context), std::move(spawnData), 2) {
-  fighter = std::make_unique<Fighter>(*this);
+  fighter = std::make_unique<PlayerFighter>(*this);
   fighter->Init(GetContext());
   boss_ = true;
   SpawnConfig.side = MobSide::Player;
@@ -62,8 +66,8 @@ void PlayerMobController::OnMobViewLoaded() {
   if (settings->ShowWeaponWhileAim) CreateFirstPersonView();
   aimHandler_.Dispose();
   if (settings->HidePlayerWhileAim || settings->ShowWeaponWhileAim)
-    aimHandler_ = GetContext()->events.Subscribe<EngineUpdateEvent>(
-        this, &PlayerMobController::HandleAiming);
+    aimHandler_ =
+        GetContext()->events.Subscribe<EngineUpdateEvent>(this, &PlayerMobController::HandleAiming);
 }
 
 void PlayerMobController::CreateFirstPersonView() {
@@ -90,6 +94,13 @@ void PlayerMobController::HandleAiming() {
     instance->SetActive(!isAiming);
   if (engine::SceneObject* fp = firstPersonView ? firstPersonView->SceneObject() : nullptr)
     fp->SetActive(isAiming);
+}
+
+void PlayerMobController::OnDamage(const DamageArgs&) {
+  const auto scene = GetContext()->TryGetSharedObject<LevelSceneController>();
+  if (!scene || !scene->MainVirtualCamera) return;
+  engine::tween::ShakeRotation(scene->MainVirtualCamera->Object(), 0.3f,
+                               {.strength = {0.5f, 0.5f, 0}, .vibrato = 20, .randomness = 90});
 }
 
 void PlayerMobController::Dispose() {

@@ -24,6 +24,7 @@ class PlayerMobController : public MobController {
  protected:
   bool ScaleStats() const override { return false; }
   void OnMobViewLoaded() override;
+  void OnDamage(const DamageArgs& args) override;
 
  private:
   void CreateFirstPersonView();

@@ -5,17 +5,22 @@
 #include "core/events/safe_invoke.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "meta/inventory/inventory_manager.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "tables/battle/weapon_tables.h"
 #include "tables/economy/item_tables.h"
 #include "tables/ids/battle_ids.h"
+#include "tables/ids/economy_ids.h"
 
 namespace zavudu {
 
 namespace {
 
 constexpr int32_t kWeaponSlot = 2;
+constexpr int32_t kSkinSlot = 3;
+constexpr int32_t kMaskSlot = 4;
+constexpr int32_t kBodySlot = 6;
 
 }  // namespace
 
@@ -34,7 +39,42 @@ void PlayerMobHolder::DisposeMob() {
   Retire(std::move(mob_));
 }
 
-void PlayerMobHolder::OnDispose() { DisposeMob(); }
+PlayerMobHolder::ItemsBySlot PlayerMobHolder::GetInitialItems(bool visualOnly) const {
+  return GetInitialItemsWithParams(!(visualOnly && FirstPersonScene()),
+                                   GetCurrentSceneWeaponInventoryTab());
+}
+
+PlayerMobHolder::ItemsBySlot PlayerMobHolder::GetInitialItemsWithParams(bool maskAndSkin,
+                                                                        int32_t weaponTab) const {
+  ItemsBySlot items;
+  if (maskAndSkin) {
+    if (const auto mask = GetEquippedSlotItem(kMaskSlot, 0)) items[kMaskSlot] = mask;
+    if (const auto skin = GetEquippedSlotItem(kSkinSlot, 0)) items[kSkinSlot] = skin;
+  }
+  const RowRef<ItemEntry> weapon = GetEquippedSlotItem(kWeaponSlot, weaponTab);
+  if (weapon) items[kWeaponSlot] = weapon;
+  if (const auto body = TryGetBodyForWeapon(weapon)) items[kBodySlot] = body;
+  return items;
+}
+
+RowRef<ItemEntry> PlayerMobHolder::GetEquippedSlotItem(int32_t slot, int32_t tab) const {
+  const InventoryItemModel* item =
+      inventoryManager_ ? inventoryManager_->GetEquippedSlotItem(slot, InventoryTabEnum(tab))
+                        : nullptr;
+  return item ? item->ItemEntry : nullptr;
+}
+
+void PlayerMobHolder::Initialize() {
+  inventoryManager_ = GetSharedObject<InventoryManager>();
+  AddDisposable(inventoryManager_->OnEquip.Subscribe(this, &PlayerMobHolder::EquipEventHandler));
+}
+
+void PlayerMobHolder::TryEquipOnMob(InventoryItemModel* item, Action action) {
+  if (!item || !item->ItemEntry) return SafeInvoke(action);
+  const bool weapon = item->ItemEntry->Slot.Id() == kWeaponSlot;
+  if (weapon && item->TabId() != GetCurrentSceneWeaponInventoryTab()) return SafeInvoke(action);
+  EquipOnMob(item->ItemEntry, item->IsCosmetic(), std::move(action));
+}
 
 int32_t PlayerMobHolder::GetSelectedHero() const {
   const auto models = TryGetSharedObject<ISharedModelManager>();
@@ -53,9 +93,8 @@ RowRef<ItemEntry> PlayerMobHolder::TryGetBodyForWeapon(const RowRef<ItemEntry>& 
 void PlayerMobHolder::EquipOnMob(const RowRef<ItemEntry>& item, bool cosmetic, Action action) {
   if (!item) return SafeInvoke(action);
   if (item->Slot.Id() != kWeaponSlot) return AddItem(item, cosmetic, std::move(action));
-  UpdateBodyForWeapon(item, Action(this, [this, item, cosmetic, action] {
-    AddItem(item, cosmetic, action);
-  }));
+  UpdateBodyForWeapon(
+      item, Action(this, [this, item, cosmetic, action] { AddItem(item, cosmetic, action); }));
 }
 
 void PlayerMobHolder::UpdateBodyForWeapon(const RowRef<ItemEntry>& item, Action action) {
@@ -71,13 +110,13 @@ void PlayerMobHolder::AddItem(const RowRef<ItemEntry>& item, bool cosmetic, Acti
   if (FirstPersonScene() && cosmetic) return;
   const bool weapon = item->Slot.Id() == kWeaponSlot;
   Mob->ViewController->AddItem(item, true, true, Action(this, [this, weapon, action] {
-    if (weapon && Mob) {
-      Mob->PutOnSpawnPoint();
-      Mob->RerunViewLoaded();
-      context->InvokeEvent<WeaponChangedEvent>(false, false);
-    }
-    SafeInvoke(action);
-  }));
+                                 if (weapon && Mob) {
+                                   Mob->PutOnSpawnPoint();
+                                   Mob->RerunViewLoaded();
+                                   context->InvokeEvent<WeaponChangedEvent>(false, false);
+                                 }
+                                 SafeInvoke(action);
+                               }));
 }
 
 void PlayerMobHolder::UpdateHero(int32_t heroId, Action action) {
@@ -99,8 +138,8 @@ void PlayerMobHolder::EquipOnMobDebug(int32_t itemId) {
 
 bool PlayerMobHolder::FirstPersonScene() const {
   const auto weapon = Scene ? Scene->GetWeapon() : nullptr;
-  return weapon &&
-         (weapon->TechTitle == WeaponTypes::Pistols || weapon->TechTitle == WeaponTypes::PistolsSelective);
+  return weapon && (weapon->TechTitle == WeaponTypes::Pistols ||
+                    weapon->TechTitle == WeaponTypes::PistolsSelective);
 }
 
 int32_t PlayerMobHolder::GetCurrentSceneWeaponInventoryTab() const {

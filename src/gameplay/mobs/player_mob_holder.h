@@ -3,13 +3,15 @@
 #include <map>
 #include <memory>
 
+#include "content/rows/row_ref.h"
 #include "core/context/context_instance.h"
 #include "gameplay/mobs/mob_spawn_data.h"
-#include "content/rows/row_ref.h"
 #include "tables/row_types.h"
 
 namespace zavudu {
 
+class InventoryItemModel;
+class InventoryManager;
 class LevelSceneController;
 class PlayerMobController;
 
@@ -28,6 +30,9 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
 
   /// The hero selected on the campaign node; 0 for none.
   int32_t GetSelectedHero() const;
+  /// Without mask and skin when `visualOnly` in a first-person scene.
+  ItemsBySlot GetInitialItems(bool visualOnly) const;
+  ItemsBySlot GetInitialItemsWithParams(bool maskAndSkin, int32_t weaponTab) const;
   /// The tab of the scene's weapon type; 2 without one.
   int32_t GetCurrentSceneWeaponInventoryTab() const;
   /// The body for the weapon's item type (1 without a weapon); none when no body fits.
@@ -36,6 +41,8 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   void EquipOnMob(const RowRef<ItemEntry>& item, bool cosmetic, Action action = nullptr);
   void AddItem(const RowRef<ItemEntry>& item, bool cosmetic, Action action);
   void UpdateBodyForWeapon(const RowRef<ItemEntry>& item, Action action);
+  /// A weapon of another tab is not put on; the action runs in every case.
+  void TryEquipOnMob(InventoryItemModel* item, Action action = nullptr);
   /// Re-dresses the mob as another hero.
   void UpdateHero(int32_t heroId, Action action = nullptr);
   /// A developer method.
@@ -54,9 +61,14 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   Ref<LevelSceneController> Scene;
 
  private:
-  void OnDispose() override;
+  void Initialize() override;
+  void OnDispose() override { DisposeMob(); }
+  void EquipEventHandler(InventoryItemModel& item) { TryEquipOnMob(&item); }
+  /// The item equipped in that slot, within the tab or in any tab (0); none when nothing is.
+  RowRef<ItemEntry> GetEquippedSlotItem(int32_t slot, int32_t tab) const;
   void DisposeMob();
 
+  Ref<InventoryManager> inventoryManager_;
   std::unique_ptr<PlayerMobController> mob_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "animation/effects/collision_fx_event.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/time/engine_timer.h"
@@ -141,7 +142,12 @@ void PhysicsController::PushObject(engine::Rigidbody* body, engine::Vec3 directi
   body->AddImpulse(unit * force);
 }
 
-void PhysicsController::PlayHitFX(const engine::RaycastHit&, MobController*) {}
+void PhysicsController::PlayHitFX(const engine::RaycastHit& hit, MobController* source) {
+  if (!hit.collider) return;
+  const std::optional<int32_t> projectile =
+      source ? std::optional<int32_t>(source->Projectile) : std::nullopt;
+  CollisionFxEvent::Invoke(*context, projectile, *hit.collider, hit.point);
+}
 
 void PhysicsController::HandleItemCollision(InteractiveObject& prop, bool chained) {
   const ItemConfig* config = prop.Object().GetComponent<ItemConfig>();

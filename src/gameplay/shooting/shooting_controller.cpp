@@ -8,6 +8,8 @@
 #include "core/time/engine_timer_manager.h"
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
+#include "gameplay/ai/fighter.h"
+#include "gameplay/ai/fighters_team.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -99,7 +101,11 @@ void ShootingController::Shoot() {
   context->InvokeEventInParents<PlayerDetectedByEnemies>();
   mobsManager_->DetectPlayer();
   PlayerMob()->PlayFx("contact");
+  if (!firstShot_) return;
   firstShot_ = false;
+  // The player is safe for the team's safe time of aiming after opening fire.
+  const Fighter* fighter = PlayerMob()->fighter.get();
+  if (fighter && fighter->team) fighter->team->ResetSafeTimer();
 }
 
 void ShootingController::RestartRecoil() {

@@ -1,6 +1,8 @@
 #include "gameplay/ai/fighters_team.h"
 
 #include "core/context/context.h"
+#include "gameplay/ai/fighter.h"
+#include "gameplay/mobs/mob_controller.h"
 #include "support/core/core_test.h"
 
 namespace zavudu {
@@ -26,6 +28,11 @@ TEST_F(FightersTeamTest, AStoppedTimerKeepsTheTeamSafe) {
   team_->safeTimerEnabled = false;
   StepSeconds(5);
   EXPECT_FALSE(team_->CanBeDamaged(nullptr));
+}
+
+TEST_F(FightersTeamTest, AMobWithoutAFighterCanAlwaysBeHurt) {
+  MobController critter(level_, MobSpawnData{});
+  EXPECT_TRUE(CanBeDamagedBy(critter, nullptr));
 }
 
 }  // namespace

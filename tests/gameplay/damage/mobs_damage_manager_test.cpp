@@ -1,6 +1,7 @@
+#include "gameplay/damage/mobs_damage_manager.h"
+
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/damage/mob_covers_manager.h"
-#include "gameplay/damage/mobs_damage_manager.h"
 #include "gameplay/mobs/mob_fixture.h"
 
 namespace zavudu::testing {
@@ -9,8 +10,10 @@ namespace {
 class MobsDamageManagerTest : public MobTest {
  protected:
   MobsDamageManagerTest() {
-    level_->events.Subscribe<MobWasDamagedEvent>(this, [this] { damaged_.push_back(MobWasDamagedEvent::args); });
-    level_->events.Subscribe<PlayerHealthEvent>(this, [this] { playerChanges_.push_back(PlayerHealthEvent::change); });
+    level_->events.Subscribe<MobWasDamagedEvent>(
+        this, [this] { damaged_.push_back(MobWasDamagedEvent::args); });
+    level_->events.Subscribe<PlayerHealthEvent>(
+        this, [this] { playerChanges_.push_back(PlayerHealthEvent::change); });
   }
   ~MobsDamageManagerTest() override {
     shooter_->Dispose();

@@ -114,6 +114,28 @@ TEST_F(MobsManagerTest, WithoutALimitNothingIsCountedOrStalled) {
   EXPECT_FALSE(mobs_[1]->spawnMoment);
 }
 
+TEST_F(MobsManagerTest, ReArmingRevivesTheMobsOfThatWaveAndLaterOnes) {
+  std::vector<std::unique_ptr<MobController>> mobs;
+  Add(mobs, 1, 0);
+  Add(mobs, 1, 1);
+  Add(mobs, 1, 2, 0.1f);
+  TakeOver(std::move(mobs));
+  DamageArgs kill{.damage = 100};
+  for (const auto& mob : mobs_) mob->TryApplyDamage(kill);
+  manager_->ResetQueue(1);
+  EXPECT_TRUE(mobs_[0]->IsDead());
+  EXPECT_FALSE(mobs_[1]->IsDead());
+  EXPECT_FALSE(mobs_[2]->IsDead());
+  EXPECT_FALSE(mobs_[2]->ObjectiveDone());
+  manager_->TrySpawnMobs(1, false);
+  Step();
+  EXPECT_EQ(Scheduled(), (std::vector<bool>{false, false, false})) << "wave 1 spawned";
+  manager_->SpawnNextWave();
+  EXPECT_EQ(Scheduled(), (std::vector<bool>{false, false, true}));
+  StepSeconds(0.2);
+  EXPECT_EQ(Scheduled(), (std::vector<bool>{false, false, false}));
+}
+
 TEST_F(MobsManagerTest, HeroesAreDroppedAndMobsAreFoundByInstanceOrRecord) {
   std::vector<std::unique_ptr<MobController>> mobs;
   Add(mobs, 2, 0);

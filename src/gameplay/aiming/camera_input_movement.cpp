@@ -1,0 +1,31 @@
+#include "gameplay/aiming/camera_input_movement.h"
+
+#include "core/input/input_instance.h"
+#include "core/input/input_manager.h"
+#include "core/input/input_model.h"
+#include "gameplay/aiming/shooting_camera_controller.h"
+#include "gameplay/states/game_state_manager.h"
+#include "ui/framework/actions/actions_bus_controller.h"
+
+namespace zavudu {
+
+void CameraInputMovementComponent::Initialize() {
+  inputManager_ = GetSharedObject<InputManager>();
+  inputModel_ = GetSharedObject<InputModel>();
+  actionsBus_ = TryGetSharedObject<ActionsBusController>();
+  gameStateManager_ = TryGetSharedObject<GameStateManager>();
+  cameraController_ = GetSharedObject<ShootingCameraController>();
+  AddDisposable(
+      inputManager_->Updated.Subscribe(this, &CameraInputMovementComponent::HandleUpdated));
+}
+
+void CameraInputMovementComponent::HandleUpdated() {
+  if (actionsBus_ && actionsBus_->Locked()) return;
+  if (gameStateManager_ && !gameStateManager_->AllowLooking()) return;
+  const InputInstance* touch = inputModel_->GetPressedTouch();
+  if (!touch) return;
+  cameraController_->Rotate(touch->DeltaPosition.x, touch->DeltaPosition.y);
+  cameraController_->RotateByEdges(touch->CurrentPosition.x, touch->CurrentPosition.y);
+}
+
+}  // namespace zavudu

@@ -1,0 +1,38 @@
+#include "gameplay/mobs/register_mobs.h"
+
+#include "core/developer/debug_method.h"
+#include "engine/scene/component_catalog.h"
+#include "gameplay/mobs/map_point.h"
+#include "gameplay/mobs/mob_config.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/outcome/win_lose_status_tracker.h"
+
+namespace zavudu {
+
+int32_t MapPoint::PreviewMode() const {
+  if (PointType == MapPointType::Player) return 1;
+  return PointType == MapPointType::EnemySpawner ? 2 : 0;
+}
+
+void RegisterMobs(TypeRegistry& registry) {
+  registry.AddSwitches("ZavuduDeveloperSettings",
+                       {{"megaDamage", &ZavuduDeveloperSettings::megaDamage},
+                        {"microDamage", &ZavuduDeveloperSettings::microDamage},
+                        {"oneAmmo", &ZavuduDeveloperSettings::oneAmmo},
+                        {"fastSpawn", &ZavuduDeveloperSettings::fastSpawn}});
+  AddDebugMethod(registry, "MobsManager.ReportMobStats", &MobsManager::ReportMobStats);
+  AddDebugMethod(registry, "MobsManager.AddDamageToAll", &MobsManager::AddDamageToAll,
+                 {"value", "random"});
+  AddDebugMethod(registry, "WinLoseStatusTracker.Continue", &WinLoseStatusTracker::Continue,
+                 {"resetPlayer"});
+  AddDebugMethod(registry, "PlayerMobHolder.EquipOnMobDebug", &PlayerMobHolder::EquipOnMobDebug,
+                 {"itemId"});
+}
+
+void RegisterMobComponents(engine::ComponentCatalog& catalog) {
+  catalog.Add<MapPoint, MobConfig>();
+}
+
+}  // namespace zavudu

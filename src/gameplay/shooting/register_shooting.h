@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zavudu {
+
+class TypeRegistry;
+
+/// The battle's start-up add-ons.
+void RegisterShooting(TypeRegistry& registry);
+
+}  // namespace zavudu

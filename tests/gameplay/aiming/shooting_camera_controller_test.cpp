@@ -1,0 +1,78 @@
+#include "gameplay/aiming/shooting_camera_controller.h"
+
+#include "core/context/context.h"
+#include "engine/cameras/virtual_camera.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/scene/camera_view_anchors.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "support/core/core_test.h"
+
+namespace zavudu {
+namespace {
+
+/// A rig whose view may turn between the bounds that each case gives.
+class ShootingCameraControllerTest : public testing::CoreTest {
+ protected:
+  ShootingCameraControllerTest() {
+    auto& rig = engine::SceneObject::Create("Rig");
+    auto& eye = engine::SceneObject::Create("Eye", &rig);
+    eye.SetLocalPosition({0, 0, -2});
+    camera_ = &eye.AddComponent<engine::VirtualCamera>();
+    scene_->CameraHierarchy = rig.AddComponent<PlayerCameraHierarchy>();
+    scene_->MainVirtualCamera = camera_;
+    auto& view = engine::SceneObject::Create("View");
+    anchors_ = &view.AddComponent<CameraViewAnchors>();
+    scene_->ViewAnchors = anchors_;
+  }
+
+  engine::SceneObject& Anchor(engine::Vec3 euler) {
+    auto& anchor = engine::SceneObject::Create("Anchor", &anchors_->Object());
+    anchor.SetEuler(euler);
+    return anchor;
+  }
+
+  /// Yaw bounds left and right around a forward yaw; pitch bounds 0 to 30.
+  Ref<ShootingCameraController> Start(float left, float right, float forwardYaw) {
+    anchors_->Forward = Anchor({0, forwardYaw, 0});
+    anchors_->Left = Anchor({0, left, 0});
+    anchors_->Right = Anchor({0, right, 0});
+    anchors_->Top = Anchor({0, 0, 0});
+    anchors_->Bottom = Anchor({30, 0, 0});
+    return level_->GetSharedObject<ShootingCameraController>();
+  }
+
+  Ref<Context> level_ = CreateLevelContext();
+  Ref<LevelSceneController> scene_ = level_->GetSharedObject<LevelSceneController>();
+  engine::VirtualCamera* camera_ = nullptr;
+  CameraViewAnchors* anchors_ = nullptr;
+};
+
+TEST_F(ShootingCameraControllerTest, BoundsThroughZeroUnwrapOnTheTargetsSide) {
+  struct Case {
+    float forward, left, width;
+  };
+  for (const Case& each : {Case{355, 350, 20}, Case{5, -10, 20}}) {
+    const auto camera = Start(350, 10, each.forward);
+    EXPECT_NEAR(camera->ViewBounds().x, each.left, 1e-3) << each.forward;
+    EXPECT_NEAR(camera->ViewBounds().z, each.width, 1e-3) << each.forward;
+    level_->shared.Remove<ShootingCameraController>();
+  }
+}
+
+TEST_F(ShootingCameraControllerTest, ZoomingInSlowsTheDragAndTheBoundsHold) {
+  const auto camera = Start(300, 60, 0);
+  EXPECT_EQ(camera_->FieldOfView(), 75);
+  camera->Rotate(100, 0);
+  const float wide = camera->TargetEuler().y;
+  camera->Zoom(15, 1);
+  EXPECT_EQ(camera_->FieldOfView(), 15);
+  EXPECT_EQ(camera_->Object().LocalPosition().z, 0) << "fully zoomed, the camera sits on the pivot";
+  const float before = camera->TargetEuler().y;
+  camera->Rotate(100, 0);
+  EXPECT_NEAR(camera->TargetEuler().y - before, wide / 5, 1e-3);
+  camera->Rotate(0, -100000);
+  EXPECT_NEAR(camera->TargetEuler().x, 30, 1e-3);
+}
+
+}  // namespace
+}  // namespace zavudu

@@ -1,0 +1,91 @@
+#include "gameplay/shooting/physics_controller.h"
+
+#include "core/context/context.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/scene/interactive_object.h"
+#include "gameplay/shooting/shooting_events.h"
+#include "support/rules/tables_test.h"
+
+namespace zavudu {
+namespace {
+
+/// Shots along +z from the origin at props built in the scene.
+class PhysicsControllerTest : public testing::TablesTest {
+ protected:
+  PhysicsControllerTest() {
+    LoadContent(R"({"zavudu_shooting_settings": [{"id": 1, "through_hits": 2}],
+      "item": [{"id": 12}],
+      "item_stats": [{"id": 1, "item": 12, "stat": 9, "value": 50},
+                     {"id": 2, "item": 12, "stat": 13, "value": 1}]})");
+    physics_ = level_->GetSharedObject<PhysicsController>();
+    level_->events.Subscribe<ExplosionGlobalEvent>(this, [this] { ++explosions_; });
+  }
+
+  engine::SceneObject& Wall(float z) {
+    auto& wall = engine::SceneObject::Create("Wall");
+    wall.SetPosition({0, 0, z});
+    wall.AddComponent<engine::BoxCollider>().SetShape({}, {2, 2, 0.2f});
+    return wall;
+  }
+
+  /// A barrel with a blast of `radius`, hit by shots and set off by other blasts.
+  engine::SceneObject& Barrel(engine::Vec3 at, float radius = 3) {
+    engine::SceneObject& barrel = Wall(at.z);
+    barrel.SetPosition(at);
+    barrel.SetName("Barrel");
+    auto& prop = barrel.AddComponent<InteractiveObject>();
+    prop.Type = InteractiveObjectType::Exploder;
+    prop.AffectedByHit = prop.AffectedByExplosion = true;
+    barrel.AddComponent<Exploder>().radius = radius;
+    return barrel;
+  }
+
+  void Shoot() {
+    ShotArgs shot{.originalRay = {{0, 0, 0}, {0, 0, 1}}};
+    if (physics_->Raycast(shot)) physics_->HandleHeroShot(shot);
+  }
+
+  Ref<Context> level_ = CreateLevelContext();
+  Ref<PhysicsController> physics_;
+  int explosions_ = 0;
+};
+
+TEST_F(PhysicsControllerTest, AWallStopsTheRay) {
+  Wall(5);
+  engine::SceneObject& barrel = Barrel({0, 0, 10}, 1);
+  Shoot();
+  EXPECT_TRUE(barrel.ActiveSelf());
+  EXPECT_EQ(explosions_, 0);
+}
+
+TEST_F(PhysicsControllerTest, ABarrelInTheBlastGoesOffAfterTheChainDelay) {
+  engine::SceneObject& first = Barrel({0, 0, 5});
+  engine::SceneObject& second = Barrel({2, 0, 6});
+  Shoot();
+  EXPECT_FALSE(first.ActiveSelf());
+  EXPECT_TRUE(second.ActiveSelf());
+  StepSeconds(0.3);
+  EXPECT_TRUE(second.ActiveSelf());
+  StepSeconds(0.15);
+  EXPECT_FALSE(second.ActiveSelf());
+  // The chained one announces itself when it is set off and again when it blows.
+  EXPECT_EQ(explosions_, 3);
+}
+
+TEST_F(PhysicsControllerTest, AHitPropThatOnlyFallsLosesItsReaction) {
+  engine::SceneObject& crate = Wall(5);
+  auto& body = crate.AddComponent<engine::Rigidbody>();
+  body.SetKinematic(true);
+  auto& prop = crate.AddComponent<InteractiveObject>();
+  prop.Type = InteractiveObjectType::PhysicsOn;
+  prop.AffectedByHit = true;
+  Shoot();
+  EXPECT_FALSE(body.IsKinematic());
+  Step();
+  EXPECT_EQ(crate.GetComponent<InteractiveObject>(), nullptr);
+}
+
+}  // namespace
+}  // namespace zavudu

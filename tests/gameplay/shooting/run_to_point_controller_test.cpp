@@ -1,0 +1,50 @@
+#include "gameplay/shooting/run_to_point_controller.h"
+
+#include "core/context/context.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/scene/camera_view_anchors.h"
+#include "gameplay/scene/cover_config.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "support/core/core_test.h"
+
+namespace zavudu {
+namespace {
+
+class RunToPointControllerTest : public testing::CoreTest {
+ protected:
+  /// A cover point whose view looks from `z`.
+  void Cover(int order, float z) {
+    auto& point = engine::SceneObject::Create("Cover" + std::to_string(order));
+    auto& view = engine::SceneObject::Create("View", &point);
+    auto& forward = engine::SceneObject::Create("Forward", &view);
+    forward.SetPosition({0, 0, z});
+    auto& anchors = view.AddComponent<CameraViewAnchors>();
+    anchors.Forward = forward;
+    auto& cover = point.AddComponent<CoverConfig>();
+    cover.order = order;
+    cover.anchors = anchors;
+  }
+
+  Ref<Context> level_ = CreateLevelContext();
+  Ref<LevelSceneController> scene_ = level_->GetSharedObject<LevelSceneController>();
+};
+
+TEST_F(RunToPointControllerTest, PointsGoByOrderAndWrapAround) {
+  Cover(2, 20);
+  Cover(0, 0);
+  Cover(1, 10);
+  const auto run = level_->GetSharedObject<RunToPointController>();
+  EXPECT_EQ(scene_->ViewAnchors->Forward->Position().z, 0) << "the first point's view applies";
+  std::string order;
+  for (int step = 0; step < 3; ++step) order += run->GetNextPoint()->Object().Name() + " ";
+  EXPECT_EQ(order, "Cover1 Cover2 Cover0 ");
+}
+
+TEST_F(RunToPointControllerTest, ALevelWithoutPointsStaysIdle) {
+  const auto run = level_->GetSharedObject<RunToPointController>();
+  EXPECT_TRUE(run->Points().empty());
+  run->HandleMob();
+}
+
+}  // namespace
+}  // namespace zavudu
