@@ -17,6 +17,7 @@
 #include "services/errors/register_errors.h"
 #include "services/settings/sound_settings.h"
 #include "tables/register_tables.h"
+#include "ui/battle/register_ui_battle.h"
 #include "ui/framework/register_ui_framework.h"
 
 namespace zavudu {
@@ -36,6 +37,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterMobs(registry);
   RegisterEnergy(registry);
   RegisterInventory(registry);
+  RegisterUiBattle(registry);
   OrderGameRegistry(registry);
   return registry;
 }
@@ -51,6 +53,7 @@ void RegisterGameComponents() {
   RegisterAiTasks(trees);
   RegisterSceneComponents(catalog);
   RegisterMobComponents(catalog);
+  RegisterUiBattleComponents(catalog);
 }
 
 }  // namespace zavudu
