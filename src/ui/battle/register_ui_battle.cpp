@@ -2,6 +2,7 @@
 
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
+#include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 
 namespace zavudu {
@@ -11,7 +12,7 @@ void RegisterUiBattle(TypeRegistry& registry) {
 }
 
 void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
-  catalog.Add<UIWaveCountdownHierarchy>();
+  catalog.Add<UIWaveCountdownHierarchy, UILevelRewardMultiplierAdsButtonHierarchy>();
 }
 
 }  // namespace zavudu

@@ -1,0 +1,140 @@
+#include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
+
+#include "assets/sprites/icons_manager.h"
+#include "content/store/content.h"
+#include "core/context/context.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/ui_tweens.h"
+#include "foundation/text/format.h"
+#include "services/ads/ads_game_controller.h"
+#include "tables/ids/ui_ids.h"
+#include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/ui_texts.h"
+
+namespace zavudu {
+
+void UILevelRewardMultiplierAdsButtonHierarchy::Fields(engine::FieldList& fields) {
+  UILabeledButton::Fields(fields);
+  fields.Add("multiplierLabel", multiplierLabel);
+  fields.Add("multiplierObject", multiplierObject);
+  fields.Add("icon", icon);
+  fields.Add("multiplierBackgrounds", multiplierBackgrounds);
+  fields.Add("multiplierTypes", multiplierTypes);
+}
+
+UILevelRewardMultiplierAdsButton::UILevelRewardMultiplierAdsButton(
+    UILevelRewardMultiplierAdsButtonHierarchy& view, Context& context, Action onRewarded)
+    : view_(view), context_(context), onRewarded_(std::move(onRewarded)) {
+  if (!view.Button) return;
+  AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
+      UiElement::CommonButton, *view.Button,
+      {this, &UILevelRewardMultiplierAdsButton::HandleClick}));
+  AddDisposable(Action(this, &UILevelRewardMultiplierAdsButton::EndPendingAd));
+}
+
+void UILevelRewardMultiplierAdsButton::SetLocked(bool locked) {
+  locked_ = locked;
+  if (view_ && view_->Button) view_->Button->SetInteractable(!locked);
+}
+
+void UILevelRewardMultiplierAdsButton::Fade(bool visible, float seconds) {
+  engine::tween::Kill(fadeTween_);
+  if (!view_) return;
+  engine::CanvasGroup* group = view_->canvasGroup.Get();
+  if (visible) view_->SetActive(true);
+  if (seconds <= 0 || !group) {
+    if (group) group->SetAlpha(visible ? 1 : 0);
+    view_->SetActive(visible);
+    return;
+  }
+  fadeTween_ = engine::tween::Fade(*group, visible ? 1.0f : 0.0f, seconds)
+                   .OnComplete({this, [this, visible] {
+                                  if (view_) view_->SetActive(visible);
+                                }});
+}
+
+engine::Vec2 UILevelRewardMultiplierAdsButton::IconPosition() const {
+  if (!view_ || !view_->icon) return {};
+  const engine::Vec3 position = view_->icon->Object().Position();
+  return {position.x, position.y};
+}
+
+void UILevelRewardMultiplierAdsButton::SetModifier(const Modifier& modifier,
+                                                   const MoneyBatch& rewards) {
+  Reward = {};
+  const bool fixed = modifier.type == ShowAfterLevel::FixedAdsAdditionalModifier ||
+                     modifier.type == ShowAfterLevel::FixedAdsAdd;
+  if (view_->multiplierObject)
+    view_->multiplierObject->SetActive(modifier.type != ShowAfterLevel::AdsBooster);
+  if (fixed) {
+    ShowFixedReward(modifier);
+  } else {
+    if (view_->Label) view_->Label->SetText(UiText("UI_Reward_Get"));
+    if (modifier.type != ShowAfterLevel::AdsBooster) {
+      if (view_->multiplierLabel) view_->multiplierLabel->SetText(Format("x{0}", modifier.value));
+      if (view_->icon && rewards.HasValues() && rewards.Values.begin()->second.Entry())
+        context_.GetSharedObject<IconsManager>()->AssignIcon(
+            rewards.Values.begin()->second.Entry()->Icon, *view_->icon);
+    }
+  }
+  ShowBackgrounds(modifier);
+}
+
+void UILevelRewardMultiplierAdsButton::ShowFixedReward(const Modifier& modifier) {
+  const std::shared_ptr<Content> content = context_.FindContent();
+  const auto batch = content ? content->Get<MoneyBatchEntry>(modifier.value) : nullptr;
+  if (!batch) return;
+  const MoneyValue last = MoneyBatch(batch).LastValue;
+  if (!last.Entry()) return;
+  const std::string amount = Format("+{0}", last.Value);
+  const bool add = modifier.type == ShowAfterLevel::FixedAdsAdd;
+  if (view_->Label) view_->Label->SetText(add ? UiText("UI_Reward_Get") : amount);
+  if (add && view_->multiplierLabel) view_->multiplierLabel->SetText(amount);
+  if (view_->icon)
+    context_.GetSharedObject<IconsManager>()->AssignIcon(last.Entry()->Icon, *view_->icon);
+  Reward = last;
+}
+
+void UILevelRewardMultiplierAdsButton::ShowBackgrounds(const Modifier& modifier) {
+  const auto bits = static_cast<int32_t>(modifier.type);
+  for (size_t i = 0; i < view_->multiplierBackgrounds.size(); ++i) {
+    const int32_t type = i < view_->multiplierTypes.size() ? view_->multiplierTypes[i] : 0;
+    if (const auto& background = view_->multiplierBackgrounds[i])
+      background->SetActive((bits & ~type) == 0);
+  }
+}
+
+void UILevelRewardMultiplierAdsButton::HandleClick() {
+  if (locked_) return;
+  Clicked.SafeInvoke();
+  SetLocked(true);
+  // A new press replaces whatever reward was still pending.
+  EndPendingAd();
+  const auto ads = context_.GetSharedObject<AdsGameController>();
+  rewardedSubscription_ = ads->SubscribeToAdRewarded(
+      AdUnit::Rewarded, {this, &UILevelRewardMultiplierAdsButton::HandleRewarded});
+  closedSubscription_ = ads->SubscribeToAdClose(
+      AdUnit::Rewarded, {this, &UILevelRewardMultiplierAdsButton::HandleClosed});
+  ads->ShowAd(AdUnit::Rewarded);
+}
+
+void UILevelRewardMultiplierAdsButton::HandleRewarded() {
+  EndPendingAd();
+  SafeInvoke(onRewarded_);
+}
+
+void UILevelRewardMultiplierAdsButton::HandleClosed() {
+  EndPendingAd();
+  SetLocked(false);
+}
+
+void UILevelRewardMultiplierAdsButton::EndPendingAd() {
+  rewardedSubscription_.Dispose();
+  closedSubscription_.Dispose();
+}
+
+}  // namespace zavudu

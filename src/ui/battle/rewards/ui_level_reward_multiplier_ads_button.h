@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "core/context/disposable_list.h"
+#include "core/events/event.h"
+#include "model/money/money_batch.h"
+#include "ui/battle/rewards/level_reward_modifier.h"
+#include "ui/framework/views.h"
+
+namespace engine {
+class Tween;
+class UiImage;
+}  // namespace engine
+
+namespace zavudu {
+
+class Context;
+
+/// A labelled button with the ad's icon, the multiplier and the reward's icon.
+struct UILevelRewardMultiplierAdsButtonHierarchy final : UILabeledButton {
+  void Fields(engine::FieldList& fields) override;
+
+  Ref<engine::Text> multiplierLabel;
+  Ref<engine::SceneObject> multiplierObject;
+  Ref<engine::UiImage> icon;
+  /// Each shown for the offers whose bits its entry of `multiplierTypes` holds.
+  std::vector<Ref<engine::SceneObject>> multiplierBackgrounds;
+  /// The `multiplierType` of each background, in the same order.
+  std::vector<int32_t> multiplierTypes;
+};
+
+/// The ad button of a claim block ("level_reward_multiply"). A press locks it and shows a rewarded
+/// ad; only one reward is pending at a time. The ad's reward runs `onRewarded`; an ad closed
+/// without reward unlocks the button and pays nothing.
+class UILevelRewardMultiplierAdsButton final : public DisposableList {
+ public:
+  UILevelRewardMultiplierAdsButton(UILevelRewardMultiplierAdsButtonHierarchy& view,
+                                   Context& context, Action onRewarded);
+
+  /// Sets the labels, the icon and `Reward` for an offer.
+  void SetModifier(const Modifier& modifier, const MoneyBatch& rewards);
+  /// To alpha 1 or 0 over `seconds`, shown or hidden at the end; 0 is at once.
+  void Fade(bool visible, float seconds);
+  void SetLocked(bool locked);
+  bool Locked() const { return locked_; }
+  /// The booster wheel's multiplier; 1 without a wheel.
+  int32_t TryGetBoostModifier() const { return 1; }
+  /// Where the reward's icons start their flight: the icon's world position.
+  engine::Vec2 IconPosition() const;
+
+  /// The fixed kinds' extra; empty for the multipliers.
+  MoneyValue Reward;
+  /// Runs on a press, before the ad.
+  Event<> Clicked;
+
+ private:
+  void HandleClick();
+  void HandleRewarded();
+  void HandleClosed();
+  void EndPendingAd();
+  void ShowFixedReward(const Modifier& modifier);
+  void ShowBackgrounds(const Modifier& modifier);
+
+  Ref<UILevelRewardMultiplierAdsButtonHierarchy> view_;
+  Context& context_;
+  Action onRewarded_;
+  Ref<engine::Tween> fadeTween_;
+  Subscription rewardedSubscription_;
+  Subscription closedSubscription_;
+  bool locked_ = false;
+};
+
+}  // namespace zavudu
