@@ -1,0 +1,101 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/scene/component_catalog.h"
+#include "engine/templates/object_builder.h"
+#include "engine/templates/template.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/text/format.h"
+#include "support/rules/tables_test.h"
+#include "ui/battle/register_ui_battle.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/register_ui_framework.h"
+
+// The battle screens as the data folder has them, drawn on a phone, a wider and a taller screen.
+// With ZAVUDU_SHOTS naming a folder, the pictures are kept there.
+
+namespace zavudu::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+class BattleScreens : public TablesTest, public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  BattleScreens() : display_(GetParam()) {
+    RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
+    RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
+    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
+    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+      if (entry.is_regular_file())
+        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
+    }
+    const std::string texts =
+        ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "embedded_ui.json");
+    LoadContent(R"({"lang_texts": )" + texts +
+                R"(, "ui_element": [{"id": 1, "tech_title": "WAVE_COUNTDOWN"}]})");
+    level_ = CreateLevelContext();
+  }
+
+  /// The template under a screen canvas.
+  engine::SceneObject& Open(const std::string& screen) {
+    return engine::Instantiate(*engine::BuildObject(
+        engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}},
+                                    "children": [{"include": ")" +
+                                    screen + R"("}]})",
+                                "test"),
+        engine::Resources()));
+  }
+
+  void Draw(const std::string& name) {
+    const engine::Image picture = display_.Capture();
+    if (const char* folder = std::getenv("ZAVUDU_SHOTS")) {
+      engine::WriteFileAtomically(
+          Format("{0}/{1}-{2}x{3}.png", folder, name, GetParam().width, GetParam().height),
+          picture.ToPng());
+    }
+  }
+
+  engine::OffscreenDisplay display_;
+  Ref<Context> level_;
+};
+
+TEST_P(BattleScreens, TheWaveCountdownShowsItsTextsAndNumbers) {
+  engine::SceneObject& screen = Open("ui/battle/wave_countdown");
+  auto element = std::make_unique<UIWaveCountdownController>();
+  ASSERT_TRUE(element->TryInitializeHierarchy(screen));
+  const Ref<UIElementController> countdown =
+      level_->GetSharedObject<UIManager>()->RegisterElement(std::move(element));
+  countdown->SetActive(true);
+  Step();
+  const auto view = screen.GetComponentInChildren<UIWaveCountdownHierarchy>();
+  EXPECT_EQ(view->waveText->GetText(), "Wave");
+  EXPECT_EQ(view->incomingText->GetText(), "Enemies incoming");
+  EXPECT_EQ(view->timer->GetText(), "3");
+  Draw("wave_countdown_3");
+  StepSeconds(1.6);
+  EXPECT_EQ(view->timer->GetText(), "1");
+  Draw("wave_countdown_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreens,
+                         ::testing::Values(engine::ScreenSize{540, 960},
+                                           engine::ScreenSize{900, 960},
+                                           engine::ScreenSize{540, 1200}),
+                         [](const auto& info) {
+                           return Format("{0}x{1}", info.param.width, info.param.height);
+                         });
+
+}  // namespace
+}  // namespace zavudu::testing
