@@ -10,11 +10,17 @@
 #include "engine/templates/template.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/settings/main_game_settings.h"
 #include "support/rules/tables_test.h"
+#include "tables/levels/chapter_tables.h"
 #include "ui/battle/register_ui_battle.h"
+#include "ui/battle/rewards/ui_level_claim_rewards_controller.h"
+#include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/register_ui_framework.h"
+#include "ui/framework/views.h"
 
 // The battle screens as the data folder has them, drawn on a phone, a wider and a taller screen.
 // With ZAVUDU_SHOTS naming a folder, the pictures are kept there.
@@ -36,6 +42,7 @@ class BattleScreens : public TablesTest, public ::testing::WithParamInterface<en
   BattleScreens() : display_(GetParam()) {
     RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
     RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
+    Registry().Add<SettingsItem, ZavuduGameMainSettingsEntry>();
     const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
     for (const auto& entry : fs::recursive_directory_iterator(resources)) {
       if (entry.is_regular_file())
@@ -44,7 +51,9 @@ class BattleScreens : public TablesTest, public ::testing::WithParamInterface<en
     const std::string texts =
         ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "embedded_ui.json");
     LoadContent(R"({"lang_texts": )" + texts +
-                R"(, "ui_element": [{"id": 1, "tech_title": "WAVE_COUNTDOWN"}]})");
+                R"(, "ui_element": [{"id": 1, "tech_title": "WAVE_COUNTDOWN"}],
+                      "money": [{"id": 2, "title": "Bucks"}],
+                      "chapter_levels": [{"id": 1, "show_after_level": 8}, {"id": 2}]})");
     level_ = CreateLevelContext();
   }
 
@@ -52,7 +61,8 @@ class BattleScreens : public TablesTest, public ::testing::WithParamInterface<en
   engine::SceneObject& Open(const std::string& screen) {
     return engine::Instantiate(*engine::BuildObject(
         engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}},
-                                    "children": [{"include": ")" +
+                                    "children": [{"include": "ui/theme/backdrop"},
+                                                 {"include": ")" +
                                     screen + R"("}]})",
                                 "test"),
         engine::Resources()));
@@ -87,6 +97,34 @@ TEST_P(BattleScreens, TheWaveCountdownShowsItsTextsAndNumbers) {
   StepSeconds(1.6);
   EXPECT_EQ(view->timer->GetText(), "1");
   Draw("wave_countdown_1");
+}
+
+TEST_P(BattleScreens, TheClaimBlockOffersTheAdOrThePlainClaim) {
+  for (const int32_t chapterLevel : {1, 2}) {
+    engine::SceneObject& screen = Open("ui/battle/claim_rewards");
+    level_->GetSharedObject<LevelSceneController>()->levelArgs.chapterLevel =
+        Store().Get<ChapterLevelsEntry>(chapterLevel);
+    UILevelClaimRewardsBaseController claim;
+    const auto part = [&](const char* name) {
+      return screen.Find(Format("ClaimRewards/{0}", name))->GetComponent<UILabeledButton>();
+    };
+    claim.Init({.claimButton = part("Claim"),
+                .claimAdditionalButton = part("NoThanks"),
+                .multiplierAdsButton =
+                    screen.GetComponentInChildren<UILevelRewardMultiplierAdsButtonHierarchy>()},
+               *level_);
+    claim.Init(MoneyBatch({{2, 100}}));
+    StepSeconds(3);
+    Draw(chapterLevel == 1 ? "claim_offer" : "claim_plain");
+    const bool offer = chapterLevel == 1;
+    EXPECT_EQ(part("Claim")->Object().ActiveSelf(), !offer);
+    EXPECT_EQ(part("NoThanks")->Object().ActiveSelf(), offer);
+    EXPECT_EQ(part("Claim")->Label->GetText(), "Next");
+    EXPECT_EQ(part("NoThanks")->Label->GetText(), "No thanks");
+    claim.Dispose();
+    screen.Destroy();
+    Step();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreens,

@@ -1,6 +1,7 @@
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 
 #include "assets/sprites/icons_manager.h"
+#include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "engine/tween/tweens.h"
@@ -76,9 +77,7 @@ void UILevelRewardMultiplierAdsButton::SetModifier(const Modifier& modifier,
     if (view_->Label) view_->Label->SetText(UiText("UI_Reward_Get"));
     if (modifier.type != ShowAfterLevel::AdsBooster) {
       if (view_->multiplierLabel) view_->multiplierLabel->SetText(Format("x{0}", modifier.value));
-      if (view_->icon && rewards.HasValues() && rewards.Values.begin()->second.Entry())
-        context_.GetSharedObject<IconsManager>()->AssignIcon(
-            rewards.Values.begin()->second.Entry()->Icon, *view_->icon);
+      if (rewards.HasValues()) ShowIcon(rewards.Values.begin()->second);
     }
   }
   ShowBackgrounds(modifier);
@@ -94,9 +93,14 @@ void UILevelRewardMultiplierAdsButton::ShowFixedReward(const Modifier& modifier)
   const bool add = modifier.type == ShowAfterLevel::FixedAdsAdd;
   if (view_->Label) view_->Label->SetText(add ? UiText("UI_Reward_Get") : amount);
   if (add && view_->multiplierLabel) view_->multiplierLabel->SetText(amount);
-  if (view_->icon)
-    context_.GetSharedObject<IconsManager>()->AssignIcon(last.Entry()->Icon, *view_->icon);
+  ShowIcon(last);
   Reward = last;
+}
+
+void UILevelRewardMultiplierAdsButton::ShowIcon(const MoneyValue& money) {
+  const RowRef<MoneyEntry>& currency = money.Entry();
+  if (!view_->icon || !currency || !currency->Icon) return;
+  context_.GetSharedObject<IconsManager>()->AssignIcon(currency->Icon, *view_->icon);
 }
 
 void UILevelRewardMultiplierAdsButton::ShowBackgrounds(const Modifier& modifier) {

@@ -61,6 +61,8 @@ class UILevelRewardMultiplierAdsButton final : public DisposableList {
   void EndPendingAd();
   void ShowFixedReward(const Modifier& modifier);
   void ShowBackgrounds(const Modifier& modifier);
+  /// The currency's icon; the template's own without one.
+  void ShowIcon(const MoneyValue& money);
 
   Ref<UILevelRewardMultiplierAdsButtonHierarchy> view_;
   Context& context_;
