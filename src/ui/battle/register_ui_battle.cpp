@@ -3,6 +3,7 @@
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
+#include "ui/battle/rewards/ui_level_rewards_controller.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 
 namespace zavudu {
@@ -12,7 +13,8 @@ void RegisterUiBattle(TypeRegistry& registry) {
 }
 
 void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
-  catalog.Add<UIWaveCountdownHierarchy, UILevelRewardMultiplierAdsButtonHierarchy>();
+  catalog.Add<UIWaveCountdownHierarchy, UILevelRewardMultiplierAdsButtonHierarchy,
+              UILevelRewardsHierarchy, LevelRewardButtonHierarchy>();
 }
 
 }  // namespace zavudu

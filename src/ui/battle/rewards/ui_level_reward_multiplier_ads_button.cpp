@@ -24,7 +24,10 @@ void UILevelRewardMultiplierAdsButtonHierarchy::Fields(engine::FieldList& fields
   fields.Add("multiplierObject", multiplierObject);
   fields.Add("icon", icon);
   fields.Add("multiplierBackgrounds", multiplierBackgrounds);
-  fields.Add("multiplierTypes", multiplierTypes);
+}
+
+void MultiplierBackgroundType::SetActive(bool active) const {
+  if (background) background->Object().SetActive(active);
 }
 
 UILevelRewardMultiplierAdsButton::UILevelRewardMultiplierAdsButton(
@@ -105,11 +108,8 @@ void UILevelRewardMultiplierAdsButton::ShowIcon(const MoneyValue& money) {
 
 void UILevelRewardMultiplierAdsButton::ShowBackgrounds(const Modifier& modifier) {
   const auto bits = static_cast<int32_t>(modifier.type);
-  for (size_t i = 0; i < view_->multiplierBackgrounds.size(); ++i) {
-    const int32_t type = i < view_->multiplierTypes.size() ? view_->multiplierTypes[i] : 0;
-    if (const auto& background = view_->multiplierBackgrounds[i])
-      background->SetActive((bits & ~type) == 0);
-  }
+  for (const MultiplierBackgroundType& background : view_->multiplierBackgrounds)
+    background.SetActive((bits & ~background.multiplierType) == 0);
 }
 
 void UILevelRewardMultiplierAdsButton::HandleClick() {

@@ -17,6 +17,19 @@ namespace zavudu {
 
 class Context;
 
+/// One background of the ad button, shown for the offers whose bits `multiplierType` holds.
+struct MultiplierBackgroundType {
+  void Fields(engine::FieldList& fields) {
+    fields.Add("multiplierType", multiplierType);
+    fields.Add("background", background);
+  }
+  void SetActive(bool active) const;
+
+  /// `ShowAfterLevel` flags.
+  int32_t multiplierType = 0;
+  Ref<engine::UiImage> background;
+};
+
 /// A labelled button with the ad's icon, the multiplier and the reward's icon.
 struct UILevelRewardMultiplierAdsButtonHierarchy final : UILabeledButton {
   void Fields(engine::FieldList& fields) override;
@@ -24,10 +37,7 @@ struct UILevelRewardMultiplierAdsButtonHierarchy final : UILabeledButton {
   Ref<engine::Text> multiplierLabel;
   Ref<engine::SceneObject> multiplierObject;
   Ref<engine::UiImage> icon;
-  /// Each shown for the offers whose bits its entry of `multiplierTypes` holds.
-  std::vector<Ref<engine::SceneObject>> multiplierBackgrounds;
-  /// The `multiplierType` of each background, in the same order.
-  std::vector<int32_t> multiplierTypes;
+  std::vector<MultiplierBackgroundType> multiplierBackgrounds;
 };
 
 /// The ad button of a claim block ("level_reward_multiply"). A press locks it and shows a rewarded
