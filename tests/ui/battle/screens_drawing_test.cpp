@@ -14,10 +14,12 @@
 #include "gameplay/settings/main_game_settings.h"
 #include "support/rules/tables_test.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/register_ui_battle.h"
 #include "ui/battle/rewards/ui_level_claim_rewards_controller.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
+#include "ui/battle/waves/ui_wave_start_widget.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/register_ui_framework.h"
 #include "ui/framework/views.h"
@@ -53,7 +55,11 @@ class BattleScreens : public TablesTest, public ::testing::WithParamInterface<en
     LoadContent(R"({"lang_texts": )" + texts +
                 R"(, "ui_element": [{"id": 1, "tech_title": "WAVE_COUNTDOWN"}],
                       "money": [{"id": 2, "title": "Bucks"}],
-                      "chapter_levels": [{"id": 1, "show_after_level": 8}, {"id": 2}]})");
+                      "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
+                      "chapters": [{"id": 10, "title": "Harbour"}, {"id": 20, "title": "Old town"}],
+                      "chapter_levels": [{"id": 1, "show_after_level": 8, "chapter": 10},
+                                         {"id": 2, "chapter": 10}, {"id": 3, "chapter": 10, "has_boss": 1},
+                                         {"id": 4, "chapter": 20}]})");
     level_ = CreateLevelContext();
   }
 
@@ -125,6 +131,42 @@ TEST_P(BattleScreens, TheClaimBlockOffersTheAdOrThePlainClaim) {
     screen.Destroy();
     Step();
   }
+}
+
+TEST_P(BattleScreens, TheWaveStartWidgetShowsTheStageTheWaveAndTheChapterSoFar) {
+  const Ref<LevelSceneController> scene = level_->GetSharedObject<LevelSceneController>();
+  scene->levelArgs.chapterNumber = 1;
+  scene->levelArgs.levelIndex = 1;
+  engine::SceneObject& screen = Open("ui/battle/wave_start_widget");
+  auto element = std::make_unique<UIWaveStartWidgetController>();
+  ASSERT_TRUE(element->TryInitializeHierarchy(screen));
+  const Ref<UIElementController> widget =
+      level_->GetSharedObject<UIManager>()->RegisterElement(std::move(element));
+  widget->SetActive(true);
+  Step();
+  const auto view = screen.GetComponentInChildren<UIWaveStartWidgetHierarchy>();
+  EXPECT_EQ(view->waveStageText->GetText(), "Stage 1 - Wave 2");
+  EXPECT_EQ(view->stageTitle->GetText(), "Harbour");
+  const auto& sectors = view->progress->sectors;
+  const std::vector<bool> shown = {true, true, true, false, false};
+  for (size_t i = 0; i < sectors.size(); ++i)
+    EXPECT_EQ(sectors[i]->Object().ActiveSelf(), shown[i]);
+  EXPECT_TRUE(sectors[2]->bossObject->ActiveSelf());
+  EXPECT_FALSE(sectors[0]->bossObject->ActiveSelf());
+  EXPECT_FLOAT_EQ(sectors[1]->Rect().Size().y, 117);
+  EXPECT_FLOAT_EQ(sectors[0]->Rect().Size().y, 90);
+  EXPECT_EQ(sectors[1]->image->GetColor(), view->progress->colorScheme.current);
+  EXPECT_EQ(sectors[0]->image->GetColor(), view->progress->colorScheme.completed);
+  EXPECT_FALSE(view->progress->currentChapter->lockObject->ActiveSelf());
+  EXPECT_TRUE(view->progress->nextChapter->lockObject->ActiveSelf());
+  Draw("wave_start_widget");
+
+  // A level outside the chapters shows its numbers and no bar.
+  scene->levelArgs.chapterNumber = 0;
+  widget->SetActive(false);
+  widget->SetActive(true);
+  EXPECT_FALSE(view->progress->Object().ActiveSelf());
+  EXPECT_EQ(view->stageTitle->GetText(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreens,
