@@ -11,9 +11,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/text/format.h"
-#include "services/ads/ads_game_controller.h"
-#include "tables/ids/ui_ids.h"
-#include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/battle/rewards/rewarded_ad_button.h"
 #include "ui/framework/ui_texts.h"
 
 namespace zavudu {
@@ -32,18 +30,20 @@ void MultiplierBackgroundType::SetActive(bool active) const {
 
 UILevelRewardMultiplierAdsButton::UILevelRewardMultiplierAdsButton(
     UILevelRewardMultiplierAdsButtonHierarchy& view, Context& context, Action onRewarded)
-    : view_(view), context_(context), onRewarded_(std::move(onRewarded)) {
+    : view_(view), context_(context) {
   if (!view.Button) return;
-  AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
-      UiElement::CommonButton, *view.Button,
-      {this, &UILevelRewardMultiplierAdsButton::HandleClick}));
-  AddDisposable(Action(this, &UILevelRewardMultiplierAdsButton::EndPendingAd));
+  auto button = std::make_unique<RewardedAdButton>(*view.Button, context, std::move(onRewarded),
+                                                   "level_reward_multiply");
+  ad_ = *button;
+  AddDisposable(ad_->Clicked.Subscribe(this, [this] { Clicked.SafeInvoke(); }));
+  AddDisposable(std::move(button));
 }
 
 void UILevelRewardMultiplierAdsButton::SetLocked(bool locked) {
-  locked_ = locked;
-  if (view_ && view_->Button) view_->Button->SetInteractable(!locked);
+  if (ad_) ad_->SetLocked(locked);
 }
+
+bool UILevelRewardMultiplierAdsButton::Locked() const { return !ad_ || ad_->Locked(); }
 
 void UILevelRewardMultiplierAdsButton::Fade(bool visible, float seconds) {
   engine::tween::Kill(fadeTween_);
@@ -110,35 +110,6 @@ void UILevelRewardMultiplierAdsButton::ShowBackgrounds(const Modifier& modifier)
   const auto bits = static_cast<int32_t>(modifier.type);
   for (const MultiplierBackgroundType& background : view_->multiplierBackgrounds)
     background.SetActive((bits & ~background.multiplierType) == 0);
-}
-
-void UILevelRewardMultiplierAdsButton::HandleClick() {
-  if (locked_) return;
-  Clicked.SafeInvoke();
-  SetLocked(true);
-  // A new press replaces whatever reward was still pending.
-  EndPendingAd();
-  const auto ads = context_.GetSharedObject<AdsGameController>();
-  rewardedSubscription_ = ads->SubscribeToAdRewarded(
-      AdUnit::Rewarded, {this, &UILevelRewardMultiplierAdsButton::HandleRewarded});
-  closedSubscription_ = ads->SubscribeToAdClose(
-      AdUnit::Rewarded, {this, &UILevelRewardMultiplierAdsButton::HandleClosed});
-  ads->ShowAd(AdUnit::Rewarded);
-}
-
-void UILevelRewardMultiplierAdsButton::HandleRewarded() {
-  EndPendingAd();
-  SafeInvoke(onRewarded_);
-}
-
-void UILevelRewardMultiplierAdsButton::HandleClosed() {
-  EndPendingAd();
-  SetLocked(false);
-}
-
-void UILevelRewardMultiplierAdsButton::EndPendingAd() {
-  rewardedSubscription_.Dispose();
-  closedSubscription_.Dispose();
 }
 
 }  // namespace zavudu

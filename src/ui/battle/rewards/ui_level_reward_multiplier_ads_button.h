@@ -16,6 +16,7 @@ class UiImage;
 namespace zavudu {
 
 class Context;
+class RewardedAdButton;
 
 /// One background of the ad button, shown for the offers whose bits `multiplierType` holds.
 struct MultiplierBackgroundType {
@@ -40,9 +41,7 @@ struct UILevelRewardMultiplierAdsButtonHierarchy final : UILabeledButton {
   std::vector<MultiplierBackgroundType> multiplierBackgrounds;
 };
 
-/// The ad button of a claim block ("level_reward_multiply"). A press locks it and shows a rewarded
-/// ad; only one reward is pending at a time. The ad's reward runs `onRewarded`; an ad closed
-/// without reward unlocks the button and pays nothing.
+/// The ad button of a claim block (placement "level_reward_multiply"); see `RewardedAdButton`.
 class UILevelRewardMultiplierAdsButton final : public DisposableList {
  public:
   UILevelRewardMultiplierAdsButton(UILevelRewardMultiplierAdsButtonHierarchy& view,
@@ -53,7 +52,7 @@ class UILevelRewardMultiplierAdsButton final : public DisposableList {
   /// To alpha 1 or 0 over `seconds`, shown or hidden at the end; 0 is at once.
   void Fade(bool visible, float seconds);
   void SetLocked(bool locked);
-  bool Locked() const { return locked_; }
+  bool Locked() const;
   /// The booster wheel's multiplier; 1 without a wheel.
   int32_t TryGetBoostModifier() const { return 1; }
   /// Where the reward's icons start their flight: the icon's world position.
@@ -65,10 +64,6 @@ class UILevelRewardMultiplierAdsButton final : public DisposableList {
   Event<> Clicked;
 
  private:
-  void HandleClick();
-  void HandleRewarded();
-  void HandleClosed();
-  void EndPendingAd();
   void ShowFixedReward(const Modifier& modifier);
   void ShowBackgrounds(const Modifier& modifier);
   /// The currency's icon; the template's own without one.
@@ -76,11 +71,8 @@ class UILevelRewardMultiplierAdsButton final : public DisposableList {
 
   Ref<UILevelRewardMultiplierAdsButtonHierarchy> view_;
   Context& context_;
-  Action onRewarded_;
+  Ref<RewardedAdButton> ad_;
   Ref<engine::Tween> fadeTween_;
-  Subscription rewardedSubscription_;
-  Subscription closedSubscription_;
-  bool locked_ = false;
 };
 
 }  // namespace zavudu
