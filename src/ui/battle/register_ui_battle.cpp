@@ -4,6 +4,7 @@
 #include "engine/scene/component_catalog.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/battle/rewards/ui_level_rewards_controller.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
@@ -15,13 +16,14 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIWaveCountdownController>();
   registry.Add<IUIInitializer, UIWaveStartWidgetController>();
   registry.Add<IUIInitializer, UIMarloLevelFailedController>();
+  registry.Add<IUIInitializer, UIWaveCompleteController>();
 }
 
 void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIWaveCountdownHierarchy, UILevelRewardMultiplierAdsButtonHierarchy,
               UILevelRewardsHierarchy, LevelRewardButtonHierarchy>();
   catalog.Add<UIChapterProgressHierarchy, UIChapterSectorHierarchy, UIChapterIconHierarchy,
-              UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy>();
+              UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy, UIWaveCompleteHierarchy>();
 }
 
 }  // namespace zavudu

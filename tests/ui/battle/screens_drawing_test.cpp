@@ -10,18 +10,22 @@
 #include "engine/templates/template.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
+#include "gameplay/rewards/level_rewards_manager.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/settings/main_game_settings.h"
+#include "support/engine/touches.h"
 #include "support/rules/tables_test.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/register_ui_battle.h"
+#include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/rewards/ui_level_claim_rewards_controller.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/battle/waves/ui_wave_start_widget.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/register_ui_framework.h"
+#include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
 
 // The battle screens as the data folder has them, drawn on a phone, a wider and a taller screen.
@@ -56,6 +60,7 @@ class BattleScreens : public TablesTest, public ::testing::WithParamInterface<en
                 R"(, "ui_element": [{"id": 1, "tech_title": "WAVE_COUNTDOWN"}],
                       "money": [{"id": 2, "title": "Bucks"}],
                       "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
+                      "level_reward_types": [{"id": 1}],
                       "chapters": [{"id": 10, "title": "Harbour"}, {"id": 20, "title": "Old town"}],
                       "chapter_levels": [{"id": 1, "show_after_level": 8, "chapter": 10},
                                          {"id": 2, "chapter": 10}, {"id": 3, "chapter": 10, "has_boss": 1},
@@ -167,6 +172,36 @@ TEST_P(BattleScreens, TheWaveStartWidgetShowsTheStageTheWaveAndTheChapterSoFar) 
   widget->SetActive(true);
   EXPECT_FALSE(view->progress->Object().ActiveSelf());
   EXPECT_EQ(view->stageTitle->GetText(), "");
+}
+
+TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
+  LevelArgs& args = level_->GetSharedObject<LevelSceneController>()->levelArgs;
+  args = {.chapterLevel = Store().Get<ChapterLevelsEntry>(3),
+          .chapterNumber = 1,
+          .levelIndex = 2,
+          .totalLevels = 3};
+  level_->GetSharedObject<LevelRewardsManager>()->GetTrackers().at(0)->CollectedReward =
+      MoneyBatch({{2, 120}});
+  engine::SceneObject& screen = Open("ui/battle/wave_complete");
+  auto element = std::make_unique<UIWaveCompleteController>();
+  ASSERT_TRUE(element->TryInitializeHierarchy(screen));
+  const Ref<UIElementController> result =
+      level_->GetSharedObject<UIManager>()->RegisterElement(std::move(element));
+  result->SetActive(true);
+  StepSeconds(1);
+  const auto view = screen.GetComponentInChildren<UIWaveCompleteHierarchy>();
+  EXPECT_EQ(view->header->OptionalTitle->GetText(), "Stage 1");
+  EXPECT_EQ(view->header->Title->GetText(), "Wave 3");
+  EXPECT_EQ(view->header->ResultLabel->GetText(), "Complete");
+  EXPECT_EQ(view->levelReward[0]->GetText(), "+120");
+  EXPECT_FALSE(view->levelReward[1]->Object().ActiveSelf());
+  Draw("wave_complete");
+  engine::testing::Tap(*view->claimButton->Button);
+  StepSeconds(1);
+  EXPECT_TRUE(view->nextStageButton->Object().ActiveSelf());
+  EXPECT_TRUE(view->stageCompleteHeader->Object().ActiveSelf());
+  EXPECT_FALSE(view->header->Object().ActiveSelf());
+  Draw("wave_complete_stage");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreens,

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/framework/elements/ui_element_controller.h"
+#include "ui/framework/views.h"
+
+namespace engine {
+class Text;
+}
+
+namespace zavudu {
+
+struct UILevelResultHeaderHierarchy;
+struct UILevelRewardMultiplierAdsButtonHierarchy;
+class UILevelClaimRewardsBaseController;
+class UILevelRewardsController;
+
+struct UIWaveCompleteHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  Ref<UILevelRewardMultiplierAdsButtonHierarchy> adsButton;
+  Ref<UILabeledButton> claimButton;
+  Ref<UILabeledButton> claimAdditionalButton;
+  Ref<UILevelResultHeaderHierarchy> header;
+  Ref<UILevelResultHeaderHierarchy> stageCompleteHeader;
+  std::vector<Ref<engine::Text>> levelReward;
+  /// May be missing.
+  Ref<engine::Text> rewardTitle;
+  Ref<UILabeledButton> nextStageButton;
+};
+
+/// The victory screen of a wave ("REWARD"): the stage and wave won, the rewards and their claim.
+/// The claim goes on to the next wave; after the last wave of a stage the stage block and its
+/// next-stage button take over.
+class UIWaveCompleteController final : public UIElementControllerOf<UIWaveCompleteHierarchy> {
+ public:
+  UIWaveCompleteController();
+  ~UIWaveCompleteController() override;
+
+  std::string ElementId() const override;
+
+ protected:
+  void OnInit() override;
+  void OnEnable() override;
+
+ private:
+  void ShowHeader();
+  void PlaySound(bool claimed);
+  void HandleClaim();
+  void GoOn();
+  void HandleNextStage();
+  /// The level is the last wave of a chapter that the content has.
+  bool FinalWaveOfStage() const;
+
+  Ref<UILevelClaimRewardsBaseController> claimRewardButtons_;
+  Ref<UILevelRewardsController> rewardsController_;
+};
+
+}  // namespace zavudu
