@@ -4,6 +4,7 @@
 #include "engine/scene/component_catalog.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/result/ui_stage_complete_animator.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/battle/rewards/ui_level_rewards_controller.h"
@@ -23,7 +24,8 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIWaveCountdownHierarchy, UILevelRewardMultiplierAdsButtonHierarchy,
               UILevelRewardsHierarchy, LevelRewardButtonHierarchy>();
   catalog.Add<UIChapterProgressHierarchy, UIChapterSectorHierarchy, UIChapterIconHierarchy,
-              UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy, UIWaveCompleteHierarchy>();
+              UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy, UIWaveCompleteHierarchy,
+              UIStageCompleteAnimatorHierarchy>();
 }
 
 }  // namespace zavudu

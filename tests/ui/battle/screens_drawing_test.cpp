@@ -8,6 +8,7 @@
 #include "engine/scene/component_catalog.h"
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
 #include "gameplay/rewards/level_rewards_manager.h"
@@ -18,6 +19,7 @@
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/register_ui_battle.h"
+#include "ui/battle/result/ui_stage_complete_animator.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/rewards/ui_level_claim_rewards_controller.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
@@ -197,10 +199,15 @@ TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
   EXPECT_FALSE(view->levelReward[1]->Object().ActiveSelf());
   Draw("wave_complete");
   engine::testing::Tap(*view->claimButton->Button);
-  StepSeconds(1);
-  EXPECT_TRUE(view->nextStageButton->Object().ActiveSelf());
-  EXPECT_TRUE(view->stageCompleteHeader->Object().ActiveSelf());
-  EXPECT_FALSE(view->header->Object().ActiveSelf());
+  const auto stage = screen.GetComponentInChildren<UIStageCompleteAnimatorHierarchy>();
+  StepSeconds(4.5);
+  EXPECT_FALSE(stage->stageButtons->BlocksRaycasts());
+  StepSeconds(1.5);
+  EXPECT_TRUE(stage->stageButtons->BlocksRaycasts());
+  EXPECT_EQ(stage->unlockedLabel->GetText(), "Stage 2 unlocked");
+  EXPECT_EQ(stage->levelTitleLabel->GetText(), "Old town");
+  EXPECT_FALSE(stage->dummyIcon->lockObject->ActiveSelf());
+  EXPECT_TRUE(stage->chapterProgress->sectors[2]->cross->Object().ActiveSelf() == false);
   Draw("wave_complete_stage");
 }
 

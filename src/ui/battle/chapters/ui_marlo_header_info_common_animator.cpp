@@ -4,15 +4,28 @@
 #include "engine/loop/engine.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 
 namespace zavudu {
+namespace {
+
+/// In the units of the blocks' canvas; the screen's pixels outside any canvas.
+float ScreenHeight(const MarloHeaderInfoAnimationArgs& args) {
+  const engine::RectTransform* block = args.header ? args.header.Get() : args.info.Get();
+  const engine::Canvas* canvas =
+      block ? block->Object().GetComponentInParent<engine::Canvas>() : nullptr;
+  if (canvas) return engine::RectTransform::Of(canvas->Object()).Size().y;
+  return static_cast<float>(engine::Engine::Current().Screen().height);
+}
+
+}  // namespace
 
 UIMarloHeaderInfoCommonAnimator::UIMarloHeaderInfoCommonAnimator(MarloHeaderInfoAnimationArgs args)
     : args_(std::move(args)) {
-  const engine::Vec2 screen{0, static_cast<float>(engine::Engine::Current().Screen().height)};
+  const engine::Vec2 screen{0, ScreenHeight(args_)};
   if (args_.header) headerInitialPos_ = args_.header->AnchoredPosition();
   if (args_.info) infoInitialPos_ = args_.info->AnchoredPosition();
   headerHidedPos_ = headerInitialPos_ + screen;

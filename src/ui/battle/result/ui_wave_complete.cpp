@@ -10,6 +10,7 @@
 #include "gameplay/scene/level_scene_controller.h"
 #include "model/levels/levels_shared_helper.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/result/ui_stage_complete_animator.h"
 #include "ui/battle/rewards/ui_level_claim_rewards_controller.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/battle/rewards/ui_level_rewards_controller.h"
@@ -42,6 +43,7 @@ void UIWaveCompleteHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("stageCompleteHeader", stageCompleteHeader);
   fields.Add("levelReward", levelReward);
   fields.Add("rewardTitle", rewardTitle);
+  fields.Add("stageCompleteAnimatorComponents", stageCompleteAnimatorComponents);
   fields.Add("nextStageButton", nextStageButton);
 }
 
@@ -70,28 +72,43 @@ void UIWaveCompleteController::OnInit() {
   if (const Ref<UILabeledButton>& next = hierarchy_->nextStageButton) {
     if (next->Label) next->Label->SetText(UiText("UI_NextStage"));
     if (next->Button) AddButton(next->Button, {this, &UIWaveCompleteController::HandleNextStage});
-    next->SetActive(false);
+  }
+  if (hierarchy_->stageCompleteAnimatorComponents) {
+    auto animator = std::make_unique<UIStageCompleteAnimatorController>(
+        *hierarchy_->stageCompleteAnimatorComponents, *context);
+    animator_ = *animator;
+    AddDisposable(std::move(animator));
+    animator_->Reset();
   }
 }
 
 void UIWaveCompleteController::OnEnable() {
   ShowHeader();
   PlaySound(false);
+  if (animator_) animator_->PlayOpen();
 }
 
 void UIWaveCompleteController::ShowHeader() {
   const LevelArgs level = LevelOf(*context);
-  const int32_t stage = level.chapterNumber;
+  const int32_t stageNumber = level.chapterNumber;
   if (const Ref<UILevelResultHeaderHierarchy>& header = hierarchy_->header) {
-    SetText(header->OptionalTitle, Format("{0} {1}", UiText("UI_LevelStage"), stage));
+    SetText(header->OptionalTitle, Format("{0} {1}", UiText("UI_LevelStage"), stageNumber));
     SetText(header->Title, Format("{0} {1}", UiText("UI_Level_Wave"), level.levelIndex + 1));
     SetText(header->ResultLabel, UiText("UI_LevelComplete"));
   }
   if (const Ref<UILevelResultHeaderHierarchy>& header = hierarchy_->stageCompleteHeader) {
-    SetText(header->Title, Format("{0} {1}", UiText("UI_LevelStage"), stage));
+    SetText(header->Title, Format("{0} {1}", UiText("UI_LevelStage"), stageNumber));
     SetText(header->ResultLabel, UiText("UI_LevelComplete"));
-    header->Object().SetActive(false);
   }
+  const Ref<UIStageCompleteAnimatorHierarchy>& stage = hierarchy_->stageCompleteAnimatorComponents;
+  if (!stage) return;
+  const RowRef<ChaptersEntry> next =
+      LevelsSharedHelper::GetLoopedChapter(*context, stageNumber + 1);
+  SetText(stage->levelTitleLabel, next ? next->Title() : "");
+  std::string unlocked = UiText("UI_StageUnlocked");
+  if (const size_t at = unlocked.find("%status%"); at != std::string::npos)
+    unlocked.replace(at, 8, std::to_string(stageNumber + 1));
+  SetText(stage->unlockedLabel, unlocked);
 }
 
 bool UIWaveCompleteController::FinalWaveOfStage() const {
@@ -118,9 +135,7 @@ void UIWaveCompleteController::HandleClaim() {
 
 void UIWaveCompleteController::GoOn() {
   if (!FinalWaveOfStage()) return GetSharedObject<LevelsProvider>()->ResetLevel();
-  if (hierarchy_->header) hierarchy_->header->Object().SetActive(false);
-  if (hierarchy_->stageCompleteHeader) hierarchy_->stageCompleteHeader->Object().SetActive(true);
-  if (hierarchy_->nextStageButton) hierarchy_->nextStageButton->SetActive(true);
+  if (animator_) animator_->PlayTransition();
 }
 
 void UIWaveCompleteController::HandleNextStage() {

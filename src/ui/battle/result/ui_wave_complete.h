@@ -13,6 +13,8 @@ namespace zavudu {
 
 struct UILevelResultHeaderHierarchy;
 struct UILevelRewardMultiplierAdsButtonHierarchy;
+struct UIStageCompleteAnimatorHierarchy;
+class UIStageCompleteAnimatorController;
 class UILevelClaimRewardsBaseController;
 class UILevelRewardsController;
 
@@ -27,12 +29,13 @@ struct UIWaveCompleteHierarchy final : UIBaseHierarchy {
   std::vector<Ref<engine::Text>> levelReward;
   /// May be missing.
   Ref<engine::Text> rewardTitle;
+  Ref<UIStageCompleteAnimatorHierarchy> stageCompleteAnimatorComponents;
   Ref<UILabeledButton> nextStageButton;
 };
 
 /// The victory screen of a wave ("REWARD"): the stage and wave won, the rewards and their claim.
-/// The claim goes on to the next wave; after the last wave of a stage the stage block and its
-/// next-stage button take over.
+/// The claim goes on to the next wave; after the last wave of a stage the stage transition plays
+/// and ends on the next-stage button.
 class UIWaveCompleteController final : public UIElementControllerOf<UIWaveCompleteHierarchy> {
  public:
   UIWaveCompleteController();
@@ -55,6 +58,7 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
 
   Ref<UILevelClaimRewardsBaseController> claimRewardButtons_;
   Ref<UILevelRewardsController> rewardsController_;
+  Ref<UIStageCompleteAnimatorController> animator_;
 };
 
 }  // namespace zavudu
