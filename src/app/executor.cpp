@@ -1,10 +1,29 @@
 #include "app/executor.h"
 
+#include "animation/effects/collision_fx_controller.h"
+#include "animation/effects/fx_load_task.h"
+#include "animation/effects/fx_manager.h"
 #include "app/game_types.h"
+#include "app/local_data_ready_task.h"
+#include "app/server_choice.h"
+#include "assets/audio/audio_manager.h"
+#include "assets/audio/sounds_load_task.h"
+#include "assets/files/file_tasks.h"
+#include "assets/files/files_manager_model.h"
+#include "assets/files/local/files_loading_settings.h"
+#include "assets/scale_tables/scale_tables_load_task.h"
+#include "assets/scale_tables/scale_tables_manager.h"
+#include "assets/sprites/sprite_atlas_load_task.h"
+#include "content/deploy/content_loader_model.h"
+#include "content/deploy/deploy_events.h"
+#include "content/deploy/online_checker.h"
+#include "content/localisation/localisation.h"
+#include "content/packs/content_loader_observer.h"
 #include "content/store/content.h"
 #include "core/config/compile_constants.h"
 #include "core/context/context.h"
 #include "core/developer/developer_settings.h"
+#include "core/errors/log_reporter_model.h"
 #include "core/log/log.h"
 #include "core/log/log_setup.h"
 #include "core/log/log_target.h"
@@ -13,24 +32,24 @@
 #include "core/registry/plugin_loader.h"
 #include "core/scene/camera_controller.h"
 #include "core/storage/local_data.h"
+#include "core/tasks/fork_helper.h"
+#include "core/tasks/task_queue.h"
 #include "core/time/engine_event_controller.h"
 #include "core/time/engine_timer_manager.h"
 #include "core/time/engine_update_event_controller.h"
 #include "core/time/time_manager.h"
 #include "core/versions/version_model.h"
 #include "core/versions/version_util.h"
-#include "core/errors/log_reporter_model.h"
 #include "engine/assets/asset_source.h"
-#include "assets/files/file_tasks.h"
-#include "assets/files/files_manager_model.h"
-#include "core/tasks/task_queue.h"
 #include "services/errors/basic_exceptions_handler.h"
 #include "services/errors/error_developer_settings.h"
 #include "services/errors/exceptions_manager.h"
 #include "services/errors/exceptions_reporter.h"
 #include "services/errors/framework_exception_reporter.h"
+#include "services/errors/log_reporter_controller.h"
 #include "services/errors/unhandled_error_reporter.h"
 #include "services/sdk/desktop_drivers.h"
+#include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/system/exception_dialog_controller.h"
 #include "ui/framework/system/game_load_observer.h"
@@ -39,16 +58,18 @@
 
 namespace zavudu {
 
-Executor::Executor() = default;
+Executor::Executor(std::string server) : server_(std::move(server)) {}
 
 Executor::~Executor() {
   if (!root_) return;
+  if (filesManagerModel_) filesManagerModel_->allowTotalUnload = true;
   root_->Dispose();
   Retire(std::move(root_));
   Log::Dispose();
 }
 
 void Executor::Start() {
+  ChooseServer(server_);
   if (const auto version = engine::Resources().Find<engine::TextAsset>("version")) {
     LogReporterModel::Set("version", VersionUtil::GetThreePartsVersion(version->text));
   }
@@ -61,6 +82,8 @@ void Executor::Start() {
   }
   StartLogging();
   LocalData::Initialize();
+  FilesLoadingSettings::SetPreferedMode(LoadingMode::Sync);
+  Localisation::Init();
   RegisterRootServices();
   PluginLoader::Load(*root_);
   LoadPermanent();
@@ -76,9 +99,10 @@ void Executor::RegisterRootServices() {
   root_->shared.Add<EngineEventController>();
   root_->shared.Add<GameLoadObserver>()->expectedTasks = 6;
   root_->shared.Add<UISystemCanvas>();
-  root_->GetSharedObject<UILoadingScreen>();
+  root_->GetSharedObject<UILoadingScreen>()->SetLoadingText(Localisation::Get("UI_Loading"));
   root_->shared.Add<VersionModel>();
   AddDesktopDrivers(*root_);
+  root_->shared.Add<LogReporterController>();
 }
 
 void Executor::LoadPermanent() {
@@ -99,27 +123,51 @@ void Executor::LoadPermanent() {
   filesManagerModel_ = permanent.shared.Add<FilesManagerModel>();
   permanent.GetSharedObject<EngineTimerManager>();
   permanent.shared.Add<EngineUpdateEventController>();
+  permanent.events.Subscribe<DeployLoaded>(this, &Executor::HandleDeployLoaded);
+  permanent.shared.Add<OnlineChecker>();
+  permanent.shared.Add<AudioManager>();
+  permanent.shared.Add<ScaleTablesManager>();
+  permanent.shared.Add<FXManager>();
   ExecutorAddon::Awake(permanent);
   StartDeployQueue();
 }
 
-// The deploy chain is appended to this queue once its loader exists; until then the queue starts
-// the packaged assets alone.
 void Executor::StartDeployQueue() {
   auto queue = std::make_unique<TaskQueue>("Load deploy");
   queue->SetContext(permanentContext_);
   queue->Settings.logTasks = true;
   queue->Emplace<AssetsModelStartTask>();
-  queue->Start();
+  const Ref<TaskQueue> loadDeploy = queue.get();
   permanentContext_->AddDisposable(std::move(queue));
+  permanentContext_->shared.Add<ContentLoaderModel>()->Load(loadDeploy);
+}
+
+// The game is loaded once the shared assets have loaded and so has the local store, which holds
+// the player's consent.
+void Executor::HandleDeployLoaded() {
+  permanentContext_->shared.Add<ContentLoaderObserver>();
+  permanentContext_->shared.Add<CollisionFxController>();
+  auto fork = std::make_unique<ForkHelper>(permanentContext_);
+  fork->Emplace<SpriteAtlasLoadTask>(1);
+  fork->Emplace<SoundsLoadTask>();
+  fork->Emplace<FXLoadTask>();
+  fork->Emplace<ScaleTablesLoadTask>();
+  fork->Emplace<LocalDataReadyTask>();
+  fork->Finalize(this, &Executor::HandleGameLoaded);
+  permanentContext_->AddDisposable(std::move(fork));
+}
+
+void Executor::HandleGameLoaded() {
+  Context& permanent = *permanentContext_;
+  if (permanent.shared.TryGet<GDPRController>()) return;
+  permanent.shared.Add<GDPRController>();
 }
 
 // Editor sessions report only when a developer asks for it.
 void Executor::RegisterErrorReporting() {
-  const bool reportHere = !CompileConstants::EDITOR || ErrorReporterDeveloperSettings::reportErrorsInEditor;
-  if (!CompileConstants::RELEASE && reportHere) permanentContext_->shared.Add<ExceptionDialogController>();
   if (CompileConstants::EDITOR && !ErrorReporterDeveloperSettings::reportErrorsInEditor) return;
   Context& permanent = *permanentContext_;
+  if (!CompileConstants::RELEASE) permanent.shared.Add<ExceptionDialogController>();
   permanent.shared.AddAlias<ExceptionsReporter, IExceptionsReporter>();
   permanent.shared.Add<UnhandledErrorReporter>();
   permanent.shared.Add<FrameworkExceptionReporter>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/ownership.h"
 
@@ -14,7 +15,8 @@ class FilesManagerModel;
 /// disposes every context and closes the log. Main thread.
 class Executor final : public Tracked {
  public:
-  Executor();
+  /// `server` is a base address ending in "/", or empty to play offline.
+  explicit Executor(std::string server = {});
   ~Executor() override;
 
   /// The engine's first call.
@@ -31,7 +33,10 @@ class Executor final : public Tracked {
   void RegisterRootServices();
   void RegisterErrorReporting();
   void StartDeployQueue();
+  void HandleDeployLoaded();
+  void HandleGameLoaded();
 
+  const std::string server_;
   std::unique_ptr<Context> root_;
   Ref<Context> permanentContext_;
   Ref<FilesManagerModel> filesManagerModel_;

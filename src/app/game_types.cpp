@@ -1,5 +1,8 @@
 #include "app/game_types.h"
 
+#include "animation/register_animation.h"
+#include "app/cached_assembly_scanner_info_provider.h"
+#include "app/level_wiring.h"
 #include "app/registry_order.h"
 #include "assets/register_assets.h"
 #include "content/register_content.h"
@@ -32,27 +35,32 @@ TypeRegistry MakeGameRegistry() {
   RegisterSoundSettings(registry);
   RegisterErrors(registry);
   RegisterUiFramework(registry);
+  RegisterAnimation(registry);
   RegisterShooting(registry);
   RegisterStates(registry);
+  RegisterLevelFlow(registry);
   RegisterMobs(registry);
   RegisterEnergy(registry);
   RegisterInventory(registry);
   RegisterUiBattle(registry);
+  registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
+  registry.Add<ILevelWiring, LevelWiring>();
   OrderGameRegistry(registry);
   return registry;
 }
 
 void RegisterGameComponents() {
   auto& catalog = engine::Get<engine::ComponentCatalog>();
+  auto& trees = engine::Get<engine::BehaviourCatalog>();
   RegisterCoreComponents(catalog);
   RegisterAssetsComponents(catalog);
   RegisterUiFrameworkComponents(catalog);
-  auto& trees = engine::Get<engine::BehaviourCatalog>();
+  RegisterAnimationComponents(catalog);
+  RegisterSceneComponents(catalog);
+  RegisterMobComponents(catalog);
   RegisterStateComponents(catalog, trees);
   RegisterLevelFlowTasks(trees);
   RegisterAiTasks(trees);
-  RegisterSceneComponents(catalog);
-  RegisterMobComponents(catalog);
   RegisterUiBattleComponents(catalog);
 }
 

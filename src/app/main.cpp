@@ -24,7 +24,7 @@ void Play(const GameOptions& options) {
   device.SetLocale(engine::Device::EnvironmentLocale());
   device.SetOnline(!options.server.empty());
   RegisterGameComponents();
-  Executor executor;
+  Executor executor(options.server);
   executor.Start();
   engine::RunInRealTime(engine, window);
 }

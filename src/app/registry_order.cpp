@@ -1,28 +1,61 @@
 #include "app/registry_order.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "content/settings/settings_item.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/type_registry.h"
 #include "model/store/shared_model_manager.h"
 
 namespace zavudu {
+namespace {
+
+/// The developer console lists the holders in this order.
+const std::initializer_list<std::string_view> kDeveloperSettings = {
+    "AnimationDeveloperSettings",
+    "UiDeveloperSettings",
+    "InventoryDeveloperSettings",
+    "ZavuduDeveloperSettings",
+    "CityBuilderDeveloperSettings",
+    "ShopDeveloperSettings",
+    "MarloDeveloperSettings",
+    "ConditionsDeveloperSettings",
+    "ContentPacksLoaderDeveloperSettings",
+    "FxDeveloperSettings",
+    "BonusDeveloperSettings",
+    "LogTargets",
+    "VornhelmUtilsDeveloperSettings",
+    "UISystemDeveloperSettings",
+    "StatisticsDeveloperSettings",
+    "SaveSystemDeveloperSettings",
+    "NotificationsDeveloperSettings",
+    "HapticsDeveloperSettings",
+    "ErrorReporterDeveloperSettings",
+    "DynamicTweenConstructorDeveloperSettings",
+    "ClickhouseDeveloperSettings",
+    "DeployLoaderDeveloperSettings",
+    "FilesDeveloperSettings",
+    "BundlesDeveloperSettings",
+    "DeveloperSettings",
+    "SharedLogicDeveloperSettings",
+    "AbTestsDeveloperSettings"};
+
+}  // namespace
 
 void OrderGameRegistry(TypeRegistry& registry) {
   // The model manager's interface must exist before the save migrations look it up.
-  registry.SetOrder<ExecutorAddon>({"BonusExecutorAddon", "ExecutorAddon",
-                                    "MigrationsExecuterAddon", "ShardLogicAddon",
-                                    "SaveSystemModuleController"});
-  registry.SetOrder<SettingsItem>({"ZavuduContentSettingsEntry", "SaveSystemSettingsEntry",
+  registry.SetOrder<ExecutorAddon>(
+      {"ZavuduHapticsExecutorAddon", "LevelModelAddon", "MarloExecutorAddon",
+       "InventoryManagerAddon", "BonusExecutorAddon", "ExecutorAddon", "MigrationsExecuterAddon",
+       "ShardLogicAddon", "SaveSystemModuleController"});
+  registry.SetOrder<SettingsItem>({"AnimationSettingsEntry", "ZavuduGameMainSettingsEntry",
+                                   "ZavuduContentSettingsEntry", "SaveSystemSettingsEntry",
                                    "NotificationsSettingsEntry", "AudioSettingsEntry"});
-  registry.SetOrder<ISharedLogicCreateUserController>({"TimeMachineActivator",
-                                                       "InitializeInventoryCommandController",
-                                                       "MoneyCreateUserController"});
-  registry.SetHolderOrder({"UiDeveloperSettings", "BonusDeveloperSettings", "LogTargets",
-                           "VornhelmUtilsDeveloperSettings", "UISystemDeveloperSettings",
-                           "SaveSystemDeveloperSettings", "ErrorReporterDeveloperSettings",
-                           "DynamicTweenConstructorDeveloperSettings",
-                           "DeployLoaderDeveloperSettings", "FilesDeveloperSettings",
-                           "BundlesDeveloperSettings", "SharedLogicDeveloperSettings"});
+  registry.SetOrder<ISharedLogicCreateUserController>(
+      {"PlayerEnergyCreateUserController", "TimeMachineActivator",
+       "InitializeInventoryCommandController", "MoneyCreateUserController"});
+  registry.SetHolderOrder(kDeveloperSettings);
 }
 
 }  // namespace zavudu

@@ -6,7 +6,7 @@ class TypeRegistry;
 
 /// Puts what the folders registered into the orders that consumers see: the add-ons that start-up
 /// runs in turn, the settings blocks, the new player's controllers and the developer settings.
-/// Only registered names may be listed.
+/// The implementations listed must be registered; developer-settings holders need not be.
 void OrderGameRegistry(TypeRegistry& registry);
 
 }  // namespace zavudu

@@ -1,5 +1,9 @@
 #include "content/register_content.h"
 
+#include "content/deploy/local_deploy_utils.h"
+#include "content/packs/content_packs_loader.h"
+#include "content/patches/load_patch_tasks.h"
+#include "content/patches/scene_patch_utils.h"
 #include "content/settings/settings_binding.h"
 #include "content/settings/settings_entry.h"
 #include "content/store/content_map_fabric.h"
@@ -14,6 +18,15 @@ void RegisterContent(TypeRegistry& registry) {
                  {"id", "value"}, {.name = "Setting", .category = DebugMethodCategory::Content});
   AddDebugArguments(registry, "ContentSettingsItemDebug.ChangeArgs",
                     &ContentSettingsItemDebug::ChangeArgs);
+  AddDebugMethod(registry, "LoadLocalPatchTask.LoadLocalPatch", &LoadLocalPatchTask::LoadLocalPatch,
+                 {}, {.category = DebugMethodCategory::Content});
+  AddDebugMethod(registry, "LocalDeployUtils.SetLocalDeployVersion",
+                 &LocalDeployUtils::SetLocalDeployVersion, {"version"},
+                 {.category = DebugMethodCategory::Content});
+  AddDebugMethod(registry, "ScenePatchUtils.ApplyPatchString", &ScenePatchUtils::ApplyPatchString,
+                 {"source"}, {.category = DebugMethodCategory::Content});
+  registry.AddSwitches("ContentPacksLoaderDeveloperSettings",
+                       {{"log", &ContentPacksLoaderDeveloperSettings::log}});
 }
 
 }  // namespace zavudu

@@ -16,16 +16,30 @@
 #include "services/errors/framework_exception_reporter.h"
 #include "services/haptics/haptic_controller.h"
 #include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
 
 namespace zavudu::testing {
 namespace {
 
-using ExecutorTest = GameTest;
+class ExecutorTest : public GameTest {
+ protected:
+  /// Until the game-loaded step has run for the current "Permanent". The packaged content has no
+  /// sprite atlas yet, which its load task reports; nothing else may be reported.
+  [[nodiscard]] bool StepUntilLoaded() {
+    const bool loaded =
+        StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); }, 600);
+    for (const ExceptionArgs& report : TakeReports()) {
+      EXPECT_EQ(report.title, "No bundle for the sprite atlas") << report.ToString();
+    }
+    return loaded;
+  }
+};
 
 TEST_F(ExecutorTest, StartBuildsTheRootAndPermanentWithTheirServices) {
   StartGame();
-  Step();
+  ASSERT_TRUE(StepUntilLoaded());
 
   Context& root = Root();
   EXPECT_EQ(Context::root.Get(), &root);
@@ -50,7 +64,7 @@ TEST_F(ExecutorTest, StartBuildsTheRootAndPermanentWithTheirServices) {
 
 TEST_F(ExecutorTest, ASecondPermanentReplacesTheFirstAndTheRootKeepsItsServices) {
   StartGame();
-  Step();
+  ASSERT_TRUE(StepUntilLoaded());
   const Ref<Context> first = Permanent();
   const Ref<Context> level = first->CreateChild("Level");
   const Ref<ExceptionsManager> oldManager = first->TryGetSharedObject<ExceptionsManager>();
@@ -60,7 +74,7 @@ TEST_F(ExecutorTest, ASecondPermanentReplacesTheFirstAndTheRootKeepsItsServices)
   Root().events.Subscribe<LoadingStatusChangedEvent>(this, [&loading] { ++loading; });
 
   Game().LoadPermanent();
-  Step(3);
+  ASSERT_TRUE(StepUntilLoaded());
 
   EXPECT_FALSE(first);
   EXPECT_FALSE(level);
@@ -74,11 +88,10 @@ TEST_F(ExecutorTest, ASecondPermanentReplacesTheFirstAndTheRootKeepsItsServices)
 
 TEST_F(ExecutorTest, AReportAfterStartIsProcessedAndRaisedOnTheRootsBus) {
   StartGame();
-  Step();
+  ASSERT_TRUE(StepUntilLoaded());
   int raised = 0;
-  Root().events.Subscribe<ExceptionGlobalEvent>(this, [&raised] {
-    raised += ExceptionGlobalEvent::args.key == "NOT_A_ROW";
-  });
+  Root().events.Subscribe<ExceptionGlobalEvent>(
+      this, [&raised] { raised += ExceptionGlobalEvent::args.key == "NOT_A_ROW"; });
 
   Exc::Report("NOT_A_ROW");
 
@@ -86,13 +99,18 @@ TEST_F(ExecutorTest, AReportAfterStartIsProcessedAndRaisedOnTheRootsBus) {
   ASSERT_EQ(TakeReports().size(), 1u);
 }
 
-TEST_F(ExecutorTest, ASecondLaunchOnTheSameDataStartsCleanly) {
+TEST_F(ExecutorTest, ConsentIsAskedOnceAndRememberedAtTheNextLaunch) {
   StartGame();
-  Step(10);
-  RelaunchGame();
-  Step(10);
+  ASSERT_TRUE(StepUntilLoaded());
+  const Ref<GDPRController> asked = Permanent()->TryGetSharedObject<GDPRController>();
+  ASSERT_TRUE(asked->Hierarchy());
+  engine::testing::Tap(*asked->Hierarchy()->toggle);
+  engine::testing::Tap(*asked->Hierarchy()->acceptButton);
+  EXPECT_TRUE(GDPRController::Accepted());
 
-  EXPECT_TRUE(Permanent());
+  RelaunchGame();
+  ASSERT_TRUE(StepUntilLoaded());
+  EXPECT_FALSE(Permanent()->TryGetSharedObject<GDPRController>()->Hierarchy());
 }
 
 }  // namespace

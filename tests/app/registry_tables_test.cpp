@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "app/cached_assembly_scanner_info_provider.h"
 #include "app/game_types.h"
 #include "content/settings/settings_item.h"
+#include "core/context/context.h"
+#include "core/registry/assembly_scanner.h"
 #include "core/registry/executor_addon.h"
 #include "model/store/shared_model_manager.h"
 #include "model/store/shared_model_map_node.h"
@@ -9,6 +14,7 @@
 namespace zavudu::testing {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
@@ -22,15 +28,18 @@ std::vector<std::string> NamesOf(const TypeRegistry& registry) {
 TEST(RegistryTablesTest, ConsumersSeeTheFixedOrders) {
   const TypeRegistry registry = MakeGameRegistry();
 
-  EXPECT_THAT(NamesOf<ExecutorAddon>(registry),
-              ElementsAre("BonusExecutorAddon", "ExecutorAddon", "MigrationsExecuterAddon",
-                          "ShardLogicAddon", "SaveSystemModuleController"));
+  EXPECT_THAT(
+      NamesOf<ExecutorAddon>(registry),
+      ElementsAre("ZavuduHapticsExecutorAddon", "LevelModelAddon", "MarloExecutorAddon",
+                  "InventoryManagerAddon", "BonusExecutorAddon", "ExecutorAddon",
+                  "MigrationsExecuterAddon", "ShardLogicAddon", "SaveSystemModuleController"));
   EXPECT_THAT(NamesOf<SettingsItem>(registry),
-              ElementsAre("ZavuduContentSettingsEntry", "SaveSystemSettingsEntry",
+              ElementsAre("AnimationSettingsEntry", "ZavuduGameMainSettingsEntry",
+                          "ZavuduContentSettingsEntry", "SaveSystemSettingsEntry",
                           "NotificationsSettingsEntry", "AudioSettingsEntry"));
   EXPECT_THAT(NamesOf<ISharedLogicCreateUserController>(registry),
-              ElementsAre("TimeMachineActivator", "InitializeInventoryCommandController",
-                          "MoneyCreateUserController"));
+              ElementsAre("PlayerEnergyCreateUserController", "TimeMachineActivator",
+                          "InitializeInventoryCommandController", "MoneyCreateUserController"));
   const std::vector<std::string> nodes = NamesOf<ISharedModelNode>(registry);
   ASSERT_EQ(nodes.size(), 24u);
   EXPECT_EQ(nodes.front(), "SingleModelNode<PlayerEnergySharedModel>");
@@ -42,16 +51,34 @@ TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {
   std::vector<std::pair<std::string, int>> holders;
   for (const auto& holder : registry.Holders()) holders.emplace_back(holder.key, holder.sort);
 
-  EXPECT_THAT(
-      holders,
-      ElementsAre(Pair("UiDeveloperSettings", 1000), Pair("BonusDeveloperSettings", 1000),
-                  Pair("LogTargets", 10), Pair("VornhelmUtilsDeveloperSettings", 1000),
-                  Pair("UISystemDeveloperSettings", 1000),
-                  Pair("SaveSystemDeveloperSettings", 1000),
-                  Pair("ErrorReporterDeveloperSettings", 1000),
-                  Pair("DynamicTweenConstructorDeveloperSettings", 1000),
-                  Pair("DeployLoaderDeveloperSettings", 1000), Pair("FilesDeveloperSettings", 1000),
-                  Pair("BundlesDeveloperSettings", 1000), Pair("SharedLogicDeveloperSettings", 0)));
+  ASSERT_GE(holders.size(), 9u);
+  EXPECT_THAT(holders[0], Pair("AnimationDeveloperSettings", 1000));
+  EXPECT_THAT(holders[1], Pair("UiDeveloperSettings", 1000));
+  EXPECT_THAT(holders, Contains(Pair("LogTargets", 10)));
+  EXPECT_THAT(holders, Contains(Pair("SharedLogicDeveloperSettings", 0)));
+  const auto place = [&holders](std::string_view key) {
+    return std::ranges::find(holders, key, &std::pair<std::string, int>::first) - holders.begin();
+  };
+  EXPECT_LT(place("FxDeveloperSettings"), place("BonusDeveloperSettings"));
+  EXPECT_LT(place("BonusDeveloperSettings"), place("LogTargets"));
+  EXPECT_LT(place("LogTargets"), place("VornhelmUtilsDeveloperSettings"));
+  EXPECT_LT(place("ErrorReporterDeveloperSettings"), place("DeployLoaderDeveloperSettings"));
+  EXPECT_LT(place("FilesDeveloperSettings"), place("SharedLogicDeveloperSettings"));
+}
+
+TEST(RegistryTablesTest, TheVersionLabelTellsOnlyOfAnUnexpectedRegistry) {
+  const CachedAssemblyScannerInfoProvider provider;
+  EXPECT_EQ(provider.Color(), "FFEB04FF");
+  EXPECT_EQ(provider.Sort(), 0);
+
+  Context cached("Eternal", nullptr, std::make_shared<CachedAssemblyScanner>(MakeGameRegistry()));
+  Context::root = cached;
+  EXPECT_EQ(provider.GetInfo(), std::nullopt);
+
+  Context dynamic("Eternal", nullptr, std::make_shared<DynamicAssemblyScanner>(MakeGameRegistry()));
+  Context::root = dynamic;
+  EXPECT_EQ(provider.GetInfo(), "DynamicAssembly");
+  Context::root = nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 # Runs DRIVE's SCENARIO RUNS times on the data folder FOLDER, which starts empty. Each run must end
-# with a line that reports it passed without unexpected error reports.
+# with a line that reports it passed without unexpected error reports and, when the variable
+# EXPECT_n is given as NAME=VALUE, holds the field "NAME":"VALUE" for run n.
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
 foreach(run RANGE 1 ${RUNS})
@@ -9,6 +10,13 @@ foreach(run RANGE 1 ${RUNS})
   string(REGEX MATCH "[^\n]*$" last "${output}")
   if(NOT code EQUAL 0 OR NOT last MATCHES "\"errors\":0," OR NOT last MATCHES "\"passed\":true")
     message(FATAL_ERROR "Run ${run} of ${SCENARIO} failed (${code}):\n${errors}\n${last}")
+  endif()
+  if(DEFINED EXPECT_${run})
+    string(REPLACE "=" "\":\"" field "\"${EXPECT_${run}}\"")
+    string(FIND "${last}" "${field}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "Run ${run} of ${SCENARIO} lacks ${field}:\n${last}")
+    endif()
   endif()
   message(STATUS "Run ${run}: ${last}")
 endforeach()

@@ -31,7 +31,8 @@ void Check(DriveOptions& options) {
     }
     if (!options.server.ends_with('/')) options.server += '/';
   }
-  if (!options.dataFolder.empty()) options.dataFolder = std::filesystem::absolute(options.dataFolder);
+  if (!options.dataFolder.empty())
+    options.dataFolder = std::filesystem::absolute(options.dataFolder);
   if (!options.shots.empty()) options.shots = std::filesystem::absolute(options.shots);
 }
 

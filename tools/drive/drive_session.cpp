@@ -15,6 +15,7 @@
 #include "engine/files/folders.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
+#include "engine/ui/input/hit_test.h"
 #include "scenario.h"
 
 namespace zavudu::drive {
@@ -51,11 +52,11 @@ DriveSession::DriveSession(const DriveOptions& options, Scenario& scenario)
     : options_(options), scenario_(scenario) {
   if (options_.dataFolder.empty()) options_.dataFolder = temporaryFolder_ = MakeTemporaryFolder();
   RestoreClock();
-  engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{
-      .dataFolder = options_.dataFolder,
-      .packageFolder = engine::DefaultPackageFolder(),
-      .clock = &clock_,
-      .seed = options_.seed});
+  engine_ = std::make_unique<engine::Engine>(
+      engine::EngineOptions{.dataFolder = options_.dataFolder,
+                            .packageFolder = engine::DefaultPackageFolder(),
+                            .clock = &clock_,
+                            .seed = options_.seed});
   if (!options_.shots.empty()) {
     std::filesystem::create_directories(options_.shots);
     display_ = std::make_unique<engine::OffscreenDisplay>(engine::ScreenSize{540, 960});
@@ -66,7 +67,7 @@ DriveSession::DriveSession(const DriveOptions& options, Scenario& scenario)
   device.SetOnline(!options_.server.empty());
   Exc::ExceptionReceived::Subscribe({this, &DriveSession::HandleReport});
   RegisterGameComponents();
-  executor_ = std::make_unique<Executor>();
+  executor_ = std::make_unique<Executor>(options_.server);
 }
 
 DriveSession::~DriveSession() {
@@ -80,10 +81,11 @@ DriveSession::~DriveSession() {
 DriveResult DriveSession::Run() {
   DriveResult result{.scenario = options_.scenario};
   try {
+    const double startedAt = clock_.MonotonicSeconds();
     executor_->Start();
     scenario_.Begin(*this);
     Step();
-    result.firstScreenMs = clock_.MonotonicSeconds() * 1000;
+    result.firstScreenMs = (clock_.MonotonicSeconds() - startedAt) * 1000;
     int idle = 0;
     for (;;) {
       const ScenarioStep step = scenario_.Update(*this);
@@ -102,6 +104,7 @@ DriveResult DriveSession::Run() {
   SaveClock();
   result.frames = Frame();
   result.levelsComplete = scenario_.LevelsComplete();
+  result.facts = scenario_.Facts();
   result.errors = unexpected_;
   result.frameMsP99 = Percentile99(frameMs_);
   result.peakRssMb = PeakRssMb();
@@ -120,6 +123,12 @@ void DriveSession::Tap(engine::Vec2 point) {
   Step();
   engine::Get<engine::Input>().ReleaseTouch(0);
   Step();
+}
+
+void DriveSession::Tap(const engine::Control& control, std::string_view what) {
+  const std::optional<engine::Vec2> point = engine::TouchPointOf(control);
+  if (!point) throw std::runtime_error(std::string(what) + " is out of reach");
+  Tap(*point);
 }
 
 void DriveSession::Shot(const std::string& name) {

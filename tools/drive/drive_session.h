@@ -14,8 +14,9 @@
 #include "engine/math/vector.h"
 
 namespace engine {
+class Control;
 class OffscreenDisplay;
-}
+}  // namespace engine
 
 namespace zavudu::drive {
 
@@ -33,6 +34,7 @@ struct DriveResult {
   double peakRssMb = 0;
   /// Empty when the run passed.
   std::string failure;
+  std::vector<std::pair<std::string, std::string>> facts;
 };
 
 /// The real game on a stepped 60 Hz clock, in a data folder of its own. The scenario's finger and
@@ -49,6 +51,8 @@ class DriveSession : public Tracked {
   void Step();
   /// Presses and lifts one finger at a screen point, a frame each.
   void Tap(engine::Vec2 point);
+  /// Taps where a finger would reach the control; throws when none can.
+  void Tap(const engine::Control& control, std::string_view what);
   /// With `--shots`, draws the screen and saves it as NAME.png; otherwise nothing.
   void Shot(const std::string& name);
 

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "drive_options.h"
@@ -25,6 +26,7 @@ void PrintResult(const DriveResult& result) {
                                  {"first_screen_ms", result.firstScreenMs},
                                  {"peak_rss_mb", result.peakRssMb},
                                  {"passed", result.failure.empty()}};
+  for (const auto& [name, value] : result.facts) line[name] = value;
   if (!result.failure.empty()) line["failure"] = result.failure;
   fmt::print("{}\n", line.dump());
 }

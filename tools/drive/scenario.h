@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zavudu {
@@ -40,6 +41,8 @@ class Scenario {
   virtual bool Expects(const ExceptionArgs&) const { return false; }
   /// The number of levels played to their end.
   virtual int LevelsComplete() const { return 0; }
+  /// What else the run found out, added to the summary line as text fields.
+  virtual std::vector<std::pair<std::string, std::string>> Facts() const { return {}; }
 };
 
 struct ScenarioEntry {

@@ -20,6 +20,12 @@ namespace {
 /// How long an effect stays when nothing says otherwise.
 constexpr float kDefaultLifetime = 2.0f;
 
+/// An effect row gives no turn as all zeros, which is no quaternion at all.
+engine::Quat Orientation(engine::Quat rotation) {
+  if (rotation == kNoRotation) return engine::Quat(1, 0, 0, 0);
+  return rotation;
+}
+
 float Lifetime(engine::SceneObject& object) {
   float longest = kDefaultLifetime;
   for (engine::ParticleSystem* system :
@@ -84,19 +90,26 @@ void FXController::PlayParticle(engine::Vec3 position, engine::Quat rotation,
                                 std::optional<engine::Vec3> scale, std::optional<float> duration,
                                 const Tracked* source) {
   FXInstance& instance = GetInstance();
-  if (engine::SceneObject* object = instance.Object()) {
-    object->SetPositionAndRotation(position, rotation);
-    engine::Vec3 size = scale.value_or(engine::Vec3(1));
-    if (glm::dot(size, size) < 9.9999994e-11f) size = engine::Vec3(1);
-    object->SetLocalScale(size * entry_->Scale);
-    ReleaseAfter(instance, duration.value_or(Lifetime(*object)));
+  engine::SceneObject* object = instance.Object();
+  if (!object) {
+    // Only a sound: nothing waits to be seen, so the instance goes straight back.
+    ReleaseInstance(instance);
+    TryPlaySound(source);
+    return;
   }
+  object->SetPositionAndRotation(position, Orientation(rotation));
+  engine::Vec3 size = scale.value_or(engine::Vec3(1));
+  if (glm::dot(size, size) < 9.9999994e-11f) size = engine::Vec3(1);
+  object->SetLocalScale(size * entry_->Scale);
+  ReleaseAfter(instance, duration.value_or(Lifetime(*object)));
   TryPlaySound(source);
 }
 
 void FXController::ReleaseAfter(FXInstance& instance, float seconds) {
-  instance.releaseTimer = context_->GetSharedObject<EngineTimerManager>()->SetTimer(seconds);
-  instance.releaseTimer->Subscribe(this, [this, &instance] { ReleaseInstance(instance); });
+  instance.releaseTimer = context_->GetSharedObject<EngineTimerManager>()
+                              ->SetTimer(seconds)
+                              ->SetTimeMode(TimeMode::ScaledTime)
+                              ->Subscribe(this, [this, &instance] { ReleaseInstance(instance); });
 }
 
 void FXController::TryPlaySound(const Tracked* source) {

@@ -54,8 +54,9 @@ class FXController final : public Tracked {
 
   /// At the anchor's place and turn, with its local scale.
   void PlayParticle(const engine::SceneObject& anchor, const Tracked* source = nullptr);
-  /// A scale of zero counts as one. Without `duration` the object stays for 2 s of scaled time, or
-  /// for as long as its longest particle system.
+  /// A scale of zero counts as one, and so does the all-zero rotation. Without `duration` the
+  /// object stays for 2 s of scaled time, or for as long as its longest particle system. An effect
+  /// without object only plays its sound.
   void PlayParticle(engine::Vec3 position, engine::Quat rotation = kNoRotation,
                     std::optional<engine::Vec3> scale = {}, std::optional<float> duration = {},
                     const Tracked* source = nullptr);

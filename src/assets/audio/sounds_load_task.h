@@ -9,7 +9,7 @@ namespace zavudu {
 
 /// Loads every sound and music clip at start-up, and completes once each request has ended,
 /// whether its file loaded or failed.
-class SoundsLoadTask final : public AsynchronousTask {
+class SoundsLoadTask final : public AsynchronousTask, public ILoadTask {
  public:
   void Start() override;
 

@@ -11,7 +11,7 @@ class SpriteAtlasPrimeController;
 /// Loads one atlas at start-up. It completes in every case: a missing "sprite_atlases" row and a
 /// bundle that failed to load are reported; a file name without a valid stamp only leaves the
 /// atlas without a creation time.
-class SpriteAtlasLoadTask final : public AsynchronousTask {
+class SpriteAtlasLoadTask final : public AsynchronousTask, public ILoadTask {
  public:
   explicit SpriteAtlasLoadTask(int32_t atlasId) : AtlasId(atlasId) {}
 

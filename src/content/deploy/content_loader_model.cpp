@@ -115,6 +115,7 @@ void ContentLoaderModel::HandleMaintenance() {
 void ContentLoaderModel::Stop(std::string title, std::string message, Action retry) {
   DeployLoadStopped::title = std::move(title);
   DeployLoadStopped::message = std::move(message);
+  DeployLoadStopped::retryText = Text("UI_Retry", "Try again");
   DeployLoadStopped::retry = std::move(retry);
   context->events.Invoke<DeployLoadStopped>();
 }

@@ -13,9 +13,10 @@ class OnlineModel;
 class TaskQueue;
 
 /// Builds the deploy load chain of "Permanent" and holds the downloaded files until the content is
-/// bound: version, maintenance, content file, language file, parse, local patch, `DeployDeserialized`,
-/// bind, online flags, clear, `DeployLoaded`. A content file that cannot be fetched or read stops
-/// the chain after the bind step with `DeployLoadStopped`, leaving the online flags alone.
+/// bound: version, maintenance, content file, language file, parse, local patch,
+/// `DeployDeserialized`, bind, online flags, clear, `DeployLoaded`. A content file that cannot be
+/// fetched or read stops the chain after the bind step with `DeployLoadStopped`, leaving the online
+/// flags alone.
 class ContentLoaderModel : public SharedObjectWithDisposeFlagCheck {
  public:
   ContentLoaderModel();
@@ -43,7 +44,6 @@ class ContentLoaderModel : public SharedObjectWithDisposeFlagCheck {
   void DisposeIfInitialized() override;
 
  private:
-
   void Initialize() override;
   void HandleVersionChosen() { waitingForVersion_ = false; }
   void HandleVersionInfoUnavailable();

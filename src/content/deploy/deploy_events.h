@@ -17,6 +17,8 @@ struct DeployLoaded : LoggedGlobalEvent {};
 struct DeployLoadStopped : LoggedGlobalEvent {
   static inline std::string title;
   static inline std::string message;
+  /// The label of the button that calls `retry`.
+  static inline std::string retryText;
   static inline Action retry;
 };
 

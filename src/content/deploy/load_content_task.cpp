@@ -33,7 +33,7 @@ std::string LoadDeployTask::GetUrl() {
   const std::string& version = versionModel_->deployVersion;
   Log::Info("Content Version: {0}", version);
   LogReporterModel::Set("deploy_version", version);
-  return VersionUtil::GetSettingsUrl(version);
+  return version.empty() ? "" : VersionUtil::GetSettingsUrl(version);
 }
 
 void LoadDeployTask::OnComplete(const std::shared_ptr<FileHolder>& file) {

@@ -128,8 +128,11 @@ void LoadVersionTask::ChooseDeployVersion() {
     return;
   }
   const std::string chosen = ChooseVersion(*context);
-  versionModel_->deployVersion = VersionUtil::PickNew(versionModel_->deployVersion, chosen);
-  Log::Info("{0} => {1}", chosen, versionModel_->deployVersion);
+  std::string& version = versionModel_->deployVersion;
+  version = VersionUtil::PickNew(version, chosen);
+  // Without a usable version from either side, the content on the device is loaded.
+  if (version.empty()) version = LocalDeployUtils(context).GetLocalVersion();
+  Log::Info("{0} => {1}", chosen, version);
 }
 
 const ContentBundleInfo* LoadVersionTask::GetVersion(const ContentVersionInfo& info) const {

@@ -19,23 +19,19 @@ void ParseContentTask::Start() {
   } catch (const std::exception& error) {
     return Finish(&error);
   }
-  if (GetSync()) {
-    try {
-      body();
-    } catch (const std::exception& error) {
-      return Finish(&error);
-    }
-    return Finish(nullptr);
+  if (GetSync()) return Perform(body);
+  engine::Get<engine::Jobs>().Run(
+      engine::Lane::Worker, std::move(body),
+      {this, [this](engine::Outcome<>& outcome) { Perform([&outcome] { outcome.Value(); }); }});
+}
+
+void ParseContentTask::Perform(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const std::exception& error) {
+    return Finish(&error);
   }
-  engine::Get<engine::Jobs>().Run(engine::Lane::Worker, std::move(body),
-                                  {this, [this](engine::Outcome<>& outcome) {
-                                     try {
-                                       outcome.Value();
-                                     } catch (const std::exception& error) {
-                                       return Finish(&error);
-                                     }
-                                     Finish(nullptr);
-                                   }});
+  Finish(nullptr);
 }
 
 bool ParseContentTask::GetSync() {

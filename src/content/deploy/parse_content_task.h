@@ -24,6 +24,8 @@ class ParseContentTask : public AsynchronousTask {
   virtual void OnFailed() {}
 
  private:
+  /// Runs the body, or on the worker's return takes its outcome, and completes the step.
+  void Perform(const std::function<void()>& body);
   void Finish(const std::exception* error);
 };
 

@@ -18,7 +18,8 @@ bool LoadLocaleDeployTask::LocalisationGetter(std::string_view key, std::string&
 
 std::string LoadLocaleDeployTask::GetUrl() {
   if (Localisation::Lang().empty()) Localisation::Init();
-  return VersionUtil::GetSettingsUrl(versionModel_->deployVersion, Localisation::Lang(), "");
+  const std::string& version = versionModel_->deployVersion;
+  return version.empty() ? "" : VersionUtil::GetSettingsUrl(version, Localisation::Lang(), "");
 }
 
 void LoadLocaleDeployTask::OnComplete(const std::shared_ptr<FileHolder>& file) {

@@ -117,8 +117,10 @@ void SetGetter(Translate getter) {
 }
 
 std::string GetDefaultLanguage() {
-  const LangIdMap& map = GetLangMap();
-  const std::string& device = engine::Get<engine::Device>().LanguageCode();
+  return GetDefaultLanguage(GetLangMap(), engine::Get<engine::Device>().LanguageCode());
+}
+
+std::string GetDefaultLanguage(const LangIdMap& map, std::string_view device) {
   const LangIdMapEntry* fallback = nullptr;
   for (const LangIdMapEntry& entry : map.entries) {
     if (!entry.supported) continue;

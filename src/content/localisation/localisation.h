@@ -47,6 +47,8 @@ void SetGetter(Translate getter);
 /// The code for the device's language: the first supported entry for it, else the last supported
 /// fallback, else the first entry.
 std::string GetDefaultLanguage();
+/// The same choice from any map; the map must not be empty.
+std::string GetDefaultLanguage(const LangIdMap& map, std::string_view deviceLanguage);
 /// Loaded on first use; one entry for "en" when the build has none.
 const LangIdMap& GetLangMap();
 

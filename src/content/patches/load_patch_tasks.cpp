@@ -51,7 +51,8 @@ void ApplyLocalPatch(const Context& context) {
 }  // namespace
 
 void LoadLocalPatchTask::LoadLocalPatch() {
-  if (const auto permanent = Context::root->TryFindContext("Permanent")) ApplyLocalPatch(*permanent);
+  if (const auto permanent = Context::root->TryFindContext("Permanent"))
+    ApplyLocalPatch(*permanent);
 }
 
 void LoadLocalPatchTask::Body() {

@@ -58,17 +58,10 @@ void SetFromText(const Column& column, ContentItem& row, const std::string& text
   }
   switch (column.kind) {
     case ColumnKind::Int:
-    case ColumnKind::Flag:
-      column.Int(row) = ReflectionUtils::Convert<int32_t>(text);
-      return;
-    case ColumnKind::Float:
-      column.Float(row) = ReflectionUtils::Convert<float>(text);
-      return;
-    case ColumnKind::Text:
-      column.Text(row) = text == "null" ? "" : text;
-      return;
-    case ColumnKind::Link:
-      break;
+    case ColumnKind::Flag: column.Int(row) = ReflectionUtils::Convert<int32_t>(text); return;
+    case ColumnKind::Float: column.Float(row) = ReflectionUtils::Convert<float>(text); return;
+    case ColumnKind::Text: column.Text(row) = text == "null" ? "" : text; return;
+    case ColumnKind::Link: break;
   }
   throw std::invalid_argument(Format("unable to convert {0} to a link", text));
 }
@@ -76,19 +69,11 @@ void SetFromText(const Column& column, ContentItem& row, const std::string& text
 /// The number is taken as a 32-bit float, as the patch format defines.
 void SetFromNumber(const Column& column, ContentItem& row, float number) {
   switch (column.kind) {
-    case ColumnKind::Link:
-      column.Int(row) = engine::TruncateToInt(number);
-      return;
+    case ColumnKind::Link: column.Int(row) = engine::TruncateToInt(number); return;
     case ColumnKind::Int:
-    case ColumnKind::Flag:
-      column.Int(row) = engine::RoundToInt(number);
-      return;
-    case ColumnKind::Float:
-      column.Float(row) = number;
-      return;
-    case ColumnKind::Text:
-      column.Text(row) = ToText(number);
-      return;
+    case ColumnKind::Flag: column.Int(row) = engine::RoundToInt(number); return;
+    case ColumnKind::Float: column.Float(row) = number; return;
+    case ColumnKind::Text: column.Text(row) = ToText(number); return;
   }
 }
 
@@ -142,9 +127,9 @@ void PatchUtilsTreeFormat::ApplyRow(ContentTable& table, const DataNode& row) {
   for (const DataNode& field : row.AsMap()) {
     Contained([&] {
       // Texts by language live in the language file, not in a member: they are not applied.
-      const std::string applied = field.IsMap()
-                                      ? "ignore locale"
-                                      : SetColumn(FindMember(table.Schema(), field.Key()), item, field);
+      const std::string applied =
+          field.IsMap() ? "ignore locale"
+                        : SetColumn(FindMember(table.Schema(), field.Key()), item, field);
       AddReportLine(Format("Apply {0}[{1}].{2} = {3}", rowClass, id, field.Key(), applied));
     });
   }
@@ -159,8 +144,8 @@ std::string PatchUtilsTreeFormat::SetColumn(const Column& column, ContentItem& r
   } else if (value.IsBool()) {
     SetFromNumber(column, row, value.AsBool() ? 1.0f : 0.0f);
   } else {
-    throw std::invalid_argument(Format("Unknown type of data {0} ({1})", KindName(value),
-                                       value.ToJson()));
+    throw std::invalid_argument(
+        Format("Unknown type of data {0} ({1})", KindName(value), value.ToJson()));
   }
   return value.ToJson();
 }

@@ -136,6 +136,6 @@ void ApplyPatch(const DataNode& patchJson) {
   }
 }
 
-void ApplyPatchString(std::string_view source) { ApplyPatch(DataNode::Parse(source, "patch")); }
+void ApplyPatchString(const std::string& source) { ApplyPatch(DataNode::Parse(source, "patch")); }
 
 }  // namespace zavudu::ScenePatchUtils

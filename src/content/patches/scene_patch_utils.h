@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace engine {
 class DataNode;
@@ -16,6 +16,6 @@ namespace zavudu::ScenePatchUtils {
 /// Applies the entry of the active scene's name; throws `engine::DataError` for a malformed one.
 void ApplyPatch(const engine::DataNode& patchJson);
 /// Parses and applies a scene patch. A developer method.
-void ApplyPatchString(std::string_view source);
+void ApplyPatchString(const std::string& source);
 
 }  // namespace zavudu::ScenePatchUtils

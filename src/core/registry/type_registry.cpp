@@ -41,10 +41,9 @@ void TypeRegistry::SetOrder(const std::type_info& base,
 void TypeRegistry::SetHolderOrder(std::initializer_list<std::string_view> keys) {
   auto next = holders_.begin();
   for (const std::string_view key : keys) {
-    const auto found = std::find_if(next, holders_.end(), [&](const auto& holder) {
-      return holder.key == key;
-    });
-    if (found == holders_.end()) throw std::logic_error(Format("{0} is no registered holder", key));
+    const auto found =
+        std::find_if(next, holders_.end(), [&](const auto& holder) { return holder.key == key; });
+    if (found == holders_.end()) continue;
     std::rotate(next++, found, found + 1);
   }
 }

@@ -53,8 +53,8 @@ class TypeRegistry {
     SetOrder(typeid(Base), names);
   }
 
-  /// Moves the named developer-settings holders to the front, in this order. Throws
-  /// `std::logic_error` for a holder that is not registered.
+  /// Moves the named developer-settings holders to the front, in this order; names that are not
+  /// registered are passed over, so that one list can hold every holder the game may have.
   void SetHolderOrder(std::initializer_list<std::string_view> keys);
 
   /// `AddSwitches("UiDeveloperSettings", {{"logWindow", &UiDeveloperSettings::logWindow}})`.

@@ -33,7 +33,8 @@ void RegisterStateComponents(engine::ComponentCatalog& components,
   trees.AddVariableType<LogicFlag>("LogicFlag");
   trees.Add<CompareLevelProgress, CompareLevelType, CompareEndScreenType, CompareLogicFlag>();
   trees.Add<SetLevelProgress, SetLevelType, SetEndScreenType, SetNewHudState>();
-  trees.Add<LoadingGameState, ReloadPermanentState, SetSplashScreen>();
+  trees.Add<LoadingGameState, ReloadPermanentState, SetSplashScreen, BlackScreenGameState>();
+  trees.Add<GameLockedState>();
   trees.Add<CreateContextGameState, ClearContextGameState>();
   trees.Add<LevelGameState, LevelLoadingGameState, LevelStartGameState>();
 }

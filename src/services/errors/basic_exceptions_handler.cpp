@@ -72,9 +72,10 @@ std::string BasicExceptionsHandler::MessageText(const ExceptionArgs& args) {
 void BasicExceptionsHandler::ShowMessage(const ExceptionMessage& message) {
   switch (message.viewMode) {
     case 1:
-      MessageBroadcaster::ReportInfo(
-          message.text, static_cast<float>(message.size),
-          message.color.empty() ? std::nullopt : std::optional(ColorUtils::HexToColor(message.color)));
+      MessageBroadcaster::ReportInfo(message.text, static_cast<float>(message.size),
+                                     message.color.empty()
+                                         ? std::nullopt
+                                         : std::optional(ColorUtils::HexToColor(message.color)));
       break;
     case 2: MessageBroadcaster::ReportTechnicalStatys(message.text); break;
     case 3:

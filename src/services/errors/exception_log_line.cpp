@@ -21,13 +21,12 @@ void BuildMessage(ExceptionArgs& args) {
   const std::string inContext = args.context.empty() ? std::string() : " in " + args.context;
   // Without an exception the line would carry the current stack, which this platform cannot read.
   const std::string detail = " " + (args.exc ? args.exc.ToString() : std::string());
-  args.resultMessage = Format("{0}{8}{1}{2} Exception {3}{9}{10} {4}{5}{6}{7}",
-                              args.processed ? "Handled " : "Unhandled ", counter,
-                              args.debug ? " [DEBUG]" : "", "id:" + ToText(args.Id),
-                              entry ? entry->Title : std::string(), " message: " + args.data,
-                              inContext, detail, args.displayed ? "Displayed " : "",
-                              args.key.empty() ? std::string() : " key:" + args.key,
-                              entry ? "" : " (missing entry)");
+  args.resultMessage = Format(
+      "{0}{8}{1}{2} Exception {3}{9}{10} {4}{5}{6}{7}", args.processed ? "Handled " : "Unhandled ",
+      counter, args.debug ? " [DEBUG]" : "", "id:" + ToText(args.Id),
+      entry ? entry->Title : std::string(), " message: " + args.data, inContext, detail,
+      args.displayed ? "Displayed " : "", args.key.empty() ? std::string() : " key:" + args.key,
+      entry ? "" : " (missing entry)");
   args.resultTitle =
       args.title.empty() ? Format("Exception id:{0}{1}", args.Id, inContext) : args.title;
 }

@@ -23,7 +23,8 @@ ExceptionsManager::~ExceptionsManager() = default;
 void ExceptionsManager::Initialize() {
   mainThread_ = std::this_thread::get_id();
   Exc::ExceptionReceived::Subscribe({this, &ExceptionsManager::ProcessException});
-  AddDisposable(context->events.Subscribe<EngineUpdateEvent>(this, &ExceptionsManager::PublishPending));
+  AddDisposable(
+      context->events.Subscribe<EngineUpdateEvent>(this, &ExceptionsManager::PublishPending));
 }
 
 void ExceptionsManager::DisposeIfInitialized() {
@@ -62,8 +63,10 @@ void ExceptionsManager::ProcessException(ExceptionArgs args) {
 }
 
 void ExceptionsManager::Handle(ExceptionArgs& args) {
-  if (args.key.empty()) Log::Error("Unable to handle exception {0}", args.ToString());
-  else RunCustomHandlers(args);
+  if (args.key.empty())
+    Log::Error("Unable to handle exception {0}", args.ToString());
+  else
+    RunCustomHandlers(args);
   const ExceptionsEntry& entry = *args.exceptionEntry;
   if (entry.CheckIsCritical() && !args.processed) CriticalExceptionReceived.SafeInvoke();
   if (!args.processed || entry.ShowHandled >= 1) RunDefaultHandlers(args);
@@ -97,7 +100,8 @@ void ExceptionsManager::TryFindEntry(ExceptionArgs& args) {
   const Content& content = *context->content;
   if (args.Id > 0) {
     if (const auto row = content.TryGet<ExceptionsEntry>(args.Id)) {
-      args.exceptionEntry = std::static_pointer_cast<const ExceptionsEntry>(row->shared_from_this());
+      args.exceptionEntry =
+          std::static_pointer_cast<const ExceptionsEntry>(row->shared_from_this());
       args.key = row->Title;
       return;
     }

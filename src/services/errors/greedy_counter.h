@@ -7,8 +7,8 @@
 
 namespace zavudu {
 
-/// Counts occurrences until `criticalAmount` is reached. Every `duration` seconds of real time since
-/// `Start` the count drops by one; with no duration it never drops. Safe on any thread.
+/// Counts occurrences until `criticalAmount` is reached. Every `duration` seconds of real time
+/// since `Start` the count drops by one; with no duration it never drops. Safe on any thread.
 class GreedyCounter {
  public:
   GreedyCounter(int criticalAmount, float duration);

@@ -4,7 +4,7 @@ namespace zavudu {
 
 class TypeRegistry;
 
-/// Adds the switches of error reporting.
+/// Adds the switches and developer methods of error reporting.
 void RegisterErrors(TypeRegistry& registry);
 
 }  // namespace zavudu

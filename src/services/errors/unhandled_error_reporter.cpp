@@ -74,27 +74,32 @@ void UnhandledErrorReporter::DisposeIfInitialized() {
   engine::console::RemoveListener({this, &UnhandledErrorReporter::OnLogMessageReceived});
 }
 
-void UnhandledErrorReporter::OnLogMessageReceived(engine::LogLevel level, std::string_view message) {
+void UnhandledErrorReporter::OnLogMessageReceived(engine::LogLevel level,
+                                                  std::string_view message) {
   ErrorSender* sender = sender_.Get();
-  if (!sender || Log::Processing() || level == engine::LogLevel::Info || IgnoreMessage(message)) return;
+  if (!sender || Log::Processing() || level == engine::LogLevel::Info || IgnoreMessage(message))
+    return;
   const bool warning = level == engine::LogLevel::Warning;
-  ExceptionArgs args{.key = message.find(kOutOfMemory) != std::string_view::npos
-                                ? ExcMap::OUT_OF_MEMORY
-                                : (warning ? ExcMap::UNHANDLED_ENGINE_WARNING
-                                           : ExcMap::UNHANDLED_ENGINE_ERROR),
-                     .resultTitle = std::string(message),
-                     .validForStatistics = true,
-                     .attachLog = true};
+  ExceptionArgs args{
+      .key = message.find(kOutOfMemory) != std::string_view::npos
+                 ? ExcMap::OUT_OF_MEMORY
+                 : (warning ? ExcMap::UNHANDLED_ENGINE_WARNING : ExcMap::UNHANDLED_ENGINE_ERROR),
+      .resultTitle = std::string(message),
+      .validForStatistics = true,
+      .attachLog = true};
   if (content_) {
     for (const auto row : content_->GetMap<ExceptionsEntry>()) {
       if (row->Title != args.key) continue;
-      args.exceptionEntry = std::static_pointer_cast<const ExceptionsEntry>(row->shared_from_this());
+      args.exceptionEntry =
+          std::static_pointer_cast<const ExceptionsEntry>(row->shared_from_this());
       break;
     }
   }
   const auto line = "{0} logString:{1} logType:{2} stacktrace:{3}";
-  if (warning) Log::Warning(line, args.ToString(), message, TypeName(level), args.resultMessage);
-  else Log::Error(line, args.ToString(), message, TypeName(level), args.resultMessage);
+  if (warning)
+    Log::Warning(line, args.ToString(), message, TypeName(level), args.resultMessage);
+  else
+    Log::Error(line, args.ToString(), message, TypeName(level), args.resultMessage);
   if (IsNetworkError(message)) return;
   sender->TryReport(args);
 }

@@ -68,5 +68,18 @@ TEST_F(AnimatorLayerHolderTest, BundlesWithoutWhatALayerNeedsAreReported) {
   EXPECT_TRUE(layer.clips.empty());
 }
 
+TEST_F(AnimatorLayerHolderTest, MetadataWithoutALayerOrWithAStateBeyondTheClipsIsRefused) {
+  for (const char* meta : {R"({"clips": [{"name": "idle"}]})", R"({"layers": []})",
+                           R"({"layers": [{"states": [{"name": "idle", "clip": 1}]}],
+                               "clips": [{"name": "idle"}]})"}) {
+    SCOPED_TRACE(meta);
+    EXPECT_THROW(AnimatorData::Parse(meta), engine::DataError);
+  }
+  const AnimatorData data = AnimatorData::Parse(
+      R"({"layers": [{"states": [{"name": "idle", "clip": 0}, {"name": "none", "clip": -1}]}],
+          "clips": [{"name": "idle"}]})");
+  EXPECT_EQ(data.layers[0].states.size(), 2u);
+}
+
 }  // namespace
 }  // namespace zavudu::testing

@@ -103,6 +103,18 @@ TEST_F(MobViewTest, TheClipsOfTheAnimationBundleArePlayable) {
   EXPECT_TRUE(view.animatorModel->ApplyRootMotion());
 }
 
+TEST_F(MobViewTest, ARequestPlayedAgainRelaysEachEventOnce) {
+  LoadAndWait(*mob_);
+  AnimatorStatesController& animator = *mob_->View()->animatorController;
+  int contacts = 0;
+  const Subscription heard = animator.OnAnimationEvent.Subscribe(
+      this, [&](const std::string& name) { contacts += name == "contact"; });
+  const auto request = std::make_shared<AnimationArgs>("attack1");
+  for (int play = 0; play < 3; ++play) ASSERT_TRUE(mob_->Play(request));
+  request->InvokeEvent("contact");
+  EXPECT_EQ(contacts, 1);
+}
+
 TEST_F(MobViewTest, AReloadBuildsAgainFromTheFilesItHas) {
   LoadAndWait(*mob_);
   const int requested = requests_;

@@ -31,8 +31,8 @@ TEST_F(ScaleTableModelTest, ClampsLevelsToTheValuesOfALine) {
   const ScaleTableModel model = Parse("\xEF\xBB\xBFhp,10,12.5,15\r\n\r\nempty\n");
   const ScaleEntry* hp = model.TryGetEntry("hp");
   ASSERT_NE(hp, nullptr);
-  for (const auto& [level, value] : {std::pair(1, 10.f), {2, 12.5f}, {3, 15.f}, {7, 15.f},
-                                     {0, 10.f}, {-3, 10.f}}) {
+  for (const auto& [level, value] :
+       {std::pair(1, 10.f), {2, 12.5f}, {3, 15.f}, {7, 15.f}, {0, 10.f}, {-3, 10.f}}) {
     EXPECT_FLOAT_EQ(hp->GetClamped(level), value) << level;
   }
   EXPECT_FLOAT_EQ(model.TryGetEntry("empty")->GetClamped(1), 0);
@@ -61,7 +61,8 @@ TEST_F(ScaleTableModelTest, KeepsTheLinesBeforeAFailure) {
   const auto reports = TakeReports();
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].key, "RUNTIME_ERROR");
-  EXPECT_EQ(reports[0].title, "Unable to read scale table ScaleTableEntry: AdminTitle: Mobs; Id: 4;");
+  EXPECT_EQ(reports[0].title,
+            "Unable to read scale table ScaleTableEntry: AdminTitle: Mobs; Id: 4;");
   EXPECT_NE(model.TryGetEntry("gold"), nullptr);
   EXPECT_EQ(model.TryGetEntry("last"), nullptr);
 }

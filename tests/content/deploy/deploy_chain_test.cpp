@@ -11,6 +11,7 @@
 #include "content/tables/content_tables.h"
 #include "core/config/project_configs.h"
 #include "core/config/server_config.h"
+#include "core/versions/version_model.h"
 #include "core/versions/version_util.h"
 #include "engine/data/data_node.h"
 #include "engine/files/files.h"
@@ -30,19 +31,23 @@ std::string LanguageFile() {
 
 }  // namespace
 
-DeployChainTest::DeployChainTest() : server_(std::make_unique<engine::testing::LoopbackServer>()) {
+DeployChainTest::DeployChainTest()
+    : server_(std::make_unique<engine::testing::LoopbackServer>()), host_(server_->Url("")) {
   Configure();
 }
 
-DeployChainTest::~DeployChainTest() { queue_.reset(); }
+DeployChainTest::~DeployChainTest() {
+  queue_.reset();
+  for (const std::string& key : TakeReportKeys()) ADD_FAILURE() << "An untaken report " << key;
+}
 
 void DeployChainTest::Configure() {
   WriteResource("LangIdMap.json",
                 R"({"entries": [{"engineLangId": "en", "target": "en", "supported": true}]})");
   ServerConfigData prod{.Server = "Prod",
-                        .versionUrls = {server_->Url("/versions.info")},
-                        .versionURL = server_->Url("/v2/"),
-                        .contentURL = server_->Url("/hosting/")};
+                        .versionUrls = {host_ + "/versions.info"},
+                        .versionURL = host_ + "/v2/",
+                        .contentURL = host_ + "/hosting/"};
   ProjectConfigs::Set(ServerConfig{.Configs = {prod}});
 }
 
@@ -69,15 +74,17 @@ void DeployChainTest::Package(std::string_view version, std::string_view content
 
 void DeployChainTest::Host(std::string_view deploy, std::string_view deployMin,
                            std::string_view content) {
-  server_->Serve("/versions.info",
-                 {.body = Format(R"({"deploy": "{0}", "deploy_min": "{1}", "content_urls": ["{2}"]})",
-                                 deploy, deployMin, server_->Url("/hosting/"))});
+  server_->Serve(
+      "/versions.info",
+      {.body = Format(R"({"deploy": "{0}", "deploy_min": "{1}", "content_urls": ["{2}"]})", deploy,
+                      deployMin, server_->Url("/hosting/"))});
   server_->Serve("/hosting/" + VersionUtil::GetSettingsUrl(deploy), {.body = JsonToAmf(content)});
   server_->Serve("/hosting/" + VersionUtil::GetSettingsUrl(deploy, "en", ""),
                  {.body = LanguageFile()});
 }
 
 void DeployChainTest::Start() {
+  root_->GetSharedObject<VersionModel>();
   permanent_->GetSharedObject<OnlineChecker>();
   permanent_->events.Subscribe<DeployLoaded>(this, [this] { ++loaded_; });
   permanent_->events.Subscribe<DeployLoadStopped>(this, [this] { ++stopped_; });
@@ -101,6 +108,16 @@ void DeployChainTest::Restart() {
   RegisterAssets(Registry());
   permanent_->content = std::make_shared<Content>();
   Configure();
+}
+
+std::vector<std::string> DeployChainTest::TakeReportKeys() {
+  std::vector<std::string> keys;
+  for (const ExceptionArgs& report : TakeReports()) {
+    if (!report.title.starts_with("Attempt to load file from remote on release")) {
+      keys.push_back(report.key);
+    }
+  }
+  return keys;
 }
 
 int32_t DeployChainTest::PackLevel() {

@@ -31,8 +31,12 @@ class DeployChainTest : public ContentTest {
   void Restart();
 
   int32_t PackLevel();
+  /// Without the notices of a retail build that a file came from the hostings.
+  std::vector<std::string> TakeReportKeys();
 
   std::unique_ptr<engine::testing::LoopbackServer> server_;
+  /// The server's address, which stays when the server is gone.
+  const std::string host_;
   std::unique_ptr<TaskQueue> queue_;
   int loaded_ = 0;
   int stopped_ = 0;

@@ -142,7 +142,8 @@ class ScenePatchTest : public ContentTest {
 
 TEST_F(ScenePatchTest, SetsMembersOfComponentsAndObjectsByName) {
   lamp_->levels = {0, 0, 0};
-  Apply(ActiveScene(), R"({"Hall": {"Lamp": {"Lamp": {"on": true, "power": 2.5, "levels": [1, "", 3]}},
+  Apply(ActiveScene(),
+        R"({"Hall": {"Lamp": {"Lamp": {"on": true, "power": 2.5, "levels": [1, "", 3]}},
                                     "#2": {"active": false, "name": "Shutter"}},
                            "Hall/Door": {"tag": "exit"}})");
   EXPECT_TRUE(lamp_->on);

@@ -5,12 +5,15 @@
 #include "engine/loop/time.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "gameplay/states/context_holder_component.h"
 #include "gameplay/states/context_states.h"
 #include "gameplay/states/game_state_conditions.h"
 #include "gameplay/states/game_states_utils.h"
 #include "gameplay/states/register_states.h"
 #include "support/rules/tables_test.h"
+#include "ui/framework/elements/ui_main_hierarchy.h"
+#include "ui/framework/views.h"
 
 namespace zavudu::testing {
 namespace {
@@ -78,6 +81,46 @@ TEST_F(GameStatePartsTest, DestroyingTheHolderDisposesAllButTheBottomContext) {
   Step();
   EXPECT_FALSE(level);
   EXPECT_TRUE(permanent_);
+}
+
+TEST_F(GameStatePartsTest, TheBlackScreenFadesOnUnscaledTimeAndHidesWhenGone) {
+  engine::SceneObject& ui = engine::SceneObject::Create("MainUi");
+  auto& main = ui.AddComponent<UIMainHierarchy>();
+  engine::SceneObject& black = engine::SceneObject::Create("Black", &ui);
+  auto& image = black.AddComponent<engine::RawImage>();
+  image.SetAlpha(0);
+  black.SetActive(false);
+  main.BlackScreen.object = &black;
+  engine::time::SetScale(0);
+  engine::BehaviourTree& tree = Run(R"({"type": "Sequence", "children": [
+    {"type": "BlackScreenGameState", "enabled": true, "visible": true, "duration": 0.5},
+    {"type": "BlackScreenGameState", "enabled": true, "visible": false, "duration": 0.5,
+     "dontWait": true}]})");
+  Step(2);
+  EXPECT_TRUE(black.ActiveSelf());
+  EXPECT_GT(image.Alpha(), 0);
+  EXPECT_LT(image.Alpha(), 1);
+  StepSeconds(0.6);
+  EXPECT_FALSE(tree.IsRunning());
+  EXPECT_FALSE(black.ActiveSelf()) << "the fade-out is cut short and hidden at once";
+  engine::time::SetScale(1);
+}
+
+TEST_F(GameStatePartsTest, TheOnlineLockStaysUntilTheConnectionReturns) {
+  const Ref<OnlineModel> online = permanent_->GetSharedObject<OnlineModel>();
+  online->hasInternetConnection.Set(false);
+  engine::SceneObject& ui = engine::SceneObject::Create("MainUi");
+  auto& main = ui.AddComponent<UIMainHierarchy>();
+  engine::SceneObject& message = engine::SceneObject::Create("Message", &ui);
+  message.AddComponent<UIMessageWindowHierarchy>();
+  message.SetActive(false);
+  main.MessageWindow.object = &message;
+  engine::BehaviourTree& tree = Run(R"({"type": "GameLockedState"})");
+  Step(2);
+  EXPECT_FALSE(tree.IsRunning()) << "it does not wait";
+  EXPECT_TRUE(message.ActiveSelf());
+  online->hasInternetConnection.Set(true);
+  EXPECT_FALSE(message.ActiveSelf());
 }
 
 TEST_F(GameStatePartsTest, WaitingForTheConnectionEndsWithTheCheckInterval) {

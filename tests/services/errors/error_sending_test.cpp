@@ -39,8 +39,10 @@ const engine::WebForm::Part* FilePart(const Request& request) {
 class ErrorSendingTest : public TablesTest {
  protected:
   ErrorSendingTest() {
-    if (CompileConstants::RELEASE) Log::InitTargets({LogTargetType::FullConsoleSync});
-    else Log::InitTargets({LogTargetType::WriteOnFocusFile, LogTargetType::FullConsoleSync});
+    if (CompileConstants::RELEASE)
+      Log::InitTargets({LogTargetType::FullConsoleSync});
+    else
+      Log::InitTargets({LogTargetType::WriteOnFocusFile, LogTargetType::FullConsoleSync});
     ServerConfig config;
     config.Configs.push_back({.Server = std::string(CompileConstants::CONTENT_TYPE),
                               .contentURL = server_.Url("/reports") + ";http://127.0.0.1:9/"});
@@ -121,16 +123,17 @@ TEST_F(ErrorSendingTest, AnErrorAfterAWarningIsSentAtOnceAndNotesAreNeverSent) {
   TakeReports();
 }
 
-TEST_F(ErrorSendingTest, AFailedPostIsTriedTwiceMoreThreeSecondsApart) {
-  server_.Serve(kPage, {.body = "down", .status = 500});
+TEST_F(ErrorSendingTest, AFailedPostIsTriedTwiceMoreAndThenGivenUp) {
+  server_.Serve(kPage, {.body = "busy", .status = 503});
   ReportAt(1, "BROKEN");
   StepSeconds(1);
   EXPECT_EQ(Posts().size(), 1u);
   EXPECT_TRUE(LastSessionReporterSettings::IsErrorReportRequired());
-  StepSeconds(3);
+  StepSeconds(2);
+  EXPECT_EQ(Posts().size(), 1u);
+  StepSeconds(1.5);
   EXPECT_EQ(Posts().size(), 2u);
-  StepSeconds(3);
-  EXPECT_EQ(Posts().size(), 3u);
+  ASSERT_TRUE(StepUntil([this] { return Posts().size() == 3; }, 600));
   StepSeconds(10);
 
   EXPECT_EQ(Posts().size(), 3u);

@@ -31,9 +31,8 @@ class ExceptionsManagerTest : public TablesTest {
   ExceptionsManagerTest() {
     LoadContent(kRows);
     manager_ = permanent_->shared.Add<ExceptionsManager>();
-    manager_->ExceptionReceived.Subscribe(this, [this](ExceptionArgs args) {
-      received_.push_back(std::move(args));
-    });
+    manager_->ExceptionReceived.Subscribe(
+        this, [this](ExceptionArgs args) { received_.push_back(std::move(args)); });
   }
 
   /// The log lines of the manager's verdicts, without their prefixes.
@@ -191,13 +190,11 @@ TEST_F(ExceptionsManagerTest, ACriticalRowThatNobodyHandledRaisesTheCriticalEven
 
 TEST_F(ExceptionsManagerTest, AReportFromAnotherThreadReachesItsListenersOnTheMainThread) {
   std::vector<std::thread::id> seenOn;
-  manager_->ExceptionReceived.Subscribe(this, [&seenOn](ExceptionArgs) {
-    seenOn.push_back(std::this_thread::get_id());
-  });
+  manager_->ExceptionReceived.Subscribe(
+      this, [&seenOn](ExceptionArgs) { seenOn.push_back(std::this_thread::get_id()); });
   int raised = 0;
-  root_->events.Subscribe<ExceptionGlobalEvent>(this, [&raised] {
-    raised += ExceptionGlobalEvent::args.key == "TARGET";
-  });
+  root_->events.Subscribe<ExceptionGlobalEvent>(
+      this, [&raised] { raised += ExceptionGlobalEvent::args.key == "TARGET"; });
 
   std::thread([] { Exc::Report("TARGET"); }).join();
   EXPECT_TRUE(seenOn.empty());

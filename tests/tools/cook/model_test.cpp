@@ -66,6 +66,23 @@ TEST_F(CookModelTest, AFigureComesBackPlacedColouredAndMoving) {
   EXPECT_TRUE(engine::testing::Near(clip.rootMotion.Sample(1), {0, 0, 3.5f}));
 }
 
+TEST_F(CookModelTest, AnIncludedGroupGivesItsPartsInPlace) {
+  Author({{"resources/_limbs.model.json", R"({"params": {"tint": "#00ff00"}, "parts": [
+              {"shape": "Box", "size": 0.1, "color": "$tint"},
+              {"parts": [{"shape": "Box", "size": 0.1, "position": [0, 2, 0], "color": "$tint"}]}]})"},
+          {"resources/figure.model.json", R"({"parts": [
+              {"shape": "Box", "size": 0.1, "position": [0, -2, 0], "color": "#ff0000"},
+              {"include": "_limbs", "with": {"tint": "#0000ff"}}]})"}});
+  const auto model = Cooked("resources/figure");
+  ASSERT_EQ(model->meshes.size(), 1u);
+  const engine::Mesh& body = *model->meshes[0];
+  ASSERT_EQ(body.positions.size(), 3 * 12 * 3u);
+  EXPECT_NEAR(body.bounds.min.y, -2.05f, 1e-4f);
+  EXPECT_NEAR(body.bounds.max.y, 2.05f, 1e-4f);
+  EXPECT_EQ(body.colors.front().r, 255);
+  EXPECT_EQ(body.colors.back().b, 255);
+}
+
 TEST_F(CookModelTest, EveryFaultNamesItsPlace) {
   Author({{"resources/a.model.json", R"({"parts": [{"shape": "Box", "bone": "Arm"}]})"},
           {"resources/b.model.json", R"({"parts": [{"shape": "Blob"}]})"},

@@ -53,7 +53,7 @@ class MarloLevelFailed : public RulesTest,
         WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
     }
     const std::string texts =
-        ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "embedded_ui.json");
+        ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
     LoadRules(R"("lang_texts": )" + texts + R"(,
       "ui_element": [{"id": 1, "tech_title": "LEVEL_FAILED"}],
       "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
@@ -124,11 +124,11 @@ class MarloLevelFailed : public RulesTest,
 TEST_P(MarloLevelFailed, AFirstDeathOffersTheRestoreAndTheRestoreBringsTheHeroBack) {
   Open(0, 0);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, false, true}));
-  EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/Restore"), "Bring back");
-  EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/GiveUp"), "Give up the stage");
+  EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/Restore"), "Revive");
+  EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/GiveUp"), "Leave now and this stage's progress is lost.");
   EXPECT_EQ(LabelOf("MarloLevelFailed/Header/Stage"), "Stage 1");
   EXPECT_EQ(LabelOf("MarloLevelFailed/Header/Wave"), "Harbour gate");
-  EXPECT_EQ(LabelOf("MarloLevelFailed/Result"), "Wave failed");
+  EXPECT_EQ(LabelOf("MarloLevelFailed/Result"), "Stage failed");
   Draw("marlo_level_failed_restore");
   engine::testing::Tap(*Part("MarloLevelFailed/Buttons/Restore").GetComponent<engine::Button>());
   EXPECT_EQ(Hero().Restores(), 1);
@@ -138,7 +138,7 @@ TEST_P(MarloLevelFailed, AFirstDeathOffersTheRestoreAndTheRestoreBringsTheHeroBa
 TEST_P(MarloLevelFailed, ADeathAfterARestoreLeavesOnlyGivingUpAndALivingHeroMayGiveUpToo) {
   Open(0, 1);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, true, false}));
-  EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/Main"), "Give up the stage");
+  EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/Main"), "Leave now and this stage's progress is lost.");
   Draw("marlo_level_failed_fatal");
   Open(0.5, 0);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, false, true}));

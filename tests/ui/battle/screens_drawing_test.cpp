@@ -57,7 +57,7 @@ class BattleScreens : public TablesTest, public ::testing::WithParamInterface<en
         WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
     }
     const std::string texts =
-        ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "embedded_ui.json");
+        ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
     LoadContent(R"({"lang_texts": )" + texts +
                 R"(, "ui_element": [{"id": 1, "tech_title": "WAVE_COUNTDOWN"}],
                       "money": [{"id": 2, "title": "Bucks"}],
@@ -104,7 +104,7 @@ TEST_P(BattleScreens, TheWaveCountdownShowsItsTextsAndNumbers) {
   Step();
   const auto view = screen.GetComponentInChildren<UIWaveCountdownHierarchy>();
   EXPECT_EQ(view->waveText->GetText(), "Wave");
-  EXPECT_EQ(view->incomingText->GetText(), "Enemies incoming");
+  EXPECT_EQ(view->incomingText->GetText(), "Incoming!");
   EXPECT_EQ(view->timer->GetText(), "3");
   Draw("wave_countdown_3");
   StepSeconds(1.6);
@@ -133,7 +133,7 @@ TEST_P(BattleScreens, TheClaimBlockOffersTheAdOrThePlainClaim) {
     EXPECT_EQ(part("Claim")->Object().ActiveSelf(), !offer);
     EXPECT_EQ(part("NoThanks")->Object().ActiveSelf(), offer);
     EXPECT_EQ(part("Claim")->Label->GetText(), "Next");
-    EXPECT_EQ(part("NoThanks")->Label->GetText(), "No thanks");
+    EXPECT_EQ(part("NoThanks")->Label->GetText(), "No, thanks");
     claim.Dispose();
     screen.Destroy();
     Step();
@@ -194,7 +194,7 @@ TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
   const auto view = screen.GetComponentInChildren<UIWaveCompleteHierarchy>();
   EXPECT_EQ(view->header->OptionalTitle->GetText(), "Stage 1");
   EXPECT_EQ(view->header->Title->GetText(), "Wave 3");
-  EXPECT_EQ(view->header->ResultLabel->GetText(), "Complete");
+  EXPECT_EQ(view->header->ResultLabel->GetText(), "Stage clear!");
   EXPECT_EQ(view->levelReward[0]->GetText(), "+120");
   EXPECT_FALSE(view->levelReward[1]->Object().ActiveSelf());
   Draw("wave_complete");
@@ -204,7 +204,7 @@ TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
   EXPECT_FALSE(stage->stageButtons->BlocksRaycasts());
   StepSeconds(1.5);
   EXPECT_TRUE(stage->stageButtons->BlocksRaycasts());
-  EXPECT_EQ(stage->unlockedLabel->GetText(), "Stage 2 unlocked");
+  EXPECT_EQ(stage->unlockedLabel->GetText(), "Stage 2 unlocked!");
   EXPECT_EQ(stage->levelTitleLabel->GetText(), "Old town");
   EXPECT_FALSE(stage->dummyIcon->lockObject->ActiveSelf());
   EXPECT_TRUE(stage->chapterProgress->sectors[2]->cross->Object().ActiveSelf() == false);

@@ -1,5 +1,7 @@
 #include "cook/convert/model_recipe.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -282,13 +284,33 @@ class ModelBuilder {
   std::map<std::string, int> meshes_;
 };
 
+/// A part that lists `parts` of its own is a group, which stands for them: so an included file can
+/// give several parts at once.
+void FlattenGroups(DataNode& parts) {
+  if (!parts.IsList()) return;
+  std::vector<DataNode> flat;
+  for (DataNode& part : parts.Items()) {
+    DataNode* members = part.IsMap() ? part.Find("parts") : nullptr;
+    if (!members) {
+      flat.push_back(std::move(part));
+      continue;
+    }
+    FlattenGroups(*members);
+    std::ranges::move(members->Items(), std::back_inserter(flat));
+  }
+  parts.Items() = std::move(flat);
+}
+
 }  // namespace
 
 std::string CookModel(const engine::AssetFile& file) {
-  const DataNode document = ExpandDocument(file.ReadJson(), file.source, ".model.json");
+  DataNode document = ExpandDocument(file.ReadJson(), file.source, ".model.json");
+  if (DataNode* parts = document.IsMap() ? document.Find("parts") : nullptr) FlattenGroups(*parts);
   const auto recipe = engine::ReadValue<Recipe>(document);
   if (recipe.bones.size() > 64) document.Fail("a model has at most 64 bones");
-  if (recipe.parts.empty()) document.Fail("a model has parts");
+  if (recipe.parts.empty() && recipe.nodes.empty() && recipe.clips.empty()) {
+    document.Fail("a model has parts, objects or clips");
+  }
   return WriteGlb(ModelBuilder(recipe, document).Build());
 }
 

@@ -1,34 +1,71 @@
 #include <stdexcept>
 
 #include "core/context/context.h"
+#include "core/errors/exception_args.h"
 #include "drive_session.h"
 #include "scenario.h"
+#include "ui/framework/consent/gdpr_controller.h"
 
-// Starts the game and watches start-up settle: the first frame, then two seconds of it running.
+// Starts the game and plays its first screens: the loading screen, then the consent screen, whose
+// box is ticked and whose button is pressed; on a later start the consent is remembered and not
+// asked again. The fact "consent" says which: "given" or "remembered".
 
 namespace zavudu::drive::scenarios {
 namespace {
 
-constexpr int kSettleFrames = 120;
+/// Frames to watch the game after consent, for anything that goes wrong late.
+constexpr int kSettleFrames = 60;
 
 class Boot final : public Scenario {
  public:
-  void Begin(DriveSession& session) override {
-    if (!session.Game().Permanent()) throw std::runtime_error("start-up built no \"Permanent\"");
-  }
-
   ScenarioStep Update(DriveSession& session) override {
     if (frames_++ == 0) {
-      session.Shot("boot-1-start");
+      session.Shot("boot-1-loading");
       return ScenarioStep::Progress;
     }
-    if (frames_ < kSettleFrames) return ScenarioStep::Waiting;
-    session.Shot("boot-2-settled");
-    return ScenarioStep::Done;
+    if (!consent_.empty()) return Settle(session);
+    const Ref<Context> permanent = session.Game().Permanent();
+    const Ref<GDPRController> gdpr =
+        permanent ? permanent->TryGetSharedObject<GDPRController>() : nullptr;
+    if (!gdpr) return ScenarioStep::Waiting;
+    if (const Ref<UIGDPRHierarchy> screen = gdpr->Hierarchy()) {
+      Consent(session, *screen);
+      consent_ = "given";
+    } else {
+      consent_ = "remembered";
+    }
+    if (!GDPRController::Accepted()) throw std::runtime_error("the consent was not taken");
+    return ScenarioStep::Progress;
+  }
+
+  /// The packaged content has no sprite atlas yet, which its load task reports.
+  bool Expects(const ExceptionArgs& report) const override {
+    return report.title == "No bundle for the sprite atlas";
+  }
+
+  std::vector<std::pair<std::string, std::string>> Facts() const override {
+    return {{"consent", consent_}};
   }
 
  private:
+  void Consent(DriveSession& session, UIGDPRHierarchy& screen) {
+    session.Step();
+    session.Shot("boot-2-consent");
+    session.Tap(*screen.toggle, "the consent box");
+    if (!screen.toggle->IsOn()) throw std::runtime_error("the consent box did not tick");
+    session.Shot("boot-3-ticked");
+    session.Tap(*screen.acceptButton, "the continue button");
+  }
+
+  ScenarioStep Settle(DriveSession& session) {
+    if (++settled_ < kSettleFrames) return ScenarioStep::Waiting;
+    session.Shot("boot-4-" + consent_);
+    return ScenarioStep::Done;
+  }
+
   int frames_ = 0;
+  int settled_ = 0;
+  std::string consent_;
 };
 
 }  // namespace
