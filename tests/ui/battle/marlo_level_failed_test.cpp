@@ -52,8 +52,7 @@ class MarloLevelFailed : public RulesTest,
       if (entry.is_regular_file())
         WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
     }
-    const std::string texts =
-        ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
+    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
     LoadRules(R"("lang_texts": )" + texts + R"(,
       "ui_element": [{"id": 1, "tech_title": "LEVEL_FAILED"}],
       "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
@@ -125,7 +124,8 @@ TEST_P(MarloLevelFailed, AFirstDeathOffersTheRestoreAndTheRestoreBringsTheHeroBa
   Open(0, 0);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, false, true}));
   EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/Restore"), "Revive");
-  EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/GiveUp"), "Leave now and this stage's progress is lost.");
+  EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/GiveUp"),
+            "Leave now and this stage's progress is lost.");
   EXPECT_EQ(LabelOf("MarloLevelFailed/Header/Stage"), "Stage 1");
   EXPECT_EQ(LabelOf("MarloLevelFailed/Header/Wave"), "Harbour gate");
   EXPECT_EQ(LabelOf("MarloLevelFailed/Result"), "Stage failed");
@@ -138,7 +138,8 @@ TEST_P(MarloLevelFailed, AFirstDeathOffersTheRestoreAndTheRestoreBringsTheHeroBa
 TEST_P(MarloLevelFailed, ADeathAfterARestoreLeavesOnlyGivingUpAndALivingHeroMayGiveUpToo) {
   Open(0, 1);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, true, false}));
-  EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/Main"), "Leave now and this stage's progress is lost.");
+  EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/Main"),
+            "Leave now and this stage's progress is lost.");
   Draw("marlo_level_failed_fatal");
   Open(0.5, 0);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, false, true}));

@@ -56,8 +56,7 @@ class BattleScreens : public TablesTest, public ::testing::WithParamInterface<en
       if (entry.is_regular_file())
         WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
     }
-    const std::string texts =
-        ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
+    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
     LoadContent(R"({"lang_texts": )" + texts +
                 R"(, "ui_element": [{"id": 1, "tech_title": "WAVE_COUNTDOWN"}],
                       "money": [{"id": 2, "title": "Bucks"}],
