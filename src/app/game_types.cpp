@@ -22,6 +22,7 @@
 #include "services/errors/register_errors.h"
 #include "services/settings/sound_settings.h"
 #include "tables/register_tables.h"
+#include "ui/battle/register_ui_battle.h"
 #include "ui/framework/register_ui_framework.h"
 
 namespace zavudu {
@@ -46,6 +47,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterInventory(registry);
   RegisterCity(registry);
   RegisterMenu(registry);
+  RegisterUiBattle(registry);
   registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   registry.Add<ILevelWiring, LevelWiring>();
   OrderGameRegistry(registry);
@@ -67,6 +69,7 @@ void RegisterGameComponents() {
   RegisterShootingComponents(catalog, trees);
   RegisterMenuComponents(catalog);
   RegisterCityComponents(catalog);
+  RegisterUiBattleComponents(catalog);
 }
 
 }  // namespace zavudu
