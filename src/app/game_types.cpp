@@ -17,6 +17,7 @@
 #include "model/register_model.h"
 #include "services/errors/register_errors.h"
 #include "services/settings/sound_settings.h"
+#include "shop/register_shop.h"
 #include "tables/register_tables.h"
 #include "ui/framework/register_ui_framework.h"
 
@@ -37,6 +38,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterMobs(registry);
   RegisterEnergy(registry);
   RegisterInventory(registry);
+  RegisterShop(registry);
   registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   OrderGameRegistry(registry);
   return registry;
