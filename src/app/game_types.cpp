@@ -18,6 +18,7 @@
 #include "services/errors/register_errors.h"
 #include "services/settings/sound_settings.h"
 #include "shop/register_shop.h"
+#include "shop/widgets/register_widgets.h"
 #include "tables/register_tables.h"
 #include "ui/framework/register_ui_framework.h"
 
@@ -55,6 +56,7 @@ void RegisterGameComponents() {
   RegisterAiTasks(trees);
   RegisterSceneComponents(catalog);
   RegisterMobComponents(catalog);
+  RegisterWidgetViews(catalog);
 }
 
 }  // namespace zavudu

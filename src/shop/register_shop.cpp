@@ -9,11 +9,13 @@
 #include "shop/offers/zavudu_offers_migration_logic.h"
 #include "shop/shop_executor_addon.h"
 #include "shop/subscriptions/zavudu_subscription_controller.h"
+#include "shop/widgets/register_widgets.h"
 
 namespace zavudu {
 
 void RegisterShop(TypeRegistry& registry) {
   RegisterConditions(registry);
+  RegisterWidgets(registry);
   registry.Add<IConditionalObjectProvider, OffersConditionsObjectProvider>();
   registry.Add<IConditionalObjectProvider, ShopItemsConditionalObjectProvider>();
   registry.Add<IMigrationLogic, ZavuduOffersMigrationLogic>();

@@ -101,9 +101,9 @@ TEST_F(OffersManager, ShownOffersWaitForMarkingAndTheStore) {
   Run(ActivateOfferCommand{.id = 12, .shopItemId = 7});
   EXPECT_EQ(LevelStart(), 0);
   Offers().MarkForPresentation(12);
-  Store().ready = false;
+  Products().ready = false;
   EXPECT_EQ(LevelStart(), 0);
-  Store().ready = true;
+  Products().ready = true;
   EXPECT_EQ(LevelStart(), 12);
 }
 

@@ -21,6 +21,15 @@ ShopTest::ShopTest() {
 
 void ShopTest::StartShop(std::string_view tables) {
   LoadRules(tables);
+  StartServices();
+}
+
+void ShopTest::StartShopContent(std::string_view content) {
+  LoadContent(content);
+  StartServices();
+}
+
+void ShopTest::StartServices() {
   store_ = permanent_->shared.AddAlias<TestStore, IStoreService>();
   ConditionsModuleController::Execute(*permanent_);
   permanent_->shared.Add<ZavuduOffersManager>();

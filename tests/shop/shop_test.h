@@ -36,12 +36,14 @@ class ShopTest : public RulesTest {
 
   /// Loads the tables, then starts the services and raises `GameLoadedGlobalEvent`.
   void StartShop(std::string_view tables);
+  /// The same with a whole content object in place of `LoadRules`.
+  void StartShopContent(std::string_view content);
   /// Drops the offers manager and makes a new one, as a second launch does; the model and the
   /// local store stay.
   void RestartOffers();
 
   ZavuduOffersManager& Offers();
-  TestStore& Store() { return *store_; }
+  TestStore& Products() { return *store_; }
   std::shared_ptr<OfferSharedModel> OfferRecord(int32_t id) {
     return Model().GetNode<OfferSharedModel>(id);
   }
@@ -51,6 +53,8 @@ class ShopTest : public RulesTest {
   void SetLevelsComplete(int32_t levels);
 
  private:
+  void StartServices();
+
   Ref<TestStore> store_;
 };
 
