@@ -46,6 +46,7 @@
 #include "services/errors/log_reporter_controller.h"
 #include "services/errors/unhandled_error_reporter.h"
 #include "services/sdk/desktop_drivers.h"
+#include "shop/shop_startup.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/system/exception_dialog_controller.h"
@@ -125,6 +126,7 @@ void Executor::LoadPermanent() {
   permanent.shared.Add<AudioManager>();
   permanent.shared.Add<ScaleTablesManager>();
   ExecutorAddon::Awake(permanent);
+  ShopStartup::AddServices(permanent);
   StartDeployQueue();
 }
 
@@ -153,6 +155,7 @@ void Executor::HandleDeployLoaded() {
 
 void Executor::HandleGameLoaded() {
   Context& permanent = *permanentContext_;
+  ShopStartup::AddAfterAssets(permanent);
   if (permanent.shared.TryGet<GDPRController>()) return;
   permanent.shared.Add<GDPRController>();
 }

@@ -7,7 +7,6 @@
 #include "shop/model/shop_items_conditional_object_provider.h"
 #include "shop/offers/offers_conditions_object_provider.h"
 #include "shop/offers/zavudu_offers_migration_logic.h"
-#include "shop/shop_executor_addon.h"
 #include "shop/subscriptions/zavudu_subscription_controller.h"
 #include "shop/widgets/register_widgets.h"
 
@@ -19,7 +18,6 @@ void RegisterShop(TypeRegistry& registry) {
   registry.Add<IConditionalObjectProvider, OffersConditionsObjectProvider>();
   registry.Add<IConditionalObjectProvider, ShopItemsConditionalObjectProvider>();
   registry.Add<IMigrationLogic, ZavuduOffersMigrationLogic>();
-  registry.Add<ExecutorAddon, ShopExecutorAddon>();
   registry.Add<ILevelContextObject, ZavuduSubscriptionController>();
   registry.AddSwitches(
       "ShopDeveloperSettings",

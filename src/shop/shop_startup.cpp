@@ -1,4 +1,4 @@
-#include "shop/shop_executor_addon.h"
+#include "shop/shop_startup.h"
 
 #include "core/context/context.h"
 #include "shop/conditions/conditions_module_controller.h"
@@ -8,13 +8,13 @@
 
 namespace zavudu {
 
-void ShopExecutorAddon::Execute(Context& permanent) {
+void ShopStartup::AddServices(Context& permanent) {
   if (!permanent.TryGetSharedObject<IStoreService>())
     permanent.shared.AddAlias<DesktopStore, IStoreService>();
   ConditionsModuleController::Execute(permanent);
 }
 
-void ShopExecutorAddon::OnDeployLoaded(Context& permanent) {
+void ShopStartup::AddAfterAssets(Context& permanent) {
   if (!permanent.shared.TryGet<ZavuduOffersManager>()) permanent.shared.Add<ZavuduOffersManager>();
   permanent.GetSharedObject<ShopModel>();
 }
