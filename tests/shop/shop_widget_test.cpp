@@ -4,6 +4,7 @@
 #include "foundation/time/duration_text.h"
 #include "foundation/time/time_utils.h"
 #include "model/schema/shop_models.h"
+#include "model/shop/offer_commands.h"
 #include "shop/model/shop_events.h"
 #include "shop/widgets/shop_constructor_bonuses_component.h"
 #include "shop/widgets/shop_constructor_timers_component.h"
@@ -120,6 +121,63 @@ TEST_F(ShopWidget, ADailyOptionBoughtBeforeMidnightIsFreeAtMidnight) {
   SetNow(kMidnight);
   StepSeconds(1.1);
   EXPECT_TRUE(Interactable());
+}
+
+/// Item 7, a one-time offer item, sells in-app 1 for an hour at half its price of twice as much.
+constexpr std::string_view kDiscountItem = R"(
+  "shop_items": [{"id": 7, "platforms": 3}],
+  "inapps": [{"id": 1}],
+  "shop_item_inapps": [{"id": 1, "shop_item": 7, "inapp": 1, "timer": 3600, "old_price": 2}],
+  "lang_texts": {"Offer_DiscountLabel": "SAVE %amount%X"})";
+
+class DiscountWidget : public ShopTest {
+ protected:
+  DiscountWidget() {
+    StartShop(kDiscountItem);
+    Localisation::SetGetter(
+        Localisation::Translate::Unowned(&LoadLocaleDeployTask::LocalisationGetter));
+    Products().products[1] = {"$4.99", 4.99, "USD"};
+    root_.AddComponent<ShopWidgetHierarchy>();
+    view_ = &engine::SceneObject::Create("Discount", &root_).AddComponent<OfferDiscountHierarchy>();
+    view_->DiscountLabel =
+        &engine::SceneObject::Create("Label", &view_->Object()).AddComponent<engine::Text>();
+    view_->OldPriceLabel =
+        &engine::SceneObject::Create("Old", &view_->Object()).AddComponent<engine::Text>();
+    auto& timer = engine::SceneObject::Create("Timer", &view_->Object());
+    view_->TimerLabel = &engine::SceneObject::Create("Text", &timer).AddComponent<engine::Text>();
+  }
+  ~DiscountWidget() override {
+    if (widget_) widget_->Dispose();
+    Localisation::SetGetter({});
+  }
+  void MakeWidget() {
+    widget_ = std::make_unique<ShopWidgetConstructor>(ContentTest::Store().Get<ShopItemsEntry>(7),
+                                                      *permanent_,
+                                                      *root_.GetComponent<ShopWidgetHierarchy>());
+  }
+
+  engine::SceneObject& root_ = engine::SceneObject::Create("Widget");
+  OfferDiscountHierarchy* view_ = nullptr;
+  std::unique_ptr<ShopWidgetConstructor> widget_;
+};
+
+TEST_F(DiscountWidget, ADiscountShowsItsOldPriceAndCountsDownToNothing) {
+  Run(ActivateOfferCommand{.id = 1, .shopItemId = 7});
+  MakeWidget();
+  EXPECT_EQ(view_->DiscountLabel->GetText(), "SAVE 2X");
+  EXPECT_EQ(view_->OldPriceLabel->GetText(), "$9.98");
+  EXPECT_EQ(view_->TimerLabel->GetText(), TimeUtils::GetTimeLeft(3600, true));
+  SetNow(Now() + 4000);
+  StepSeconds(1.1);
+  EXPECT_EQ(view_->TimerLabel->GetText(), TimeUtils::GetTimeLeft(0, true));
+  EXPECT_TRUE(view_->OldPriceLabel->Object().ActiveSelf());
+}
+
+TEST_F(DiscountWidget, AnItemWithoutARecordShowsNoDiscount) {
+  MakeWidget();
+  EXPECT_FALSE(view_->DiscountLabel->Object().ActiveSelf());
+  EXPECT_FALSE(view_->OldPriceLabel->Object().ActiveSelf());
+  EXPECT_FALSE(view_->TimerLabel->Object().Parent()->ActiveSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
 #include "shop/widgets/shop_constructor_bonuses_component.h"
+#include "shop/widgets/shop_constructor_discount_component.h"
 #include "shop/widgets/shop_constructor_labels_component.h"
 #include "shop/widgets/shop_constructor_purchase_component.h"
 #include "shop/widgets/shop_constructor_timers_component.h"
@@ -11,6 +12,7 @@ namespace zavudu {
 
 void RegisterWidgets(TypeRegistry& registry) {
   registry.Add<IShopConstructorComponent, ShopConstructorBonusesComponent>();
+  registry.Add<IShopConstructorComponent, ShopConstructorDiscountComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorLabelsComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorPurchaseComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorTimersComponent>();
