@@ -53,6 +53,7 @@
 #include "services/errors/log_reporter_controller.h"
 #include "services/errors/unhandled_error_reporter.h"
 #include "services/sdk/desktop_drivers.h"
+#include "shop/shop_startup.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/system/exception_dialog_controller.h"
@@ -147,6 +148,7 @@ void Executor::LoadPermanent() {
   permanent.shared.Add<ScaleTablesManager>();
   permanent.shared.Add<FXManager>();
   ExecutorAddon::Awake(permanent);
+  ShopStartup::AddServices(permanent);
   StartDeployQueue();
 }
 
@@ -177,6 +179,7 @@ void Executor::HandleDeployLoaded() {
 
 void Executor::HandleGameLoaded() {
   Context& permanent = *permanentContext_;
+  ShopStartup::AddAfterAssets(permanent);
   if (permanent.shared.TryGet<GDPRController>()) return;
   permanent.shared.Add<ScenesManager>();
   Ref<GDPRController> consent = permanent.shared.Add<GDPRController>();

@@ -21,6 +21,8 @@
 #include "model/register_model.h"
 #include "services/errors/register_errors.h"
 #include "services/settings/sound_settings.h"
+#include "shop/register_shop.h"
+#include "shop/widgets/register_widgets.h"
 #include "tables/register_tables.h"
 #include "ui/battle/register_ui_battle.h"
 #include "ui/framework/register_ui_framework.h"
@@ -48,6 +50,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterCity(registry);
   RegisterMenu(registry);
   RegisterUiBattle(registry);
+  RegisterShop(registry);
   registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   registry.Add<ILevelWiring, LevelWiring>();
   OrderGameRegistry(registry);
@@ -70,6 +73,7 @@ void RegisterGameComponents() {
   RegisterMenuComponents(catalog);
   RegisterCityComponents(catalog);
   RegisterUiBattleComponents(catalog);
+  RegisterWidgetViews(catalog);
 }
 
 }  // namespace zavudu

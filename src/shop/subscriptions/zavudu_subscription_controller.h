@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "core/context/context_instance.h"
+#include "gameplay/states/level_context.h"
+#include "shop/store/store_service.h"
+#include "tables/economy/shop_item_tables.h"
+
+namespace zavudu {
+
+class ISharedCommandsManager;
+class ISharedModelManager;
+class ITimeManager;
+struct PurchaseShopItemCommand;
+
+/// The subscription's side of a level: no ads while it runs, its daily reward, and the reset of an
+/// ended one. A service of the level context, so it starts at every level load.
+class ZavuduSubscriptionController final : public SharedObjectWithDisposeFlagCheck,
+                                           public ILevelContextObject {
+ public:
+  static constexpr bool ENABLE_LOGS = true;
+
+  bool IsSubscribed() const;
+  /// Empty while not subscribed.
+  SubscriptionArgs Args() const;
+  /// The first subscription shop item; null when the content has none.
+  const RowRef<ShopItemsEntry>& Entry() const { return entry_; }
+  /// Claims today's reward.
+  void ClaimRewards();
+
+ protected:
+  void Initialize() override;
+
+ private:
+  using Self = ZavuduSubscriptionController;
+
+  std::optional<SubscriptionArgs> StoreModel() const;
+  int32_t TrialDays() const;
+  void TryShowRewards();
+  void TryResetSubscription();
+  void TryRestoreSubscription();
+  void HandlePurchase(const PurchaseShopItemCommand& command);
+  void UpdateSubscribedStatus();
+  void SendSubscription(const char* status, const std::string& periodEnd) const;
+
+  Ref<ISharedModelManager> manager_;
+  Ref<ITimeManager> timeManager_;
+  Ref<ISharedCommandsManager> commandsManager_;
+  RowRef<ShopItemsEntry> entry_;
+};
+
+}  // namespace zavudu

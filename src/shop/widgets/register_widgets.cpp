@@ -1,0 +1,26 @@
+#include "shop/widgets/register_widgets.h"
+
+#include "core/registry/type_registry.h"
+#include "engine/scene/component_catalog.h"
+#include "shop/widgets/shop_constructor_bonuses_component.h"
+#include "shop/widgets/shop_constructor_discount_component.h"
+#include "shop/widgets/shop_constructor_labels_component.h"
+#include "shop/widgets/shop_constructor_purchase_component.h"
+#include "shop/widgets/shop_constructor_timers_component.h"
+
+namespace zavudu {
+
+void RegisterWidgets(TypeRegistry& registry) {
+  registry.Add<IShopConstructorComponent, ShopConstructorBonusesComponent>();
+  registry.Add<IShopConstructorComponent, ShopConstructorDiscountComponent>();
+  registry.Add<IShopConstructorComponent, ShopConstructorLabelsComponent>();
+  registry.Add<IShopConstructorComponent, ShopConstructorPurchaseComponent>();
+  registry.Add<IShopConstructorComponent, ShopConstructorTimersComponent>();
+}
+
+void RegisterWidgetViews(engine::ComponentCatalog& catalog) {
+  catalog.Add<ShopWidgetHierarchy, ShopConstructorLabel, ShopConstructorTimerHierarchy,
+              UniversalPurchaseButtonHierarchy, ShopConstructorBonus>();
+}
+
+}  // namespace zavudu

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/framework/views.h"
+
+namespace zavudu {
+
+/// The root of one shop item's widget.
+struct ShopWidgetHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  /// The shop window slot that it stands for.
+  int32_t index = 0;
+  Ref<engine::CanvasGroup> canvasGroup;
+  /// The "new" badge.
+  Ref<engine::SceneObject> notification;
+  Ref<engine::UiImage> image;
+};
+
+/// One text of the item, chosen by label type and index.
+struct ShopConstructorLabel final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+  void OnFieldsChanged() override;
+
+  /// A `ShopItemLabelTypesEnum`.
+  int32_t type = 0;
+  Ref<engine::Text> label;
+  int32_t index = 0;
+};
+
+/// The timer of one purchase option.
+struct ShopConstructorTimerHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  int32_t index = 0;
+  Ref<engine::Text> timer;
+  /// Shown while the timer runs.
+  std::vector<Ref<engine::SceneObject>> activeObjects;
+  /// Shown while it does not.
+  std::vector<Ref<engine::SceneObject>> inactiveObjects;
+  /// Interactable only while it does not run.
+  std::vector<Ref<engine::CanvasGroup>> interactables;
+};
+
+/// The button of one purchase option.
+struct UniversalPurchaseButtonHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  Ref<UILabeledButton> commonButton;
+  Ref<engine::Text> priceLabel;
+  Ref<engine::Button> purchaseButton;
+  int32_t index = 0;
+};
+
+/// The slots that show what one purchase option grants.
+struct ShopConstructorBonus final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  int32_t index = 0;
+  std::vector<Ref<LabelIconHierarchy>> items;
+};
+
+}  // namespace zavudu

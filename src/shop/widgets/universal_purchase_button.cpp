@@ -1,0 +1,69 @@
+#include "shop/widgets/universal_purchase_button.h"
+
+#include "core/context/context.h"
+#include "model/money/money_batch.h"
+#include "model/money/money_utils.h"
+#include "model/store/shared_model_manager.h"
+#include "shop/model/shop_events.h"
+#include "tables/economy/shop_item_tables.h"
+#include "ui/framework/actions/actions_bus_controller.h"
+
+namespace zavudu {
+namespace {
+
+constexpr const char* kCommonButton = "COMMON_BUTTON";
+
+}  // namespace
+
+UniversalPurchaseButton::UniversalPurchaseButton(UniversalPurchaseButtonHierarchy& hierarchy,
+                                                 Context& context)
+    : hierarchy_(&hierarchy), context_(&context) {
+  const auto bus = context.GetSharedObject<ActionsBusController>();
+  if (hierarchy.commonButton && hierarchy.commonButton->Button)
+    AddDisposable(bus->Register(kCommonButton, *hierarchy.commonButton->Button,
+                                {this, &Self::CommonButtonHandler}));
+  if (hierarchy.purchaseButton)
+    AddDisposable(bus->Register(kCommonButton, *hierarchy.purchaseButton,
+                                {this, &Self::CommonButtonHandler}));
+}
+
+void UniversalPurchaseButton::Init(RowRef<MoneyBatchEntry> price) {
+  priceEntry_ = std::move(price);
+  if (hierarchy_->commonButton) hierarchy_->commonButton->SetActive(true);
+  const auto& elements = priceEntry_->Element.Items();
+  if (hierarchy_->priceLabel)
+    hierarchy_->priceLabel->SetText(
+        elements.empty() ? std::string() : MoneyUtils::FormatNumber(elements.front()->Amount));
+}
+
+void UniversalPurchaseButton::SetLocalization(std::string commonLabel) {
+  commonLabel_ = std::move(commonLabel);
+  Update();
+}
+
+void UniversalPurchaseButton::Update() {
+  if (hierarchy_->commonButton && hierarchy_->commonButton->Label)
+    hierarchy_->commonButton->Label->SetText(commonLabel_);
+}
+
+void UniversalPurchaseButton::CommonButtonHandler() {
+  if (priceEntry_) {
+    const auto& manager = *context_->GetSharedObject<ISharedModelManager>();
+    const MoneyBatch price(priceEntry_);
+    if (!MoneyUtils::IsEnoughMoney(manager, price)) {
+      for (const auto& [type, missing] : MoneyUtils::GetMoneyRequired(manager, price).Values) {
+        const RowRef<MoneyEntry> money = missing.Entry();
+        const RowRef<ShopItemsEntry> item =
+            money ? RowRef<ShopItemsEntry>(money->ShopItem) : nullptr;
+        if (!item) continue;
+        OpenShopGlobalEvent::item = item;
+        context_->InvokeEvent<OpenShopGlobalEvent>(true, true);
+        break;
+      }
+      return;
+    }
+  }
+  OnPurchase.SafeInvoke(*this);
+}
+
+}  // namespace zavudu

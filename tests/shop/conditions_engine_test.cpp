@@ -1,0 +1,107 @@
+#include "core/registry/type_registry.h"
+#include "model/conditions/condition_commands.h"
+#include "model/schema/condition_models.h"
+#include "shop/conditions/conditions_trackers_controller.h"
+#include "shop/model/shop_model.h"
+#include "shop_test.h"
+
+namespace zavudu::testing {
+namespace {
+
+/// Publishes what the test tells it, for object 1.
+class ManualTracker final : public DisposableList, public IConditionStatusTracker {
+ public:
+  static inline ManualTracker* last = nullptr;
+
+  void Init(Context&) override { last = this; }
+  void Actualize(std::optional<int32_t>) override {}
+  Subscription SubscribeStatusChanged(ConditionStatusHandler handler) override {
+    return StatusChanged.Subscribe(std::move(handler));
+  }
+  std::string GetObjectName(int32_t) override { return {}; }
+  void Publish(int64_t status) { StatusChanged.Invoke(ConditionStatusChangedArgs(1, status)); }
+
+ private:
+  Event<const ConditionStatusChangedArgs&> StatusChanged;
+};
+
+/// Inner item 1 sells item 5 while the player holds 5 crystals; inner item 2 sells item 6 while
+/// the manual status of object 1 is 7.
+constexpr std::string_view kShop = R"(
+  "condition_types": [{"id": 1, "key_id": "hvmnabs", "object_type": "money", "comparison_type": 1},
+                      {"id": 2, "key_id": "manual", "object_type": "any"}],
+  "conditional_objects": [{"id": 1}, {"id": 2}],
+  "conditions": [{"id": 1, "conditional_object_id": 1, "condition_type": 1, "object_id": 3,
+                  "status": 5},
+                 {"id": 2, "conditional_object_id": 2, "condition_type": 2, "object_id": 1,
+                  "status": 7}],
+  "shop": [{"id": 1}],
+  "shop_items": [{"id": 5, "platforms": 3}, {"id": 6, "platforms": 3}],
+  "shop_inner_items": [{"id": 1, "shop": 1, "shop_item": 5, "condition": 1},
+                       {"id": 2, "shop": 1, "shop_item": 6, "condition": 2}])";
+
+class ConditionsEngine : public ShopTest {
+ protected:
+  ConditionsEngine() {
+    Registry().Add<IConditionStatusTracker, ManualTracker>({.key = "manual"});
+    StartShop(kShop);
+  }
+
+  std::optional<int64_t> Counter(const std::string& key) {
+    const auto counter = Model().GetNode<ConditionCounterSharedModel>(key);
+    return counter ? std::optional(counter->Status()) : std::nullopt;
+  }
+  bool ItemActive(int32_t id) {
+    return permanent_->GetSharedObject<ShopModel>()->TryGetItem(id)->Active();
+  }
+};
+
+TEST_F(ConditionsEngine, ABalanceIsTrackedDownToNothing) {
+  EXPECT_EQ(Counter("hvmnabs_3"), std::nullopt);
+  Give(kCrystals, 6);
+  EXPECT_EQ(Counter("hvmnabs_3"), 6);
+  EXPECT_TRUE(ItemActive(5));
+  Give(kCrystals, -6);
+  EXPECT_EQ(Counter("hvmnabs_3"), 0);
+  EXPECT_FALSE(ItemActive(5));
+  // Nobody watches bucks: their balance is never stored.
+  Give(kBucks, 4);
+  EXPECT_EQ(Counter("hvmnabs_2"), std::nullopt);
+}
+
+TEST_F(ConditionsEngine, TheLastStatusOfAPassWins) {
+  ManualTracker::last->Publish(7);
+  EXPECT_EQ(Counter("manual_1"), 7);
+  EXPECT_TRUE(ItemActive(6));
+  int commands = 0;
+  const Subscription counting = Commands().AddCommandHandler<SetConditionStatusCommand>(
+      Delegate<void(const SetConditionStatusCommand&)>::Unowned(
+          [&commands](const SetConditionStatusCommand&) { ++commands; }));
+  Edit([] {
+    ManualTracker::last->Publish(2);
+    ManualTracker::last->Publish(7);
+  });
+  EXPECT_EQ(Counter("manual_1"), 7);
+  EXPECT_EQ(commands, 0);
+  Edit([] {
+    ManualTracker::last->Publish(2);
+    ManualTracker::last->Publish(3);
+    ManualTracker::last->Publish(3);
+  });
+  EXPECT_EQ(Counter("manual_1"), 3);
+  EXPECT_EQ(commands, 1);
+  EXPECT_FALSE(ItemActive(6));
+  counting.Dispose();
+}
+
+TEST_F(ConditionsEngine, ACounterGoesWithTheLastObjectThatUsesIt) {
+  Give(kCrystals, 6);
+  ASSERT_EQ(Counter("hvmnabs_3"), 6);
+  Run(DeactivateConditionalObjectCommand{.ids = {1}});
+  Edit([] {});
+  EXPECT_EQ(Counter("hvmnabs_3"), std::nullopt);
+  EXPECT_EQ(Counter("manual_1"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zavudu::testing
