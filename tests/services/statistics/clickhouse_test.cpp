@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/config/compile_constants.h"
+#include "core/config/project_configs.h"
+#include "core/config/server_config.h"
+#include "engine/files/preferences.h"
+#include "engine/platform/device.h"
+#include "foundation/text/strings.h"
+#include "model/money/money_shared_helper.h"
+#include "services/statistics/hub/statistics_controller.h"
+#include "services/statistics/hub/statistics_data.h"
+#include "services/statistics/hub/statistics_sender.h"
+#include "services/statistics/senders/money_change_sender.h"
+#include "services/statistics/senders/universal_game_statistics.h"
+#include "services/statistics/sinks/clickhouse_manager.h"
+#include "support/engine/engine_test.h"
+#include "support/engine/loopback_server.h"
+#include "support/rules/rules_test.h"
+
+namespace zavudu::testing {
+namespace {
+
+constexpr char kPath[] = "/statistics";
+constexpr int32_t kTap = 7;
+constexpr int32_t kFirebaseOnly = 8;
+
+/// A form value as a collector's form decoder reads it.
+std::string FormDecode(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size()) {
+      out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+/// The fields of a form-encoded body, decoded.
+std::map<std::string, std::string> FormFields(std::string_view body) {
+  std::map<std::string, std::string> fields;
+  for (const std::string_view pair :
+       std::views::split(body, '&') |
+           std::views::transform([](auto r) { return std::string_view(r.begin(), r.end()); })) {
+    const size_t equals = pair.find('=');
+    fields[FormDecode(pair.substr(0, equals))] =
+        equals == std::string_view::npos ? "" : FormDecode(pair.substr(equals + 1));
+  }
+  return fields;
+}
+
+/// The hub and the collector's sink in "Permanent", posting to a loopback collector.
+class ClickhouseTest : public RulesTest {
+ protected:
+  ClickhouseTest() {
+    server_.Serve(kPath, {.body = "ok"});
+    Start();
+  }
+  ~ClickhouseTest() override { ProjectConfigs::Set(ServerConfig()); }
+
+  /// Also after each restart of the engine, which forgets these.
+  void Start() {
+    ServerConfig config;
+    config.Configs.push_back({.Server = std::string(CompileConstants::CONTENT_TYPE),
+                              .statisticsURL = server_.Url(kPath)});
+    ProjectConfigs::Set(std::move(config));
+    engine::Get<engine::Device>().SetOnline(true);
+    LoadRules(R"("stat_events": [
+      {"id": 5, "name": "resource", "clickhouse": true, "clickhouse_priority": 2},
+      {"id": 7, "name": "tap", "clickhouse": true, "clickhouse_priority": 1},
+      {"id": 8, "name": "firebase_only", "firebase": true}])");
+    permanent_->shared.Add<StatisticsSender>();
+    permanent_->shared.Add<StatisticsData>();
+    permanent_->shared.Add<StatisticsController>();
+    permanent_->shared.Add<ClickhouseManager>();
+    permanent_->shared.Add<UniversalGameStatistics>();
+    permanent_->shared.Add<MoneyChangeSender>();
+  }
+
+  void Restart() {
+    RestartModel();
+    Start();
+  }
+
+  void Tap(std::string text = "") {
+    permanent_->GetSharedObject<StatisticsSender>()->Send(
+        kTap, EventArguments{"tap", {{"text", "sp1", EventText(std::move(text))}}});
+  }
+
+  /// The records of each post so far.
+  std::vector<nlohmann::ordered_json> Batches() {
+    std::vector<nlohmann::ordered_json> batches;
+    for (const auto& request : server_.Requests()) {
+      if (request.path != kPath) continue;
+      EXPECT_EQ(request.Header("content-type"), "application/x-www-form-urlencoded");
+      batches.push_back(nlohmann::ordered_json::parse(FormFields(request.body).at("events")));
+    }
+    return batches;
+  }
+
+  size_t WaitForPosts(size_t count) {
+    (void)StepUntil([&] { return server_.Requests().size() >= count; }, 600);
+    StepSeconds(0.1);
+    return server_.Requests().size();
+  }
+
+  engine::testing::LoopbackServer server_;
+};
+
+TEST_F(ClickhouseTest, SpendingReachesTheCollectorWithTheChangeAndTheBalanceBefore) {
+  Give(kBucks, 100);
+  ASSERT_EQ(WaitForPosts(1), 1u);
+  StepSeconds(31);
+  Edit([this] { MoneySharedHelper::SpendMoney(Model(), kBucks, 30); });
+  ASSERT_EQ(WaitForPosts(2), 2u);
+
+  const auto record = Batches()[1].at(0);
+  EXPECT_EQ(record.at("eid"), "resource");
+  EXPECT_EQ(record.at("ip1"), -30);
+  EXPECT_EQ(record.at("ip2"), 100);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : record.items()) keys.push_back(key);
+  EXPECT_THAT(keys,
+              ::testing::ElementsAre("eid", "cmid", "t", "reg", "pr", "pl", "c", "v", "lc", "d",
+                                     "sid", "cs", "ps", "sp5", "ip1", "ip2", "sp1", "sp2"));
+  EXPECT_EQ(FormFields(server_.Requests()[1].body).at("did"),
+            engine::Get<engine::Device>().UniqueId());
+}
+
+TEST_F(ClickhouseTest, ValuesWithFormAndStoreSeparatorsArriveIntactAcrossARestart) {
+  server_.Serve(kPath, {.body = "busy", .status = 503});
+  ClickhouseDeveloperSettings::block = true;
+  Tap("a&b+c%d;e f");
+  Tap("second");
+  ClickhouseDeveloperSettings::block = false;
+  Restart();
+  server_.Serve(kPath, {.body = "ok"});
+  Tap("third");
+  ASSERT_EQ(WaitForPosts(1), 1u);
+
+  const auto batch = Batches()[0];
+  ASSERT_EQ(batch.size(), 3u);
+  EXPECT_EQ(batch[0].at("sp1"), "a&b+c%d;e f");
+  EXPECT_EQ(batch[1].at("sp1"), "second");
+  EXPECT_EQ(batch[2].at("sp1"), "third");
+}
+
+TEST_F(ClickhouseTest, OnlyTheExactReplyOkClearsTheBatchEvenAcrossARestart) {
+  server_.Serve(kPath, {.body = "OK"});
+  Tap("first");
+  ASSERT_EQ(WaitForPosts(1), 1u);
+  Restart();
+  server_.Serve(kPath, {.body = "ok"});
+  Tap("second");
+  ASSERT_EQ(WaitForPosts(2), 2u);
+  StepSeconds(31);
+  Tap("third");
+  ASSERT_EQ(WaitForPosts(3), 3u);
+
+  const auto batches = Batches();
+  ASSERT_EQ(batches[1].size(), 2u);
+  EXPECT_EQ(batches[1][0].at("sp1"), "first");
+  EXPECT_EQ(batches[1][1].at("sp1"), "second");
+  ASSERT_EQ(batches[2].size(), 1u);
+  EXPECT_EQ(batches[2][0].at("sp1"), "third");
+}
+
+TEST_F(ClickhouseTest, OneBatchInFlightAndAPauseOfThirtySecondsBetweenPosts) {
+  permanent_->GetSharedObject<StatisticsSender>()->Send(kFirebaseOnly);
+  Tap("first");
+  ASSERT_EQ(WaitForPosts(1), 1u);
+  Tap("second");
+  Tap("third");
+  StepSeconds(29);
+  EXPECT_EQ(server_.Requests().size(), 1u);
+  ASSERT_EQ(WaitForPosts(2), 2u);
+
+  const auto batches = Batches();
+  ASSERT_EQ(batches[0].size(), 1u);
+  EXPECT_EQ(batches[1].size(), 2u);
+}
+
+TEST_F(ClickhouseTest, WhilePostsFailTheStoredSendingListDropsItsOldestRecords) {
+  ClickhouseDeveloperSettings::block = true;
+  for (int i = 0; i < 700; ++i) Tap(std::to_string(i));
+  ClickhouseDeveloperSettings::block = false;
+  Restart();
+
+  const auto stored =
+      Split(engine::Get<engine::Preferences>().GetString(ClickhouseQueue::SENDING_KEY), ';');
+  ASSERT_EQ(stored.size(), ClickhouseQueue::kSendingLimit);
+  EXPECT_EQ(nlohmann::json::parse(stored.front()).at("sp1"), "100");
+  EXPECT_EQ(nlohmann::json::parse(stored.back()).at("sp1"), "699");
+}
+
+using ClickhouseQueueTest = engine::testing::EngineTest;
+
+/// Fills the queue with records "0".."149" of priority 1 and time 1000 + i, except as given.
+std::string FullQueueAfter(int32_t priority, std::map<size_t, std::pair<int32_t, int32_t>> odd) {
+  ClickhouseQueue queue;
+  for (size_t i = 0; i < ClickhouseQueue::kStorageLimit; ++i) {
+    const auto [p, t] = odd.contains(i) ? odd[i] : std::pair(1, int32_t(1000 + i));
+    queue.TryAddToQueue(std::to_string(i), p, t);
+  }
+  queue.TryAddToQueue("new", priority, 5000);
+  const std::string batch = queue.FormBatch();
+  queue.ConfirmBatch();
+  const auto records = Split(batch.substr(1, batch.size() - 2), ',');
+  std::string changed;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (records[i] != std::to_string(i)) changed += std::to_string(i) + "=" + records[i] + " ";
+  }
+  return changed;
+}
+
+TEST_F(ClickhouseQueueTest, AFullQueueReplacesByPriorityThenByTime) {
+  // Above the lowest: the last record of the lowest priority goes.
+  EXPECT_EQ(FullQueueAfter(2, {{3, {0, 7}}, {9, {0, 8}}}), "9=new ");
+  // Equal to the lowest: the earliest of them goes.
+  EXPECT_EQ(FullQueueAfter(1, {{4, {1, 10}}, {6, {1, 10}}}), "4=new ");
+  // Below the lowest: the new record is dropped.
+  EXPECT_EQ(FullQueueAfter(0, {}), "");
+}
+
+}  // namespace
+}  // namespace zavudu::testing
