@@ -9,11 +9,15 @@
 #include "engine/platform/device.h"
 #include "foundation/text/strings.h"
 #include "model/money/money_shared_helper.h"
+#include "model/save/auto_save.h"
+#include "model/save/save_system_controller.h"
+#include "model/schema/user_models.h"
 #include "services/statistics/hub/statistics_controller.h"
 #include "services/statistics/hub/statistics_data.h"
 #include "services/statistics/hub/statistics_sender.h"
 #include "services/statistics/senders/money_change_sender.h"
 #include "services/statistics/senders/universal_game_statistics.h"
+#include "services/statistics/sessions/statistics_details.h"
 #include "services/statistics/sinks/clickhouse_manager.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/loopback_server.h"
@@ -71,6 +75,9 @@ class ClickhouseTest : public RulesTest {
                               .statisticsURL = server_.Url(kPath)});
     ProjectConfigs::Set(std::move(config));
     engine::Get<engine::Device>().SetOnline(true);
+    SaveSystemModuleController().Execute(*permanent_);
+    Save().Load();
+    ASSERT_TRUE(StepUntil([&] { return Save().IsLoaded(); }));
     LoadRules(R"("stat_events": [
       {"id": 5, "name": "resource", "clickhouse": true, "clickhouse_priority": 2},
       {"id": 7, "name": "tap", "clickhouse": true, "clickhouse_priority": 1},
@@ -78,12 +85,18 @@ class ClickhouseTest : public RulesTest {
     permanent_->shared.Add<StatisticsSender>();
     permanent_->shared.Add<StatisticsData>();
     permanent_->shared.Add<StatisticsController>();
+    permanent_->shared.AddAlias<ProgressData, IProgressData>();
     permanent_->shared.Add<ClickhouseManager>();
     permanent_->shared.Add<UniversalGameStatistics>();
     permanent_->shared.Add<MoneyChangeSender>();
   }
 
+  SaveSystemController& Save() { return *permanent_->GetSharedObject<SaveSystemController>(); }
+
+  /// Saves the player, and starts again on the same data folder.
   void Restart() {
+    Save().Save();
+    Step();
     RestartModel();
     Start();
   }
@@ -131,6 +144,24 @@ TEST_F(ClickhouseTest, SpendingReachesTheCollectorWithTheChangeAndTheBalanceBefo
                                      "sid", "cs", "ps", "sp5", "ip1", "ip2", "sp1", "sp2"));
   EXPECT_EQ(FormFields(server_.Requests()[1].body).at("did"),
             engine::Get<engine::Device>().UniqueId());
+}
+
+TEST_F(ClickhouseTest, ANewPlayersEventsAreNumberedFromOneAndARestartContinues) {
+  Tap();
+  ASSERT_EQ(WaitForPosts(1), 1u);
+  Tap();
+  StepSeconds(31);
+  ASSERT_EQ(WaitForPosts(2), 2u);
+  Restart();
+  Tap();
+  ASSERT_EQ(WaitForPosts(3), 3u);
+
+  const auto batches = Batches();
+  EXPECT_EQ(batches[0][0].at("cmid"), 1);
+  EXPECT_EQ(batches[0][0].at("pr"), "001_01");
+  EXPECT_EQ(batches[1][0].at("cmid"), 2);
+  EXPECT_EQ(batches[2][0].at("cmid"), 3);
+  EXPECT_EQ(Model().GetNode<UserSharedModel>()->CommandIndex(), 4);
 }
 
 TEST_F(ClickhouseTest, ValuesWithFormAndStoreSeparatorsArriveIntactAcrossARestart) {
