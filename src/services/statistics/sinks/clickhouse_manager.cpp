@@ -78,7 +78,7 @@ void ClickhouseManager::Send(const std::string& batch) {
 
 void ClickhouseManager::HandleCompleted() {
   if (!task_) return;
-  const std::string reply = task_->response.value_or(task_->responseText);
+  const std::string reply = task_->responseText;
   Retire(std::move(task_));
   if (reply != "ok") return Log::Info("[ClickHouse Logs] Sending failed: {0}", reply);
   Log::Info("[ClickHouse Logs] Sending complete");
