@@ -18,6 +18,7 @@
 #include "meta/inventory/register_inventory.h"
 #include "model/register_model.h"
 #include "services/errors/register_errors.h"
+#include "services/plugin_loaders.h"
 #include "services/settings/sound_settings.h"
 #include "tables/register_tables.h"
 #include "ui/framework/register_ui_framework.h"
@@ -33,6 +34,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterModel(registry);
   RegisterSoundSettings(registry);
   RegisterErrors(registry);
+  RegisterServiceLoaders(registry);
   RegisterUiFramework(registry);
   RegisterAnimation(registry);
   RegisterShooting(registry);
