@@ -53,6 +53,29 @@ TEST_F(ClickhouseTest, ANewPlayersEventsAreNumberedFromOneAndARestartContinues) 
   EXPECT_EQ(Model().GetNode<UserSharedModel>()->CommandIndex(), 4);
 }
 
+TEST_F(ClickhouseTest, UnknownCodesAreDroppedAndOnceOnlyEventsGoOnceAcrossRestarts) {
+  const auto hub = [this] { return permanent_->GetSharedObject<StatisticsController>(); };
+  permanent_->GetSharedObject<StatisticsSender>()->Send(99);
+  TakeReports();
+  hub()->SendEvent(kTap, "tutorial_done", true);
+  hub()->SendEvent(kTap, "tutorial_done", true);
+  ASSERT_EQ(WaitForPosts(1), 1u);
+  Restart();
+  permanent_->GetSharedObject<StatisticsController>()->SendEvent(kTap, "tutorial_done", true);
+  Tap("after");
+  ASSERT_EQ(WaitForPosts(2), 2u);
+
+  const auto batches = Batches();
+  ASSERT_EQ(batches[0].size(), 1u);
+  EXPECT_EQ(batches[0][0].at("eid"), "tutorial_done");
+  EXPECT_EQ(batches[0][0].at("cmid"), 1);
+  ASSERT_EQ(batches[1].size(), 1u);
+  EXPECT_EQ(batches[1][0].at("cmid"), 2);
+  EXPECT_TRUE(engine::Get<engine::Preferences>()
+                  .GetString(StatisticsController::StatKey)
+                  .ends_with(";tutorial_done"));
+}
+
 TEST_F(ClickhouseTest, ValuesWithFormAndStoreSeparatorsArriveIntactAcrossARestart) {
   server_.Serve(kPath, {.body = "busy", .status = 503});
   ClickhouseDeveloperSettings::block = true;
