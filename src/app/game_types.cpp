@@ -20,6 +20,7 @@
 #include "meta/menu/register_menu.h"
 #include "model/register_model.h"
 #include "services/errors/register_errors.h"
+#include "services/plugin_loaders.h"
 #include "services/settings/sound_settings.h"
 #include "shop/register_shop.h"
 #include "shop/widgets/register_widgets.h"
@@ -38,6 +39,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterModel(registry);
   RegisterSoundSettings(registry);
   RegisterErrors(registry);
+  RegisterServiceLoaders(registry);
   RegisterUiFramework(registry);
   RegisterAnimation(registry);
   RegisterShooting(registry);

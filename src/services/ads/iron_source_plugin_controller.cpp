@@ -7,6 +7,7 @@
 #include "engine/assets/asset_source.h"
 #include "engine/platform/device.h"
 #include "foundation/text/strings.h"
+#include "ui/framework/consent/gdpr_controller.h"
 
 namespace zavudu {
 
@@ -24,7 +25,8 @@ void IronSourcePluginController::OnInitPlugin() {
                        "IronSource settings object is either corrupt or missing.");
   }
   sdk_->SetUserId(engine::Get<engine::Device>().UniqueId());
-  sdk_->SetConsent(false);
+  // The player may not have seen the consent screen yet: pass what they answered before.
+  sdk_->SetConsent(GDPRController::Accepted());
   sdk_->Init(CompileConstants::ANDROID ? settings->AndroidAppId : settings->IosAppId,
              {AdUnit::Rewarded, AdUnit::Interstitial});
   AddDisposable(context->events.Subscribe<IsPlayingChanged>(

@@ -12,7 +12,8 @@ struct IronSourceSettingsSO {
   std::string AndroidAppId;
 };
 
-/// Starts without consent; start-up passes the player's answer on once it is known.
+/// Starts with the consent stored on the device; the consent screen passes a new answer on. The
+/// application key is never logged.
 class IronSourcePluginController final : public AdPluginControllerBase {
  public:
   static constexpr char SETTINGS_NAME[] = "IronSourceSettings";

@@ -9,7 +9,9 @@ namespace {
 
 class SoundSettingsTest : public ContentTest {
  protected:
-  SoundSettingsTest() {
+  SoundSettingsTest() { Start(); }
+
+  void Start() {
     RegisterTables(Registry());
     RegisterSoundSettings(Registry());
     StartLocalData();
@@ -18,6 +20,12 @@ class SoundSettingsTest : public ContentTest {
                                       {"id": 3, "tech_title": "music_volume"}]})");
     audio_ = permanent_->GetSharedObject<AudioManager>();
     settings_ = permanent_->GetSharedObject<GameSettingsManager>();
+  }
+
+  /// Quits and starts again on the same data folder.
+  void Restart() {
+    RestartCore();
+    Start();
   }
 
   Ref<AudioManager> audio_;
@@ -36,6 +44,20 @@ TEST_F(SoundSettingsTest, TheSettingsDriveTheSourcesAndReadThemBack) {
   settings_->SetValue("sound_toggle", true);
   EXPECT_FALSE(audio_->SoundMute());
   EXPECT_FALSE(settings_->GetValue("sound_music", true));  // music is still muted
+}
+
+TEST_F(SoundSettingsTest, AStoredChoiceWinsOverTheDefaultsOfOverlappingSettings) {
+  settings_->SetValue("sound_music", false);
+  Restart();
+  // "sound_toggle" comes after "sound_music" and would unmute the sound with its default.
+  EXPECT_FALSE(settings_->GetValue("sound_music", true));
+  EXPECT_TRUE(audio_->SoundMute());
+  EXPECT_TRUE(audio_->MusicMute());
+
+  settings_->SetValue("sound_music", true);
+  Restart();
+  EXPECT_TRUE(settings_->GetValue("sound_music", false));
+  EXPECT_FALSE(audio_->SoundMute());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 namespace zavudu {
 
+class EngineTimer;
 class HttpWWWFormTask;
 
 /// Asks the game server for the player's country, unless it is known, and again every 30 seconds
@@ -13,13 +14,17 @@ class GeoController final : public SharedObjectWithDisposeFlagCheck {
  public:
   static constexpr size_t CODE_LENGTH = 2;
   static constexpr char ERROR[] = "error";
+  /// Asked when the device plays offline: the production game server's API.
+  static constexpr char OFFLINE_API_URL[] = "https://api.zavudu.invalid/public/api.php";
 
   GeoController();
   ~GeoController() override;
 
   bool IsGeoSet() const;
-  /// The first try is over, whatever came of it; also when there was nobody to ask.
+  /// The first try is over, whatever came of it; also when the version info names no server.
   bool FirstGeoRequested() const { return firstGeoRequested_; }
+  /// Raises `OnFirstGeoRequested` the first time.
+  void GeoRequested();
 
   Event<> OnFirstGeoRequested;
 
@@ -31,10 +36,12 @@ class GeoController final : public SharedObjectWithDisposeFlagCheck {
   void StartAt(const std::string& url);
   void TrySetGeo();
   void HandleCompleted();
-  void GeoRequested();
+  void SetGeo(const std::string& geo);
+  void StartRetryTimer();
 
   std::string geoUrl_;
   std::unique_ptr<HttpWWWFormTask> task_;
+  Ref<EngineTimer> resendTimer_;
   bool firstGeoRequested_ = false;
 };
 
