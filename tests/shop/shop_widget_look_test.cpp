@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kResources = fs::path(__FILE__).parent_path() / "../../data/resources";
+const fs::path kResources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);

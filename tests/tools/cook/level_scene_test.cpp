@@ -18,9 +18,7 @@ namespace zavudu::testing {
 namespace {
 
 /// The game's own data folder.
-std::filesystem::path DataFolder() {
-  return std::filesystem::path(__FILE__).parent_path() / "../../../data";
-}
+std::filesystem::path DataFolder() { return ZAVUDU_DATA_FOLDER; }
 
 /// Every level scene that the data authors, as "BIOME/NAME".
 std::vector<std::string> LevelScenes() {
