@@ -7,6 +7,7 @@
 #include "assets/register_assets.h"
 #include "content/register_content.h"
 #include "core/register_core.h"
+#include "devtools/register_devtools.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
 #include "gameplay/ai/register_ai.h"
@@ -41,6 +42,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterMobs(registry);
   RegisterEnergy(registry);
   RegisterInventory(registry);
+  RegisterDevtools(registry);
   registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   registry.Add<ILevelWiring, LevelWiring>();
   OrderGameRegistry(registry);
@@ -57,6 +59,7 @@ void RegisterGameComponents() {
   RegisterSceneComponents(catalog);
   RegisterMobComponents(catalog);
   RegisterStateComponents(catalog, trees);
+  RegisterDevtoolsComponents(catalog);
   RegisterLevelFlowTasks(trees);
   RegisterAiTasks(trees);
 }
