@@ -4,7 +4,6 @@
 #include "core/context/context.h"
 #include "devtools/console/json_prefs.h"
 #include "engine/data/fields.h"
-#include "engine/files/folders.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "ui/framework/actions/actions_bus_controller.h"
@@ -58,7 +57,11 @@ void DebugMethodCallerRuntimeWindow::RenderPass() {
     Switch();
   }
   if (!enabled_) return;
-  if (!ui_) CreateUi();
+  if (!ui_ && !helper_) {
+    helper_ = std::make_unique<DefaultPermissionHelper>();
+    helper_->Ask({this, &DebugMethodCallerRuntimeWindow::CreateUi});
+  }
+  if (!ui_) return;
   const engine::ScreenSize screen = engine::Engine::Current().Screen();
   const engine::Rect area{kBorder, kBorder, screen.width - 2 * kBorder,
                           screen.height - 2 * kBorder};
@@ -68,9 +71,8 @@ void DebugMethodCallerRuntimeWindow::RenderPass() {
 }
 
 void DebugMethodCallerRuntimeWindow::CreateUi() {
-  // Off Android no permission is asked, and the file lies in the data folder.
   auto prefs = std::make_unique<JsonPrefs>();
-  prefs->Load(engine::DataFolder());
+  prefs->Load(helper_->GetPath());
   prefs_ = std::move(prefs);
   ui_ = std::make_unique<DebugMethodCallerUi>(
       DebugEnvironment{Context::root, true, &layout_, prefs_.get()});

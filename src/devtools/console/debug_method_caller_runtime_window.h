@@ -6,6 +6,7 @@
 #include "core/developer/prefs.h"
 #include "devtools/console/debug_method_caller_ui.h"
 #include "devtools/console/debug_runtime_layout.h"
+#include "devtools/console/permission_helper.h"
 #include "engine/scene/component.h"
 
 namespace zavudu {
@@ -40,6 +41,8 @@ class DebugMethodCallerRuntimeWindow final : public engine::Component {
   bool enabled_ = false;
   DebugRuntimeLayout layout_;
   std::unique_ptr<IPrefs> prefs_;
+  /// Off Android no permission is asked.
+  std::unique_ptr<IPermissionHelper> helper_;
 };
 
 }  // namespace zavudu

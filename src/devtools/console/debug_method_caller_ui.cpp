@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/developer/prefs.h"
+#include "devtools/console/favorite_toggle.h"
 #include "engine/math/scalar.h"
 #include "engine/platform/device.h"
 #include "foundation/text/format.h"
@@ -21,6 +22,7 @@ constexpr std::pair<DebugMethodCategory, std::string_view> kCategories[] = {
     {DebugMethodCategory::StartingCharacters, "StartingCharacters"}};
 constexpr float kTabSpace = 10;
 constexpr float kStarWidth = 40;
+constexpr float kEditorStarWidth = 15;
 constexpr engine::Color kPressed{0.75f, 0.75f, 0.78f, 1};
 constexpr engine::Color kInputPressed{0.92f, 0.92f, 0.95f, 1};
 
@@ -63,7 +65,7 @@ void DebugMethodCallerUi::RefreshArguments() {
 
 void DebugMethodCallerUi::LoadFavorites() {
   for (const auto& entry : currentCaller_->Entries()) {
-    entry->FavoriteValue = environment_.prefs->HasKey(entry->hash);
+    FavoriteToggleGuiUtility::LoadFavoriteValue(*entry, *environment_.prefs);
   }
 }
 
@@ -246,15 +248,8 @@ void DebugMethodCallerUi::RenderArguments(DebugMethodMeta& entry) {
 }
 
 void DebugMethodCallerUi::RenderFavoriteToggle(DebugMethodMeta& entry) {
-  engine::GuiStyle style = styles.label;
-  style.width = kStarWidth * (environment_.runtime ? 1 : 15.0f / kStarWidth);
-  if (!Gui().Button(entry.FavoriteValue ? "★" : "☆", style)) return;
-  entry.FavoriteValue = !entry.FavoriteValue;
-  if (entry.FavoriteValue) {
-    environment_.prefs->SetInt(entry.FavoriteKey(), 1);
-  } else if (environment_.prefs->HasKey(entry.FavoriteKey())) {
-    environment_.prefs->DeleteKey(entry.FavoriteKey());
-  }
+  const float width = environment_.runtime ? kStarWidth : kEditorStarWidth;
+  FavoriteToggleGuiUtility::RenderFavoriteToggle(entry, styles.label, width, *environment_.prefs);
 }
 
 }  // namespace zavudu
