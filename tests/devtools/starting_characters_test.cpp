@@ -109,5 +109,19 @@ TEST_F(StartingCharactersTest, AFailedLoadLeavesTheSaveAsItWas) {
   EXPECT_EQ(Coins(), 7);
 }
 
+TEST_F(StartingCharactersTest, AFailedCreationAnnouncesNothing) {
+  engine::WriteFileAtomically(hosting_ / "inbox/starting_characters.json", "{broken");
+  Tool().Create("lost");
+  std::vector<ExceptionArgs> reports;
+  ASSERT_TRUE(StepUntil([&] {
+    reports = TakeReports();
+    return !reports.empty();
+  }));
+  StepSeconds(1);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_THAT(reports[0].title, ::testing::HasSubstr("CreateStartingCharacterTask web task error"));
+  EXPECT_TRUE(TakeReports().empty());
+}
+
 }  // namespace
 }  // namespace zavudu
