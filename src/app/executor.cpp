@@ -45,6 +45,9 @@
 #include "engine/assets/asset_source.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/scene/scenes_manager.h"
+#include "gameplay/states/game_state_manager.h"
+#include "meta/menu/main_ui_model.h"
 #include "services/errors/basic_exceptions_handler.h"
 #include "services/errors/error_developer_settings.h"
 #include "services/errors/exceptions_manager.h"
@@ -61,6 +64,12 @@
 #include "ui/framework/system/ui_system_canvas.h"
 
 namespace zavudu {
+namespace {
+
+/// The scene in the resources that the game starts in.
+constexpr std::string_view kStartScene = "Start";
+
+}  // namespace
 
 Executor::Executor(std::string server) : server_(std::move(server)) {}
 
@@ -73,6 +82,7 @@ Executor::~Executor() {
 }
 
 void Executor::Start() {
+  LoadStartScene();
   ChooseServer(server_);
   if (const auto version = engine::Resources().Find<engine::TextAsset>("version")) {
     LogReporterModel::Set("version", VersionUtil::GetThreePartsVersion(version->text));
@@ -91,6 +101,12 @@ void Executor::Start() {
   RegisterRootServices();
   PluginLoader::Load(*root_);
   LoadPermanent();
+}
+
+// The scene that the game starts in holds what every level looks through, such as the camera rig.
+void Executor::LoadStartScene() {
+  if (!engine::Resources().Locate(kStartScene, engine::SceneAsset::kEndings)) return;
+  engine::Get<engine::Scenes>().Load(kStartScene, engine::LoadMode::Single);
 }
 
 void Executor::StartLogging() const {
@@ -136,6 +152,7 @@ void Executor::LoadPermanent() {
   permanent.GetSharedObject<EngineTimerManager>();
   permanent.shared.Add<EngineUpdateEventController>();
   permanent.events.Subscribe<DeployLoaded>(this, &Executor::HandleDeployLoaded);
+  permanent.shared.Add<MainUiModel>();
   permanent.shared.Add<OnlineChecker>();
   permanent.shared.Add<AudioManager>();
   permanent.shared.Add<ScaleTablesManager>();
@@ -172,7 +189,16 @@ void Executor::HandleDeployLoaded() {
 void Executor::HandleGameLoaded() {
   Context& permanent = *permanentContext_;
   if (permanent.shared.TryGet<GDPRController>()) return;
-  permanent.shared.Add<GDPRController>();
+  permanent.shared.Add<ScenesManager>();
+  Ref<GDPRController> consent = permanent.shared.Add<GDPRController>();
+  if (GDPRController::Accepted()) return StartGameStates();
+  consent->SetAcceptCallback({this, &Executor::StartGameStates});
+}
+
+// Once for each "Permanent": the tree's first state loads the save and the rest follows from it.
+void Executor::StartGameStates() {
+  if (permanentContext_->shared.TryGet<GameStateManager>()) return;
+  permanentContext_->shared.Add<GameStateManager>();
 }
 
 // Editor sessions report only when a developer asks for it.

@@ -37,6 +37,8 @@ class Executor final : public Tracked {
   void StartDeployQueue();
   void HandleDeployLoaded();
   void HandleGameLoaded();
+  void LoadStartScene();
+  void StartGameStates();
 
   const std::string server_;
   std::unique_ptr<Context> root_;

@@ -15,12 +15,15 @@
 #include "gameplay/scene/register_scene.h"
 #include "gameplay/shooting/register_shooting.h"
 #include "gameplay/states/register_states.h"
+#include "meta/city/register_city.h"
 #include "meta/energy/register_energy.h"
 #include "meta/inventory/register_inventory.h"
+#include "meta/menu/register_menu.h"
 #include "model/register_model.h"
 #include "services/errors/register_errors.h"
 #include "services/settings/sound_settings.h"
 #include "tables/register_tables.h"
+#include "ui/battle/register_ui_battle.h"
 #include "ui/framework/register_ui_framework.h"
 
 namespace zavudu {
@@ -37,11 +40,15 @@ TypeRegistry MakeGameRegistry() {
   RegisterUiFramework(registry);
   RegisterAnimation(registry);
   RegisterShooting(registry);
+  RegisterAi(registry);
   RegisterStates(registry);
   RegisterLevelFlow(registry);
   RegisterMobs(registry);
   RegisterEnergy(registry);
   RegisterInventory(registry);
+  RegisterCity(registry);
+  RegisterMenu(registry);
+  RegisterUiBattle(registry);
   RegisterDevtools(registry);
   registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   registry.Add<ILevelWiring, LevelWiring>();
@@ -62,6 +69,10 @@ void RegisterGameComponents() {
   RegisterDevtoolsComponents(catalog);
   RegisterLevelFlowTasks(trees);
   RegisterAiTasks(trees);
+  RegisterShootingComponents(catalog, trees);
+  RegisterMenuComponents(catalog);
+  RegisterCityComponents(catalog);
+  RegisterUiBattleComponents(catalog);
 }
 
 }  // namespace zavudu

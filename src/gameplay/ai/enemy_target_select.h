@@ -6,6 +6,7 @@
 #include "core/context/context_instance.h"
 #include "foundation/numbers/weight_random_utility.h"
 #include "gameplay/mobs/mob_spawn_data.h"
+#include "gameplay/states/level_context.h"
 
 namespace zavudu {
 
@@ -23,8 +24,9 @@ struct PotentialTarget : IReliableWeightable {
   float distance = 0;
 };
 
-/// Groups the fighters into teams by side and picks each mob's enemy. A level service.
-class EnemyTargetSelectArtificialGeneralIntelligence : public SharedObjectWithDisposeFlagCheck {
+/// Groups the fighters into teams by side and picks each mob's enemy. Made in every level.
+class EnemyTargetSelectArtificialGeneralIntelligence : public SharedObjectWithDisposeFlagCheck,
+                                                       public ILevelContextObject {
  public:
   struct PickArgs {
     bool startWithBoss = false;

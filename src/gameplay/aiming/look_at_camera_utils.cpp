@@ -7,13 +7,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/templates/template.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/settings/main_game_settings.h"
 
 namespace zavudu::LookAtCameraUtils {
 namespace {
-
-// The boss-exit defaults of the main game settings.
-constexpr float kBossExitCameraDistance = 7;
-constexpr float kBossExitCameraHeight = 3;
 
 engine::Vec3 FollowOffset(const engine::SceneObject& target, Context& context, float extraDistance,
                           bool keepDistance, std::optional<float> height) {
@@ -68,8 +65,9 @@ std::unique_ptr<LookAtCameraHandle> LookAt(engine::Vec3 point, Context& context,
 
 std::unique_ptr<LookAtCameraHandle> LookAt(engine::SceneObject* target, Context& context,
                                            float extraDistance, bool keepDistance) {
-  return LookAt(target, context, kBossExitCameraDistance + extraDistance, keepDistance,
-                kBossExitCameraHeight);
+  const auto settings = GetMainGameSettings(context);
+  return LookAt(target, context, settings->bossExitCameraDistance + extraDistance, keepDistance,
+                settings->bossExitCameraHeight);
 }
 
 }  // namespace zavudu::LookAtCameraUtils

@@ -10,18 +10,10 @@
 #include "engine/scene/scene_object.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/settings/main_game_settings.h"
 
 namespace zavudu {
 namespace {
-
-// The camera's defaults of the main game settings.
-constexpr float kFovBase = 75;
-constexpr float kCameraSensitivity = 98;
-constexpr float kCameraSmoothness = 26;
-constexpr float kActiveEdgeSize = 0.4f;
-constexpr float kActiveEdgeMovementSpeed = 180;
-constexpr float kActiveEdgeAimMovementSpeed = 180;
-constexpr float kAimSenseMultiplier = 1.15f;
 
 float ScreenWidth() { return static_cast<float>(engine::Engine::Current().Screen().width); }
 
@@ -32,6 +24,7 @@ engine::Curve LinearCurve() { return engine::Curve({{0, 0, 1, 1}, {1, 1, 1, 1}})
 
 void ShootingCameraController::Initialize() {
   sceneController_ = GetSharedObject<LevelSceneController>();
+  settings_ = GetMainGameSettings(*context);
   aimCurve_ = LinearCurve();
   if (sceneController_->CameraHierarchy)
     cameraPivot_ = &sceneController_->CameraHierarchy->Object();
@@ -54,7 +47,7 @@ void ShootingCameraController::UpdateAnchors() {
   SetBounds();
   if (engine::VirtualCamera* camera = Camera())
     baseCameraDistance_ = camera->Object().LocalPosition().z;
-  fovBase_ = kFovBase;
+  fovBase_ = static_cast<float>(settings_->FOVBase);
   if (anchors && anchors->overrideBaseFOV > 0) fovBase_ = anchors->overrideBaseFOV;
 }
 
@@ -84,7 +77,8 @@ void ShootingCameraController::SetBounds() {
 void ShootingCameraController::Rotate(float dx, float dy) {
   const engine::VirtualCamera* camera = Camera();
   const float fov = camera ? camera->FieldOfView() : fovBase_;
-  const float s = kCameraSensitivity / ScreenWidth() / ((fovBase_ / fov) / kAimSenseMultiplier);
+  const float s = settings_->cameraSensitivity / ScreenWidth() /
+                  ((fovBase_ / fov) / settings_->aimSenseMultiplier);
   targetEuler_.x -= dy * s;
   targetEuler_.y += dx * s;
   ClampCurrentTarget();
@@ -97,10 +91,10 @@ void ShootingCameraController::ClampCurrentTarget() {
 }
 
 void ShootingCameraController::RotateByEdges(float x, float) {
-  const float edge = kActiveEdgeSize * engine::Get<engine::Device>().Dpi();
-  const float speed =
-      kActiveEdgeMovementSpeed + (kActiveEdgeAimMovementSpeed - kActiveEdgeMovementSpeed) *
-                                     std::clamp(zoomProgress_, 0.0f, 1.0f);
+  const float edge = settings_->activeEdgeSize * engine::Get<engine::Device>().Dpi();
+  const float still = settings_->activeEdgeMovementSpeed;
+  const float aiming = settings_->activeEdgeAimMovementSpeed;
+  const float speed = still + (aiming - still) * std::clamp(zoomProgress_, 0.0f, 1.0f);
   const float step = speed * EngineEventInfo::deltaTime;
   if (x < edge) {
     OnActiveEdges.SafeInvoke(-1);
@@ -132,7 +126,8 @@ void ShootingCameraController::EngineUpdate() { StepRotation(EngineEventInfo::de
 
 void ShootingCameraController::StepRotation(float deltaTime) {
   const engine::Quat target = engine::FromEuler({targetEuler_.x, targetEuler_.y, 0});
-  smoothed_ = engine::Slerp(smoothed_, target, std::min(1.0f, deltaTime * kCameraSmoothness));
+  smoothed_ =
+      engine::Slerp(smoothed_, target, std::min(1.0f, deltaTime * settings_->cameraSmoothness));
   if (recoil_) {
     const float now = EngineEventInfo::time;
     additional_ = engine::FromEuler({-recoil_->Value(now), 0, 0});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "core/context/context_instance.h"
@@ -14,6 +15,8 @@ class VirtualCamera;
 }  // namespace engine
 
 namespace zavudu {
+
+class ZavuduGameMainSettingsEntry;
 
 class CameraViewAnchors;
 class LevelSceneController;
@@ -50,6 +53,8 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   void StepRotation(float deltaTime);
 
   Ref<LevelSceneController> sceneController_;
+  /// The camera's tuning: field of view, sensitivity, smoothing and the edge strips.
+  std::shared_ptr<const ZavuduGameMainSettingsEntry> settings_;
   Ref<engine::SceneObject> cameraPivot_;
   std::optional<RecoilModel> recoil_;
   engine::Curve aimCurve_;

@@ -162,7 +162,7 @@ RowRef<LevelSceneEntry> ContractGeneratorScenesFactory::Draw(Scenes& list,
   if (list.empty()) return {};
   Scenes passing;
   for (const auto& scene : list) {
-    if (!used || !used->contains(scene.Id())) passing.push_back(scene);
+    if (!used || (!used->contains(scene.Id()) && present_(*scene))) passing.push_back(scene);
   }
   const RowRef<LevelSceneEntry> drawn = random_.RandomValue(passing.empty() ? list : passing);
   for (Scenes* each : {&CurrentCommon(), &CurrentFinal()}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -36,8 +37,11 @@ bool CheckSceneAndItemEquality(const LevelSceneEntry& scene, const InventoryItem
 /// The candidate scenes of one slot, common and final, with the first-generation pools.
 class ContractGeneratorScenesFactory {
  public:
-  ContractGeneratorScenesFactory(XorRandom& random, bool firstGeneration)
-      : random_(random), firstGeneration_(firstGeneration) {}
+  /// A scene passes the draw's filter only when `present` holds for it.
+  using Presence = std::function<bool(const LevelSceneEntry&)>;
+
+  ContractGeneratorScenesFactory(XorRandom& random, bool firstGeneration, Presence present)
+      : random_(random), firstGeneration_(firstGeneration), present_(std::move(present)) {}
 
   void Add(const ContractLevelsEntry& row);
   /// Falls back to a common scene, unfiltered, when there is no final one.
@@ -50,12 +54,13 @@ class ContractGeneratorScenesFactory {
 
   Scenes& CurrentCommon();
   Scenes& CurrentFinal();
-  /// One of the scenes that no other contract uses, or of all when every one is used; removed from
-  /// both current lists.
+  /// One of the scenes that are on the device and that no other contract uses, or of all when none
+  /// is; removed from both current lists. Without `used`, of all.
   RowRef<LevelSceneEntry> Draw(Scenes& list, const std::set<int32_t>* used);
 
   XorRandom& random_;
   bool firstGeneration_;
+  Presence present_;
   Scenes common_, final_, firstCommon_, firstFinal_;
 };
 

@@ -1,5 +1,6 @@
 #include "gameplay/contracts/contract_levels_provider.h"
 
+#include "assets/files/files_manager.h"
 #include "content/store/content.h"
 #include "core/storage/local_data.h"
 #include "core/time/time_manager.h"
@@ -20,6 +21,7 @@
 #include "model/schema/contract_models.h"
 #include "model/schema/user_models.h"
 #include "model/store/shared_model_manager.h"
+#include "services/notifications/notifications_scheduler.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/ids/level_ids.h"
 #include "tables/levels/chapter_tables.h"
@@ -31,6 +33,9 @@ namespace zavudu {
 namespace {
 
 constexpr char kContractsViewed[] = "CONTRACTS_VIEWED";
+constexpr char kScheduledNotificationTime[] = "SCHEDULED_NOTIFICATION_TIME";
+/// The row of "notifications" that reminds of the day's contracts.
+constexpr int32_t kContractsReminder = 3;
 
 std::string Padded(int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
@@ -45,7 +50,37 @@ void ContractLevelsProvider::OnInit() {
   instance_ = this;
   sharedModel_ = GetSharedObject<ISharedModelManager>();
   commandsManager_ = GetSharedObject<ISharedCommandsManager>();
-  if (IsUnlocked()) ActualizeContracts(false);
+  filesManager_ = GetSharedObject<FilesManager>();
+  RecordFirstStartOfDay();
+  if (!IsUnlocked()) return;
+  ScheduleReminder();
+  ActualizeContracts(false);
+}
+
+void ContractLevelsProvider::RecordFirstStartOfDay() {
+  const auto recorded = LocalData::GetValueSafe<DateTime>(kScheduledNotificationTime, {});
+  if (LocalData::HasValue<DateTime>(kScheduledNotificationTime) &&
+      recorded.Date() == DateTime::Today())
+    return;
+  LocalData::SetValue(kScheduledNotificationTime, DateTime::Now());
+}
+
+void ContractLevelsProvider::ScheduleReminder() {
+  const std::shared_ptr<Content> content = context->FindContent();
+  const auto reminder = content ? content->Get<NotificationsEntry>(kContractsReminder) : nullptr;
+  const Ref<NotificationsScheduler> scheduler = TryGetSharedObject<NotificationsScheduler>();
+  if (!reminder || !scheduler) return;
+  scheduler->Cancel(kContractsReminder);
+  const auto firstStart =
+      LocalData::GetValueSafe<DateTime>(kScheduledNotificationTime, DateTime::Now());
+  scheduler->Add(kContractsReminder, firstStart + TimeSpanFromSeconds(reminder->ScheduleTime),
+                 false);
+}
+
+bool ContractLevelsProvider::IsPresentLocally(const LevelSceneEntry& scene) {
+  const RowRef<BiomsEntry> biom = scene.Biom.Entry();
+  const std::optional<std::string> bundle = biom ? biom->TryGetFullBundlePath() : std::nullopt;
+  return !bundle || filesManager_->ExistLocally(*bundle);
 }
 
 int32_t ContractLevelsProvider::TotalLevelsComplete() const {
@@ -75,6 +110,7 @@ void ContractLevelsProvider::ActualizeContracts(bool force) {
     GenerateContractsCommand command;
     command.timestamp = now;
     commandsManager_->Add(std::move(command));
+    ScheduleReminder();
     MarkUnviewed();
     UpdateCache();
     return;
@@ -144,7 +180,9 @@ std::optional<ContractData> ContractLevelsProvider::DeriveContract(const Contrac
   contract.requiredItem = ContractGeneratorUtils::GenerateRequiredItem(
       *contract.contractType, *GetSharedObject<InventoryManager>(), content,
       contract.slotModel->Seed());
-  ContractGeneratorScenesFactory factory(random, firstGeneration);
+  ContractGeneratorScenesFactory factory(
+      random, firstGeneration,
+      [this](const LevelSceneEntry& scene) { return IsPresentLocally(scene); });
   for (const RowRef<ContractLevelsEntry>& row : content.GetMap<ContractLevelsEntry>()) {
     const RowRef<LevelSceneEntry> scene = row->LevelScene.Entry();
     if (scene && ContractGeneratorUtils::CheckSceneAndItemEquality(*scene, contract.requiredItem)) {

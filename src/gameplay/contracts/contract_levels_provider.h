@@ -9,6 +9,7 @@
 
 namespace zavudu {
 
+class FilesManager;
 class ISharedCommandsManager;
 class ISharedModelManager;
 
@@ -59,6 +60,12 @@ class ContractLevelsProvider final : public LevelsProvider {
  private:
   int32_t TotalLevelsComplete() const;
   void MarkUnviewed();
+  /// Keeps "SCHEDULED_NOTIFICATION_TIME" at the first start of today.
+  static void RecordFirstStartOfDay();
+  /// Moves the contracts reminder (notification 3) to its delay after today's first start.
+  void ScheduleReminder();
+  /// The scene's biome bundle is on the device; a scene without one is built in.
+  bool IsPresentLocally(const LevelSceneEntry& scene);
   std::optional<ContractData> DeriveContract(const ContractSlotsEntry& slot,
                                              std::set<int32_t>& usedScenes);
   void UpdateContractBoss(ContractData& contract);
@@ -66,6 +73,7 @@ class ContractLevelsProvider final : public LevelsProvider {
 
   Ref<ISharedModelManager> sharedModel_;
   Ref<ISharedCommandsManager> commandsManager_;
+  Ref<FilesManager> filesManager_;
   std::optional<std::map<int32_t, ContractData>> cachedContracts_;
 };
 

@@ -6,9 +6,11 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/ai/ai_controller.h"
+#include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/ai/fighter.h"
 #include "gameplay/damage/damage_args.h"
 #include "gameplay/damage/mob_covers_manager.h"
+#include "gameplay/mobs/hp_bar_component.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/stats/stats_holder.h"
 #include "tables/battle/mob_tables.h"
@@ -29,6 +31,7 @@ void ForEachBody(engine::SceneObject& instance, const auto& visit) {
 
 EnemyMobController::EnemyMobController(Ref<Context> context, MobSpawnData spawnData)
     : MobController(std::move(context), std::move(spawnData), 1) {
+  hpBarComponent_ = std::make_unique<HpBarComponent>(*this, GetContext());
   if (const auto type = MobType(); type && type.Id() != ZavuduContentMobTypes::Wanted)
     boss_ = type->LevelBoss;
   fighter = std::make_unique<Fighter>(*this);
@@ -62,21 +65,44 @@ void EnemyMobController::OnMobViewLoaded() {
     RightWeapon = &right->Child(0);
   if (engine::SceneObject* left = GetAnchor("leftWeaponAnchor"); left && left->ChildCount())
     LeftWeapon = &left->Child(0);
+  hpBarComponent_->TryInit();
   if (SpawnConfig.utility || !ViewController->HasBehaviour()) return;
   const float weight = StatsHolder->GetStat(GameStats::WeightMultiplier).Value();
   ForEachBody(instance, [weight](engine::Rigidbody& body) { body.SetMass(body.Mass() * weight); });
   ViewController->InitNavmesh();
+  SubscribeAnimationEvents();
+  // Made now, so that the teams can give its tree an enemy before the mob starts.
+  CreateAi();
   if (SpawnConfig.spawnDelay >= 0) Start();
 }
 
-void EnemyMobController::OnDamage(const DamageArgs&) {
+void EnemyMobController::SubscribeAnimationEvents() {
+  animationEvents_.Dispose();
+  MobView* view = ViewController->View();
+  if (!view || !view->animatorController) return;
+  animationEvents_ = view->animatorController->OnAnimationEvent.Subscribe(
+      this, &EnemyMobController::HandleAnimationEvent);
+}
+
+void EnemyMobController::HandleAnimationEvent(const std::string& name) {
+  const bool right = name == "contact" || name == "contactRight";
+  if (!right && name != "contactLeft") return;
+  GetContext()->GetSharedObject<EnemyShootingController>()->Shoot(*this, right);
+}
+
+void EnemyMobController::OnDamage(const DamageArgs& args) {
   if (IsDead()) {
+    hpBarComponent_->Dispose();
+    animationEvents_.Dispose();
     if (MobView* view = ViewController->View(); view && view->Animator())
       view->Animator()->SetEnabled(false);
     Stop();
     if (MobData.CanDie()) BecomeRagdoll();
     DimBody();
+  } else if (MobData.CanDie()) {
+    hpBarComponent_->Show();
   }
+  hpBarComponent_->ShowDamage(args.damage, args.headShot);
 }
 
 void EnemyMobController::BecomeRagdoll() {
@@ -113,8 +139,8 @@ void EnemyMobController::DimBody() {
 void EnemyMobController::OnStart() {
   if (!rootHierarchy_ || !ViewController->View()) return;
   if (MobData.CanDie() && IsDead()) return;
-  if (rootHierarchy_->ai) return rootHierarchy_->ai->SetEnabled(true);
-  CreateAi();
+  if (!rootHierarchy_->ai) CreateAi();
+  rootHierarchy_->ai->SetEnabled(true);
 }
 
 void EnemyMobController::CreateAi() {
@@ -126,7 +152,6 @@ void EnemyMobController::CreateAi() {
   ai_->AssignCover(covers->GetCoverFor(rootHierarchy_->Object().Position()));
   if (ai_->GetSafeCover())
     fighter->InCoverGetter = Delegate<bool()>(this, [this] { return ai_ && ai_->GetSafeCover(); });
-  ai_->SetEnabled(true);
 }
 
 void EnemyMobController::OnStop() {
@@ -135,6 +160,8 @@ void EnemyMobController::OnStop() {
 
 void EnemyMobController::Dispose() {
   aggroUpdate_.Dispose();
+  animationEvents_.Dispose();
+  hpBarComponent_->Dispose();
   MobController::Dispose();
 }
 

@@ -5,6 +5,7 @@
 namespace zavudu {
 
 class AiController;
+class HpBarComponent;
 
 /// A mob that fights the player: health bar, fighter, AI started by the mobs manager, ragdoll
 /// death.
@@ -14,6 +15,9 @@ class EnemyMobController : public MobController {
   ~EnemyMobController() override;
 
   void Dispose() override;
+
+  /// Null once disposed.
+  HpBarComponent* HpBar() const { return hpBarComponent_.get(); }
 
  protected:
   void OnMobViewLoaded() override;
@@ -26,9 +30,15 @@ class EnemyMobController : public MobController {
   void BecomeRagdoll();
   /// Fades the rim light and the glow of the body, one second after death.
   void DimBody();
+  /// Made once the view has loaded, and enabled by `OnStart`.
   void CreateAi();
+  void SubscribeAnimationEvents();
+  /// "contact" and "contactRight" fire from the right hand, "contactLeft" from the left.
+  void HandleAnimationEvent(const std::string& name);
 
+  std::unique_ptr<HpBarComponent> hpBarComponent_;
   Subscription aggroUpdate_;
+  Subscription animationEvents_;
   std::unique_ptr<AiController> ai_;
 };
 

@@ -1,6 +1,7 @@
 #include "gameplay/mobs/mob_controller.h"
 
 #include "animation/views/mob_view_controller.h"
+#include "assets/scale_tables/scale_tables_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
 #include "gameplay/ai/fighter.h"
@@ -8,6 +9,7 @@
 #include "gameplay/mobs/mob_stats_collector.h"
 #include "gameplay/mobs/mobs_utils.h"
 #include "gameplay/shooting/gun_model.h"
+#include "gameplay/stats/mob_stats_scaler_controller.h"
 #include "gameplay/stats/stats_holder.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
@@ -96,10 +98,14 @@ void MobController::CollectValues() {
     else if (item->SurfaceType.Id() != 0)
       surface_ = item->SurfaceType.Id();
   }
+  AddScaleTableStats();
   if (mobModel && mobModel->Hp() > 0) {
     auto& hp = StatsHolder->GetStat(GameStats::Hp);
     hp.SetValue(hp.InitialValue() * std::clamp(static_cast<float>(mobModel->Hp()), 0.f, 1.f));
   }
+  if (const auto scaler = context_->TryGetSharedObject<MobStatsScalerController>();
+      scaler && ScaleStats())
+    scaler->TryModifyStats(*StatsHolder);
   if (auto collector = context_->TryGetSharedObject<MobStatsCollector>())
     collector->ApplyStats(*this);
   if (rootHierarchy_) {
@@ -108,6 +114,13 @@ void MobController::CollectValues() {
   }
   if (ZavuduDeveloperSettings::oneAmmo) StatsHolder->GetStat(GameStats::Ammo).SetInitialValue(1);
   StatsCollected.SafeInvoke();
+}
+
+void MobController::AddScaleTableStats() {
+  const auto scaleTables = context_->TryGetSharedObject<ScaleTablesManager>();
+  if (!scaleTables || !Entry) return;
+  const auto table = scaleTables->TryGetModel(Entry->ScaleTable);
+  if (table) StatsHolder->AddFromScaleTable(*table, mobModel ? mobModel->Level() : 1);
 }
 
 void MobController::AddItemStats(const ItemEntry& item) {

@@ -32,6 +32,8 @@ struct ZavuduMobSharedModel;
 
 /// Developer switches of the battle.
 struct ZavuduDeveloperSettings {
+  /// Level scenes load by name alone, without their biome's bundle.
+  static inline bool skipBioms = false;
   /// Every hit takes 100000 times its damage and removes every shield at once.
   static inline bool megaDamage = false;
   /// Every hit takes 0.01.
@@ -40,6 +42,8 @@ struct ZavuduDeveloperSettings {
   static inline bool oneAmmo = false;
   /// The spawn clock runs eleven times as fast.
   static inline bool fastSpawn = false;
+  /// Logs every hit of each player shot ray.
+  static inline bool logRaycast = false;
 };
 
 /// The run-time model of one mob: an enemy, a neutral, a chicken, the player's own or one made for
@@ -81,6 +85,8 @@ class MobController : public virtual Tracked,
   void PlayFx(const std::string& moment, engine::SceneObject* parent = nullptr);
   /// Drops the weapons and the hat from the body.
   void TrySeparateItems();
+  /// Drops only the hat, as a hit on a live mob does.
+  void SeparateHat();
   /// World positions of patrol points, with the teleport marker before each "teleport" point;
   /// none for no list. A missing point is reported and skipped.
   std::optional<std::vector<engine::Vec3>> ToVector(
@@ -171,7 +177,11 @@ class MobController : public virtual Tracked,
   void BuildBaseItems();
   void CheckWeapon(const ItemEntry& item);
   void AddItemStats(const ItemEntry& item);
+  /// The row's scale table at the hero's level, 1 for any other mob.
+  void AddScaleTableStats();
   void HandleMobViewLoaded();
+  /// Paints each asset that has colour schemes with one drawn by the record's hash.
+  void ApplyAssetColors();
   void TryDisappear();
   void Decompose();
   void Separate(Ref<engine::SceneObject>& item, int layer);

@@ -67,6 +67,8 @@ void MobController::TrySeparateItems() {
   Separate(Hat, kIgnoreRaycastLayer);
 }
 
+void MobController::SeparateHat() { Separate(Hat, kIgnoreRaycastLayer); }
+
 void MobController::Separate(Ref<engine::SceneObject>& item, int layer) {
   if (!item) return;
   engine::SceneObject* instance = Instance();

@@ -6,6 +6,7 @@
 #include "content/store/content.h"
 #include "core/events/safe_invoke.h"
 #include "engine/assets/bundle.h"
+#include "foundation/numbers/xor_random.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_utils.h"
@@ -42,6 +43,7 @@ void MobController::HandleMobViewLoaded() {
   const float size = StatsHolder->GetStat(GameStats::Size).Value();
   instance->SetLocalScale(engine::Vec3(size));
   if (MobView* view = ViewController->View()) view->animatorModel->SetPlaySpeed(1.f);
+  ApplyAssetColors();
   AssignSpawnPoint();
   OnMobViewLoaded();
   if (!SpawnConfig.hasShadow) ViewController->View()->DisableShadows();
@@ -51,6 +53,18 @@ void MobController::HandleMobViewLoaded() {
   }
   SafeInvoke(MobViewLoaded);
   IsMobLoaded = true;
+}
+
+void MobController::ApplyAssetColors() {
+  const MobView* view = ViewController->View();
+  if (!MobData.assetColors || !view) return;
+  for (const auto& asset : view->Assets()) {
+    const auto schemes = MobData.assetColors->find(asset->url);
+    if (schemes == MobData.assetColors->end() || !asset->Instance()) continue;
+    XorRandom random(SpawnConfig.hash);
+    MobsUtils::SetColorScheme(*asset->Instance(),
+                              MobsUtils::GetRandomScheme(schemes->second, random));
+  }
 }
 
 void MobController::AssignSpawnPoint() {

@@ -3,7 +3,10 @@
 #include <map>
 
 #include "assets/tables/graphics_tables.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/numbers/xor_random.h"
+#include "gameplay/mobs/mob_controller.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/battle/mob_view_tables.h"
 #include "tables/economy/item_tables.h"
@@ -17,6 +20,14 @@ constexpr int32_t kWeaponSlot = 2;
 /// A uniform index, the generator's next value modulo the count.
 size_t PickIndex(XorRandom& random, size_t count) {
   return static_cast<size_t>(random.Next()) % count;
+}
+
+/// Six or eight hexadecimal digits, maybe after a "#".
+std::optional<engine::Color32> ParseSchemeColor(std::string_view text) {
+  if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+  if (text.size() != 6 && text.size() != 8) return std::nullopt;
+  const auto color = engine::Color::FromHex("#" + std::string(text));
+  return color ? std::optional<engine::Color32>(*color) : std::nullopt;
 }
 
 bool InRigSlot(const ItemEntry& item) {
@@ -129,6 +140,27 @@ std::string GetRandomScheme(const std::string& schemes, XorRandom& random) {
   if (parts.empty()) return {};
   return parts[PickIndex(random, parts.size())];
 }
+
+void SetColorScheme(engine::SceneObject& object, const std::string& scheme) {
+  std::vector<std::optional<engine::Color32>> palette;
+  size_t start = 0;
+  while (start <= scheme.size()) {
+    const size_t end = std::min(scheme.find(';', start), scheme.size());
+    palette.push_back(ParseSchemeColor(std::string_view(scheme).substr(start, end - start)));
+    start = end + 1;
+  }
+  for (engine::MeshRenderer* renderer :
+       object.GetComponentsInChildren<engine::MeshRenderer>(engine::Inactive::Include)) {
+    if (!renderer->GetMesh()) continue;
+    std::vector<engine::Color32> colors = renderer->GetMesh()->colors;
+    if (colors.empty()) continue;
+    for (engine::Color32& color : colors)
+      if (color.b < palette.size() && palette[color.b]) color = *palette[color.b];
+    renderer->SetVertexColors(std::move(colors));
+  }
+}
+
+void SeparateHatFromMob(MobController& mob) { mob.SeparateHat(); }
 
 bool IsLevelTarget(const ZavuduMobsEntry& row) {
   const auto type = row.MobType.Entry();

@@ -6,8 +6,13 @@
 
 #include "gameplay/mobs/mob_data.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace zavudu {
 
+class MobController;
 class XorRandom;
 
 /// The seeded rules by which a placed mob row becomes a concrete mob. The same seed always gives
@@ -26,6 +31,13 @@ std::vector<RowRef<ItemsSetItemsEntry>> GetRandomItemsFromSet(
     const ItemsSetsEntry& set, XorRandom& random, const std::vector<RowRef<ItemEntry>>& baseItems);
 /// One scheme of a text of schemes separated by line breaks or spaces; empty for none.
 std::string GetRandomScheme(const std::string& schemes, XorRandom& random);
+/// Paints the meshes under `object` with a scheme of colours separated by ";": a vertex whose
+/// colour has blue channel b takes the scheme's colour b, and keeps its colour when b is past
+/// the end or that colour cannot be read. The renderers get copies of their meshes.
+void SetColorScheme(engine::SceneObject& object, const std::string& scheme);
+
+/// A live mob hit by a shot loses its hat, which then falls and is hidden with the body later.
+void SeparateHatFromMob(MobController& mob);
 
 /// The row has a mob type and it is not optional.
 bool IsLevelTarget(const ZavuduMobsEntry& row);

@@ -2,7 +2,9 @@
 
 #include "core/developer/debug_method.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/mobs/hp_billboard.h"
 #include "gameplay/mobs/map_point.h"
+#include "gameplay/mobs/mob_color_configurator.h"
 #include "gameplay/mobs/mob_config.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -18,10 +20,12 @@ int32_t MapPoint::PreviewMode() const {
 
 void RegisterMobs(TypeRegistry& registry) {
   registry.AddSwitches("ZavuduDeveloperSettings",
-                       {{"megaDamage", &ZavuduDeveloperSettings::megaDamage},
+                       {{"skipBioms", &ZavuduDeveloperSettings::skipBioms},
+                        {"megaDamage", &ZavuduDeveloperSettings::megaDamage},
                         {"microDamage", &ZavuduDeveloperSettings::microDamage},
                         {"oneAmmo", &ZavuduDeveloperSettings::oneAmmo},
-                        {"fastSpawn", &ZavuduDeveloperSettings::fastSpawn}});
+                        {"fastSpawn", &ZavuduDeveloperSettings::fastSpawn},
+                        {"logRaycast", &ZavuduDeveloperSettings::logRaycast}});
   AddDebugMethod(registry, "MobsManager.ReportMobStats", &MobsManager::ReportMobStats);
   AddDebugMethod(registry, "MobsManager.AddDamageToAll", &MobsManager::AddDamageToAll,
                  {"value", "random"});
@@ -32,7 +36,7 @@ void RegisterMobs(TypeRegistry& registry) {
 }
 
 void RegisterMobComponents(engine::ComponentCatalog& catalog) {
-  catalog.Add<MapPoint, MobConfig>();
+  catalog.Add<MapPoint, MobConfig, HPBillboardHierarchy, MobColorConfigurator>();
 }
 
 }  // namespace zavudu

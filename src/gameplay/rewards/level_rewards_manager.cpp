@@ -2,6 +2,7 @@
 
 #include "content/store/content.h"
 #include "core/registry/assembly_scanner.h"
+#include "gameplay/levels/level_reward_scaler_controller.h"
 #include "tables/levels/reward_tables.h"
 
 namespace zavudu {
@@ -25,6 +26,7 @@ void LevelRewardsManager::OnInit() {
 MoneyBatch LevelRewardsManager::GetCollectedReward() {
   MoneyBatch sum;
   for (const auto& [id, tracker] : mobKillRewardsTrackers_) sum.Add(tracker->CollectedReward);
+  GetSharedObject<LevelRewardScalerController>()->TryModifyReward(sum);
   return sum;
 }
 

@@ -1,11 +1,14 @@
 #include "gameplay/scene/level_scene_controller.h"
 
+#include "content/patches/load_patch_tasks.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/tasks/task_queue.h"
 #include "core/time/engine_events.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/cameras/virtual_camera.h"
+#include "engine/effects/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
@@ -60,10 +63,11 @@ void LevelSceneController::LoadScene(const LevelArgs& level, Action done) {
   if (!sameScene && level.sceneEntry) {
     levelArgs = level;
     scenesManager_->LoadScene(*level.sceneEntry, *queue_);
-    queue_->Add(this, [this] {
-      FindCameraRig();
-      HandleNewScene();
-    });
+    WeaponTypeEntry = GetWeapon();
+    // A patch's scene part changes objects of the active scene, so it comes after the load.
+    queue_->Emplace<LoadPatchTask>();
+    queue_->Emplace<LoadLocalPatchTask>();
+    queue_->Emplace<HandleNewSceneTask>();
     queue_->Emplace<LoadMobsTask>();
   }
   queue_->Add(std::move(done));
@@ -102,7 +106,30 @@ void LevelSceneController::ApplyAnchors() {
   }
 }
 
+void LevelSceneController::ToggleParticles() {
+  for (engine::ParticleSystem* particles :
+       engine::FindComponents<engine::ParticleSystem>(engine::Inactive::Include))
+    particles->Object().SetActive(emit_);
+  emit_ = !emit_;
+}
+
+void LevelSceneController::ToggleColliders() {
+  for (engine::Collider* collider :
+       engine::FindComponents<engine::Collider>(engine::Inactive::Include))
+    collider->SetEnabled(emit_);
+  emit_ = !emit_;
+}
+
+void LevelSceneController::ToggleFog() {
+  if (engine::Environment* environment = engine::Environment::Current())
+    environment->atmosphere.fog = !environment->atmosphere.fog;
+}
+
+void HandleNewSceneTask::Body() { GetSharedObject<LevelSceneController>()->HandleNewScene(); }
+
 void LevelSceneController::HandleNewScene() {
+  // The loaded scene may bring its own camera rig.
+  FindCameraRig();
   const std::vector<engine::SceneObject*> roots = engine::Get<engine::Scenes>().Active().Roots();
   MapPoints.clear();
   for (engine::SceneObject* root : roots) ScanRoot(*root);

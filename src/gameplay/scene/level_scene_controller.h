@@ -7,6 +7,7 @@
 
 #include "core/context/context_instance.h"
 #include "core/ownership.h"
+#include "core/tasks/task.h"
 #include "core/tasks/task_queue.h"
 #include "model/levels/level_args.h"
 
@@ -44,6 +45,14 @@ class LevelSceneController : public SharedObjectWithDisposeFlagCheck {
   /// Pistols hold the camera in the player's head.
   bool FirstPersonView() const;
 
+  // Developer methods. The first two switch every particle system's object, or every collider, of
+  // all scenes (hidden ones included) to one state, and the next call to the other; the first
+  // call switches them off.
+  static void ToggleParticles();
+  static void ToggleColliders();
+  /// Turns the active scene's fog off or on.
+  static void ToggleFog();
+
   LevelArgs levelArgs;
   Ref<engine::VirtualCamera> MainVirtualCamera;
   Ref<engine::Camera> MainCamera;
@@ -51,6 +60,8 @@ class LevelSceneController : public SharedObjectWithDisposeFlagCheck {
   Ref<CameraViewAnchors> ViewAnchors;
   /// Scan order.
   std::vector<Ref<MapPoint>> MapPoints;
+  /// The level's weapon type, resolved when its scene is loaded; see `GetWeapon`.
+  RowRef<WeaponTypesEntry> WeaponTypeEntry;
 
  protected:
   void Initialize() override;
@@ -62,6 +73,15 @@ class LevelSceneController : public SharedObjectWithDisposeFlagCheck {
 
   Ref<ScenesManager> scenesManager_;
   std::unique_ptr<TaskQueue> queue_;
+  /// The state that the next toggle sets.
+  static inline bool emit_ = false;
+};
+
+/// The scan of a newly loaded level scene, as a step of the scene queue; see
+/// `LevelSceneController::HandleNewScene`.
+class HandleNewSceneTask final : public SyncTask {
+ protected:
+  void Body() override;
 };
 
 }  // namespace zavudu

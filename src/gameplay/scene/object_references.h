@@ -5,6 +5,7 @@
 
 #include "core/context/context_instance.h"
 #include "engine/scene/component.h"
+#include "gameplay/states/level_context.h"
 
 namespace zavudu {
 
@@ -16,9 +17,10 @@ class ObjectReference final : public engine::Component {
   std::string key;
 };
 
-/// The named objects of the level's scene, collected after each scan. A level service. A second
-/// object under a key that is taken replaces the first.
-class ObjectsReferencesHolder : public SharedObjectWithDisposeFlagCheck {
+/// The named objects of the level's scene, collected after each scan. Made in each level context. A
+/// second object under a key that is taken replaces the first.
+class ObjectsReferencesHolder : public SharedObjectWithDisposeFlagCheck,
+                                public ILevelContextObject {
  public:
   /// Clears and collects again from the active scene.
   void ResetObjectReferences();

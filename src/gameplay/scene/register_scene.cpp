@@ -1,6 +1,11 @@
 #include "gameplay/scene/register_scene.h"
 
 #include "engine/scene/component_catalog.h"
+#include "gameplay/props/building_config.h"
+#include "gameplay/props/looped_platform.h"
+#include "gameplay/props/looped_spawner.h"
+#include "gameplay/props/random_moving.h"
+#include "gameplay/props/trigger_area.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/cover_config.h"
 #include "gameplay/scene/gravity_vector.h"
@@ -13,6 +18,7 @@ void RegisterSceneComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<InteractiveObject, Exploder, ItemConfig>();
   catalog
       .Add<CameraViewAnchors, PlayerCameraHierarchy, GravityVector, ObjectReference, CoverConfig>();
+  catalog.Add<BuildingConfig, TriggerArea, LoopedPlatform, LoopedSpawner, RandomMoving>();
 }
 
 }  // namespace zavudu

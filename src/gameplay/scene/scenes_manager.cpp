@@ -1,20 +1,43 @@
 #include "gameplay/scene/scenes_manager.h"
 
+#include "assets/files/file_holder.h"
+#include "assets/files/files_manager.h"
 #include "core/tasks/abstract_task_queue.h"
+#include "engine/assets/bundle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/mobs/mob_controller.h"
 #include "tables/levels/chapter_tables.h"
 
 namespace zavudu {
 
 void ScenesManager::LoadScene(const LevelSceneEntry& scene, ITaskQueue& queue, Action then) {
   std::string name = scene.SceneName;
-  // Scenes from biome bundles need the files manager; until a bundle is requested here every scene
-  // is found by name among the application's own.
-  if (name.starts_with('#')) name.erase(0, 1);
+  if (name.starts_with('#')) {
+    name.erase(0, 1);
+  } else if (!ZavuduDeveloperSettings::skipBioms) {
+    RequestBundle(scene, queue);
+  }
   if (autoUnload) Unload(true);
   queue.Add(this, [this, name] { LoadByName(name); });
   if (then) queue.Add(std::move(then));
+}
+
+void ScenesManager::RequestBundle(const LevelSceneEntry& scene, ITaskQueue& queue) {
+  const RowRef<BiomsEntry> biom = scene.Biom.Entry();
+  const std::optional<std::string> path = biom ? biom->TryGetFullBundlePath() : std::nullopt;
+  if (!path) return;
+  if (!filesManager_) filesManager_ = GetSharedObject<FilesManager>();
+  LoadFileArgs request(*path, FileType::UncompressedBundle);
+  request.queue = &queue;
+  request.callback = {this, &ScenesManager::HandleBundleLoaded};
+  filesManager_->AddLoadTask(std::move(request));
+}
+
+void ScenesManager::HandleBundleLoaded(const std::shared_ptr<FileHolder>& holder) {
+  // The scene is then found by name in the bundle for as long as the files manager keeps it.
+  if (holder && holder->loadedAssetBundle)
+    engine::Get<engine::Scenes>().AddSource(*holder->loadedAssetBundle);
 }
 
 void ScenesManager::LoadByName(std::string name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "content/rows/row_ref.h"
@@ -11,14 +12,17 @@ class Scene;
 
 namespace zavudu {
 
+class FileHolder;
+class FilesManager;
 class ITaskQueue;
 struct LevelSceneEntry;
 
 /// Loads level scenes and keeps every loaded one, oldest first. A service of "Permanent".
 class ScenesManager : public SharedObjectWithDisposeFlagCheck {
  public:
-  /// Queues on `queue` the scene's bundle, the unloading of earlier scenes and the scene's load,
-  /// which makes it the active scene. A name that starts with "#" is built into the application.
+  /// Queues on `queue` the biome's bundle, the unloading of earlier scenes and the scene's load,
+  /// which makes it the active scene. A name that starts with "#" is built into the application,
+  /// and so is every scene of a biome without a bundle, or while `skipBioms` is on.
   void LoadScene(const LevelSceneEntry& scene, ITaskQueue& queue, Action then = nullptr);
   /// Unloads the tracked scenes, newest first; without `all` the newest stays.
   void Unload(bool all);
@@ -30,7 +34,11 @@ class ScenesManager : public SharedObjectWithDisposeFlagCheck {
   void OnDispose() override;
 
  private:
+  void RequestBundle(const LevelSceneEntry& scene, ITaskQueue& queue);
+  void HandleBundleLoaded(const std::shared_ptr<FileHolder>& holder);
   void LoadByName(std::string name);
+
+  Ref<FilesManager> filesManager_;
 
   std::vector<Ref<engine::Scene>> loadedScenes_;
 };

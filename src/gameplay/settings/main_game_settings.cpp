@@ -1,6 +1,15 @@
 #include "gameplay/settings/main_game_settings.h"
 
+#include "content/store/content.h"
+#include "core/context/context.h"
+
 namespace zavudu {
+
+std::shared_ptr<const ZavuduGameMainSettingsEntry> GetMainGameSettings(const Context& context) {
+  const std::shared_ptr<Content> content = context.FindContent();
+  auto settings = content ? content->TryGetSettings<ZavuduGameMainSettingsEntry>() : nullptr;
+  return settings ? settings : std::make_shared<const ZavuduGameMainSettingsEntry>();
+}
 
 void ZavuduGameMainSettingsEntry::Deserialize() {
   FOVBase = TryGetInt("FOVBase", 75);

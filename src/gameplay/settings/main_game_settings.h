@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "content/settings/settings_item.h"
 
 namespace zavudu {
+
+class Context;
 
 /// The tuning of the camera, aiming, screen edges, explosions, the review request, the boss-exit
 /// camera, the opening of contracts and the reward multipliers. Every key is optional; a block made
@@ -38,5 +41,8 @@ class ZavuduGameMainSettingsEntry final : public SettingsItem {
   int32_t levelRewardAdsMultiplierPeriod = 1;
   int32_t levelRewardAdsIncreasedMultiplierPeriod = 5;
 };
+
+/// The context's block, or one that holds the defaults when the content has none.
+std::shared_ptr<const ZavuduGameMainSettingsEntry> GetMainGameSettings(const Context& context);
 
 }  // namespace zavudu

@@ -18,7 +18,7 @@ void DynamicShootingController::SetEntry(const RowRef<AimSightEntry>& sight) {
   if (!sight) return;
   AutoShoot = static_cast<bool>(sight->AutoShoot);
   aimEntryEntry_ = sight;
-  lockAimDuration_ = kAimDelayAfterShoot;
+  lockAimDuration_ = AimDelayAfterShoot();
   if (sight->Continuous) lockAimDuration_ = std::min(lockAimDuration_, Gun().FireRate() - 0.1f);
   fovWeapon_ = Gun().GetStat(GameStats::AimingRange);
   if (fovWeapon_ > 0.001f)

@@ -29,7 +29,7 @@ class DynamicShootingController : public ShootingController {
   Ref<ReleaseInputObserver> releaseInputObserver_;
   RowRef<AimSightEntry> aimEntryEntry_;
   float fovWeapon_ = 0;
-  float lockAimDuration_ = kAimDelayAfterShoot;
+  float lockAimDuration_ = 0.45f;
   bool pendingChargeFX_ = false;
   int aimEntryId_ = 0;
 };

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "animation/effects/collision_fx_event.h"
+#include "animation/effects/fx_manager.h"
+#include "assets/audio/audio_manager.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/time/engine_timer.h"
@@ -12,16 +14,24 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "gameplay/ai/ai_controller.h"
 #include "gameplay/ai/fighter.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mob_fx_utils.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/mobs_utils.h"
+#include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/scene/interactive_object.h"
+#include "gameplay/settings/game_constants.h"
+#include "gameplay/settings/main_game_settings.h"
 #include "gameplay/shooting/shooting_events.h"
 #include "gameplay/stats/stat_model.h"
 #include "gameplay/stats/stats_holder.h"
+#include "tables/battle/effect_tables.h"
 #include "tables/economy/item_tables.h"
+#include "tables/ids/battle_ids.h"
 #include "tables/ids/stat_ids.h"
 #include "tables/settings/tuning_tables.h"
 
@@ -30,6 +40,9 @@ namespace {
 
 constexpr float kShotDistance = 100;
 constexpr int32_t kExploderItemId = 12;
+/// The developer explosion: enough to kill anything, reaching everything.
+constexpr float kDebugDamage = 10000000;
+constexpr float kDebugRadius = 1000000;
 
 bool IsMobCollider(const engine::Collider& collider) {
   return collider.Object().Tag() == "Mob" || collider.Object().Name() == "hat";
@@ -52,17 +65,31 @@ std::shared_ptr<StatsHolder> GetItemStats(const ItemEntry& item,
 }  // namespace
 
 void PhysicsController::OnInit() {
+  fxManager_ = GetSharedObject<FXManager>();
   mobsManager_ = GetSharedObject<MobsManager>();
   const std::shared_ptr<Content> content = context->FindContent();
   if (!content) return;
   if (const auto shooting = content->GetSettings<ZavuduShootingSettingsEntry>())
     throughHits_ = shooting->ThroughHits;
+  if (const auto settings = content->TryGetSettings<ZavuduGameMainSettingsEntry>()) {
+    chickenPanicRadius_ = settings->chickenPanicRadius;
+    chainExplosionDelay_ = settings->chainExplosionDelay;
+  }
 }
 
 bool PhysicsController::Raycast(ShotArgs& shot) const {
   // The engine answers nearest first already.
   shot.raycastHits = engine::physics::RaycastAll(shot.originalRay, kShotDistance);
-  return !shot.raycastHits.empty();
+  if (shot.raycastHits.empty()) return false;
+  if (ZavuduDeveloperSettings::logRaycast) LogHits(shot);
+  return true;
+}
+
+void PhysicsController::LogHits(const ShotArgs& shot) const {
+  for (size_t i = 0; i < shot.raycastHits.size(); ++i) {
+    const auto& collider = shot.raycastHits[i].collider;
+    Log::Info("Hit {0}: " + (collider ? collider->Object().Path() : std::string()), i);
+  }
 }
 
 void PhysicsController::HandleHeroShot(ShotArgs& shot) {
@@ -132,7 +159,18 @@ void PhysicsController::HandleHeroShotMob(ShotArgs& shot, const engine::RaycastH
                               source->GetStat(GameStats::UpwardsModifier)->Value() * engine::kUp;
     PushObject(body, push, source->GetStat(GameStats::KineticForce)->Value());
   }
-  if (mob->IsDead()) mob->TrySeparateItems();
+  if (mob->IsDead()) {
+    mob->TrySeparateItems();
+  } else if (mob->Hat) {
+    MobsUtils::SeparateHatFromMob(*mob);
+  }
+  PlayHitSound(head);
+}
+
+void PhysicsController::PlayHitSound(bool head) {
+  SoundArgs sound(head ? ZavuduGameMainSoundGroups::Headshot
+                       : ZavuduGameMainSoundGroups::EnemyBodyHit);
+  GetSharedObject<AudioManager>()->PlaySound(sound);
 }
 
 void PhysicsController::PushObject(engine::Rigidbody* body, engine::Vec3 direction, float force) {
@@ -147,6 +185,13 @@ void PhysicsController::PlayHitFX(const engine::RaycastHit& hit, MobController* 
   const std::optional<int32_t> projectile =
       source ? std::optional<int32_t>(source->Projectile) : std::nullopt;
   CollisionFxEvent::Invoke(*context, projectile, *hit.collider, hit.point);
+  if (!source) return;
+  const engine::Quat facing = engine::LookRotation(-hit.normal);
+  MobFxUtils::HandleEffects(ZavuduGameMainMoments::Hit, source->Entry, source->Items,
+                            [&](const EffectsEntry& effect) {
+                              if (FXController* fx = fxManager_->TryGetFX(effect.Id))
+                                fx->PlayParticle(hit.point, facing);
+                            });
 }
 
 void PhysicsController::HandleItemCollision(InteractiveObject& prop, bool chained) {
@@ -208,7 +253,8 @@ std::optional<ExplosionData> PhysicsController::TryGetExplosionDataFromItem(
 
 void PhysicsController::Explosion(InteractiveObject& prop, ExplosionData data, bool chained) {
   context->InvokeEventInParents<ExplosionGlobalEvent>();
-  if (!chained) return ExplodeNow(prop, data);
+  if (!chained)
+    return ExplodeNow(prop, data, GetItemStats(*data.parentItem, context->FindContent()));
   MakeDynamic(prop.Object());
   const Ref<InteractiveObject> later(prop);
   GetSharedObject<EngineTimerManager>()
@@ -218,10 +264,12 @@ void PhysicsController::Explosion(InteractiveObject& prop, ExplosionData data, b
       });
 }
 
-void PhysicsController::ExplodeNow(InteractiveObject& prop, const ExplosionData& data) {
+void PhysicsController::ExplodeNow(InteractiveObject& prop, const ExplosionData& data,
+                                   const std::shared_ptr<StatsHolder>& stats) {
   const engine::Vec3 centre = prop.Object().Position();
   prop.Object().SetActive(false);
-  const std::shared_ptr<StatsHolder> stats = GetItemStats(*data.parentItem, context->FindContent());
+  if (data.parentItem)
+    fxManager_->PlayItemEffects(*data.parentItem, SurfaceFxMoments::Collision, centre);
   std::set<const MobController*> damaged;
   std::vector<MobController*> killed;
   for (const Ref<engine::Collider>& collider :
@@ -260,6 +308,33 @@ void PhysicsController::ReactToExplosion(InteractiveObject& prop) {
   }
 }
 
-void PhysicsController::HandlePanic(const ShotArgs&) {}
+void PhysicsController::HandlePanic(const ShotArgs& shot) {
+  if (shot.raycastHits.empty()) return;
+  for (const Ref<engine::Collider>& collider :
+       engine::physics::OverlapSphere(shot.raycastHits.front().point, chickenPanicRadius_)) {
+    if (!collider || collider->Object().Tag() != "Mob") continue;
+    const auto* hierarchy = collider->Object().GetComponentInParent<MobHierarchy>();
+    if (!hierarchy) return;
+    if (hierarchy->ai) hierarchy->ai->AssignPanic(true);
+  }
+}
+
+void PhysicsController::DebugExplosion(bool spawnAll) {
+  context->InvokeEventInParents<PlayerDetectedByEnemies>();
+  mobsManager_->DetectPlayer();
+  if (spawnAll) {
+    for (const auto& mob : mobsManager_->EnemyMobs()) {
+      if (mob->SpawnConfig.spawnDelay <= 0 || !mob->spawnMoment) continue;
+      mob->spawnMoment.reset();
+      mob->Load();
+    }
+  }
+  auto stats = std::make_shared<StatsHolder>(context->FindContent());
+  stats->AddInitialValue(GameStats::Damage, kDebugDamage);
+  auto blast = engine::SceneObject::CreateDetached("DebugExplosion");
+  InteractiveObject& prop = blast->AddComponent<InteractiveObject>();
+  ExplodeNow(prop, {.radius = kDebugRadius}, stats);
+  Retire(std::move(blast));
+}
 
 }  // namespace zavudu

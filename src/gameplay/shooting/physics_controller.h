@@ -13,8 +13,10 @@ class Rigidbody;
 
 namespace zavudu {
 
+class FXManager;
 class InteractiveObject;
 class MobsManager;
+class StatsHolder;
 struct ItemEntry;
 
 /// What an exploding prop does to its surroundings.
@@ -49,15 +51,27 @@ class PhysicsController : public SharedObject {
   /// Adds `direction` (normalised) times `force` as an impulse; nothing without a body.
   static void PushObject(engine::Rigidbody* body, engine::Vec3 direction, float force);
 
+  /// Developer methods: the enemies find the player, and a huge explosion hits every loaded mob;
+  /// `MonsterKill` first brings in every mob that still waits for its spawn moment.
+  void WaveKill() { DebugExplosion(false); }
+  void MonsterKill() { DebugExplosion(true); }
+  void DebugExplosion(bool spawnAll);
+
  protected:
   void OnInit() override;
 
  private:
-  Ref<MobsManager> mobsManager_;
   void HandleHit(ShotArgs& shot, const engine::RaycastHit& hit);
   void HandlePropHit(InteractiveObject& prop, ShotArgs& shot, const engine::RaycastHit& hit);
-  void ExplodeNow(InteractiveObject& prop, const ExplosionData& data);
+  void PlayHitSound(bool head);
+  /// `stats` are the damage; the item's "collision" effects play when there is an item.
+  void ExplodeNow(InteractiveObject& prop, const ExplosionData& data,
+                  const std::shared_ptr<StatsHolder>& stats);
   void ReactToExplosion(InteractiveObject& prop);
+  void LogHits(const ShotArgs& shot) const;
+
+  Ref<FXManager> fxManager_;
+  Ref<MobsManager> mobsManager_;
 
   Ref<MobController> hittingMob_;
   int throughHitCounter_ = 0;

@@ -35,7 +35,7 @@ void RifleShootingController::EngineUpdate() {
 
 void RifleShootingController::StartShoot(ShotArgs& shot) {
   HandleShot(shot);
-  aimingController_->lockAimDuration = kAimDelayAfterShoot;
+  aimingController_->lockAimDuration = AimDelayAfterShoot();
   Shoot();
 }
 

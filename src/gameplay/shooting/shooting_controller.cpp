@@ -18,6 +18,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/settings/main_game_settings.h"
 #include "gameplay/shooting/gun_model.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_events.h"
@@ -25,6 +26,10 @@
 #include "tables/ids/stat_ids.h"
 
 namespace zavudu {
+
+float ShootingController::AimDelayAfterShoot() const {
+  return GetMainGameSettings(*context)->aimDelayAfterShoot;
+}
 
 void ShootingController::Initialize() {
   playerMobHolder_ = GetSharedObject<PlayerMobHolder>();

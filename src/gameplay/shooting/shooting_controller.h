@@ -47,8 +47,8 @@ class ShootingController : public SharedObjectWithDisposeFlagCheck {
   virtual void StartShoot(ShotArgs& shot) = 0;
   virtual void OnPlayDeath() {}
 
-  /// Seconds that the aim stays up after a shot ("aimDelayAfterShoot").
-  static constexpr float kAimDelayAfterShoot = 0.45f;
+  /// Seconds that the aim stays up after a shot ("aimDelayAfterShoot" of the main settings).
+  float AimDelayAfterShoot() const;
 
   Ref<PlayerMobHolder> playerMobHolder_;
   Ref<GameStateManager> gameStateManager_;

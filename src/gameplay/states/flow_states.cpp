@@ -1,5 +1,7 @@
 #include "gameplay/states/flow_states.h"
 
+#include "assets/audio/audio_manager.h"
+#include "assets/audio/sound_args.h"
 #include "content/store/content.h"
 #include "core/time/engine_timer_manager.h"
 #include "gameplay/aiming/aim_events.h"
@@ -8,6 +10,7 @@
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/settings/game_constants.h"
 #include "gameplay/shooting/gun_model.h"
 #include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/states/game_state_manager.h"
@@ -120,6 +123,8 @@ void SetAllowAimTask::Start() {
 
 void ContractsSelectionGameState::Start() {
   context_->InvokeEventInParents<ContractsSelectedGlobalEvent>();
+  const SoundArgs music(ZavuduGameMainMusic::MusicMenuMain);
+  context_->GetSharedObject<AudioManager>()->PlayMusic(music, 1);
 }
 
 }  // namespace zavudu

@@ -95,7 +95,8 @@ class SetAllowAimTask final : public GameStateBase {
   engine::SharedBool allow_;
 };
 
-/// Raises `ContractsSelectedGlobalEvent` on the context and its parents.
+/// Raises `ContractsSelectedGlobalEvent` on the context and its parents, then fades the main menu
+/// music in over a second.
 class ContractsSelectionGameState final : public GameStateBase {
  private:
   void Start() override;

@@ -17,7 +17,8 @@ void RegisterStates(TypeRegistry& registry);
 void RegisterStateComponents(engine::ComponentCatalog& components, engine::BehaviourCatalog& trees);
 
 /// What drives a level's services, which the mobs and shooting folders implement: the reward
-/// trackers, and the tasks of in-level flow and level end.
+/// trackers, the objects made in every level, the scene's developer methods, and the tasks of
+/// in-level flow and level end.
 void RegisterLevelFlow(TypeRegistry& registry);
 void RegisterLevelFlowTasks(engine::BehaviourCatalog& trees);
 

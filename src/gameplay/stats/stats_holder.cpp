@@ -1,5 +1,6 @@
 #include "gameplay/stats/stats_holder.h"
 
+#include "assets/scale_tables/scale_table_model.h"
 #include "content/store/content.h"
 #include "foundation/text/tabbed_string_builder.h"
 #include "tables/battle/stat_tables.h"
@@ -33,6 +34,11 @@ void StatsHolder::AddInitialValue(int32_t statId, float amount) {
 
 void StatsHolder::AddStats(const StatsHolder& other) {
   for (const auto& [id, stat] : other.Stats) AddInitialValue(id, stat->Value());
+}
+
+void StatsHolder::AddFromScaleTable(const ScaleTableModel& table, int32_t level) {
+  for (const auto& [statId, row] : table.GetMap<GameStatsEntry>())
+    AddInitialValue(statId, row->GetClamped(level));
 }
 
 void StatsHolder::Report(TabbedStringBuilder& builder) const {

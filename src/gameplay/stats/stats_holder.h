@@ -8,6 +8,7 @@
 
 namespace zavudu {
 
+class ScaleTableModel;
 class TabbedStringBuilder;
 
 /// The stats of one mob or gun by "game_stats" row id. Stats are shared: views and bars keep them.
@@ -27,6 +28,10 @@ class StatsHolder {
   void AddInitialValue(int32_t statId, float amount);
   /// `AddInitialValue` of each of `other`'s stats with its current value.
   void AddStats(const StatsHolder& other);
+
+  /// `AddInitialValue` of each line of `table` bound to a "game_stats" row, with its value at the
+  /// 1-based `level`, clamped at the table's ends.
+  void AddFromScaleTable(const ScaleTableModel& table, int32_t level);
 
   /// Opens a block, writes one line for each stat, closes the block.
   void Report(TabbedStringBuilder& builder) const;

@@ -1,17 +1,20 @@
 #include "gameplay/aiming/shooting_camera_controller.h"
 
+#include "content/settings/settings_item.h"
+#include "content/store/content.h"
 #include "core/context/context.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/level_scene_controller.h"
-#include "support/core/core_test.h"
+#include "gameplay/settings/main_game_settings.h"
+#include "support/content/content_test.h"
 
 namespace zavudu {
 namespace {
 
 /// A rig whose view may turn between the bounds that each case gives.
-class ShootingCameraControllerTest : public testing::CoreTest {
+class ShootingCameraControllerTest : public testing::ContentTest {
  protected:
   ShootingCameraControllerTest() {
     auto& rig = engine::SceneObject::Create("Rig");
@@ -72,6 +75,27 @@ TEST_F(ShootingCameraControllerTest, ZoomingInSlowsTheDragAndTheBoundsHold) {
   EXPECT_NEAR(camera->TargetEuler().y - before, wide / 5, 1e-3);
   camera->Rotate(0, -100000);
   EXPECT_NEAR(camera->TargetEuler().x, 30, 1e-3);
+}
+
+TEST_F(ShootingCameraControllerTest, TheMainSettingsTuneTheViewAndTheDrag) {
+  const float defaultStep = [&] {
+    const auto camera = Start(300, 60, 0);
+    camera->Rotate(10, 0);
+    return camera->TargetEuler().y;
+  }();
+  level_->Dispose();
+  Registry().Add<SettingsItem, ZavuduGameMainSettingsEntry>();
+  LoadContent(R"({"settings": [{"ref_id": 1, "id": "FOVBase", "value": "60"},
+                               {"ref_id": 2, "id": "cameraSensitivity", "value": "196"}]})");
+  level_ = CreateLevelContext();
+  scene_ = level_->GetSharedObject<LevelSceneController>();
+  scene_->CameraHierarchy = camera_->Object().Parent()->GetComponent<PlayerCameraHierarchy>();
+  scene_->MainVirtualCamera = camera_;
+  scene_->ViewAnchors = anchors_;
+  const auto camera = Start(300, 60, 0);
+  EXPECT_EQ(camera_->FieldOfView(), 60);
+  camera->Rotate(10, 0);
+  EXPECT_NEAR(camera->TargetEuler().y, defaultStep * 2, 1e-3) << "twice the sensitivity";
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "gameplay/contracts/contract_levels_provider.h"
 
+#include "core/storage/local_data.h"
+#include "foundation/time/date_time.h"
 #include "gameplay/states/register_states.h"
 #include "meta/inventory/register_inventory.h"
+#include "model/save/auto_save.h"
+#include "model/save/save_system_controller.h"
 #include "model/schema/campaign_models.h"
 #include "model/schema/contract_models.h"
 #include "support/rules/rules_test.h"
@@ -10,14 +14,7 @@
 namespace zavudu::testing {
 namespace {
 
-class ContractLevelsProviderTest : public RulesTest {
- protected:
-  ContractLevelsProviderTest() {
-    RegisterStates(Registry());
-    RegisterLevelFlow(Registry());
-    RegisterInventory(Registry());
-    ContractLevelsProvider::debugUnrestrictedContracts = true;
-    LoadRules(R"(
+constexpr const char* kRules = R"(
       "contract_slots": [{"id": 1}, {"id": 2}, {"id": 3, "requirement_level": 5}],
       "contract_types": [{"id": 1, "levels_count": 3, "reward": 1}],
       "money_batch": [{"id": 1}],
@@ -31,8 +28,18 @@ class ContractLevelsProviderTest : public RulesTest {
                           {"id": 3, "level_scene": 13, "common_level": 1},
                           {"id": 4, "level_scene": 14, "common_level": 1},
                           {"id": 5, "level_scene": 15, "common_level": 1},
-                          {"id": 6, "level_scene": 16, "common_level": 1}])");
+                          {"id": 6, "level_scene": 16, "common_level": 1}])";
+
+class ContractLevelsProviderTest : public RulesTest {
+ protected:
+  ContractLevelsProviderTest() {
+    RegisterStates(Registry());
+    RegisterLevelFlow(Registry());
+    RegisterInventory(Registry());
+    ContractLevelsProvider::debugUnrestrictedContracts = true;
+    LoadRules(kRules);
     SetNow(1700000000);
+    StartLocalData();
   }
   ~ContractLevelsProviderTest() override {
     ContractLevelsProvider::debugUnrestrictedContracts = false;
@@ -78,12 +85,76 @@ TEST_F(ContractLevelsProviderTest, TheSameSeedsGiveTheSameContractsAndLockedSlot
   EXPECT_EQ(provider->GetRewardForLevel()->LastValue.Value, 5);
 }
 
+TEST_F(ContractLevelsProviderTest, ContractsAreTheSameAfterARestart) {
+  const auto startSave = [&] {
+    SaveSystemModuleController().Execute(*permanent_);
+    permanent_->GetSharedObject<SaveSystemController>()->Load();
+    ASSERT_TRUE(
+        StepUntil([&] { return permanent_->GetSharedObject<SaveSystemController>()->IsLoaded(); }));
+  };
+  startSave();
+  level_ = CreateLevelContext("Before");
+  const auto before = Scenes(*level_->GetSharedObject<ContractLevelsProvider>());
+  const int32_t generated = Model().GetNode<ZavuduContractsSharedModel>()->GenerationTimestamp();
+  level_->Dispose();
+  permanent_->GetSharedObject<SaveSystemController>()->Save();
+  Step(2);
+
+  RestartModel();
+  LoadRules(kRules);
+  SetNow(1700000000 + 3600);
+  StartLocalData();
+  startSave();
+  ASSERT_NE(generated, 0);
+  EXPECT_EQ(Model().GetNode<ZavuduContractsSharedModel>()->GenerationTimestamp(), generated)
+      << "the seeds come from the save";
+  level_ = CreateLevelContext("After");
+  EXPECT_EQ(Scenes(*level_->GetSharedObject<ContractLevelsProvider>()), before);
+}
+
 TEST_F(ContractLevelsProviderTest, WithoutACurrentContractALevelIsReportedAndEmpty) {
   level_ = CreateLevelContext();
   const auto provider = level_->GetSharedObject<ContractLevelsProvider>();
   provider->CurrentSlotIndex = 9;
   EXPECT_FALSE(provider->GetActualLevel().sceneEntry);
   EXPECT_THAT(TakeReportKeys(), ::testing::Contains("CONTRACTS"));
+}
+
+TEST_F(ContractLevelsProviderTest, ScenesWhoseBiomeBundleIsOnTheDeviceAreDrawnFirst) {
+  LoadRules(R"(
+    "contract_slots": [{"id": 1}],
+    "contract_types": [{"id": 1, "levels_count": 3}],
+    "slot_contract_types": [{"id": 1, "slot": 1, "contract_type": 1, "weight": 1}],
+    "bioms": [{"id": 1, "bundle": "here.zbundle"}, {"id": 2, "bundle": "away.zbundle"}],
+    "level_scene": [{"id": 11, "biom": 1}, {"id": 12, "biom": 2}, {"id": 13, "biom": 1},
+                    {"id": 14, "biom": 1}, {"id": 15, "biom": 2}, {"id": 16, "biom": 2}],
+    "contract_levels": [{"id": 1, "level_scene": 11, "final_level": 1},
+                        {"id": 2, "level_scene": 12, "final_level": 1},
+                        {"id": 3, "level_scene": 13, "common_level": 1},
+                        {"id": 4, "level_scene": 14, "common_level": 1},
+                        {"id": 5, "level_scene": 15, "common_level": 1},
+                        {"id": 6, "level_scene": 16, "common_level": 1}])");
+  dataFolder_.Write("cache/content/bioms/bundle/here.zbundle", "zip");
+  level_ = CreateLevelContext();
+  std::vector<int32_t> scenes = Scenes(*level_->GetSharedObject<ContractLevelsProvider>()).at(1);
+  std::sort(scenes.begin(), scenes.end());
+  EXPECT_EQ(scenes, (std::vector<int32_t>{11, 13, 14}));
+}
+
+TEST_F(ContractLevelsProviderTest, TheDaysFirstStartIsKeptUntilANewDay) {
+  constexpr char kKey[] = "SCHEDULED_NOTIFICATION_TIME";
+  const DateTime earlier = DateTime::Now() - TimeSpanFromSeconds(60);
+  LocalData::SetValue(kKey, earlier);
+  level_ = CreateLevelContext("First");
+  level_->GetSharedObject<ContractLevelsProvider>();
+  level_->Dispose();
+  const bool sameDay = earlier.Date() == DateTime::Today();
+  EXPECT_EQ(LocalData::GetValueSafe<DateTime>(kKey) == earlier, sameDay);
+
+  LocalData::SetValue(kKey, DateTime::Today() - TimeSpanFromSeconds(3600));
+  level_ = CreateLevelContext("Second");
+  level_->GetSharedObject<ContractLevelsProvider>();
+  EXPECT_EQ(LocalData::GetValueSafe<DateTime>(kKey).Date(), DateTime::Today()) << "yesterday's";
 }
 
 }  // namespace

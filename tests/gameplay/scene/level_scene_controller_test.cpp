@@ -1,12 +1,17 @@
 #include "gameplay/scene/level_scene_controller.h"
 
 #include "core/context/context.h"
+#include "engine/effects/particle_system.h"
+#include "engine/files/archive/zip_archive.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/lighting.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/mobs/map_point.h"
+#include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/register_mobs.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/object_references.h"
@@ -27,8 +32,11 @@ class LevelSceneControllerTest : public testing::TablesTest {
     RegisterMobComponents(engine::Get<engine::ComponentCatalog>());
     LoadContent(R"({"weapon_types": [{"id": 1, "tech_title": "rifle"},
                                       {"id": 4, "tech_title": "builder_gun"}],
+                    "bioms": [{"id": 1, "bundle": "meadow.zbundle"}, {"id": 2}],
                     "level_scene": [{"id": 1, "scene_name": "#arena"},
-                                    {"id": 2, "scene_name": "#yard", "weapon_type": 1}]})");
+                                    {"id": 2, "scene_name": "#yard", "weapon_type": 1},
+                                    {"id": 3, "scene_name": "meadow_1", "biom": 1},
+                                    {"id": 4, "scene_name": "yard", "biom": 2}]})");
     WriteResource("arena.scene.json", R"({"children": [
       {"name": "Spot", "components": {"MapPoint": {"PointType": "Cover"}}},
       {"name": "Door", "components": {"MapPoint": {"PointType": "Exit"},
@@ -76,6 +84,50 @@ TEST_F(LevelSceneControllerTest, TheSameSceneIsNotLoadedTwiceAndAnotherReplacesI
   Step(2);
   EXPECT_EQ(engine::Get<engine::Scenes>().Find("arena"), nullptr);
   EXPECT_EQ(level_->GetSharedObject<ScenesManager>()->LoadedScenes().size(), 1u);
+}
+
+TEST_F(LevelSceneControllerTest, ABiomeSceneComesFromTheBiomeBundleAndOneWithoutABundleByName) {
+  dataFolder_.Write("cache/content/bioms/bundle/meadow.zbundle",
+                    engine::WriteZip({{"meadow_1.scene.json", R"({"children": [
+                      {"name": "Well", "components": {"MapPoint": {"PointType": "Player"}}}]})"}}));
+  Load(Level(3));
+  EXPECT_EQ(engine::Get<engine::Scenes>().Active().Name(), "meadow_1");
+  ASSERT_EQ(scene_->MapPoints.size(), 1u);
+  EXPECT_EQ(scene_->MapPoints[0]->Object().Name(), "Well");
+  EXPECT_EQ(scene_->WeaponTypeEntry.Id(), 1);
+
+  Load(Level(4));
+  EXPECT_EQ(engine::Get<engine::Scenes>().Active().Name(), "yard");
+}
+
+TEST_F(LevelSceneControllerTest, WithBiomesSkippedNoBundleIsAskedFor) {
+  dataFolder_.Write(
+      "cache/content/bioms/bundle/meadow.zbundle",
+      engine::WriteZip({{"meadow_1.scene.json", R"({"children": [{"name": "Bundled"}]})"}}));
+  ZavuduDeveloperSettings::skipBioms = true;
+  WriteResource("meadow_1.scene.json", R"({"children": [{"name": "Built in"}]})");
+  Load(Level(3));
+  ZavuduDeveloperSettings::skipBioms = false;
+  EXPECT_EQ(engine::Get<engine::Scenes>().Active().Roots().front()->Name(), "Built in");
+}
+
+TEST_F(LevelSceneControllerTest, TheTogglesSwitchParticlesAndCollidersOffThenOnAndTheFog) {
+  auto& smoke = engine::SceneObject::Create("Smoke");
+  smoke.AddComponent<engine::ParticleSystem>();
+  auto& crate = engine::SceneObject::Create("Crate").AddComponent<engine::BoxCollider>();
+  auto& sky = engine::SceneObject::Create("Sky").AddComponent<engine::Environment>();
+  LevelSceneController::ToggleParticles();
+  LevelSceneController::ToggleColliders();
+  EXPECT_FALSE(smoke.ActiveSelf());
+  EXPECT_TRUE(crate.Enabled()) << "one state for both, and the particles took it";
+  LevelSceneController::ToggleColliders();
+  EXPECT_FALSE(crate.Enabled());
+  LevelSceneController::ToggleParticles();
+  EXPECT_TRUE(smoke.ActiveSelf());
+  LevelSceneController::ToggleFog();
+  EXPECT_FALSE(sky.atmosphere.fog);
+  LevelSceneController::ToggleFog();
+  EXPECT_TRUE(sky.atmosphere.fog);
 }
 
 TEST_F(LevelSceneControllerTest, TheWeaponTypeFallsBackByLevelKind) {

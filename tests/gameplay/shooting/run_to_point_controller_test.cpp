@@ -1,10 +1,13 @@
 #include "gameplay/shooting/run_to_point_controller.h"
 
 #include "core/context/context.h"
+#include "engine/cameras/virtual_camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/cover_config.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/rotate_smooth.h"
 #include "support/core/core_test.h"
 
 namespace zavudu {
@@ -44,6 +47,33 @@ TEST_F(RunToPointControllerTest, ALevelWithoutPointsStaysIdle) {
   const auto run = level_->GetSharedObject<RunToPointController>();
   EXPECT_TRUE(run->Points().empty());
   run->HandleMob();
+}
+
+TEST_F(RunToPointControllerTest, ThePointsOwnCameraFollowsThePlayerAndGoesWithTheController) {
+  Cover(0, 0);
+  Cover(1, 10);
+  auto& own = engine::SceneObject::Create("RunCamera", &*engine::FindObject("Cover0"));
+  own.AddComponent<engine::VirtualCamera>();
+  const auto run = level_->GetSharedObject<RunToPointController>();
+  EXPECT_FALSE(own.ActiveSelf()) << "switched off until a run";
+  run->EnableCamera();
+  ASSERT_TRUE(run->Camera());
+  EXPECT_EQ(run->Camera()->camera.Get(), own.GetComponent<engine::VirtualCamera>());
+  EXPECT_TRUE(own.ActiveSelf());
+}
+
+TEST_F(RunToPointControllerTest, ATurnTakesItsAngleOverTheSpeed) {
+  auto& body = engine::SceneObject::Create("Body");
+  body.AddComponent<RotateSmooth>().RotateTo(glm::angleAxis(glm::radians(90.f), engine::kUp));
+  StepSeconds(0.25);
+  EXPECT_NEAR(body.Euler().y, 45, 3);
+  StepSeconds(0.3);
+  EXPECT_NEAR(body.Euler().y, 90, 0.01);
+  EXPECT_FALSE(body.GetComponent<RotateSmooth>());
+
+  body.AddComponent<RotateSmooth>().RotateTo(body.Rotation());
+  Step();
+  EXPECT_FALSE(body.GetComponent<RotateSmooth>()) << "no turn ends at once";
 }
 
 }  // namespace

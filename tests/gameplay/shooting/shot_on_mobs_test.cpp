@@ -33,7 +33,9 @@ class ShotOnMobsTest : public testing::TablesTest {
                       engine::WriteZip({{"soldier.object.json", R"({"name": "Soldier", "children": [
         {"name": "Body", "components": {"BoxCollider": {"size": [0.6, 1.2, 0.4]}}},
         {"name": "Base HumanHead", "position": [0, 0.9, 0],
-         "components": {"SphereCollider": {"radius": 0.3}}}]})"}}));
+         "components": {"SphereCollider": {"radius": 0.3}}},
+        {"name": "hat", "position": [0, 1.35, 0],
+         "components": {"SphereCollider": {"radius": 0.15}}}]})"}}));
     LoadContent(R"({"zavudu_shooting_settings": [{"id": 1, "through_hits": 2}],
       "slots": [{"id": 1, "tech_title": "rig", "rig": 1, "title": ""}],
       "item_model": [{"id": 1, "bundle": "soldier.zbundle"}],
@@ -99,6 +101,25 @@ TEST_F(ShotOnMobsTest, ABodyShotDealsTheDamageOnce) {
   Place({10}, 25);
   Shoot(0);
   EXPECT_EQ(Health(0), 15);
+}
+
+TEST_F(ShotOnMobsTest, AHitKnocksTheHatOffAndAHatHitIsAHeadShot) {
+  Place({10}, 100);
+  Shoot(1.35f);
+  EXPECT_EQ(Health(0), 75);
+  EXPECT_FALSE(soldiers_[0]->Hat);
+  ASSERT_EQ(soldiers_[0]->droppedBelongings.size(), 1u);
+  // The fallen hat is out of the rays' way.
+  EXPECT_EQ(soldiers_[0]->droppedBelongings[0]->Layer(), engine::physics::kIgnoreRaycastLayer);
+  Shoot(1.35f);
+  EXPECT_EQ(Health(0), 75);
+}
+
+TEST_F(ShotOnMobsTest, TheDeveloperExplosionKillsEveryLoadedMob) {
+  Place({10, 50}, 1000);
+  physics_->WaveKill();
+  EXPECT_TRUE(soldiers_[0]->IsDead());
+  EXPECT_TRUE(soldiers_[1]->IsDead());
 }
 
 TEST_F(ShotOnMobsTest, ThroughHitsTwoReachesTwoMobsInLineAndNotAThird) {

@@ -1,10 +1,7 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/asset_source.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/behaviour/variables.h"
 #include "engine/scene/component_catalog.h"
 #include "gameplay/states/context_holder_component.h"
 #include "gameplay/states/game_state_base.h"
@@ -13,6 +10,7 @@
 #include "gameplay/states/level_events.h"
 #include "gameplay/states/register_states.h"
 #include "model/schema/campaign_models.h"
+#include "support/content/data_files.h"
 #include "support/rules/model_test.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -36,6 +34,29 @@ class WinGameState final : public Recorder<WinGameState> {};
 class DefeatGameState final : public Recorder<DefeatGameState> {};
 class PlayerKillGameState final : public Recorder<PlayerKillGameState> {};
 class ShootingAimGameState final : public Recorder<ShootingAimGameState> {};
+class RunToPointSetCameraGameState final : public Recorder<RunToPointSetCameraGameState> {};
+
+/// Runs for two ticks, as a walk to the next point would.
+class RunToPointGameState final : public GameStateBase {
+ public:
+  void Fields(engine::FieldList& fields) override {
+    fields.Add("angularSpeed", angularSpeed_);
+    fields.Add("blendOff", blendOff_);
+  }
+
+ private:
+  void Start() override {
+    trace += "RunToPointGameState ";
+    ticks_ = 0;
+    status_ = engine::TaskStatus::Running;
+  }
+  engine::TaskStatus OnUpdate() override {
+    return ++ticks_ < 2 ? engine::TaskStatus::Running : engine::TaskStatus::Success;
+  }
+  engine::SharedFloat angularSpeed_;
+  engine::SharedFloat blendOff_;
+  int ticks_ = 0;
+};
 
 class WeaponReloadingGameState final : public GameStateBase {
  private:
@@ -73,23 +94,6 @@ class InstantWiring final : public ILevelWiring {
   void PlayPlayerDeath(Context&) override {}
 };
 
-/// The game's own tree file, found from the working folder upwards.
-std::string ReadDataFile(const std::string& name) {
-  for (auto folder = std::filesystem::current_path(); !folder.empty();
-       folder = folder.parent_path()) {
-    const auto path = folder / "data" / "resources" / name;
-    if (std::filesystem::exists(path)) {
-      std::ifstream file(path);
-      std::stringstream text;
-      text << file.rdbuf();
-      return text.str();
-    }
-    if (folder == folder.parent_path()) break;
-  }
-  ADD_FAILURE() << "no " << name;
-  return {};
-}
-
 class GameStateTreeTest : public ModelTest {
  protected:
   GameStateTreeTest() {
@@ -100,6 +104,7 @@ class GameStateTreeTest : public ModelTest {
     RegisterStateComponents(engine::Get<engine::ComponentCatalog>(), trees);
     trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
     trees.Add<ShootingAimGameState, WeaponReloadingGameState, SetHudState, SetAllowAimTask>();
+    trees.Add<RunToPointSetCameraGameState, RunToPointGameState>();
     for (const char* name : {"ZavuduGameStates.tree.json", "_ZavuduLevelReactions.tree.json"}) {
       WriteResource(name, ReadDataFile(name));
     }
@@ -162,6 +167,18 @@ TEST_F(GameStateTreeTest, ReloadsWhenAimingEndedWithoutAmmunition) {
   Step(2);
   EXPECT_EQ(Take(), "Reload Hud0 Allow ");
   EXPECT_TRUE(manager_->GetBool(GameStateVariables::HasAmmo));
+}
+
+TEST_F(GameStateTreeTest, ARunToTheNextPointForbidsAimingAndForgetsTheDetection) {
+  Take();
+  auto& globals = engine::Get<engine::GlobalVariables>();
+  globals.Set(GameStateVariables::PlayerDetected, true);
+  manager_->SetEnd(EndScreenType::RunToPoint);
+  Step(4);
+  EXPECT_EQ(Take(), "Forbid RunToPointSetCameraGameState RunToPointGameState Hud0 Allow ");
+  EXPECT_EQ(manager_->GetEnd(), EndScreenType::WinCampaign);
+  EXPECT_FALSE(globals.Value<bool>(GameStateVariables::PlayerDetected));
+  EXPECT_EQ(manager_->GetProgress(), LevelProgress::Play);
 }
 
 TEST_F(GameStateTreeTest, AllowsLookingOnlyInPlayWithoutAWindow) {

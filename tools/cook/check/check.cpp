@@ -1,5 +1,8 @@
 #include "cook/check/check.h"
 
+#include "cook/check/mob_rules.h"
+#include "cook/check/scene_rules.h"
+#include "cook/check/table_rules.h"
 #include "cook/package/conversion.h"
 #include "engine/animator/animator_controller.h"
 #include "engine/animator/skeleton_data.h"
@@ -116,6 +119,9 @@ void Check(CookedData& data) {
     CheckScope(scope, data.scopes.front(), data.problems);
   }
   CheckIcons(data);
+  CheckLevelScenes(data);
+  CheckRows(data);
+  CheckMobs(data);
   for (const auto& [path, csv] : data.scaleTables) CheckScaleTable(path, csv, data.problems);
 }
 

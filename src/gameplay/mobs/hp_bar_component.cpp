@@ -1,0 +1,108 @@
+#include "gameplay/mobs/hp_bar_component.h"
+
+#include "assets/sprites/icons_manager.h"
+#include "assets/tables/sprite_tables.h"
+#include "content/store/content.h"
+#include "engine/assets/folder_source.h"
+#include "engine/math/scalar.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/templates/template.h"
+#include "gameplay/mobs/damage_label.h"
+#include "gameplay/mobs/hp_billboard.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "tables/battle/mob_tables.h"
+#include "tables/settings/tuning_tables.h"
+#include "tables/ui/ui_tables.h"
+
+namespace zavudu {
+namespace {
+
+constexpr const char* kTemplate = "HPBillboard";
+constexpr const char* kAnchor = "HPbarAnchor";
+constexpr float kFadeDelay = 3;
+
+/// Above the head, or 2.5 sizes above the feet.
+engine::Vec3 BarPosition(const MobController& mob, engine::SceneObject* anchor) {
+  if (anchor) return anchor->Position();
+  const engine::SceneObject& instance = *mob.Instance();
+  const float size = instance.LocalScale().y;
+  if (mob.Head) return mob.Head->Position() + engine::kUp * size;
+  return instance.Position() + engine::kUp * 2.5f * size;
+}
+
+}  // namespace
+
+HpBarComponent::HpBarComponent(MobController& master, Ref<Context> context)
+    : master_(master), context_(std::move(context)) {
+  const auto content = context_->FindContent();
+  const auto settings = content ? content->GetSettings<ZavuduSharedSettingsEntry>() : nullptr;
+  showDamageNumbers_ = settings && settings->ShowDamageNumbers;
+}
+
+HpBarComponent::~HpBarComponent() = default;
+
+void HpBarComponent::TryInit() {
+  if (hpBillboard_ || !master_.Instance()) return;
+  const auto source = engine::Resources().Find<engine::Template>(kTemplate);
+  if (!source) return;
+  engine::SceneObject& instance = *master_.Instance();
+  engine::SceneObject* anchor = master_.GetAnchor(kAnchor);
+  engine::SceneObject& object = engine::Instantiate(*source, &instance);
+  object.SetPositionAndRotation(BarPosition(master_, anchor), engine::Quat(1, 0, 0, 0));
+  auto* hierarchy = object.GetComponent<HPBillboardHierarchy>();
+  if (!hierarchy) return object.Destroy();
+  // The mob's size leaves the bar's alone.
+  engine::Vec3 scale = object.LocalScale() / object.WorldScale().y;
+  if (anchor) scale *= anchor->LocalScale().y;
+  object.SetLocalScale(scale);
+  ReadDamageColors();
+  auto& labels = context_->GetSharedObject<DamageLabelPoolHolder>()->pool;
+  hpBillboard_ = std::make_unique<HPBillboard>(*hierarchy, &labels);
+  ShowBossMarker();
+  const auto scene = context_->TryGetSharedObject<LevelSceneController>();
+  if (scene && scene->MainCamera) hpBillboard_->SetCamera(&scene->MainCamera->Object());
+  hpBillboard_->SetName(master_.SpawnConfig.name);
+}
+
+void HpBarComponent::ShowBossMarker() {
+  const Ref<engine::SpriteRenderer> marker = hpBillboard_->Hierarchy().bossMarker;
+  if (!marker) return;
+  marker->SetEnabled(false);
+  const auto type = master_.MobType();
+  const auto icon = type ? type->BattleIcon.Entry() : nullptr;
+  if (!icon) return;
+  context_->GetSharedObject<IconsManager>()->GetIcon(
+      *icon, SpriteCallback(this, [marker](const engine::Asset<engine::Sprite>& sprite) {
+        if (!marker || !sprite) return;
+        marker->SetSprite(sprite);
+        marker->SetEnabled(true);
+      }));
+}
+
+void HpBarComponent::ReadDamageColors() {
+  const auto content = context_->FindContent();
+  const auto ui = content ? content->GetSettings<ZavuduUiSettingsEntry>() : nullptr;
+  if (!ui) return;
+  DamageLabel::critColor = engine::Color::FromHex(ui->DamageColorCritical);
+  DamageLabel::normalColor = engine::Color::FromHex(ui->DamageColorNormal);
+}
+
+void HpBarComponent::Show() {
+  TryInit();
+  if (hpBillboard_) hpBillboard_->Show(master_.Progress(), kFadeDelay);
+}
+
+void HpBarComponent::ShowDamage(float damage, bool critical) {
+  TryInit();
+  if (!hpBillboard_ || !showDamageNumbers_ || !hpBillboard_->HasDamageTemplate()) return;
+  hpBillboard_->ShowDamage(static_cast<int32_t>(engine::RoundHalfEven(damage)), critical);
+}
+
+void HpBarComponent::Dispose() {
+  if (hpBillboard_) hpBillboard_->Dispose();
+}
+
+}  // namespace zavudu

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "core/context/context.h"
+
+namespace zavudu {
+
+class HPBillboard;
+class MobController;
+
+/// An enemy's health bar and damage numbers, made from the resource "HPBillboard" on first use.
+/// Without that resource the mob has none. The bar keeps its mob's layer: the scenes have no
+/// "Scene UI" layer of their own.
+class HpBarComponent final : public Tracked {
+ public:
+  HpBarComponent(MobController& master, Ref<Context> context);
+  ~HpBarComponent() override;
+
+  /// Makes the bar above the mob's head, once the view has loaded.
+  void TryInit();
+  /// The present health, fading after 3 s.
+  void Show();
+  /// A floating number, unless the shared settings turn them off.
+  void ShowDamage(float damage, bool critical);
+  void Dispose();
+
+  HPBillboard* Billboard() const { return hpBillboard_.get(); }
+
+ private:
+  void ShowBossMarker();
+  void ReadDamageColors();
+
+  std::unique_ptr<HPBillboard> hpBillboard_;
+  MobController& master_;
+  Ref<Context> context_;
+  bool showDamageNumbers_ = false;
+};
+
+}  // namespace zavudu

@@ -1,0 +1,58 @@
+#include "meta/menu/ui_back_buttons.h"
+
+#include "core/context/context.h"
+#include "gameplay/levels/free_text.h"
+#include "gameplay/levels/levels_provider.h"
+#include "gameplay/states/level_events.h"
+#include "meta/menu/game_states_ui_bridge.h"
+#include "meta/menu/main_ui_model.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace zavudu {
+
+namespace {
+
+void AskForCampaign(Context& context) {
+  LevelArgs campaign;
+  campaign.type = GameStateEnum::Campaign;
+  SetLevelEvent::levelArgs = campaign;
+  context.InvokeEvent<SetLevelEvent>(true, false);
+}
+
+}  // namespace
+
+UIBackButtonController::UIBackButtonController(UIBackButtonHierarchy& view, std::string elementId)
+    : AbTestedUIElementController(view.Object(), std::move(elementId)), hierarchy_(&view) {
+  appearanceTween_ = std::make_unique<PositionTween>(view.Object(), engine::Vec2(-220, 0),
+                                                     engine::Vec2(0, 0), 0.2f);
+}
+
+void UIBackButtonController::OnInit() {
+  AddButton(hierarchy_->button, {this, [this] { OnBackButton(*context); }}, ElementId());
+}
+
+void UIBackButtonController::OnBackButton(Context& context) {
+  context.GetSharedObject<WindowsManager>()->CloseWindow();
+  context.GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Nothing);
+  if (context.GetSharedObject<LevelsProvider>()->LevelType() != GameStateEnum::Campaign) {
+    AskForCampaign(context);
+  }
+}
+
+UIBackButtonAb2Controller::UIBackButtonAb2Controller(UILabeledButton& view, std::string elementId)
+    : AbTestedUIElementController(view.Object(), std::move(elementId)), hierarchy_(&view) {}
+
+void UIBackButtonAb2Controller::OnInit() {
+  AddButton(hierarchy_->Button, {this, [this] { OnBackButton(*context); }}, ElementId());
+  if (hierarchy_->Label) hierarchy_->Label->SetText(FreeText("UI_ContractsBack"));
+}
+
+void UIBackButtonAb2Controller::OnBackButton(Context& context) {
+  context.GetSharedObject<WindowsManager>()->CloseWindow();
+  const GameModeModel* mode = context.GetSharedObject<GameStatesUiBridge>()->Current();
+  const MainUiModel::Tab tab = mode && mode->tab ? *mode->tab : MainUiModel::Tab::Nothing;
+  AskForCampaign(context);
+  context.GetSharedObject<MainUiModel>()->currentTab.Set(tab);
+}
+
+}  // namespace zavudu

@@ -1,0 +1,127 @@
+#include "meta/menu/ui_main_menu_controller.h"
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
+#include "meta/menu/main_menu_notifications_provider.h"
+#include "meta/menu/ui_back_buttons.h"
+#include "ui/framework/system/message_broadcaster.h"
+
+namespace zavudu {
+
+namespace {
+
+constexpr float kTabTweenSeconds = 0.2f;
+constexpr float kRaise = 20;
+constexpr float kSelectedScale = 1.1f;
+
+engine::RectTransform& RectOf(engine::Component& part) {
+  return engine::RectTransform::OfAuthored(part.Object());
+}
+
+}  // namespace
+
+UIMainMenuController::UIMainMenuController(UIMainMenuHierarchy& view, std::string elementId)
+    : AbTestedUIElementController(view.Object(), std::move(elementId)), hierarchy_(&view) {
+  appearanceTween_ = std::make_unique<PositionTween>(view.Object(), engine::Vec2(0, -255),
+                                                     engine::Vec2(0, 0), kTabTweenSeconds);
+}
+
+void UIMainMenuController::OnInit() {
+  model_ = GetSharedObject<MainUiModel>();
+  notificationsProvider_ = GetSharedObject<MainMenuNotificationsProvider>();
+  AddDisposable(model_->currentTab.ChangedValuedEvent().Subscribe(
+      this, [this](MainUiModel::Tab tab) { OnCurrentTabChanged(tab); }));
+  for (const Ref<UIMainMenuButtonHierarchy>& button : hierarchy_->buttons) {
+    const MainUiModel::Tab tab = button->tab;
+    AddButton(button->button, {this, [this, tab] { HandleClick(tab); }});
+  }
+  AddDisposable(
+      notificationsProvider_->OnUpdated.Subscribe(this, &UIMainMenuController::HandleBadge));
+  for (const Ref<UIMainMenuButtonHierarchy>& button : hierarchy_->buttons) {
+    if (button->notification) {
+      button->notification->SetActive(notificationsProvider_->HasNotification(button->tab));
+    }
+  }
+  OnCurrentTabChanged(model_->currentTab.Value());
+}
+
+void UIMainMenuController::OnEnable() {
+  for (const Ref<UIMainMenuButtonHierarchy>& button : hierarchy_->buttons) RefreshLock(*button);
+}
+
+void UIMainMenuController::RefreshLock(UIMainMenuButtonHierarchy& button) {
+  std::string message;
+  std::string requirement;
+  const bool locked = notificationsProvider_->IsLocked(button.tab, message, requirement);
+  button.icon->SetEnabled(!locked);
+  button.lockIcon->SetEnabled(locked);
+  button.lockIcon->SetColor(locked ? button.lockedColor : engine::Color::White());
+  if (!button.label) return;
+  const bool current = model_->currentTab.Value() == button.tab;
+  engine::Color color = current ? button.selectedLabelColor : engine::Color::White();
+  button.label->SetColor(locked ? button.lockedColor : color);
+  if (locked) {
+    button.label->SetText(requirement);
+  } else if (auto* provider = notificationsProvider_->TryGetProvider(button.tab)) {
+    button.label->SetText(provider->ButtonTitle());
+  }
+}
+
+void UIMainMenuController::HandleClick(MainUiModel::Tab tab) {
+  std::string message;
+  std::string requirement;
+  if (notificationsProvider_->IsLocked(tab, message, requirement)) {
+    MessageBroadcaster::ReportInfo(message);
+    return;
+  }
+  model_->currentTab.Set(tab);
+  if (tab == MainUiModel::Tab::Nothing) UIBackButtonController::OnBackButton(*context);
+}
+
+void UIMainMenuController::HandleBadge(MainUiModel::Tab tab, bool shown) {
+  const int index = static_cast<int>(tab);
+  if (index < 0 || index >= static_cast<int>(hierarchy_->buttons.size())) return;
+  const Ref<UIMainMenuButtonHierarchy>& button = hierarchy_->buttons[index];
+  if (button->notification) button->notification->SetActive(shown);
+}
+
+UIFullMainMenuController::UIFullMainMenuController(UIMainMenuHierarchy& view, std::string elementId)
+    : UIMainMenuController(view, std::move(elementId)) {
+  for (const Ref<UIMainMenuButtonHierarchy>& button : view.buttons) {
+    initialIconsPositionsY_[button->tab] = RectOf(*button->icon).AnchoredPosition();
+  }
+}
+
+void UIFullMainMenuController::OnCurrentTabChanged(MainUiModel::Tab tab) {
+  namespace tween = engine::tween;
+  for (const Ref<UIMainMenuButtonHierarchy>& button : hierarchy_->buttons) {
+    engine::RectTransform& icon = RectOf(*button->icon);
+    tween::KillAllOf(icon);
+    tween::KillAllOf(button->icon->Object());
+    if (button->highlight) tween::KillAllOf(*button->highlight);
+    const bool selected = button->tab == tab;
+    const float y = initialIconsPositionsY_[button->tab].y + (selected ? kRaise : 0);
+    tween::AnchoredMove(icon, tween::Axis::Y, y, kTabTweenSeconds).SetEase(engine::Ease::OutBack);
+    tween::Scale(button->icon->Object(), selected ? kSelectedScale : 1, kTabTweenSeconds)
+        .SetEase(engine::Ease::OutBack);
+    if (button->highlight) tween::Fade(*button->highlight, selected ? 1 : 0, kTabTweenSeconds);
+    if (button->label) {
+      button->label->SetColor(selected ? button->selectedLabelColor : engine::Color::White());
+    }
+  }
+}
+
+void UIFullMainMenuController::OnDispose() {
+  UIMainMenuController::OnDispose();
+  for (const Ref<UIMainMenuButtonHierarchy>& button : hierarchy_->buttons) {
+    if (button->highlight) engine::tween::KillAllOf(*button->highlight);
+    if (!button->icon) continue;
+    engine::tween::KillAllOf(RectOf(*button->icon));
+    engine::tween::KillAllOf(button->icon->Object());
+    RectOf(*button->icon).SetAnchoredPosition(initialIconsPositionsY_[button->tab]);
+    button->icon->Object().SetLocalScale(engine::Vec3(1));
+  }
+}
+
+}  // namespace zavudu

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+
+#include "meta/menu/main_ui_model.h"
+#include "meta/menu/ui_main_menu_hierarchy.h"
+#include "ui/framework/elements/ab_tested_ui_element_controller.h"
+
+namespace zavudu {
+
+class MainMenuNotificationsProvider;
+
+/// The short tab bar ("LEVEL_MENU"), shown only in A/B test 9. A click on a locked tab shows its
+/// lock message and changes nothing; the campaign's tab goes back to the campaign.
+class UIMainMenuController : public AbTestedUIElementController {
+ public:
+  UIMainMenuController(UIMainMenuHierarchy& view, std::string elementId);
+
+ protected:
+  void OnInit() override;
+  void OnEnable() override;
+  std::optional<int32_t> EnabledAbTestId() const override { return 9; }
+  virtual void OnCurrentTabChanged(MainUiModel::Tab) {}
+
+  Ref<UIMainMenuHierarchy> hierarchy_;
+  Ref<MainUiModel> model_;
+  Ref<MainMenuNotificationsProvider> notificationsProvider_;
+
+ private:
+  void HandleClick(MainUiModel::Tab tab);
+  void HandleBadge(MainUiModel::Tab tab, bool shown);
+  void RefreshLock(UIMainMenuButtonHierarchy& button);
+};
+
+/// The tab bar of everyone but A/B test 9 ("FULL_MAIN_MENU"): the current tab's icon rises and
+/// grows, and its highlight shows.
+class UIFullMainMenuController final : public UIMainMenuController {
+ public:
+  UIFullMainMenuController(UIMainMenuHierarchy& view, std::string elementId);
+
+ protected:
+  std::optional<int32_t> EnabledAbTestId() const override { return std::nullopt; }
+  std::optional<int32_t> DisabledAbTestId() const override { return 9; }
+  void OnCurrentTabChanged(MainUiModel::Tab tab) override;
+  void OnDispose() override;
+
+ private:
+  std::map<MainUiModel::Tab, engine::Vec2> initialIconsPositionsY_;
+};
+
+}  // namespace zavudu

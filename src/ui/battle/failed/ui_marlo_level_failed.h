@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/color.h"
+#include "gameplay/heroes/heroes_data_provider.h"
+#include "ui/framework/elements/ui_element_controller.h"
+#include "ui/framework/views.h"
+
+namespace engine {
+class Text;
+class UiImage;
+}  // namespace engine
+
+namespace zavudu {
+
+class RewardedAdButton;
+class UIChapterProgressController;
+struct UIChapterProgressHierarchy;
+
+struct UIMarloLevelFailedHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  Ref<UIChapterProgressHierarchy> progressHierarchy;
+  Ref<engine::Text> stageTitle;
+  Ref<engine::Text> waveTitle;
+  Ref<engine::Text> resultTitle;
+  Ref<engine::Text> selectionTitle;
+  Ref<UILabeledButton> mainButton;
+  Ref<UILabeledButton> fadedButton;
+  Ref<UILabeledButton> restoreButton;
+  Ref<engine::UiImage> headerImage;
+  engine::Color headerColorNeutral = engine::Color::White();
+  engine::Color headerColorFatal = engine::Color::White();
+};
+
+/// The defeat screen of a wave ("LEVEL_FAILED"). A hero that died for the first time in the stage
+/// may come back once for a rewarded ad ("hero_restore") and the wave goes on; otherwise, or when
+/// the player gives up, the stage's progress is lost.
+class UIMarloLevelFailedController final
+    : public UIElementControllerOf<UIMarloLevelFailedHierarchy> {
+ public:
+  UIMarloLevelFailedController();
+  ~UIMarloLevelFailedController() override;
+
+  std::string ElementId() const override;
+
+  std::optional<HeroData> SelectedHero;
+
+ protected:
+  void OnInit() override;
+  void OnEnable() override;
+
+ private:
+  void ShowHeader();
+  void UpdateHeroes();
+  void UpdateButtons();
+  void PlaySound();
+  void HandleMain();
+  void HandleRestore();
+  void HandleLoseProgress();
+  void ContinueAfterFail();
+
+  Ref<HeroesDataProvider> heroesProvider_;
+  Ref<UIChapterProgressController> progressController_;
+  Ref<RewardedAdButton> restoreButton_;
+  /// Dead, and restored once already: there is no way back.
+  bool noAvailableHeroes_ = false;
+  /// Dead.
+  bool noFreeHeroes_ = false;
+};
+
+}  // namespace zavudu

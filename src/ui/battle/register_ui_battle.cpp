@@ -1,0 +1,31 @@
+#include "ui/battle/register_ui_battle.h"
+
+#include "core/registry/type_registry.h"
+#include "engine/scene/component_catalog.h"
+#include "ui/battle/chapters/ui_chapter_progress.h"
+#include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/result/ui_stage_complete_animator.h"
+#include "ui/battle/result/ui_wave_complete.h"
+#include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
+#include "ui/battle/rewards/ui_level_rewards_controller.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
+#include "ui/battle/waves/ui_wave_start_widget.h"
+
+namespace zavudu {
+
+void RegisterUiBattle(TypeRegistry& registry) {
+  registry.Add<IUIInitializer, UIWaveCountdownController>();
+  registry.Add<IUIInitializer, UIWaveStartWidgetController>();
+  registry.Add<IUIInitializer, UIMarloLevelFailedController>();
+  registry.Add<IUIInitializer, UIWaveCompleteController>();
+}
+
+void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
+  catalog.Add<UIWaveCountdownHierarchy, UILevelRewardMultiplierAdsButtonHierarchy,
+              UILevelRewardsHierarchy, LevelRewardButtonHierarchy>();
+  catalog.Add<UIChapterProgressHierarchy, UIChapterSectorHierarchy, UIChapterIconHierarchy,
+              UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy, UIWaveCompleteHierarchy,
+              UIStageCompleteAnimatorHierarchy>();
+}
+
+}  // namespace zavudu

@@ -1,0 +1,145 @@
+#include "ui/battle/result/ui_wave_complete.h"
+
+#include "assets/audio/audio_manager.h"
+#include "assets/tables/audio_tables.h"
+#include "content/store/content.h"
+#include "core/context/context.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/text/format.h"
+#include "gameplay/levels/levels_provider.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "model/levels/levels_shared_helper.h"
+#include "tables/levels/chapter_tables.h"
+#include "ui/battle/result/ui_stage_complete_animator.h"
+#include "ui/battle/rewards/ui_level_claim_rewards_controller.h"
+#include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
+#include "ui/battle/rewards/ui_level_rewards_controller.h"
+#include "ui/framework/screen_views.h"
+#include "ui/framework/ui_names.h"
+#include "ui/framework/ui_texts.h"
+
+namespace zavudu {
+namespace {
+
+/// The sound of a won wave that does not end the stage.
+constexpr int32_t kWaveWinSound = 8;
+
+void SetText(const Ref<engine::Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+LevelArgs LevelOf(const Context& context) {
+  const auto scene = context.TryGetSharedObject<LevelSceneController>();
+  return scene ? scene->levelArgs : LevelArgs{};
+}
+
+}  // namespace
+
+void UIWaveCompleteHierarchy::Fields(engine::FieldList& fields) {
+  fields.Add("adsButton", adsButton);
+  fields.Add("claimButton", claimButton);
+  fields.Add("claimAdditionalButton", claimAdditionalButton);
+  fields.Add("header", header);
+  fields.Add("stageCompleteHeader", stageCompleteHeader);
+  fields.Add("levelReward", levelReward);
+  fields.Add("rewardTitle", rewardTitle);
+  fields.Add("stageCompleteAnimatorComponents", stageCompleteAnimatorComponents);
+  fields.Add("nextStageButton", nextStageButton);
+}
+
+UIWaveCompleteController::UIWaveCompleteController() = default;
+UIWaveCompleteController::~UIWaveCompleteController() = default;
+
+std::string UIWaveCompleteController::ElementId() const { return ZavuduUiUiElement::Reward; }
+
+void UIWaveCompleteController::OnInit() {
+  auto claim = std::make_unique<UILevelClaimRewardsBaseController>();
+  claim->Init({.claimButton = hierarchy_->claimButton,
+               .claimAdditionalButton = hierarchy_->claimAdditionalButton,
+               .multiplierAdsButton = hierarchy_->adsButton},
+              *context);
+  AddDisposable(
+      claim->OnClaimRewardsRequested.Subscribe(this, &UIWaveCompleteController::HandleClaim));
+  claimRewardButtons_ = *claim;
+  AddDisposable(std::move(claim));
+  auto rewards = std::make_unique<UILevelRewardsController>(hierarchy_->levelReward, *context);
+  rewardsController_ = *rewards;
+  AddDisposable(std::move(rewards));
+  MoneyBatch collected;
+  for (const MoneyValue& money : rewardsController_->Rewards) collected.Add(money);
+  claimRewardButtons_->Init(collected);
+  SetText(hierarchy_->rewardTitle, UiText("UI_LevelComplete_RewardsTitle"));
+  if (const Ref<UILabeledButton>& next = hierarchy_->nextStageButton) {
+    if (next->Label) next->Label->SetText(UiText("UI_NextStage"));
+    if (next->Button) AddButton(next->Button, {this, &UIWaveCompleteController::HandleNextStage});
+  }
+  if (hierarchy_->stageCompleteAnimatorComponents) {
+    auto animator = std::make_unique<UIStageCompleteAnimatorController>(
+        *hierarchy_->stageCompleteAnimatorComponents, *context);
+    animator_ = *animator;
+    AddDisposable(std::move(animator));
+    animator_->Reset();
+  }
+}
+
+void UIWaveCompleteController::OnEnable() {
+  ShowHeader();
+  PlaySound(false);
+  if (animator_) animator_->PlayOpen();
+}
+
+void UIWaveCompleteController::ShowHeader() {
+  const LevelArgs level = LevelOf(*context);
+  const int32_t stageNumber = level.chapterNumber;
+  if (const Ref<UILevelResultHeaderHierarchy>& header = hierarchy_->header) {
+    SetText(header->OptionalTitle, Format("{0} {1}", UiText("UI_LevelStage"), stageNumber));
+    SetText(header->Title, Format("{0} {1}", UiText("UI_Level_Wave"), level.levelIndex + 1));
+    SetText(header->ResultLabel, UiText("UI_LevelComplete"));
+  }
+  if (const Ref<UILevelResultHeaderHierarchy>& header = hierarchy_->stageCompleteHeader) {
+    SetText(header->Title, Format("{0} {1}", UiText("UI_LevelStage"), stageNumber));
+    SetText(header->ResultLabel, UiText("UI_LevelComplete"));
+  }
+  const Ref<UIStageCompleteAnimatorHierarchy>& stage = hierarchy_->stageCompleteAnimatorComponents;
+  if (!stage) return;
+  const RowRef<ChaptersEntry> next =
+      LevelsSharedHelper::GetLoopedChapter(*context, stageNumber + 1);
+  SetText(stage->levelTitleLabel, next ? next->Title() : "");
+  std::string unlocked = UiText("UI_StageUnlocked");
+  if (const size_t at = unlocked.find("%status%"); at != std::string::npos)
+    unlocked.replace(at, 8, std::to_string(stageNumber + 1));
+  SetText(stage->unlockedLabel, unlocked);
+}
+
+bool UIWaveCompleteController::FinalWaveOfStage() const {
+  const LevelArgs level = LevelOf(*context);
+  // Contract and test levels have no chapter: their waves simply go on.
+  return level.isLastLevel() && LevelsSharedHelper::GetLoopedChapter(*context, level.chapterNumber);
+}
+
+void UIWaveCompleteController::PlaySound(bool claimed) {
+  const auto audio = TryGetSharedObject<AudioManager>();
+  const std::shared_ptr<Content> content = context->FindContent();
+  const auto settings = content ? content->GetSettings<ZavuduAudioSettingsEntry>() : nullptr;
+  if (!audio || !settings) return;
+  const int32_t sound = claimed              ? settings->RewardReceive.Id()
+                        : FinalWaveOfStage() ? settings->ChapterWin.Id()
+                                             : kWaveWinSound;
+  audio->PlaySound(SoundArgs(sound));
+}
+
+void UIWaveCompleteController::HandleClaim() {
+  PlaySound(true);
+  rewardsController_->ClaimRewards({this, &UIWaveCompleteController::GoOn});
+}
+
+void UIWaveCompleteController::GoOn() {
+  if (!FinalWaveOfStage()) return GetSharedObject<LevelsProvider>()->ResetLevel();
+  if (animator_) animator_->PlayTransition();
+}
+
+void UIWaveCompleteController::HandleNextStage() {
+  GetSharedObject<LevelsProvider>()->ResetLevel();
+}
+
+}  // namespace zavudu

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "core/context/disposable_list.h"
+#include "core/events/event.h"
+#include "model/levels/level_args.h"
+#include "model/money/money_batch.h"
+#include "ui/battle/rewards/level_reward_modifier.h"
+
+namespace engine {
+class Tween;
+}
+
+namespace zavudu {
+
+class Context;
+class UILevelRewardMultiplierAdsButton;
+
+/// The claim block of a result screen: the plain claim button, or an ad offer with "no thanks".
+/// Each showing claims once: a claim hides and locks every button until the next `Init`.
+class UILevelClaimRewardsBaseController : public DisposableList {
+ public:
+  UILevelClaimRewardsBaseController();
+  ~UILevelClaimRewardsBaseController() override;
+
+  /// Wiring, once.
+  void Init(const LevelClaimButtons& buttons, Context& context);
+  /// Shows the block for a new result; `rewards` is what the level collected.
+  virtual void Init(const MoneyBatch& rewards);
+  void ClaimRewards();
+  /// The "no thanks" handler: claims without the ad.
+  void ClaimRewardsNoAds();
+
+  const Modifier& CurrentModifier() const { return modifier_; }
+
+  /// Raised once per claim.
+  Event<> OnClaimRewardsRequested;
+
+ protected:
+  virtual Modifier ShouldShowModifier();
+  virtual void ResetState();
+
+ private:
+  void ShowCommonButton();
+  void ShowModifierButton();
+  void AdWatchedHandler();
+  void AdButtonClickedCallback();
+  void SendAdRewardFlight();
+  void FadeAdditionalButtonIn();
+
+  Context* context_ = nullptr;
+  LevelClaimButtons buttons_;
+  Ref<UILevelRewardMultiplierAdsButton> adsButton_;
+  MoneyBatch rewards_;
+  Modifier modifier_;
+  bool adDeclined_ = false;
+  bool claimed_ = false;
+  Ref<engine::Tween> additionButtonTween_;
+  Ref<engine::Tween> commonButtonTween_;
+  LevelArgs levelArgs_;
+};
+
+}  // namespace zavudu

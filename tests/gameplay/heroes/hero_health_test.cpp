@@ -1,0 +1,62 @@
+#include "gameplay/heroes/marlo_level_services.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/states/end_states.h"
+#include "gameplay/states/level_game_state.h"
+#include "gameplay/states/register_states.h"
+#include "gameplay/stats/stat_model.h"
+#include "model/heroes/mobs_shared_utils.h"
+#include "model/schema/campaign_models.h"
+#include "support/rules/rules_test.h"
+
+namespace zavudu::testing {
+namespace {
+
+/// A campaign chapter of two waves and a hero (2) of 50 health.
+class HeroHealthTest : public RulesTest {
+ protected:
+  HeroHealthTest() {
+    RegisterStates(Registry());
+    RegisterLevelFlow(Registry());
+    LoadRules(R"("chapters": [{"id": 1}], "level_scene": [{"id": 5}, {"id": 6}],
+      "chapter_levels": [{"id": 1, "chapter": 1, "level_scene": 5},
+                         {"id": 2, "chapter": 1, "level_scene": 6}],
+      "game_stats": [{"id": 8, "tech_title": "hp", "positive": 1}],
+      "slots": [{"id": 2, "tech_title": "weapon"}],
+      "item": [{"id": 1, "slot": 2}], "item_stats": [{"id": 1, "item": 1, "stat": 8, "value": 50}],
+      "zavudu_mobs": [{"id": 2}], "zavudu_mob_items": [{"id": 1, "mob": 2, "item": 1}])");
+    LevelGameState::BindProvider(*permanent_, GameStateEnum::Campaign);
+    Edit([&] { MobsSharedUtils::AddNewMob(Model(), 2); });
+    Step();
+  }
+
+  /// A new level, as level loading makes it, with the hero as the player's mob.
+  Ref<PlayerMobController> StartWave() {
+    level_ = CreateLevelContext("Level" + std::to_string(++waves_));
+    level_->GetSharedObject<MarloLevelBridge>();
+    const Ref<PlayerMobHolder> holder = level_->GetSharedObject<PlayerMobHolder>();
+    holder->SetMob(std::make_unique<PlayerMobController>(level_, MobSpawnData{.mobId = 2}));
+    return holder->Mob;
+  }
+
+  Ref<Context> level_;
+  int waves_ = 0;
+};
+
+TEST_F(HeroHealthTest, AWaveEndedAtFortyPercentStartsTheNextAtFortyPercent) {
+  Ref<PlayerMobController> hero = StartWave();
+  EXPECT_FLOAT_EQ(hero->Health()->Value(), 50);
+  hero->Health()->SetValue(20);
+  EXPECT_TRUE(LevelCompleteUtils::EndLevel(*level_, true));
+  Step();
+  level_->Dispose();
+  EXPECT_NEAR(Model().GetNode<ZavuduMobSharedModel>(2)->Hp(), 0.4, 1e-6);
+
+  hero = StartWave();
+  EXPECT_FLOAT_EQ(hero->Health()->InitialValue(), 50);
+  EXPECT_FLOAT_EQ(hero->Health()->Value(), 20);
+  EXPECT_FLOAT_EQ(hero->Health()->FromInitialProgress(), 0.4f);
+}
+
+}  // namespace
+}  // namespace zavudu::testing

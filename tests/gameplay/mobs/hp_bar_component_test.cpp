@@ -1,0 +1,115 @@
+#include "gameplay/mobs/hp_bar_component.h"
+
+#include "engine/files/archive/zip_archive.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component_catalog.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/world_text.h"
+#include "gameplay/damage/damage_args.h"
+#include "gameplay/mobs/damage_label.h"
+#include "gameplay/mobs/enemy_mob_controller.h"
+#include "gameplay/mobs/hp_billboard.h"
+#include "gameplay/mobs/register_mobs.h"
+#include "gameplay/stats/stat_model.h"
+#include "support/rules/tables_test.h"
+
+namespace zavudu {
+namespace {
+
+/// A loaded enemy of Hp 10 with a health bar; mob 2 has "show_damage_numbers" on its side.
+class HpBarTest : public testing::TablesTest {
+ protected:
+  HpBarTest() {
+    RegisterMobComponents(engine::Get<engine::ComponentCatalog>());
+    WriteResource("HPBillboard.object.json", R"({"name": "HPBillboard",
+      "components": {"HPBillboardHierarchy": {"background": "Back", "midground": "Mid",
+        "foreground": "Front", "damageLabel": "Damage", "nameLabel": "Name"}},
+      "children": [{"name": "Back", "components": {"SpriteRenderer": {}}},
+                   {"name": "Mid", "components": {"SpriteRenderer": {}}},
+                   {"name": "Front", "components": {"SpriteRenderer": {}}},
+                   {"name": "Damage", "components": {"WorldText": {"text": "0"}}},
+                   {"name": "Name", "components": {"WorldText": {}}}]})");
+    dataFolder_.Write("cache/content/item_model/bundle/soldier.zbundle",
+                      engine::WriteZip({{"soldier.object.json", R"({"name": "Soldier"})"}}));
+    LoadContent(R"({
+      "zavudu_shared_settings": [{"id": 1, "show_damage_numbers": 1}],
+      "game_stats": [{"id": 8, "tech_title": "hp", "positive": 1}],
+      "slots": [{"id": 1, "tech_title": "rig", "rig": 1, "title": ""}],
+      "item_model": [{"id": 1, "bundle": "soldier.zbundle"}],
+      "item": [{"id": 10, "slot": 1, "model_id": 1}],
+      "item_stats": [{"id": 1, "item": 10, "stat": 8, "value": 10}],
+      "zavudu_mobs": [{"id": 1}],
+      "zavudu_mob_items": [{"id": 1, "mob": 1, "item": 10}]
+    })");
+  }
+
+  std::unique_ptr<EnemyMobController> Load(std::string name = {}) {
+    auto mob = std::make_unique<EnemyMobController>(
+        level_, MobSpawnData{.mobId = 1, .side = MobSide::Enemy, .name = std::move(name)});
+    mob->Load();
+    EXPECT_TRUE(StepUntil([&] { return mob->IsMobLoaded; }));
+    return mob;
+  }
+
+  static void Hit(EnemyMobController& mob, float damage, bool head = false) {
+    DamageArgs args{.targetMob = &mob, .headShot = head, .damage = damage};
+    mob.TryApplyDamage(args);
+  }
+
+  static float Alpha(EnemyMobController& mob) {
+    return mob.HpBar()->Billboard()->Hierarchy().foreground->GetColor().a;
+  }
+
+  /// The texts of the numbers on show, in the order they were shown.
+  static std::vector<std::string> Numbers() {
+    std::vector<std::string> texts;
+    for (engine::WorldText* text : engine::FindComponents<engine::WorldText>())
+      if (text->Object().Parent() && text->Object().Parent()->Name() == "DamageLabelContainer")
+        texts.push_back(text->GetText());
+    return texts;
+  }
+
+  Ref<Context> level_ = CreateLevelContext();
+};
+
+TEST_F(HpBarTest, AHitShowsTheHealthAndFadesAfterThreeSeconds) {
+  auto mob = Load();
+  ASSERT_TRUE(mob->HpBar()->Billboard());
+  EXPECT_EQ(Alpha(*mob), 0) << "hidden until hit";
+  Hit(*mob, 4);
+  const auto& bar = mob->HpBar()->Billboard()->Hierarchy();
+  EXPECT_FLOAT_EQ(bar.foreground->Size().x, 0.6f);
+  EXPECT_EQ(Alpha(*mob), 1);
+  StepSeconds(0.8);
+  EXPECT_NEAR(bar.midground->Size().x, 0.6f, 1e-4) << "the midground has caught up";
+  StepSeconds(2.8);
+  EXPECT_EQ(Alpha(*mob), 1);
+  StepSeconds(0.7);
+  EXPECT_EQ(Alpha(*mob), 0);
+  mob->Dispose();
+}
+
+TEST_F(HpBarTest, ANamedBarStaysAndNumbersRoundHalfToEven) {
+  auto mob = Load("Boris");
+  const int32_t order = DamageLabel::sortingOrder_;
+  Hit(*mob, 2.5f);
+  Hit(*mob, 3.5f, true);
+  EXPECT_EQ(Numbers(), (std::vector<std::string>{"2", "4"}));
+  EXPECT_EQ(DamageLabel::sortingOrder_, order + 2);
+  StepSeconds(5);
+  EXPECT_EQ(Alpha(*mob), 1) << "a named bar never fades";
+  EXPECT_TRUE(Numbers().empty()) << "the numbers have gone back to their pool";
+  mob->Dispose();
+}
+
+TEST_F(HpBarTest, DeathHidesTheBar) {
+  auto mob = Load();
+  Hit(*mob, 4);
+  Hit(*mob, 6);
+  EXPECT_EQ(Alpha(*mob), 0);
+  mob->Dispose();
+}
+
+}  // namespace
+}  // namespace zavudu

@@ -1,0 +1,65 @@
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/levels/test_levels_provider.h"
+#include "gameplay/states/level_events.h"
+#include "gameplay/states/register_states.h"
+#include "meta/menu/game_states_ui_bridge.h"
+#include "meta/menu/main_ui_model.h"
+#include "meta/menu/ui_back_buttons.h"
+#include "support/rules/rules_test.h"
+
+namespace zavudu::testing {
+namespace {
+
+using Tab = MainUiModel::Tab;
+
+class BackButtonsTest : public RulesTest {
+ protected:
+  BackButtonsTest() {
+    RegisterStates(Registry());
+    LoadRules();
+    CreateUser();
+    permanent_->events.Subscribe<SetLevelEvent>(
+        this, [this] { asked_.push_back(SetLevelEvent::levelArgs.type); });
+  }
+
+  /// A level of the kind that `Provider` serves, on the tab `tab`.
+  template <class Provider>
+  Ref<Context> Level(Tab tab) {
+    const Ref<Context> level = CreateLevelContext();
+    level->shared.AddAlias<Provider, LevelsProvider>();
+    level->GetSharedObject<MainUiModel>()->currentTab.Set(tab);
+    return level;
+  }
+  Tab Current(Context& level) { return level.GetSharedObject<MainUiModel>()->currentTab.Value(); }
+
+  std::vector<GameStateEnum> asked_;
+};
+
+TEST_F(BackButtonsTest, ThePlainStepAsksForTheCampaignOnlyAwayFromIt) {
+  const Ref<Context> campaign = Level<CampaignLevelsProvider>(Tab::Shop);
+  UIBackButtonController::OnBackButton(*campaign);
+  EXPECT_EQ(Current(*campaign), Tab::Nothing);
+  EXPECT_TRUE(asked_.empty());
+  campaign->Dispose();
+  const Ref<Context> test = Level<TestLevelsProvider>(Tab::Inventory);
+  UIBackButtonController::OnBackButton(*test);
+  EXPECT_EQ(Current(*test), Tab::Nothing);
+  EXPECT_THAT(asked_, ::testing::ElementsAre(GameStateEnum::Campaign));
+}
+
+TEST_F(BackButtonsTest, TheAbStepAlwaysAsksForTheCampaignAndShowsTheTabOfTheModeLeft) {
+  const Ref<Context> campaign = Level<CampaignLevelsProvider>(Tab::Shop);
+  UIBackButtonAb2Controller::OnBackButton(*campaign);
+  EXPECT_EQ(Current(*campaign), Tab::Nothing) << "the campaign's mode has no tab";
+  EXPECT_THAT(asked_, ::testing::ElementsAre(GameStateEnum::Campaign));
+  campaign->Dispose();
+  const Ref<Context> test = Level<TestLevelsProvider>(Tab::Shop);
+  UIBackButtonAb2Controller::OnBackButton(*test);
+  EXPECT_EQ(Current(*test), Tab::Nothing) << "a kind without an entry";
+  const auto bridge = test->GetSharedObject<GameStatesUiBridge>();
+  EXPECT_EQ(bridge->Find(GameStateEnum::CityBuilder)->tab, Tab::CityBuilder);
+  EXPECT_EQ(bridge->Find(GameStateEnum::Contract)->tab, Tab::Contracts);
+}
+
+}  // namespace
+}  // namespace zavudu::testing

@@ -1,0 +1,165 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/scene/component_catalog.h"
+#include "engine/templates/object_builder.h"
+#include "engine/templates/template.h"
+#include "foundation/text/format.h"
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/states/register_states.h"
+#include "meta/inventory/inventory_manager.h"
+#include "meta/inventory/register_inventory.h"
+#include "meta/menu/main_menu_notifications_provider.h"
+#include "meta/menu/register_menu.h"
+#include "meta/menu/ui_main_menu_controller.h"
+#include "model/schema/campaign_models.h"
+#include "support/engine/touches.h"
+#include "support/rules/rules_test.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/register_ui_framework.h"
+#include "ui/framework/system/message_broadcaster.h"
+
+// The tab bar as the data folder has it, on a phone. With ZAVUDU_SHOTS naming a folder, the
+// pictures are kept there.
+
+namespace zavudu::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Tab = MainUiModel::Tab;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// The shop opens at 2 levels and the armory at 3; the city has no settings and stays locked.
+class MainMenuBarTest : public RulesTest {
+ protected:
+  MainMenuBarTest() : display_(engine::ScreenSize{540, 960}) {
+    RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
+    RegisterMenuComponents(engine::Get<engine::ComponentCatalog>());
+    RegisterStates(Registry());
+    RegisterInventory(Registry());
+    RegisterMenu(Registry());
+    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
+    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+      if (entry.is_regular_file())
+        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
+    }
+    LoadRules(R"(
+      "zavudu_shared_settings": [{"id": 1, "shop_unlock_level": 2}],
+      "level_scene": [{"id": 5, "index": 1}],
+      "chapters": [{"id": 10}, {"id": 20}],
+      "chapter_levels": [{"id": 1, "chapter": 10, "level_scene": 5},
+                         {"id": 2, "chapter": 10, "level_scene": 5},
+                         {"id": 3, "chapter": 20, "level_scene": 5}],
+      "slots": [{"id": 2}],
+      "item": [{"id": 102, "slot": 2}],
+      "bonus": [{"id": 2}],
+      "bonus_elements": [{"id": 2, "bonus": 2, "type": 2, "object": 102}],
+      "inventory_item": [{"id": 2, "bonus": 2, "inventory_tab": 2, "unlock_level": 3}],
+      "lang_texts": {"UI_LevelStage": "Level", "UI_ShopLockedMessage": "Shop opens at %status%",
+                     "UI_MainMenu_Shop": "Shop", "UI_MainMenu_Inventory": "Armory",
+                     "UI_MainMenu_Campaign": "Campaign", "UI_MainMenu_Contracts": "Contracts",
+                     "UI_MainMenu_Home": "City"})");
+    CreateUser();
+    StartLocalData();
+    messages_ = root_->GetSharedObject<MessageBroadcaster>();
+    messages_->MessageAdded.Subscribe(
+        this, [this](const MessageEventArguments& message) { shown_.push_back(message.Message); });
+    level_ = CreateLevelContext();
+    level_->shared.AddAlias<CampaignLevelsProvider, LevelsProvider>();
+    screen_ = &engine::Instantiate(*engine::BuildObject(
+        engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}},
+                                    "children": [{"include": "ui/theme/backdrop"},
+                                                 {"include": "ui/meta/main_menu"}]})",
+                                "test"),
+        engine::Resources()));
+    view_ = screen_->GetComponentInChildren<UIMainMenuHierarchy>();
+    bar_ = level_->GetSharedObject<UIManager>()->RegisterElement(
+        std::make_unique<UIFullMainMenuController>(*view_, "FULL_MAIN_MENU"));
+    bar_->SetActive(true);
+    StepSeconds(0.5);
+  }
+
+  void Complete(int32_t levels) {
+    Edit([&] { Model().GetNode<ZavuduCampaignSharedModel>()->SetTotalLevelsComplete(levels); });
+  }
+  /// Hides and shows the bar, which refreshes the locks.
+  void Reopen() {
+    bar_->SetActive(false);
+    StepSeconds(0.5);
+    bar_->SetActive(true);
+    StepSeconds(0.5);
+  }
+  UIMainMenuButtonHierarchy& Button(Tab tab) {
+    for (const auto& button : view_->buttons)
+      if (button->tab == tab) return *button;
+    throw std::out_of_range("no such tab");
+  }
+  Tab Current() { return level_->GetSharedObject<MainUiModel>()->currentTab.Value(); }
+  void Draw(const std::string& name) {
+    const engine::Image picture = display_.Capture();
+    if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
+      engine::WriteFileAtomically(Format("{0}/{1}-540x960.png", folder, name), picture.ToPng());
+  }
+
+  engine::OffscreenDisplay display_;
+  Ref<MessageBroadcaster> messages_;
+  std::vector<std::string> shown_;
+  Ref<Context> level_;
+  engine::SceneObject* screen_ = nullptr;
+  Ref<UIMainMenuHierarchy> view_;
+  Ref<UIElementController> bar_;
+};
+
+TEST_F(MainMenuBarTest, ALockedTabShowsItsMessageAndOpensAtItsRequirement) {
+  Complete(1);
+  Reopen();
+  EXPECT_TRUE(Button(Tab::Shop).lockIcon->Enabled());
+  EXPECT_FALSE(Button(Tab::Shop).icon->Enabled());
+  EXPECT_EQ(Button(Tab::Shop).label->GetText(), "Level 1-2");
+  EXPECT_EQ(Button(Tab::Nothing).label->GetText(), "Campaign");
+  Draw("main_menu_locked");
+  engine::testing::Tap(*Button(Tab::Shop).button);
+  Step();
+  EXPECT_EQ(Current(), Tab::Nothing);
+  EXPECT_THAT(shown_, ::testing::ElementsAre("Shop opens at 1-2"));
+
+  Complete(2);
+  Reopen();
+  EXPECT_EQ(Button(Tab::Shop).label->GetText(), "Shop");
+  const float restingY =
+      engine::RectTransform::OfAuthored(Button(Tab::Shop).icon->Object()).AnchoredPosition().y;
+  engine::testing::Tap(*Button(Tab::Shop).button);
+  StepSeconds(0.5);
+  EXPECT_EQ(Current(), Tab::Shop);
+  EXPECT_FLOAT_EQ(
+      engine::RectTransform::OfAuthored(Button(Tab::Shop).icon->Object()).AnchoredPosition().y,
+      restingY + 20)
+      << "the chosen tab's icon rises";
+  Draw("main_menu_shop");
+  engine::testing::Tap(*Button(Tab::Nothing).button);
+  StepSeconds(0.5);
+  EXPECT_EQ(Current(), Tab::Nothing);
+}
+
+TEST_F(MainMenuBarTest, BadgesAppearAndClear) {
+  EXPECT_FALSE(Button(Tab::Inventory).notification->ActiveSelf()) << "locked";
+  Complete(3);
+  const auto menu = level_->GetSharedObject<MainMenuNotificationsProvider>();
+  menu->Update(Tab::Inventory);
+  EXPECT_TRUE(Button(Tab::Inventory).notification->ActiveSelf());
+  level_->GetSharedObject<InventoryManager>()->GetItemWithItemId(102)->SetViewed();
+  EXPECT_FALSE(Button(Tab::Inventory).notification->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace zavudu::testing

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "foundation/text/strings.h"
+#include "tools/cook/cook_test.h"
+
+namespace zavudu::testing {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class CheckRulesTest : public CookTest {
+ protected:
+  std::vector<std::string> Faults() { return cook::CheckContent(Options()).lines; }
+};
+
+/// A level scene with every part that the game looks for; `extra` joins its roots.
+std::string Level(std::string_view extra = "") {
+  return fmt::format(R"({{"children": [
+    {{"components": {{"Environment": {{}}}}}}, {{"rotation": [50, 0, 0], "components": {{"Light": {{}}}}}},
+    {{"name": "World", "components": {{"NavMeshSurface": {{"center": [0, 0, 5], "size": [20, 4, 20]}}}},
+     "children": [{{"components": {{"BoxCollider": {{"size": [20, 1, 20], "center": [0, -0.5, 5]}}}}}}]}},
+    {{"name": "Me", "position": [0, 0, -5], "components": {{"MapPoint": {{"PointType": "Player"}}}}}},
+    {{"name": "Views", "components": {{"CameraViewAnchors": {{"Forward": "F", "Left": "L", "Right": "R",
+                                                             "Top": "T", "Bottom": "B"}}}},
+     "children": [{{"name": "F", "children": [{{}}]}}, {{"name": "L", "children": [{{}}]}},
+                  {{"name": "R", "children": [{{}}]}}, {{"name": "T", "children": [{{}}]}},
+                  {{"name": "B", "children": [{{}}]}}]}}{}]}})",
+                     extra);
+}
+
+TEST_F(CheckRulesTest, ACompleteLevelSceneIsClean) {
+  Author({{"bundles/bioms/yard/yard.scene.json", Level()}});
+  EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(CheckRulesTest, ALevelSceneNamesWhatItLacksOrPutsTooFar) {
+  std::string scene = Level(R"(,
+    {"name": "Far", "position": [0, 0, 140], "components": {
+      "MapPoint": {"PointType": "EnemySpawner"}, "MobConfig": {"mobId": 7, "side": "Enemy"}}})");
+  scene = ReplaceAll(scene, R"("PointType": "Player")", R"("PointType": "Cover")");
+  scene = ReplaceAll(scene, R"("Top": "T", )", "");
+  scene =
+      ReplaceAll(scene, R"({"name": "World", )", R"({"name": "World", "position": [0, 0, 80], )");
+  scene = ReplaceAll(scene, R"("Light": {})", R"("Camera": {})");
+  Author({{"bundles/bioms/yard/yard.scene.json", scene}});
+  const auto faults = Faults();
+  const auto fault = [](std::string_view text) {
+    return Contains(AllOf(HasSubstr("bundles/bioms/yard/yard.scene.json"), HasSubstr(text)));
+  };
+  EXPECT_THAT(faults, fault("no NavMeshSurface within 50 m of the origin"));
+  EXPECT_THAT(faults, fault("no Player map point"));
+  EXPECT_THAT(faults, fault("\"yard/Far\" stands more than 100 m from the origin"));
+  EXPECT_THAT(faults, fault("\"yard/Far\" is a plain enemy and must have the side Neutral"));
+  EXPECT_THAT(faults, fault("the view anchor Top is missing or has no camera child"));
+  EXPECT_THAT(faults, fault("no Light"));
+  EXPECT_THAT(faults, Not(fault("no Environment")));
+}
+
+TEST_F(CheckRulesTest, AScenePlacesOnlyMobsThatTheTableHas) {
+  Author({{"tables/mobs.json", R"({"zavudu_mobs": [{"id": 5, "title": null}]})"},
+          {"bundles/bioms/yard/yard.scene.json",
+           Level(R"(, {"name": "A", "components": {"MapPoint": {"PointType": "EnemySpawner"},
+                                                   "MobConfig": {"mobId": 5}}},
+                      {"name": "B", "components": {"MapPoint": {"PointType": "EnemySpawner"},
+                                                   "MobConfig": {"mobId": 6}}})")}});
+  const auto faults = Faults();
+  EXPECT_THAT(faults,
+              Contains(HasSubstr("\"yard/B\" places the mob 6, which \"zavudu_mobs\" lacks")));
+  EXPECT_THAT(faults, Not(Contains(HasSubstr("\"yard/A\""))));
+}
+
+TEST_F(CheckRulesTest, RowsThatWouldReadWrongAreNamed) {
+  Author({{"bundles/effects/flash.object.json", "{}"},
+          {"bundles/effects/puff.object.json", "{}"},
+          {"tables/rows.json", R"({
+    "effects": [{"id": 1, "bundle": "flash", "scale": 1}, {"id": 2, "bundle": "puff"}, {"id": 3, "bundle": "puff", "scale": 0.5}],
+    "collision_fx_settings": [{"default_surface": 3}], "surface_type": [{"id": 3}],
+    "zavudu_audio_settings": [{"id": 1}],
+    "bonus_element_type": [{"tech_title": "item", "group_on_receive": 1}, {"tech_title": "coins", "group_on_receive": 1}],
+    "game_stats": [{"id": 17, "default_value": 0, "title": null}, {"id": 18, "title": null}]
+  })"}});
+  EXPECT_THAT(
+      Faults(),
+      ElementsAre(HasSubstr("tables/rows.json:2: \"scale\" is missing"),
+                  HasSubstr("tables/rows.json:3: \"collision_fx_settings\" is read as its row 1"),
+                  HasSubstr("tables/rows.json:5: the bonus element type \"item\" must have "
+                            "group_on_receive 0"),
+                  HasSubstr("tables/rows.json:6: the size stat 18 must default to 1")));
+}
+
+TEST_F(CheckRulesTest, WalkersRunByRootMotionAndHeadShotsNeedTheHeadsOwnCollider) {
+  constexpr const char* kClips =
+      R"({"nodes": [{"name": "N"}], "parts": [{"shape": "Box", "node": "N"}],
+      "clips": {"idle": {"length": 1, "keys": {"N": {"position": [[0, [0, 0, 0]]]}}},
+                "run": {"length": 1, "rootMotion": [[0, [0, 0, 0]], [1, [0, 0, 3]]],
+                        "keys": {"N": {"position": [[0, [0, 0, 0]]]}}}}})";
+  constexpr const char* kRun =
+      R"({"states": {"idle": {"clip": "clips#idle"}, "run": {"clip": "clips#run"}}})";
+  Author({{"bundles/animations/sprinter/clips.model.json", kClips},
+          {"bundles/animations/sprinter/sprinter.controller.json", kRun},
+          {"bundles/animations/jogger/clips.model.json", kClips},
+          {"bundles/animations/jogger/jogger.controller.json", kRun},
+          {"tables/mobs.json", R"({"animations": [
+             {"bundle": "sprinter"},
+             {"bundle": "jogger", "root_motion": 1}]})"},
+          {"bundles/item_model/good/good.object.json", R"({"children": [{"name": "Base HumanHead",
+             "components": {"SphereCollider": {}}, "children": [{"name": "headShotAnchor"}]}]})"},
+          {"bundles/item_model/bad/bad.object.json", R"({"children": [{"name": "Base HumanHead",
+             "children": [{"name": "Skull", "components": {"SphereCollider": {}}}]}]})"},
+          {"bundles/item_model/body/body.object.json",
+           R"({"children": [{"name": "Base HumanHead"}]})"}});
+  EXPECT_THAT(Faults(), ElementsAre(HasSubstr("tables/mobs.json:2: its clips run, so it needs "
+                                              "\"root_motion\": 1"),
+                                    HasSubstr("bundles/item_model/bad/bad.object.json: the head "
+                                              "collider must sit on \"Base HumanHead\" itself")));
+}
+
+}  // namespace
+}  // namespace zavudu::testing

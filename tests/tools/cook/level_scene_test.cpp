@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "app/game_types.h"
+#include "engine/data/data_node.h"
+#include "engine/files/archive/zip_archive.h"
+#include "engine/files/files.h"
+#include "engine/scene/scenes.h"
+#include "engine/templates/object_builder.h"
+#include "engine/templates/template.h"
+#include "gameplay/scene/camera_view_anchors.h"
+#include "support/engine/drawing_test.h"
+#include "support/engine/temp_folder.h"
+#include "tools/cook/cook_test.h"
+
+namespace zavudu::testing {
+namespace {
+
+/// The game's own data folder.
+std::filesystem::path DataFolder() {
+  return std::filesystem::path(__FILE__).parent_path() / "../../../data";
+}
+
+/// Every level scene that the data authors, as "BIOME/NAME".
+std::vector<std::string> LevelScenes() {
+  std::vector<std::string> names;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(DataFolder() / "bundles/bioms")) {
+    const std::string file = entry.path().filename().string();
+    if (!file.ends_with(".scene.json")) continue;
+    names.push_back(file.substr(0, file.size() - std::string_view(".scene.json").size()));
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+/// Draws every level scene from the player's camera, as the game places it. The real data folder is
+/// cooked once; its resources and the files of its biome and effect bundles are then served as
+/// resources.
+class LevelSceneTest : public engine::testing::DrawingTest {
+ protected:
+  static void SetUpTestSuite() {
+    engine::testing::TempFolder out;
+    const cook::BuildResult result =
+        cook::BuildContent({DataFolder().string(), out / "cache", "1.0.0"}, out.Path());
+    for (auto& [path, bytes] : cook::ReadFolder(out / "package")) {
+      if (path.starts_with("resources/")) {
+        files_[path.substr(path.find('/') + 1)] = bytes;
+      } else if (path.starts_with("content/bioms/bundle/") ||
+                 path.starts_with("content/effects/bundle/")) {
+        for (auto& entry : engine::ReadZip(bytes)) files_[entry.name] = std::move(entry.bytes);
+      }
+    }
+  }
+
+  LevelSceneTest() : DrawingTest({360, 640}) {
+    RegisterGameComponents();
+    for (const auto& [path, bytes] : files_) WriteResource(path, bytes);
+  }
+
+  /// Loads the scene and puts a camera where its view anchors put the player's.
+  void View(const std::string& scene) {
+    engine::Get<engine::Scenes>().Load(scene, engine::LoadMode::Single);
+    const auto anchors = engine::FindComponents<CameraViewAnchors>();
+    ASSERT_EQ(anchors.size(), 1u) << scene;
+    ASSERT_TRUE(anchors[0]->Forward) << scene;
+    const engine::SceneObject& view = *anchors[0]->Forward->Children().at(0);
+    engine::SceneObject& camera = engine::Instantiate(*engine::BuildObject(
+        engine::DataNode::Parse(
+            R"({"name": "ShotCamera", "components": {"Camera": {"fieldOfView": 55}}})", "camera"),
+        engine::Resources()));
+    camera.SetPosition(view.Position());
+    camera.SetRotation(view.Rotation());
+    anchors[0]->Object().SetActive(false);
+    Step(2);
+  }
+
+  /// Captures the frame, and saves it as SCENE.png when ZAVUDU_SHOTS names a folder.
+  engine::Image Shoot(const std::string& scene) {
+    engine::Image picture = display_.Capture();
+    if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
+      engine::WriteFileAtomically(fmt::format("{}/{}.png", folder, scene), picture.ToPng());
+    return picture;
+  }
+
+  static inline cook::Files files_;
+};
+
+TEST_F(LevelSceneTest, EverySceneShowsSkyOverGroundFromThePlayersView) {
+  const std::vector<std::string> scenes = LevelScenes();
+  ASSERT_GE(scenes.size(), 1u);
+  for (const std::string& scene : scenes) {
+    View(scene);
+    engine::Image picture = Shoot(scene);
+    // Row 0 is the top. The sky is bluer than it is red at the top; the ground below is not sky,
+    // and the view is not one flat colour.
+    const engine::Color32 sky = picture.At(picture.width / 2, 4);
+    const engine::Color32 ground = picture.At(picture.width / 2, picture.height - 8);
+    EXPECT_GT(sky.b, sky.r) << scene;
+    EXPECT_GT(std::abs(ground.b - sky.b) + std::abs(ground.r - sky.r), 60) << scene;
+    std::set<uint32_t> colours;
+    for (int y = 0; y < picture.height; y += 16) {
+      for (int x = 0; x < picture.width; x += 16) {
+        const engine::Color32 c = picture.At(x, y);
+        colours.insert((c.r / 32) << 6 | (c.g / 32) << 3 | (c.b / 32));
+      }
+    }
+    EXPECT_GE(colours.size(), 12u) << scene;
+  }
+}
+
+TEST_F(LevelSceneTest, ABarrelGoesUpInAFireball) {
+  View("meadow_2");
+  engine::Instantiate(*engine::BuildObject(
+      engine::DataNode::Parse(R"({"position": [0, 0.6, 11.5], "include": "explosion"})", "boom"),
+      engine::Resources()));
+  StepSeconds(0.2);
+  engine::Image picture = Shoot("meadow_2_explosion");
+  // The barrels stand a little above the middle of the view; the fire there is bright and warm.
+  const engine::Color32 fire = picture.At(picture.width / 2, picture.height * 46 / 100);
+  EXPECT_GT(fire.r, 200);
+  EXPECT_GT(fire.r, fire.b + 60);
+}
+
+TEST_F(LevelSceneTest, TheCanyonPlatformRidesItsRails) {
+  View("canyon_4");
+  engine::SceneObject* deck = engine::FindObject("Deck");
+  ASSERT_NE(deck, nullptr);
+  const float start = deck->Position().z;
+  StepSeconds(4);
+  EXPECT_NEAR(deck->Position().z - start, 6, 0.5f);
+  StepSeconds(4);
+  EXPECT_NEAR(deck->Position().z - start, 0, 0.5f);
+}
+
+}  // namespace
+}  // namespace zavudu::testing

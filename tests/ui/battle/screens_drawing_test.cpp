@@ -1,0 +1,222 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/scene/component_catalog.h"
+#include "engine/templates/object_builder.h"
+#include "engine/templates/template.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/text/format.h"
+#include "gameplay/rewards/level_rewards_manager.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/settings/main_game_settings.h"
+#include "support/engine/touches.h"
+#include "support/rules/tables_test.h"
+#include "tables/levels/chapter_tables.h"
+#include "ui/battle/chapters/ui_chapter_progress.h"
+#include "ui/battle/register_ui_battle.h"
+#include "ui/battle/result/ui_stage_complete_animator.h"
+#include "ui/battle/result/ui_wave_complete.h"
+#include "ui/battle/rewards/ui_level_claim_rewards_controller.h"
+#include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
+#include "ui/battle/waves/ui_wave_start_widget.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/register_ui_framework.h"
+#include "ui/framework/screen_views.h"
+#include "ui/framework/views.h"
+
+// The battle screens as the data folder has them, drawn on a phone, a wider and a taller screen.
+// With ZAVUDU_SHOTS naming a folder, the pictures are kept there.
+
+namespace zavudu::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+class BattleScreens : public TablesTest, public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  BattleScreens() : display_(GetParam()) {
+    RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
+    RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
+    Registry().Add<SettingsItem, ZavuduGameMainSettingsEntry>();
+    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
+    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+      if (entry.is_regular_file())
+        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
+    }
+    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
+    LoadContent(R"({"lang_texts": )" + texts +
+                R"(, "ui_element": [{"id": 1, "tech_title": "WAVE_COUNTDOWN"}],
+                      "money": [{"id": 2, "title": "Bucks"}],
+                      "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
+                      "level_reward_types": [{"id": 1}],
+                      "chapters": [{"id": 10, "title": "Harbour"}, {"id": 20, "title": "Old town"}],
+                      "chapter_levels": [{"id": 1, "show_after_level": 8, "chapter": 10},
+                                         {"id": 2, "chapter": 10}, {"id": 3, "chapter": 10, "has_boss": 1},
+                                         {"id": 4, "chapter": 20}]})");
+    level_ = CreateLevelContext();
+  }
+
+  /// The template under a screen canvas.
+  engine::SceneObject& Open(const std::string& screen) {
+    return engine::Instantiate(*engine::BuildObject(
+        engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}},
+                                    "children": [{"include": "ui/theme/backdrop"},
+                                                 {"include": ")" +
+                                    screen + R"("}]})",
+                                "test"),
+        engine::Resources()));
+  }
+
+  void Draw(const std::string& name) {
+    const engine::Image picture = display_.Capture();
+    if (const char* folder = std::getenv("ZAVUDU_SHOTS")) {
+      engine::WriteFileAtomically(
+          Format("{0}/{1}-{2}x{3}.png", folder, name, GetParam().width, GetParam().height),
+          picture.ToPng());
+    }
+  }
+
+  engine::OffscreenDisplay display_;
+  Ref<Context> level_;
+};
+
+TEST_P(BattleScreens, TheWaveCountdownShowsItsTextsAndNumbers) {
+  engine::SceneObject& screen = Open("ui/battle/wave_countdown");
+  auto element = std::make_unique<UIWaveCountdownController>();
+  ASSERT_TRUE(element->TryInitializeHierarchy(screen));
+  const Ref<UIElementController> countdown =
+      level_->GetSharedObject<UIManager>()->RegisterElement(std::move(element));
+  countdown->SetActive(true);
+  Step();
+  const auto view = screen.GetComponentInChildren<UIWaveCountdownHierarchy>();
+  EXPECT_EQ(view->waveText->GetText(), "Wave");
+  EXPECT_EQ(view->incomingText->GetText(), "Incoming!");
+  EXPECT_EQ(view->timer->GetText(), "3");
+  Draw("wave_countdown_3");
+  StepSeconds(1.6);
+  EXPECT_EQ(view->timer->GetText(), "1");
+  Draw("wave_countdown_1");
+}
+
+TEST_P(BattleScreens, TheClaimBlockOffersTheAdOrThePlainClaim) {
+  for (const int32_t chapterLevel : {1, 2}) {
+    engine::SceneObject& screen = Open("ui/battle/claim_rewards");
+    level_->GetSharedObject<LevelSceneController>()->levelArgs.chapterLevel =
+        Store().Get<ChapterLevelsEntry>(chapterLevel);
+    UILevelClaimRewardsBaseController claim;
+    const auto part = [&](const char* name) {
+      return screen.Find(Format("ClaimRewards/{0}", name))->GetComponent<UILabeledButton>();
+    };
+    claim.Init({.claimButton = part("Claim"),
+                .claimAdditionalButton = part("NoThanks"),
+                .multiplierAdsButton =
+                    screen.GetComponentInChildren<UILevelRewardMultiplierAdsButtonHierarchy>()},
+               *level_);
+    claim.Init(MoneyBatch({{2, 100}}));
+    StepSeconds(3);
+    Draw(chapterLevel == 1 ? "claim_offer" : "claim_plain");
+    const bool offer = chapterLevel == 1;
+    EXPECT_EQ(part("Claim")->Object().ActiveSelf(), !offer);
+    EXPECT_EQ(part("NoThanks")->Object().ActiveSelf(), offer);
+    EXPECT_EQ(part("Claim")->Label->GetText(), "Next");
+    EXPECT_EQ(part("NoThanks")->Label->GetText(), "No, thanks");
+    claim.Dispose();
+    screen.Destroy();
+    Step();
+  }
+}
+
+TEST_P(BattleScreens, TheWaveStartWidgetShowsTheStageTheWaveAndTheChapterSoFar) {
+  const Ref<LevelSceneController> scene = level_->GetSharedObject<LevelSceneController>();
+  scene->levelArgs.chapterNumber = 1;
+  scene->levelArgs.levelIndex = 1;
+  engine::SceneObject& screen = Open("ui/battle/wave_start_widget");
+  auto element = std::make_unique<UIWaveStartWidgetController>();
+  ASSERT_TRUE(element->TryInitializeHierarchy(screen));
+  const Ref<UIElementController> widget =
+      level_->GetSharedObject<UIManager>()->RegisterElement(std::move(element));
+  widget->SetActive(true);
+  Step();
+  const auto view = screen.GetComponentInChildren<UIWaveStartWidgetHierarchy>();
+  EXPECT_EQ(view->waveStageText->GetText(), "Stage 1 - Wave 2");
+  EXPECT_EQ(view->stageTitle->GetText(), "Harbour");
+  const auto& sectors = view->progress->sectors;
+  const std::vector<bool> shown = {true, true, true, false, false};
+  for (size_t i = 0; i < sectors.size(); ++i)
+    EXPECT_EQ(sectors[i]->Object().ActiveSelf(), shown[i]);
+  EXPECT_TRUE(sectors[2]->bossObject->ActiveSelf());
+  EXPECT_FALSE(sectors[0]->bossObject->ActiveSelf());
+  EXPECT_FLOAT_EQ(sectors[1]->Rect().Size().y, 117);
+  EXPECT_FLOAT_EQ(sectors[0]->Rect().Size().y, 90);
+  EXPECT_EQ(sectors[1]->image->GetColor(), view->progress->colorScheme.current);
+  EXPECT_EQ(sectors[0]->image->GetColor(), view->progress->colorScheme.completed);
+  EXPECT_FALSE(view->progress->currentChapter->lockObject->ActiveSelf());
+  EXPECT_TRUE(view->progress->nextChapter->lockObject->ActiveSelf());
+  Draw("wave_start_widget");
+
+  // A level outside the chapters shows its numbers and no bar.
+  scene->levelArgs.chapterNumber = 0;
+  widget->SetActive(false);
+  widget->SetActive(true);
+  EXPECT_FALSE(view->progress->Object().ActiveSelf());
+  EXPECT_EQ(view->stageTitle->GetText(), "");
+}
+
+TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
+  LevelArgs& args = level_->GetSharedObject<LevelSceneController>()->levelArgs;
+  args = {.chapterLevel = Store().Get<ChapterLevelsEntry>(3),
+          .chapterNumber = 1,
+          .levelIndex = 2,
+          .totalLevels = 3};
+  level_->GetSharedObject<LevelRewardsManager>()->GetTrackers().at(0)->CollectedReward =
+      MoneyBatch({{2, 120}});
+  engine::SceneObject& screen = Open("ui/battle/wave_complete");
+  auto element = std::make_unique<UIWaveCompleteController>();
+  ASSERT_TRUE(element->TryInitializeHierarchy(screen));
+  const Ref<UIElementController> result =
+      level_->GetSharedObject<UIManager>()->RegisterElement(std::move(element));
+  result->SetActive(true);
+  StepSeconds(1);
+  const auto view = screen.GetComponentInChildren<UIWaveCompleteHierarchy>();
+  EXPECT_EQ(view->header->OptionalTitle->GetText(), "Stage 1");
+  EXPECT_EQ(view->header->Title->GetText(), "Wave 3");
+  EXPECT_EQ(view->header->ResultLabel->GetText(), "Stage clear!");
+  EXPECT_EQ(view->levelReward[0]->GetText(), "+120");
+  EXPECT_FALSE(view->levelReward[1]->Object().ActiveSelf());
+  Draw("wave_complete");
+  engine::testing::Tap(*view->claimButton->Button);
+  const auto stage = screen.GetComponentInChildren<UIStageCompleteAnimatorHierarchy>();
+  StepSeconds(4.5);
+  EXPECT_FALSE(stage->stageButtons->BlocksRaycasts());
+  StepSeconds(1.5);
+  EXPECT_TRUE(stage->stageButtons->BlocksRaycasts());
+  EXPECT_EQ(stage->unlockedLabel->GetText(), "Stage 2 unlocked!");
+  EXPECT_EQ(stage->levelTitleLabel->GetText(), "Old town");
+  EXPECT_FALSE(stage->dummyIcon->lockObject->ActiveSelf());
+  EXPECT_TRUE(stage->chapterProgress->sectors[2]->cross->Object().ActiveSelf() == false);
+  Draw("wave_complete_stage");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreens,
+                         ::testing::Values(engine::ScreenSize{540, 960},
+                                           engine::ScreenSize{900, 960},
+                                           engine::ScreenSize{540, 1200}),
+                         [](const auto& info) {
+                           return Format("{0}x{1}", info.param.width, info.param.height);
+                         });
+
+}  // namespace
+}  // namespace zavudu::testing

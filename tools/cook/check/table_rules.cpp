@@ -1,0 +1,74 @@
+#include "cook/check/table_rules.h"
+
+#include "cook/tables/authored_tables.h"
+
+namespace zavudu::cook {
+namespace {
+
+/// The tables that the game reads as their row with id 1, and the atlases, whose row 1 is the
+/// default atlas.
+constexpr std::string_view kSettingsTables[] = {
+    "sprite_atlases",        "collision_fx_settings",  "common_ads_settings",
+    "mob_graphics_settings", "three_chests",           "universal_statistics_settings",
+    "zavudu_audio_settings", "zavudu_shared_settings", "zavudu_shooting_settings",
+    "zavudu_ui_settings"};
+
+/// The stat whose default is a mob's size.
+constexpr int32_t kSizeStat = 18;
+
+/// Each row's column, when the table has rows.
+template <class Visit>
+void ForEachRow(CookedData& data, std::string_view table, Visit visit) {
+  if (const AuthoredTable* found = FindTable(data.tables, table)) {
+    for (const AuthoredRow& row : found->rows) visit(row);
+  }
+}
+
+/// An absent column reads 0, and an effect or a placed sprite of scale 0 shows nothing.
+void CheckScales(CookedData& data) {
+  for (const std::string_view table : {"effects", "sprite_transform", "interactive_sprite"}) {
+    ForEachRow(data, table, [&](const AuthoredRow& row) {
+      if (!row.source.Find("scale"))
+        data.problems.Add(row.source, "\"scale\" is missing, and an absent scale reads 0");
+    });
+  }
+}
+
+void CheckSettingsRows(CookedData& data) {
+  for (const std::string_view table : kSettingsTables) {
+    const AuthoredTable* found = FindTable(data.tables, table);
+    if (!found || found->rows.empty()) continue;
+    if (std::ranges::none_of(found->rows, [](const AuthoredRow& row) { return row.id == 1; }))
+      data.problems.Add(found->rows.front().source,
+                        fmt::format("\"{}\" is read as its row 1, which it lacks", table));
+  }
+}
+
+void CheckBonusItemType(CookedData& data) {
+  ForEachRow(data, "bonus_element_type", [&](const AuthoredRow& row) {
+    const engine::DataNode* title = row.cooked.Find("tech_title");
+    const engine::DataNode* group = row.cooked.Find("group_on_receive");
+    if (title && title->AsText() == "item" && group && group->AsInteger() != 0)
+      data.problems.Add(row.source, "the bonus element type \"item\" must have group_on_receive 0");
+  });
+}
+
+void CheckSizeStat(CookedData& data) {
+  ForEachRow(data, "game_stats", [&](const AuthoredRow& row) {
+    if (row.id != kSizeStat) return;
+    const engine::DataNode* value = row.cooked.Find("default_value");
+    if (!value || value->AsFloat() != 1)
+      data.problems.Add(row.source, "the size stat 18 must default to 1");
+  });
+}
+
+}  // namespace
+
+void CheckRows(CookedData& data) {
+  CheckScales(data);
+  CheckSettingsRows(data);
+  CheckBonusItemType(data);
+  CheckSizeStat(data);
+}
+
+}  // namespace zavudu::cook
