@@ -92,6 +92,8 @@ class Console final : public Scenario {
     TapText(session, "debug");
     session.Step();
     if (Locked(permanent)) throw std::runtime_error("closing the console left the buttons locked");
+    for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
+    session.Shot("console-5-jumped");
   }
 
   void CheckRestored(DriveSession& session) {
