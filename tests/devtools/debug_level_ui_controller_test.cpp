@@ -30,10 +30,10 @@ TEST_F(DebugLevelUiControllerTest, OffersEveryLevelSceneByWhereItIsUsed) {
   for (const auto& value : arguments.arguments[0]->values) {
     offered.emplace_back(value.name, std::any_cast<int32_t>(value.value));
   }
-  EXPECT_EQ(offered, (std::vector<std::pair<std::string, int32_t>>{
-                         {"company: 1-2 Again 11 city A", 0},
-                         {"final contract: 10 desert B", 1},
-                         {"other: 12 lab C", 2}}));
+  EXPECT_EQ(offered,
+            (std::vector<std::pair<std::string, int32_t>>{{"company: 1-2 Again 11 city A", 0},
+                                                          {"final contract: 10 desert B", 1},
+                                                          {"other: 12 lab C", 2}}));
 }
 
 }  // namespace

@@ -23,15 +23,19 @@ class AdminServiceTest : public ::testing::Test {
 TEST_F(AdminServiceTest, StoresListsAndAnswersStartingCharacters) {
   const std::string row = R"({"id":null,"admin_title":"rich","json":"{\"money\":5}"})";
   EXPECT_EQ(Ask("update_data", {{"data", R"({"starting_characters":[)" + row + "]}"}}).body, "ok");
-  EXPECT_EQ(Ask("object_list", {{"table_name", "starting_characters"}, {"fields", "id,admin_title"}})
-                .body,
-            R"({"objects":[{"id":"1","admin_title":"rich"}]})");
+  EXPECT_EQ(
+      Ask("object_list", {{"table_name", "starting_characters"}, {"fields", "id,admin_title"}})
+          .body,
+      R"({"objects":[{"id":"1","admin_title":"rich"}]})");
   EXPECT_EQ(Ask("get_object", {{"table_name", "starting_characters"}, {"id", "1"}}).body,
             R"({"id":"1","admin_title":"rich","json":"{\"money\":5}"})");
   AdminService again(folder_ / "table.json");
-  EXPECT_EQ(again.Answer("get_object", [](const std::string& name) {
-                  return std::string(name == "id" ? "1" : "starting_characters");
-                }).status,
+  EXPECT_EQ(again
+                .Answer("get_object",
+                        [](const std::string& name) {
+                          return std::string(name == "id" ? "1" : "starting_characters");
+                        })
+                .status,
             200);
 }
 
