@@ -40,7 +40,10 @@
 #include "core/time/time_manager.h"
 #include "core/versions/version_model.h"
 #include "core/versions/version_util.h"
+#include "devtools/console/debug_method_caller_runtime_window.h"
+#include "devtools/starting/starting_characters_controller.h"
 #include "engine/assets/asset_source.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/scene/scenes_manager.h"
 #include "gameplay/states/game_state_manager.h"
@@ -121,6 +124,14 @@ void Executor::RegisterRootServices() {
   root_->shared.Add<VersionModel>();
   AddDesktopDrivers(*root_);
   root_->shared.Add<LogReporterController>();
+  root_->events.Subscribe<RestartGameGlobalEvent>(this, &Executor::LoadPermanent);
+  if (!CompileConstants::RELEASE) AddDebugPanel();
+}
+
+void Executor::AddDebugPanel() const {
+  engine::SceneObject& panel = engine::SceneObject::Create("DebugPanel");
+  engine::Get<engine::Scenes>().Persistent().Take(panel);
+  panel.AddComponent<DebugMethodCallerRuntimeWindow>();
 }
 
 void Executor::LoadPermanent() {

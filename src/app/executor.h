@@ -31,6 +31,8 @@ class Executor final : public Tracked {
  private:
   void StartLogging() const;
   void RegisterRootServices();
+  /// The developer console's window, in builds that are not release builds.
+  void AddDebugPanel() const;
   void RegisterErrorReporting();
   void StartDeployQueue();
   void HandleDeployLoaded();

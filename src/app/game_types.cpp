@@ -7,6 +7,7 @@
 #include "assets/register_assets.h"
 #include "content/register_content.h"
 #include "core/register_core.h"
+#include "devtools/register_devtools.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
 #include "gameplay/ai/register_ai.h"
@@ -53,6 +54,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterMenu(registry);
   RegisterUiBattle(registry);
   RegisterShop(registry);
+  RegisterDevtools(registry);
   registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   registry.Add<ILevelWiring, LevelWiring>();
   OrderGameRegistry(registry);
@@ -69,6 +71,7 @@ void RegisterGameComponents() {
   RegisterSceneComponents(catalog);
   RegisterMobComponents(catalog);
   RegisterStateComponents(catalog, trees);
+  RegisterDevtoolsComponents(catalog);
   RegisterLevelFlowTasks(trees);
   RegisterAiTasks(trees);
   RegisterShootingComponents(catalog, trees);

@@ -46,9 +46,9 @@ const std::initializer_list<std::string_view> kDeveloperSettings = {
 void OrderGameRegistry(TypeRegistry& registry) {
   // The model manager's interface must exist before the save migrations look it up.
   registry.SetOrder<ExecutorAddon>(
-      {"ZavuduHapticsExecutorAddon", "LevelModelAddon", "MarloExecutorAddon",
-       "InventoryManagerAddon", "BonusExecutorAddon", "ExecutorAddon", "MigrationsExecuterAddon",
-       "ShardLogicAddon", "SaveSystemModuleController"});
+      {"StartingCharactersModuleController", "ZavuduHapticsExecutorAddon", "LevelModelAddon",
+       "MarloExecutorAddon", "InventoryManagerAddon", "BonusExecutorAddon", "ExecutorAddon",
+       "MigrationsExecuterAddon", "ShardLogicAddon", "SaveSystemModuleController"});
   registry.SetOrder<SettingsItem>({"AnimationSettingsEntry", "ZavuduGameMainSettingsEntry",
                                    "ZavuduContentSettingsEntry", "SaveSystemSettingsEntry",
                                    "NotificationsSettingsEntry", "AudioSettingsEntry"});

@@ -10,6 +10,7 @@
 #include "assets/tables/scale_table_entry.h"
 #include "assets/tables/sprite_tables.h"
 #include "assets/templates/templates_holder.h"
+#include "assets/templates/templates_manager.h"
 #include "content/store/content_map_fabric.h"
 #include "core/developer/debug_method.h"
 #include "engine/scene/component_catalog.h"
@@ -30,7 +31,9 @@ void RegisterFiles(TypeRegistry& registry) {
                         {"slowFileLoading", &Files::slowFileLoading},
                         {"debugLoadProgess", &Files::debugLoadProgess},
                         {"skipDownloadHandlerCache", &Files::skipDownloadHandlerCache}});
-  AddDebugMethod(registry, "FilesManager.ReportMemoryUsage", &FilesManager::ReportMemoryUsage);
+  AddDebugMethod(registry, "FilesManager.ExistLocally", &FilesManager::ExistLocally, {"url"});
+  AddDebugMethod(registry, "FilesManager.ReportMemoryUsage", &FilesManager::ReportMemoryUsage, {},
+                 {.name = "Report files memory", .category = DebugMethodCategory::Profiling});
 }
 
 void RegisterBundles(TypeRegistry& registry) {
@@ -53,6 +56,9 @@ void RegisterAssets(TypeRegistry& registry) {
             SoundGroupsSoundsEntry, TycoonAudioSettingsEntry>(registry);
   AddTables<ScaleTableEntry>(registry);
   registry.Add<SettingsItem, AudioSettingsEntry>();
+  AddDebugMethod(registry, "TemplatesManager.UnloadUnusedAssets",
+                 &TemplatesManager::UnloadUnusedAssets, {"gcOnly"},
+                 {.name = "UnloadUnusedAssets", .category = DebugMethodCategory::Profiling});
 }
 
 void RegisterAssetsComponents(engine::ComponentCatalog& catalog) {

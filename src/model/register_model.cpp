@@ -2,6 +2,7 @@
 
 #include "core/developer/debug_method.h"
 #include "model/commands/shared_commands_manager.h"
+#include "model/money/money_debug.h"
 #include "model/register_rules.h"
 #include "model/save/auto_save.h"
 #include "model/save/save_system_controller.h"
@@ -27,6 +28,8 @@ void RegisterModel(TypeRegistry& registry) {
   AddDebugMethod(registry, "TimeMachineDebug.Go", &TimeMachineDebug::Go,
                  {"days", "hours", "minutes", "seconds"});
   AddDebugMethod(registry, "SaveSystemController.ResetDebug", &SaveSystemController::ResetDebug);
+  AddDebugArguments(registry, "MoneyDebug.AddMoneyArgs", &MoneyDebug::AddMoneyArgs);
+  AddDebugMethod(registry, "MoneyDebug.AddMoney", &MoneyDebug::AddMoney, {"type", "amount"});
 }
 
 }  // namespace zavudu

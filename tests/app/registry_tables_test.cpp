@@ -28,11 +28,11 @@ std::vector<std::string> NamesOf(const TypeRegistry& registry) {
 TEST(RegistryTablesTest, ConsumersSeeTheFixedOrders) {
   const TypeRegistry registry = MakeGameRegistry();
 
-  EXPECT_THAT(
-      NamesOf<ExecutorAddon>(registry),
-      ElementsAre("ZavuduHapticsExecutorAddon", "LevelModelAddon", "MarloExecutorAddon",
-                  "InventoryManagerAddon", "BonusExecutorAddon", "ExecutorAddon",
-                  "MigrationsExecuterAddon", "ShardLogicAddon", "SaveSystemModuleController"));
+  EXPECT_THAT(NamesOf<ExecutorAddon>(registry),
+              ElementsAre("StartingCharactersModuleController", "ZavuduHapticsExecutorAddon",
+                          "LevelModelAddon", "MarloExecutorAddon", "InventoryManagerAddon",
+                          "BonusExecutorAddon", "ExecutorAddon", "MigrationsExecuterAddon",
+                          "ShardLogicAddon", "SaveSystemModuleController"));
   EXPECT_THAT(NamesOf<SettingsItem>(registry),
               ElementsAre("AnimationSettingsEntry", "ZavuduGameMainSettingsEntry",
                           "ZavuduContentSettingsEntry", "SaveSystemSettingsEntry",

@@ -12,6 +12,7 @@
 #include "engine/data/data_node.h"
 #include "engine/files/files.h"
 #include "foundation/text/strings.h"
+#include "host/admin_service.h"
 
 namespace zavudu::host {
 namespace {
@@ -99,11 +100,21 @@ struct HostServer::State {
     Keep(request);
     if (request.path == kCrashReport) return response.set_content("ok", "text/plain");
     if (FieldOf(request, "cmd") == "geo") return response.set_content(kCountry, "text/plain");
+    if (request.path == kAdmin) return AnswerAdmin(request, response);
     response.status = 400;
     response.set_content("unknown command", "text/plain");
   }
 
+  void AnswerAdmin(const httplib::Request& request, httplib::Response& response) {
+    const AdminReply reply =
+        admin.Answer(FieldOf(request, "cmd"),
+                     [&request](const std::string& name) { return FieldOf(request, name); });
+    response.status = reply.status;
+    response.set_content(reply.body, reply.status == 200 ? "application/json" : "text/plain");
+  }
+
   HostOptions options;
+  AdminService admin{options.inbox + "/starting_characters.json"};
   httplib::Server server;
   int port = 0;
   std::thread thread;
@@ -117,7 +128,7 @@ HostServer::HostServer(HostOptions options) : state_(std::make_unique<State>(std
   state.server.Get(".*", [&state](const httplib::Request& request, httplib::Response& response) {
     state.ServeFile(request, response);
   });
-  for (const char* path : {kCrashReport, kApi, kStatistics}) {
+  for (const char* path : {kCrashReport, kApi, kStatistics, kAdmin}) {
     state.server.Post(path, [&state](const httplib::Request& request, httplib::Response& response) {
       state.Answer(request, response);
     });

@@ -15,14 +15,16 @@ struct HostOptions {
 };
 
 /// The maker's servers on 127.0.0.1: the hosting folder's files, the crash-report page, the game
-/// server's API and the statistics collector. It runs on threads of its own from construction
-/// until destruction.
+/// server's API, the statistics collector and the admin service. It runs on threads of its own from
+/// construction until destruction.
 class HostServer {
  public:
   /// The paths that it answers besides the files of the root.
   static constexpr char kCrashReport[] = "/crash_report.php";
   static constexpr char kApi[] = "/public/api.php";
   static constexpr char kStatistics[] = "/statistics";
+  /// The admin service of the starting-characters tool; its table lies in the inbox.
+  static constexpr char kAdmin[] = "/admin/api.php";
   /// The country that "geo" answers.
   static constexpr char kCountry[] = "NL";
 

@@ -1,11 +1,14 @@
 #include "gameplay/states/register_states.h"
 
+#include "core/context/context.h"
+#include "core/developer/debug_method.h"
 #include "core/registry/type_registry.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/levels/level_model.h"
 #include "gameplay/levels/test_levels_provider.h"
+#include "gameplay/scene/object_references.h"
 #include "gameplay/settings/main_game_settings.h"
 #include "gameplay/states/context_holder_component.h"
 #include "gameplay/states/context_states.h"
@@ -15,6 +18,17 @@
 #include "gameplay/states/startup_states.h"
 
 namespace zavudu {
+namespace {
+
+/// The console's form of `CampaignLevelsProvider::SetLevelsComplete`.
+void SetLevelsComplete(int32_t target) {
+  const Ref<Context> permanent =
+      Context::root ? Context::root->TryFindContext("Permanent") : nullptr;
+  if (!permanent) throw std::runtime_error("The game has not started");
+  CampaignLevelsProvider::SetLevelsComplete(*permanent, target);
+}
+
+}  // namespace
 
 void RegisterStates(TypeRegistry& registry) {
   registry.Add<LevelsProvider, CampaignLevelsProvider>(
@@ -22,6 +36,10 @@ void RegisterStates(TypeRegistry& registry) {
   registry.Add<LevelsProvider, TestLevelsProvider>();
   registry.Add<SettingsItem, ZavuduGameMainSettingsEntry>();
   registry.Add<ExecutorAddon, LevelModelAddon>();
+  AddDebugMethod(registry, "CampaignLevelsProvider.SetLevelsComplete", &SetLevelsComplete,
+                 {"target"});
+  AddDebugMethod(registry, "ObjectsReferencesHolder.ResetObjectReferences",
+                 &ObjectsReferencesHolder::ResetObjectReferences);
 }
 
 void RegisterStateComponents(engine::ComponentCatalog& components,

@@ -35,7 +35,7 @@ void RegisterUiFramework(TypeRegistry& registry) {
   registry.Add<ICurrentVersionInfoProvider, ContentTypeInfoProvider>();
   registry.Add<ICurrentVersionInfoProvider, DeployVersionInfoProvider>();
   AddDebugMethod(registry, "UIManager.UpdateHudDebug", &UIManager::UpdateHudDebug, {"id", "layer"});
-  AddDebugArguments(registry, "UIManager.UpdateHudDebugArgs", &UIManager::UpdateHudDebugArgs);
+  AddDebugArguments(registry, "UIManager.UpdateHudDebugArguments", &UIManager::UpdateHudDebugArgs);
 }
 
 void RegisterUiFrameworkComponents(engine::ComponentCatalog& catalog) {
