@@ -49,9 +49,10 @@ TicketsRewardedButton::TicketsRewardedButton(TicketsRewardedButtonHierarchy& vie
   AddDisposable(ads_->SubscribeToAdClose(AdUnit::Rewarded, {this, &Self::HandleAdClosed}));
   AddDisposable(Action(this, &Self::StopDelay));
   AddDisposable(Action(this, [this] { rewardSubscription_.Dispose(); }));
-  UpdateState();
-
+  // The icons are set once the tickets currency is known, so a player with tickets never sees
+  // the ad icon first.
   adsSettings_ = context.content->GetSettings<CommonAdsSettingsEntry>();
+  UpdateState();
   if (!adsSettings_ || !adsSettings_->AdsTickets) return;
   if (view.ticketsIcon)
     context.GetSharedObject<IconsManager>()->AssignIcon(adsSettings_->AdsTickets->Icon,
