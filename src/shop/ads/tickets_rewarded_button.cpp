@@ -1,6 +1,7 @@
 #include "shop/ads/tickets_rewarded_button.h"
 
 #include "assets/sprites/icons_manager.h"
+#include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/log/log.h"
@@ -12,6 +13,7 @@
 #include "model/store/shared_model_manager.h"
 #include "services/ads/ads_game_controller.h"
 #include "services/statistics/senders/ads_statistics_sender.h"
+#include "shop/ads/ad_booster_controller.h"
 #include "shop/ads/ads_button_events.h"
 #include "tables/economy/money_tables.h"
 #include "ui/battle/money/money_events.h"
@@ -22,6 +24,7 @@ namespace zavudu {
 void AdButtonBaseHierarchy::Fields(engine::FieldList& fields) {
   UILabeledButton::Fields(fields);
   fields.Add("BlockerButton", BlockerButton);
+  fields.Add("AdBooster", AdBooster);
 }
 
 void TicketsRewardedButtonHierarchy::Fields(engine::FieldList& fields) {
@@ -39,6 +42,9 @@ TicketsRewardedButton::TicketsRewardedButton(TicketsRewardedButtonHierarchy& vie
       rewardedCallback_(std::move(rewardedCallback)),
       rewardType_(std::move(rewardType)) {
   Update();
+  if (view.AdBooster)
+    boosterController_ =
+        AddDisposable(std::make_unique<AdBoosterController>(view, *view.AdBooster, context));
   const auto bus = context.GetSharedObject<ActionsBusController>();
   if (view.Button)
     AddDisposable(bus->Register(elementId, *view.Button, {this, &Self::HandleClicked}));
@@ -72,8 +78,18 @@ void TicketsRewardedButton::SetRewardTriggerAndName(std::string trigger, std::st
   rewardName_ = std::move(name);
 }
 
-void TicketsRewardedButton::SetupBooster(RowRef<AdBoostersEntry> booster) {
+void TicketsRewardedButton::SetupBooster(RowRef<AdBoostersEntry> booster,
+                                         const MoneyBatch& reward) {
   delay_ = booster ? booster->AdDelay : 0;
+  if (boosterController_) boosterController_->Setup(std::move(booster), reward);
+}
+
+int32_t TicketsRewardedButton::TryGetBoostModifier() const {
+  return boosterController_ ? boosterController_->TryGetBoosterModifier() : 1;
+}
+
+void TicketsRewardedButton::StopBooster() {
+  if (boosterController_) boosterController_->Stop();
 }
 
 std::shared_ptr<MoneySharedModel> TicketsRewardedButton::TryGetTicketsModel() const {
@@ -120,6 +136,7 @@ void TicketsRewardedButton::SpendTicket() {
   context_.GetSharedObject<AdsStatisticsSender>()->SendTickets();
   UpdateHeaderResourceGlobalEvent::id = adsSettings_->AdsTickets.Id();
   context_.events.Invoke<UpdateHeaderResourceGlobalEvent>();
+  StopBooster();
   SafeInvoke(rewardedCallback_);
 }
 
@@ -129,6 +146,7 @@ void TicketsRewardedButton::ShowRewardedAd() {
   // One reward is pending at a time: this click's ad replaces an earlier unpaid one.
   rewardSubscription_.Dispose();
   rewardSubscription_ = ads_->SubscribeToAdRewarded(AdUnit::Rewarded, {this, &Self::OnReward});
+  StopBooster();
   StopDelay();
   if (delay_ > 0) {
     delayTimer_ = context_.GetSharedObject<EngineTimerManager>()->SetTimer(delay_)->Subscribe(

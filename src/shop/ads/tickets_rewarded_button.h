@@ -5,12 +5,15 @@
 #include "core/context/disposable_list.h"
 #include "core/events/event.h"
 #include "core/events/subscription.h"
+#include "model/money/money_batch.h"
 #include "model/schema/money_models.h"
 #include "tables/economy/ad_tables.h"
 #include "ui/framework/views.h"
 
 namespace zavudu {
 
+class AdBoosterController;
+struct AdBoosterHierarchy;
 class AdsGameController;
 class Context;
 class EngineTimer;
@@ -20,6 +23,8 @@ struct AdButtonBaseHierarchy : UILabeledButton {
   void Fields(engine::FieldList& fields) override;
 
   Ref<engine::Button> BlockerButton;
+  /// The reward-multiplier wheel, if the button has one.
+  Ref<AdBoosterHierarchy> AdBooster;
 };
 
 /// A rewarded button that may spend an ad ticket: `adsIcon` shows while a click shows an ad,
@@ -49,8 +54,11 @@ class TicketsRewardedButton final : public DisposableList {
   void SetActive(bool active);
   void SetRewardTriggerAndName(std::string trigger, std::string name);
   void SetRewardName(std::string name) { rewardName_ = std::move(name); }
-  /// The delay between the click and the ad is the row's `AdDelay`, 0 without a row.
-  void SetupBooster(RowRef<AdBoostersEntry> booster);
+  /// The delay between the click and the ad is the row's `AdDelay`, 0 without a row; a wheel
+  /// swings over the reward's last currency.
+  void SetupBooster(RowRef<AdBoostersEntry> booster, const MoneyBatch& reward);
+  /// The multiplier under the wheel's pointer, 1 without a wheel.
+  int32_t TryGetBoostModifier() const;
 
   /// The player holds at least one ad ticket.
   bool ForTickets() const;
@@ -76,10 +84,12 @@ class TicketsRewardedButton final : public DisposableList {
   void OnReward();
   void SendLabels() const;
   void StopDelay();
+  void StopBooster();
 
   TicketsRewardedButtonHierarchy* hierarchy_;
   Context& context_;
   Ref<AdsGameController> ads_;
+  Ref<AdBoosterController> boosterController_;
   RowRef<CommonAdsSettingsEntry> adsSettings_;
   Action rewardedCallback_;
   std::string rewardType_;
