@@ -33,7 +33,7 @@ constexpr std::string_view kDailyItem = R"({
   "bonus_elements": [{"id": 1, "bonus": 1, "type": 1, "object": 2, "value": 100}],
   "shop_item_bonuses": [{"id": 1, "shop_item": 5, "bonus": 1, "index": 0}],
   "shop_item_label_types": [{"id": 1}],
-  "lang_texts": {"UI_Shop_Buy": "Buy"},
+  "lang_texts": {"UI_Shop_Buy": "Buy", "UI_Shop_Free": "Free", "UI_Shop_Get": "Get"},
   "shop_item_label": [{"id": 1, "shop_item": 5, "shop_item_label_type": 1, "text": "Daily pack"}]})";
 
 /// A widget with a title, a price button, two bonus slots and a timer, all for option 0.
