@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/rect_transform.h"
+#include "services/ads/ads_game_controller.h"
 #include "shop/ads/ad_booster_controller.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop_test.h"
@@ -12,10 +13,10 @@
 namespace zavudu::testing {
 namespace {
 
-/// Wheel 1 has cells x2, x3 and x5 of weights 1, 1 and 2; wheel 2 repeats a multiplier, wheel 3
-/// has two cells, and wheel 4 weighs nothing.
+/// Wheel 1 waits 2 s before its ad and has cells x2, x3 and x5 of weights 1, 1 and 2; wheel 2
+/// repeats a multiplier, wheel 3 has two cells, and wheel 4 weighs nothing.
 constexpr std::string_view kBoosters = R"(
-  "ad_boosters": [{"id": 1, "pointer_speed": 2, "ad_delay": 0}, {"id": 2, "pointer_speed": 2},
+  "ad_boosters": [{"id": 1, "pointer_speed": 2, "ad_delay": 2}, {"id": 2, "pointer_speed": 2},
                   {"id": 3, "pointer_speed": 2}, {"id": 4, "pointer_speed": 2}],
   "ad_booster_cells": [{"id": 1, "ad_boosters": 1, "multiplier": 2, "weight": 1},
                        {"id": 2, "ad_boosters": 1, "multiplier": 3, "weight": 1},
@@ -88,6 +89,29 @@ TEST_F(AdBooster, WeightsOneOneTwoGiveArcsOf45And45And90Degrees) {
   const engine::Vec2 top =
       engine::RectTransform::OfAuthored(Cell(1).Label->Object()).AnchoredPosition();
   EXPECT_NEAR(top.x, -100 * std::cos(67.5 * M_PI / 180), 0.01);
+}
+
+TEST_F(AdBooster, TheClickStopsThePointerAndTheAdFollowsTheDelayWhileTheButtonLives) {
+  int ads = 0;
+  permanent_->events.Subscribe<ShowAdsGlobalEvent>(this, [&ads] { ++ads; });
+  Setup(1);
+  StepSeconds(0.5);
+  const float stopped = view_.AdBooster->Pointer->LocalEuler().z;
+  EXPECT_NE(stopped, 0);
+  // A quarter of the first sweep is still over the x2 cell.
+  EXPECT_EQ(view_.Label->GetText().substr(0, 3), "20 ");
+  view_.Button->Clicked.Raise();
+  StepSeconds(1.5);
+  EXPECT_EQ(ads, 0);
+  EXPECT_EQ(view_.AdBooster->Pointer->LocalEuler().z, stopped);
+  StepSeconds(0.6);
+  EXPECT_EQ(ads, 1);
+
+  // A button disposed during the delay shows no ad.
+  view_.Button->Clicked.Raise();
+  button_->Dispose();
+  StepSeconds(3);
+  EXPECT_EQ(ads, 1);
 }
 
 TEST_F(AdBooster, ABrokenWheelIsReportedAndNotShown) {
