@@ -81,10 +81,12 @@ bool AdBoosterController::Validate(const AdBoostersEntry& entry) const {
 
 void AdBoosterController::StartPointer(float sweepSeconds) {
   if (!hierarchy_->Pointer) return;
+  // From the left end clockwise to the right end, as a plain angle so that it never turns the
+  // short way round the back.
   engine::Sequence& sequence = engine::tween::NewSequence(*hierarchy_->Pointer);
-  sequence.Append(
-      engine::tween::LocalRotate(*hierarchy_->Pointer, {0, 0, -kHalfCircle}, sweepSeconds)
-          .SetEase(engine::Ease::InOutQuad));
+  sequence.Append(engine::tween::LocalRotate(*hierarchy_->Pointer, engine::tween::Axis::Z,
+                                             -kHalfCircle, sweepSeconds)
+                      .SetEase(engine::Ease::InOutQuad));
   sequence.SetLoops(engine::Tween::kForever, engine::LoopType::Yoyo)
       .OnUpdate({this, &Self::UpdatePrice});
   pointerTween_ = &sequence;
