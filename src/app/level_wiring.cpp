@@ -18,6 +18,7 @@
 #include "gameplay/shooting/run_to_point_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/shooting/shooting_controllers_agregator.h"
+#include "shop/offers/zavudu_offers_manager.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -68,6 +69,9 @@ void LevelWiring::StartLevel(Context& level) {
   SetCollisionEffects(level, true);
   level.GetSharedObject<MobsManager>()->StartMobs();
   level.GetSharedObject<MobsDamageManager>();
+  // Due offers open as the level starts, one a level.
+  if (const Ref<ZavuduOffersManager> offers = level.TryGetSharedObject<ZavuduOffersManager>())
+    offers->TryPresentAll();
 }
 
 void LevelWiring::PlayPlayerDeath(Context& level) {

@@ -1,9 +1,13 @@
+#include "engine/scene/scene_object.h"
+#include "engine/ui/controls/button.h"
 #include "foundation/time/time_utils.h"
 #include "model/money/money_commands.h"
 #include "model/shop/offer_commands.h"
 #include "model/shop/shop_commands.h"
+#include "services/ads/ads_game_controller.h"
 #include "services/game_loaded_event.h"
 #include "shop/ads/ads_button_events.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "shop/offers/zavudu_offers_manager.h"
 #include "shop/offers/zavudu_offers_migration_logic.h"
 #include "shop_test.h"
@@ -133,6 +137,71 @@ TEST_F(OffersManager, TheTicketsOfferReplacesTheFirstAdAfterTheLastTicket) {
   EXPECT_EQ(Selected(), 13);
   permanent_->events.Invoke<AdsButtonWithNoTicketsGlobalEvent>();
   EXPECT_FALSE(AdsButtonWithNoTicketsGlobalEvent::breakLogic);
+}
+
+/// A tickets button on a view of its own, counting its rewards and the ads it asks for.
+class TicketsButton : public OffersManager {
+ protected:
+  TicketsButton() {
+    view_.Button = &root_.AddComponent<engine::Button>();
+    view_.adsIcon = &engine::SceneObject::Create("Ads", &root_);
+    permanent_->events.Subscribe<ShowAdsGlobalEvent>(this, [this] { ++ads_; });
+    button_ = std::make_unique<TicketsRewardedButton>(
+        view_, *permanent_, Action(this, [this] { ++rewards_; }), "item_purchase");
+  }
+  ~TicketsButton() override { button_->Dispose(); }
+
+  void Click() { view_.Button->Clicked.Raise(); }
+
+  engine::SceneObject& root_ = engine::SceneObject::Create("AdButton");
+  TicketsRewardedButtonHierarchy& view_ = root_.AddComponent<TicketsRewardedButtonHierarchy>();
+  std::unique_ptr<TicketsRewardedButton> button_;
+  int rewards_ = 0;
+  int ads_ = 0;
+};
+
+TEST_F(TicketsButton, ATicketRewardsAtOnceThenTheTicketsOfferOpensThenTheAdShows) {
+  Give(kBucks, 1);
+  RestartOffers();
+  Run(ActivateOfferCommand{.id = 13, .shopItemId = 8});
+  button_->Dispose();
+  button_ = std::make_unique<TicketsRewardedButton>(
+      view_, *permanent_, Action(this, [this] { ++rewards_; }), "item_purchase");
+  EXPECT_TRUE(button_->ForTickets());
+  EXPECT_FALSE(view_.adsIcon->ActiveSelf());
+
+  Click();
+  EXPECT_EQ(Balance(kBucks), 0);
+  EXPECT_EQ(rewards_, 1);
+  EXPECT_EQ(ads_, 0);
+  // The icons stay as they were for the click that spent the last ticket.
+  EXPECT_FALSE(view_.adsIcon->ActiveSelf());
+
+  Click();
+  EXPECT_EQ(Selected(), 13);
+  EXPECT_EQ(rewards_, 1);
+  EXPECT_EQ(ads_, 0);
+
+  Click();
+  EXPECT_EQ(ads_, 1);
+  EXPECT_EQ(rewards_, 2);
+}
+
+TEST_F(TicketsButton, ALockedButtonRunsNothingAndEachAdPaysOnce) {
+  int preClicks = 0;
+  button_->preClickCallback = Action(this, [&preClicks] { ++preClicks; });
+  button_->LockButton(true);
+  Click();
+  EXPECT_EQ(preClicks + rewards_ + ads_, 0);
+
+  button_->LockButton(false);
+  Click();
+  Click();
+  EXPECT_EQ(preClicks, 2);
+  EXPECT_EQ(ads_, 2);
+  // No reward stays subscribed from an earlier click: the next ad pays once.
+  EXPECT_EQ(rewards_, 2);
+  EXPECT_TRUE(view_.adsIcon->ActiveSelf());
 }
 
 TEST_F(OffersManager, AnOldSavesOffersGetTheirActivationTime) {

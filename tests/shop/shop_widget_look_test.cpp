@@ -47,7 +47,7 @@ constexpr std::string_view kDailyPack = R"({
   "shop_item_bonuses": [{"id": 1, "shop_item": 5, "bonus": 1, "index": 0}],
   "shop_item_label_types": [{"id": 1}],
   "shop_item_label": [{"id": 1, "shop_item": 5, "shop_item_label_type": 1, "text": "Daily pack"}],
-  "lang_texts": {"UI_Shop_Buy": "BUY"}})";
+  "lang_texts": {"UI_Shop_Buy": "BUY", "UI_Shop_Free": "FREE", "UI_Shop_Get": "GET"}})";
 
 class ShopWidgetLook : public ShopTest {
  protected:

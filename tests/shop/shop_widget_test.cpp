@@ -1,10 +1,12 @@
 #include "content/localisation/load_locale_deploy_task.h"
 #include "content/localisation/localisation.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/controls/button.h"
 #include "foundation/time/duration_text.h"
 #include "foundation/time/time_utils.h"
 #include "model/schema/shop_models.h"
 #include "model/shop/offer_commands.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "shop/model/shop_events.h"
 #include "shop/widgets/shop_constructor_bonuses_component.h"
 #include "shop/widgets/shop_constructor_timers_component.h"
@@ -31,7 +33,7 @@ constexpr std::string_view kDailyItem = R"({
   "bonus_elements": [{"id": 1, "bonus": 1, "type": 1, "object": 2, "value": 100}],
   "shop_item_bonuses": [{"id": 1, "shop_item": 5, "bonus": 1, "index": 0}],
   "shop_item_label_types": [{"id": 1}],
-  "lang_texts": {"UI_Shop_Buy": "Buy"},
+  "lang_texts": {"UI_Shop_Buy": "Buy", "UI_Shop_Free": "Free", "UI_Shop_Get": "Get"},
   "shop_item_label": [{"id": 1, "shop_item": 5, "shop_item_label_type": 1, "text": "Daily pack"}]})";
 
 /// A widget with a title, a price button, two bonus slots and a timer, all for option 0.
@@ -178,6 +180,73 @@ TEST_F(DiscountWidget, AnItemWithoutARecordShowsNoDiscount) {
   EXPECT_FALSE(view_->DiscountLabel->Object().ActiveSelf());
   EXPECT_FALSE(view_->OldPriceLabel->Object().ActiveSelf());
   EXPECT_FALSE(view_->TimerLabel->Object().Parent()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+/// Item 8 gives 10 crystals for an ad; bucks are the ad tickets.
+constexpr std::string_view kAdItem = R"({
+  "money": [{"id": 2, "title": "Tickets"}, {"id": 3, "title": "Crystals"}],
+  "bonus_element_type": [{"id": 1, "tech_title": "money", "group_on_receive": 1, "sort": 2}],
+  "common_ads_settings": [{"id": 1, "ads_tickets": 2}],
+  "shop_items": [{"id": 8, "consumable": 1, "platforms": 3, "admin_title": "crystals_for_ad"}],
+  "money_batch": [{"id": 1, "for_ads": 1}],
+  "shop_item_price": [{"id": 1, "shop_item": 8, "index": 0, "price": 1}],
+  "bonus": [{"id": 1}],
+  "bonus_elements": [{"id": 1, "bonus": 1, "type": 1, "object": 3, "value": 10}],
+  "shop_item_bonuses": [{"id": 1, "shop_item": 8, "bonus": 1, "index": 0}],
+  "lang_texts": {"UI_Shop_Buy": "Buy", "UI_Shop_Free": "Free", "UI_Shop_Get": "Get"}})";
+
+class AdWidget : public ShopTest {
+ protected:
+  AdWidget() {
+    StartShopContent(kAdItem);
+    Localisation::SetGetter(
+        Localisation::Translate::Unowned(&LoadLocaleDeployTask::LocalisationGetter));
+    Give(kBucks, 1);
+    root_.AddComponent<ShopWidgetHierarchy>();
+    auto& option = engine::SceneObject::Create("Option", &root_)
+                       .AddComponent<UniversalPurchaseButtonHierarchy>();
+    auto& money = engine::SceneObject::Create("Money", &option.Object());
+    option.commonButton = &money.AddComponent<UILabeledButton>();
+    ads_ = &engine::SceneObject::Create("Ads", &option.Object())
+                .AddComponent<TicketsRewardedButtonHierarchy>();
+    ads_->Button = &ads_->Object().AddComponent<engine::Button>();
+    ads_->Label = &ads_->Object().AddComponent<engine::Text>();
+    option.adsButton = ads_;
+    money_ = &money;
+    widget_ = std::make_unique<ShopWidgetConstructor>(ContentTest::Store().Get<ShopItemsEntry>(8),
+                                                      *permanent_,
+                                                      *root_.GetComponent<ShopWidgetHierarchy>());
+  }
+  ~AdWidget() override {
+    widget_->Dispose();
+    Localisation::SetGetter({});
+  }
+
+  engine::SceneObject& root_ = engine::SceneObject::Create("Widget");
+  TicketsRewardedButtonHierarchy* ads_ = nullptr;
+  engine::SceneObject* money_ = nullptr;
+  std::unique_ptr<ShopWidgetConstructor> widget_;
+};
+
+TEST_F(AdWidget, AnAdOptionSpendsATicketThenShowsTheAdAndBuysOnEachReward) {
+  EXPECT_TRUE(ads_->Object().ActiveSelf());
+  EXPECT_FALSE(money_->ActiveSelf());
+  EXPECT_EQ(ads_->Label->GetText(), "Get");
+
+  ads_->Button->Clicked.Raise();
+  EXPECT_EQ(Balance(kBucks), 0);
+  EXPECT_EQ(Balance(kCrystals), 10);
+  EXPECT_EQ(ads_->Label->GetText(), "Free");
+
+  // No ticket: the ad shows, and its reward buys the item again.
+  ads_->Button->Clicked.Raise();
+  EXPECT_EQ(Balance(kCrystals), 20);
 }
 
 }  // namespace

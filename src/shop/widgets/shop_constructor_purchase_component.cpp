@@ -22,7 +22,10 @@ void ShopConstructorPurchaseComponent::Add(UniversalPurchaseButtonHierarchy& vie
                                            const ShopItemPriceEntry& price) {
   auto button = std::make_unique<UniversalPurchaseButton>(view, master_->GetContext());
   button->Init(price.Price);
-  button->SetLocalization(Localisation::Get("UI_Shop_Buy"));
+  button->SetAdsTriggerAndName(price.AdsTrigger.empty() ? "shop_item" : price.AdsTrigger,
+                               master_->Entry()->AdminTitle);
+  button->SetLocalization(Localisation::Get("UI_Shop_Buy"), Localisation::Get("UI_Shop_Free"),
+                          Localisation::Get("UI_Shop_Get"));
   AddDisposable(button->OnPurchase.Subscribe(this, &Self::PurchaseHandler));
   buttons_[view.index] = AddDisposable(std::move(button));
 }

@@ -31,6 +31,7 @@ void UniversalPurchaseButtonHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("commonButton", commonButton);
   fields.Add("priceLabel", priceLabel);
   fields.Add("purchaseButton", purchaseButton);
+  fields.Add("adsButton", adsButton);
   fields.Add("index", index);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shop/ads/tickets_rewarded_button.h"
 #include "ui/framework/views.h"
 
 namespace zavudu {
@@ -51,6 +52,8 @@ struct UniversalPurchaseButtonHierarchy final : UIBaseHierarchy {
   Ref<UILabeledButton> commonButton;
   Ref<engine::Text> priceLabel;
   Ref<engine::Button> purchaseButton;
+  /// The button of an option bought with an ad or a ticket.
+  Ref<TicketsRewardedButtonHierarchy> adsButton;
   int32_t index = 0;
 };
 

@@ -25,26 +25,46 @@ UniversalPurchaseButton::UniversalPurchaseButton(UniversalPurchaseButtonHierarch
   if (hierarchy.purchaseButton)
     AddDisposable(bus->Register(kCommonButton, *hierarchy.purchaseButton,
                                 {this, &Self::CommonButtonHandler}));
+  if (!hierarchy.adsButton) return;
+  adsButton_ = AddDisposable(std::make_unique<TicketsRewardedButton>(
+      *hierarchy.adsButton, context, Action(this, &Self::AdsRewardedCallback), ""));
+  // The ad button's label follows the ticket balance.
+  if (const auto tickets = adsButton_->TryGetTicketsModel())
+    AddDisposable(tickets->ValueChangedEvent().Subscribe(
+        this, [this](const MoneyValueChangedArgs&) { Update(); }));
 }
 
 void UniversalPurchaseButton::Init(RowRef<MoneyBatchEntry> price) {
   priceEntry_ = std::move(price);
-  if (hierarchy_->commonButton) hierarchy_->commonButton->SetActive(true);
+  const bool forAds = priceEntry_ && priceEntry_->ForAds;
+  if (hierarchy_->commonButton) hierarchy_->commonButton->SetActive(!forAds);
+  if (adsButton_) adsButton_->SetActive(forAds);
   const auto& elements = priceEntry_->Element.Items();
   if (hierarchy_->priceLabel)
     hierarchy_->priceLabel->SetText(
         elements.empty() ? std::string() : MoneyUtils::FormatNumber(elements.front()->Amount));
 }
 
-void UniversalPurchaseButton::SetLocalization(std::string commonLabel) {
+void UniversalPurchaseButton::SetLocalization(std::string commonLabel, std::string adsLabel,
+                                              std::string forTicketsLabel) {
   commonLabel_ = std::move(commonLabel);
+  adsLabel_ = std::move(adsLabel);
+  forTicketsLabel_ = std::move(forTicketsLabel);
   Update();
+}
+
+void UniversalPurchaseButton::SetAdsTriggerAndName(std::string trigger, std::string name) {
+  if (adsButton_) adsButton_->SetRewardTriggerAndName(std::move(trigger), std::move(name));
 }
 
 void UniversalPurchaseButton::Update() {
   if (hierarchy_->commonButton && hierarchy_->commonButton->Label)
     hierarchy_->commonButton->Label->SetText(commonLabel_);
+  if (adsButton_ && hierarchy_->adsButton->Label)
+    hierarchy_->adsButton->Label->SetText(adsButton_->ForTickets() ? forTicketsLabel_ : adsLabel_);
 }
+
+void UniversalPurchaseButton::AdsRewardedCallback() { OnPurchase.SafeInvoke(*this); }
 
 void UniversalPurchaseButton::CommonButtonHandler() {
   if (priceEntry_) {

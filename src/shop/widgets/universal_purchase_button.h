@@ -9,14 +9,18 @@ namespace zavudu {
 
 class Context;
 
-/// The money button of one purchase option: shows the price, and pays only when the player has
-/// it; short of money it opens the shop at the missing currency's shop item.
+/// The button of one purchase option. A money option shows the price, and pays only when the
+/// player has it; short of money it opens the shop at the missing currency's shop item. An option
+/// for ads pays when its ad button rewards: with a ticket at once, else after the ad.
 class UniversalPurchaseButton final : public DisposableList {
  public:
   UniversalPurchaseButton(UniversalPurchaseButtonHierarchy& hierarchy, Context& context);
 
   void Init(RowRef<MoneyBatchEntry> price);
-  void SetLocalization(std::string commonLabel);
+  /// `forTicketsLabel` is the ad button's while a click would spend a ticket.
+  void SetLocalization(std::string commonLabel, std::string adsLabel, std::string forTicketsLabel);
+  /// The analytics labels of the ad.
+  void SetAdsTriggerAndName(std::string trigger, std::string name);
   int32_t Index() const { return hierarchy_->index; }
 
   /// The player has paid.
@@ -27,10 +31,14 @@ class UniversalPurchaseButton final : public DisposableList {
 
   void Update();
   void CommonButtonHandler();
+  void AdsRewardedCallback();
 
   UniversalPurchaseButtonHierarchy* hierarchy_;
   RowRef<MoneyBatchEntry> priceEntry_;
+  Ref<TicketsRewardedButton> adsButton_;
   std::string commonLabel_;
+  std::string adsLabel_;
+  std::string forTicketsLabel_;
   Context* context_;
 };
 
