@@ -3,6 +3,7 @@
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
+#include "ui/battle/chapters/ui_chapter_start.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/result/ui_stage_complete_animator.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -18,6 +19,7 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIWaveStartWidgetController>();
   registry.Add<IUIInitializer, UIMarloLevelFailedController>();
   registry.Add<IUIInitializer, UIWaveCompleteController>();
+  registry.Add<IUIInitializer, UIChapterStartController>();
 }
 
 void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
@@ -25,7 +27,7 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
               UILevelRewardsHierarchy, LevelRewardButtonHierarchy>();
   catalog.Add<UIChapterProgressHierarchy, UIChapterSectorHierarchy, UIChapterIconHierarchy,
               UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy, UIWaveCompleteHierarchy,
-              UIStageCompleteAnimatorHierarchy>();
+              UIStageCompleteAnimatorHierarchy, UIChapterStartHiearchy>();
 }
 
 }  // namespace zavudu
