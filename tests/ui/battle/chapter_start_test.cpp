@@ -1,21 +1,25 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "foundation/text/format.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/level_game_state.h"
 #include "gameplay/states/register_states.h"
 #include "meta/energy/player_energy_controller.h"
 #include "meta/energy/register_energy.h"
-#include "model/schema/money_models.h"
 #include "model/money/money_shared_helper.h"
+#include "model/schema/money_models.h"
 #include "support/engine/touches.h"
 #include "support/rules/rules_test.h"
 #include "tables/levels/chapter_tables.h"
@@ -108,6 +112,13 @@ class ChapterStart : public RulesTest {
         ->image->GetColor();
   }
 
+  void Draw(const std::string& name) {
+    const engine::Image picture = display_.Capture();
+    if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
+      engine::WriteFileAtomically(Format("{0}/{1}-540x960.png", folder, name), picture.ToPng());
+  }
+
+  engine::OffscreenDisplay display_{engine::ScreenSize{540, 960}};
   Ref<Context> level_;
   engine::SceneObject* screen_ = nullptr;
   Ref<UIChapterStartController> start_;
@@ -123,6 +134,7 @@ TEST_F(ChapterStart, PlayingSpendsOneEnergySlidesOutAndThenCloses) {
   EXPECT_FALSE(Part("ChapterStart/Buttons/Ads").ActiveSelf());
   EXPECT_EQ(TextOf("ChapterStart/Buttons/Play"), "Play");
   StepSeconds(1);
+  Draw("chapter_start_play");
   engine::testing::Tap(*Part("ChapterStart/Buttons/Play").GetComponent<engine::Button>());
   EXPECT_EQ(Energy(), 0);
   EXPECT_EQ(closed_, 0);
@@ -134,6 +146,8 @@ TEST_F(ChapterStart, WithoutEnergyOnlyTheAdIsOfferedAndAMoneyChangeBringsPlayBac
   Open(0);
   EXPECT_FALSE(Part("ChapterStart/Buttons/Play").ActiveSelf());
   EXPECT_TRUE(Part("ChapterStart/Buttons/Ads").ActiveSelf());
+  StepSeconds(1);
+  Draw("chapter_start_ad");
   Edit([&] { MoneySharedHelper::AddMoney(Model(), ContentLink<MoneyEntry>(kEnergy), 1); });
   Step();
   EXPECT_TRUE(Part("ChapterStart/Buttons/Play").ActiveSelf());

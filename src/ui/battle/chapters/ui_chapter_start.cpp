@@ -51,7 +51,9 @@ void UIChapterStartHiearchy::Fields(engine::FieldList& fields) {
 UIChapterStartController::UIChapterStartController() = default;
 UIChapterStartController::~UIChapterStartController() = default;
 
-std::string UIChapterStartController::ElementId() const { return MarloZavuduUiUiElement::ChapterStart; }
+std::string UIChapterStartController::ElementId() const {
+  return MarloZavuduUiUiElement::ChapterStart;
+}
 
 void UIChapterStartController::OnInit() {
   energyController_ = GetSharedObject<PlayerEnergyController>(false);
@@ -72,14 +74,14 @@ void UIChapterStartController::OnInit() {
     adsButton_ = *ads;
     AddDisposable(std::move(ads));
   }
-  auto animator = std::make_unique<UIMarloHeaderInfoCommonAnimator>(MarloHeaderInfoAnimationArgs{
-      .header = hierarchy_->headerRect,
-      .info = hierarchy_->infoRect,
-      .buttonsCanvas = hierarchy_->buttonsGroup,
-      .duration = 0.35f,
-      .buttonsShowDelay = 0.35f,
-      .hideCallback = Action(this, &UIChapterStartController::Exit),
-      .hideCallbackDelay = 0.2f});
+  auto animator = std::make_unique<UIMarloHeaderInfoCommonAnimator>(
+      MarloHeaderInfoAnimationArgs{.header = hierarchy_->headerRect,
+                                   .info = hierarchy_->infoRect,
+                                   .buttonsCanvas = hierarchy_->buttonsGroup,
+                                   .duration = 0.35f,
+                                   .buttonsShowDelay = 0.35f,
+                                   .hideCallback = Action(this, &UIChapterStartController::Exit),
+                                   .hideCallbackDelay = 0.2f});
   animator_ = *animator;
   AddDisposable(std::move(animator));
   if (hierarchy_->wavesLabel) hierarchy_->wavesLabel->SetText(UiText("UI_Waves"));
@@ -131,9 +133,9 @@ void UIChapterStartController::PlayLoseProgress() {
     engine::UiImage& image = *sector->image;
     image.SetColor(hierarchy_->lostWavesColor);
     const float start = static_cast<float>(lost - i) * 0.2f;
-    sequence.Insert(start, engine::tween::Property(image, &engine::UiImage::GetColor,
-                                                   &engine::UiImage::SetColor,
-                                                   engine::Color::White(), 0.5f));
+    sequence.Insert(
+        start, engine::tween::Property(image, &engine::UiImage::GetColor,
+                                       &engine::UiImage::SetColor, engine::Color::White(), 0.5f));
     sequence.Insert(start + 0.5f, engine::tween::Property(image, &engine::UiImage::GetColor,
                                                           &engine::UiImage::SetColor,
                                                           progress.colorScheme.future, 0.5f));
