@@ -3,7 +3,9 @@
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
+#include "ui/battle/chapters/ui_chapter_start.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/money/resource_widget.h"
 #include "ui/battle/result/ui_stage_complete_animator.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
@@ -18,14 +20,16 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIWaveStartWidgetController>();
   registry.Add<IUIInitializer, UIMarloLevelFailedController>();
   registry.Add<IUIInitializer, UIWaveCompleteController>();
+  registry.Add<IUIInitializer, UIChapterStartController>();
 }
 
 void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIWaveCountdownHierarchy, UILevelRewardMultiplierAdsButtonHierarchy,
               UILevelRewardsHierarchy, LevelRewardButtonHierarchy>();
+  catalog.Add<ResourceWidgetHierarchy>();
   catalog.Add<UIChapterProgressHierarchy, UIChapterSectorHierarchy, UIChapterIconHierarchy,
               UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy, UIWaveCompleteHierarchy,
-              UIStageCompleteAnimatorHierarchy>();
+              UIStageCompleteAnimatorHierarchy, UIChapterStartHiearchy>();
 }
 
 }  // namespace zavudu
