@@ -2,6 +2,7 @@
 
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
+#include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/result/ui_stage_complete_animator.h"
@@ -25,7 +26,7 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
               UILevelRewardsHierarchy, LevelRewardButtonHierarchy>();
   catalog.Add<UIChapterProgressHierarchy, UIChapterSectorHierarchy, UIChapterIconHierarchy,
               UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy, UIWaveCompleteHierarchy,
-              UIStageCompleteAnimatorHierarchy>();
+              UIStageCompleteAnimatorHierarchy, UIAimHierarchy>();
 }
 
 }  // namespace zavudu
