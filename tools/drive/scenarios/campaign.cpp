@@ -18,7 +18,7 @@
 // Plays `--levels N` waves by touches: takes the consent, then holds the aim button past the aim
 // time and lifts the finger to fire, again and again, until the wave is won; then claims and goes
 // on. With `--shots`, it saves a picture of each new screen and of the raised scope. The fact
-// "shots" counts the shots fired.
+// "shots" counts the shots fired, "aimed_frames" the held frames with an enemy in view.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -63,7 +63,7 @@ class Campaign final : public Scenario {
   int LevelsComplete() const override { return won_; }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
-    return {{"shots", std::to_string(shots_)}};
+    return {{"shots", std::to_string(shots_)}, {"aimed_frames", std::to_string(aimedFrames_)}};
   }
 
  private:
@@ -93,6 +93,7 @@ class Campaign final : public Scenario {
       session.Step();
       // The view follows the finger: it is dragged by a share of the enemy's offset.
       if (const std::optional<engine::Vec2> offset = EnemyOffset(session)) {
+        ++aimedFrames_;
         finger += *offset * kDragShare;
         input.MoveTouch(0, finger);
       }
@@ -107,8 +108,7 @@ class Campaign final : public Scenario {
   /// The first live enemy's chest, in screen pixels from the screen's centre; none when no enemy
   /// is in front of the camera.
   static std::optional<engine::Vec2> EnemyOffset(DriveSession& session) {
-    const Ref<Context> permanent = session.Game().Permanent();
-    const auto mobs = permanent ? permanent->TryFindServiceDebug<MobsManager>() : nullptr;
+    const auto mobs = session.Game().Root().TryFindServiceDebug<MobsManager>();
     engine::Camera* camera = engine::Camera::Main();
     if (!mobs || !camera) return std::nullopt;
     for (const auto& mob : mobs->EnemyMobs()) {
@@ -133,6 +133,8 @@ class Campaign final : public Scenario {
   int target_ = 1;
   int won_ = 0;
   int shots_ = 0;
+  /// Frames in which an enemy was in view to drag onto.
+  int aimedFrames_ = 0;
   bool consented_ = false;
 };
 
