@@ -3,7 +3,10 @@
 #include "engine/assets/asset_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
+#include "ui/battle/aim/ui_aim_button_controller.h"
+#include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/screen_views.h"
 
 namespace zavudu {
 namespace {
@@ -12,6 +15,16 @@ namespace {
 Ref<engine::SceneObject>& LevelScreensView() {
   static Ref<engine::SceneObject> view;
   return view;
+}
+
+/// The scope's elements are built on their views; the overlay comes last, since it hands each sight
+/// on to the others.
+void RegisterAimElements(UIManager& manager, engine::SceneObject& view) {
+  constexpr auto kInactive = engine::Inactive::Include;
+  if (const auto button = view.GetComponentInChildren<UIAimButtonHierarchy>(kInactive))
+    manager.RegisterElement(std::make_unique<UIAimButtonController>(*button));
+  if (const auto aim = view.GetComponentInChildren<UIAimHierarchy>(kInactive))
+    manager.RegisterElement(std::make_unique<UIAimController>(*aim));
 }
 
 }  // namespace
@@ -24,7 +37,9 @@ void RegisterLevelScreens(Context& level, const LevelArgs&) {
     view = &engine::Instantiate(*screens);
     engine::MakePersistent(*view);
   }
-  level.GetSharedObject<UIManager>()->RegisterFoundElements(*view);
+  const Ref<UIManager> manager = level.GetSharedObject<UIManager>();
+  manager->RegisterFoundElements(*view);
+  RegisterAimElements(*manager, *view);
 }
 
 }  // namespace zavudu

@@ -9,4 +9,8 @@ struct AimChangedEvent : GlobalEvent {
   static inline bool isAiming = false;
 };
 
+/// The weapon in hand has a new sight, which `DynamicShootingController::Sight` holds; the scope's
+/// screens follow it.
+struct AimSightSetEvent : GlobalEvent {};
+
 }  // namespace zavudu

@@ -17,6 +17,8 @@ class DynamicShootingController : public ShootingController {
   /// Applies a sight; nothing for an empty link.
   void SetEntry(const RowRef<AimSightEntry>& sight);
 
+  /// The sight applied last; none before the first.
+  const RowRef<AimSightEntry>& Sight() const { return aimEntryEntry_; }
   float LockAimDuration() const { return lockAimDuration_; }
 
  protected:

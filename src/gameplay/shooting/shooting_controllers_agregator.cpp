@@ -1,6 +1,7 @@
 #include "gameplay/shooting/shooting_controllers_agregator.h"
 
 #include "core/context/context.h"
+#include "gameplay/aiming/aim_events.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -36,6 +37,7 @@ Ref<ShootingController> ShootingControllersAgregator::InitShootingController() {
     const Ref<DynamicShootingController> dynamic =
         context->shared.AddAlias<DynamicShootingController, ShootingController>();
     dynamic->SetEntry(sight);
+    context->events.Invoke<AimSightSetEvent>();
     return Ref<ShootingController>(dynamic.Get());
   }
   if (lastWeaponItemType_ == kBows)

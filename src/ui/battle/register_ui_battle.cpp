@@ -2,6 +2,7 @@
 
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
+#include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
@@ -29,7 +30,7 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<ResourceWidgetHierarchy>();
   catalog.Add<UIChapterProgressHierarchy, UIChapterSectorHierarchy, UIChapterIconHierarchy,
               UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy, UIWaveCompleteHierarchy,
-              UIStageCompleteAnimatorHierarchy, UIChapterStartHiearchy>();
+              UIStageCompleteAnimatorHierarchy, UIChapterStartHiearchy, UIAimHierarchy>();
 }
 
 }  // namespace zavudu

@@ -11,12 +11,16 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
+#include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/rewards/level_rewards_manager.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/settings/main_game_settings.h"
 #include "support/engine/touches.h"
 #include "support/rules/tables_test.h"
+#include "tables/battle/aim_sight_tables.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/aim/ui_aim_button_controller.h"
+#include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/register_ui_battle.h"
 #include "ui/battle/result/ui_stage_complete_animator.h"
@@ -62,6 +66,7 @@ class BattleScreens : public TablesTest, public ::testing::WithParamInterface<en
                       "money": [{"id": 2, "title": "Bucks"}],
                       "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
                       "level_reward_types": [{"id": 1}],
+                      "aim_sight": [{"id": 1, "dark_background": 1}, {"id": 2}],
                       "chapters": [{"id": 10, "title": "Harbour"}, {"id": 20, "title": "Old town"}],
                       "chapter_levels": [{"id": 1, "show_after_level": 8, "chapter": 10},
                                          {"id": 2, "chapter": 10}, {"id": 3, "chapter": 10, "has_boss": 1},
@@ -109,6 +114,38 @@ TEST_P(BattleScreens, TheWaveCountdownShowsItsTextsAndNumbers) {
   StepSeconds(1.6);
   EXPECT_EQ(view->timer->GetText(), "1");
   Draw("wave_countdown_1");
+}
+
+TEST_P(BattleScreens, EachSightReplacesTheScopeAndItsButtonsRaiseAndLowerIt) {
+  engine::SceneObject& scope = Open("ui/battle/aim_view");
+  engine::SceneObject& button =
+      engine::Instantiate(*engine::Resources().Find<engine::Template>("ui/battle/aim_button"));
+  button.SetParent(&scope);
+  const Ref<UIManager> manager = level_->GetSharedObject<UIManager>();
+  const Ref<PlayerAimingController> aiming = level_->GetSharedObject<PlayerAimingController>();
+  const auto buttonView = button.GetComponentInChildren<UIAimButtonHierarchy>();
+  manager->RegisterElement(std::make_unique<UIAimButtonController>(*buttonView));
+  const auto scopeView = scope.GetComponentInChildren<UIAimHierarchy>();
+  const Ref<UIAimController> view =
+      manager->RegisterElement(std::make_unique<UIAimController>(*scopeView)).As<UIAimController>();
+
+  view->ApplySight(Store().Get<AimSightEntry>(1));
+  EXPECT_TRUE(scopeView->darker->Object().ActiveSelf());
+  // A sight without the dark flag leaves the surround as it was.
+  view->ApplySight(Store().Get<AimSightEntry>(2));
+  EXPECT_TRUE(scopeView->darker->Object().ActiveSelf());
+  view->SetActive(true);
+  Step();
+
+  // Held, the button raises the scope; the cancel button lowers it.
+  engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*buttonView->Button));
+  Step();
+  EXPECT_TRUE(aiming->userAiming_);
+  Draw("aim_view");
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  Step();
+  engine::testing::Tap(*scopeView->aimCancelButton);
+  EXPECT_FALSE(aiming->userAiming_);
 }
 
 TEST_P(BattleScreens, TheClaimBlockOffersTheAdOrThePlainClaim) {

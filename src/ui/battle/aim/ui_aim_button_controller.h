@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/battle/aim/ui_aim_base_controller.h"
+
+namespace zavudu {
+
+struct UIAimButtonHierarchy;
+
+/// "AIM_BUTTON": the hold button that raises the scope. Each sight may bring its own icon.
+class UIAimButtonController final : public UIAimBaseController {
+ public:
+  explicit UIAimButtonController(UIAimButtonHierarchy& hierarchy);
+
+ protected:
+  void OnSetAimMode() override;
+
+ private:
+  void HandleDown();
+
+  Ref<UIAimButtonHierarchy> hierarchy_;
+};
+
+}  // namespace zavudu
