@@ -8,6 +8,7 @@
 #include "model/schema/campaign_models.h"
 #include "model/schema/inventory_models.h"
 #include "model/store/shared_model_manager.h"
+#include "shop/offers/zavudu_offers_manager.h"
 #include "tables/economy/inventory_tables.h"
 #include "tables/economy/item_tables.h"
 #include "tables/economy/money_tables.h"
@@ -55,6 +56,17 @@ bool InventoryItemModel::IsDefaultItem() const { return Entry->DefaultItem; }
 bool InventoryItemModel::ForAds() const {
   const RowRef<MoneyBatchEntry> price = Entry->Price.Entry();
   return price && price->ForAds;
+}
+
+Ref<ZavuduOfferModel> InventoryItemModel::Offer() const {
+  if (!Entry->Offer.Entry()) return {};
+  const auto offers = context_->TryGetSharedObject<ZavuduOffersManager>();
+  return offers ? offers->TryGetOffer(Entry->Offer.Id()) : Ref<ZavuduOfferModel>();
+}
+
+std::optional<std::string> InventoryItemModel::OfferPrice() const {
+  const Ref<ZavuduOfferModel> offer = Offer();
+  return offer ? offer->LocalizedPrice() : std::nullopt;
 }
 
 bool InventoryItemModel::IsEnoughMoney() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/context/context.h"
@@ -13,6 +14,7 @@ namespace zavudu {
 
 class ISharedModelManager;
 class ItemModel;
+class ZavuduOfferModel;
 struct ZavuduInventoryItemSharedModel;
 
 struct InventoryDeveloperSettings {
@@ -35,6 +37,10 @@ class InventoryItemModel {
   bool IsCosmetic() const;
   bool IsDefaultItem() const;
   bool ForAds() const;
+  /// The active offer of the row's offer; none without one.
+  Ref<ZavuduOfferModel> Offer() const;
+  /// The offer's price text; none without an offer.
+  std::optional<std::string> OfferPrice() const;
   /// An empty price is always enough.
   bool IsEnoughMoney() const;
   /// Not owned, and affordable, free, or of a currency that the shop sells.
