@@ -15,7 +15,8 @@ void ChooseServer(const std::string& server) {
   ServerConfigData data{.Server = std::string(CompileConstants::CONTENT_TYPE),
                         .versionUrls = {base + "versions.info"},
                         .versionURL = base,
-                        .contentURL = base};
+                        .contentURL = base,
+                        .statisticsURL = server.empty() ? std::string() : server + "statistics"};
   ProjectConfigs::Set(ServerConfig{.Configs = {std::move(data)}});
 }
 
