@@ -48,6 +48,7 @@
 #include "gameplay/scene/scenes_manager.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/menu/main_ui_model.h"
+#include "services/ads/ad_plugin_controller.h"
 #include "services/errors/basic_exceptions_handler.h"
 #include "services/errors/error_developer_settings.h"
 #include "services/errors/exceptions_manager.h"
@@ -194,8 +195,14 @@ void Executor::HandleGameLoaded() {
   if (permanent.shared.TryGet<GDPRController>()) return;
   permanent.shared.Add<ScenesManager>();
   Ref<GDPRController> consent = permanent.shared.Add<GDPRController>();
-  if (GDPRController::Accepted()) return StartGameStates();
-  consent->SetAcceptCallback({this, &Executor::StartGameStates});
+  if (GDPRController::Accepted()) return HandleConsentAccepted();
+  consent->SetAcceptCallback({this, &Executor::HandleConsentAccepted});
+}
+
+// The ad service started before the local store, which holds the consent, had loaded.
+void Executor::HandleConsentAccepted() {
+  if (const auto ads = root_->shared.TryGet<IAdPluginController>()) ads->SetConsent(true);
+  StartGameStates();
 }
 
 // Once for each "Permanent": the tree's first state loads the save and the rest follows from it.

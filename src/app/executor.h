@@ -38,6 +38,7 @@ class Executor final : public Tracked {
   void HandleDeployLoaded();
   void HandleGameLoaded();
   void LoadStartScene();
+  void HandleConsentAccepted();
   void StartGameStates();
 
   const std::string server_;

@@ -21,8 +21,7 @@
 #include "meta/menu/register_menu.h"
 #include "model/register_model.h"
 #include "services/errors/register_errors.h"
-#include "services/plugin_loaders.h"
-#include "services/settings/sound_settings.h"
+#include "services/register_services.h"
 #include "shop/register_shop.h"
 #include "shop/widgets/register_widgets.h"
 #include "tables/register_tables.h"
@@ -38,9 +37,8 @@ TypeRegistry MakeGameRegistry() {
   RegisterAssets(registry);
   RegisterTables(registry);
   RegisterModel(registry);
-  RegisterSoundSettings(registry);
   RegisterErrors(registry);
-  RegisterServiceLoaders(registry);
+  RegisterServices(registry);
   RegisterUiFramework(registry);
   RegisterAnimation(registry);
   RegisterShooting(registry);
@@ -66,6 +64,7 @@ void RegisterGameComponents() {
   auto& trees = engine::Get<engine::BehaviourCatalog>();
   RegisterCoreComponents(catalog);
   RegisterAssetsComponents(catalog);
+  RegisterServiceComponents(catalog);
   RegisterUiFrameworkComponents(catalog);
   RegisterAnimationComponents(catalog);
   RegisterSceneComponents(catalog);

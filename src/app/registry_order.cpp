@@ -5,8 +5,10 @@
 
 #include "content/settings/settings_item.h"
 #include "core/registry/executor_addon.h"
+#include "core/registry/plugin_loader.h"
 #include "core/registry/type_registry.h"
 #include "model/store/shared_model_manager.h"
+#include "services/settings/game_setting.h"
 
 namespace zavudu {
 namespace {
@@ -44,6 +46,18 @@ const std::initializer_list<std::string_view> kDeveloperSettings = {
 }  // namespace
 
 void OrderGameRegistry(TypeRegistry& registry) {
+  // Loaders of one sort run in this order: the hub's before the common events, whose session
+  // sender takes the country lookup without creating it.
+  registry.SetOrder<IPluginLoader>(
+      {"UniversalGameStatistics.UniversalStatisticsLoader", "UniversalGameStatisticsLoader",
+       "ZavuduStatisticsLoader", "ZavuduStatisticsDetails", "ZavuduNotificationsAddon",
+       "ZavuduCityBuilderExecutorAddon", "UniversalStatistics.UniversalStatisticsLoader",
+       "StatisticsLoader", "GameSettingsLoader", "FirebaseAdImpressionLoader",
+       "FirebaseModule.FacebookLoader", "FacebookModule.FacebookLoader", "ClickhouseLoader",
+       "IronSourceLoader", "AppsflyerLoader", "AppsflyerAdRevenueLoader"});
+  registry.SetOrder<IGameSetting>({"LangGameSetting", "VibrationSetting", "MusicToggle",
+                                   "MusicVolume", "SoundMusicToggle", "SoundToggle",
+                                   "SoundVolume"});
   // The model manager's interface must exist before the save migrations look it up.
   registry.SetOrder<ExecutorAddon>(
       {"StartingCharactersModuleController", "ZavuduHapticsExecutorAddon", "LevelModelAddon",

@@ -16,7 +16,8 @@ void ChooseServer(const std::string& server) {
                         .versionUrls = {base + "versions.info"},
                         .versionURL = base,
                         .contentURL = base,
-                        .adminURL = server.empty() ? "" : server + "admin/api.php"};
+                        .adminURL = server.empty() ? "" : server + "admin/api.php",
+                        .statisticsURL = server.empty() ? std::string() : server + "statistics"};
   ProjectConfigs::Set(ServerConfig{.Configs = {std::move(data)}});
 }
 

@@ -8,8 +8,10 @@
 #include "core/context/context.h"
 #include "core/registry/assembly_scanner.h"
 #include "core/registry/executor_addon.h"
+#include "core/registry/plugin_loader.h"
 #include "model/store/shared_model_manager.h"
 #include "model/store/shared_model_map_node.h"
+#include "services/settings/game_setting.h"
 
 namespace zavudu::testing {
 namespace {
@@ -44,6 +46,30 @@ TEST(RegistryTablesTest, ConsumersSeeTheFixedOrders) {
   ASSERT_EQ(nodes.size(), 24u);
   EXPECT_EQ(nodes.front(), "SingleModelNode<PlayerEnergySharedModel>");
   EXPECT_EQ(nodes.back(), "SingleModelNode<UserSharedModel>");
+}
+
+// Start-up runs them by ascending sort and, within a sort, in this order.
+TEST(RegistryTablesTest, PluginLoadersKeepTheirOrderAndSorts) {
+  const TypeRegistry registry = MakeGameRegistry();
+  std::vector<std::pair<std::string, int>> loaders;
+  for (const RegisteredType& type : registry.TypesOf(typeid(IPluginLoader))) {
+    loaders.emplace_back(type.key.empty() ? type.Name() : type.key, type.sort);
+  }
+  EXPECT_THAT(
+      loaders,
+      ElementsAre(Pair("UniversalGameStatistics.UniversalStatisticsLoader", 999),
+                  Pair("UniversalGameStatisticsLoader", 5), Pair("ZavuduStatisticsLoader", 6),
+                  Pair("ZavuduStatisticsDetails", 0), Pair("ZavuduNotificationsAddon", 0),
+                  Pair("ZavuduCityBuilderExecutorAddon", 100),
+                  Pair("UniversalStatistics.UniversalStatisticsLoader", 4),
+                  Pair("StatisticsLoader", -1), Pair("GameSettingsLoader", 0),
+                  Pair("FirebaseAdImpressionLoader", 4), Pair("FirebaseModule.FacebookLoader", 3),
+                  Pair("FacebookModule.FacebookLoader", 3), Pair("ClickhouseLoader", 3),
+                  Pair("IronSourceLoader", 0), Pair("AppsflyerLoader", 3),
+                  Pair("AppsflyerAdRevenueLoader", 4)));
+  EXPECT_THAT(NamesOf<IGameSetting>(registry),
+              ElementsAre("LangGameSetting", "VibrationSetting", "MusicToggle", "MusicVolume",
+                          "SoundMusicToggle", "SoundToggle", "SoundVolume"));
 }
 
 TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {

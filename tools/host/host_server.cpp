@@ -32,6 +32,34 @@ std::string FileUnder(const std::string& root, const std::string& path) {
   return root + "/" + relative;
 }
 
+/// The whole request, read without the library's cap on url-encoded bodies, which is far below a
+/// batch of statistics.
+httplib::Request ReadWhole(const httplib::Request& received,
+                           const httplib::ContentReader& content) {
+  httplib::Request request = received;
+  if (request.is_multipart_form_data()) {
+    auto part = request.files.end();
+    content(
+        [&](const httplib::MultipartFormData& header) {
+          part = request.files.emplace(header.name, header);
+          return true;
+        },
+        [&](const char* data, size_t size) {
+          part->second.content.append(data, size);
+          return true;
+        });
+    return request;
+  }
+  content([&](const char* data, size_t size) {
+    request.body.append(data, size);
+    return true;
+  });
+  if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+    httplib::detail::parse_query_text(request.body, request.params);
+  }
+  return request;
+}
+
 /// The value of a field, whether the form came as multipart or as url-encoding.
 std::string FieldOf(const httplib::Request& request, const std::string& name) {
   if (request.has_file(name)) return request.get_file_value(name).content;
@@ -129,8 +157,9 @@ HostServer::HostServer(HostOptions options) : state_(std::make_unique<State>(std
     state.ServeFile(request, response);
   });
   for (const char* path : {kCrashReport, kApi, kStatistics, kAdmin}) {
-    state.server.Post(path, [&state](const httplib::Request& request, httplib::Response& response) {
-      state.Answer(request, response);
+    state.server.Post(path, [&state](const httplib::Request& request, httplib::Response& response,
+                                     const httplib::ContentReader& content) {
+      state.Answer(ReadWhole(request, content), response);
     });
   }
   state.server.set_keep_alive_max_count(1);

@@ -12,7 +12,7 @@
 namespace zavudu {
 
 void RegisterCity(TypeRegistry& registry) {
-  registry.Add<IPluginLoader, ZavuduCityBuilderExecutorAddon>();
+  registry.Add<IPluginLoader, ZavuduCityBuilderExecutorAddon>({.sort = 100});
   registry.Add<ILevelContextObject, CityBuilderTabUiController>();
   registry.Add<LevelsProvider, CityBuilderLevelsProvider>(
       {.id = static_cast<int>(GameStateEnum::CityBuilder)});

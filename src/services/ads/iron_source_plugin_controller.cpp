@@ -3,6 +3,7 @@
 #include "core/config/compile_constants.h"
 #include "core/errors/exc.h"
 #include "core/log/log.h"
+#include "core/storage/local_data.h"
 #include "core/time/engine_events.h"
 #include "engine/assets/asset_source.h"
 #include "engine/platform/device.h"
@@ -25,8 +26,9 @@ void IronSourcePluginController::OnInitPlugin() {
                        "IronSource settings object is either corrupt or missing.");
   }
   sdk_->SetUserId(engine::Get<engine::Device>().UniqueId());
-  // The player may not have seen the consent screen yet: pass what they answered before.
-  sdk_->SetConsent(GDPRController::Accepted());
+  // The player may not have seen the consent screen yet: pass what they answered before, once the
+  // local store has it; start-up passes it on when the game has loaded.
+  sdk_->SetConsent(LocalData::CheckInitialization(true) && GDPRController::Accepted());
   sdk_->Init(CompileConstants::ANDROID ? settings->AndroidAppId : settings->IosAppId,
              {AdUnit::Rewarded, AdUnit::Interstitial});
   AddDisposable(context->events.Subscribe<IsPlayingChanged>(

@@ -55,6 +55,19 @@ TEST_F(WebClientTest, PostsRawBytesAndForms) {
   EXPECT_EQ(received[2].method, "POST");
 }
 
+// A batch of statistics is a url-encoded form of about 40 KB.
+TEST_F(WebClientTest, PostsALargeUrlEncodedForm) {
+  const std::string events(40 * 1024, 'e');
+  server_.Serve("/statistics", {"ok"});
+  const auto reply = Fetch({server_.Url("/statistics"),
+                            "events=" + events + "&did=d1",
+                            {{"Content-Type", "application/x-www-form-urlencoded"}}});
+  EXPECT_EQ(reply->Status(), 200);
+  const auto received = server_.Requests();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].body, "events=" + events + "&did=d1");
+}
+
 TEST_F(WebClientTest, AnErrorStatusKeepsItsPage) {
   server_.Serve("/busy", {"later", 503});
   const auto request = Fetch({server_.Url("/busy")});

@@ -19,8 +19,8 @@ GameTest::~GameTest() {
   for (const ExceptionArgs& report : reports_) ADD_FAILURE() << report.ToString();
 }
 
-void GameTest::StartGame() {
-  executor_ = std::make_unique<Executor>();
+void GameTest::StartGame(std::string server) {
+  executor_ = std::make_unique<Executor>(std::move(server));
   executor_->Start();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "app/executor.h"
@@ -18,8 +19,9 @@ class GameTest : public engine::testing::EngineTest {
   GameTest();
   ~GameTest() override;
 
-  /// Runs start-up: "Eternal", its services, the plug-in loaders and "Permanent".
-  void StartGame();
+  /// Runs start-up: "Eternal", its services, the plug-in loaders and "Permanent". `server` is the
+  /// base address of the game's servers, ending in "/"; empty plays offline.
+  void StartGame(std::string server = {});
   /// Ends the game and starts it again on the same data folder, as a second launch does.
   void RelaunchGame();
 

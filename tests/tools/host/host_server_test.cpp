@@ -65,6 +65,15 @@ TEST_F(HostServerTest, KeepsTheSignedPostsItAnswers) {
   EXPECT_EQ(Inbox(3).At("fields").At("did").AsText(), "d1");
 }
 
+TEST_F(HostServerTest, KeepsAStatisticsBatchOfFortyKilobytes) {
+  const std::string events(40 * 1024, 'e');
+  const auto reply = Send({host_.Url() + "statistics",
+                           "events=" + events + "&did=d1",
+                           {{"Content-Type", "application/x-www-form-urlencoded"}}});
+  EXPECT_EQ(reply->Body(), "ok");
+  EXPECT_EQ(Inbox(1).At("fields").At("events").AsText(), events);
+}
+
 TEST_F(HostServerTest, RefusesAnUnsignedCommand) {
   engine::WebForm forged;
   forged.AddField("cmd", "geo");

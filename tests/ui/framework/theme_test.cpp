@@ -5,8 +5,10 @@
 
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
+#include "engine/scene/component_catalog.h"
 #include "engine/templates/template.h"
 #include "foundation/text/format.h"
+#include "services/ads/ad_placeholder_view.h"
 #include "support/engine/touches.h"
 #include "system_ui_test.h"
 #include "ui/framework/consent/gdpr_controller.h"
@@ -69,6 +71,26 @@ TEST_F(Theme, TheSamplerShowsEveryPiece) {
   // The middle of the green "Play" button.
   Draw({216, 1290});
   EXPECT_GT(picture_.At(108, 645).g, 150);
+}
+
+// What the desktop shows while an ad plays.
+TEST_F(Theme, TheAdPlaceholderCoversTheScreenWithItsProgressAndClose) {
+  engine::Get<engine::ComponentCatalog>().Add<AdPlaceholderView>();
+  const Ref<engine::SceneObject> ad =
+      engine::Instantiate(*engine::Resources().Load<engine::Template>("ads/placeholder"));
+  const Ref<AdPlaceholderView> view = ad->GetComponent<AdPlaceholderView>();
+  ASSERT_TRUE(view);
+  view->progress->SetValue(0.4f);
+  Step();
+  // A dark screen, and the bar's fill at its left end.
+  const engine::Color32 screen = Draw({100, 1100});
+  EXPECT_LT(screen.r + screen.g + screen.b, 200);
+  EXPECT_GT(Draw({200, 1570}).g, 150);
+  EXPECT_LT(Draw({700, 1570}).g, 100);
+  int closes = 0;
+  view->close->Clicked.Add(ad, [&closes] { ++closes; });
+  engine::testing::Tap(*view->close);
+  EXPECT_EQ(closes, 1);
 }
 
 TEST_F(Theme, TheLoadingScreenFillsItsBar) {

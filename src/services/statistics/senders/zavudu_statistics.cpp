@@ -48,4 +48,6 @@ EventArguments WheelStatisticsArgs::Describe() const {
   return {"wheel", {{"won_stage", "sp1", wonStage}, {"bonus", "sp2", bonus}}};
 }
 
+void ZavuduGameStatistics::OnInit() { context->shared.Add<ZavuduStatistics>(); }
+
 }  // namespace zavudu

@@ -90,4 +90,10 @@ class ZavuduStatistics final : public TypedStatistics {
   void SendWheel(const WheelStatisticsArgs& args) const { Send(WHEEL, args); }
 };
 
+/// Adds `ZavuduStatistics` beside itself.
+class ZavuduGameStatistics final : public SharedObject {
+ protected:
+  void OnInit() override;
+};
+
 }  // namespace zavudu
