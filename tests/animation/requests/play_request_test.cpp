@@ -1,0 +1,107 @@
+#include <set>
+
+#include "animation/animators/engine_animator.h"
+#include "animation/playback/animator_holder.h"
+#include "animation/views/mob_view_controller.h"
+#include "content/store/content.h"
+#include "engine/animator/animator.h"
+#include "engine/files/archive/zip_archive.h"
+#include "engine/files/files.h"
+#include "support/rules/tables_test.h"
+#include "tables/battle/mob_tables.h"
+
+namespace zavudu::testing {
+namespace {
+
+/// A mob of a bare rig and one animation bundle.
+constexpr char kContent[] = R"({
+  "slots": [{"id": 1, "tech_title": "rig", "rig": 1, "title": ""}],
+  "anchor_mode": [{"id": 1, "tech_title": "mixed"}],
+  "mob_graphics_settings": [{"id": 1, "anchor_mode_default": 1}],
+  "item_model": [{"id": 1, "bundle": "rig.zbundle"}],
+  "animations": [{"id": 1, "bundle": "grunt.zbundle"}],
+  "item": [{"id": 10, "slot": 1, "model_id": 1, "animation": 1}],
+  "zavudu_mobs": [{"id": 1}],
+  "zavudu_mob_items": [{"id": 1, "mob": 1, "item": 10}]
+})";
+
+constexpr char kController[] = R"({"states": {"idle": {"slot": "idle"},
+  "attack1": {"slot": "a1"}, "attack2": {"slot": "a2"}, "attack3": {"slot": "a3"},
+  "attack_range": {"slot": "ar"}, "reload": {"slot": "reload"}}})";
+/// Each attack lasts 1 s and makes contact at 0.4 s.
+constexpr char kMeta[] = R"({"layers": [{"states": [{"name": "Idle", "clip": 0},
+    {"name": "attack1", "clip": 1}, {"name": "attack2", "clip": 2}, {"name": "attack3", "clip": 3},
+    {"name": "attack_range", "clip": 4}, {"name": "reload", "clip": 5}]}],
+  "clips": [{"name": "idle"},
+    {"name": "a1", "duration": 1, "events": [{"name": "contact", "moment": 0.4}]},
+    {"name": "a2", "duration": 1, "events": [{"name": "contact", "moment": 0.4}]},
+    {"name": "a3", "duration": 1, "events": [{"name": "contact", "moment": 0.4}]},
+    {"name": "ar", "duration": 1}, {"name": "reload", "duration": 1}]})";
+
+class PlayRequestTest : public TablesTest {
+ protected:
+  PlayRequestTest() {
+    // The base controllers that every mob's clips are played through.
+    for (const char* base : {"SingleController", "DynamicController"}) {
+      const std::string file = std::string(base) + ".controller.json";
+      WriteResource(file, engine::ReadFile(ZAVUDU_DATA_FOLDER "/resources/" + file));
+    }
+    Registry().Add<IAnimatorFactory, EngineAnimatorFactory>({.sort = 50});
+    dataFolder_.Write("cache/content/item_model/bundle/rig.zbundle",
+                      engine::WriteZip({{"rig.object.json", R"({"name": "Rig"})"}}));
+    dataFolder_.Write(
+        "cache/content/animations/bundle/grunt.zbundle",
+        engine::WriteZip({{"grunt.controller.json", kController}, {"meta.json", kMeta}}));
+    LoadContent(kContent);
+    mob_ = std::make_unique<MobViewController>(permanent_, Store().TryGet<ZavuduMobsEntry>(1));
+    bool done = false;
+    mob_->Load({.callback = {this, [&] { done = true; }}});
+    EXPECT_TRUE(StepUntil([&] { return done; }));
+    Holder().Enable();
+    EXPECT_TRUE(Holder().Loaded());
+  }
+
+  AnimatorStatesController& States() { return *mob_->View()->animatorController; }
+  AnimatorHolder& Holder() { return *States().TargetAnimators.at(0); }
+  engine::Animator& Component() {
+    return *EngineAnimator::ComponentOf(Holder().GetAnimator().Get());
+  }
+
+  std::unique_ptr<MobViewController> mob_;
+};
+
+TEST_F(PlayRequestTest, AClipAskedToLastLongerPlaysSlowerAndCompletesAtTheEnd) {
+  const auto reload = std::make_shared<AnimationArgs>("reload");
+  reload->duration = 2;
+  reload->allowSlowerSpeed = true;
+  reload->autoAdjustSpeedByDuration = true;
+  bool completed = false;
+  reload->AddCallback({this, [&] { completed = true; }});
+  ASSERT_TRUE(States().Play(reload));
+  EXPECT_FLOAT_EQ(Component().Speed(), 0.5f);
+  EXPECT_FLOAT_EQ(reload->GetDuration(), 2);
+  StepSeconds(1.5f);
+  EXPECT_FALSE(completed);
+  StepSeconds(0.6f);
+  EXPECT_TRUE(completed);
+}
+
+TEST_F(PlayRequestTest, EachAttackPlaysOnceBeforeARepeatAndEachPlayMakesOneContact) {
+  int contacts = 0;
+  const Subscription heard = States().OnAnimationEvent.Subscribe(
+      this, [&](const std::string& name) { contacts += name == "contact"; });
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    std::set<std::string> played;
+    for (int play = 0; play < 3; ++play) {
+      const auto attack = std::make_shared<AnimationArgs>("attack");
+      ASSERT_TRUE(States().Play(attack));
+      played.insert(attack->clipData()->stateName);
+      StepSeconds(1.1f);
+    }
+    EXPECT_EQ(played, (std::set<std::string>{"attack1", "attack2", "attack3"})) << cycle;
+  }
+  EXPECT_EQ(contacts, 6);
+}
+
+}  // namespace
+}  // namespace zavudu::testing
