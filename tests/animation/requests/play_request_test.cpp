@@ -54,6 +54,11 @@ class PlayRequestTest : public TablesTest {
         engine::WriteZip({{"grunt.controller.json", kController}, {"meta.json", kMeta}}));
     LoadContent(kContent);
     mob_ = std::make_unique<MobViewController>(permanent_, Store().TryGet<ZavuduMobsEntry>(1));
+    LoadAndWait();
+  }
+
+  /// A fresh view, whose animator plays.
+  void LoadAndWait() {
     bool done = false;
     mob_->Load({.callback = {this, [&] { done = true; }}});
     EXPECT_TRUE(StepUntil([&] { return done; }));
@@ -101,6 +106,33 @@ TEST_F(PlayRequestTest, EachAttackPlaysOnceBeforeARepeatAndEachPlayMakesOneConta
     EXPECT_EQ(played, (std::set<std::string>{"attack1", "attack2", "attack3"})) << cycle;
   }
   EXPECT_EQ(contacts, 6);
+}
+
+struct Movement {
+  float walkSpeed;
+  std::optional<engine::Vec3> direction;
+  float strafe;
+  float forward;
+  std::string_view state;
+};
+
+TEST_F(PlayRequestTest, MovementBlendsThroughTheSpeedParameters) {
+  for (const Movement& movement : {
+           Movement{0.2f, engine::Vec3(0.3f, 0, -0.8f), 0.3f, 0.8f, "runwalk"},
+           Movement{0.5f, std::nullopt, 0, 0.5f, "runwalk"},
+           Movement{0.05f, std::nullopt, 0, 0.05f, "Default"},
+       }) {
+    SCOPED_TRACE(movement.walkSpeed);
+    LoadAndWait();
+    Holder().model.SetWalkSpeed(movement.walkSpeed);
+    Holder().model.SetDirection(movement.direction);
+    Step();
+    EXPECT_FLOAT_EQ(Component().GetFloat("WalkSpeed"), movement.walkSpeed);
+    EXPECT_FLOAT_EQ(Component().GetFloat("StrafeSpeed"), movement.strafe);
+    EXPECT_FLOAT_EQ(Component().GetFloat("ForwardSpeed"), movement.forward);
+    Step(30);
+    EXPECT_EQ(Component().StateName(), movement.state);
+  }
 }
 
 }  // namespace
