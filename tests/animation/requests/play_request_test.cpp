@@ -1,6 +1,7 @@
 #include <set>
 
 #include "animation/animators/engine_animator.h"
+#include "animation/animators/skeletal_animator.h"
 #include "animation/playback/animator_holder.h"
 #include "animation/views/mob_view_controller.h"
 #include "content/store/content.h"
@@ -13,14 +14,15 @@
 namespace zavudu::testing {
 namespace {
 
-/// A mob of a bare rig and one animation bundle.
+/// A mob of a bare rig and one animation bundle, or of a flat figure when its item 10 is swapped
+/// for item 11.
 constexpr char kContent[] = R"({
   "slots": [{"id": 1, "tech_title": "rig", "rig": 1, "title": ""}],
   "anchor_mode": [{"id": 1, "tech_title": "mixed"}],
   "mob_graphics_settings": [{"id": 1, "anchor_mode_default": 1}],
-  "item_model": [{"id": 1, "bundle": "rig.zbundle"}],
+  "item_model": [{"id": 1, "bundle": "rig.zbundle"}, {"id": 2, "bundle": "flat.zbundle"}],
   "animations": [{"id": 1, "bundle": "grunt.zbundle"}],
-  "item": [{"id": 10, "slot": 1, "model_id": 1, "animation": 1}],
+  "item": [{"id": 10, "slot": 1, "model_id": 1, "animation": 1}, {"id": 11, "slot": 1, "model_id": 2}],
   "zavudu_mobs": [{"id": 1}],
   "zavudu_mob_items": [{"id": 1, "mob": 1, "item": 10}]
 })";
@@ -38,21 +40,39 @@ constexpr char kMeta[] = R"({"layers": [{"states": [{"name": "Idle", "clip": 0},
     {"name": "a3", "duration": 1, "events": [{"name": "contact", "moment": 0.4}]},
     {"name": "ar", "duration": 1}, {"name": "reload", "duration": 1}]})";
 
+/// The same states as a flat figure's animations, each 1 s long.
+std::string FlatSkeleton() {
+  std::string animations;
+  for (const char* name : {"idle", "attack1", "attack2", "attack3", "attack_range", "reload"}) {
+    if (!animations.empty()) animations += ", ";
+    animations += std::string("\"") + name + R"(": {"arm": {"position": [[0, 0, 0], [1, 1, 0]]}})";
+  }
+  return R"({"bones": [{"name": "arm"}], "slots": [{"bone": "arm"}], "animations": {)" +
+         animations + "}}";
+}
+
 class PlayRequestTest : public TablesTest {
  protected:
-  PlayRequestTest() {
+  explicit PlayRequestTest(bool flat = false) : flat_(flat) {
     // The base controllers that every mob's clips are played through.
     for (const char* base : {"SingleController", "DynamicController"}) {
       const std::string file = std::string(base) + ".controller.json";
       WriteResource(file, engine::ReadFile(ZAVUDU_DATA_FOLDER "/resources/" + file));
     }
+    WriteResource("grunt.skeleton.json", FlatSkeleton());
+    Registry().Add<IAnimatorFactory, SkeletalAnimatorFactory>({.sort = 5});
     Registry().Add<IAnimatorFactory, EngineAnimatorFactory>({.sort = 50});
     dataFolder_.Write("cache/content/item_model/bundle/rig.zbundle",
                       engine::WriteZip({{"rig.object.json", R"({"name": "Rig"})"}}));
+    dataFolder_.Write("cache/content/item_model/bundle/flat.zbundle",
+                      engine::WriteZip({{"flat.object.json", R"({"name": "Flat", "components":
+                          {"SkeletonAnimation": {"skeleton": "grunt", "animation": "idle"}}})"}}));
     dataFolder_.Write(
         "cache/content/animations/bundle/grunt.zbundle",
         engine::WriteZip({{"grunt.controller.json", kController}, {"meta.json", kMeta}}));
-    LoadContent(kContent);
+    std::string content = kContent;
+    if (flat) content.replace(content.find(R"("item": 10})"), 11, R"("item": 11})");
+    LoadContent(content);
     mob_ = std::make_unique<MobViewController>(permanent_, Store().TryGet<ZavuduMobsEntry>(1));
     LoadAndWait();
   }
@@ -64,6 +84,7 @@ class PlayRequestTest : public TablesTest {
     EXPECT_TRUE(StepUntil([&] { return done; }));
     Holder().Enable();
     EXPECT_TRUE(Holder().Loaded());
+    EXPECT_EQ(dynamic_cast<SkeletalAnimator*>(Holder().GetAnimator().Get()) != nullptr, flat_);
   }
 
   AnimatorStatesController& States() { return *mob_->View()->animatorController; }
@@ -72,10 +93,19 @@ class PlayRequestTest : public TablesTest {
     return *EngineAnimator::ComponentOf(Holder().GetAnimator().Get());
   }
 
+  const bool flat_;
   std::unique_ptr<MobViewController> mob_;
 };
 
-TEST_F(PlayRequestTest, AClipAskedToLastLongerPlaysSlowerAndCompletesAtTheEnd) {
+/// Runs on the state-machine animator (false) and on the flat figure's (true).
+class BothAnimatorsTest : public PlayRequestTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  BothAnimatorsTest() : PlayRequestTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Animators, BothAnimatorsTest, ::testing::Bool());
+
+TEST_P(BothAnimatorsTest, AClipAskedToLastLongerPlaysSlowerAndCompletesAtTheEnd) {
   const auto reload = std::make_shared<AnimationArgs>("reload");
   reload->duration = 2;
   reload->allowSlowerSpeed = true;
@@ -83,15 +113,19 @@ TEST_F(PlayRequestTest, AClipAskedToLastLongerPlaysSlowerAndCompletesAtTheEnd) {
   bool completed = false;
   reload->AddCallback({this, [&] { completed = true; }});
   ASSERT_TRUE(States().Play(reload));
-  EXPECT_FLOAT_EQ(Component().Speed(), 0.5f);
+  EXPECT_FLOAT_EQ(Holder().GetAnimator()->Speed(), 0.5f);
   EXPECT_FLOAT_EQ(reload->GetDuration(), 2);
+  if (flat_) {
+    EXPECT_EQ(mob_->SceneObject()->GetComponent<engine::SkeletonAnimation>()->AnimationName(),
+              "reload");
+  }
   StepSeconds(1.5f);
   EXPECT_FALSE(completed);
   StepSeconds(0.6f);
   EXPECT_TRUE(completed);
 }
 
-TEST_F(PlayRequestTest, EachAttackPlaysOnceBeforeARepeatAndEachPlayMakesOneContact) {
+TEST_P(BothAnimatorsTest, EachAttackPlaysOnceBeforeARepeatAndEachPlayMakesOneContact) {
   int contacts = 0;
   const Subscription heard = States().OnAnimationEvent.Subscribe(
       this, [&](const std::string& name) { contacts += name == "contact"; });
@@ -105,7 +139,7 @@ TEST_F(PlayRequestTest, EachAttackPlaysOnceBeforeARepeatAndEachPlayMakesOneConta
     }
     EXPECT_EQ(played, (std::set<std::string>{"attack1", "attack2", "attack3"})) << cycle;
   }
-  EXPECT_EQ(contacts, 6);
+  EXPECT_EQ(contacts, GetParam() ? 0 : 6);  // a flat figure's animations carry no events
 }
 
 struct Movement {
