@@ -140,6 +140,14 @@ TEST_P(BothAnimatorsTest, EachAttackPlaysOnceBeforeARepeatAndEachPlayMakesOneCon
     EXPECT_EQ(played, (std::set<std::string>{"attack1", "attack2", "attack3"})) << cycle;
   }
   EXPECT_EQ(contacts, GetParam() ? 0 : 6);  // a flat figure's animations carry no events
+
+  // One request played again makes contact once more each time, not once per earlier play.
+  const auto again = std::make_shared<AnimationArgs>("attack1");
+  for (int play = 0; play < 3; ++play) {
+    ASSERT_TRUE(States().Play(again));
+    StepSeconds(1.1f);
+  }
+  EXPECT_EQ(contacts, GetParam() ? 0 : 9);
 }
 
 struct Movement {
