@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/config/compile_constants.h"
 #include "core/context/context.h"
 #include "devtools/console/debug_method_caller_runtime_window.h"
 #include "devtools/register_devtools.h"
@@ -15,10 +14,6 @@ namespace {
 
 class RuntimeWindowTest : public CoreTest {
  protected:
-  void SetUp() override {
-    if (CompileConstants::RELEASE) GTEST_SKIP() << "The console exists in development builds only";
-  }
-
   RuntimeWindowTest() {
     Context::root = *root_;
     RegisterDevtools(Registry());
@@ -55,6 +50,21 @@ class RuntimeWindowTest : public CoreTest {
   Ref<DebugMethodCallerRuntimeWindow> window_;
 };
 
+#if ZAVUDU_RELEASE
+
+// A release build has no console: the panel draws nothing and locks nothing.
+TEST_F(RuntimeWindowTest, AReleaseBuildDrawsNoConsole) {
+  EXPECT_FALSE(window_->Enabled());
+  EXPECT_FALSE(Gui().Find("debug"));
+  engine::testing::Tap({40, 1900});
+  Step(2);
+  EXPECT_FALSE(window_->Open());
+  EXPECT_TRUE(hidden_->ActiveSelf());
+  EXPECT_FALSE(bus_->Locked());
+}
+
+#else
+
 TEST_F(RuntimeWindowTest, OpeningHidesTheHudAndLocksTheLevelsButtons) {
   TapText("debug");
   EXPECT_TRUE(window_->Open());
@@ -88,6 +98,8 @@ TEST_F(RuntimeWindowTest, KillingThePanelFromItselfClosesIt) {
   EXPECT_FALSE(bus_->Locked());
   EXPECT_FALSE(Gui().Find("debug"));
 }
+
+#endif
 
 }  // namespace
 }  // namespace zavudu::testing

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/config/compile_constants.h"
 #include "core/config/project_configs.h"
 #include "core/config/server_config.h"
@@ -20,10 +22,6 @@ namespace {
 
 class StartingCharactersTest : public testing::ModelTest {
  protected:
-  void SetUp() override {
-    if (CompileConstants::RELEASE) GTEST_SKIP() << "The tool exists in development builds only";
-  }
-
   StartingCharactersTest() {
     Context::root = *root_;
     engine::Get<engine::Device>().SetOnline(true);
@@ -72,6 +70,26 @@ class StartingCharactersTest : public testing::ModelTest {
   host::HostServer host_{{.root = hosting_.Path(), .inbox = hosting_ / "inbox"}};
   int restarts_ = 0;
 };
+
+#if ZAVUDU_RELEASE
+
+// A retail build starts no tool, and a request made all the same is refused before it is sent.
+TEST_F(StartingCharactersTest, ARetailBuildHasNoToolAndSendsNothing) {
+  StartingCharactersModuleController().Execute(*permanent_);
+  EXPECT_FALSE(permanent_->TryGetSharedObject<StartingCharactersController>());
+  SetCoins(5);
+  Tool().Create("five coins");
+  Step(10);
+  const std::vector<ExceptionArgs> reports = TakeReports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].title, "Trying to execute debug command in retail");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(hosting_ / "inbox") /
+                                       "starting_characters.json"));
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_EQ(Coins(), 5);
+}
+
+#else
 
 TEST_F(StartingCharactersTest, AStoredCharacterIsRestoredIntoARestartedGame) {
   SetCoins(5);
@@ -126,6 +144,8 @@ TEST_F(StartingCharactersTest, AFailedCreationAnnouncesNothing) {
   EXPECT_THAT(reports[0].title, ::testing::HasSubstr("CreateStartingCharacterTask web task error"));
   EXPECT_TRUE(TakeReports().empty());
 }
+
+#endif
 
 }  // namespace
 }  // namespace zavudu
