@@ -13,6 +13,7 @@
 #include "engine/files/files.h"
 #include "foundation/text/strings.h"
 #include "host/admin_service.h"
+#include "http/whole_request.h"
 
 namespace zavudu::host {
 namespace {
@@ -30,34 +31,6 @@ std::string FileUnder(const std::string& root, const std::string& path) {
     if (step == "..") return {};
   }
   return root + "/" + relative;
-}
-
-/// The whole request, read without the library's cap on url-encoded bodies, which is far below a
-/// batch of statistics.
-httplib::Request ReadWhole(const httplib::Request& received,
-                           const httplib::ContentReader& content) {
-  httplib::Request request = received;
-  if (request.is_multipart_form_data()) {
-    auto part = request.files.end();
-    content(
-        [&](const httplib::MultipartFormData& header) {
-          part = request.files.emplace(header.name, header);
-          return true;
-        },
-        [&](const char* data, size_t size) {
-          part->second.content.append(data, size);
-          return true;
-        });
-    return request;
-  }
-  content([&](const char* data, size_t size) {
-    request.body.append(data, size);
-    return true;
-  });
-  if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-    httplib::detail::parse_query_text(request.body, request.params);
-  }
-  return request;
 }
 
 /// The value of a field, whether the form came as multipart or as url-encoding.
@@ -159,7 +132,7 @@ HostServer::HostServer(HostOptions options) : state_(std::make_unique<State>(std
   for (const char* path : {kCrashReport, kApi, kStatistics, kAdmin}) {
     state.server.Post(path, [&state](const httplib::Request& request, httplib::Response& response,
                                      const httplib::ContentReader& content) {
-      state.Answer(ReadWhole(request, content), response);
+      state.Answer(http::ReadWhole(request, content), response);
     });
   }
   state.server.set_keep_alive_max_count(1);

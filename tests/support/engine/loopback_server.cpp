@@ -7,36 +7,10 @@
 #include <mutex>
 #include <thread>
 
+#include "http/whole_request.h"
+
 namespace engine::testing {
 namespace {
-
-/// The whole request, read without the library's cap on url-encoded bodies, which is far below a
-/// batch of statistics.
-httplib::Request ReadWhole(const httplib::Request& received,
-                           const httplib::ContentReader& content) {
-  httplib::Request request = received;
-  if (request.is_multipart_form_data()) {
-    auto part = request.files.end();
-    content(
-        [&](const httplib::MultipartFormData& header) {
-          part = request.files.emplace(header.name, header);
-          return true;
-        },
-        [&](const char* data, size_t size) {
-          part->second.content.append(data, size);
-          return true;
-        });
-    return request;
-  }
-  content([&](const char* data, size_t size) {
-    request.body.append(data, size);
-    return true;
-  });
-  if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-    httplib::detail::parse_query_text(request.body, request.params);
-  }
-  return request;
-}
 
 LoopbackServer::Request Describe(const httplib::Request& received) {
   LoopbackServer::Request request{received.method,
@@ -102,7 +76,7 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
   state.server.Get(".*", answer)
       .Post(".*", [answer](const httplib::Request& request, httplib::Response& response,
                            const httplib::ContentReader& content) {
-        answer(ReadWhole(request, content), response);
+        answer(zavudu::http::ReadWhole(request, content), response);
       });
   state.server.set_keep_alive_max_count(1);  // An idle connection would hold up the destructor.
   state.port = state.server.bind_to_any_port("127.0.0.1");
