@@ -46,6 +46,10 @@ int32_t StartOfLocalDay(int32_t now) {
 
 }  // namespace
 
+void ContractLevelsProvider::DebugGenerationContracts() {
+  if (instance_) instance_->ActualizeContracts(true);
+}
+
 void ContractLevelsProvider::OnInit() {
   instance_ = this;
   sharedModel_ = GetSharedObject<ISharedModelManager>();

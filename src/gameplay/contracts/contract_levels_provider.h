@@ -21,6 +21,12 @@ class ContractLevelsProvider final : public LevelsProvider {
   static inline Ref<ContractLevelsProvider> instance_;
   /// Contracts open whatever the campaign progress.
   static inline bool debugUnrestrictedContracts = false;
+  /// Generates the day's contracts anew in the last provider started. A developer method.
+  static void DebugGenerationContracts();
+  /// Toggles `debugUnrestrictedContracts`. A developer method.
+  static void DebugUnrestrictedContracts() {
+    debugUnrestrictedContracts = !debugUnrestrictedContracts;
+  }
 
   std::string GetTitle(const LevelArgs& level) override;
   /// Contract index + 1, divider, level index + 1.

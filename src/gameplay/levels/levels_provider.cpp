@@ -1,10 +1,15 @@
 #include "gameplay/levels/levels_provider.h"
 
+#include "engine/loop/random.h"
 #include "gameplay/states/game_state_manager.h"
 #include "tables/battle/weapon_tables.h"
 #include "tables/levels/chapter_tables.h"
 
 namespace zavudu {
+
+void LevelsProvider::OnAdminUpdateDebugRandom() {
+  debugRandomSeed = engine::Random().Range(0, 1000);
+}
 
 std::string LevelsProvider::GetStatisticsTitle(const LevelArgs& level) {
   return GetNumberTitle(level, "_");

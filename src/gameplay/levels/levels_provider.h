@@ -17,6 +17,8 @@ class LevelsProvider : public SharedObject {
  public:
   /// Enters every level hash, so that developers can re-roll levels; 0 at start.
   static inline int32_t debugRandomSeed = 0;
+  /// Draws a new `debugRandomSeed` from 0 to 999. A developer method.
+  static void OnAdminUpdateDebugRandom();
 
   virtual std::string GetTitle(const LevelArgs& level) = 0;
   virtual std::string GetNumberTitle(const LevelArgs& level, std::string_view divider) = 0;

@@ -33,6 +33,16 @@ void RegisterLevelFlow(TypeRegistry& registry) {
   AddDebugMethod(registry, "LevelSceneController.ToggleFog", &LevelSceneController::ToggleFog);
   AddDebugMethod(registry, "ObjectsReferencesHolder.ResetObjectReferences",
                  &ObjectsReferencesHolder::ResetObjectReferences);
+  const auto zavudu = DebugMethodCategory::Zavudu;
+  AddDebugMethod(registry, "ContractLevelsProvider.DebugGenerationContracts",
+                 &ContractLevelsProvider::DebugGenerationContracts, {},
+                 {.name = "Generate Contracts", .category = zavudu});
+  AddDebugMethod(registry, "ContractLevelsProvider.DebugUnrestrictedContracts",
+                 &ContractLevelsProvider::DebugUnrestrictedContracts, {},
+                 {.name = "Toggle unrestricted contracts", .category = zavudu});
+  AddDebugMethod(registry, "LevelsProvider.OnAdminUpdateDebugRandom",
+                 &LevelsProvider::OnAdminUpdateDebugRandom, {},
+                 {.name = "Update level's random", .category = zavudu});
 }
 
 void RegisterLevelFlowTasks(engine::BehaviourCatalog& trees) {
