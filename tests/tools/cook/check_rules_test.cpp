@@ -82,7 +82,8 @@ TEST_F(CheckRulesTest, RowsThatWouldReadWrongAreNamed) {
     "collision_fx_settings": [{"default_surface": 3}], "surface_type": [{"id": 3}],
     "zavudu_audio_settings": [{"id": 1}],
     "bonus_element_type": [{"tech_title": "item", "group_on_receive": 1}, {"tech_title": "coins", "group_on_receive": 1}],
-    "game_stats": [{"id": 17, "default_value": 0, "title": null}, {"id": 18, "title": null}]
+    "game_stats": [{"id": 17, "default_value": 0, "title": null}, {"id": 18, "title": null}],
+    "player_energy_settings": [{"id": 1, "energy_max": 5}]
   })"}});
   EXPECT_THAT(
       Faults(),
@@ -90,7 +91,8 @@ TEST_F(CheckRulesTest, RowsThatWouldReadWrongAreNamed) {
                   HasSubstr("tables/rows.json:3: \"collision_fx_settings\" is read as its row 1"),
                   HasSubstr("tables/rows.json:5: the bonus element type \"item\" must have "
                             "group_on_receive 0"),
-                  HasSubstr("tables/rows.json:6: the size stat 18 must default to 1")));
+                  HasSubstr("tables/rows.json:6: the size stat 18 must default to 1"),
+                  HasSubstr("tables/rows.json:7: \"energy_restore_speed\" must be above 0")));
 }
 
 TEST_F(CheckRulesTest, WalkersRunByRootMotionAndHeadShotsNeedTheHeadsOwnCollider) {
