@@ -5,23 +5,35 @@
 #include <new>
 
 // The tool counts every allocation of the game it plays, so that a scenario can tell how many a
-// frame makes. The array and `nothrow` forms end in the plain one; over-aligned ones are not
-// counted.
+// frame makes. Every plain, array and `nothrow` form is replaced, so that each pair of new and
+// delete meets in malloc and free; the over-aligned forms are left alone and not counted.
 
 namespace {
 
 std::atomic<int64_t> allocations{0};
 
-}  // namespace
-
-void* operator new(std::size_t size) {
+void* Allocate(std::size_t size) noexcept {
   allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  return std::malloc(size ? size : 1);
+}
+
+void* AllocateOrThrow(std::size_t size) {
+  if (void* memory = Allocate(size)) return memory;
   throw std::bad_alloc();
 }
 
+}  // namespace
+
+void* operator new(std::size_t size) { return AllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
 void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace zavudu::drive {
 
