@@ -17,6 +17,21 @@ class UIHeaderResourceWidgetController;
 struct ResourceWidgetHierarchy;
 struct UIPopupHierarchy;
 
+/// The rows of "header_resources_state" that code sets.
+struct HeaderResourcesStateEnum {
+  enum : int32_t {
+    None = 0,
+    Common = 1,
+    StageEnter = 2,
+    WaveEnter = 3,
+    WaveLose = 4,
+    CampaignMain = 5,
+    ChooseHero = 6,
+    WaveWin = 7,
+    StageWin00StageChange = 8
+  };
+};
+
 /// The header's money bar. `widgets` keeps, across levels, the widget view made for each currency.
 struct UIHeaderResourcesHierarchy final : UIBaseHierarchy {
   void Fields(engine::FieldList& fields) override;
