@@ -35,6 +35,7 @@ void UIOffersWindow::TryShowSelectedOffer() {
 
 void UIOffersWindow::Show(const RowRef<ShopItemsEntry>& item) {
   if (!hierarchy_->container) return;
+  showsOffer_ = static_cast<bool>(offersManager_->SelectedOffer());
   constructor_ = std::make_unique<ShopWidgetConstructor>(item, *context, *hierarchy_->container);
   for (auto* purchase :
        constructor_->TryGetComponentsByInterface<IShopConstructorPurchaseComponent>())
@@ -50,6 +51,7 @@ void UIOffersWindow::Show(const RowRef<ShopItemsEntry>& item) {
 void UIOffersWindow::DisposeWidget() {
   for (Subscription& purchase : purchases_) purchase.Dispose();
   purchases_.clear();
+  showsOffer_ = false;
   if (offer_) {
     offer_->Dispose();
     Retire(std::move(offer_));
@@ -87,7 +89,7 @@ void UIOffersWindow::SetHeaderState(bool shown) {
 }
 
 void UIOffersWindow::PurchaseHandler(IShopConstructorPurchaseComponent&, int32_t index) {
-  if (!IsActive() || !offersManager_->SelectedOffer()) return offersManager_->OnOfferClose();
+  if (!IsActive() || !showsOffer_) return offersManager_->OnOfferClose();
   if (constructor_ && constructor_->HasView() && constructor_->Hierarchy().canvasGroup)
     constructor_->Hierarchy().canvasGroup->SetInteractable(false);
   if (!offer_) return;

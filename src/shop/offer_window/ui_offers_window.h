@@ -50,6 +50,9 @@ class UIOffersWindow final : public UIElementControllerOf<UIOffersWindowHierarch
   std::unique_ptr<ShopWidgetConstructor> constructor_;
   std::unique_ptr<IZavuduOfferMainComponent> offer_;
   std::vector<Subscription> purchases_;
+  /// The widget shows an offer, and not a shop item alone. Kept apart from the selection, since
+  /// buying a one-time offer ends it while its window still finishes.
+  bool showsOffer_ = false;
 };
 
 }  // namespace zavudu
