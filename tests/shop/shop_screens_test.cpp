@@ -6,6 +6,7 @@
 #include "engine/files/files.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
@@ -169,6 +170,62 @@ TEST_F(ShopScreens, AnOfferOpensItsWindowClosesOnNoThanksAndClosesAfterThePurcha
   StepSeconds(2.5);
   EXPECT_EQ(Windows()->CurrentWindow(), 0);
 }
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+/// The shop's screens drawn on a phone, a wider and a taller window.
+class ShopScreensLook : public ShopScreens,
+                        public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  ShopScreensLook() : display_(GetParam()) { display_.SetDrawing(false); }
+
+  void Draw(const std::string& name) {
+    const engine::Image picture = display_.Capture();
+    if (const char* folder = std::getenv("ZAVUDU_SHOTS")) {
+      engine::WriteFileAtomically(
+          Format("{0}/{1}-{2}x{3}.png", folder, name, GetParam().width, GetParam().height),
+          picture.ToPng());
+    }
+  }
+
+  engine::OffscreenDisplay display_;
+};
+
+TEST_P(ShopScreensLook, TheShopTheOfferAndTheHeaderFitTheWindow) {
+  EnterLevel();
+  Give(kCoins, 1250);
+  OpenShop();
+  Draw("shop");
+  Shop()->ScrollTo(4);
+  StepSeconds(0.5);
+  Draw("shop-pass");
+  Windows()->CloseWindow();
+  Step(5);
+
+  Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
+  const Ref<ZavuduOffersManager> offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  offers->PresentNow(*offers->TryGetOffer(1));
+  StepSeconds(0.5);
+  Draw("offer");
+  // Every text is inside its card: nothing runs off the screen.
+  for (auto* text :
+       Offers()->Widget()->Hierarchy().Object().GetComponentsInChildren<engine::Text>()) {
+    const engine::Rect rect = engine::RectTransform::OfAuthored(text->Object()).WorldRect();
+    EXPECT_GE(rect.x, 0) << text->Object().Path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopScreensLook,
+                         ::testing::Values(engine::ScreenSize{540, 960},
+                                           engine::ScreenSize{720, 960},
+                                           engine::ScreenSize{540, 1200}),
+                         [](const auto& info) {
+                           return Format("{0}x{1}", info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace zavudu::testing

@@ -7,6 +7,7 @@
 #include "model/bonuses/bonus_roll.h"
 #include "model/bonuses/item_model.h"
 #include "model/money/money_utils.h"
+#include "model/store/shared_model_manager.h"
 #include "tables/economy/bonus_tables.h"
 #include "ui/battle/money/money_events.h"
 
@@ -44,8 +45,22 @@ void UILabelIconBonusSlot::SetActive(bool active) { hierarchy_->SetActive(active
 
 bool UILabelIconBonusSlot::IsActive() const { return hierarchy_->Object().ActiveSelf(); }
 
+namespace {
+
+/// The roller beside the player model, where the commands that grant rolls find it too: one made
+/// in a level would be a second of a kind.
+BonusRoll& Roller(Context& context) {
+  if (const Ref<BonusRoll> roll = context.TryGetSharedObject<BonusRoll>()) return *roll;
+  Context* home = &context;
+  while (home->Parent() && home->Parent()->TryGetSharedObject<ISharedModelManager>())
+    home = home->Parent();
+  return *home->GetSharedObject<BonusRoll>();
+}
+
+}  // namespace
+
 DisplayRoll RollForDisplay(Context& context, const BonusEntry& bonus) {
-  DisplayRoll roll{.all = context.GetSharedObject<BonusRoll>()->RollItems(bonus)};
+  DisplayRoll roll{.all = Roller(context).RollItems(bonus)};
   for (const auto& item : roll.all) {
     if (item && GetBonusViewData(*item)) roll.shown.push_back(item);
   }
