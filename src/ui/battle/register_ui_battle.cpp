@@ -2,9 +2,12 @@
 
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/chapters/ui_chapters_map_scroll.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/money/resource_widget.h"
 #include "ui/battle/result/ui_stage_complete_animator.h"
@@ -22,6 +25,7 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIMarloLevelFailedController>();
   registry.Add<IUIInitializer, UIWaveCompleteController>();
   registry.Add<IUIInitializer, UIChapterStartController>();
+  registry.Add<IUIInitializer, UIChaptersMapController>();
 }
 
 void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
@@ -31,6 +35,8 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIChapterProgressHierarchy, UIChapterSectorHierarchy, UIChapterIconHierarchy,
               UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy, UIWaveCompleteHierarchy,
               UIStageCompleteAnimatorHierarchy, UIChapterStartHiearchy, UIAimHierarchy>();
+  catalog.Add<UIChaptersMapHierarchy, UIChaptersMapScrollCellHierarchy, UIChaptersMapScrollCellView,
+              TicketsRewardedButtonHierarchy>();
 }
 
 }  // namespace zavudu
