@@ -9,6 +9,9 @@
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/chapters/ui_chapters_map_scroll.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/heroes/ui_hero_panel.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
+#include "ui/battle/heroes/ui_hero_selection_stat.h"
 #include "ui/battle/money/resource_widget.h"
 #include "ui/battle/result/ui_stage_complete_animator.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -26,6 +29,7 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIWaveCompleteController>();
   registry.Add<IUIInitializer, UIChapterStartController>();
   registry.Add<IUIInitializer, UIChaptersMapController>();
+  registry.Add<IUIInitializer, UIHeroSelectionController>();
 }
 
 void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
@@ -37,6 +41,7 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
               UIStageCompleteAnimatorHierarchy, UIChapterStartHiearchy, UIAimHierarchy>();
   catalog.Add<UIChaptersMapHierarchy, UIChaptersMapScrollCellHierarchy, UIChaptersMapScrollCellView,
               TicketsRewardedButtonHierarchy>();
+  catalog.Add<UIHeroSelectionHierarchy, UIHeroPanelHierarchy, UIHeroSelectionStatHierarchy>();
 }
 
 }  // namespace zavudu
