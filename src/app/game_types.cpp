@@ -77,6 +77,7 @@ void RegisterGameComponents() {
   RegisterMenuComponents(catalog);
   RegisterCityComponents(catalog);
   RegisterUiBattleComponents(catalog);
+  RegisterUiBattleTasks(trees);
   RegisterWidgetViews(catalog);
 }
 

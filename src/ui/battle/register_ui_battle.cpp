@@ -1,9 +1,11 @@
 #include "ui/battle/register_ui_battle.h"
 
 #include "core/registry/type_registry.h"
+#include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "ui/battle/aim/ui_aim_controller.h"
+#include "ui/battle/chapters/marlo_loading_game_state.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
@@ -43,5 +45,7 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
               TicketsRewardedButtonHierarchy>();
   catalog.Add<UIHeroSelectionHierarchy, UIHeroPanelHierarchy, UIHeroSelectionStatHierarchy>();
 }
+
+void RegisterUiBattleTasks(engine::BehaviourCatalog& trees) { trees.Add<MarloLoadingGameState>(); }
 
 }  // namespace zavudu
