@@ -23,7 +23,6 @@
 #include "services/errors/register_errors.h"
 #include "services/register_services.h"
 #include "shop/register_shop.h"
-#include "shop/widgets/register_widgets.h"
 #include "tables/register_tables.h"
 #include "ui/battle/register_ui_battle.h"
 #include "ui/framework/register_ui_framework.h"
@@ -78,7 +77,7 @@ void RegisterGameComponents() {
   RegisterCityComponents(catalog);
   RegisterUiBattleComponents(catalog);
   RegisterUiBattleTasks(trees);
-  RegisterWidgetViews(catalog);
+  RegisterShopViews(catalog);
 }
 
 }  // namespace zavudu

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "ui/battle/aim/ui_aim_button_controller.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -40,6 +41,8 @@ void RegisterLevelScreens(Context& level, const LevelArgs&) {
   const Ref<UIManager> manager = level.GetSharedObject<UIManager>();
   manager->RegisterFoundElements(*view);
   RegisterAimElements(*manager, *view);
+  if (const auto header = manager->TryGetElement<UIHeaderResourcesController>())
+    header->StartingState = HeaderResourcesStateEnum::Common;
 }
 
 }  // namespace zavudu

@@ -12,7 +12,7 @@
 #include "foundation/text/format.h"
 #include "foundation/time/duration_text.h"
 #include "foundation/time/time_utils.h"
-#include "shop/widgets/register_widgets.h"
+#include "shop/register_shop.h"
 #include "shop/widgets/shop_widget_constructor.h"
 #include "shop_test.h"
 #include "ui/framework/register_ui_framework.h"
@@ -54,14 +54,14 @@ class ShopWidgetLook : public ShopTest {
   ShopWidgetLook() {
     auto& catalog = engine::Get<engine::ComponentCatalog>();
     RegisterUiFrameworkComponents(catalog);
-    RegisterWidgetViews(catalog);
+    RegisterShopViews(catalog);
     for (const auto& entry : fs::recursive_directory_iterator(kResources)) {
       if (entry.is_regular_file())
         WriteResource(fs::relative(entry.path(), kResources).string(), ReadAll(entry.path()));
     }
     WriteResource("ShopPreview.object.json", R"({"name": "Preview", "components": {"Canvas": {}},
       "children": [{"include": "ui/theme/backdrop"},
-                   {"name": "Slot", "include": "ui/shop/daily_pack"}]})");
+                   {"name": "Slot", "include": "ui/shop/coins_pack"}]})");
     SetNow(20'000 * TimeUtils::SECONDS_IN_ONE_DAY - 5400);
     StartShopContent(kDailyPack);
     Localisation::SetGetter(

@@ -3,7 +3,6 @@
 #include "core/registry/type_registry.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
-#include "shop/ads/tickets_rewarded_button.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/chapters/marlo_loading_game_state.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
@@ -41,8 +40,8 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIChapterProgressHierarchy, UIChapterSectorHierarchy, UIChapterIconHierarchy,
               UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy, UIWaveCompleteHierarchy,
               UIStageCompleteAnimatorHierarchy, UIChapterStartHiearchy, UIAimHierarchy>();
-  catalog.Add<UIChaptersMapHierarchy, UIChaptersMapScrollCellHierarchy, UIChaptersMapScrollCellView,
-              TicketsRewardedButtonHierarchy>();
+  catalog
+      .Add<UIChaptersMapHierarchy, UIChaptersMapScrollCellHierarchy, UIChaptersMapScrollCellView>();
   catalog.Add<UIHeroSelectionHierarchy, UIHeroPanelHierarchy, UIHeroSelectionStatHierarchy>();
 }
 

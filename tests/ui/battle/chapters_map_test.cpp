@@ -20,6 +20,7 @@
 #include "meta/energy/register_energy.h"
 #include "model/money/money_shared_helper.h"
 #include "model/schema/money_models.h"
+#include "shop/register_shop.h"
 #include "support/engine/touches.h"
 #include "support/rules/rules_test.h"
 #include "tables/levels/chapter_tables.h"
@@ -50,6 +51,7 @@ class ChaptersMapBase : public RulesTest {
   explicit ChaptersMapBase(engine::ScreenSize size) : display_(size), size_(size) {
     RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
     RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
+    RegisterShopViews(engine::Get<engine::ComponentCatalog>());
     RegisterStates(Registry());
     RegisterEnergy(Registry());
     const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";

@@ -19,6 +19,7 @@
 #include "model/heroes/mobs_shared_utils.h"
 #include "model/schema/campaign_models.h"
 #include "services/ads/ad_plugin_controller.h"
+#include "shop/register_shop.h"
 #include "support/engine/touches.h"
 #include "support/rules/rules_test.h"
 #include "tables/levels/chapter_tables.h"
@@ -63,6 +64,7 @@ class HeroSelectionBase : public RulesTest {
   explicit HeroSelectionBase(engine::ScreenSize size) : display_(size), size_(size) {
     RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
     RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
+    RegisterShopViews(engine::Get<engine::ComponentCatalog>());
     RegisterStates(Registry());
     const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
     for (const auto& entry : fs::recursive_directory_iterator(resources)) {

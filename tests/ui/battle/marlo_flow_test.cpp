@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/text.h"
 #include "gameplay/heroes/heroes_data_provider.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "model/schema/campaign_models.h"
@@ -67,9 +68,39 @@ TEST_F(MarloFlow, ANewcomerPlaysTheFirstChapterFromTheMapWithTheDefaultHero) {
   StepSeconds(1);
   engine::testing::Tap(*map->playButton->Button);
   StepSeconds(1);
-  fprintf(stderr, "DBG hero %d shown %d window %d\n", SelectedHero(), Shown(map), GlobalWindowsEvent::currentWindow);
   ASSERT_TRUE(StepUntil([&] { return !Shown(map); }, 600));
   EXPECT_EQ(SelectedHero(), 1);
+}
+
+TEST_F(MarloFlow, WithAHeroSelectedTheWaveStartsAfterTheCountdown) {
+  StartAndConsent();
+  Ref<UIChaptersMapHierarchy> map;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        map = engine::FindComponent<UIChaptersMapHierarchy>();
+        return Shown(map);
+      },
+      3000));
+  CloseErrorDialog();
+  TakeAtlasReport();
+  StepSeconds(1);
+  engine::testing::Tap(*map->playButton->Button);
+  StepSeconds(1);
+  // A second launch goes on in the same chapter, with the hero chosen.
+  RelaunchGame();
+  Ref<UIWaveCountdownHierarchy> countdown;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        countdown = engine::FindComponent<UIWaveCountdownHierarchy>();
+        return Shown(countdown);
+      },
+      3000));
+  TakeAtlasReport();
+  EXPECT_FALSE(Shown(engine::FindComponent<UIChaptersMapHierarchy>(engine::Inactive::Include)));
+  EXPECT_EQ(countdown->waveNumber->GetText(), "1");
+  StepSeconds(2.4);
+  EXPECT_FALSE(Shown(countdown));
+  EXPECT_EQ(GlobalWindowsEvent::currentWindow, 0);
 }
 
 }  // namespace

@@ -56,19 +56,17 @@ void MarloLoadingGameState::OpenChapterStart(int32_t chapterNumber) {
     if (chapterNumber == 1) {
       map->closeAction = {this, [level] {
                             const std::shared_ptr<Content> content = level->FindContent();
-                            const auto settings =
-                                content->GetSettings<ZavuduSharedSettingsEntry>();
+                            const auto settings = content->GetSettings<ZavuduSharedSettingsEntry>();
                             level->GetSharedObject<HeroesDataProvider>()->SelectHero(
                                 settings ? settings->DefaultHero.Id() : 0, false);
                             level->GetSharedObject<WindowsManager>()->CloseAll();
                           }};
     } else {
-      map->closeAction = {this, [level] {
-                            level->GetSharedObject<WindowsManager>()->OpenWindow(
-                                FindWindow(*level, "HeroSelection",
-                                           MarloZavuduUiWindows::HeroSelection),
-                                true);
-                          }};
+      map->closeAction = {
+          this, [level] {
+            level->GetSharedObject<WindowsManager>()->OpenWindow(
+                FindWindow(*level, "HeroSelection", MarloZavuduUiWindows::HeroSelection), true);
+          }};
     }
   }
   context_->GetSharedObject<WindowsManager>()->OpenWindow(

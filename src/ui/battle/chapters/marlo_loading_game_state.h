@@ -9,11 +9,11 @@ namespace zavudu {
 struct SelectHeroCommand;
 struct WindowsEntry;
 
-/// Makes sure that a hero is selected before a campaign level plays; other levels go on at once. At the first wave of a
-/// chapter without a selected hero it opens the chapters map; closing the map selects the default
-/// hero in chapter 1 and opens the hero selection in later chapters. Before any other wave it runs
-/// the countdown, unless `skipWaveCountdown` is set. It succeeds when a hero is selected or the
-/// countdown ends.
+/// Makes sure that a hero is selected before a campaign level plays; other levels go on at once. At
+/// the first wave of a chapter without a selected hero it opens the chapters map; closing the map
+/// selects the default hero in chapter 1 and opens the hero selection in later chapters. Before any
+/// other wave it runs the countdown, unless `skipWaveCountdown` is set. It succeeds when a hero is
+/// selected or the countdown ends.
 class MarloLoadingGameState final : public GameStateBase {
  public:
   void Fields(engine::FieldList& fields) override;
