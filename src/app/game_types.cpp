@@ -76,6 +76,7 @@ void RegisterGameComponents() {
   RegisterMenuComponents(catalog);
   RegisterCityComponents(catalog);
   RegisterUiBattleComponents(catalog);
+  RegisterUiBattleTasks(trees);
   RegisterShopViews(catalog);
 }
 
