@@ -5,6 +5,7 @@
 #include "engine/templates/template.h"
 #include "ui/battle/aim/ui_aim_button_controller.h"
 #include "ui/battle/aim/ui_aim_controller.h"
+#include "ui/battle/hud/register_ui_hud.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 
@@ -40,6 +41,7 @@ void RegisterLevelScreens(Context& level, const LevelArgs&) {
   const Ref<UIManager> manager = level.GetSharedObject<UIManager>();
   manager->RegisterFoundElements(*view);
   RegisterAimElements(*manager, *view);
+  RegisterHudElements(*manager, *view);
 }
 
 }  // namespace zavudu

@@ -6,6 +6,7 @@
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/hud/register_ui_hud.h"
 #include "ui/battle/money/resource_widget.h"
 #include "ui/battle/result/ui_stage_complete_animator.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -22,6 +23,7 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIMarloLevelFailedController>();
   registry.Add<IUIInitializer, UIWaveCompleteController>();
   registry.Add<IUIInitializer, UIChapterStartController>();
+  RegisterUiHud(registry);
 }
 
 void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
@@ -31,6 +33,7 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIChapterProgressHierarchy, UIChapterSectorHierarchy, UIChapterIconHierarchy,
               UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy, UIWaveCompleteHierarchy,
               UIStageCompleteAnimatorHierarchy, UIChapterStartHiearchy, UIAimHierarchy>();
+  RegisterUiHudComponents(catalog);
 }
 
 }  // namespace zavudu
