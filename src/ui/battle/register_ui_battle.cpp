@@ -3,6 +3,8 @@
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
 #include "ui/battle/aim/ui_aim_controller.h"
+#include "ui/battle/aim/ui_bullets_controller.h"
+#include "ui/battle/aim/ui_crosshair_controller.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
@@ -33,6 +35,7 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIChapterProgressHierarchy, UIChapterSectorHierarchy, UIChapterIconHierarchy,
               UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy, UIWaveCompleteHierarchy,
               UIStageCompleteAnimatorHierarchy, UIChapterStartHiearchy, UIAimHierarchy>();
+  catalog.Add<UICrosshairHierarchy, UIBulletsHierarchy, UIBulletHierarchy>();
   RegisterUiHudComponents(catalog);
 }
 

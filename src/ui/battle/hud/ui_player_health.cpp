@@ -62,14 +62,14 @@ void UIPlayerHealthController::ResetValues() {
 
 void UIPlayerHealthController::OnInit() {
   ResetValues();
-  mobsManager_ = GetSharedObject<MobsManager>();
+  mobsManager_ = TryGetSharedObject<MobsManager>();
   if (hierarchy_->damageLabel) hierarchy_->damageLabel->SetAlpha(0);
   AddDisposable(context->events.Subscribe<WeaponChangedEvent>(
       this, &UIPlayerHealthController::RefreshPortrait));
   if (hierarchy_->killedText) hierarchy_->killedText->SetText(UiText("UI_PlayerKilled"));
   if (hierarchy_->shields)
     shieldsController_ = std::make_unique<UIPlayerShieldsController>(*hierarchy_->shields);
-  if (mobsManager_->Player())
+  if (mobsManager_ && mobsManager_->Player())
     BindToPlayer();
   else
     AddDisposable(context->events.Subscribe<PlayerLoadedEvent>(
@@ -95,11 +95,11 @@ void UIPlayerHealthController::BindToPlayer() {
   MobController* player = mobsManager_ ? mobsManager_->Player() : nullptr;
   if (!player) return;
   AddDisposable(player->StatsCollected.Subscribe(this, [this] {
-    BindHealth();
+    BindPlayerHealth();
     BindShields();
   }));
   RefreshPortrait();
-  BindHealth();
+  BindPlayerHealth();
   BindShields();
 }
 
@@ -110,10 +110,14 @@ void UIPlayerHealthController::RefreshPortrait() {
   icons->AssignIconAndResize(player->Entry->PortraitIcon, *hierarchy_->icon);
 }
 
-void UIPlayerHealthController::BindHealth() {
+void UIPlayerHealthController::BindPlayerHealth() {
   MobController* player = mobsManager_->Player();
+  BindHealth(player ? player->Health() : nullptr);
+}
+
+void UIPlayerHealthController::BindHealth(std::shared_ptr<StatModel> health) {
   statBindings_.Dispose();
-  health_ = player ? player->Health() : nullptr;
+  health_ = std::move(health);
   if (!health_) return;
   statBindings_.AddDisposable(
       health_->OnValueChanged.Subscribe(this, &UIPlayerHealthController::HandleHealthChanged));

@@ -53,6 +53,8 @@ class UIPlayerHealthController final : public UIElementControllerOf<UIPlayerHeal
   /// Forgets the largest hit, so that the heart is whole again.
   void ResetValues();
   bool Critical() const { return critical_; }
+  /// Follows `health` from now on; the player's stat when it is bound to the player.
+  void BindHealth(std::shared_ptr<StatModel> health);
 
  protected:
   void OnInit() override;
@@ -62,7 +64,7 @@ class UIPlayerHealthController final : public UIElementControllerOf<UIPlayerHeal
  private:
   void BindToPlayer();
   void RefreshPortrait();
-  void BindHealth();
+  void BindPlayerHealth();
   void BindShields();
   void SetHp(float progress, bool instant);
   void HandleHealthChanged(StatModel& health);
