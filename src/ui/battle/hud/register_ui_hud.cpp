@@ -2,7 +2,11 @@
 
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
+#include "ui/battle/hud/ui_active_edges.h"
+#include "ui/battle/hud/ui_damage_indicator.h"
 #include "ui/battle/hud/ui_enemy_compas.h"
+#include "ui/battle/hud/ui_enemy_list.h"
+#include "ui/battle/hud/ui_level_objective.h"
 #include "ui/battle/hud/ui_player_health.h"
 #include "ui/battle/hud/ui_player_shields.h"
 #include "ui/battle/hud/ui_reloading.h"
@@ -16,12 +20,17 @@ void RegisterUiHud(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIReloadingController>();
   registry.Add<IUIInitializer, UIRestartLevelWindowController>();
   registry.Add<IUIInitializer, UIEnemyCompasController>();
+  registry.Add<IUIInitializer, UIEnemyListController>();
+  registry.Add<IUIInitializer, UIDamageIndicatorController>();
+  registry.Add<IUIInitializer, UIActiveEdgesController>();
 }
 
 void RegisterUiHudComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIPlayerHealthHierarchy, UIPlayerShieldsHierarchy, UIReloadingHierarchy,
               UIRestartButtonHierarchy, UIRestartLevelWidnowHierarchy, UIEnemyCompasHierarchy,
-              UIEnemyCompasArrowHierarchy>();
+              UIEnemyCompasArrowHierarchy, UIEnemyListHierarchy, UIEnemyPanelHierarchy>();
+  catalog.Add<UIDamageIndicatorHierarchy, UIActiveEdgesHierarchy, UILevelObjectiveHierarchy,
+              UILevelObjectivesLevelItemHierarchy>();
 }
 
 void RegisterHudElements(UIManager& manager, engine::SceneObject& view) {
@@ -29,6 +38,10 @@ void RegisterHudElements(UIManager& manager, engine::SceneObject& view) {
   if (const auto restart = view.GetComponentInChildren<UIRestartButtonHierarchy>(kInactive);
       restart && restart->button)
     manager.Add<UIRestartButtonController>(*restart->button);
+  // One class serves both objective panels; each view names its element.
+  for (UILevelObjectiveHierarchy* objective :
+       view.GetComponentsInChildren<UILevelObjectiveHierarchy>(kInactive))
+    manager.Add<UILevelObjectiveController>(*objective, objective->elementId);
 }
 
 }  // namespace zavudu

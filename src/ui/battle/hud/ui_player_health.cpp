@@ -106,7 +106,8 @@ void UIPlayerHealthController::BindToPlayer() {
 void UIPlayerHealthController::RefreshPortrait() {
   MobController* player = mobsManager_ ? mobsManager_->Player() : nullptr;
   const Ref<IconsManager> icons = TryGetSharedObject<IconsManager>();
-  if (!hierarchy_->icon || !player || !player->Entry || !icons) return;
+  if (!hierarchy_->icon || !player || !player->Entry || !player->Entry->PortraitIcon || !icons)
+    return;
   icons->AssignIconAndResize(player->Entry->PortraitIcon, *hierarchy_->icon);
 }
 
