@@ -51,10 +51,11 @@ void OrderGameRegistry(TypeRegistry& registry) {
   registry.SetOrder<IPluginLoader>(
       {"UniversalGameStatistics.UniversalStatisticsLoader", "UniversalGameStatisticsLoader",
        "ZavuduStatisticsLoader", "ZavuduStatisticsDetails", "ZavuduNotificationsAddon",
-       "ZavuduCityBuilderExecutorAddon", "UniversalStatistics.UniversalStatisticsLoader",
-       "StatisticsLoader", "GameSettingsLoader", "FirebaseAdImpressionLoader",
-       "FirebaseModule.FacebookLoader", "FacebookModule.FacebookLoader", "ClickhouseLoader",
-       "IronSourceLoader", "AppsflyerLoader", "AppsflyerAdRevenueLoader"});
+       "ZavuduCityBuilderExecutorAddon", "MarloPluginLoader",
+       "UniversalStatistics.UniversalStatisticsLoader", "StatisticsLoader", "IdfaLoader",
+       "GameSettingsLoader", "FirebaseAdImpressionLoader", "FirebaseModule.FacebookLoader",
+       "FacebookModule.FacebookLoader", "ClickhouseLoader", "IronSourceLoader", "AppsflyerLoader",
+       "AppsflyerAdRevenueLoader"});
   registry.SetOrder<IGameSetting>({"LangGameSetting", "VibrationSetting", "MusicToggle",
                                    "MusicVolume", "SoundMusicToggle", "SoundToggle",
                                    "SoundVolume"});
