@@ -2,6 +2,7 @@
 
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
+#include "services/ab_tests/ab_test_version_info_provider.h"
 #include "services/ads/ad_placeholder_view.h"
 #include "services/ads/iron_source_loader.h"
 #include "services/notifications/notifications_manager.h"
@@ -18,6 +19,7 @@ void RegisterServices(TypeRegistry& registry) {
   registry.Add<IPluginLoader, ZavuduNotificationsAddon>();
   registry.Add<IPluginLoader, IronSourceLoader>();
   RegisterPlayerSettings(registry);
+  registry.Add<ICurrentVersionInfoProvider, AbTestVersionInfoProvider>();
 }
 
 void RegisterServiceComponents(engine::ComponentCatalog& catalog) {

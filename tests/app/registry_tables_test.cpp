@@ -42,6 +42,11 @@ TEST(RegistryTablesTest, ConsumersSeeTheFixedOrders) {
   EXPECT_THAT(NamesOf<ISharedLogicCreateUserController>(registry),
               ElementsAre("PlayerEnergyCreateUserController", "TimeMachineActivator",
                           "InitializeInventoryCommandController", "MoneyCreateUserController"));
+  EXPECT_THAT(NamesOf<ICurrentVersionInfoProvider>(registry),
+              ElementsAre("OfflineModeInfoProvider", "ContentTypeInfoProvider",
+                          "CurrentBuildVersionInfoProvider", "DeployVersionInfoProvider",
+                          "EditorCurrentVersionInfoProvider", "PlatformCurrentVersionInfoProvider",
+                          "CachedAssemblyScannerInfoProvider", "AbTestVersionInfoProvider"));
   const std::vector<std::string> nodes = NamesOf<ISharedModelNode>(registry);
   ASSERT_EQ(nodes.size(), 24u);
   EXPECT_EQ(nodes.front(), "SingleModelNode<PlayerEnergySharedModel>");
