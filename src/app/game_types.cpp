@@ -75,7 +75,7 @@ void RegisterGameComponents() {
   RegisterAiTasks(trees);
   RegisterShootingComponents(catalog, trees);
   RegisterMenuComponents(catalog);
-  RegisterCityComponents(catalog);
+  RegisterCityComponents(catalog, trees);
   RegisterUiBattleComponents(catalog);
   RegisterWidgetViews(catalog);
 }
