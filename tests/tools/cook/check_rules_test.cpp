@@ -120,5 +120,24 @@ TEST_F(CheckRulesTest, WalkersRunByRootMotionAndHeadShotsNeedTheHeadsOwnCollider
                                               "collider must sit on \"Base HumanHead\" itself")));
 }
 
+TEST_F(CheckRulesTest, AHostileMobShootsOneProjectileAtSomeSpeedAndHasABehaviour) {
+  Author({{"tables/mobs.json", R"({
+    "moments": [{"id": 7, "tech_title": "contact"}, {"id": 8, "tech_title": "projectile"}],
+    "effects": [{"id": 1, "moment": 7, "scale": 1}, {"id": 5, "moment": 8, "scale": 1}],
+    "game_stats": [{"id": 17, "title": null}], "mob_types": [{"id": 2}, {"id": 4}], "mob_behavior": [{"id": 1}],
+    "item": [{"id": 1, "title": null, "item_stats": [{"stat": 17, "value": 40}]},
+             {"id": 2, "title": null, "item_fx": [5]}],
+    "zavudu_mobs": [
+      {"id": 11, "mob_type": 2, "behavior": 1, "title": null, "zavudu_mob_items": [1], "zavudu_mob_effects": [{"effect": 5}, {"effect": 1}]},
+      {"id": 12, "mob_type": 2, "title": null, "zavudu_mob_items": [2], "zavudu_mob_effects": [{"effect": 5}]},
+      {"id": 13, "mob_type": 4, "title": null}]
+  })"}});
+  EXPECT_THAT(Faults(), ElementsAre(HasSubstr("mobs.json:9: a hostile mob without a \"behavior\""),
+                                    HasSubstr("mobs.json:9: a hostile mob hurts through exactly "
+                                              "one \"projectile\" effect, and it has 2"),
+                                    HasSubstr("mobs.json:9: its items give it no projectile "
+                                              "speed")));
+}
+
 }  // namespace
 }  // namespace zavudu::testing
