@@ -16,6 +16,8 @@ struct DriveOptions {
   uint64_t seed = 1;
   /// How many levels the scenario plays; 0 lets it choose.
   int levels = 0;
+  /// How many enemies the `crowd` scenario fights: 30 or 300.
+  int mobs = 30;
   /// The most frames the run may take.
   int frames = 36000;
   /// Where pictures go; no drawing at all without it.

@@ -29,6 +29,7 @@ void RegisterUiFramework(TypeRegistry& registry) {
   registry.AddSwitches("UISystemDeveloperSettings",
                        {{"hideVersionLabel", &UISystemDeveloperSettings::hideVersionLabel}});
   registry.Add<IUIInitializer, UIGameOptionsWindow>();
+  registry.Add<ICurrentVersionInfoProvider, OfflineModeInfoProvider>();
   registry.Add<ICurrentVersionInfoProvider, PlatformCurrentVersionInfoProvider>();
   registry.Add<ICurrentVersionInfoProvider, EditorCurrentVersionInfoProvider>();
   registry.Add<ICurrentVersionInfoProvider, CurrentBuildVersionInfoProvider>();
