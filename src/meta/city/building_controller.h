@@ -32,6 +32,8 @@ class BuildingActivatorController final : public Tracked {
   /// Lighter while the next unit completes a level, so that the shot throws it further.
   void UpdateMass();
   void ResetMass();
+  /// The target; none once it is gone.
+  MobController* Mob() const { return mob_.Get(); }
 
   /// The view keeps its state through a level-up.
   bool freeze = false;

@@ -31,6 +31,8 @@ class CityIncomeViewController final : public SharedObjectWithDisposeFlagCheck {
   bool TryCollect();
   /// The bag's view; none without a bag in the scene.
   CityTargetViewController* Activator() const { return activator.get(); }
+  /// The bag's mob; none without a bag in the scene.
+  MobController* Bag() const { return bag_.Get(); }
 
   std::unique_ptr<CityTargetViewController> activator;
   /// The bag updates and can be collected; off while it pays out.

@@ -34,6 +34,7 @@ void UICityBuilderOfferHierarchy::Fields(engine::FieldList& fields) {
 UICityBuilderOfferController::UICityBuilderOfferController(UICityBuilderOfferHierarchy& view,
                                                            Context& context)
     : UIElementControllerOf(view, "CITY_BUILDER_OFFER") {
+  SetContext(context);
   manager_ = context.GetSharedObject<ISharedModelManager>();
   offersManager_ = context.TryGetSharedObject<ZavuduOffersManager>();
   timeManager_ = context.GetSharedObject<ITimeManager>();

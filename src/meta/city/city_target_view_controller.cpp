@@ -161,6 +161,10 @@ void CityTargetViewController::PlayFx(const RowRef<EffectsEntry>& effect,
   }
 }
 
+std::string CityTargetViewController::Text() const {
+  return widgetMode_ && uiHierarchy_ && widgetMode_->text ? widgetMode_->text->GetText() : "";
+}
+
 float CityTargetViewController::Slider() const {
   return uiHierarchy_ && uiHierarchy_->slider ? uiHierarchy_->slider->FillAmount() : 0;
 }

@@ -49,6 +49,9 @@ class CityTargetViewController final : public Tracked {
   /// The coloured board when `active`, else the grey one.
   void Toggle(bool active);
   void ToggleFx(bool active);
+  /// What the bar says and how full it stands; empty and 0 without a bar.
+  std::string Text() const;
+  float Progress() const { return Slider(); }
 
   ActivatorState currentState = ActivatorState::Undefined;
   Ref<engine::SceneObject> mobInstance;
