@@ -41,8 +41,7 @@ void CityBuilderUiController::Initialize() {
   model_ = GetSharedObject<CityBuilderModel>();
   uiManager_ = GetSharedObject<UIManager>();
   incomeController_ = GetSharedObject<CityIncomeController>();
-  const auto canvas = engine::Resources().Find<engine::Template>("ui/city/city_canvas");
-  if (canvas) canvas_ = &engine::Instantiate(*canvas);
+  canvas_ = MakeCanvas("city_canvas");
   InitHeader();
   InitOffer();
   InitAlbum();
@@ -52,12 +51,18 @@ void CityBuilderUiController::Initialize() {
 void CityBuilderUiController::OnDispose() {
   if (cityAlbumController_) cityAlbumController_->Dispose();
   if (canvas_) canvas_->Destroy();
+  if (album_) album_->Destroy();
 }
 
 engine::SceneObject* CityBuilderUiController::Make(const std::string& name) {
   const auto source = engine::Resources().Find<engine::Template>("ui/city/" + name);
   if (!source || !canvas_) return nullptr;
   return &engine::Instantiate(*source, canvas_.Get());
+}
+
+engine::SceneObject* CityBuilderUiController::MakeCanvas(const std::string& name) {
+  const auto source = engine::Resources().Find<engine::Template>("ui/city/" + name);
+  return source ? &engine::Instantiate(*source) : nullptr;
 }
 
 void CityBuilderUiController::InitHeader() {
@@ -85,9 +90,10 @@ void CityBuilderUiController::InitAlbum() {
         UiElement::CommonButton, *control, {this, &CityBuilderUiController::AlbumButtonClickHandler}));
     uiManager_->RegisterElement(kHeaderElement, *button);
   }
-  engine::SceneObject* album = Make("CityAlbum");
+  engine::SceneObject* album = MakeCanvas("CityAlbum");
   auto* view = album ? album->GetComponentInChildren<UICityAlbumHierarchy>() : nullptr;
   if (!view) return;
+  album_ = album;
   album->SetActive(false);
   cityAlbumController_ = std::make_unique<UICityAlbumController>(*view, *context);
   cityAlbumController_->Reset();

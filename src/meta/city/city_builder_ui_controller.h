@@ -50,7 +50,10 @@ class CityBuilderUiController final : public SharedObjectWithDisposeFlagCheck {
   void OnDispose() override;
 
  private:
+  /// A template of ui/city under the city's canvas; none when it is missing.
   engine::SceneObject* Make(const std::string& name);
+  /// A template of ui/city that is a canvas of its own.
+  engine::SceneObject* MakeCanvas(const std::string& name);
   void InitHeader();
   void InitOffer();
   void InitAlbum();
@@ -59,6 +62,8 @@ class CityBuilderUiController final : public SharedObjectWithDisposeFlagCheck {
   void UpdateText(float p);
 
   Ref<engine::SceneObject> canvas_;
+  /// The album has a canvas of its own, above the level's screens.
+  Ref<engine::SceneObject> album_;
   Ref<CityBuilderHeaderHierarchy> hierarchy_;
   std::unique_ptr<UICityAlbumController> cityAlbumController_;
   Ref<engine::SceneObject> cityAlbumButton_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/files/file_holder.h"
+#include "assets/graphics/render_hierarchy_utils.h"
 #include "assets/files/files_manager.h"
 #include "assets/tables/graphics_tables.h"
 #include "content/localisation/localisation.h"
@@ -14,7 +15,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "engine/templates/template.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -80,9 +80,11 @@ void CityIncomeViewController::LoadStack() {
 
 void CityIncomeViewController::Instantiate(const std::shared_ptr<FileHolder>& file) {
   engine::SceneObject* holder = engine::FindObject(kStackObject);
-  if (!holder || !file || !file->mainTemplate) return;
+  engine::SceneObject* made = holder && file ? RenderHierarchyUtils::TryInstantiate(*file) : nullptr;
+  if (!made) return;
+  made->SetParent(holder, engine::Keep::Local);
   GridStackView& stack = holder->AddComponent<GridStackView>();
-  stack.templateObject = &engine::Instantiate(*file->mainTemplate, holder);
+  stack.templateObject = made;
   stack.templateObject->SetActive(false);
   stack.size = {2, 20, 3};
   stack.padding = engine::Vec3(0.05f);

@@ -1,6 +1,7 @@
 #include "meta/city/city_train_view_controller.h"
 
 #include "assets/files/file_holder.h"
+#include "assets/graphics/render_hierarchy_utils.h"
 #include "assets/files/files_manager.h"
 #include "assets/tables/graphics_tables.h"
 #include "core/context/context.h"
@@ -8,7 +9,6 @@
 #include "engine/assets/asset_source.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/scene/scenes.h"
-#include "engine/templates/template.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -74,8 +74,11 @@ void CityTrainViewController::OnDispose() {
 }
 
 void CityTrainViewController::OnTrainLoaded(const std::shared_ptr<FileHolder>& file) {
-  if (!file || !file->mainTemplate || !anchor_) return;
-  train_ = &engine::Instantiate(*file->mainTemplate, anchor_.Get());
+  engine::SceneObject* made =
+      file && anchor_ ? RenderHierarchyUtils::TryInstantiate(*file) : nullptr;
+  if (!made) return;
+  train_ = made;
+  train_->SetParent(anchor_.Get(), engine::Keep::Local);
   train_->SetLocalPosition(engine::Vec3(0));
   train_->SetLocalRotation(engine::Quat(1, 0, 0, 0));
   train_->SetActive(false);

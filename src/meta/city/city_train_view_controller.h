@@ -31,6 +31,8 @@ class CityTrainViewController final : public SharedObjectWithDisposeFlagCheck {
 
   /// The train's target; none without one in the scene.
   CityTargetViewController* TargetView() const { return targetView_.get(); }
+  /// The train target's mob; none without one.
+  MobController* Target() const { return mob_.Get(); }
 
  protected:
   void Initialize() override;

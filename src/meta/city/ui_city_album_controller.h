@@ -38,6 +38,7 @@ class UICityAlbumController final : public UIElementController {
   Action onCloseCallback;
 
   int32_t Selected() const { return selected_; }
+  const Ref<UICityAlbumHierarchy>& View() const { return hierarchy; }
 
  protected:
   void OnEnable() override;

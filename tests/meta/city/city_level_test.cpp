@@ -14,6 +14,11 @@
 #include "meta/city/building_controller.h"
 #include "meta/city/city_builder_controller.h"
 #include "meta/city/city_builder_model.h"
+#include "meta/city/city_builder_ui_controller.h"
+#include "meta/city/city_train_view_controller.h"
+#include "meta/city/ui_city_album_controller.h"
+#include "meta/city/ui_city_album_hierarchy.h"
+#include "engine/ui/controls/button.h"
 #include "meta/city/city_income_view_controller.h"
 #include "meta/city/city_target_view_controller.h"
 #include "meta/menu/main_ui_model.h"
@@ -24,6 +29,7 @@
 #include "model/schema/money_models.h"
 #include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
+#include "tables/levels/city_tables.h"
 #include "support/engine/touches.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
@@ -121,6 +127,47 @@ TEST_F(CityLevelTest, TheThirdHitCompletesALevelAndShowsTheNextPrice) {
   EXPECT_EQ(bakery.activator->view->Text(), "0/5");
   EXPECT_EQ(Bricks(), 17);
   EXPECT_EQ(Model().GetNode<CityProgressSharedModel>("0")->Invest(), 3);
+}
+
+TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
+  EnterCity(60);
+  CollectBag();
+  const Ref<CityBuilderModel> model = Root().TryFindServiceDebug<CityBuilderModel>();
+  for (int shot = 0; shot < 60 && model->state.Value() != CityState::Completed; ++shot) {
+    BuildingController* open = nullptr;
+    for (const auto& [spawn, building] : City()->Buildings()) {
+      if (building->model.activatorState != ActivatorState::Hidden) open = building;
+    }
+    ASSERT_TRUE(open) << "a target is open until the city is complete";
+    Invest(*open);
+  }
+  ASSERT_EQ(model->state.Value(), CityState::Completed);
+  EXPECT_EQ(Bricks(), 70 - 38) << "every unit of the city's prices, and no more";
+
+  const Ref<CityTrainViewController> train = Root().TryFindServiceDebug<CityTrainViewController>();
+  ASSERT_TRUE(train && train->TargetView());
+  ASSERT_TRUE(StepUntil(
+      [&] { return train->TargetView()->currentState == ActivatorState::Attracting; }, 900))
+      << "the train comes in and its target asks for a shot";
+  Shoot(*train->Target());
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  ASSERT_TRUE(StepUntil([&] { return ui->Album() && ui->Album()->IsActive(); }, 900));
+  EXPECT_EQ(Model().GetNode<CitySharedModel>()->CityIndex(), 1) << "the player has moved on";
+  EXPECT_EQ(Model().GetNode<CitySharedModel>()->FirstEntry(), 1);
+  EXPECT_EQ(ui->Album()->Selected(), 0) << "the album shows the city just built";
+
+  const Ref<UICityAlbumHierarchy> album = ui->Album()->View();
+  ASSERT_TRUE(StepUntil([&] { return album->closeButton->Interactable(); }, 600));
+  Step(30);
+  engine::testing::Tap(*album->closeButton);
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const auto next = Root().TryFindServiceDebug<CityBuilderModel>();
+        return next && next->currentIndex == 1 && City() && !City()->Buildings().empty() && Playing();
+      },
+      900));
+  EXPECT_EQ(Root().TryFindServiceDebug<CityBuilderModel>()->currentCity->Title(), "Dune Town");
+  EXPECT_FALSE(Model().GetNodes<CityProgressSharedModel>().size()) << "nothing built there yet";
 }
 
 }  // namespace
