@@ -66,11 +66,6 @@ class Campaign final : public Scenario {
     return Fire(session, *aim->Button);
   }
 
-  /// The packaged content has no sprite atlas yet, which its load task reports.
-  bool Expects(const ExceptionArgs& report) const override {
-    return report.title == "No bundle for the sprite atlas";
-  }
-
   int LevelsComplete() const override { return won_; }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
