@@ -1,5 +1,8 @@
 #include "meta/inventory/inventory_manager.h"
 
+#include "meta/items/inventory_snapshot_manager.h"
+#include "meta/items/item_snapshot_controllers.h"
+
 #include <algorithm>
 
 #include "content/store/content.h"
@@ -107,6 +110,8 @@ void InventoryManager::HandleItemsModified(
 void InventoryManagerAddon::Execute(Context& permanent) {
   permanent.shared.Add<InventoryManager>();
   permanent.shared.Add<SelectedInventoryItemHolder>();
+  permanent.shared.Add<InventoryItemsGraphicsController>();
+  permanent.shared.Add<InventorySnapshotManager>();
 }
 
 }  // namespace zavudu

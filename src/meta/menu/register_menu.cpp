@@ -2,6 +2,7 @@
 
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
+#include "meta/inventory/ui_inventory_views.h"
 #include "meta/items/item_stat_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/tab_providers.h"
@@ -32,6 +33,9 @@ void RegisterMenuComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIMainMenuButtonHierarchy, UIMainMenuHierarchy, UIBackButtonHierarchy>();
   catalog.Add<UIProgressSectionHierarchy, UISectionsProgressWidgetHierarchy, UIItemStatHierarchy,
               UIItemStatsHierarchy, UIRarityWidgetHierarchy>();
+  catalog.Add<UIInventoryTabState, UIInventoryTabHierarchy, UIInventoryTabsHierarchy,
+              UIInventoryScrollHierarchy, UIInventoryScrollItemHierarchy,
+              UIInventoryItemPreviewHierarchy, UIInventoryHierarchy>();
 }
 
 }  // namespace zavudu
