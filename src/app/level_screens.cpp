@@ -3,6 +3,7 @@
 #include "engine/assets/asset_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
+#include "meta/menu/menu_elements.h"
 #include "ui/battle/aim/ui_aim_button_controller.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -40,6 +41,7 @@ void RegisterLevelScreens(Context& level, const LevelArgs&) {
   const Ref<UIManager> manager = level.GetSharedObject<UIManager>();
   manager->RegisterFoundElements(*view);
   RegisterAimElements(*manager, *view);
+  RegisterMenuElements(*manager, *view);
 }
 
 }  // namespace zavudu

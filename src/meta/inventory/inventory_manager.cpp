@@ -1,13 +1,12 @@
 #include "meta/inventory/inventory_manager.h"
 
-#include "meta/items/inventory_snapshot_manager.h"
-#include "meta/items/item_snapshot_controllers.h"
-
 #include <algorithm>
 
 #include "content/store/content.h"
 #include "foundation/text/format.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "meta/items/inventory_snapshot_manager.h"
+#include "meta/items/item_snapshot_controllers.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/inventory/inventory_commands.h"
 #include "model/schema/inventory_models.h"

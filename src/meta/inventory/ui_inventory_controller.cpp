@@ -21,8 +21,8 @@ void UIInventoryController::OnInit() {
   preview_ = std::make_unique<UIInventoryItemPreviewController>(*hierarchy_->preview, *context,
                                                                 viewProviders_);
   tabs_ = std::make_unique<UIInventoryTabsController>(*hierarchy_->tabs, *context);
-  scroll_ = std::make_unique<UIInventoryScrollController>(*hierarchy_->scroll, *context,
-                                                          viewProviders_);
+  scroll_ =
+      std::make_unique<UIInventoryScrollController>(*hierarchy_->scroll, *context, viewProviders_);
   AddDisposables(*preview_, *tabs_, *scroll_);
   preview_->OnStateChanged.Subscribe(this, [this] { scroll_->Refresh(); });
   tabs_->OnTabSelected.Subscribe(this, &UIInventoryController::HandleTabSelected);

@@ -14,13 +14,13 @@
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop/model/shop_events.h"
 #include "shop/offers/zavudu_offers_manager.h"
-#include "tables/economy/inventory_tables.h"
 #include "tables/economy/bonus_tables.h"
+#include "tables/economy/inventory_tables.h"
 #include "tables/economy/item_tables.h"
 #include "tables/economy/money_tables.h"
+#include "tables/ids/ui_ids.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/system/message_broadcaster.h"
-#include "tables/ids/ui_ids.h"
 
 namespace zavudu {
 
@@ -41,9 +41,8 @@ UIInventoryItemPreviewController::UIInventoryItemPreviewController(
   AddDisposable(*adsButton_);
   if (hierarchy.adsButton->BlockerButton) {
     AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
-        UiElement::CommonButton, *hierarchy.adsButton->BlockerButton, {this, [] {
-          MessageBroadcaster::ReportInfo(FreeText("UI_Ads_NotAvailable"));
-        }}));
+        UiElement::CommonButton, *hierarchy.adsButton->BlockerButton,
+        {this, [] { MessageBroadcaster::ReportInfo(FreeText("UI_Ads_NotAvailable")); }}));
   }
   AddDisposable(context.GetSharedObject<ISharedCommandsManager>()
                     ->AddCommandHandler<EquipInventoryItemCommand>(
@@ -98,8 +97,7 @@ void UIInventoryItemPreviewController::UpdateButtonState() {
       button.Label->SetText(FreeText("UI_InventoryItem_Equip"));
       break;
     case ItemButtonState::None:
-    case ItemButtonState::Equipped:
-      break;
+    case ItemButtonState::Equipped: break;
   }
   engine::RebuildLayout(button.Object());
 }
@@ -115,11 +113,8 @@ void UIInventoryItemPreviewController::HandleButton() {
       if (const Ref<ZavuduOfferModel> offer = Item->Offer())
         context_->GetSharedObject<ZavuduOffersManager>()->PresentNow(*offer);
       break;
-    case ItemButtonState::Purchase:
-      TryPurchase();
-      break;
-    default:
-      break;
+    case ItemButtonState::Purchase: TryPurchase(); break;
+    default: break;
   }
 }
 

@@ -21,8 +21,8 @@
 #include "meta/items/item_stat_widgets.h"
 #include "tables/economy/bonus_tables.h"
 #include "tables/economy/inventory_tables.h"
-#include "ui/framework/actions/actions_bus_controller.h"
 #include "tables/ids/ui_ids.h"
+#include "ui/framework/actions/actions_bus_controller.h"
 
 namespace zavudu {
 
@@ -58,9 +58,11 @@ void UIInventoryScrollItemController::Init(InventoryItemModel& item) {
   if (item.Locked()) return;
   Ref<engine::RawImage> image = hierarchy_->image;
   context_->GetSharedObject<InventorySnapshotManager>()->ApplySnapshot(
-      item, *image, {this, [image] {
-        if (image) image->Object().SetActive(true);
-      }},
+      item, *image,
+      {this,
+       [image] {
+         if (image) image->Object().SetActive(true);
+       }},
       false, false);
 }
 
@@ -75,8 +77,10 @@ void UIInventoryScrollItemController::UpdateState() {
   if (const auto offerPrice = Item->OfferPrice()) {
     ShowPriceText(*hierarchy_->price, *offerPrice);
   } else if (priced) {
-    if (Item->Price.IsEmpty()) hierarchy_->price->SetActive(false);
-    else ShowPrice(*hierarchy_->price, Item->Price, *context_);
+    if (Item->Price.IsEmpty())
+      hierarchy_->price->SetActive(false);
+    else
+      ShowPrice(*hierarchy_->price, Item->Price, *context_);
   }
   hierarchy_->notif->SetActive(!locked && !Item->IsDefaultItem() && !Item->ViewedStatus());
 }
@@ -157,8 +161,9 @@ void UIInventoryScrollController::Select(UIInventoryScrollItemController& item) 
 }
 
 void UIInventoryScrollController::ForceSelection(int32_t inventoryRowId) {
-  const auto found = std::ranges::find_if(
-      items_, [inventoryRowId](const auto& item) { return item->Item->Entry->Id == inventoryRowId; });
+  const auto found = std::ranges::find_if(items_, [inventoryRowId](const auto& item) {
+    return item->Item->Entry->Id == inventoryRowId;
+  });
   if (found == items_.end()) return;
   Select(**found);
   OnItemSelected.SafeInvoke(**found);
@@ -184,20 +189,22 @@ void UIInventoryScrollController::TweenToSelected() {
   if (!SelectedItem) return;
   engine::tween::Kill(scrollTween_);
   const auto index = std::ranges::find_if(
-      items_, [this](const auto& item) { return item.get() == SelectedItem; }) - items_.begin();
+                         items_, [this](const auto& item) { return item.get() == SelectedItem; }) -
+                     items_.begin();
   const auto rows = static_cast<size_t>(std::max(1, rows_));
   const auto columns = static_cast<float>((items_.size() + rows - 1) / rows);
   const auto column = static_cast<float>(static_cast<size_t>(index) / rows);
   const float goal = columns > 1 ? std::clamp(column / (columns - 1), 0.0f, 1.0f) : 0.0f;
   Ref<engine::ScrollView> scroll = hierarchy_->scroll;
-  scrollTween_ = &engine::tween::Float(*this, scroll->NormalizedPosition().x, goal, 0.35f,
-                                       [scroll](float x) {
-                                         if (scroll) scroll->SetHorizontalPosition(x);
-                                       })
-                      .SetEase(engine::Ease::OutQuad)
-                      .OnComplete({this, [this] {
-                        context_->GetSharedObject<SelectedInventoryItemHolder>()->Reset();
-                      }});
+  scrollTween_ =
+      &engine::tween::Float(*this, scroll->NormalizedPosition().x, goal, 0.35f,
+                            [scroll](float x) {
+                              if (scroll) scroll->SetHorizontalPosition(x);
+                            })
+           .SetEase(engine::Ease::OutQuad)
+           .OnComplete({this, [this] {
+                          context_->GetSharedObject<SelectedInventoryItemHolder>()->Reset();
+                        }});
 }
 
 void UIInventoryScrollController::Refresh() {

@@ -8,14 +8,13 @@
 #include "engine/ui/graphics/text.h"
 #include "meta/inventory/inventory_manager.h"
 #include "tables/economy/inventory_tables.h"
-#include "ui/framework/actions/actions_bus_controller.h"
 #include "tables/ids/ui_ids.h"
+#include "ui/framework/actions/actions_bus_controller.h"
 
 namespace zavudu {
 
 UIInventoryTabController::UIInventoryTabController(UIInventoryTabHierarchy& hierarchy,
-                                                   const InventoryTabEntry& entry,
-                                                   Context& context)
+                                                   const InventoryTabEntry& entry, Context& context)
     : hierarchy_(&hierarchy),
       tab_(static_cast<InventoryTabEnum>(entry.Id)),
       inventoryManager_(context.GetSharedObject<InventoryManager>()) {
@@ -31,8 +30,8 @@ void UIInventoryTabController::SetSelected(bool selected) {
   hierarchy_->inactiveState->SetActive(!selected);
   if (!selected) return;
   engine::tween::Kill(tween_, true);
-  tween_ = &engine::tween::PunchScale(hierarchy_->activeState->Title->Object(),
-                                      engine::Vec3(0.2f), 0.3f, 10, 1);
+  tween_ = &engine::tween::PunchScale(hierarchy_->activeState->Title->Object(), engine::Vec3(0.2f),
+                                      0.3f, 10, 1);
 }
 
 void UIInventoryTabController::UpdateNotif() {

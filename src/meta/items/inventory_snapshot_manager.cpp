@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/context/context.h"
-#include "core/events/safe_invoke.h"
 #include "core/errors/exc.h"
+#include "core/events/safe_invoke.h"
 #include "core/scene/scene_object_utils.h"
 #include "core/time/engine_events.h"
 #include "engine/assets/asset_source.h"
@@ -40,8 +40,9 @@ void InventorySnapshotManager::Initialize() {
   engine::SceneObject& object = engine::Instantiate(*source);
   engine::MakePersistent(object);
   snapshotCamera_ = object.GetComponentInChildren<engine::Camera>(engine::Inactive::Include);
-  if (snapshotCamera_) snapshotCamera_->SetEnabled(false);
-  object.SetActive(false);
+  if (!snapshotCamera_) return;
+  snapshotCamera_->SetEnabled(false);
+  snapshotCamera_->Object().SetActive(false);
 }
 
 void InventorySnapshotManager::OnDispose() {
@@ -78,10 +79,10 @@ std::shared_ptr<InventoryItemSnapshotArgs> InventorySnapshotManager::ApplySnapsh
   args->texture = std::make_shared<engine::RenderTexture>(kTextureSize, kTextureSize);
   args->live = args->autoRotate = live;
   Ref<engine::RawImage> target(&image);
-  controller->PrepareModel(
-      *item, {this, [this, args, target, callback](engine::SceneObject& model) {
-                HandleModelLoaded(model, args, target, callback);
-              }});
+  controller->PrepareModel(*item,
+                           {this, [this, args, target, callback](engine::SceneObject& model) {
+                              HandleModelLoaded(model, args, target, callback);
+                            }});
   return args;
 }
 
@@ -89,9 +90,11 @@ void InventorySnapshotManager::ApplySnapshotAndActivateImage(const InventoryItem
                                                              engine::RawImage& image) {
   image.Object().SetActive(false);
   Ref<engine::RawImage> target(&image);
-  ApplySnapshot(item, image, {this, [target] {
-                  if (target) target->Object().SetActive(true);
-                }},
+  ApplySnapshot(item, image,
+                {this,
+                 [target] {
+                   if (target) target->Object().SetActive(true);
+                 }},
                 false, false);
 }
 
@@ -104,8 +107,8 @@ void InventorySnapshotManager::HandleModelLoaded(engine::SceneObject& model,
   Render(*args);
   if (args->live) {
     if (args->autoRotate) MakeContainer(model, *args);
-    args->liveSubscription = context->events.Subscribe<EngineUpdateEvent>(
-        this, [this, args] { LiveFrame(*args); });
+    args->liveSubscription =
+        context->events.Subscribe<EngineUpdateEvent>(this, [this, args] { LiveFrame(*args); });
   } else if (!InventoryDeveloperSettings::snapshotsDebugMode) {
     model.SetActive(false);
     model.Destroy();
@@ -143,8 +146,7 @@ void InventorySnapshotManager::FinishRender(InventoryItemSnapshotArgs& args) {
     args.liveSubscription.Dispose();
     return;
   }
-  if (!InventoryDeveloperSettings::snapshotsDebugMode)
-    cachedShots_[args.item->Id] = args.texture;
+  if (!InventoryDeveloperSettings::snapshotsDebugMode) cachedShots_[args.item->Id] = args.texture;
 }
 
 void InventorySnapshotManager::LiveFrame(InventoryItemSnapshotArgs& args) {

@@ -74,7 +74,8 @@ class InventorySnapshotManager final : public SharedObjectWithDisposeFlagCheck {
   void OnDispose() override;
 
  private:
-  void HandleModelLoaded(engine::SceneObject& model, std::shared_ptr<InventoryItemSnapshotArgs> args,
+  void HandleModelLoaded(engine::SceneObject& model,
+                         std::shared_ptr<InventoryItemSnapshotArgs> args,
                          Ref<engine::RawImage> image, Callback callback);
   void MakeContainer(engine::SceneObject& model, InventoryItemSnapshotArgs& args);
   void Render(InventoryItemSnapshotArgs& args);

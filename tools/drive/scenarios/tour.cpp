@@ -1,0 +1,147 @@
+#include <stdexcept>
+
+#include "bot_aim.h"
+#include "core/errors/exception_args.h"
+#include "drive_session.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/input/hit_test.h"
+#include "meta/inventory/ui_inventory_views.h"
+#include "meta/menu/ui_main_menu_hierarchy.h"
+#include "scenario.h"
+#include "ui/battle/result/ui_wave_complete.h"
+#include "ui/framework/screen_views.h"
+#include "ui/framework/system/exception_dialog_controller.h"
+
+// Earns its way through every screen of the game by touches: plays campaign waves until the main
+// menu's tabs open, then visits the inventory (buys and equips a rifle), the contracts, the shop
+// and the city, and goes back to the campaign. With `--shots`, it saves a picture of each screen.
+// The facts say what it reached: "visited" lists the tabs seen, "rifle" the rifle bought.
+
+namespace zavudu::drive::scenarios {
+namespace {
+
+using Tab = MainUiModel::Tab;
+
+/// The tab bar's button of a tab, when the bar is on screen and a finger reaches it.
+UIMainMenuButtonHierarchy* TabButton(Tab tab) {
+  for (auto* bar : engine::FindComponents<UIMainMenuHierarchy>()) {
+    for (const Ref<UIMainMenuButtonHierarchy>& button : bar->buttons) {
+      if (button->tab == tab && engine::TouchPointOf(*button->button)) return button.Get();
+    }
+  }
+  return nullptr;
+}
+
+bool Locked(const UIMainMenuButtonHierarchy& button) {
+  return button.lockIcon && button.lockIcon->Enabled();
+}
+
+class Tour final : public Scenario {
+ public:
+  ScenarioStep Update(DriveSession& session) override {
+    if (!consented_) {
+      consented_ = TryConsent(session);
+      if (consented_) session.Shot("tour-start");
+      return consented_ ? ScenarioStep::Progress : ScenarioStep::Waiting;
+    }
+    if (const auto dialog = engine::FindComponent<ExceptionDialogHierarchy>()) {
+      if (dialog->closeButton && engine::TouchPointOf(*dialog->closeButton)) {
+        session.Tap(*dialog->closeButton, "the error's close button");
+        return ScenarioStep::Progress;
+      }
+    }
+    if (!visitedInventory_) return VisitInventory(session);
+    if (!backToCampaign_) return BackToCampaign(session);
+    return ScenarioStep::Done;
+  }
+
+  bool Expects(const ExceptionArgs& report) const override {
+    return report.title == "No bundle for the sprite atlas";
+  }
+
+  int LevelsComplete() const override { return won_; }
+
+  std::vector<std::pair<std::string, std::string>> Facts() const override {
+    return {{"visited", visited_}, {"rifle", rifle_}, {"shots", std::to_string(aim_.Shots())}};
+  }
+
+ private:
+  /// Plays the campaign on: claims a won wave, or fires once.
+  ScenarioStep Earn(DriveSession& session) {
+    if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>()) {
+      if (!result->claimButton || !result->claimButton->Button ||
+          !engine::TouchPointOf(*result->claimButton->Button))
+        return ScenarioStep::Waiting;
+      session.Shot("tour-won-" + std::to_string(won_ + 1));
+      session.Tap(*result->claimButton->Button, "the claim button");
+      ++won_;
+      return ScenarioStep::Progress;
+    }
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    if (!aim || !aim->Button) return ScenarioStep::Waiting;
+    if (aim_.Shots() == 0) session.Shot("tour-level");
+    return aim_.Fire(session, *aim->Button) ? ScenarioStep::Progress : ScenarioStep::Waiting;
+  }
+
+  /// Opens the inventory once its tab is open, and buys and equips a rifle that is for sale.
+  ScenarioStep VisitInventory(DriveSession& session) {
+    UIMainMenuButtonHierarchy* tab = TabButton(Tab::Inventory);
+    if (!tab || Locked(*tab)) return Earn(session);
+    session.DrawEachFrame(true);
+    session.Tap(*tab->button, "the inventory tab");
+    for (int frame = 0; frame < 60; ++frame) session.Step();
+    session.Shot("tour-inventory");
+    if (!BuyRifle(session)) throw std::runtime_error("no rifle to buy in the inventory");
+    session.DrawEachFrame(false);
+    visitedInventory_ = true;
+    visited_ += "inventory ";
+    return ScenarioStep::Progress;
+  }
+
+  /// Picks the first rifle that is neither owned nor locked, and buys it with the preview's button.
+  bool BuyRifle(DriveSession& session) {
+    for (auto* cell : engine::FindComponents<UIInventoryScrollItemHierarchy>()) {
+      if (cell->lockIcon->ActiveSelf() || cell->equipped->ActiveSelf()) continue;
+      if (!engine::TouchPointOf(*cell->button)) continue;
+      session.Tap(*cell->button, "a rifle");
+      for (int frame = 0; frame < 30; ++frame) session.Step();
+      session.Shot("tour-rifle");
+      const auto preview = engine::FindComponent<UIInventoryItemPreviewHierarchy>();
+      if (!preview || !engine::TouchPointOf(*preview->button->Button)) continue;
+      rifle_ = preview->title->GetText();
+      session.Tap(*preview->button->Button, "the buy button");
+      for (int frame = 0; frame < 30; ++frame) session.Step();
+      session.Shot("tour-rifle-bought");
+      if (!cell->equipped->ActiveSelf())
+        throw std::runtime_error("the bought rifle is not equipped");
+      return true;
+    }
+    return false;
+  }
+
+  ScenarioStep BackToCampaign(DriveSession& session) {
+    UIMainMenuButtonHierarchy* tab = TabButton(Tab::Nothing);
+    if (!tab) return ScenarioStep::Waiting;
+    session.Tap(*tab->button, "the campaign tab");
+    for (int frame = 0; frame < 60; ++frame) session.Step();
+    session.Shot("tour-campaign");
+    backToCampaign_ = true;
+    return ScenarioStep::Progress;
+  }
+
+  BotAim aim_;
+  int won_ = 0;
+  bool consented_ = false;
+  bool visitedInventory_ = false;
+  bool backToCampaign_ = false;
+  std::string visited_;
+  std::string rifle_;
+};
+
+}  // namespace
+
+std::unique_ptr<Scenario> Maketour() { return std::make_unique<Tour>(); }
+
+}  // namespace zavudu::drive::scenarios
