@@ -99,6 +99,7 @@ DriveResult DriveSession::Run() {
     }
   } catch (const std::exception& error) {
     result.failure = error.what();
+    Shot(options_.scenario + "-failure");
   }
   TakeUnexpectedReports();
   SaveClock();

@@ -38,11 +38,6 @@ class Boot final : public Scenario {
     return ScenarioStep::Progress;
   }
 
-  /// The packaged content has no sprite atlas yet, which its load task reports.
-  bool Expects(const ExceptionArgs& report) const override {
-    return report.title == "No bundle for the sprite atlas";
-  }
-
   std::vector<std::pair<std::string, std::string>> Facts() const override {
     return {{"consent", consent_}};
   }

@@ -1,7 +1,5 @@
 #include <stdexcept>
 
-#include "bot_aim.h"
-#include "core/errors/exception_args.h"
 #include "drive_session.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
@@ -9,10 +7,9 @@
 #include "engine/ui/input/hit_test.h"
 #include "meta/inventory/ui_inventory_views.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
+#include "player/wave_player.h"
 #include "scenario.h"
-#include "ui/battle/result/ui_wave_complete.h"
 #include "ui/framework/screen_views.h"
-#include "ui/framework/system/exception_dialog_controller.h"
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
 // menu's tabs open, then visits the inventory (buys and equips a rifle), the contracts, the shop
@@ -41,54 +38,23 @@ bool Locked(const UIMainMenuButtonHierarchy& button) {
 class Tour final : public Scenario {
  public:
   ScenarioStep Update(DriveSession& session) override {
-    if (!consented_) {
-      consented_ = TryConsent(session);
-      if (consented_) session.Shot("tour-start");
-      return consented_ ? ScenarioStep::Progress : ScenarioStep::Waiting;
-    }
-    if (const auto dialog = engine::FindComponent<ExceptionDialogHierarchy>()) {
-      if (dialog->closeButton && engine::TouchPointOf(*dialog->closeButton)) {
-        session.Tap(*dialog->closeButton, "the error's close button");
-        return ScenarioStep::Progress;
-      }
-    }
+    if (!player_.Consented()) return player_.Play(session);
     if (!visitedInventory_) return VisitInventory(session);
     if (!backToCampaign_) return BackToCampaign(session);
     return ScenarioStep::Done;
   }
 
-  bool Expects(const ExceptionArgs& report) const override {
-    return report.title == "No bundle for the sprite atlas";
-  }
-
-  int LevelsComplete() const override { return won_; }
+  int LevelsComplete() const override { return player_.Won(); }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
-    return {{"visited", visited_}, {"rifle", rifle_}, {"shots", std::to_string(aim_.Shots())}};
+    return {{"visited", visited_}, {"rifle", rifle_}, {"shots", std::to_string(player_.Shots())}};
   }
 
  private:
-  /// Plays the campaign on: claims a won wave, or fires once.
-  ScenarioStep Earn(DriveSession& session) {
-    if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>()) {
-      if (!result->claimButton || !result->claimButton->Button ||
-          !engine::TouchPointOf(*result->claimButton->Button))
-        return ScenarioStep::Waiting;
-      session.Shot("tour-won-" + std::to_string(won_ + 1));
-      session.Tap(*result->claimButton->Button, "the claim button");
-      ++won_;
-      return ScenarioStep::Progress;
-    }
-    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    if (!aim || !aim->Button) return ScenarioStep::Waiting;
-    if (aim_.Shots() == 0) session.Shot("tour-level");
-    return aim_.Fire(session, *aim->Button) ? ScenarioStep::Progress : ScenarioStep::Waiting;
-  }
-
   /// Opens the inventory once its tab is open, and buys and equips a rifle that is for sale.
   ScenarioStep VisitInventory(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Inventory);
-    if (!tab || Locked(*tab)) return Earn(session);
+    if (!tab || Locked(*tab)) return player_.Play(session);
     session.DrawEachFrame(true);
     session.Tap(*tab->button, "the inventory tab");
     for (int frame = 0; frame < 60; ++frame) session.Step();
@@ -131,9 +97,7 @@ class Tour final : public Scenario {
     return ScenarioStep::Progress;
   }
 
-  BotAim aim_;
-  int won_ = 0;
-  bool consented_ = false;
+  WavePlayer player_;
   bool visitedInventory_ = false;
   bool backToCampaign_ = false;
   std::string visited_;
