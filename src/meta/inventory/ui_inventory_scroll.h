@@ -66,6 +66,10 @@ class UIInventoryScrollController final : public DisposableList {
   Event<UIInventoryScrollItemController&> OnItemSelected;
   UIInventoryScrollItemController* SelectedItem = nullptr;
 
+ protected:
+  /// The cells go with the controller, since the view outlives the level that made them.
+  void OnDispose() override { Clear(); }
+
  private:
   void Clear();
   void ItemClickHandler(UIInventoryScrollItemController& item);

@@ -54,15 +54,18 @@ class Tour final : public Scenario {
   /// Opens the inventory once its tab is open, and buys and equips a rifle that is for sale.
   ScenarioStep VisitInventory(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Inventory);
-    if (!tab || Locked(*tab)) return player_.Play(session);
+    if (!tab || Locked(*tab) || player_.Won() == lastLook_) return player_.Play(session);
+    lastLook_ = player_.Won();
     session.DrawEachFrame(true);
     session.Tap(*tab->button, "the inventory tab");
     for (int frame = 0; frame < 60; ++frame) session.Step();
-    session.Shot("tour-inventory");
-    if (!BuyRifle(session)) throw std::runtime_error("no rifle to buy in the inventory");
+    session.Shot("tour-inventory-" + std::to_string(lastLook_));
+    visitedInventory_ = BuyRifle(session);
     session.DrawEachFrame(false);
-    visitedInventory_ = true;
-    visited_ += "inventory ";
+    if (visitedInventory_) visited_ += "inventory ";
+    // Without a rifle for sale yet, the campaign earns the next one.
+    else if (GoToCampaign(session))
+      session.Shot("tour-back-" + std::to_string(lastLook_));
     return ScenarioStep::Progress;
   }
 
@@ -75,7 +78,10 @@ class Tour final : public Scenario {
       for (int frame = 0; frame < 30; ++frame) session.Step();
       session.Shot("tour-rifle");
       const auto preview = engine::FindComponent<UIInventoryItemPreviewHierarchy>();
-      if (!preview || !engine::TouchPointOf(*preview->button->Button)) continue;
+      // A rifle that the player cannot afford yet is greyed out.
+      if (!preview || !preview->button->Button->Interactable() ||
+          !engine::TouchPointOf(*preview->button->Button))
+        continue;
       rifle_ = preview->title->GetText();
       session.Tap(*preview->button->Button, "the buy button");
       for (int frame = 0; frame < 30; ++frame) session.Step();
@@ -88,16 +94,23 @@ class Tour final : public Scenario {
   }
 
   ScenarioStep BackToCampaign(DriveSession& session) {
-    UIMainMenuButtonHierarchy* tab = TabButton(Tab::Nothing);
-    if (!tab) return ScenarioStep::Waiting;
-    session.Tap(*tab->button, "the campaign tab");
-    for (int frame = 0; frame < 60; ++frame) session.Step();
+    if (!GoToCampaign(session)) return ScenarioStep::Waiting;
     session.Shot("tour-campaign");
     backToCampaign_ = true;
     return ScenarioStep::Progress;
   }
 
+  static bool GoToCampaign(DriveSession& session) {
+    UIMainMenuButtonHierarchy* tab = TabButton(Tab::Nothing);
+    if (!tab) return false;
+    session.Tap(*tab->button, "the campaign tab");
+    for (int frame = 0; frame < 60; ++frame) session.Step();
+    return true;
+  }
+
   WavePlayer player_;
+  /// The wins counted when the inventory was last looked at.
+  int lastLook_ = -1;
   bool visitedInventory_ = false;
   bool backToCampaign_ = false;
   std::string visited_;
