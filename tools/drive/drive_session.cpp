@@ -139,6 +139,10 @@ void DriveSession::Shot(const std::string& name) {
   engine::WriteFileAtomically(options_.shots + "/" + name + ".png", display_->Capture().ToPng());
 }
 
+void DriveSession::DrawEachFrame(bool on) {
+  if (display_) display_->SetDrawing(on);
+}
+
 int64_t DriveSession::Frame() const { return engine_->Frame().count; }
 
 void DriveSession::HandleReport(ExceptionArgs args) {
