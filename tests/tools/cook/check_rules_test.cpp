@@ -161,5 +161,16 @@ TEST_F(CheckRulesTest, EachShelfSellsOneItemAndEachWeaponTabHasADefault) {
                           HasSubstr("shelves.json:11: its inventory tab 2 has no default item")));
 }
 
+TEST_F(CheckRulesTest, RowsThatTheCodePlaysByIdAreThere) {
+  Author({{"tables/audio.json", R"({
+    "sound_groups": [{"id": 1}, {"id": 4}, {"id": 5}, {"id": 7}, {"id": 8}, {"id": 10}, {"id": 14},
+                     {"id": 15}, {"id": 21}, {"id": 23}, {"id": 25}],
+    "music": [{"id": 1}, {"id": 3}]
+  })"}});
+  EXPECT_THAT(Faults(), ElementsAre(HasSubstr("audio.json:4: the game asks for \"music\" row 2"),
+                                    HasSubstr("audio.json:2: the game asks for \"sound_groups\" "
+                                              "row 24, which is missing")));
+}
+
 }  // namespace
 }  // namespace zavudu::testing
