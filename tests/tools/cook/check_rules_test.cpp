@@ -61,6 +61,17 @@ TEST_F(CheckRulesTest, ALevelSceneNamesWhatItLacksOrPutsTooFar) {
   EXPECT_THAT(faults, Not(fault("no Environment")));
 }
 
+TEST_F(CheckRulesTest, EachStandOfARunToPointLevelHasItsOwnViews) {
+  Author(
+      {{"bundles/bioms/yard/yard.scene.json",
+        Level(R"(, {"name": "Near", "components": {"CoverConfig": {"order": 1, "anchors": "Views"}},
+                       "children": [{"name": "Views", "components": {"CameraViewAnchors": {
+                         "Forward": "F", "Left": "F", "Right": "F", "Top": "F", "Bottom": "F"}},
+                         "children": [{"name": "F", "children": [{}]}]}]},
+                      {"name": "Far", "components": {"CoverConfig": {"order": 2}}})")}});
+  EXPECT_THAT(Faults(), ElementsAre(HasSubstr("the stand \"yard/Far\" has no view anchors")));
+}
+
 TEST_F(CheckRulesTest, AScenePlacesOnlyMobsThatTheTableHas) {
   Author({{"tables/mobs.json", R"({"zavudu_mobs": [{"id": 5, "title": null}]})"},
           {"bundles/bioms/yard/yard.scene.json",
