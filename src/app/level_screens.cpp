@@ -36,7 +36,7 @@ void RegisterAimElements(UIManager& manager, engine::SceneObject& view) {
 
 }  // namespace
 
-void RegisterLevelScreens(Context& level, const LevelArgs&) {
+void RegisterLevelScreens(Context& level, const LevelArgs& args) {
   Ref<engine::SceneObject>& view = LevelScreensView();
   if (!view) {
     const auto screens = engine::Resources().Find<engine::Template>("ui/battle/level_screens");
@@ -47,7 +47,7 @@ void RegisterLevelScreens(Context& level, const LevelArgs&) {
   const Ref<UIManager> manager = level.GetSharedObject<UIManager>();
   manager->RegisterFoundElements(*view);
   RegisterAimElements(*manager, *view);
-  RegisterHudElements(*manager, *view);
+  RegisterHudElements(*manager, *view, args);
 }
 
 }  // namespace zavudu
