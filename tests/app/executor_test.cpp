@@ -31,7 +31,7 @@ class ExecutorTest : public GameTest {
     const bool loaded =
         StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); }, 600);
     for (const ExceptionArgs& report : TakeReports()) {
-      EXPECT_EQ(report.title, "No bundle for the sprite atlas") << report.ToString();
+      ADD_FAILURE() << report.ToString();
     }
     return loaded;
   }

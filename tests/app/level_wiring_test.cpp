@@ -26,7 +26,7 @@ class LevelWiringTest : public GameTest {
     ASSERT_TRUE(
         StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); }, 600));
     for (const ExceptionArgs& report : TakeReports()) {
-      EXPECT_EQ(report.title, "No bundle for the sprite atlas") << report.ToString();
+      ADD_FAILURE() << report.ToString();
     }
   }
 };

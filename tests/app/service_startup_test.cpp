@@ -50,7 +50,7 @@ class ServiceStartupTest : public GameTest {
     EXPECT_TRUE(Permanent()->TryGetSharedObject<SessionTimeTracker>());
     EXPECT_TRUE(Permanent()->TryGetSharedObject<GameSettingsManager>());
     for (const ExceptionArgs& report : TakeReports()) {
-      EXPECT_EQ(report.title, "No bundle for the sprite atlas") << report.ToString();
+      ADD_FAILURE() << report.ToString();
     }
   }
 };

@@ -137,6 +137,7 @@ TEST_F(CookTablesTest, CheckPlacesEveryFaultThatBuildWorksAround) {
   std::vector<::testing::Matcher<std::string>> places;
   for (int line = 2; line <= 9; ++line)
     places.push_back(StartsWith(fmt::format("tables/a.json:{}: ", line)));
+  places.push_back(StartsWith("tables/a.json:9: there is no \"sprite_atlases\" row 1"));
   for (const char* place : {"bundles/item_model/gun/gun.object.json:2: ", "bundles/guns/a: ",
                             "resources/a.object.json:1: ", "scale_tables/hp.csv:3: "}) {
     places.push_back(StartsWith(place));

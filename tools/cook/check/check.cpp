@@ -1,5 +1,7 @@
 #include "cook/check/check.h"
 
+#include "assets/sprites/sprite_atlas_controller.h"
+#include "cook/check/inventory_rules.h"
 #include "cook/check/mob_rules.h"
 #include "cook/check/scene_rules.h"
 #include "cook/check/table_rules.h"
@@ -90,6 +92,23 @@ void CheckIcons(CookedData& data) {
   }
 }
 
+/// The game loads atlas 1 at start-up, and reads the time it was made from its bundle's name. A
+/// table of atlases without its row 1 is named with the settings tables.
+void CheckProjectAtlas(CookedData& data) {
+  const AuthoredTable* sprites = FindTable(data.tables, "sprites");
+  const AuthoredTable* atlases = FindTable(data.tables, "sprite_atlases");
+  if (!atlases || atlases->rows.empty()) {
+    if (sprites && !sprites->rows.empty())
+      data.problems.Add(sprites->rows.front().source, "there is no \"sprite_atlases\" row 1");
+    return;
+  }
+  for (const AuthoredRow& row : atlases->rows) {
+    const DataNode* bundle = row.cooked.Find("bundle");
+    if (row.id == 1 && !(bundle && ReadAtlasStamp(bundle->AsText())))
+      data.problems.Add(row.source, "atlas 1 needs a bundle, whose name carries a stamp");
+  }
+}
+
 void CheckScaleTable(const std::string& path, std::string_view csv, Problems& problems) {
   int number = 0;
   for (const std::string& line : Split(csv, '\n')) {
@@ -119,9 +138,11 @@ void Check(CookedData& data) {
     CheckScope(scope, data.scopes.front(), data.problems);
   }
   CheckIcons(data);
+  CheckProjectAtlas(data);
   CheckLevelScenes(data);
   CheckRows(data);
   CheckMobs(data);
+  CheckInventory(data);
   for (const auto& [path, csv] : data.scaleTables) CheckScaleTable(path, csv, data.problems);
 }
 

@@ -7,11 +7,17 @@ namespace {
 
 /// The tables that the game reads as their row with id 1, and the atlases, whose row 1 is the
 /// default atlas.
-constexpr std::string_view kSettingsTables[] = {
-    "sprite_atlases",        "collision_fx_settings",  "common_ads_settings",
-    "mob_graphics_settings", "three_chests",           "universal_statistics_settings",
-    "zavudu_audio_settings", "zavudu_shared_settings", "zavudu_shooting_settings",
-    "zavudu_ui_settings"};
+constexpr std::string_view kSettingsTables[] = {"sprite_atlases",
+                                                "collision_fx_settings",
+                                                "common_ads_settings",
+                                                "mob_graphics_settings",
+                                                "player_energy_settings",
+                                                "three_chests",
+                                                "universal_statistics_settings",
+                                                "zavudu_audio_settings",
+                                                "zavudu_shared_settings",
+                                                "zavudu_shooting_settings",
+                                                "zavudu_ui_settings"};
 
 /// The stat whose default is a mob's size.
 constexpr int32_t kSizeStat = 18;

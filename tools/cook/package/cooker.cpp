@@ -1,5 +1,6 @@
 #include "cook/package/cooker.h"
 
+#include "cook/package/atlases.h"
 #include "cook/package/conversion.h"
 #include "cook/package/manifest.h"
 #include "cook/package/stamp.h"
@@ -70,6 +71,7 @@ class Cooker {
 
   void CookAssets() {
     data_.scopes = ReadScopes(options_.dataFolder);
+    PackAtlases(data_.scopes, cache_);
     Convert(data_.scopes, Stage::Assets, cache_);
     std::vector<Scope> scopes = data_.scopes;
     Convert(scopes, Stage::Scenes, cache_);

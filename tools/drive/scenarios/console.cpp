@@ -46,9 +46,7 @@ class Console final : public Scenario {
     return ScenarioStep::Done;
   }
 
-  bool Expects(const ExceptionArgs& report) const override {
-    return report.title == "No bundle for the sprite atlas" || report.title == "Open";
-  }
+  bool Expects(const ExceptionArgs& report) const override { return report.title == "Open"; }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
     return {{"console", run_}, {"levels", levels_}};
