@@ -39,7 +39,9 @@ constexpr engine::ScreenSize kPhone{540, 960};
 
 class HudLevelDrawing : public GameTest {
  protected:
-  HudLevelDrawing() : display_(kPhone) { display_.SetDrawing(false); }
+  explicit HudLevelDrawing(engine::ScreenSize size = kPhone) : size_(size), display_(size) {
+    display_.SetDrawing(false);
+  }
 
   /// Started, consented, and playing the first level with its mobs loaded.
   void PlayFirstLevel() {
@@ -76,13 +78,38 @@ class HudLevelDrawing : public GameTest {
     const engine::Image picture = display_.Capture();
     if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
       engine::WriteFileAtomically(
-          Format("{0}/{1}-{2}x{3}.png", folder, name, kPhone.width, kPhone.height),
-          picture.ToPng());
+          Format("{0}/{1}-{2}x{3}.png", folder, name, size_.width, size_.height), picture.ToPng());
   }
 
+  engine::ScreenSize size_;
   engine::OffscreenDisplay display_;
   Ref<MobsManager> mobs_;
 };
+
+/// The same on a wider and a taller screen.
+class HudLevelSizes : public HudLevelDrawing,
+                      public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  HudLevelSizes() : HudLevelDrawing(GetParam()) {}
+};
+
+TEST_P(HudLevelSizes, TheHudKeepsToItsCornersOnOtherScreens) {
+  PlayFirstLevel();
+  for (const char* id : {ZavuduUiUiElement::Health, ZavuduUiUiElement::Bullets,
+                         ZavuduUiUiElement::EnemyCompas, ZavuduUiUiElement::EnemyList,
+                         ZavuduUiUiElement::LevelObjective, ZavuduUiUiElement::RestartLevelButton})
+    Show(id);
+  display_.SetDrawing(true);
+  Step();
+  Draw("hud_level_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudLevelSizes,
+                         ::testing::Values(engine::ScreenSize{900, 960},
+                                           engine::ScreenSize{540, 1200}),
+                         [](const auto& info) {
+                           return Format("{0}x{1}", info.param.width, info.param.height);
+                         });
 
 TEST_F(HudLevelDrawing, TheFirstLevelShowsItsHudAndAnEnemyPortraitIsRenderedLive) {
   PlayFirstLevel();
