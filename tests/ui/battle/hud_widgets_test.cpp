@@ -29,6 +29,7 @@
 #include "ui/battle/hud/ui_damage_indicator.h"
 #include "ui/battle/hud/ui_enemy_list.h"
 #include "ui/battle/hud/ui_player_health.h"
+#include "ui/battle/hud/ui_player_shields.h"
 #include "ui/battle/hud/ui_restart_level.h"
 #include "ui/battle/register_ui_battle.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -183,6 +184,30 @@ TEST_F(HudWidgets, TheHealthBarShowsLossesAndTheHeartBreaksBeforeAFatalHit) {
   StepSeconds(3);
   EXPECT_FLOAT_EQ(view.deathFader->Alpha(), 1);
   EXPECT_EQ(view.killedText->GetText(), "Knocked out!");
+}
+
+TEST_F(HudWidgets, TheShieldBadgeGrowsWithItsTier) {
+  engine::SceneObject& screen = Open("ui/battle/hud_health");
+  UIPlayerShieldsHierarchy& badge =
+      *screen.GetComponentInChildren<UIPlayerShieldsHierarchy>(engine::Inactive::Include);
+  UIPlayerShieldsController shields(badge);
+  struct Case {
+    int32_t value;
+    std::vector<bool> parts;  // base1 base2 fg1 fg2 fg3 fg4 wings
+    size_t colour;
+  };
+  for (const Case& each : {Case{0, {1, 0, 0, 0, 0, 0, 0}, 0}, Case{12, {1, 0, 1, 0, 0, 0, 1}, 1},
+                           Case{18, {1, 0, 0, 1, 0, 0, 1}, 2}, Case{25, {0, 1, 0, 0, 1, 0, 0}, 4},
+                           Case{40, {0, 1, 0, 0, 0, 1, 0}, 4}}) {
+    shields.SetValueWithState(each.value);
+    std::vector<bool> parts;
+    for (const auto& part :
+         {badge.base1, badge.base2, badge.fg1, badge.fg2, badge.fg3, badge.fg4, badge.wings})
+      parts.push_back(part->Enabled());
+    EXPECT_EQ(parts, each.parts) << each.value;
+    EXPECT_EQ(badge.shieldsValue->GetText(), std::to_string(each.value));
+    EXPECT_EQ(badge.base1->GetColor(), badge.colors[each.colour]) << each.value;
+  }
 }
 
 TEST_F(HudWidgets, TheRestartWindowFreezesTheLevelAndItsCancelAndCloseButtonsHideIt) {
