@@ -9,6 +9,7 @@
 #include "ui/battle/chapters/ui_chapter_start.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/chapters/ui_chapters_map_scroll.h"
+#include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_panel.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
@@ -42,6 +43,7 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
               UIStageCompleteAnimatorHierarchy, UIChapterStartHiearchy, UIAimHierarchy>();
   catalog
       .Add<UIChaptersMapHierarchy, UIChaptersMapScrollCellHierarchy, UIChaptersMapScrollCellView>();
+  catalog.Add<UIThreeChestsHierarchy, UIThreeChestsItemHierarchy>();
   catalog.Add<UIHeroSelectionHierarchy, UIHeroPanelHierarchy, UIHeroSelectionStatHierarchy>();
 }
 
