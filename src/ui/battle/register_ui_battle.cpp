@@ -4,6 +4,8 @@
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
 #include "ui/battle/aim/ui_aim_controller.h"
+#include "ui/battle/aim/ui_bullets_controller.h"
+#include "ui/battle/aim/ui_crosshair_controller.h"
 #include "ui/battle/chapters/marlo_loading_game_state.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
@@ -14,6 +16,7 @@
 #include "ui/battle/heroes/ui_hero_panel.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/heroes/ui_hero_selection_stat.h"
+#include "ui/battle/hud/register_ui_hud.h"
 #include "ui/battle/money/resource_widget.h"
 #include "ui/battle/result/ui_stage_complete_animator.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -32,6 +35,7 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIChapterStartController>();
   registry.Add<IUIInitializer, UIChaptersMapController>();
   registry.Add<IUIInitializer, UIHeroSelectionController>();
+  RegisterUiHud(registry);
 }
 
 void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
@@ -45,6 +49,8 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
       .Add<UIChaptersMapHierarchy, UIChaptersMapScrollCellHierarchy, UIChaptersMapScrollCellView>();
   catalog.Add<UIThreeChestsHierarchy, UIThreeChestsItemHierarchy>();
   catalog.Add<UIHeroSelectionHierarchy, UIHeroPanelHierarchy, UIHeroSelectionStatHierarchy>();
+  catalog.Add<UICrosshairHierarchy, UIBulletsHierarchy, UIBulletHierarchy>();
+  RegisterUiHudComponents(catalog);
 }
 
 void RegisterUiBattleTasks(engine::BehaviourCatalog& trees) { trees.Add<MarloLoadingGameState>(); }
