@@ -22,6 +22,9 @@
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/battle/rewards/ui_level_rewards_controller.h"
+#include "ui/battle/waves/ui_level_start_widgets.h"
+#include "ui/battle/waves/ui_levels_progress.h"
+#include "ui/battle/waves/ui_levels_progress_views.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/battle/waves/ui_wave_start_widget.h"
 
@@ -35,6 +38,12 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIChapterStartController>();
   registry.Add<IUIInitializer, UIChaptersMapController>();
   registry.Add<IUIInitializer, UIHeroSelectionController>();
+  registry.Add<IUIInitializer, UILevelsProgressController>();
+  registry.Add<IUIInitializer, UILevelStartWidgetsController>();
+  registry.Add<UILevelsProgressView, UICampaignLevelsProgressView>(
+      {.id = static_cast<int>(GameStateEnum::Campaign)});
+  registry.Add<UILevelsProgressView, UIContractsLevelsProgressView>(
+      {.id = static_cast<int>(GameStateEnum::Contract)});
   RegisterUiHud(registry);
 }
 
@@ -48,6 +57,8 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
   catalog
       .Add<UIChaptersMapHierarchy, UIChaptersMapScrollCellHierarchy, UIChaptersMapScrollCellView>();
   catalog.Add<UIThreeChestsHierarchy, UIThreeChestsItemHierarchy>();
+  catalog.Add<UILevelsProgressHierarchy, UILevelsProgressLevelMarkerHierarchy,
+              UILevelStartWidgetsHierarchy>();
   catalog.Add<UIHeroSelectionHierarchy, UIHeroPanelHierarchy, UIHeroSelectionStatHierarchy>();
   catalog.Add<UICrosshairHierarchy, UIBulletsHierarchy, UIBulletHierarchy>();
   RegisterUiHudComponents(catalog);
