@@ -17,6 +17,7 @@
 #include "model/schema/shop_models.h"
 #include "model/shop/offer_commands.h"
 #include "model/store/shared_model_manager.h"
+#include "shop/header/ui_flying_icons_controller.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "shop/offer_window/ui_offer_buttons_controller.h"
 #include "shop/offer_window/ui_offers_window.h"
@@ -278,6 +279,49 @@ TEST_F(ShopScreens, TheOfferButtonsFollowTheActiveOffersBySortAndCloseUpWhenOneI
   Step();
   EXPECT_EQ(Text(row, "Offer1/Title"), "CITY");
   EXPECT_FALSE(row.Find("Offer2")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+TEST_F(ShopScreens, TheHeadersPlusOpensTheShopAtTheCurrencysItem) {
+  EnterLevel();
+  Header()->SetActive(true);
+  Header()->SetState(HeaderResourcesStateEnum::Common);
+  Step();
+  const Ref<ResourceWidgetController> coins = Header()->TryGetWidget(kCoins);
+  engine::Button& add = *coins->hierarchy->AddButton;
+  ASSERT_TRUE(add.Object().ActiveInHierarchy());
+  engine::testing::Tap(add);
+  EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(), MainUiModel::Tab::Shop);
+  // Over the shop the header asks for no plus.
+  OpenShop();
+  EXPECT_FALSE(add.Object().ActiveSelf());
+}
+
+TEST_F(ShopScreens, AtMostTenIconsFlyAndTheLastLandsAfterTwoSeconds) {
+  EnterLevel();
+  const auto icons = Ui()->TryGetElement<UIFlyingIconsController>(UiUiElement::FlyingIcons);
+  bool called = false;
+  icons->Send({.count = 25, .callback = Action(&*Header(), [&called] { called = true; })});
+  // Icon k leaves at 0.1 k seconds: all ten are out after 0.95 s.
+  StepSeconds(0.95);
+  const auto flying = [&] {
+    int count = 0;
+    for (auto* icon : icons->Hierarchy().Object().GetComponentsInChildren<UIFlyingIconHierarchy>(
+             engine::Inactive::Include))
+      count += icon->Object().ActiveSelf();
+    return count;
+  };
+  EXPECT_EQ(flying(), 10);
+  StepSeconds(1.1);
+  EXPECT_EQ(flying(), 0);
+  EXPECT_FALSE(called);
+  StepSeconds(0.1);
+  EXPECT_TRUE(called);
 }
 
 }  // namespace
