@@ -22,6 +22,7 @@
 #include "shop/offer_window/ui_offer_buttons_controller.h"
 #include "shop/offer_window/ui_offers_window.h"
 #include "shop/offers/zavudu_offers_manager.h"
+#include "shop/subscriptions/ui_zavudu_subscription_rewards_window.h"
 #include "shop/widgets/shop_widget_constructor.h"
 #include "shop/window/ui_shop_inner_item_constructor.h"
 #include "shop/window/ui_shop_window.h"
@@ -204,6 +205,10 @@ TEST_P(ShopScreensLook, TheShopTheOfferAndTheHeaderFitTheWindow) {
   Give(kCoins, 1250);
   OpenShop();
   Draw("shop");
+  TapInSlot(10, "Buy");
+  StepSeconds(1.0);
+  Draw("shop-flying");
+  StepSeconds(1.5);
   Shop()->ScrollTo(4);
   StepSeconds(0.5);
   Draw("shop-pass");
@@ -215,6 +220,20 @@ TEST_P(ShopScreensLook, TheShopTheOfferAndTheHeaderFitTheWindow) {
   offers->PresentNow(*offers->TryGetOffer(1));
   StepSeconds(0.5);
   Draw("offer");
+  offers->OnOfferClose();
+  Step(40);
+
+  // The pass's daily reward, as a subscriber sees it.
+  const auto rewards = Ui()->TryGetElement<UIZavuduSubscriptionRewardsWindow>(
+      ZavuduUiUiElement::SubscriptionRewardsWindow);
+  rewards->SetActive(true);
+  StepSeconds(0.5);
+  Draw("pass-reward");
+  EXPECT_EQ(Text(rewards->Hierarchy().Object(), "Window/Frame/Ribbon/Title"), "Sharpshooter pass");
+  rewards->SetActive(false);
+  Step(40);
+  offers->PresentNow(*offers->TryGetOffer(1));
+  StepSeconds(0.5);
   // Every text is inside its card: nothing runs off the screen.
   for (auto* text :
        Offers()->Widget()->Hierarchy().Object().GetComponentsInChildren<engine::Text>()) {
