@@ -120,5 +120,44 @@ TEST_F(CheckRulesTest, WalkersRunByRootMotionAndHeadShotsNeedTheHeadsOwnCollider
                                               "collider must sit on \"Base HumanHead\" itself")));
 }
 
+TEST_F(CheckRulesTest, AHostileMobShootsOneProjectileAtSomeSpeedAndHasABehaviour) {
+  Author({{"tables/mobs.json", R"({
+    "moments": [{"id": 7, "tech_title": "contact"}, {"id": 8, "tech_title": "projectile"}],
+    "effects": [{"id": 1, "moment": 7, "scale": 1}, {"id": 5, "moment": 8, "scale": 1}],
+    "game_stats": [{"id": 17, "title": null}], "mob_types": [{"id": 2}, {"id": 4}], "mob_behavior": [{"id": 1}],
+    "item": [{"id": 1, "title": null, "item_stats": [{"stat": 17, "value": 40}]},
+             {"id": 2, "title": null, "item_fx": [5]}],
+    "zavudu_mobs": [
+      {"id": 11, "mob_type": 2, "behavior": 1, "title": null, "zavudu_mob_items": [1], "zavudu_mob_effects": [{"effect": 5}, {"effect": 1}]},
+      {"id": 12, "mob_type": 2, "title": null, "zavudu_mob_items": [2], "zavudu_mob_effects": [{"effect": 5}]},
+      {"id": 13, "mob_type": 4, "title": null}]
+  })"}});
+  EXPECT_THAT(Faults(), ElementsAre(HasSubstr("mobs.json:9: a hostile mob without a \"behavior\""),
+                                    HasSubstr("mobs.json:9: a hostile mob hurts through exactly "
+                                              "one \"projectile\" effect, and it has 2"),
+                                    HasSubstr("mobs.json:9: its items give it no projectile "
+                                              "speed")));
+}
+
+TEST_F(CheckRulesTest, EachShelfSellsOneItemAndEachWeaponTabHasADefault) {
+  Author({{"tables/shelves.json", R"({
+    "bonus_element_type": [{"id": 1, "tech_title": "item"}, {"id": 2, "tech_title": "money"}],
+    "bonus": [{"id": 1, "bonus_elements": [{"type": 1, "object": "5"}]},
+              {"id": 2, "bonus_elements": [{"type": 1, "object": "5"}, {"type": 1, "object": "6"}]},
+              {"id": 3, "bonus_elements": [{"type": 2, "object": "1"}]}],
+    "inventory_tab": [{"id": 1, "title": null, "new_item_text": null, "new_item_description": null},
+                      {"id": 2, "title": null, "new_item_text": null, "new_item_description": null}],
+    "inventory_item": [{"id": 1, "bonus": 1, "inventory_tab": 1, "default_item": 1},
+                       {"id": 2, "bonus": 2, "inventory_tab": 2},
+                       {"id": 3, "bonus": 3, "inventory_tab": 2}],
+    "weapon_types": [{"id": 1, "inventory_tab": 1}, {"id": 2, "inventory_tab": 2},
+                     {"id": 3, "inventory_tab": 2}]
+  })"}});
+  EXPECT_THAT(Faults(),
+              ElementsAre(HasSubstr("shelves.json:9: its bonus must yield exactly one item"),
+                          HasSubstr("shelves.json:10: its bonus must yield exactly one item"),
+                          HasSubstr("shelves.json:11: its inventory tab 2 has no default item")));
+}
+
 }  // namespace
 }  // namespace zavudu::testing

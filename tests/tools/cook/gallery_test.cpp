@@ -32,10 +32,12 @@ constexpr const char* kPoses[] = {"idle", "aim",   "fire",  "reload", "run",
 /// wears. In the game the body hangs on the rig's bones; here each plays the clip.
 Exhibit Character(std::string name, std::string pose, double seconds, std::string body,
                   std::string right, std::string left = "", std::string hat = "", int turn = 205,
-                  float size = 1) {
+                  float size = 1, std::string mask = "") {
   std::string anchors;
-  for (const auto& [anchor, model] :
-       {std::pair{"rightWeaponAnchor", right}, {"leftWeaponAnchor", left}, {"hatAnchor", hat}}) {
+  for (const auto& [anchor, model] : {std::pair{"rightWeaponAnchor", right},
+                                      {"leftWeaponAnchor", left},
+                                      {"hatAnchor", hat},
+                                      {"headShotAnchor", mask}}) {
     if (model.empty()) continue;
     if (!anchors.empty()) anchors += ", ";
     anchors += fmt::format(R"("{}": {{"children": [{{"include": "{}"}}]}})", anchor, model);
@@ -88,6 +90,12 @@ const std::vector<Exhibit>& Exhibits() {
       Character("enemy_shield", "idle", 0.5, "enemy_shield", "pistol_right", "", "hat_visor"),
       Character("boss_warlord", "idle", 0.5, "boss_warlord", "machine_gun", "", "hat_crown", 205,
                 1.35f),
+      Character("outfit_desert", "aim", 0.5, "outfit_desert", "carbine", "", "", 205, 1,
+                "mask_bandana"),
+      Character("outfit_snow", "idle", 0.5, "outfit_snow", "storm_gun", "", "", 205, 1,
+                "mask_goggles"),
+      Character("mask_fox", "idle", 0.5, "hero_scout", "pistol_gold_right", "pistol_gold_left", "",
+                160, 1, "mask_fox"),
       Character("hero_heavy_reload", "reload", 0.5, "hero_heavy", "machine_gun"),
       Character("enemy_runner_cover", "cover", 0.5, "enemy_runner", "pistol_right", "pistol_left"),
       Character("enemy_gunner_death", "death", 1.5, "enemy_gunner", "rifle", "", "hat_beret", 235),

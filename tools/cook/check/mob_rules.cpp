@@ -5,6 +5,8 @@
 #include "cook/tables/authored_tables.h"
 #include "engine/physics/collider.h"
 #include "engine/templates/template.h"
+#include "tables/ids/battle_ids.h"
+#include "tables/ids/stat_ids.h"
 
 namespace zavudu::cook {
 namespace {
@@ -60,10 +62,94 @@ void CheckHeadCollider(const Scope& scope, const std::string& path, engine::Scen
         PlaceError(scope, path, fmt::format("the head collider must sit on \"{}\" itself", kHead)));
 }
 
+/// A cooked integer column; 0 when it is absent.
+int64_t Number(const AuthoredRow& row, std::string_view column) {
+  const engine::DataNode* value = row.cooked.Find(column);
+  return value && value->IsNumber() ? value->AsInteger() : 0;
+}
+
+template <class Visit>
+void ForEachRow(const CookedData& data, std::string_view table, Visit visit) {
+  if (const AuthoredTable* found = FindTable(data.tables, table)) {
+    for (const AuthoredRow& row : found->rows) visit(row);
+  }
+}
+
+/// The value under `key`, or the type's zero.
+template <class Map>
+typename Map::mapped_type Lookup(const Map& map, int64_t key) {
+  const auto found = map.find(key);
+  return found == map.end() ? typename Map::mapped_type() : found->second;
+}
+
+/// What a mob carries that the checks of its attack read.
+struct Arsenal {
+  /// The items of each mob, and the projectile effects of each mob and item.
+  std::map<int64_t, std::vector<int64_t>> itemsOf;
+  std::map<int64_t, int> projectilesOfMob, projectilesOfItem;
+  /// The projectile speed, stat 17, that each item adds.
+  std::map<int64_t, double> speedOf;
+};
+
+Arsenal ReadArsenal(const CookedData& data) {
+  int64_t projectileMoment = -1;
+  ForEachRow(data, "moments", [&](const AuthoredRow& row) {
+    const engine::DataNode* title = row.cooked.Find("tech_title");
+    if (title && title->AsText() == "projectile") projectileMoment = row.id;
+  });
+  std::set<int64_t> projectiles;
+  ForEachRow(data, "effects", [&](const AuthoredRow& row) {
+    if (Number(row, "moment") == projectileMoment) projectiles.insert(row.id);
+  });
+  Arsenal arsenal;
+  ForEachRow(data, "zavudu_mob_effects", [&](const AuthoredRow& row) {
+    arsenal.projectilesOfMob[Number(row, "mob")] += projectiles.contains(Number(row, "effect"));
+  });
+  ForEachRow(data, "item_fx", [&](const AuthoredRow& row) {
+    arsenal.projectilesOfItem[Number(row, "item")] += projectiles.contains(Number(row, "fx"));
+  });
+  ForEachRow(data, "zavudu_mob_items", [&](const AuthoredRow& row) {
+    arsenal.itemsOf[Number(row, "mob")].push_back(Number(row, "item"));
+  });
+  ForEachRow(data, "item_stats", [&](const AuthoredRow& row) {
+    const engine::DataNode* value = row.cooked.Find("value");
+    if (Number(row, "stat") == GameStats::ProjectileSpeed && value)
+      arsenal.speedOf[Number(row, "item")] += value->AsNumber();
+  });
+  return arsenal;
+}
+
+/// A plain enemy or a boss hurts only through the one projectile that each shot launches, which
+/// flies at its projectile speed; without a behaviour it stands still.
+void CheckHostileMobs(CookedData& data) {
+  const Arsenal arsenal = ReadArsenal(data);
+  ForEachRow(data, "zavudu_mobs", [&](const AuthoredRow& row) {
+    const int64_t type = Number(row, "mob_type");
+    if (type != ZavuduContentMobTypes::Common && type != ZavuduContentMobTypes::Boss) return;
+    if (!row.cooked.Find("behavior"))
+      data.problems.Add(row.source, "a hostile mob without a \"behavior\" stands still");
+    int projectiles = Lookup(arsenal.projectilesOfMob, row.id);
+    double speed = 0;
+    for (const int64_t item : Lookup(arsenal.itemsOf, row.id)) {
+      projectiles += Lookup(arsenal.projectilesOfItem, item);
+      speed += Lookup(arsenal.speedOf, item);
+    }
+    if (projectiles != 1)
+      data.problems.Add(row.source, fmt::format("a hostile mob hurts through exactly one "
+                                                "\"projectile\" effect, and it has {}",
+                                                projectiles));
+    if (speed <= 0)
+      data.problems.Add(row.source,
+                        "its items give it no projectile speed (stat 17), so its "
+                        "shots never land");
+  });
+}
+
 }  // namespace
 
 void CheckMobs(CookedData& data) {
   CheckRootMotion(data);
+  CheckHostileMobs(data);
   for (const Scope& scope : data.scopes) {
     if (scope.kind != "item_model") continue;
     ScopeSource source(scope, data.scopes.front());
