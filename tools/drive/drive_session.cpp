@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,7 @@ DriveResult DriveSession::Run() {
 }
 
 void DriveSession::Step() {
+  if (options_.dieAtFrame > 0 && Frame() + 1 >= options_.dieAtFrame) raise(SIGKILL);
   const auto started = std::chrono::steady_clock::now();
   engine_->Step();
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
