@@ -74,7 +74,7 @@ void RegisterGameComponents() {
   RegisterAiTasks(trees);
   RegisterShootingComponents(catalog, trees);
   RegisterMenuComponents(catalog);
-  RegisterCityComponents(catalog);
+  RegisterCityComponents(catalog, trees);
   RegisterUiBattleComponents(catalog);
   RegisterUiBattleTasks(trees);
   RegisterShopViews(catalog);

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
+#include "meta/menu/menu_elements.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "ui/battle/aim/ui_aim_button_controller.h"
 #include "ui/battle/aim/ui_aim_controller.h"
@@ -48,9 +49,10 @@ void RegisterLevelScreens(Context& level, const LevelArgs&) {
   const Ref<UIManager> manager = level.GetSharedObject<UIManager>();
   manager->RegisterFoundElements(*view);
   RegisterAimElements(*manager, *view);
-  RegisterHudElements(*manager, *view);
   if (const auto header = manager->TryGetElement<UIHeaderResourcesController>())
     header->StartingState = HeaderResourcesStateEnum::Common;
+  RegisterHudElements(*manager, *view);
+  RegisterMenuElements(*manager, *view);
 }
 
 }  // namespace zavudu

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/storage/local_data.h"
 #include "engine/backend/offscreen_display.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
+#include "foundation/time/duration_text.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_commands.h"
@@ -15,9 +17,12 @@
 #include "model/schema/shop_models.h"
 #include "model/shop/offer_commands.h"
 #include "model/store/shared_model_manager.h"
+#include "shop/header/ui_flying_icons_controller.h"
 #include "shop/header/ui_header_resources_controller.h"
+#include "shop/offer_window/ui_offer_buttons_controller.h"
 #include "shop/offer_window/ui_offers_window.h"
 #include "shop/offers/zavudu_offers_manager.h"
+#include "shop/subscriptions/ui_zavudu_subscription_rewards_window.h"
 #include "shop/widgets/shop_widget_constructor.h"
 #include "shop/window/ui_shop_inner_item_constructor.h"
 #include "shop/window/ui_shop_window.h"
@@ -200,6 +205,10 @@ TEST_P(ShopScreensLook, TheShopTheOfferAndTheHeaderFitTheWindow) {
   Give(kCoins, 1250);
   OpenShop();
   Draw("shop");
+  TapInSlot(10, "Buy");
+  StepSeconds(1.0);
+  Draw("shop-flying");
+  StepSeconds(1.5);
   Shop()->ScrollTo(4);
   StepSeconds(0.5);
   Draw("shop-pass");
@@ -211,6 +220,20 @@ TEST_P(ShopScreensLook, TheShopTheOfferAndTheHeaderFitTheWindow) {
   offers->PresentNow(*offers->TryGetOffer(1));
   StepSeconds(0.5);
   Draw("offer");
+  offers->OnOfferClose();
+  Step(40);
+
+  // The pass's daily reward, as a subscriber sees it.
+  const auto rewards = Ui()->TryGetElement<UIZavuduSubscriptionRewardsWindow>(
+      ZavuduUiUiElement::SubscriptionRewardsWindow);
+  rewards->SetActive(true);
+  StepSeconds(0.5);
+  Draw("pass-reward");
+  EXPECT_EQ(Text(rewards->Hierarchy().Object(), "Window/Frame/Ribbon/Title"), "Sharpshooter pass");
+  rewards->SetActive(false);
+  Step(40);
+  offers->PresentNow(*offers->TryGetOffer(1));
+  StepSeconds(0.5);
   // Every text is inside its card: nothing runs off the screen.
   for (auto* text :
        Offers()->Widget()->Hierarchy().Object().GetComponentsInChildren<engine::Text>()) {
@@ -226,6 +249,99 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ShopScreensLook,
                          [](const auto& info) {
                            return Format("{0}x{1}", info.param.width, info.param.height);
                          });
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+TEST_F(ShopScreens, TheOfferButtonsFollowTheActiveOffersBySortAndCloseUpWhenOneIsBought) {
+  EnterLevel();
+  const auto buttons =
+      Ui()->TryGetElement<UIOfferButtonsController>(ZavuduUiUiElement::OfferButtons);
+  ASSERT_TRUE(buttons);
+  Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
+  Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
+  buttons->SetActive(true);
+  StepSeconds(1.1);
+  engine::SceneObject& row = buttons->Hierarchy().Object();
+  EXPECT_EQ(Text(row, "Offer1/Title"), "STARTER");
+  EXPECT_EQ(Text(row, "Offer2/Title"), "CITY");
+  EXPECT_FALSE(row.Find("Offer3")->ActiveSelf());
+  EXPECT_TRUE(row.Find("Offer1/Sale")->ActiveSelf());
+  // The discount started with the offer and counts down on its button.
+  EXPECT_NE(Text(row, "Offer1/Countdown/Label"), TimeUtils::GetTimeLeft(0, true));
+
+  // The city pack shown on its own is not its offer: nothing is remembered as seen.
+  const Ref<ZavuduOffersManager> offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  offers->PresentNow(Permanent()->content->Get<ShopItemsEntry>(2));
+  Step(40);
+  ASSERT_TRUE(Offers()->IsActive());
+  EXPECT_FALSE(LocalData::GetValueSafe("OFFER_SEEN_2", false));
+  offers->OnOfferClose();
+  Step(40);
+
+  // The row belongs to the level's own HUD, which the closed window handed back.
+  buttons->SetActive(true);
+  Step();
+  engine::testing::Tap(*row.Find("Offer1/Button")->GetComponent<engine::Button>());
+  Step(40);
+  ASSERT_EQ(Windows()->CurrentWindow(), 1);
+  ASSERT_TRUE(Offers()->Widget());
+  Give(kCoins, 400);
+  engine::SceneObject& card = Offers()->Widget()->Hierarchy().Object();
+  engine::testing::Tap(*card.Find("Card/Buy")->GetComponent<engine::Button>());
+  StepSeconds(2.5);
+  EXPECT_EQ(Windows()->CurrentWindow(), 0);
+  buttons->SetActive(true);
+  Step();
+  EXPECT_EQ(Text(row, "Offer1/Title"), "CITY");
+  EXPECT_FALSE(row.Find("Offer2")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+TEST_F(ShopScreens, TheHeadersPlusOpensTheShopAtTheCurrencysItem) {
+  EnterLevel();
+  Header()->SetActive(true);
+  Header()->SetState(HeaderResourcesStateEnum::Common);
+  Step();
+  const Ref<ResourceWidgetController> coins = Header()->TryGetWidget(kCoins);
+  engine::Button& add = *coins->hierarchy->AddButton;
+  ASSERT_TRUE(add.Object().ActiveInHierarchy());
+  engine::testing::Tap(add);
+  EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(), MainUiModel::Tab::Shop);
+  // Over the shop the header asks for no plus.
+  OpenShop();
+  EXPECT_FALSE(add.Object().ActiveSelf());
+}
+
+TEST_F(ShopScreens, AtMostTenIconsFlyAndTheLastLandsAfterTwoSeconds) {
+  EnterLevel();
+  const auto icons = Ui()->TryGetElement<UIFlyingIconsController>(UiUiElement::FlyingIcons);
+  bool called = false;
+  icons->Send({.count = 25, .callback = Action(&*Header(), [&called] { called = true; })});
+  // Icon k leaves at 0.1 k seconds: all ten are out after 0.95 s.
+  StepSeconds(0.95);
+  const auto flying = [&] {
+    int count = 0;
+    for (auto* icon : icons->Hierarchy().Object().GetComponentsInChildren<UIFlyingIconHierarchy>(
+             engine::Inactive::Include))
+      count += icon->Object().ActiveSelf();
+    return count;
+  };
+  EXPECT_EQ(flying(), 10);
+  StepSeconds(1.1);
+  EXPECT_EQ(flying(), 0);
+  EXPECT_FALSE(called);
+  StepSeconds(0.1);
+  EXPECT_TRUE(called);
+}
 
 }  // namespace
 }  // namespace zavudu::testing

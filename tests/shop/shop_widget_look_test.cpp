@@ -9,6 +9,7 @@
 #include "engine/files/files.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/templates/template.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "foundation/text/format.h"
 #include "foundation/time/duration_text.h"
 #include "foundation/time/time_utils.h"
@@ -106,6 +107,12 @@ TEST_F(ShopWidgetLook, TheDailyPackShowsItsRewardPriceAndWait) {
   EXPECT_EQ(running.Find("Label")->GetComponent<engine::Text>()->GetText(),
             TimeUtils::GetTimeLeft(5400, true));
   EXPECT_FALSE(view.Object().Find("Buy")->GetComponent<engine::CanvasGroup>()->Interactable());
+  // The waiting button is greyed, and takes its own colour back when the wait is over.
+  const engine::Color own = engine::Color::White();
+  EXPECT_NE(view.Object().Find("Buy")->GetComponent<engine::UiImage>()->GetColor(), own);
+  SetNow(20'000 * TimeUtils::SECONDS_IN_ONE_DAY);
+  Step(70);
+  EXPECT_EQ(view.Object().Find("Buy")->GetComponent<engine::UiImage>()->GetColor(), own);
 }
 
 }  // namespace

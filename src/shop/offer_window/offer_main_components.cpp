@@ -26,13 +26,12 @@ void MarkSeen(const ZavuduOffersManager& offers, const char* prefix) {
   if (!LocalData::GetValueSafe(key, false)) LocalData::SetValue(key, true);
 }
 
+/// The widget's root view of that type; a missing one is reported with `error`.
 template <class View>
-Ref<View> FindView(ShopWidgetConstructor& master, const char* component) {
+Ref<View> FindView(ShopWidgetConstructor& master, const char* error) {
   const Ref<View> view =
       master.HasView() ? master.Hierarchy().Object().GetComponent<View>() : nullptr;
-  if (!view)
-    Exc::Report(ExcMap::RUNTIME_ERROR,
-                std::string("Failed to init ") + component + ": hierarchy missing");
+  if (!view) Exc::Report(ExcMap::RUNTIME_ERROR, error);
   return view;
 }
 
@@ -46,7 +45,8 @@ Action CloseHandler(const Ref<ZavuduOffersManager>& offers, Tracked& owner) {
 
 UIZavuduOfferMainComponent::UIZavuduOfferMainComponent(ShopWidgetConstructor& master)
     : master_(&master) {
-  hierarchy_ = FindView<UIZavuduOfferMainHierarchy>(master, "UIZavuduOfferMainComponent");
+  hierarchy_ = FindView<UIZavuduOfferMainHierarchy>(
+      master, "Failed to init UIZavuduOfferMainComponent: hierarchy missing");
   if (!hierarchy_) return;
   offersManager_ = master.GetContext().GetSharedObject<ZavuduOffersManager>();
   const Ref<UILabeledButton>& close = hierarchy_->closeButton;
@@ -69,8 +69,8 @@ void UIZavuduOfferMainComponent::SendFlyingIcons(int32_t bonusIndex, Action call
 
 UIZavuduSubscriptionMainComponent::UIZavuduSubscriptionMainComponent(ShopWidgetConstructor& master)
     : master_(&master) {
-  hierarchy_ =
-      FindView<UIZavuduSubscriptionMainHierarchy>(master, "UIZavuduSubscriptionMainComponent");
+  hierarchy_ = FindView<UIZavuduSubscriptionMainHierarchy>(
+      master, "Failed to init UIZavuduSubscriptionMainComponent: hierarchy missing");
   if (!hierarchy_) return;
   offersManager_ = master.GetContext().GetSharedObject<ZavuduOffersManager>();
   AddDisposable(std::make_unique<CloseButtonController>(

@@ -19,6 +19,7 @@ class UIOfferButtonsController final : public UIElementControllerOf<UIOfferButto
   ~UIOfferButtonsController() override;
 
   std::string ElementId() const override;
+  const UIOfferButtonsHierarchy& Hierarchy() const { return *hierarchy_; }
 
  protected:
   void OnInit() override;

@@ -27,6 +27,7 @@
 #include "ui/battle/waves/ui_levels_progress_views.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/battle/waves/ui_wave_start_widget.h"
+#include "ui/battle/weapons/ui_try_weapon.h"
 
 namespace zavudu {
 
@@ -39,6 +40,7 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIChaptersMapController>();
   registry.Add<IUIInitializer, UIHeroSelectionController>();
   registry.Add<IUIInitializer, UILevelsProgressController>();
+  registry.Add<IUIInitializer, UITryWeaponController>();
   registry.Add<IUIInitializer, UILevelStartWidgetsController>();
   registry.Add<UILevelsProgressView, UICampaignLevelsProgressView>(
       {.id = static_cast<int>(GameStateEnum::Campaign)});
@@ -56,7 +58,7 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
               UIStageCompleteAnimatorHierarchy, UIChapterStartHiearchy, UIAimHierarchy>();
   catalog
       .Add<UIChaptersMapHierarchy, UIChaptersMapScrollCellHierarchy, UIChaptersMapScrollCellView>();
-  catalog.Add<UIThreeChestsHierarchy, UIThreeChestsItemHierarchy>();
+  catalog.Add<UIThreeChestsHierarchy, UIThreeChestsItemHierarchy, UITryWeaponHierarchy>();
   catalog.Add<UILevelsProgressHierarchy, UILevelsProgressLevelMarkerHierarchy,
               UILevelStartWidgetsHierarchy>();
   catalog.Add<UIHeroSelectionHierarchy, UIHeroPanelHierarchy, UIHeroSelectionStatHierarchy>();
