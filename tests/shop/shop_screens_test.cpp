@@ -54,6 +54,7 @@ class ShopScreens : public GameTest {
     const Ref<GDPRController> consent = Permanent()->TryGetSharedObject<GDPRController>();
     engine::testing::Tap(*consent->Hierarchy()->toggle);
     engine::testing::Tap(*consent->Hierarchy()->acceptButton);
+    ASSERT_TRUE(PassChapterStart());
     ASSERT_TRUE(StepUntil([this] { return bool(Shop()); }, 1200));
     Step(30);
   }

@@ -20,7 +20,8 @@ namespace {
 std::string trace;
 
 /// What each level does up to its first idle frame.
-constexpr const char* kLevelStart = "Services PlayerLoadingGameState Start Hud0 Allow ";
+constexpr const char* kLevelStart =
+    "Services MarloLoadingGameState PlayerLoadingGameState Start Hud0 Allow ";
 
 /// Stands in for a state whose real form drives the services of the mobs and shooting folders.
 template <class Self>
@@ -29,7 +30,25 @@ class Recorder : public GameStateBase {
   void Start() override { trace += engine::TypeName<Self>() + " "; }
 };
 
+class MarloLoadingGameState final : public Recorder<MarloLoadingGameState> {};
 class PlayerLoadingGameState final : public Recorder<PlayerLoadingGameState> {};
+
+// A city's steps, which these levels never reach.
+class BuildGameState final : public GameStateBase {
+ public:
+  void Fields(engine::FieldList& fields) override { fields.Require("phase", phase_); }
+
+ private:
+  engine::SharedInt phase_;
+};
+class TryCollectIncomeGameState final : public GameStateBase {
+ public:
+  void Fields(engine::FieldList& fields) override { fields.Require("waitTime", waitTime_); }
+
+ private:
+  engine::SharedFloat waitTime_;
+};
+class OpenAlbumGameState final : public GameStateBase {};
 class WinGameState final : public Recorder<WinGameState> {};
 class DefeatGameState final : public Recorder<DefeatGameState> {};
 class PlayerKillGameState final : public Recorder<PlayerKillGameState> {};
@@ -105,6 +124,7 @@ class GameStateTreeTest : public ModelTest {
     trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
     trees.Add<ShootingAimGameState, WeaponReloadingGameState, SetHudState, SetAllowAimTask>();
     trees.Add<RunToPointSetCameraGameState, RunToPointGameState>();
+    trees.Add<MarloLoadingGameState, BuildGameState, TryCollectIncomeGameState, OpenAlbumGameState>();
     for (const char* name : {"ZavuduGameStates.tree.json", "_ZavuduLevelReactions.tree.json"}) {
       WriteResource(name, ReadDataFile(name));
     }

@@ -51,6 +51,7 @@ class CityLevelTest : public GameTest {
       engine::testing::Tap(*screen->toggle);
       engine::testing::Tap(*screen->acceptButton);
     }
+    ASSERT_TRUE(PassChapterStart());
     ASSERT_TRUE(StepUntil([this] { return Playing(); }, 3600));
     Commands().Add(AddMoneyCommand{.Id = kBricks, .Value = bricks});
     CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);

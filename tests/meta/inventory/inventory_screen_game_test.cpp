@@ -41,6 +41,7 @@ class InventoryScreenGameTest : public GameTest {
     const Ref<GDPRController> consent = Permanent()->TryGetSharedObject<GDPRController>();
     engine::testing::Tap(*consent->Hierarchy()->toggle);
     engine::testing::Tap(*consent->Hierarchy()->acceptButton);
+    ASSERT_TRUE(PassChapterStart());
     ASSERT_TRUE(StepUntil([this] { return bool(Inventory()); }, 1200));
     for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
   }

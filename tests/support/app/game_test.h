@@ -30,6 +30,9 @@ class GameTest : public engine::testing::EngineTest {
   Ref<Context> Permanent() { return executor_->Permanent(); }
 
   std::vector<ExceptionArgs> TakeReports();
+  /// For a newcomer, whose first wave waits behind the chapters map: closes an error dialog that
+  /// covers the map, then plays the current chapter from it. False when no map came.
+  bool PassChapterStart(int frames = 3000);
 
  private:
   void EndGame();

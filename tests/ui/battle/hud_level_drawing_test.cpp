@@ -45,6 +45,7 @@ class HudLevelDrawing : public GameTest {
     Step();
     engine::testing::Tap(*consent->toggle);
     engine::testing::Tap(*consent->acceptButton);
+    ASSERT_TRUE(PassChapterStart());
     ASSERT_TRUE(StepUntil([this] { return LevelLoaded(); }, 3000));
     for (const ExceptionArgs& report : TakeReports())
       EXPECT_EQ(report.title, "No bundle for the sprite atlas") << report.ToString();
