@@ -78,8 +78,9 @@ class ShopScreens : public GameTest {
   void Give(int32_t money, int32_t value) { Run(AddMoneyCommand{.Id = money, .Value = value}); }
   int32_t Balance(int32_t money) { return MoneyUtils::GetValue(Model(), money); }
 
+  /// As the main menu's shop tab opens it, over whatever window is open.
   void OpenShop() {
-    Windows()->OpenWindow(kShopWindow);
+    Windows()->OpenWindow(kShopWindow, true);
     Step(40);
   }
   /// The shop slot of that shop item.
@@ -107,6 +108,7 @@ namespace {
 TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderWaitsForTheIcons) {
   EnterLevel();
   Give(kCoins, 1000);
+  StepSeconds(1.1);
   OpenShop();
   ASSERT_TRUE(Shop()->IsActive());
   EXPECT_EQ(Text(SlotView(10), "Title"), "Ticket bundle");
@@ -202,6 +204,9 @@ class ShopScreensLook : public ShopScreens,
 
 TEST_P(ShopScreensLook, TheShopTheOfferAndTheHeaderFitTheWindow) {
   EnterLevel();
+  Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
+  StepSeconds(1.1);
+  Draw("level");
   Give(kCoins, 1250);
   OpenShop();
   Draw("shop");
