@@ -5,6 +5,7 @@
 #include "core/storage/local_data.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -346,6 +347,25 @@ TEST_F(ShopScreens, AtMostTenIconsFlyAndTheLastLandsAfterTwoSeconds) {
   EXPECT_FALSE(called);
   StepSeconds(0.1);
   EXPECT_TRUE(called);
+}
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+TEST_F(ShopScreens, TheDailyGiftSpendsATicketAndWaitsForMidnight) {
+  EnterLevel();
+  Give(kTickets, 1);
+  OpenShop();
+  EXPECT_EQ(Text(SlotView(12), "Watch/Label"), "Get");
+  TapInSlot(12, "Watch");
+  EXPECT_EQ(Balance(kTickets), 0);
+  EXPECT_EQ(Balance(kCoins), 100);
+  StepSeconds(2.5);
+  EXPECT_TRUE(SlotView(12).Find("Timer/Running")->ActiveSelf());
+  EXPECT_FALSE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
 }
 
 }  // namespace
