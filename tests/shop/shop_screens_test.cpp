@@ -30,7 +30,6 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "ui/battle/money/resource_widget.h"
-#include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -102,8 +101,9 @@ class ShopScreens : public GameTest {
 namespace zavudu::testing {
 namespace {
 
-TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderWaitsForTheIcons) {
+TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderShowsWhatThePlayerHas) {
   EnterLevel();
+  // Earned while the header was hidden: the shop's header shows it when the shop opens.
   Give(kCoins, 1000);
   StepSeconds(1.1);
   OpenShop();
@@ -118,11 +118,7 @@ TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderWaitsForTheIcons) {
   EXPECT_EQ(Balance(kCoins), 700);
   EXPECT_EQ(Balance(kTickets), 3);
   StepSeconds(2.5);
-  // The bought tickets flew in; the coins spent wait for the shop to close.
   EXPECT_EQ(Header()->TryGetWidget(kTickets)->CurrentValue(), 3);
-  EXPECT_EQ(coins->CurrentValue(), 1000);
-  Windows()->CloseWindow();
-  Step(5);
   EXPECT_EQ(coins->CurrentValue(), 700);
 }
 
@@ -263,9 +259,9 @@ TEST_F(ShopScreens, TheOfferButtonsFollowTheActiveOffersBySortAndCloseUpWhenOneI
   const auto buttons =
       Ui()->TryGetElement<UIOfferButtonsController>(ZavuduUiUiElement::OfferButtons);
   ASSERT_TRUE(buttons);
+  buttons->SetActive(true);
   Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
   Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
-  buttons->SetActive(true);
   StepSeconds(1.1);
   engine::SceneObject& row = buttons->Hierarchy().Object();
   EXPECT_EQ(Text(row, "Offer1/Title"), "STARTER");
