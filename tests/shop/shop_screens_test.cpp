@@ -5,6 +5,7 @@
 #include "core/storage/local_data.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -29,7 +30,6 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "ui/battle/money/resource_widget.h"
-#include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -49,13 +49,8 @@ class ShopScreens : public GameTest {
   /// Started, consent given, and the first level's screens registered.
   void EnterLevel() {
     StartGame();
-    ASSERT_TRUE(
-        StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); }, 600));
-    const Ref<GDPRController> consent = Permanent()->TryGetSharedObject<GDPRController>();
-    engine::testing::Tap(*consent->Hierarchy()->toggle);
-    engine::testing::Tap(*consent->Hierarchy()->acceptButton);
-    ASSERT_TRUE(PassChapterStart());
-    ASSERT_TRUE(StepUntil([this] { return bool(Shop()); }, 1200));
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Shop() && Playing(); }));
     Step(30);
   }
 
@@ -79,8 +74,9 @@ class ShopScreens : public GameTest {
   void Give(int32_t money, int32_t value) { Run(AddMoneyCommand{.Id = money, .Value = value}); }
   int32_t Balance(int32_t money) { return MoneyUtils::GetValue(Model(), money); }
 
+  /// As the main menu's shop tab opens it, over whatever window is open.
   void OpenShop() {
-    Windows()->OpenWindow(kShopWindow);
+    Windows()->OpenWindow(kShopWindow, true);
     Step(40);
   }
   /// The shop slot of that shop item.
@@ -105,9 +101,11 @@ class ShopScreens : public GameTest {
 namespace zavudu::testing {
 namespace {
 
-TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderWaitsForTheIcons) {
+TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderShowsWhatThePlayerHas) {
   EnterLevel();
+  // Earned while the header was hidden: the shop's header shows it when the shop opens.
   Give(kCoins, 1000);
+  StepSeconds(1.1);
   OpenShop();
   ASSERT_TRUE(Shop()->IsActive());
   EXPECT_EQ(Text(SlotView(10), "Title"), "Ticket bundle");
@@ -120,11 +118,7 @@ TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderWaitsForTheIcons) {
   EXPECT_EQ(Balance(kCoins), 700);
   EXPECT_EQ(Balance(kTickets), 3);
   StepSeconds(2.5);
-  // The bought tickets flew in; the coins spent wait for the shop to close.
   EXPECT_EQ(Header()->TryGetWidget(kTickets)->CurrentValue(), 3);
-  EXPECT_EQ(coins->CurrentValue(), 1000);
-  Windows()->CloseWindow();
-  Step(5);
   EXPECT_EQ(coins->CurrentValue(), 700);
 }
 
@@ -203,6 +197,9 @@ class ShopScreensLook : public ShopScreens,
 
 TEST_P(ShopScreensLook, TheShopTheOfferAndTheHeaderFitTheWindow) {
   EnterLevel();
+  Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
+  StepSeconds(1.1);
+  Draw("level");
   Give(kCoins, 1250);
   OpenShop();
   Draw("shop");
@@ -262,9 +259,9 @@ TEST_F(ShopScreens, TheOfferButtonsFollowTheActiveOffersBySortAndCloseUpWhenOneI
   const auto buttons =
       Ui()->TryGetElement<UIOfferButtonsController>(ZavuduUiUiElement::OfferButtons);
   ASSERT_TRUE(buttons);
+  buttons->SetActive(true);
   Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
   Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
-  buttons->SetActive(true);
   StepSeconds(1.1);
   engine::SceneObject& row = buttons->Hierarchy().Object();
   EXPECT_EQ(Text(row, "Offer1/Title"), "STARTER");
@@ -342,6 +339,25 @@ TEST_F(ShopScreens, AtMostTenIconsFlyAndTheLastLandsAfterTwoSeconds) {
   EXPECT_FALSE(called);
   StepSeconds(0.1);
   EXPECT_TRUE(called);
+}
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+TEST_F(ShopScreens, TheDailyGiftSpendsATicketAndWaitsForMidnight) {
+  EnterLevel();
+  Give(kTickets, 1);
+  OpenShop();
+  EXPECT_EQ(Text(SlotView(12), "Watch/Label"), "Get");
+  TapInSlot(12, "Watch");
+  EXPECT_EQ(Balance(kTickets), 0);
+  EXPECT_EQ(Balance(kCoins), 100);
+  StepSeconds(2.5);
+  EXPECT_TRUE(SlotView(12).Find("Timer/Running")->ActiveSelf());
+  EXPECT_FALSE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
 }
 
 }  // namespace

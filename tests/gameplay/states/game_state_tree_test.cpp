@@ -20,8 +20,7 @@ namespace {
 std::string trace;
 
 /// What each level does up to its first idle frame.
-constexpr const char* kLevelStart =
-    "Services MarloLoadingGameState PlayerLoadingGameState Start Hud0 Allow ";
+constexpr const char* kLevelStart = "Services PlayerLoadingGameState Start Hud0 Allow ";
 
 /// Stands in for a state whose real form drives the services of the mobs and shooting folders.
 template <class Self>
@@ -30,25 +29,7 @@ class Recorder : public GameStateBase {
   void Start() override { trace += engine::TypeName<Self>() + " "; }
 };
 
-class MarloLoadingGameState final : public Recorder<MarloLoadingGameState> {};
 class PlayerLoadingGameState final : public Recorder<PlayerLoadingGameState> {};
-
-// A city's steps, which these levels never reach.
-class BuildGameState final : public GameStateBase {
- public:
-  void Fields(engine::FieldList& fields) override { fields.Require("phase", phase_); }
-
- private:
-  engine::SharedInt phase_;
-};
-class TryCollectIncomeGameState final : public GameStateBase {
- public:
-  void Fields(engine::FieldList& fields) override { fields.Require("waitTime", waitTime_); }
-
- private:
-  engine::SharedFloat waitTime_;
-};
-class OpenAlbumGameState final : public GameStateBase {};
 class WinGameState final : public Recorder<WinGameState> {};
 class DefeatGameState final : public Recorder<DefeatGameState> {};
 class PlayerKillGameState final : public Recorder<PlayerKillGameState> {};
@@ -113,6 +94,25 @@ class InstantWiring final : public ILevelWiring {
   void PlayPlayerDeath(Context&) override {}
 };
 
+// The tree also names tasks of the campaign's screens and of the city, which live on floors above
+// this one and are tested there; here they succeed at once.
+class MarloLoadingGameState final : public GameStateBase {};
+class BuildGameState final : public GameStateBase {
+ public:
+  void Fields(engine::FieldList& fields) override { fields.Require("phase", phase_); }
+
+ private:
+  engine::SharedVariable<int> phase_;
+};
+class TryCollectIncomeGameState final : public GameStateBase {
+ public:
+  void Fields(engine::FieldList& fields) override { fields.Require("waitTime", waitTime_); }
+
+ private:
+  engine::SharedVariable<float> waitTime_;
+};
+class OpenAlbumGameState final : public GameStateBase {};
+
 class GameStateTreeTest : public ModelTest {
  protected:
   GameStateTreeTest() {
@@ -124,7 +124,8 @@ class GameStateTreeTest : public ModelTest {
     trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
     trees.Add<ShootingAimGameState, WeaponReloadingGameState, SetHudState, SetAllowAimTask>();
     trees.Add<RunToPointSetCameraGameState, RunToPointGameState>();
-    trees.Add<MarloLoadingGameState, BuildGameState, TryCollectIncomeGameState, OpenAlbumGameState>();
+    trees.Add<MarloLoadingGameState, BuildGameState, TryCollectIncomeGameState,
+              OpenAlbumGameState>();
     for (const char* name : {"ZavuduGameStates.tree.json", "_ZavuduLevelReactions.tree.json"}) {
       WriteResource(name, ReadDataFile(name));
     }

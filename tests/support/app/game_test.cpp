@@ -4,9 +4,12 @@
 #include "core/errors/exc.h"
 #include "engine/files/folders.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/states/game_state_manager.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
-#include "ui/framework/system/exception_dialog_controller.h"
+#include "ui/framework/consent/gdpr_controller.h"
 
 namespace zavudu::testing {
 
@@ -42,6 +45,38 @@ void GameTest::EndGame() {
   engine::FreeRetired();
 }
 
+bool GameTest::GiveConsent(int maxFrames) {
+  const auto screen = [this]() -> Ref<UIGDPRHierarchy> {
+    const Ref<Context> permanent = Permanent();
+    const auto consent = permanent ? permanent->TryGetSharedObject<GDPRController>() : nullptr;
+    return consent ? consent->Hierarchy() : nullptr;
+  };
+  if (!StepUntil([&] { return bool(screen()); }, maxFrames)) return false;
+  Step();
+  engine::testing::Tap(*screen()->toggle);
+  engine::testing::Tap(*screen()->acceptButton);
+  return true;
+}
+
+bool GameTest::PlayUntil(const std::function<bool()>& ready, int maxFrames) {
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    if (ready()) return true;
+    const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+    const engine::Control* play = map && map->playButton ? map->playButton->Button.Get() : nullptr;
+    if (play && engine::TouchPointOf(*play)) engine::testing::Tap(*play);
+    Step();
+  }
+  return ready();
+}
+
+bool GameTest::Playing() {
+  const Ref<Context> permanent = Permanent();
+  const auto states = permanent ? permanent->TryGetSharedObject<GameStateManager>() : nullptr;
+  const auto holder = Root().TryFindServiceDebug<PlayerMobHolder>();
+  return states && holder && holder->Mob && holder->Mob->IsMobLoaded &&
+         states->GetProgress() == LevelProgress::Play;
+}
+
 std::vector<ExceptionArgs> GameTest::TakeReports() {
   const std::lock_guard lock(reportsMutex_);
   return std::exchange(reports_, {});
@@ -50,21 +85,6 @@ std::vector<ExceptionArgs> GameTest::TakeReports() {
 void GameTest::HandleReport(ExceptionArgs args) {
   const std::lock_guard lock(reportsMutex_);
   reports_.push_back(std::move(args));
-}
-
-bool GameTest::PassChapterStart(int frames) {
-  const auto shown = [] {
-    const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
-    return map && map->playButton && map->playButton->Object().ActiveInHierarchy() ? map : nullptr;
-  };
-  if (!StepUntil([&] { return shown() != nullptr; }, frames)) return false;
-  if (const auto dialog = engine::FindComponent<ExceptionDialogHierarchy>()) {
-    engine::testing::Tap(*dialog->closeButton);
-  }
-  // The buttons answer once the screen has slid in.
-  StepSeconds(1);
-  engine::testing::Tap(*shown()->playButton->Button);
-  return StepUntil([&] { return shown() == nullptr; }, frames);
 }
 
 }  // namespace zavudu::testing
