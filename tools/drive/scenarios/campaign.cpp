@@ -8,6 +8,7 @@
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/states/game_state_manager.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "player/sight.h"
@@ -55,12 +56,13 @@ class Campaign final : public Scenario {
 
   ScenarioStep Update(DriveSession& session) override {
     if (!consented_) return TryConsent(session);
-    if (LevelsComplete() >= target_) return ScenarioStep::Done;
     NoteLevel(session);
     if (CloseErrorDialog(session)) return ScenarioStep::Progress;
     if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>())
       return Result(session, *result);
     claimed_ = false;
+    // Done once the last level's rewards are claimed.
+    if (LevelsComplete() >= target_) return ScenarioStep::Done;
     if (const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>())
       return Failed(session, *failed);
     restoreTapped_ = false;
@@ -104,11 +106,15 @@ class Campaign final : public Scenario {
     return ScenarioStep::Progress;
   }
 
-  /// Takes a picture of each level once, as it starts, and notes the first level's number.
+  /// Takes a picture of each level once, as it starts, and notes the first level's number: one
+  /// more than the levels complete (chapters after the last are the content's again, so the
+  /// level's own index does not tell).
   void NoteLevel(DriveSession& session) {
-    const auto scene = session.Game().Root().TryFindServiceDebug<LevelSceneController>();
-    if (!scene || !scene->SceneEntry() || !engine::FindComponent<UIAimButtonHierarchy>()) return;
-    const int number = scene->levelArgs.globalLevelIndex + 1;
+    const auto states = permanent_ ? permanent_->TryGetSharedObject<GameStateManager>() : nullptr;
+    const auto campaign = CampaignModel();
+    if (!states || states->GetProgress() != LevelProgress::Play || !campaign) return;
+    if (!session.Game().Root().TryFindServiceDebug<LevelSceneController>()) return;
+    const int number = campaign->TotalLevelsComplete() + 1;
     if (number == level_) return;
     level_ = number;
     if (firstLevel_ == 0) firstLevel_ = number;
