@@ -23,7 +23,6 @@
 #include "services/errors/register_errors.h"
 #include "services/register_services.h"
 #include "shop/register_shop.h"
-#include "shop/widgets/register_widgets.h"
 #include "tables/register_tables.h"
 #include "ui/battle/register_ui_battle.h"
 #include "ui/framework/register_ui_framework.h"
@@ -75,9 +74,10 @@ void RegisterGameComponents() {
   RegisterAiTasks(trees);
   RegisterShootingComponents(catalog, trees);
   RegisterMenuComponents(catalog);
-  RegisterCityComponents(catalog);
+  RegisterCityComponents(catalog, trees);
   RegisterUiBattleComponents(catalog);
-  RegisterWidgetViews(catalog);
+  RegisterUiBattleTasks(trees);
+  RegisterShopViews(catalog);
 }
 
 }  // namespace zavudu

@@ -1,16 +1,37 @@
 #include "services/register_services.h"
 
+#include "core/developer/debug_method.h"
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
+#include "services/ab_tests/ab_test_version_info_provider.h"
 #include "services/ads/ad_placeholder_view.h"
 #include "services/ads/iron_source_loader.h"
 #include "services/notifications/notifications_manager.h"
+#include "services/notifications/notifications_scheduler.h"
 #include "services/notifications/zavudu_notifications_addon.h"
 #include "services/settings/player_settings.h"
+#include "services/statistics/hub/statistics_commands.h"
+#include "services/statistics/sinks/clickhouse_manager.h"
+#include "services/statistics/sinks/firebase.h"
 #include "services/statistics/sinks/sink_loaders.h"
 #include "services/statistics/statistics_loaders.h"
 
 namespace zavudu {
+namespace {
+
+void RegisterDebugMethods(TypeRegistry& registry) {
+  AddDebugMethod(registry, "SetDidController.UpdateDid", &SetDidController::UpdateDid);
+  AddDebugMethod(registry, "NotificationsScheduler.ScheduleNotification",
+                 &NotificationsScheduler::ScheduleNotification, {"id", "seconds"});
+  AddDebugMethod(registry, "NotificationsScheduler.SwitchLogNotifications",
+                 &NotificationsScheduler::SwitchLogNotifications);
+  AddDebugMethod(registry, "FirebaseStatistics.SendEventDebug", &FirebaseStatistics::SendEventDebug,
+                 {"json"});
+  AddDebugMethod(registry, "ClickhouseManager.SwitchClickhouseLogs",
+                 &ClickhouseManager::SwitchClickhouseLogs);
+}
+
+}  // namespace
 
 void RegisterServices(TypeRegistry& registry) {
   RegisterStatisticsLoaders(registry);
@@ -18,6 +39,8 @@ void RegisterServices(TypeRegistry& registry) {
   registry.Add<IPluginLoader, ZavuduNotificationsAddon>();
   registry.Add<IPluginLoader, IronSourceLoader>();
   RegisterPlayerSettings(registry);
+  RegisterDebugMethods(registry);
+  registry.Add<ICurrentVersionInfoProvider, AbTestVersionInfoProvider>();
 }
 
 void RegisterServiceComponents(engine::ComponentCatalog& catalog) {

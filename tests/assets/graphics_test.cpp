@@ -4,6 +4,7 @@
 #include "assets/graphics/textures_holder.h"
 #include "assets/register_assets.h"
 #include "core/config/compile_constants.h"
+#include "core/tasks/task_queue.h"
 #include "engine/images/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -151,6 +152,101 @@ TEST_F(GraphicsTest, AnUnknownShaderFallsBackAndAnUnusedMaterialIsMade) {
   const auto reports = TakeReports();
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].title, "Shader 'Toon/Outline' not found, Material: Odd, Object: Root");
+}
+
+/// The queued form, on a queue that the test advances.
+class QueuedGraphicsTest : public GraphicsTest {
+ protected:
+  QueuedGraphicsTest() {
+    queue_.Settings.SetAllowSync(false);
+    queue_.TaskStarted.Subscribe(this,
+                                 [this](ITask& task) { started_.push_back(task.ToString()); });
+  }
+
+  void Queue(FileHolder* holder, std::string nameTag = "") {
+    RenderHierarchyUtils::TryInstantiateInQueue(
+        queue_, holder, {this, [this](SceneObject* made) { delivered_.push_back(made); }}, 2.5f,
+        nameTag, nullptr);
+  }
+
+  TaskQueue queue_;
+  std::vector<std::string> started_;
+  std::vector<SceneObject*> delivered_;
+};
+
+TEST_F(QueuedGraphicsTest, EightStepsRunInOrderAndTheSeventhDeliversTheInstance) {
+  const std::shared_ptr<FileHolder> holder = Load();
+  Queue(holder.get(), "Crate");
+  ASSERT_EQ(queue_.TaskCount(), 8);
+  EXPECT_FLOAT_EQ(static_cast<ISortableTask&>(*queue_.Tasks()[7]).Priority, 2.5f);
+  EXPECT_TRUE(delivered_.empty());
+  queue_.Update();
+  ASSERT_EQ(started_.size(), 8u);
+  EXPECT_THAT(started_[0], ::testing::EndsWith("InstantiateStep1GetMetaTask " + std::string(kUrl)));
+  EXPECT_THAT(started_[7], ::testing::EndsWith("InstantiateStep8ReleaseArgs"));
+  ASSERT_EQ(delivered_.size(), 1u);
+  ASSERT_TRUE(delivered_[0]);
+  EXPECT_EQ(Lid(*delivered_[0]).SharedMaterials()[0]->GetShader().name, "Lit/Rim");
+  // The holder keeps what was found, for the next call.
+  const std::shared_ptr<RenderHierarchy> meta = holder->renderHierarchy;
+  ASSERT_TRUE(meta);
+  EXPECT_TRUE(holder->mainTemplate);
+  Queue(holder.get());
+  queue_.Update();
+  ASSERT_EQ(delivered_.size(), 2u);
+  EXPECT_NE(delivered_[1], delivered_[0]);
+  EXPECT_EQ(holder->renderHierarchy, meta);
+}
+
+TEST_F(QueuedGraphicsTest, AHolderWithNothingLoadedGetsNullAtOnce) {
+  FileHolder empty(LoadFileArgs(kUrl, FileType::UncompressedBundle));
+  Queue(&empty);
+  Queue(nullptr);
+  EXPECT_THAT(delivered_, ::testing::ElementsAre(nullptr, nullptr));
+  EXPECT_EQ(queue_.TaskCount(), 0);
+}
+
+TEST_F(QueuedGraphicsTest, AFailedRestoreIsReportedAndTheInstanceStillDelivered) {
+  const std::string tooManySlots = R"({"hierarchy": [{"parent": -1},
+    {"parent": 0, "childId": 0, "materialId": [0, 1, 0]}],
+    "materials": [{"shaderName": "Lit"}, {"shaderName": "Lit"}]})";
+  const std::shared_ptr<FileHolder> holder = Load(tooManySlots);
+  Queue(holder.get());
+  queue_.Update();
+  EXPECT_THAT(TakeReportKeys(), ::testing::ElementsAre("CONTENT_CORRUPT_GRAPHICS"));
+  ASSERT_EQ(delivered_.size(), 1u);
+  EXPECT_TRUE(delivered_[0]);
+}
+
+TEST_F(QueuedGraphicsTest, ACallForABundleWithoutMetaStillEndsWithACopy) {
+  const std::shared_ptr<FileHolder> holder = Load("");
+  Queue(holder.get());
+  queue_.Update();
+  ASSERT_EQ(delivered_.size(), 1u);
+  ASSERT_TRUE(delivered_[0]);
+  EXPECT_EQ(Lid(*delivered_[0]).SharedMaterials()[0]->GetShader().name, "Lit");
+  EXPECT_EQ(queue_.TaskCount(), 0);
+}
+
+TEST_F(QueuedGraphicsTest, ACallbackMayQueueAgainAndAClearedQueueDeliversNothing) {
+  const std::shared_ptr<FileHolder> holder = Load();
+  RenderHierarchyUtils::TryInstantiateInQueue(queue_, holder.get(),
+                                              {this,
+                                               [&](SceneObject* made) {
+                                                 delivered_.push_back(made);
+                                                 if (delivered_.size() == 1) Queue(holder.get());
+                                               }},
+                                              0, "", nullptr);
+  queue_.Update();
+  ASSERT_EQ(delivered_.size(), 2u);
+  EXPECT_TRUE(delivered_[0] && delivered_[1] && delivered_[0] != delivered_[1]);
+  EXPECT_EQ(queue_.TaskCount(), 0);
+
+  Queue(holder.get());
+  queue_.Clear();
+  Queue(holder.get());
+  queue_.Update();
+  EXPECT_EQ(delivered_.size(), 3u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/graphics/render_hierarchy_parser.h"
+#include "core/ownership.h"
 
 namespace engine {
 class Bundle;
@@ -15,7 +16,9 @@ class SceneObject;
 namespace zavudu {
 
 class FileHolder;
+class ITaskQueue;
 class TexturesHolder;
+struct RenderHierarchyArgs;
 
 /// Instantiates graphics bundles: copies the bundle's template and applies its render meta, so
 /// that every renderer's materials get their shaders by name and their properties, textures and
@@ -39,6 +42,16 @@ engine::SceneObject* TryInstantiate(FileHolder& holder);
 Instance TryInstantiate(FileHolder& holder, const std::string& nameTag);
 /// From a bundle alone; nothing is cached or reported.
 Instance TryInstantiate(engine::Bundle& bundle, const std::string& nameTag);
+/// Runs the steps on prepared args; the outputs are theirs whatever the outcome.
+Instance TryInstantiate(RenderHierarchyArgs& args);
+/// Puts the eight steps into `queue`, which runs them in order; the seventh hands the instance, or
+/// null, to `callback`, and the eighth gives the args back to the pool. Without a holder, or one
+/// with nothing loaded, the callback gets null at once. `parser` may be null.
+void TryInstantiateInQueue(ITaskQueue& queue, FileHolder* holder,
+                           Delegate<void(engine::SceneObject*)> callback, float priority,
+                           const std::string& nameTag, const IRenderHierarchyParser* parser);
+/// Args from the pool that the queued form uses.
+std::shared_ptr<RenderHierarchyArgs> GetArgs();
 /// A copy of the holder's main object without any meta; reported and null when it has none.
 engine::SceneObject* Instantiate(FileHolder& holder);
 

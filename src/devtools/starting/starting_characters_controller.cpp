@@ -34,11 +34,13 @@ void StartingCharactersController::Initialize() {
 }
 
 void StartingCharactersController::OnDispose() {
+  if (createCharacterQueue_) createCharacterQueue_->Dispose();
   for (AsynchronousTask* task : std::initializer_list<AsynchronousTask*>{
-           createCharacterQueue_.get(), loadCharacterTask_.get(), listTask_.get()}) {
+           createCharacterTask_.get(), loadCharacterTask_.get(), listTask_.get()}) {
     if (task) task->Dispose();
   }
   if (createCharacterQueue_) Retire(std::move(createCharacterQueue_));
+  if (createCharacterTask_) Retire(std::move(createCharacterTask_));
   if (loadCharacterTask_) Retire(std::move(loadCharacterTask_));
   if (listTask_) Retire(std::move(listTask_));
 }
@@ -74,18 +76,22 @@ void StartingCharactersController::HandleListed() {
 void StartingCharactersController::Create(const std::string& title) {
   if (createCharacterQueue_) return Log::Info("Character creation in progress");
   const std::string save = GetSharedObject<SaveSystemController>()->GetSerializedData();
-  CreateStartingCharacterTask& task = StartTask(createCharacterQueue_, title, save);
-  task.Completed.Subscribe(this, &Self::HandleCreated);
-  task.Start();
+  createCharacterTask_ = std::make_unique<CreateStartingCharacterTask>(adminUrl_, title, save);
+  createCharacterQueue_ = std::make_unique<TaskQueue>("Create starting character");
+  createCharacterQueue_->SetContext(context);
+  createCharacterQueue_->AllTasksCompleted.Subscribe(this, &Self::HandleCreated);
+  createCharacterQueue_->Add(*createCharacterTask_);
+  createCharacterQueue_->Start();
 }
 
 void StartingCharactersController::HandleCreated() {
-  if (createCharacterQueue_->success) {
-    Log::Info("Starting character created: {0}", createCharacterQueue_->Title());
+  if (createCharacterTask_->success) {
+    Log::Info("Starting character created: {0}", createCharacterTask_->Title());
     MessageBroadcaster::ReportInfo("Starting character created!");
   }
   createCharacterQueue_->Dispose();
   Retire(std::move(createCharacterQueue_));
+  Retire(std::move(createCharacterTask_));
   GetAllCharacters();
 }
 

@@ -7,6 +7,7 @@
 #include "core/context/context_instance.h"
 #include "core/developer/debug_method.h"
 #include "core/registry/executor_addon.h"
+#include "core/tasks/task_queue.h"
 #include "devtools/starting/starting_characters_tasks.h"
 
 namespace zavudu {
@@ -45,7 +46,9 @@ class StartingCharactersController final : public SharedObjectWithDisposeFlagChe
   void HandleLoaded();
   void HandleWritten(bool written);
 
-  std::unique_ptr<CreateStartingCharacterTask> createCharacterQueue_;
+  /// "Create starting character", while a creation runs; it borrows `createCharacterTask_`.
+  std::unique_ptr<TaskQueue> createCharacterQueue_;
+  std::unique_ptr<CreateStartingCharacterTask> createCharacterTask_;
   std::unique_ptr<LoadStartingCharacterTask> loadCharacterTask_;
   std::unique_ptr<LoadStartingCharactersListTask> listTask_;
   std::string adminUrl_;

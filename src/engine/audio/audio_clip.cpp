@@ -13,10 +13,17 @@ Asset<AudioClip> AudioClip::Decode(const AssetFile& file) {
 
 AudioClip::AudioClip(std::string name, std::string_view bytes)
     : name_(std::move(name)), samples_(nullptr, Mix_FreeChunk) {
+  using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+  Chunk decoded(nullptr, Mix_FreeChunk);
   if (OpenSoundOutput()) {
-    samples_.reset(
+    decoded.reset(
         Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   }
+  if (!decoded) throw DataError(fmt::format("{}: is not a sound ({})", name_, Mix_GetError()));
+  // The decoder's buffer is as large as its conversion needed, often many times the samples:
+  // keep only the samples, in a buffer of their own.
+  pcm_.assign(decoded->abuf, decoded->abuf + decoded->alen);
+  samples_.reset(Mix_QuickLoad_RAW(pcm_.data(), static_cast<Uint32>(pcm_.size())));
   if (!samples_) throw DataError(fmt::format("{}: is not a sound ({})", name_, Mix_GetError()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset_source.h"
 
@@ -28,6 +29,8 @@ class AudioClip {
   friend class AudioMixer;
 
   std::string name_;
+  /// The samples in the sound output's format; `samples_` points into them.
+  std::vector<uint8_t> pcm_;
   std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> samples_;
 };
 

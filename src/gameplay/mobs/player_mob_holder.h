@@ -47,6 +47,8 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   void UpdateHero(int32_t heroId, Action action = nullptr);
   /// A developer method.
   void EquipOnMobDebug(int32_t itemId);
+  /// `UpdateHero` as the developer console calls it, with no action.
+  void UpdateHeroDebug(int32_t heroId) { UpdateHero(heroId); }
 
   /// Whether the scene's weapon type is "pistols" or "pistols_selective".
   bool FirstPersonScene() const;

@@ -33,6 +33,8 @@ void RegisterMobs(TypeRegistry& registry) {
                  {"resetPlayer"});
   AddDebugMethod(registry, "PlayerMobHolder.EquipOnMobDebug", &PlayerMobHolder::EquipOnMobDebug,
                  {"itemId"});
+  AddDebugMethod(registry, "PlayerMobHolder.UpdateHero", &PlayerMobHolder::UpdateHeroDebug,
+                 {"heroId"});
 }
 
 void RegisterMobComponents(engine::ComponentCatalog& catalog) {

@@ -12,6 +12,9 @@ enum class CityState : int32_t {
   Leaving = 4,
   FirstGlaze = 5
 };
+constexpr const char* EnumNames(CityState) {
+  return "Empty InProgress Completed TryLeave Leaving FirstGlaze";
+}
 
 /// Of a shootable city target.
 enum class ActivatorState : int32_t {

@@ -1,5 +1,6 @@
 #include "meta/city/grid_stack_view.h"
 
+#include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
@@ -13,7 +14,8 @@ namespace {
 class GridStackViewTest : public engine::testing::EngineTest {
  protected:
   GridStackViewTest() {
-    RegisterCityComponents(engine::Get<engine::ComponentCatalog>());
+    RegisterCityComponents(engine::Get<engine::ComponentCatalog>(),
+                           engine::Get<engine::BehaviourCatalog>());
     root_ = &engine::Instantiate(
         *engine::BuildObject(engine::DataNode::Parse(R"({"name": "Pile", "children": [
             {"name": "Coin", "active": false}, {"name": "Bar", "active": false},

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -8,16 +9,18 @@
 #include "core/errors/exc.h"
 #include "core/log/log_setup.h"
 #include "core/log/log_target.h"
-#include "core/net/signed_form.h"
+#include "engine/data/data_node.h"
 #include "engine/files/archive/gzip.h"
 #include "engine/loop/time.h"
 #include "engine/platform/device.h"
+#include "host/host_server.h"
 #include "services/errors/error_sender.h"
 #include "services/errors/exceptions_manager.h"
 #include "services/errors/exceptions_reporter.h"
 #include "services/errors/framework_exception_reporter.h"
 #include "services/errors/unhandled_error_reporter.h"
 #include "support/engine/loopback_server.h"
+#include "support/engine/temp_folder.h"
 #include "support/rules/tables_test.h"
 
 namespace zavudu::testing {
@@ -28,13 +31,6 @@ using Request = engine::testing::LoopbackServer::Request;
 
 constexpr char kPage[] = "/reports/crash_report.php";
 
-const engine::WebForm::Part* FilePart(const Request& request) {
-  for (const auto& part : request.form.Parts()) {
-    if (!part.fileName.empty()) return &part;
-  }
-  return nullptr;
-}
-
 /// The reporters of "Permanent", posting to a loopback host named first in a ";" list.
 class ErrorSendingTest : public TablesTest {
  protected:
@@ -43,10 +39,7 @@ class ErrorSendingTest : public TablesTest {
       Log::InitTargets({LogTargetType::FullConsoleSync});
     else
       Log::InitTargets({LogTargetType::WriteOnFocusFile, LogTargetType::FullConsoleSync});
-    ServerConfig config;
-    config.Configs.push_back({.Server = std::string(CompileConstants::CONTENT_TYPE),
-                              .contentURL = server_.Url("/reports") + ";http://127.0.0.1:9/"});
-    ProjectConfigs::Set(std::move(config));
+    PointAt(server_.Url("/reports"));
     engine::Get<engine::Device>().SetOnline(true);
     LoadContent(R"({"exceptions": [{"id": 3, "title": "BROKEN", "type": 0},
                                    {"id": 4, "title": "ODD", "type": 2},
@@ -61,6 +54,14 @@ class ErrorSendingTest : public TablesTest {
   ~ErrorSendingTest() override {
     ProjectConfigs::Set(ServerConfig());
     Log::Dispose();
+  }
+
+  /// The servers named first in a ";" list.
+  static void PointAt(const std::string& url) {
+    ServerConfig config;
+    config.Configs.push_back({.Server = std::string(CompileConstants::CONTENT_TYPE),
+                              .contentURL = url + ";http://127.0.0.1:9/"});
+    ProjectConfigs::Set(std::move(config));
   }
 
   void ReportAt(double second, std::string_view key) {
@@ -79,30 +80,58 @@ class ErrorSendingTest : public TablesTest {
   engine::testing::LoopbackServer server_;
 };
 
+/// The stand-in servers' record of one kept post.
+struct KeptPost {
+  engine::DataNode fields;
+  /// The bytes of its first file, if it has one.
+  std::optional<std::string> file;
+  std::string fileName;
+};
+
+/// The posts that the stand-in servers have kept so far, in order.
+std::vector<KeptPost> KeptPosts(const engine::testing::TempFolder& inbox) {
+  std::vector<KeptPost> posts;
+  for (int number = 1;; ++number) {
+    const std::string kept = inbox.Read(fmt::format("{:06}.json", number));
+    if (kept.empty()) return posts;
+    const engine::DataNode record = engine::DataNode::Parse(kept, "inbox");
+    KeptPost& post = posts.emplace_back(KeptPost{record.At("fields")});
+    EXPECT_EQ(record.At("path").AsText(), host::HostServer::kCrashReport);
+    if (record.At("files").Items().empty()) continue;
+    const engine::DataNode& file = record.At("files").Items().front();
+    post.file = inbox.Read(file.At("stored").AsText());
+    post.fileName = file.At("fileName").AsText();
+  }
+}
+
 TEST_F(ErrorSendingTest, ErrorsAtOneSixAndSeventeenSecondsPostTheFirstAndTheThird) {
+  // The stand-in servers keep only posts whose signature they can check.
+  const engine::testing::TempFolder hosting;
+  const engine::testing::TempFolder inbox;
+  const host::HostServer servers({0, hosting.Path(), inbox.Path()});
+  PointAt(servers.Url());
   Log::Info("Before the failure");
   ReportAt(1, "BROKEN");
   ReportAt(6, "BROKEN");
   ReportAt(17, "BROKEN");
-  ASSERT_TRUE(StepUntil([this] { return Posts().size() >= 2; }, 600));
+  ASSERT_TRUE(StepUntil([&] { return KeptPosts(inbox).size() >= 2; }, 600));
   StepSeconds(1);
 
-  const std::vector<Request> posts = Posts();
+  const std::vector<KeptPost> posts = KeptPosts(inbox);
   ASSERT_EQ(posts.size(), 2u);
-  const engine::WebForm& form = posts[0].form;
+  const engine::DataNode& form = posts[0].fields;
   const std::string cmd(CompileConstants::PLATFORM);
-  EXPECT_EQ(form.Find("cmd"), cmd);
-  EXPECT_EQ(form.Find("sig"), Signature(cmd, form.Find("ts").value_or(""), SigningKey()));
-  EXPECT_EQ(form.Find("pf"), cmd);
-  EXPECT_EQ(form.Find("exception_id"), "3");
-  EXPECT_THAT(form.Find("error2").value_or(""), HasSubstr("Exception id:3 key:BROKEN"));
-  const engine::WebForm::Part* log = FilePart(posts[0]);
+  EXPECT_EQ(form.At("cmd").AsText(), cmd);
+  EXPECT_EQ(form.At("pf").AsText(), cmd);
+  EXPECT_EQ(form.At("exception_id").AsText(), "3");
+  EXPECT_THAT(form.At("error2").AsText(), HasSubstr("Exception id:3 key:BROKEN"));
+  EXPECT_EQ(posts[1].fields.At("exception_id").AsText(), "3");
   if (CompileConstants::RELEASE) {
-    EXPECT_EQ(log, nullptr);
+    EXPECT_FALSE(posts[0].file);
   } else {
-    ASSERT_NE(log, nullptr);
-    EXPECT_TRUE(log->fileName.ends_with(".gz"));
-    EXPECT_THAT(engine::Gunzip(log->value), HasSubstr("Before the failure"));
+    ASSERT_TRUE(posts[0].file);
+    EXPECT_TRUE(posts[0].fileName.ends_with(".gz"));
+    EXPECT_THAT(engine::Gunzip(*posts[0].file), HasSubstr("Before the failure"));
   }
   EXPECT_FALSE(LastSessionReporterSettings::IsErrorReportRequired());
   TakeReports();

@@ -1,6 +1,7 @@
 #include "core/config/compile_constants.h"
 #include "core/errors/log_reporter_model.h"
 #include "core/tasks/abstract_task_queue.h"
+#include "core/versions/deploy_loader_developer_settings.h"
 #include "system_ui_test.h"
 #include "ui/framework/register_ui_framework.h"
 #include "ui/framework/system/broadcast_message_presenter.h"
@@ -105,14 +106,36 @@ TEST_F(VersionLabel, ADevelopmentBuildJoinsThePartsInOrderAndFollowsTheDeploy) {
   EXPECT_EQ(label->Object().ActiveSelf(), !CompileConstants::RETAIL);
   // A retail build never shows it, and so never fills it.
   if (CompileConstants::RETAIL) return;
-  EXPECT_EQ(label->GetText(), "android 14.2.77 Prod");
+  EXPECT_EQ(label->GetText(), "android Prod 14.2.77");
   LogReporterModel::Set("deploy_version", "31");
-  EXPECT_EQ(label->GetText(), "android 14.2.77 Prod 31");
+  EXPECT_EQ(label->GetText(), "android Prod 14.2.77 31");
   EXPECT_EQ(label->GetColor().b, 1);
   EXPECT_EQ(label->GetColor().r, 0);
 
   root_->GetSharedObject<UIClientVersion>()->SwitchActiveByDebug();
   EXPECT_FALSE(label->Object().ActiveSelf());
+}
+
+TEST_F(VersionLabel, AnOfflineSwitchLeadsTheLabelInGreen) {
+  if (CompileConstants::RETAIL) GTEST_SKIP() << "a retail build shows no label";
+  using Switches = DeployLoaderDeveloperSettings;
+  Switches::lazyOnlineCritOnly = true;
+  Switches::useLocalDeployVersion = true;
+  LogReporterModel::Set("deploy_version", "");
+  RegisterUiFramework(Registry());
+  WriteTemplates();
+  WriteResource("Version.object.json", R"({"name": "Version", "components": {"Text": {}}})");
+  WriteResource("UISystemConfig.json", R"({"ClientVersion": "Version"})");
+  StartCanvas();
+  const Ref<engine::Text> label = root_->GetSharedObject<UIClientVersion>()->Label();
+  // "offline" wins over "lazyOnline"; without the local-deploy switch the second shows.
+  EXPECT_EQ(label->GetText(), "<color=#00AA00>[offline]</color> android Prod");
+  Switches::useLocalDeployVersion = false;
+  LogReporterModel::Set("deploy_version", "");
+  EXPECT_EQ(label->GetText(), "<color=#00AA00>[lazyOnline]</color> android Prod");
+  Switches::lazyOnlineCritOnly = false;
+  LogReporterModel::Set("deploy_version", "");
+  EXPECT_EQ(label->GetText(), "android Prod");
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
+#include "engine/files/archive/zip_archive.h"
+#include "engine/images/image.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/rect_transform.h"
+#include "tables/ui/ui_tables.h"
 #include "ui/framework/register_ui_framework.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/widgets/sprite_view.h"
 #include "ui_framework_test.h"
 
 namespace zavudu::testing {
@@ -49,6 +55,42 @@ TEST_F(Widgets, TheCanvasFitsTheHeightOnlyOnAScreenWiderThanItsReference) {
     EXPECT_EQ(root.GetComponent<engine::Canvas>()->Match(), match)
         << size.width << "x" << size.height;
   }
+}
+
+TEST_F(Widgets, ASpriteViewPlacesSlicesAndSizesItsImageAsTheRowSays) {
+  dataFolder_.Write("cache/content/sprites/bundle/hat.zbundle",
+                    engine::WriteZip({{"hat.png", engine::Image(64, 32).ToPng()}}));
+  LoadContent(R"({
+    "sprites": [{"id": 20, "atlas": 0, "bundle": "hat.zbundle"}],
+    "sprite_transform": [
+      {"id": 1, "admin_title": "Bullet", "color": "#FF000080", "position": "10;20;0",
+       "rotation": "0;0;90", "scale": "1;2;1", "pivot": "0;1", "slice": "2;3;4;5", "sprite": 20},
+      {"id": 7, "position": "x;2;3", "scale": "1;1;1", "size": "30;40", "slice": "1;2;3",
+       "sprite": 20}]})");
+  engine::SceneObject& container = engine::SceneObject::Create("Container");
+  engine::RectTransform::Of(container);
+  SpriteView bullet(permanent_, container, *Store().TryGet<SpriteTransformEntry>(1));
+  SpriteView plain(permanent_, container, *Store().TryGet<SpriteTransformEntry>(7));
+  ASSERT_TRUE(StepUntil([&] { return bullet.image->GetSprite() && plain.image->GetSprite(); }));
+
+  EXPECT_EQ(bullet.sceneObject->gameObject->Name(), "Bullet");
+  EXPECT_EQ(bullet.sceneObject->gameObject->Parent(), &container);
+  EXPECT_FLOAT_EQ(bullet.image->GetColor().a, 128 / 255.0f);
+  EXPECT_EQ(bullet.sceneObject->gameObject->LocalPosition(), engine::Vec3(10, 20, 0));
+  EXPECT_NEAR(bullet.sceneObject->gameObject->LocalEuler().z, 90, 1e-3);
+  EXPECT_EQ(bullet.transform->Pivot(), engine::Vec2(0, 1));
+  EXPECT_EQ(bullet.image->GetSprite()->border, engine::Vec4(2, 3, 4, 5));
+  EXPECT_EQ(bullet.transform->Size(), engine::Vec2(64, 32));
+
+  // A bad position is the origin; three slice numbers slice nothing; a size text wins.
+  EXPECT_EQ(plain.sceneObject->gameObject->Name(), "InteractiveSprite7");
+  EXPECT_EQ(plain.sceneObject->gameObject->LocalPosition(), engine::Vec3(0));
+  EXPECT_EQ(plain.image->GetSprite()->border, engine::Vec4(0));
+  EXPECT_EQ(plain.transform->Size(), engine::Vec2(30, 40));
+
+  const Ref<engine::SceneObject> object = plain.sceneObject->gameObject;
+  plain.Dispose();
+  EXPECT_FALSE(object);
 }
 
 }  // namespace

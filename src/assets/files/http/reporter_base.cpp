@@ -4,9 +4,14 @@
 #include <filesystem>
 
 #include "assets/files/http/http_command_task.h"
+#include "core/log/log.h"
 #include "core/log/log_cutter.h"
+#include "core/log/log_setup.h"
+#include "core/log/log_target_file.h"
 #include "core/net/signed_form.h"
 #include "engine/files/archive/gzip.h"
+#include "engine/files/archive/zip_archive.h"
+#include "engine/files/files.h"
 #include "engine/loop/engine.h"
 #include "engine/platform/device.h"
 
@@ -40,6 +45,29 @@ void ReporterBase::AttachLog(engine::WebForm& form, const std::string& filePath,
     packedName.replace(at, 4, ".gz");
   }
   form.AddBinaryData("log_file", engine::Gzip(LogCutter::Cut(*data)), packedName);
+}
+
+void ReporterBase::AttachDirectory(engine::WebForm& form, const std::string& directory,
+                                   const std::string& name, bool ignoreCurrentLog) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!fs::is_directory(directory, error)) return;
+  LogTargetFile* currentLog = ignoreCurrentLog ? Log::FileTarget() : nullptr;
+  const fs::path skipped = currentLog ? fs::path(currentLog->FilePath()) : fs::path();
+  std::vector<engine::ZipEntry> entries;
+  for (fs::recursive_directory_iterator it(directory, error), end; it != end; it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    if (currentLog && fs::equivalent(it->path(), skipped, error)) continue;
+    try {
+      entries.push_back({.name = it->path().lexically_relative(directory).generic_string(),
+                         .bytes = engine::ReadFile(it->path().string())});
+    } catch (const std::exception& failure) {
+      Log::Warning("ReporterBase.AttachDirectory error: {0}", failure.what());
+    }
+  }
+  if (entries.empty()) return;
+  std::ranges::sort(entries, {}, &engine::ZipEntry::name);
+  form.AddBinaryData(name, engine::WriteZip(entries), name + ".zip");
 }
 
 void ReporterBase::SendReport(const std::string& url, engine::WebForm form) {

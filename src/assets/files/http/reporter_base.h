@@ -27,6 +27,12 @@ class ReporterBase : public SharedObjectWithDisposeFlagCheck {
   /// file "log_file" named with ".gz" for ".txt".
   static void AttachLog(engine::WebForm& form, const std::string& filePath,
                         const std::optional<std::string>& data);
+  /// When the folder exists and holds files: every file below it, zipped in memory, as the file
+  /// `name` + ".zip" in the field `name`. Entry names are relative to the folder; with
+  /// `ignoreCurrentLog` the log being written is left out. A file that cannot be read is logged
+  /// and skipped.
+  static void AttachDirectory(engine::WebForm& form, const std::string& directory,
+                              const std::string& name, bool ignoreCurrentLog);
 
   /// Posts the form, silent and with a 10-second connection limit, and calls `completeCallback_`
   /// when the post is over, whatever its outcome. The last post's task is `LastTask`.

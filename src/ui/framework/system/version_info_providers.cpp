@@ -2,6 +2,7 @@
 
 #include "core/config/compile_constants.h"
 #include "core/errors/log_reporter_model.h"
+#include "core/versions/deploy_loader_developer_settings.h"
 #include "core/versions/version_util.h"
 #include "engine/assets/asset_source.h"
 #include "foundation/text/strings.h"
@@ -12,6 +13,13 @@ std::optional<std::string> BuildVersionText() {
   const auto version = engine::Resources().Find<engine::TextAsset>("version");
   if (!version) return std::nullopt;
   return version->text;
+}
+
+std::optional<std::string> OfflineModeInfoProvider::GetInfo() const {
+  using Switches = DeployLoaderDeveloperSettings;
+  if (Switches::offlineDeploy || Switches::useLocalDeployVersion) return "offline";
+  if (Switches::lazyOnline || Switches::lazyOnlineCritOnly) return "lazyOnline";
+  return std::nullopt;
 }
 
 std::optional<std::string> PlatformCurrentVersionInfoProvider::GetInfo() const {

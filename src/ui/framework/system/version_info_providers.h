@@ -17,6 +17,15 @@ class ICurrentVersionInfoProvider {
   virtual int Sort() const = 0;
 };
 
+/// How the deploy is fetched, when a developer switch keeps it off line: "offline" or
+/// "lazyOnline", in green.
+class OfflineModeInfoProvider final : public ICurrentVersionInfoProvider {
+ public:
+  std::optional<std::string> GetInfo() const override;
+  std::optional<std::string> Color() const override { return "#00AA00"; }
+  int Sort() const override { return 0; }
+};
+
 /// The build's platform, in lower case.
 class PlatformCurrentVersionInfoProvider final : public ICurrentVersionInfoProvider {
  public:

@@ -1,0 +1,167 @@
+// The city through the real game: start-up, consent, the campaign's first level, then the city tab.
+// Hits are raised as the player's shots raise them.
+
+#include "core/context/context.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "gameplay/damage/damage_events.h"
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/props/building_config.h"
+#include "gameplay/states/game_state_manager.h"
+#include "meta/city/building_controller.h"
+#include "meta/city/city_builder_controller.h"
+#include "meta/city/city_builder_model.h"
+#include "meta/city/city_builder_ui_controller.h"
+#include "meta/city/city_income_view_controller.h"
+#include "meta/city/city_target_view_controller.h"
+#include "meta/city/city_train_view_controller.h"
+#include "meta/city/ui_city_album_controller.h"
+#include "meta/city/ui_city_album_hierarchy.h"
+#include "meta/menu/main_ui_model.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_commands.h"
+#include "model/money/money_utils.h"
+#include "model/schema/city_models.h"
+#include "model/schema/money_models.h"
+#include "model/store/shared_model_manager.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "tables/levels/city_tables.h"
+#include "ui/framework/consent/gdpr_controller.h"
+#include "ui/framework/screen_views.h"
+
+namespace zavudu::testing {
+namespace {
+
+constexpr int32_t kBricks = 4;
+
+class CityLevelTest : public GameTest {
+ protected:
+  /// Plays up to the first campaign level, with `bricks` bricks, then picks the city tab.
+  void EnterCity(int32_t bricks) {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    Commands().Add(AddMoneyCommand{.Id = kBricks, .Value = bricks});
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
+    Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
+    ASSERT_TRUE(
+        StepUntil([this] { return City() && !City()->Buildings().empty() && Playing(); }, 3600));
+    Step(30);
+  }
+
+  Ref<CityBuilderController> City() { return Root().TryFindServiceDebug<CityBuilderController>(); }
+  ISharedCommandsManager& Commands() {
+    return *Permanent()->GetSharedObject<ISharedCommandsManager>();
+  }
+  ISharedModelManager& Model() { return *Permanent()->GetSharedObject<ISharedModelManager>(); }
+  int32_t Bricks() {
+    const auto money = MoneyUtils::TryGetMoney(Model(), kBricks);
+    return money ? money->Value() : 0;
+  }
+
+  BuildingController& Building(size_t index) {
+    return *std::next(City()->Buildings().begin(), static_cast<std::ptrdiff_t>(index))->second;
+  }
+
+  /// One shot of the player at the mob.
+  void Shoot(MobController& mob) {
+    PlayerMobController* player = Root().TryFindServiceDebug<MobsManager>()->Player();
+    RequestMobDamageEvent::args = {
+        .targetMob = &mob, .sourceMob = player, .sourceStats = player->StatsHolder};
+    mob.GetContext()->InvokeEvent<RequestMobDamageEvent>(false, false);
+  }
+
+  /// Collects the bag, which opens the first building in the first city.
+  void CollectBag() {
+    const Ref<CityIncomeViewController> bag =
+        Root().TryFindServiceDebug<CityIncomeViewController>();
+    ASSERT_TRUE(bag && bag->activator);
+    Shoot(*bag->Bag());
+    ASSERT_TRUE(StepUntil([&] { return bag->activatorInteractive; }, 300));
+  }
+
+  /// Shoots the building's target once, and waits for any level-up to play out.
+  void Invest(BuildingController& building) {
+    Shoot(*building.activator->Mob());
+    ASSERT_TRUE(StepUntil([this] { return Playing(); }, 900));
+  }
+};
+
+TEST_F(CityLevelTest, TheThirdHitCompletesALevelAndShowsTheNextPrice) {
+  EnterCity(10);
+  const Ref<CityBuilderModel> model = Root().TryFindServiceDebug<CityBuilderModel>();
+  EXPECT_EQ(model->tutorialMode, CityBuilderTutorialMode::Tax);
+  EXPECT_EQ(Bricks(), 20) << "the first entry's reward";
+  BuildingController& bakery = Building(0);
+  EXPECT_EQ(bakery.model.activatorState, ActivatorState::Hidden) << "the bag comes first";
+  CollectBag();
+  EXPECT_EQ(bakery.model.activatorState, ActivatorState::Attracting);
+  EXPECT_EQ(bakery.activator->view->Text(), "0/3");
+  EXPECT_EQ(Building(1).model.activatorState, ActivatorState::Hidden)
+      << "one target in the tutorial";
+
+  Invest(bakery);
+  EXPECT_EQ(bakery.activator->view->Text(), "1/3");
+  EXPECT_EQ(Building(1).model.activatorState, ActivatorState::Active) << "the tutorial is over";
+  Invest(bakery);
+  Shoot(*bakery.activator->Mob());
+  EXPECT_EQ(bakery.activator->view->Text(), "3/3") << "the bar stands full through the level-up";
+  EXPECT_EQ(Permanent()->GetSharedObject<GameStateManager>()->GetEnd(),
+            EndScreenType::BuildingCompleted);
+  ASSERT_TRUE(StepUntil([this] { return Playing(); }, 900));
+  EXPECT_EQ(bakery.model.GetLevel(), 1);
+  EXPECT_EQ(bakery.config()->level, 1) << "the scene shows the new level";
+  EXPECT_EQ(bakery.activator->view->Text(), "0/5");
+  EXPECT_EQ(Bricks(), 17);
+  EXPECT_EQ(Model().GetNode<CityProgressSharedModel>("0")->Invest(), 3);
+}
+
+TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
+  EnterCity(60);
+  CollectBag();
+  const Ref<CityBuilderModel> model = Root().TryFindServiceDebug<CityBuilderModel>();
+  for (int shot = 0; shot < 60 && model->state.Value() != CityState::Completed; ++shot) {
+    BuildingController* open = nullptr;
+    for (const auto& [spawn, building] : City()->Buildings()) {
+      if (building->model.activatorState != ActivatorState::Hidden) open = building;
+    }
+    ASSERT_TRUE(open) << "a target is open until the city is complete";
+    Invest(*open);
+  }
+  ASSERT_EQ(model->state.Value(), CityState::Completed);
+  EXPECT_EQ(Bricks(), 70 - 38) << "every unit of the city's prices, and no more";
+
+  const Ref<CityTrainViewController> train = Root().TryFindServiceDebug<CityTrainViewController>();
+  ASSERT_TRUE(train && train->TargetView());
+  ASSERT_TRUE(StepUntil(
+      [&] { return train->TargetView()->currentState == ActivatorState::Attracting; }, 900))
+      << "the train comes in and its target asks for a shot";
+  Shoot(*train->Target());
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  ASSERT_TRUE(StepUntil([&] { return ui->Album() && ui->Album()->IsActive(); }, 900));
+  EXPECT_EQ(Model().GetNode<CitySharedModel>()->CityIndex(), 1) << "the player has moved on";
+  EXPECT_EQ(Model().GetNode<CitySharedModel>()->FirstEntry(), 1);
+  EXPECT_EQ(ui->Album()->Selected(), 0) << "the album shows the city just built";
+
+  const Ref<UICityAlbumHierarchy> album = ui->Album()->View();
+  ASSERT_TRUE(StepUntil([&] { return album->closeButton->Interactable(); }, 600));
+  Step(30);
+  engine::testing::Tap(*album->closeButton);
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const auto next = Root().TryFindServiceDebug<CityBuilderModel>();
+        return next && next->currentIndex == 1 && City() && !City()->Buildings().empty() &&
+               Playing();
+      },
+      900));
+  EXPECT_EQ(Root().TryFindServiceDebug<CityBuilderModel>()->currentCity->Title(), "Dune Town");
+  EXPECT_FALSE(Model().GetNodes<CityProgressSharedModel>().size()) << "nothing built there yet";
+}
+
+}  // namespace
+}  // namespace zavudu::testing
