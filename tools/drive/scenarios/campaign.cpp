@@ -13,7 +13,9 @@
 #include "model/store/shared_model_manager.h"
 #include "player/sight.h"
 #include "scenario.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
@@ -21,11 +23,11 @@
 #include "ui/framework/views.h"
 
 // Plays the campaign by touches until `--levels N` more levels are complete, as a player would:
-// takes the consent, then holds the aim button, drags the view onto a visible enemy's head (or
-// chest) and lifts the finger once the scope is up and the crosshair is on him; claims each wave's
-// rewards, presses on through the stage transition, and on a lost wave restores the hero once, then
-// gives the stage up. With `--shots`, it saves a picture of each new screen and of the raised
-// scope.
+// takes the consent, presses play on the chapters map and the hero's screen, then holds the aim
+// button, drags the view onto a visible enemy's head (or chest) and lifts the finger once the scope
+// is up and the crosshair is on him; claims each wave's rewards, presses on through the stage
+// transition, and on a lost wave restores the hero once, then gives the stage up. With `--shots`,
+// it saves a picture of each new screen and of the raised scope.
 //
 // Facts: "first_level" is the number of the first level played (from 1, over all chapters),
 // "claims" the rewards claimed, "shots" the shots fired, "aimed_frames" the held frames with an
@@ -65,6 +67,10 @@ class Campaign final : public Scenario {
     if (LevelsComplete() >= target_) return ScenarioStep::Done;
     if (const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>())
       return Failed(session, *failed);
+    if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>())
+      return Press(session, map->playButton, "campaign-map", "the map's play button");
+    if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
+      return Press(session, hero->playButton, "campaign-hero", "the hero's play button");
     restoreTapped_ = false;
     const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
     if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return ScenarioStep::Waiting;
@@ -182,6 +188,15 @@ class Campaign final : public Scenario {
       return ScenarioStep::Progress;
     }
     return ScenarioStep::Waiting;
+  }
+
+  /// Presses a screen's button once it can be reached.
+  ScenarioStep Press(DriveSession& session, const Ref<UILabeledButton>& button,
+                     const std::string& shot, std::string_view what) {
+    if (!Reachable(button)) return ScenarioStep::Waiting;
+    session.Shot(shot + "-" + std::to_string(level_ + 1));
+    session.Tap(*button->Button, what);
+    return ScenarioStep::Progress;
   }
 
   /// Restores the hero for an ad once a showing, else gives the stage up.
