@@ -1,7 +1,11 @@
 // The city through the real game: start-up, consent, the campaign's first level, then the city tab.
 // Hits are raised as the player's shots raise them.
 
+#include <cstdlib>
+
 #include "core/context/context.h"
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
 #include "engine/ui/graphics/text.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/levels/campaign_levels_provider.h"
@@ -41,6 +45,16 @@ constexpr int32_t kBricks = 4;
 
 class CityLevelTest : public GameTest {
  protected:
+  CityLevelTest() { display_.SetDrawing(false); }
+
+  /// With ZAVUDU_SHOTS naming a folder, draws the screen there as NAME.png.
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("ZAVUDU_SHOTS");
+    if (!folder) return;
+    engine::WriteFileAtomically(std::string(folder) + "/city-" + name + ".png",
+                                display_.Capture().ToPng());
+  }
+
   /// Plays up to the first campaign level, with `bricks` bricks, then picks the city tab.
   void EnterCity(int32_t bricks) {
     StartGame();
@@ -65,6 +79,8 @@ class CityLevelTest : public GameTest {
     return states && holder && holder->Mob && holder->Mob->IsMobLoaded &&
            states->GetProgress() == LevelProgress::Play;
   }
+
+  engine::OffscreenDisplay display_{{540, 960}};
 
   Ref<CityBuilderController> City() { return Root().TryFindServiceDebug<CityBuilderController>(); }
   ISharedCommandsManager& Commands() { return *Permanent()->GetSharedObject<ISharedCommandsManager>(); }
@@ -108,7 +124,9 @@ TEST_F(CityLevelTest, TheThirdHitCompletesALevelAndShowsTheNextPrice) {
   EXPECT_EQ(Bricks(), 20) << "the first entry's reward";
   BuildingController& bakery = Building(0);
   EXPECT_EQ(bakery.model.activatorState, ActivatorState::Hidden) << "the bag comes first";
+  Shot("first-entry");
   CollectBag();
+  Shot("bag-collected");
   EXPECT_EQ(bakery.model.activatorState, ActivatorState::Attracting);
   EXPECT_EQ(bakery.activator->view->Text(), "0/3");
   EXPECT_EQ(Building(1).model.activatorState, ActivatorState::Hidden) << "one target in the tutorial";
@@ -125,6 +143,7 @@ TEST_F(CityLevelTest, TheThirdHitCompletesALevelAndShowsTheNextPrice) {
   EXPECT_EQ(bakery.model.GetLevel(), 1);
   EXPECT_EQ(bakery.config()->level, 1) << "the scene shows the new level";
   EXPECT_EQ(bakery.activator->view->Text(), "0/5");
+  Shot("level-up");
   EXPECT_EQ(Bricks(), 17);
   EXPECT_EQ(Model().GetNode<CityProgressSharedModel>("0")->Invest(), 3);
 }
@@ -149,6 +168,7 @@ TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
   ASSERT_TRUE(StepUntil(
       [&] { return train->TargetView()->currentState == ActivatorState::Attracting; }, 900))
       << "the train comes in and its target asks for a shot";
+  Shot("train");
   Shoot(*train->Target());
   const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
   ASSERT_TRUE(StepUntil([&] { return ui->Album() && ui->Album()->IsActive(); }, 900));
@@ -159,6 +179,7 @@ TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
   const Ref<UICityAlbumHierarchy> album = ui->Album()->View();
   ASSERT_TRUE(StepUntil([&] { return album->closeButton->Interactable(); }, 600));
   Step(30);
+  Shot("album");
   engine::testing::Tap(*album->closeButton);
   ASSERT_TRUE(StepUntil(
       [&] {
@@ -167,6 +188,8 @@ TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
       },
       900));
   EXPECT_EQ(Root().TryFindServiceDebug<CityBuilderModel>()->currentCity->Title(), "Dune Town");
+  Step(30);
+  Shot("next-city");
   EXPECT_FALSE(Model().GetNodes<CityProgressSharedModel>().size()) << "nothing built there yet";
 }
 
