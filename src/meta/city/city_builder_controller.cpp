@@ -16,6 +16,7 @@
 #include "meta/city/building_controller.h"
 #include "meta/city/city_builder_levels_provider.h"
 #include "meta/city/city_builder_model.h"
+#include "meta/city/city_builder_ui_aim_controller.h"
 #include "meta/city/city_builder_ui_controller.h"
 #include "meta/city/city_camera_controller.h"
 #include "meta/city/city_commands.h"
@@ -136,6 +137,7 @@ void CityBuilderController::ActivateStuff() {
   GetSharedObject<CityIncomeController>();
   GetSharedObject<CityIncomeViewController>();
   GetSharedObject<CityTrainViewController>();
+  GetSharedObject<CityBuilderUiAimController>();
   uiController_ = GetSharedObject<CityBuilderUiController>();
   uiController_->UpdateHint();
   AddDisposable(context->events.Subscribe<MoneyChangedGlobalEvent>(

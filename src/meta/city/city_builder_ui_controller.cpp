@@ -24,11 +24,11 @@
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/tweens/dynamic_tween_constructor.h"
+#include "ui/framework/ui_names.h"
 
 namespace zavudu {
 namespace {
 
-constexpr char kHeaderElement[] = "CITY_BUILDER_HEADER";
 constexpr char kStatus[] = "%status%";
 constexpr float kDigitsSeconds = 1;
 
@@ -70,7 +70,7 @@ void CityBuilderUiController::InitHeader() {
   engine::SceneObject* header = Make("CityBuilderHeader");
   hierarchy_ = header ? header->GetComponentInChildren<CityBuilderHeaderHierarchy>() : nullptr;
   if (!hierarchy_) return;
-  if (hierarchy_->TitleBar) uiManager_->RegisterElement(kHeaderElement, *hierarchy_->TitleBar);
+  if (hierarchy_->TitleBar) uiManager_->RegisterElement(ZavuduCityBuilderUiElement::CityBuilderHeader, *hierarchy_->TitleBar);
   if (hierarchy_->Title && model_->currentCity) hierarchy_->Title->SetText(model_->currentCity->Title());
 }
 
@@ -88,7 +88,7 @@ void CityBuilderUiController::InitAlbum() {
     cityAlbumButton_ = button;
     AddDisposable(GetSharedObject<ActionsBusController>()->Register(
         UiElement::CommonButton, *control, {this, &CityBuilderUiController::AlbumButtonClickHandler}));
-    uiManager_->RegisterElement(kHeaderElement, *button);
+    uiManager_->RegisterElement(ZavuduCityBuilderUiElement::CityBuilderHeader, *button);
   }
   engine::SceneObject* album = MakeCanvas("CityAlbum");
   auto* view = album ? album->GetComponentInChildren<UICityAlbumHierarchy>() : nullptr;

@@ -18,7 +18,11 @@
 #include "meta/city/building_controller.h"
 #include "meta/city/city_builder_controller.h"
 #include "meta/city/city_builder_model.h"
+#include "meta/city/city_builder_ui_aim_controller.h"
 #include "meta/city/city_builder_ui_controller.h"
+#include "meta/city/ui_money_valid_widget.h"
+#include "engine/scene/scenes.h"
+#include "content/store/content.h"
 #include "meta/city/city_train_view_controller.h"
 #include "meta/city/ui_city_album_controller.h"
 #include "meta/city/ui_city_album_hierarchy.h"
@@ -191,6 +195,40 @@ TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
   Step(30);
   Shot("next-city");
   EXPECT_FALSE(Model().GetNodes<CityProgressSharedModel>().size()) << "nothing built there yet";
+}
+
+TEST_F(CityLevelTest, TheScopeWidgetTellsWhatAShotWouldDo) {
+  EnterCity(1);
+  using State = CityBuilderUiAimController::WidgetState;
+  const Ref<CityBuilderUiAimController> aim =
+      Root().TryFindServiceDebug<CityBuilderUiAimController>();
+  const auto widget = engine::FindComponent<UiMoneyValidWidget>(engine::Inactive::Include);
+  ASSERT_TRUE(aim && widget);
+  const RowRef<ZavuduBuildingSettingsEntry> settings =
+      Permanent()->FindContent()->GetSettings<ZavuduBuildingSettingsEntry>();
+  const int32_t building = Root().TryFindServiceDebug<CityBuilderModel>()->buildingTargetId;
+  EXPECT_EQ(aim->GetState(settings->TaxTarget.Id()), State::Collect) << "the bag is full";
+  EXPECT_EQ(aim->GetState(settings->TrainTarget.Id()), State::Leave);
+  EXPECT_EQ(aim->GetState(11), State::Idle) << "not a city target";
+
+  EXPECT_EQ(aim->GetState(building), State::BuildEnough);
+  aim->ApplyState(State::BuildEnough);
+  EXPECT_TRUE(widget->Object().ActiveSelf());
+  EXPECT_TRUE(widget->check->ActiveSelf());
+  EXPECT_FALSE(widget->cross->ActiveSelf());
+  EXPECT_TRUE(widget->moneyIcon->Object().ActiveSelf());
+
+  Commands().Add(AddMoneyCommand{.Id = kBricks, .Value = -Bricks()});
+  EXPECT_EQ(aim->GetState(building), State::BuildInsufficient);
+  aim->ApplyState(State::BuildInsufficient);
+  EXPECT_TRUE(widget->cross->ActiveSelf());
+  EXPECT_FALSE(widget->check->ActiveSelf());
+
+  aim->ApplyState(State::Leave);
+  EXPECT_EQ(widget->label->GetText(), "Every building is up.");
+  EXPECT_FALSE(widget->moneyIcon->Object().ActiveSelf());
+  aim->ApplyState(State::Idle);
+  EXPECT_FALSE(widget->Object().ActiveSelf());
 }
 
 }  // namespace
