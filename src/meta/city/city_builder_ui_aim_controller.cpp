@@ -47,8 +47,8 @@ void CityBuilderUiAimController::Initialize() {
   model_ = GetSharedObject<CityBuilderModel>();
   settings_ = CitySettings(*context);
   if (settings_) {
-    moneyModel_ = MoneyUtils::TryGetMoney(*GetSharedObject<ISharedModelManager>(),
-                                          settings_->MoneyType.Id());
+    moneyModel_ =
+        MoneyUtils::TryGetMoney(*GetSharedObject<ISharedModelManager>(), settings_->MoneyType.Id());
   }
   uiManager_ = GetSharedObject<UIManager>();
   autoRaycaster_ = GetSharedObject<AutoRaycaster>();
@@ -91,8 +91,8 @@ void CityBuilderUiAimController::Update() {
   if (hits.size() > kHits) hits.resize(kHits);
   const Ref<MobsManager> mobs = GetSharedObject<MobsManager>();
   for (const engine::RaycastHit& hit : hits) {
-    const auto* link = hit.collider ? hit.collider->Object().GetComponentInParent<MobHierarchy>()
-                                    : nullptr;
+    const auto* link =
+        hit.collider ? hit.collider->Object().GetComponentInParent<MobHierarchy>() : nullptr;
     MobController* mob = link ? mobs->TryGetMobByInstance(&link->Object()) : nullptr;
     if (!mob || !mob->Entry || mob->Entry->Id == 0) continue;
     return ApplyState(GetState(mob->Entry->Id));
@@ -100,8 +100,7 @@ void CityBuilderUiAimController::Update() {
   ApplyState(WidgetState::Idle);
 }
 
-CityBuilderUiAimController::WidgetState CityBuilderUiAimController::GetState(
-    int32_t mobId) const {
+CityBuilderUiAimController::WidgetState CityBuilderUiAimController::GetState(int32_t mobId) const {
   if (mobId == model_->buildingTargetId) {
     return moneyModel_ && moneyModel_->Value() > 0 ? WidgetState::BuildEnough
                                                    : WidgetState::BuildInsufficient;
@@ -143,8 +142,7 @@ void CityBuilderUiAimController::ApplyState(WidgetState state) {
       widget.label->SetText(Localisation::Get("UI_CityBuilderCityComplete"));
       widget.label->Object().SetActive(true);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -70,8 +70,11 @@ void CityBuilderUiController::InitHeader() {
   engine::SceneObject* header = Make("CityBuilderHeader");
   hierarchy_ = header ? header->GetComponentInChildren<CityBuilderHeaderHierarchy>() : nullptr;
   if (!hierarchy_) return;
-  if (hierarchy_->TitleBar) uiManager_->RegisterElement(ZavuduCityBuilderUiElement::CityBuilderHeader, *hierarchy_->TitleBar);
-  if (hierarchy_->Title && model_->currentCity) hierarchy_->Title->SetText(model_->currentCity->Title());
+  if (hierarchy_->TitleBar)
+    uiManager_->RegisterElement(ZavuduCityBuilderUiElement::CityBuilderHeader,
+                                *hierarchy_->TitleBar);
+  if (hierarchy_->Title && model_->currentCity)
+    hierarchy_->Title->SetText(model_->currentCity->Title());
 }
 
 void CityBuilderUiController::InitOffer() {
@@ -87,7 +90,8 @@ void CityBuilderUiController::InitAlbum() {
   if (auto* control = button ? button->GetComponentInChildren<engine::Button>() : nullptr) {
     cityAlbumButton_ = button;
     AddDisposable(GetSharedObject<ActionsBusController>()->Register(
-        UiElement::CommonButton, *control, {this, &CityBuilderUiController::AlbumButtonClickHandler}));
+        UiElement::CommonButton, *control,
+        {this, &CityBuilderUiController::AlbumButtonClickHandler}));
     uiManager_->RegisterElement(ZavuduCityBuilderUiElement::CityBuilderHeader, *button);
   }
   engine::SceneObject* album = MakeCanvas("CityAlbum");
@@ -162,15 +166,16 @@ void CityBuilderUiController::AnimateDigits() {
   sequence
       .Append(engine::tween::Float(*this, 0, 1, kDigitsSeconds, [this](float p) { UpdateText(p); })
                   .SetEase(engine::Ease::OutQuad))
-      .Append(engine::tween::Float(*this, 1, 0, kDigitsSeconds, [this](float p) { UpdateText(p); })
-                  .SetEase(engine::Ease::InQuad));
+      .Append(engine::tween::Float(*this, 1, 0, kDigitsSeconds, [this](float p) {
+                UpdateText(p);
+              }).SetEase(engine::Ease::InQuad));
 }
 
 void CityBuilderUiController::UpdateText(float p) {
   if (!hierarchy_ || !hierarchy_->HintAnim1) return;
   p = std::clamp(p, 0.0f, 1.0f);
-  const float shown = static_cast<float>(currentIncome_) +
-                      p * static_cast<float>(newIncome_ - currentIncome_);
+  const float shown =
+      static_cast<float>(currentIncome_) + p * static_cast<float>(newIncome_ - currentIncome_);
   viewIncome_ = std::max(viewIncome_, engine::RoundToInt(shown));
   const float fontSize = size_ + p * (1.5f * size_ - size_);
   const auto fade = static_cast<uint8_t>(engine::RoundToInt(255 * (1 - p)));

@@ -3,16 +3,19 @@
 
 #include <cstdlib>
 
+#include "content/store/content.h"
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
-#include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/props/building_config.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/city/building_controller.h"
@@ -20,15 +23,12 @@
 #include "meta/city/city_builder_model.h"
 #include "meta/city/city_builder_ui_aim_controller.h"
 #include "meta/city/city_builder_ui_controller.h"
-#include "meta/city/ui_money_valid_widget.h"
-#include "engine/scene/scenes.h"
-#include "content/store/content.h"
+#include "meta/city/city_income_view_controller.h"
+#include "meta/city/city_target_view_controller.h"
 #include "meta/city/city_train_view_controller.h"
 #include "meta/city/ui_city_album_controller.h"
 #include "meta/city/ui_city_album_hierarchy.h"
-#include "engine/ui/controls/button.h"
-#include "meta/city/city_income_view_controller.h"
-#include "meta/city/city_target_view_controller.h"
+#include "meta/city/ui_money_valid_widget.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_commands.h"
@@ -37,8 +37,8 @@
 #include "model/schema/money_models.h"
 #include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
-#include "tables/levels/city_tables.h"
 #include "support/engine/touches.h"
+#include "tables/levels/city_tables.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 
@@ -62,7 +62,8 @@ class CityLevelTest : public GameTest {
   /// Plays up to the first campaign level, with `bricks` bricks, then picks the city tab.
   void EnterCity(int32_t bricks) {
     StartGame();
-    ASSERT_TRUE(StepUntil([this] { return Permanent() && Permanent()->TryGetSharedObject<GDPRController>(); }, 900));
+    ASSERT_TRUE(StepUntil(
+        [this] { return Permanent() && Permanent()->TryGetSharedObject<GDPRController>(); }, 900));
     if (const Ref<UIGDPRHierarchy> screen =
             Permanent()->GetSharedObject<GDPRController>()->Hierarchy()) {
       Step();
@@ -73,7 +74,8 @@ class CityLevelTest : public GameTest {
     Commands().Add(AddMoneyCommand{.Id = kBricks, .Value = bricks});
     CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
     Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
-    ASSERT_TRUE(StepUntil([this] { return City() && !City()->Buildings().empty() && Playing(); }, 3600));
+    ASSERT_TRUE(
+        StepUntil([this] { return City() && !City()->Buildings().empty() && Playing(); }, 3600));
     Step(30);
   }
 
@@ -87,7 +89,9 @@ class CityLevelTest : public GameTest {
   engine::OffscreenDisplay display_{{540, 960}};
 
   Ref<CityBuilderController> City() { return Root().TryFindServiceDebug<CityBuilderController>(); }
-  ISharedCommandsManager& Commands() { return *Permanent()->GetSharedObject<ISharedCommandsManager>(); }
+  ISharedCommandsManager& Commands() {
+    return *Permanent()->GetSharedObject<ISharedCommandsManager>();
+  }
   ISharedModelManager& Model() { return *Permanent()->GetSharedObject<ISharedModelManager>(); }
   int32_t Bricks() {
     const auto money = MoneyUtils::TryGetMoney(Model(), kBricks);
@@ -101,14 +105,15 @@ class CityLevelTest : public GameTest {
   /// One shot of the player at the mob.
   void Shoot(MobController& mob) {
     PlayerMobController* player = Root().TryFindServiceDebug<MobsManager>()->Player();
-    RequestMobDamageEvent::args = {.targetMob = &mob, .sourceMob = player,
-                                   .sourceStats = player->StatsHolder};
+    RequestMobDamageEvent::args = {
+        .targetMob = &mob, .sourceMob = player, .sourceStats = player->StatsHolder};
     mob.GetContext()->InvokeEvent<RequestMobDamageEvent>(false, false);
   }
 
   /// Collects the bag, which opens the first building in the first city.
   void CollectBag() {
-    const Ref<CityIncomeViewController> bag = Root().TryFindServiceDebug<CityIncomeViewController>();
+    const Ref<CityIncomeViewController> bag =
+        Root().TryFindServiceDebug<CityIncomeViewController>();
     ASSERT_TRUE(bag && bag->activator);
     Shoot(*bag->Bag());
     ASSERT_TRUE(StepUntil([&] { return bag->activatorInteractive; }, 300));
@@ -133,7 +138,8 @@ TEST_F(CityLevelTest, TheThirdHitCompletesALevelAndShowsTheNextPrice) {
   Shot("bag-collected");
   EXPECT_EQ(bakery.model.activatorState, ActivatorState::Attracting);
   EXPECT_EQ(bakery.activator->view->Text(), "0/3");
-  EXPECT_EQ(Building(1).model.activatorState, ActivatorState::Hidden) << "one target in the tutorial";
+  EXPECT_EQ(Building(1).model.activatorState, ActivatorState::Hidden)
+      << "one target in the tutorial";
 
   Invest(bakery);
   EXPECT_EQ(bakery.activator->view->Text(), "1/3");
@@ -188,7 +194,8 @@ TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
   ASSERT_TRUE(StepUntil(
       [&] {
         const auto next = Root().TryFindServiceDebug<CityBuilderModel>();
-        return next && next->currentIndex == 1 && City() && !City()->Buildings().empty() && Playing();
+        return next && next->currentIndex == 1 && City() && !City()->Buildings().empty() &&
+               Playing();
       },
       900));
   EXPECT_EQ(Root().TryFindServiceDebug<CityBuilderModel>()->currentCity->Title(), "Dune Town");
