@@ -9,6 +9,7 @@
 #include "gameplay/states/level_context.h"
 #include "gameplay/states/level_events.h"
 #include "gameplay/states/register_states.h"
+#include "meta/city/register_city.h"
 #include "model/schema/campaign_models.h"
 #include "support/content/data_files.h"
 #include "support/rules/model_test.h"
@@ -105,6 +106,8 @@ class GameStateTreeTest : public ModelTest {
     trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
     trees.Add<ShootingAimGameState, WeaponReloadingGameState, SetHudState, SetAllowAimTask>();
     trees.Add<RunToPointSetCameraGameState, RunToPointGameState>();
+    // The level reactions also run the city's states.
+    RegisterCityComponents(engine::Get<engine::ComponentCatalog>(), trees);
     for (const char* name : {"ZavuduGameStates.tree.json", "_ZavuduLevelReactions.tree.json"}) {
       WriteResource(name, ReadDataFile(name));
     }
