@@ -9,6 +9,7 @@
 #include "engine/files/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/levels/campaign_levels_provider.h"
@@ -133,6 +134,9 @@ TEST_F(CityLevelTest, TheThirdHitCompletesALevelAndShowsTheNextPrice) {
   EXPECT_EQ(Bricks(), 20) << "the first entry's reward";
   BuildingController& bakery = Building(0);
   EXPECT_EQ(bakery.model.activatorState, ActivatorState::Hidden) << "the bag comes first";
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  EXPECT_EQ(ui->Header()->HintFixed->GetText(), "Shoot the signs to build")
+      << "nothing is built, though the bag is full";
   Shot("first-entry");
   CollectBag();
   Shot("bag-collected");
@@ -153,6 +157,7 @@ TEST_F(CityLevelTest, TheThirdHitCompletesALevelAndShowsTheNextPrice) {
   EXPECT_EQ(bakery.model.GetLevel(), 1);
   EXPECT_EQ(bakery.config()->level, 1) << "the scene shows the new level";
   EXPECT_EQ(bakery.activator->view->Text(), "0/5");
+  EXPECT_EQ(ui->Header()->HintFixed->GetText(), "15/h") << "10 of the city and 5 of the bakery";
   Shot("level-up");
   EXPECT_EQ(Bricks(), 17);
   EXPECT_EQ(Model().GetNode<CityProgressSharedModel>("0")->Invest(), 3);
@@ -236,6 +241,48 @@ TEST_F(CityLevelTest, TheScopeWidgetTellsWhatAShotWouldDo) {
   EXPECT_FALSE(widget->moneyIcon->Object().ActiveSelf());
   aim->ApplyState(State::Idle);
   EXPECT_FALSE(widget->Object().ActiveSelf());
+}
+
+TEST_F(CityLevelTest, TheIncomeRiseClimbsToTheNewRateAndStaysThere) {
+  EnterCity(1);
+  City()->CityReinvest(3);
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  CityBuilderHeaderHierarchy& header = *ui->Header();
+  ASSERT_EQ(header.HintFixed->GetText(), "15/h") << "the bakery's first level";
+  ui->PlayIncomeHintDebug(23);
+  EXPECT_EQ(header.HintAnim2->GetText(), "+8");
+  StepSeconds(1.4);
+  EXPECT_NE(header.HintAnim1->GetText().find(">23</color>"), std::string::npos)
+      << "the number has climbed: " << header.HintAnim1->GetText();
+  EXPECT_NE(header.HintAnim1->GetText().find("<color=#0"), std::string::npos) << "and is green";
+  StepSeconds(1.2);
+  EXPECT_NE(header.HintAnim1->GetText().find("<color=#FFFFFFFF>23</color>"), std::string::npos)
+      << "it stays while the colour returns: " << header.HintAnim1->GetText();
+}
+
+TEST_F(CityLevelTest, TheAlbumPagesOnToFutureCardsUpToTheTenth) {
+  EnterCity(1);
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  ui->AlbumButtonClickHandler();
+  Step(30);
+  const Ref<UICityAlbumHierarchy> album = ui->Album()->View();
+  EXPECT_EQ(album->title->GetText(), "Meadow Hamlet");
+  EXPECT_FALSE(album->leftButton->Object().ActiveSelf()) << "the first card";
+  EXPECT_TRUE(album->progressSlider->Object().ActiveSelf()) << "the city being built";
+  Shot("album-current");
+  for (int card = 2; card <= UICityAlbumController::maxCitiesCount; ++card) {
+    engine::testing::Tap(*album->rightButton);
+    Step(30);
+    ASSERT_EQ(album->cityNumber->GetText(), std::to_string(card));
+  }
+  EXPECT_EQ(album->title->GetText(), "Unknown town");
+  EXPECT_TRUE(album->question->ActiveSelf());
+  EXPECT_FALSE(album->progressSlider->Object().ActiveSelf());
+  EXPECT_FALSE(album->rightButton->Object().ActiveSelf()) << "no card after the tenth";
+  Shot("album-future");
+  engine::testing::Tap(*album->closeButton);
+  Step(30);
+  EXPECT_FALSE(ui->Album()->IsActive());
 }
 
 }  // namespace
