@@ -23,7 +23,6 @@
 #include "services/errors/register_errors.h"
 #include "services/register_services.h"
 #include "shop/register_shop.h"
-#include "shop/widgets/register_widgets.h"
 #include "tables/register_tables.h"
 #include "ui/battle/register_ui_battle.h"
 #include "ui/framework/register_ui_framework.h"
@@ -77,7 +76,8 @@ void RegisterGameComponents() {
   RegisterMenuComponents(catalog);
   RegisterCityComponents(catalog, trees);
   RegisterUiBattleComponents(catalog);
-  RegisterWidgetViews(catalog);
+  RegisterUiBattleTasks(trees);
+  RegisterShopViews(catalog);
 }
 
 }  // namespace zavudu

@@ -3,8 +3,13 @@
 #include "engine/assets/asset_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
+#include "meta/menu/menu_elements.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "ui/battle/aim/ui_aim_button_controller.h"
 #include "ui/battle/aim/ui_aim_controller.h"
+#include "ui/battle/aim/ui_bullets_controller.h"
+#include "ui/battle/aim/ui_crosshair_controller.h"
+#include "ui/battle/hud/register_ui_hud.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 
@@ -23,6 +28,10 @@ void RegisterAimElements(UIManager& manager, engine::SceneObject& view) {
   constexpr auto kInactive = engine::Inactive::Include;
   if (const auto button = view.GetComponentInChildren<UIAimButtonHierarchy>(kInactive))
     manager.RegisterElement(std::make_unique<UIAimButtonController>(*button));
+  if (const auto cross = view.GetComponentInChildren<UICrosshairHierarchy>(kInactive))
+    manager.RegisterElement(std::make_unique<UICrosshairController>(cross->Object()));
+  if (const auto bullets = view.GetComponentInChildren<UIBulletsHierarchy>(kInactive))
+    manager.RegisterElement(std::make_unique<UIBulletsController>(*bullets));
   if (const auto aim = view.GetComponentInChildren<UIAimHierarchy>(kInactive))
     manager.RegisterElement(std::make_unique<UIAimController>(*aim));
 }
@@ -40,6 +49,10 @@ void RegisterLevelScreens(Context& level, const LevelArgs&) {
   const Ref<UIManager> manager = level.GetSharedObject<UIManager>();
   manager->RegisterFoundElements(*view);
   RegisterAimElements(*manager, *view);
+  if (const auto header = manager->TryGetElement<UIHeaderResourcesController>())
+    header->StartingState = HeaderResourcesStateEnum::Common;
+  RegisterHudElements(*manager, *view);
+  RegisterMenuElements(*manager, *view);
 }
 
 }  // namespace zavudu

@@ -33,7 +33,7 @@ void LevelWiring::RegisterServices(Context& level) {
   level.shared.Add<EngineTimerManager>();
   level.shared.Add<LevelScenesManager>();
   level.shared.Add<FXSceneManager>();
-  level.shared.Add<PlayerAimingController>();
+  level.shared.AddAlias<PlayerAimingController, IAimingState>();
   level.shared.Add<LevelSceneController>();
   level.shared.Add<WinLoseStatusTracker>();
   level.shared.Add<UIManager>();

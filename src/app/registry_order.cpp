@@ -9,6 +9,7 @@
 #include "core/registry/type_registry.h"
 #include "model/store/shared_model_manager.h"
 #include "services/settings/game_setting.h"
+#include "ui/framework/system/version_info_providers.h"
 
 namespace zavudu {
 namespace {
@@ -51,10 +52,17 @@ void OrderGameRegistry(TypeRegistry& registry) {
   registry.SetOrder<IPluginLoader>(
       {"UniversalGameStatistics.UniversalStatisticsLoader", "UniversalGameStatisticsLoader",
        "ZavuduStatisticsLoader", "ZavuduStatisticsDetails", "ZavuduNotificationsAddon",
-       "ZavuduCityBuilderExecutorAddon", "UniversalStatistics.UniversalStatisticsLoader",
-       "StatisticsLoader", "GameSettingsLoader", "FirebaseAdImpressionLoader",
-       "FirebaseModule.FacebookLoader", "FacebookModule.FacebookLoader", "ClickhouseLoader",
-       "IronSourceLoader", "AppsflyerLoader", "AppsflyerAdRevenueLoader"});
+       "ZavuduCityBuilderExecutorAddon", "MarloPluginLoader",
+       "UniversalStatistics.UniversalStatisticsLoader", "StatisticsLoader", "IdfaLoader",
+       "GameSettingsLoader", "FirebaseAdImpressionLoader", "FirebaseModule.FacebookLoader",
+       "FacebookModule.FacebookLoader", "ClickhouseLoader", "IronSourceLoader", "AppsflyerLoader",
+       "AppsflyerAdRevenueLoader"});
+  // Parts of the version label with equal sorts show in this order.
+  registry.SetOrder<ICurrentVersionInfoProvider>(
+      {"OfflineModeInfoProvider", "ContentTypeInfoProvider", "CurrentBuildVersionInfoProvider",
+       "DeployVersionInfoProvider", "EditorCurrentVersionInfoProvider",
+       "PlatformCurrentVersionInfoProvider", "CachedAssemblyScannerInfoProvider",
+       "AbTestVersionInfoProvider"});
   registry.SetOrder<IGameSetting>({"LangGameSetting", "VibrationSetting", "MusicToggle",
                                    "MusicVolume", "SoundMusicToggle", "SoundToggle",
                                    "SoundVolume"});

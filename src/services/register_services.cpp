@@ -3,6 +3,7 @@
 #include "core/developer/debug_method.h"
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
+#include "services/ab_tests/ab_test_version_info_provider.h"
 #include "services/ads/ad_placeholder_view.h"
 #include "services/ads/iron_source_loader.h"
 #include "services/notifications/notifications_manager.h"
@@ -39,6 +40,7 @@ void RegisterServices(TypeRegistry& registry) {
   registry.Add<IPluginLoader, IronSourceLoader>();
   RegisterPlayerSettings(registry);
   RegisterDebugMethods(registry);
+  registry.Add<ICurrentVersionInfoProvider, AbTestVersionInfoProvider>();
 }
 
 void RegisterServiceComponents(engine::ComponentCatalog& catalog) {

@@ -1,14 +1,25 @@
 #include "shop/register_shop.h"
 
 #include "core/registry/type_registry.h"
+#include "engine/scene/component_catalog.h"
 #include "gameplay/states/level_context.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "shop/conditions/register_conditions.h"
+#include "shop/header/ui_flying_icons_controller.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "shop/model/shop_events.h"
 #include "shop/model/shop_items_conditional_object_provider.h"
+#include "shop/offer_window/offer_views.h"
+#include "shop/offer_window/ui_offer_buttons_controller.h"
+#include "shop/offer_window/ui_offers_window.h"
+#include "shop/offer_window/zavudu_offers_window_bridge.h"
 #include "shop/offers/offers_conditions_object_provider.h"
 #include "shop/offers/zavudu_offers_migration_logic.h"
+#include "shop/subscriptions/ui_zavudu_subscription_rewards_window.h"
 #include "shop/subscriptions/zavudu_subscription_controller.h"
 #include "shop/widgets/register_widgets.h"
+#include "shop/window/ui_shop_bridge.h"
+#include "shop/window/ui_shop_window.h"
 
 namespace zavudu {
 
@@ -19,10 +30,27 @@ void RegisterShop(TypeRegistry& registry) {
   registry.Add<IConditionalObjectProvider, ShopItemsConditionalObjectProvider>();
   registry.Add<IMigrationLogic, ZavuduOffersMigrationLogic>();
   registry.Add<ILevelContextObject, ZavuduSubscriptionController>();
+  registry.Add<ILevelContextObject, UIShopBridge>();
+  registry.Add<ILevelContextObject, ZavuduOffersWindowBridge>();
+  registry.Add<IUIInitializer, UIFlyingIconsController>();
+  registry.Add<IUIInitializer, UIHeaderResourcesController>();
+  registry.Add<IUIInitializer, UIShopWindow>();
+  registry.Add<IUIInitializer, UIOffersWindow>();
+  registry.Add<IUIInitializer, UIOfferButtonsController>();
+  registry.Add<IUIInitializer, UIZavuduSubscriptionRewardsWindow>();
   registry.AddSwitches(
       "ShopDeveloperSettings",
       {{"disableOffersPresentation", &ShopDeveloperSettings::disableOffersPresentation},
        {"unlockShop", &ShopDeveloperSettings::unlockShop}});
+}
+
+void RegisterShopViews(engine::ComponentCatalog& catalog) {
+  RegisterWidgetViews(catalog);
+  catalog.Add<UIFlyingIconsHierarchy, UIFlyingIconHierarchy, UIHeaderResourcesHierarchy>();
+  catalog.Add<UIShopHierarchy, UIShopSectionHierarchy, UIShopTitleHierarchy>();
+  catalog.Add<UIOffersWindowHierarchy, UIZavuduOfferMainHierarchy,
+              UIZavuduSubscriptionMainHierarchy, UIOfferButtonHierarchy, UIOfferButtonsHierarchy>();
+  catalog.Add<UIZavuduSubscriptionRewardsWindowHierarchy, TicketsRewardedButtonHierarchy>();
 }
 
 }  // namespace zavudu

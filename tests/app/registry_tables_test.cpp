@@ -42,6 +42,11 @@ TEST(RegistryTablesTest, ConsumersSeeTheFixedOrders) {
   EXPECT_THAT(NamesOf<ISharedLogicCreateUserController>(registry),
               ElementsAre("PlayerEnergyCreateUserController", "TimeMachineActivator",
                           "InitializeInventoryCommandController", "MoneyCreateUserController"));
+  EXPECT_THAT(NamesOf<ICurrentVersionInfoProvider>(registry),
+              ElementsAre("OfflineModeInfoProvider", "ContentTypeInfoProvider",
+                          "CurrentBuildVersionInfoProvider", "DeployVersionInfoProvider",
+                          "EditorCurrentVersionInfoProvider", "PlatformCurrentVersionInfoProvider",
+                          "CachedAssemblyScannerInfoProvider", "AbTestVersionInfoProvider"));
   const std::vector<std::string> nodes = NamesOf<ISharedModelNode>(registry);
   ASSERT_EQ(nodes.size(), 24u);
   EXPECT_EQ(nodes.front(), "SingleModelNode<PlayerEnergySharedModel>");
@@ -60,10 +65,11 @@ TEST(RegistryTablesTest, PluginLoadersKeepTheirOrderAndSorts) {
       ElementsAre(Pair("UniversalGameStatistics.UniversalStatisticsLoader", 999),
                   Pair("UniversalGameStatisticsLoader", 5), Pair("ZavuduStatisticsLoader", 6),
                   Pair("ZavuduStatisticsDetails", 0), Pair("ZavuduNotificationsAddon", 0),
-                  Pair("ZavuduCityBuilderExecutorAddon", 100),
+                  Pair("ZavuduCityBuilderExecutorAddon", 100), Pair("MarloPluginLoader", 0),
                   Pair("UniversalStatistics.UniversalStatisticsLoader", 4),
-                  Pair("StatisticsLoader", -1), Pair("GameSettingsLoader", 0),
-                  Pair("FirebaseAdImpressionLoader", 4), Pair("FirebaseModule.FacebookLoader", 3),
+                  Pair("StatisticsLoader", -1), Pair("IdfaLoader", 0),
+                  Pair("GameSettingsLoader", 0), Pair("FirebaseAdImpressionLoader", 4),
+                  Pair("FirebaseModule.FacebookLoader", 3),
                   Pair("FacebookModule.FacebookLoader", 3), Pair("ClickhouseLoader", 3),
                   Pair("IronSourceLoader", 0), Pair("AppsflyerLoader", 3),
                   Pair("AppsflyerAdRevenueLoader", 4)));

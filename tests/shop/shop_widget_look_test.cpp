@@ -9,10 +9,11 @@
 #include "engine/files/files.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/templates/template.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "foundation/text/format.h"
 #include "foundation/time/duration_text.h"
 #include "foundation/time/time_utils.h"
-#include "shop/widgets/register_widgets.h"
+#include "shop/register_shop.h"
 #include "shop/widgets/shop_widget_constructor.h"
 #include "shop_test.h"
 #include "ui/framework/register_ui_framework.h"
@@ -54,14 +55,14 @@ class ShopWidgetLook : public ShopTest {
   ShopWidgetLook() {
     auto& catalog = engine::Get<engine::ComponentCatalog>();
     RegisterUiFrameworkComponents(catalog);
-    RegisterWidgetViews(catalog);
+    RegisterShopViews(catalog);
     for (const auto& entry : fs::recursive_directory_iterator(kResources)) {
       if (entry.is_regular_file())
         WriteResource(fs::relative(entry.path(), kResources).string(), ReadAll(entry.path()));
     }
     WriteResource("ShopPreview.object.json", R"({"name": "Preview", "components": {"Canvas": {}},
       "children": [{"include": "ui/theme/backdrop"},
-                   {"name": "Slot", "include": "ui/shop/daily_pack"}]})");
+                   {"name": "Slot", "include": "ui/shop/coins_pack"}]})");
     SetNow(20'000 * TimeUtils::SECONDS_IN_ONE_DAY - 5400);
     StartShopContent(kDailyPack);
     Localisation::SetGetter(
@@ -106,6 +107,12 @@ TEST_F(ShopWidgetLook, TheDailyPackShowsItsRewardPriceAndWait) {
   EXPECT_EQ(running.Find("Label")->GetComponent<engine::Text>()->GetText(),
             TimeUtils::GetTimeLeft(5400, true));
   EXPECT_FALSE(view.Object().Find("Buy")->GetComponent<engine::CanvasGroup>()->Interactable());
+  // The waiting button is greyed, and takes its own colour back when the wait is over.
+  const engine::Color own = engine::Color::White();
+  EXPECT_NE(view.Object().Find("Buy")->GetComponent<engine::UiImage>()->GetColor(), own);
+  SetNow(20'000 * TimeUtils::SECONDS_IN_ONE_DAY);
+  Step(70);
+  EXPECT_EQ(view.Object().Find("Buy")->GetComponent<engine::UiImage>()->GetColor(), own);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "foundation/time/time_utils.h"
+#include "gameplay/heroes/marlo_ads_controller.h"
 #include "model/shop/offer_commands.h"
 #include "model/shop/shop_commands.h"
 #include "model/shop/shop_shared_helper.h"
-#include "shop/ads/zavudu_ads_controller.h"
 #include "shop/subscriptions/subscription_changed_event.h"
 #include "shop/subscriptions/zavudu_subscription_controller.h"
 #include "shop_test.h"
@@ -33,6 +33,7 @@ class Subscriptions : public ShopTest {
   Subscriptions() {
     SetNow(20'000 * SECONDS_IN_ONE_DAY + 3600);
     StartShop(kSubscriptionShop);
+    MarloPluginLoader().OnDeployLoaded(*permanent_);
   }
 
   /// Ends the last level and loads a new one.
@@ -41,7 +42,7 @@ class Subscriptions : public ShopTest {
     level_ = CreateLevelContext();
     return *level_->GetSharedObject<ZavuduSubscriptionController>();
   }
-  bool AdsOff() { return level_->GetSharedObject<ZavuduAdsController>()->SubscribedNoAds(); }
+  bool AdsOff() { return level_->GetSharedObject<IZavuduAdsController>()->SubscribedNoAds(); }
   bool CanClaim() {
     return ShopSharedHelper::CanClaimSubscriptionReward(Model(), kSubscription, Now());
   }

@@ -53,6 +53,9 @@ std::variant<DriveOptions, int> ParseDriveOptions(int argc, const char* const* a
   app.add_option("--mobs", options.mobs, "How many enemies the crowd scenario fights")
       ->type_name("N")
       ->check(CLI::IsMember({30, 300}));
+  app.add_option("--die-at-frame", options.dieAtFrame, "Kill the game at that frame, unwarned")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
   app.add_option("--frames", options.frames, "The most frames to run")
       ->type_name("N")
       ->check(CLI::PositiveNumber);

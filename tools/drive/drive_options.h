@@ -18,6 +18,9 @@ struct DriveOptions {
   int levels = 0;
   /// How many enemies the `crowd` scenario fights: 30 or 300.
   int mobs = 30;
+  /// Above 0, the process kills itself with SIGKILL when that frame begins, as a phone's system
+  /// may kill the game at any moment.
+  int dieAtFrame = 0;
   /// The most frames the run may take.
   int frames = 36000;
   /// Where pictures go; no drawing at all without it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,7 @@ DriveResult DriveSession::Run() {
     }
   } catch (const std::exception& error) {
     result.failure = error.what();
+    Shot(options_.scenario + "-failure");
   }
   TakeUnexpectedReports();
   SaveClock();
@@ -112,6 +114,7 @@ DriveResult DriveSession::Run() {
 }
 
 void DriveSession::Step() {
+  if (options_.dieAtFrame > 0 && Frame() + 1 >= options_.dieAtFrame) raise(SIGKILL);
   const auto started = std::chrono::steady_clock::now();
   engine_->Step();
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
@@ -134,6 +137,10 @@ void DriveSession::Tap(const engine::Control& control, std::string_view what) {
 void DriveSession::Shot(const std::string& name) {
   if (!display_) return;
   engine::WriteFileAtomically(options_.shots + "/" + name + ".png", display_->Capture().ToPng());
+}
+
+void DriveSession::DrawEachFrame(bool on) {
+  if (display_) display_->SetDrawing(on);
 }
 
 int64_t DriveSession::Frame() const { return engine_->Frame().count; }

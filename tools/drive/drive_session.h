@@ -55,6 +55,9 @@ class DriveSession : public Tracked {
   void Tap(const engine::Control& control, std::string_view what);
   /// With `--shots`, draws the screen and saves it as NAME.png; otherwise nothing.
   void Shot(const std::string& name);
+  /// With `--shots`, draws every frame while on, so that what the game renders into textures as it
+  /// goes (item pictures, portraits) is there for the next shot; otherwise nothing.
+  void DrawEachFrame(bool on);
 
   Executor& Game() { return *executor_; }
   const DriveOptions& Options() const { return options_; }

@@ -19,6 +19,12 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+}  // namespace
+
+/// The tables that every layer shares.
+namespace AnimatorLayerHolderUtils {
+namespace {
+
 /// The tags tried after one that nothing matches, in order.
 const std::vector<std::string>& FallbacksOf(const std::string& tag) {
   static const std::map<std::string, std::vector<std::string>> fallbacks = {
@@ -30,13 +36,6 @@ const std::vector<std::string>& FallbacksOf(const std::string& tag) {
   static const std::vector<std::string> none;
   const auto found = fallbacks.find(tag);
   return found == fallbacks.end() ? none : found->second;
-}
-
-/// The tag in lower case, then its fallbacks.
-std::vector<std::string> TagsOf(std::string_view stateTag) {
-  std::vector<std::string> tags = {ToLower(stateTag)};
-  for (const std::string& fallback : FallbacksOf(tags.front())) tags.push_back(fallback);
-  return tags;
 }
 
 /// The first run of digits in the name; 0 for none, or for one too long for an int.
@@ -51,6 +50,21 @@ int32_t GetIndex(std::string_view name) {
     if (value > INT32_MAX) return 0;
   }
   return static_cast<int32_t>(value);
+}
+
+}  // namespace
+}  // namespace AnimatorLayerHolderUtils
+
+namespace {
+
+using AnimatorLayerHolderUtils::FallbacksOf;
+using AnimatorLayerHolderUtils::GetIndex;
+
+/// The tag in lower case, then its fallbacks.
+std::vector<std::string> TagsOf(std::string_view stateTag) {
+  std::vector<std::string> tags = {ToLower(stateTag)};
+  for (const std::string& fallback : FallbacksOf(tags.front())) tags.push_back(fallback);
+  return tags;
 }
 
 /// Renumbers the clips 0, 1, 2 ... when two of them are variant 0.

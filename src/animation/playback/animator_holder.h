@@ -46,8 +46,9 @@ class AnimatorHolder final : public Tracked {
 
  private:
   AnimatorState state_{model};
-  AnimatorSettings settings_{state_};
-  AnimatorPlayer player_{model, state_};
+  AnimatorPlaySpeed playSpeed_{model, state_};
+  AnimatorSettings settings_{playSpeed_};
+  AnimatorPlayer player_{model, state_, playSpeed_};
   AnimatorUpdater updater_{model, state_, settings_, player_};
   AnimatorStepReporter stepReporter_;
   Subscription subscription_;

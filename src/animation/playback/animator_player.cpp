@@ -76,7 +76,7 @@ float AnimatorPlayer::ApplySpeed(const AnimationArgs& args) {
     state_.Animator()->SetSpeed(args.clipData()->duration / duration);
     return duration;
   }
-  state_.TryApplyPlaySpeed();
+  playSpeed_.TryApplyPlaySpeed(*state_.Animator());
   return duration / state_.Animator()->Speed();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "animation/playback/animator_state.h"
+#include "animation/playback/animator_play_speed.h"
 
 namespace zavudu {
 
 /// Turns a request into one cross-fade, and notes when it ends and when idle is due.
 class AnimatorPlayer {
  public:
-  AnimatorPlayer(AnimatorModel& model, AnimatorState& state) : model_(model), state_(state) {}
+  AnimatorPlayer(AnimatorModel& model, AnimatorState& state, AnimatorPlaySpeed& playSpeed)
+      : model_(model), state_(state), playSpeed_(playSpeed) {}
 
   /// For a request whose clip has been chosen. False when the model or the movement refuses it, or
   /// the animator is not ready.
@@ -29,6 +30,7 @@ class AnimatorPlayer {
 
   AnimatorModel& model_;
   AnimatorState& state_;
+  AnimatorPlaySpeed& playSpeed_;
 };
 
 }  // namespace zavudu

@@ -11,7 +11,8 @@ constexpr float kStandingSpeed = 0.0001f;
 
 }  // namespace
 
-void AnimatorSettings::SetAnimator(const IAnimator& animator) {
+void AnimatorSettings::SetAnimator(IAnimator& animator) {
+  iAnimator_ = &animator;
   animator_ = EngineAnimator::ComponentOf(&animator);
   resetRunAlways_.reset();
 }
@@ -40,7 +41,8 @@ void AnimatorSettings::ApplyFromModel(const AnimatorModel& model) {
     LogAnimation("animator set ResetRunAlways {0}", resetRunAlways_);
     animator_->SetBool("resetRunAlways", *resetRunAlways_);
   }
-  if (!model.RunSpeed() || model.WalkSpeed() < kStandingSpeed) state_.TryApplyPlaySpeed();
+  if (!model.RunSpeed() || model.WalkSpeed() < kStandingSpeed)
+    playSpeed_.TryApplyPlaySpeed(*iAnimator_);
 }
 
 void AnimatorSettings::ApplyLayerWeights(const AnimatorModel& model) {

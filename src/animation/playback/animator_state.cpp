@@ -33,12 +33,4 @@ void AnimatorState::CatchUpWithChildren() {
   if (std::exchange(model_.childrenUpdated, false)) Reset();
 }
 
-void AnimatorState::TryApplyPlaySpeed() {
-  const std::optional<float> speed = model_.PlaySpeed();
-  if (!speed || *speed == Animator()->Speed()) return;
-  LogAnimation("animator speed play {0} {1}", speed, Animator());
-  IdlePending.reset();
-  Animator()->SetSpeed(engine::Clamp(*speed, 0.0f, kMaxAnimatorSpeed));
-}
-
 }  // namespace zavudu

@@ -22,8 +22,6 @@ class AnimatorState {
   void Reset();
   /// Resets when the view's parts have changed.
   void CatchUpWithChildren();
-  /// Gives the animator the model's play speed, if there is one; a change drops a pending idle.
-  void TryApplyPlaySpeed();
 
   AnimatorDirection Direction;
   ClipRef LastClip;

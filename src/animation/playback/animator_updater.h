@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/playback/animator_direction_updater.h"
 #include "animation/playback/animator_player.h"
 #include "animation/playback/animator_settings.h"
 
@@ -11,7 +12,11 @@ class AnimatorUpdater {
  public:
   AnimatorUpdater(AnimatorModel& model, AnimatorState& state, AnimatorSettings& settings,
                   AnimatorPlayer& player)
-      : model_(model), state_(state), settings_(settings), player_(player) {}
+      : model_(model),
+        state_(state),
+        settings_(settings),
+        player_(player),
+        direction_(model, state) {}
 
   /// Installs `engineController`, plays the initial state if it can, and takes a step.
   void Initialize();
@@ -24,16 +29,12 @@ class AnimatorUpdater {
 
  private:
   void FinishClip();
-  /// True when the mob should go back to idle.
-  bool TryUpdateDirection();
-  void NoteRunStarted();
-  bool IsAllowCrossFade() const;
-  bool IsToReset() const;
 
   AnimatorModel& model_;
   AnimatorState& state_;
   AnimatorSettings& settings_;
   AnimatorPlayer& player_;
+  AnimatorDirectionUpdater direction_;
 };
 
 }  // namespace zavudu

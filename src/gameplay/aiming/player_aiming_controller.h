@@ -3,16 +3,19 @@
 #include <string>
 
 #include "core/context/context_instance.h"
+#include "gameplay/states/aiming_state.h"
 
 namespace zavudu {
 
 class InputModel;
 
 /// The player's aim: whether the scope is up, how far it has zoomed in, and the post-shot lock that
-/// holds it up. A level service. Times are seconds of the scaled game clock.
-class PlayerAimingController : public SharedObjectWithDisposeFlagCheck {
+/// holds it up. A level service, found by the game's states as their `IAimingState`. Times are
+/// seconds of the scaled game clock.
+class PlayerAimingController : public SharedObjectWithDisposeFlagCheck, public IAimingState {
  public:
-  bool IsAiming() const { return isAiming_; }
+  bool IsAiming() const override { return isAiming_; }
+  void SetAllowAim(bool allow) override { SetAllowAiming(allow); }
   /// 0 (zoomed out) to 1 (fully aimed).
   float Progress() const { return progress_; }
   /// A touch is pressed.

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "gameplay/ai/fighter.h"
 #include "gameplay/ai/fighters_team.h"
+#include "gameplay/aiming/auto_aiming.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -88,7 +89,9 @@ engine::Vec2 ShootingController::ScreenCenter() {
 
 ShotArgs ShootingController::GetRay() const {
   const Ref<LevelSceneController> scene = GetSharedObject<LevelSceneController>();
-  return {.originalRay = scene->MainCamera->ScreenPointToRay(ScreenCenter()),
+  const Ref<AutoAiming> autoAiming = TryGetSharedObject<AutoAiming>();
+  const engine::Vec2 aimPoint = autoAiming ? autoAiming->aimPoint : engine::Vec2(0, 0);
+  return {.originalRay = scene->MainCamera->ScreenPointToRay(ScreenCenter() + aimPoint),
           .sourceMob = PlayerMob()};
 }
 

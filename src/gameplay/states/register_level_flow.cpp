@@ -2,6 +2,7 @@
 #include "core/registry/type_registry.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "gameplay/contracts/contract_levels_provider.h"
+#include "gameplay/heroes/marlo_ads_controller.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/rewards/mob_kill_rewards_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -20,6 +21,7 @@ void RegisterLevelFlow(TypeRegistry& registry) {
       {.id = static_cast<int>(GameStateEnum::Contract)});
   registry.Add<MobKillRewardsTracker, KillBonusRewardsTracker>({.id = 3});
   registry.Add<ExecutorAddon, MarloExecutorAddon>();
+  registry.Add<IPluginLoader, MarloPluginLoader>();
   registry.Add<ILevelContextObject, MarloLevelBridge>();
   registry.Add<ILevelContextObject, MarloLevelStatisticsSender>();
   registry.Add<ILevelContextObject, HeroTryController>();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "core/context/context_instance.h"
 #include "foundation/numbers/int_range.h"
+#include "tables/ids/economy_ids.h"
 
 namespace zavudu {
 
@@ -39,13 +41,15 @@ class CampaignItemsUnlockingManager final : public SharedObjectWithDisposeFlagCh
   std::vector<InventoryItemModel*> cachedItems_;
 };
 
-/// The item that the inventory screen and the item windows show.
+/// The item that the inventory screen and the item windows show, and the last item shown in each
+/// inventory tab.
 class SelectedInventoryItemHolder final : public SharedObject {
  public:
   void Select(InventoryItemModel* item) { SelectedItem = item; }
   void Reset() { SelectedItem = nullptr; }
 
   InventoryItemModel* SelectedItem = nullptr;
+  std::map<InventoryTabEnum, InventoryItemModel*> LastSelectedInTabs;
 };
 
 }  // namespace zavudu

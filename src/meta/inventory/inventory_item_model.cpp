@@ -9,6 +9,7 @@
 #include "model/schema/inventory_models.h"
 #include "model/store/shared_model_manager.h"
 #include "shop/offers/zavudu_offers_manager.h"
+#include "tables/economy/bonus_tables.h"
 #include "tables/economy/inventory_tables.h"
 #include "tables/economy/item_tables.h"
 #include "tables/economy/money_tables.h"
@@ -91,6 +92,14 @@ bool InventoryItemModel::ViewedStatus() const {
 void InventoryItemModel::SetViewed() {
   LocalData::SetValue<bool>(ViewedStatusKey(), true);
   ViewedStatusChanged.SafeInvoke(true);
+}
+
+std::string InventoryItemModel::Title() const {
+  return ItemEntry ? ItemEntry->Title() : std::string();
+}
+
+RowRef<RarityEntry> InventoryItemModel::Rarity() const {
+  return BonusItem ? BonusItem->levelRarity.GetRarity() : RowRef<RarityEntry>();
 }
 
 }  // namespace zavudu

@@ -20,6 +20,8 @@ struct ZavuduInventoryItemSharedModel;
 struct InventoryDeveloperSettings {
   /// Nothing is locked by campaign progress.
   static inline bool unlockAllItems = false;
+  /// Keeps the models of still shots in front of the snapshot camera, and caches no shot.
+  static inline bool snapshotsDebugMode = false;
 };
 
 /// One row of "inventory_item" as the player stands with it. Owned, equipped, locked and viewed are
@@ -50,6 +52,10 @@ class InventoryItemModel {
   bool ViewedStatus() const;
   /// Stored at once, then `ViewedStatusChanged`.
   void SetViewed();
+  /// The granted item's localised title; empty without an item.
+  std::string Title() const;
+  /// Of the rolled item's level and rarity; empty when the content has no such row.
+  RowRef<RarityEntry> Rarity() const;
 
   Event<bool> ViewedStatusChanged;
   Ref<Context> context_;

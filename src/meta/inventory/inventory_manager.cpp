@@ -5,6 +5,8 @@
 #include "content/store/content.h"
 #include "foundation/text/format.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "meta/items/inventory_snapshot_manager.h"
+#include "meta/items/item_snapshot_controllers.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/inventory/inventory_commands.h"
 #include "model/schema/inventory_models.h"
@@ -107,6 +109,8 @@ void InventoryManager::HandleItemsModified(
 void InventoryManagerAddon::Execute(Context& permanent) {
   permanent.shared.Add<InventoryManager>();
   permanent.shared.Add<SelectedInventoryItemHolder>();
+  permanent.shared.Add<InventoryItemsGraphicsController>();
+  permanent.shared.Add<InventorySnapshotManager>();
 }
 
 }  // namespace zavudu

@@ -2,13 +2,43 @@
 
 #include "core/registry/type_registry.h"
 #include "meta/inventory/inventory_manager.h"
+#include "meta/inventory/inventory_view_providers.h"
+#include "meta/inventory/ui_inventory_controller.h"
+#include "meta/items/item_snapshot_controllers.h"
+#include "tables/ids/economy_ids.h"
 
 namespace zavudu {
+
+namespace {
+
+template <class Provider>
+void AddViewProvider(TypeRegistry& registry, InventoryTabEnum tab) {
+  registry.Add<IInventoryItemViewProvider, Provider>({.id = static_cast<int>(tab)});
+}
+
+template <class Controller>
+void AddSnapshotController(TypeRegistry& registry, int itemType) {
+  registry.Add<InventoryItemSnapshotController, Controller>({.id = itemType});
+}
+
+}  // namespace
 
 void RegisterInventory(TypeRegistry& registry) {
   registry.Add<ExecutorAddon, InventoryManagerAddon>();
   registry.AddSwitches("InventoryDeveloperSettings",
-                       {{"unlockAllItems", &InventoryDeveloperSettings::unlockAllItems}});
+                       {{"unlockAllItems", &InventoryDeveloperSettings::unlockAllItems},
+                        {"snapshotsDebugMode", &InventoryDeveloperSettings::snapshotsDebugMode}});
+  AddViewProvider<UIPistolsItemViewProvider>(registry, InventoryTabEnum::Pistols);
+  AddViewProvider<UIRiflesItemViewProvider>(registry, InventoryTabEnum::Rifles);
+  AddViewProvider<UIMachineGunsItemViewProvider>(registry, InventoryTabEnum::MachineGuns);
+  AddViewProvider<UISkinsItemViewProvider>(registry, InventoryTabEnum::Skins);
+  AddViewProvider<UIMasksItemViewProvider>(registry, InventoryTabEnum::Masks);
+  // By item type: rifle 1, pistols 2, machine gun 3, bow 6.
+  AddSnapshotController<RifleSnapshotController>(registry, 1);
+  AddSnapshotController<PistolsSnapshotController>(registry, 2);
+  AddSnapshotController<MachineGunSnapshotController>(registry, 3);
+  AddSnapshotController<BowsSnapshotController>(registry, 6);
+  registry.Add<IUIInitializer, UIInventoryController>();
 }
 
 }  // namespace zavudu

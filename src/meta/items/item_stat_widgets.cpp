@@ -9,6 +9,7 @@
 #include "foundation/geometry/color_utils.h"
 #include "foundation/text/format.h"
 #include "meta/inventory/inventory_item_model.h"
+#include "meta/items/inventory_snapshot_manager.h"
 #include "tables/battle/stat_tables.h"
 #include "tables/economy/bonus_tables.h"
 #include "tables/economy/item_tables.h"
@@ -54,10 +55,23 @@ UIItemStatsController::UIItemStatsController(UIItemStatsHierarchy& hierarchy, Co
   }
 }
 
+void UIItemStatsController::ShowPicture(const InventoryItemModel& item) {
+  const Ref<engine::RawImage> image = hierarchy_->image;
+  if (!image) return;
+  image->Object().SetActive(false);
+  if (item.Locked()) return;
+  context_->GetSharedObject<InventorySnapshotManager>()->ApplySnapshot(
+      item, *image,
+      {this,
+       [image] {
+         if (image) image->Object().SetActive(true);
+       }},
+      false, false);
+}
+
 void UIItemStatsController::Init(InventoryItemModel& item) {
   Item = &item;
-  // The preview picture comes from the snapshot manager; until then the panel shows none.
-  if (hierarchy_->image) hierarchy_->image->Object().SetActive(false);
+  ShowPicture(item);
   if (!item.ItemEntry) return;
   for (const auto& [statId, widget] : stats_) {
     const auto& rows = item.ItemEntry->Stats;

@@ -56,6 +56,8 @@ class UIItemStatsController final : public DisposableList {
 
  private:
   float MaxValue(const ItemStatsEntry& stat) const;
+  /// A still shot of the item; none while it is locked.
+  void ShowPicture(const InventoryItemModel& item);
 
   Ref<UIItemStatsHierarchy> hierarchy_;
   Ref<Context> context_;

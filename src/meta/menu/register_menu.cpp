@@ -2,7 +2,11 @@
 
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
+#include "meta/contracts/ui_contracts_controller.h"
+#include "meta/contracts/ui_contracts_views.h"
+#include "meta/inventory/ui_inventory_views.h"
 #include "meta/items/item_stat_views.h"
+#include "meta/menu/main_menu_tab_windows.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/tab_providers.h"
 #include "meta/menu/ui_back_buttons.h"
@@ -26,12 +30,18 @@ void RegisterMenu(TypeRegistry& registry) {
   AddProvider<InventoryButtonNotificationsProvider>(registry, Tab::Inventory);
   AddProvider<ContractsButtonNotificationsProvider>(registry, Tab::Contracts);
   AddProvider<CityBuilderButtonNotificationsProvider>(registry, Tab::CityBuilder);
+  registry.Add<ILevelContextObject, MainMenuTabWindows>();
+  registry.Add<IUIInitializer, UIContractsController>();
 }
 
 void RegisterMenuComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIMainMenuButtonHierarchy, UIMainMenuHierarchy, UIBackButtonHierarchy>();
   catalog.Add<UIProgressSectionHierarchy, UISectionsProgressWidgetHierarchy, UIItemStatHierarchy,
               UIItemStatsHierarchy, UIRarityWidgetHierarchy>();
+  catalog.Add<TicketsRewardedButtonHierarchy, UIContractsItemHierarchy, UIContractsHierarchy>();
+  catalog.Add<UIInventoryTabState, UIInventoryTabHierarchy, UIInventoryTabsHierarchy,
+              UIInventoryScrollHierarchy, UIInventoryScrollItemHierarchy,
+              UIInventoryItemPreviewHierarchy, UIInventoryHierarchy>();
 }
 
 }  // namespace zavudu

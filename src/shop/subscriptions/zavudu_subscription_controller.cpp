@@ -3,6 +3,7 @@
 #include "content/store/content.h"
 #include "core/time/time_manager.h"
 #include "foundation/time/time_utils.h"
+#include "gameplay/heroes/marlo_ads_controller.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/shop/offer_commands.h"
 #include "model/shop/shop_commands.h"
@@ -10,7 +11,6 @@
 #include "model/shop/subscription_commands.h"
 #include "model/store/shared_model_manager.h"
 #include "services/statistics/senders/universal_statistics.h"
-#include "shop/ads/zavudu_ads_controller.h"
 #include "shop/subscriptions/subscription_changed_event.h"
 #include "tables/economy/shop_tables.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -98,7 +98,7 @@ void ZavuduSubscriptionController::HandlePurchase(const PurchaseShopItemCommand&
 
 void ZavuduSubscriptionController::UpdateSubscribedStatus() {
   const bool subscribed = IsSubscribed();
-  GetSharedObject<ZavuduAdsController>()->SetSubscribedNoAds(subscribed);
+  GetSharedObject<IZavuduAdsController>()->SetSubscribedNoAds(subscribed);
   SubscriptionChangedGlobalEvent::isSubscribed = subscribed;
   context->InvokeEvent<SubscriptionChangedGlobalEvent>(true, true);
 }

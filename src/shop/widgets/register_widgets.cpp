@@ -4,6 +4,7 @@
 #include "engine/scene/component_catalog.h"
 #include "shop/widgets/shop_constructor_bonuses_component.h"
 #include "shop/widgets/shop_constructor_discount_component.h"
+#include "shop/widgets/shop_constructor_flying_icons_component.h"
 #include "shop/widgets/shop_constructor_labels_component.h"
 #include "shop/widgets/shop_constructor_purchase_component.h"
 #include "shop/widgets/shop_constructor_timers_component.h"
@@ -13,6 +14,7 @@ namespace zavudu {
 void RegisterWidgets(TypeRegistry& registry) {
   registry.Add<IShopConstructorComponent, ShopConstructorBonusesComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorDiscountComponent>();
+  registry.Add<IShopConstructorComponent, ShopConstructorFlyingIconsComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorLabelsComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorPurchaseComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorTimersComponent>();

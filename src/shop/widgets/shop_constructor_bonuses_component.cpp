@@ -1,16 +1,21 @@
 #include "shop/widgets/shop_constructor_bonuses_component.h"
 
 #include "core/context/context.h"
-#include "model/bonuses/bonus_roll.h"
 #include "model/commands/shared_commands_manager.h"
-#include "model/money/money_utils.h"
 #include "model/shop/shop_commands.h"
 #include "tables/economy/bonus_tables.h"
 
 namespace zavudu {
 
 void ShopConstructorBonusesComponent::OnInit(const std::vector<ShopConstructorBonus*>& views) {
-  for (ShopConstructorBonus* view : views) slots_[view->index] = view->items;
+  for (ShopConstructorBonus* view : views) {
+    auto& slots = slots_[view->index];
+    slots.clear();
+    for (const Ref<LabelIconHierarchy>& item : view->items) {
+      if (item)
+        slots.push_back(std::make_unique<UILabelIconBonusSlot>(*item, master_->GetContext()));
+    }
+  }
   for (const RowRef<ShopItemBonusesEntry>& row : master_->Entry()->Bonuses.Items()) {
     for (ShopConstructorBonus* view : views) {
       if (view->index == row->Index) InitBonus(*view, *row);
@@ -21,23 +26,27 @@ void ShopConstructorBonusesComponent::OnInit(const std::vector<ShopConstructorBo
 void ShopConstructorBonusesComponent::InitBonus(const ShopConstructorBonus& view,
                                                 const ShopItemBonusesEntry& row) {
   const RowRef<BonusEntry> bonus = row.Bonus;
-  ItemList rolled;
-  if (bonus) rolled = master_->GetContext().GetSharedObject<BonusRoll>()->RollItems(*bonus);
+  DisplayRoll roll;
+  if (bonus) roll = RollForDisplay(master_->GetContext(), *bonus);
   const auto& slots = slots_[view.index];
   for (size_t i = 0; i < slots.size(); ++i) {
-    const Ref<LabelIconHierarchy>& slot = slots[i];
-    if (!slot) continue;
-    slot->SetActive(i < rolled.size());
-    if (slot->SecondLabel) slot->SecondLabel->Object().SetActive(false);
-    if (i >= rolled.size()) continue;
-    const int32_t count = rolled[i]->count();
-    if (slot->Label) slot->Label->SetText(slot->prefix + MoneyUtils::FormatNumber(count));
-    if (row.BonusMultiplier > 0 && slot->SecondLabel) {
-      slot->SecondLabel->SetText(std::to_string(static_cast<int64_t>(count / row.BonusMultiplier)));
-      slot->SecondLabel->Object().SetActive(true);
+    if (i >= roll.shown.size()) {
+      slots[i]->SetActive(false);
+      continue;
     }
+    slots[i]->Init(roll.shown[i]);
+    if (row.BonusMultiplier > 0)
+      slots[i]->SetSecondLabel(
+          std::to_string(static_cast<int64_t>(roll.shown[i]->count() / row.BonusMultiplier)));
   }
-  bonuses_[view.index] = std::move(rolled);
+  bonuses_[view.index] = std::move(roll.all);
+}
+
+const std::vector<std::unique_ptr<UILabelIconBonusSlot>>& ShopConstructorBonusesComponent::GetSlots(
+    int32_t index) const {
+  static const std::vector<std::unique_ptr<UILabelIconBonusSlot>> kNone;
+  const auto found = slots_.find(index);
+  return found == slots_.end() ? kNone : found->second;
 }
 
 bool ShopConstructorBonusesComponent::TryAddBonuses(int32_t index) {

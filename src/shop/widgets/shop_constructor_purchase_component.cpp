@@ -24,8 +24,9 @@ void ShopConstructorPurchaseComponent::Add(UniversalPurchaseButtonHierarchy& vie
   button->Init(price.Price);
   button->SetAdsTriggerAndName(price.AdsTrigger.empty() ? "shop_item" : price.AdsTrigger,
                                master_->Entry()->AdminTitle);
-  button->SetLocalization(Localisation::Get("UI_Shop_Buy"), Localisation::Get("UI_Shop_Free"),
-                          Localisation::Get("UI_Shop_Get"));
+  button->SetLocalization({.commonLabel = Localisation::Get("UI_Shop_Buy"),
+                           .adsLabel = Localisation::Get("UI_Shop_Free"),
+                           .forTicketsLabel = Localisation::Get("UI_Shop_Get")});
   AddDisposable(button->OnPurchase.Subscribe(this, &Self::PurchaseHandler));
   buttons_[view.index] = AddDisposable(std::move(button));
 }

@@ -63,6 +63,7 @@ void ShopConstructorTimer::SetActive(bool running) {
   for (const auto& group : hierarchy_->interactables) {
     if (group) group->SetInteractable(!running);
   }
+  for (ColorableGraphics& graphics : hierarchy_->colorableGraphics) graphics.SetActive(!running);
 }
 
 void ShopConstructorTimer::OnPurchase(IShopConstructorPurchaseComponent&, int32_t index) {

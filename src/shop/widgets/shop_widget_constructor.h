@@ -29,19 +29,32 @@ class IShopConstructorInteractableComponent : public virtual IShopConstructorCom
 };
 
 /// Binds one shop item row to a widget view: every registered component fills the view parts of
-/// its kind. The view outlives it.
+/// its kind. A view that it was given outlives it; one that it made from the row's template goes
+/// with it.
 class ShopWidgetConstructor final
     : public ObjectWithComponents<ShopWidgetConstructor, IShopConstructorComponent> {
  public:
   ShopWidgetConstructor(RowRef<ShopItemsEntry> entry, Context& context,
                         ShopWidgetHierarchy& hierarchy);
+  /// Makes the view from the row's `TemplateName` under `container`. Without that template it is
+  /// reported, and the constructor has neither view nor components.
+  ShopWidgetConstructor(RowRef<ShopItemsEntry> entry, Context& context,
+                        engine::SceneObject& container);
 
+  /// Null when the template was missing.
+  static Ref<ShopWidgetHierarchy> CreateWidget(const std::string& templateName,
+                                               engine::SceneObject& container);
+
+  bool HasView() const { return static_cast<bool>(hierarchy_); }
   ShopWidgetHierarchy& Hierarchy() const { return *hierarchy_; }
   const RowRef<ShopItemsEntry>& Entry() const { return entry_; }
   Context& GetContext() const { return *context_; }
 
+  void Dispose() override;
+
  private:
   Ref<ShopWidgetHierarchy> hierarchy_;
+  bool destroyOnDispose_ = false;
   RowRef<ShopItemsEntry> entry_;
   Context* context_;
 };

@@ -1,5 +1,7 @@
 #include "shop/widgets/shop_widget_views.h"
 
+#include "engine/ui/graphics/graphic.h"
+
 namespace zavudu {
 
 void ShopWidgetHierarchy::Fields(engine::FieldList& fields) {
@@ -25,6 +27,23 @@ void ShopConstructorTimerHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("activeObjects", activeObjects);
   fields.Add("inactiveObjects", inactiveObjects);
   fields.Add("interactables", interactables);
+  fields.Add("colorableGraphics", colorableGraphics);
+}
+
+void ColorableGraphics::Fields(engine::FieldList& fields) {
+  fields.Add("graphic", graphic);
+  fields.Add("activeColor", activeColor);
+  fields.Add("inactiveColor", inactiveColor);
+  fields.Add("useDefaultAsActive", useDefaultAsActive);
+}
+
+void ColorableGraphics::SetActive(bool value) {
+  if (!graphic) return;
+  if (useDefaultAsActive && !isActiveCached) {
+    activeColor = graphic->GetColor();
+    isActiveCached = true;
+  }
+  graphic->SetColor(value ? activeColor : inactiveColor);
 }
 
 void UniversalPurchaseButtonHierarchy::Fields(engine::FieldList& fields) {

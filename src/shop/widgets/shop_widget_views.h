@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "ui/framework/views.h"
 
@@ -31,6 +32,20 @@ struct ShopConstructorLabel final : UIBaseHierarchy {
   int32_t index = 0;
 };
 
+/// A graphic tinted by a timer: `activeColor` while buying is open, `inactiveColor` while the
+/// timer runs. With `useDefaultAsActive` the graphic's own colour at the first use is the active
+/// one.
+struct ColorableGraphics {
+  void Fields(engine::FieldList& fields);
+  void SetActive(bool value);
+
+  Ref<engine::Graphic> graphic;
+  engine::Color activeColor = engine::Color::White();
+  engine::Color inactiveColor = engine::Color::White();
+  bool useDefaultAsActive = false;
+  bool isActiveCached = false;
+};
+
 /// The timer of one purchase option.
 struct ShopConstructorTimerHierarchy final : UIBaseHierarchy {
   void Fields(engine::FieldList& fields) override;
@@ -43,6 +58,7 @@ struct ShopConstructorTimerHierarchy final : UIBaseHierarchy {
   std::vector<Ref<engine::SceneObject>> inactiveObjects;
   /// Interactable only while it does not run.
   std::vector<Ref<engine::CanvasGroup>> interactables;
+  std::vector<ColorableGraphics> colorableGraphics;
 };
 
 /// The button of one purchase option.

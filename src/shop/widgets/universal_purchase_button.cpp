@@ -2,6 +2,7 @@
 
 #include "core/context/context.h"
 #include "model/money/money_batch.h"
+#include "model/money/money_shared_helper.h"
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
 #include "shop/model/shop_events.h"
@@ -25,13 +26,11 @@ UniversalPurchaseButton::UniversalPurchaseButton(UniversalPurchaseButtonHierarch
   if (hierarchy.purchaseButton)
     AddDisposable(bus->Register(kCommonButton, *hierarchy.purchaseButton,
                                 {this, &Self::CommonButtonHandler}));
+  // The ad button's label follows the ticket balance.
+  AddDisposable(context.events.Subscribe<MoneyChangedGlobalEvent>(this, &Self::Update));
   if (!hierarchy.adsButton) return;
   adsButton_ = AddDisposable(std::make_unique<TicketsRewardedButton>(
       *hierarchy.adsButton, context, Action(this, &Self::AdsRewardedCallback), ""));
-  // The ad button's label follows the ticket balance.
-  if (const auto tickets = adsButton_->TryGetTicketsModel())
-    AddDisposable(tickets->ValueChangedEvent().Subscribe(
-        this, [this](const MoneyValueChangedArgs&) { Update(); }));
 }
 
 void UniversalPurchaseButton::Init(RowRef<MoneyBatchEntry> price) {
@@ -45,11 +44,8 @@ void UniversalPurchaseButton::Init(RowRef<MoneyBatchEntry> price) {
         elements.empty() ? std::string() : MoneyUtils::FormatNumber(elements.front()->Amount));
 }
 
-void UniversalPurchaseButton::SetLocalization(std::string commonLabel, std::string adsLabel,
-                                              std::string forTicketsLabel) {
-  commonLabel_ = std::move(commonLabel);
-  adsLabel_ = std::move(adsLabel);
-  forTicketsLabel_ = std::move(forTicketsLabel);
+void UniversalPurchaseButton::SetLocalization(UniversalPurchaseButtonLocalization localization) {
+  localization_ = std::move(localization);
   Update();
 }
 
@@ -59,9 +55,10 @@ void UniversalPurchaseButton::SetAdsTriggerAndName(std::string trigger, std::str
 
 void UniversalPurchaseButton::Update() {
   if (hierarchy_->commonButton && hierarchy_->commonButton->Label)
-    hierarchy_->commonButton->Label->SetText(commonLabel_);
+    hierarchy_->commonButton->Label->SetText(localization_.commonLabel);
   if (adsButton_ && hierarchy_->adsButton->Label)
-    hierarchy_->adsButton->Label->SetText(adsButton_->ForTickets() ? forTicketsLabel_ : adsLabel_);
+    hierarchy_->adsButton->Label->SetText(adsButton_->ForTickets() ? localization_.forTicketsLabel
+                                                                   : localization_.adsLabel);
 }
 
 void UniversalPurchaseButton::AdsRewardedCallback() { OnPurchase.SafeInvoke(*this); }

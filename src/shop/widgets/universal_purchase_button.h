@@ -9,6 +9,14 @@ namespace zavudu {
 
 class Context;
 
+/// The labels of a purchase button: the money button's, and the ad button's for an ad and for a
+/// ticket.
+struct UniversalPurchaseButtonLocalization {
+  std::string commonLabel;
+  std::string adsLabel;
+  std::string forTicketsLabel;
+};
+
 /// The button of one purchase option. A money option shows the price, and pays only when the
 /// player has it; short of money it opens the shop at the missing currency's shop item. An option
 /// for ads pays when its ad button rewards: with a ticket at once, else after the ad.
@@ -18,7 +26,7 @@ class UniversalPurchaseButton final : public DisposableList {
 
   void Init(RowRef<MoneyBatchEntry> price);
   /// `forTicketsLabel` is the ad button's while a click would spend a ticket.
-  void SetLocalization(std::string commonLabel, std::string adsLabel, std::string forTicketsLabel);
+  void SetLocalization(UniversalPurchaseButtonLocalization localization);
   /// The analytics labels of the ad.
   void SetAdsTriggerAndName(std::string trigger, std::string name);
   int32_t Index() const { return hierarchy_->index; }
@@ -36,9 +44,7 @@ class UniversalPurchaseButton final : public DisposableList {
   UniversalPurchaseButtonHierarchy* hierarchy_;
   RowRef<MoneyBatchEntry> priceEntry_;
   Ref<TicketsRewardedButton> adsButton_;
-  std::string commonLabel_;
-  std::string adsLabel_;
-  std::string forTicketsLabel_;
+  UniversalPurchaseButtonLocalization localization_;
   Context* context_;
 };
 

@@ -1,11 +1,21 @@
 #include "ui/battle/register_ui_battle.h"
 
 #include "core/registry/type_registry.h"
+#include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
 #include "ui/battle/aim/ui_aim_controller.h"
+#include "ui/battle/aim/ui_bullets_controller.h"
+#include "ui/battle/aim/ui_crosshair_controller.h"
+#include "ui/battle/chapters/marlo_loading_game_state.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/chapters/ui_chapters_map_scroll.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/heroes/ui_hero_panel.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
+#include "ui/battle/heroes/ui_hero_selection_stat.h"
+#include "ui/battle/hud/register_ui_hud.h"
 #include "ui/battle/money/resource_widget.h"
 #include "ui/battle/result/ui_stage_complete_animator.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -22,6 +32,9 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIMarloLevelFailedController>();
   registry.Add<IUIInitializer, UIWaveCompleteController>();
   registry.Add<IUIInitializer, UIChapterStartController>();
+  registry.Add<IUIInitializer, UIChaptersMapController>();
+  registry.Add<IUIInitializer, UIHeroSelectionController>();
+  RegisterUiHud(registry);
 }
 
 void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
@@ -31,6 +44,13 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIChapterProgressHierarchy, UIChapterSectorHierarchy, UIChapterIconHierarchy,
               UIWaveStartWidgetHierarchy, UIMarloLevelFailedHierarchy, UIWaveCompleteHierarchy,
               UIStageCompleteAnimatorHierarchy, UIChapterStartHiearchy, UIAimHierarchy>();
+  catalog
+      .Add<UIChaptersMapHierarchy, UIChaptersMapScrollCellHierarchy, UIChaptersMapScrollCellView>();
+  catalog.Add<UIHeroSelectionHierarchy, UIHeroPanelHierarchy, UIHeroSelectionStatHierarchy>();
+  catalog.Add<UICrosshairHierarchy, UIBulletsHierarchy, UIBulletHierarchy>();
+  RegisterUiHudComponents(catalog);
 }
+
+void RegisterUiBattleTasks(engine::BehaviourCatalog& trees) { trees.Add<MarloLoadingGameState>(); }
 
 }  // namespace zavudu

@@ -30,11 +30,11 @@ void RegisterUiFramework(TypeRegistry& registry) {
                        {{"hideVersionLabel", &UISystemDeveloperSettings::hideVersionLabel}});
   registry.Add<IUIInitializer, UIGameOptionsWindow>();
   registry.Add<ICurrentVersionInfoProvider, OfflineModeInfoProvider>();
-  registry.Add<ICurrentVersionInfoProvider, PlatformCurrentVersionInfoProvider>();
-  registry.Add<ICurrentVersionInfoProvider, EditorCurrentVersionInfoProvider>();
-  registry.Add<ICurrentVersionInfoProvider, CurrentBuildVersionInfoProvider>();
   registry.Add<ICurrentVersionInfoProvider, ContentTypeInfoProvider>();
+  registry.Add<ICurrentVersionInfoProvider, CurrentBuildVersionInfoProvider>();
   registry.Add<ICurrentVersionInfoProvider, DeployVersionInfoProvider>();
+  registry.Add<ICurrentVersionInfoProvider, EditorCurrentVersionInfoProvider>();
+  registry.Add<ICurrentVersionInfoProvider, PlatformCurrentVersionInfoProvider>();
   AddDebugMethod(registry, "UIManager.UpdateHudDebug", &UIManager::UpdateHudDebug, {"id", "layer"});
   AddDebugArguments(registry, "UIManager.UpdateHudDebugArguments", &UIManager::UpdateHudDebugArgs);
 }

@@ -177,5 +177,25 @@ TEST_F(PlayRequestTest, MovementBlendsThroughTheSpeedParameters) {
   }
 }
 
+TEST_P(BothAnimatorsTest, ThePlaySpeedIsClampedAndSetsWhenAClipEnds) {
+  const struct {
+    float playSpeed;
+    float applied;
+    bool inProgressAtHalfASecond;
+  } cases[] = {{2, 2, false}, {150, 100, false}, {-1, 0, true}};
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.playSpeed);
+    LoadAndWait();
+    Holder().model.SetPlaySpeed(entry.playSpeed);
+    ASSERT_TRUE(States().Play(std::make_shared<AnimationArgs>("reload")));
+    EXPECT_FLOAT_EQ(Holder().GetAnimator()->Speed(), entry.applied);
+    // The 1 s clip lasts 1 / speed; at speed 0 it never ends.
+    StepSeconds(0.45f);
+    EXPECT_EQ(Holder().IsClipInProgress(), entry.applied <= 2);
+    StepSeconds(0.1f);
+    EXPECT_EQ(Holder().IsClipInProgress(), entry.inProgressAtHalfASecond);
+  }
+}
+
 }  // namespace
 }  // namespace zavudu::testing

@@ -63,28 +63,14 @@ class CityLevelTest : public GameTest {
   /// Plays up to the first campaign level, with `bricks` bricks, then picks the city tab.
   void EnterCity(int32_t bricks) {
     StartGame();
-    ASSERT_TRUE(StepUntil(
-        [this] { return Permanent() && Permanent()->TryGetSharedObject<GDPRController>(); }, 900));
-    if (const Ref<UIGDPRHierarchy> screen =
-            Permanent()->GetSharedObject<GDPRController>()->Hierarchy()) {
-      Step();
-      engine::testing::Tap(*screen->toggle);
-      engine::testing::Tap(*screen->acceptButton);
-    }
-    ASSERT_TRUE(StepUntil([this] { return Playing(); }, 3600));
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
     Commands().Add(AddMoneyCommand{.Id = kBricks, .Value = bricks});
     CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
     Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
     ASSERT_TRUE(
         StepUntil([this] { return City() && !City()->Buildings().empty() && Playing(); }, 3600));
     Step(30);
-  }
-
-  bool Playing() {
-    const Ref<GameStateManager> states = Permanent()->TryGetSharedObject<GameStateManager>();
-    const Ref<PlayerMobHolder> holder = Root().TryFindServiceDebug<PlayerMobHolder>();
-    return states && holder && holder->Mob && holder->Mob->IsMobLoaded &&
-           states->GetProgress() == LevelProgress::Play;
   }
 
   engine::OffscreenDisplay display_{{540, 960}};

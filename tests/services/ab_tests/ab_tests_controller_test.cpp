@@ -6,6 +6,7 @@
 #include "model/save/auto_save.h"
 #include "model/save/save_system_controller.h"
 #include "model/schema/user_models.h"
+#include "services/ab_tests/ab_test_version_info_provider.h"
 #include "services/statistics/hub/statistics_commands.h"
 #include "support/rules/model_test.h"
 
@@ -62,6 +63,19 @@ TEST_F(AbTestsControllerTest, TheWindowIncludesItsEndsAndAPlayerWithoutATestStay
 
   RestartModel();
   EXPECT_EQ(LoadWith({{{3, 1, 0, now_ - 10, now_ + 10}}, {{8, 1, 100, now_, now_}}}), 8);
+}
+
+TEST_F(AbTestsControllerTest, TheVersionLabelShowsTheDecidedTestOrTheForcedDraw) {
+  const AbTestVersionInfoProvider provider;
+  EXPECT_EQ(provider.Color(), "#AA0000");
+  EXPECT_EQ(provider.GetInfo(), std::nullopt);
+  AbTestsDeveloperSettings::forceAbTest = false;
+  EXPECT_EQ(provider.GetInfo(), "ab:0");
+  AbTestsDeveloperSettings::forceAbTest = true;
+  EXPECT_EQ(provider.GetInfo(), "ab:?");
+  EXPECT_EQ(LoadWith({{{4, 1, 0, now_ - 10, now_ + 10}}}), 4);
+  AbTestsDeveloperSettings::forceAbTest.reset();
+  EXPECT_EQ(provider.GetInfo(), "4");
 }
 
 }  // namespace

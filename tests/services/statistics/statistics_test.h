@@ -31,6 +31,7 @@ using Request = engine::testing::LoopbackServer::Request;
 constexpr char kPath[] = "/statistics";
 constexpr int32_t kTap = 7;
 constexpr int32_t kFirebaseOnly = 8;
+constexpr int32_t kFacebookOnly = 9;
 
 /// A form value as a collector's form decoder reads it.
 inline std::string FormDecode(std::string_view text) {
@@ -82,7 +83,10 @@ class StatisticsTest : public RulesTest {
       {"id": 4, "name": "session", "clickhouse": true, "clickhouse_priority": 9},
       {"id": 5, "name": "resource", "clickhouse": true, "clickhouse_priority": 2},
       {"id": 7, "name": "tap", "clickhouse": true, "clickhouse_priority": 1},
-      {"id": 8, "name": "firebase_only", "firebase": true}])");
+      {"id": 8, "name": "firebase_only", "firebase": true},
+      {"id": 9, "name": "facebook_only", "facebook": true},
+      {"id": 37, "name": "fps"}],
+      "universal_statistics_settings": [{"id": 1, "fps_event_interval": 300}])");
     permanent_->shared.Add<StatisticsSender>();
     permanent_->shared.Add<StatisticsData>();
     permanent_->shared.Add<StatisticsController>();

@@ -139,5 +139,25 @@ TEST_F(CheckRulesTest, AHostileMobShootsOneProjectileAtSomeSpeedAndHasABehaviour
                                               "speed")));
 }
 
+TEST_F(CheckRulesTest, EachShelfSellsOneItemAndEachWeaponTabHasADefault) {
+  Author({{"tables/shelves.json", R"({
+    "bonus_element_type": [{"id": 1, "tech_title": "item"}, {"id": 2, "tech_title": "money"}],
+    "bonus": [{"id": 1, "bonus_elements": [{"type": 1, "object": "5"}]},
+              {"id": 2, "bonus_elements": [{"type": 1, "object": "5"}, {"type": 1, "object": "6"}]},
+              {"id": 3, "bonus_elements": [{"type": 2, "object": "1"}]}],
+    "inventory_tab": [{"id": 1, "title": null, "new_item_text": null, "new_item_description": null},
+                      {"id": 2, "title": null, "new_item_text": null, "new_item_description": null}],
+    "inventory_item": [{"id": 1, "bonus": 1, "inventory_tab": 1, "default_item": 1},
+                       {"id": 2, "bonus": 2, "inventory_tab": 2},
+                       {"id": 3, "bonus": 3, "inventory_tab": 2}],
+    "weapon_types": [{"id": 1, "inventory_tab": 1}, {"id": 2, "inventory_tab": 2},
+                     {"id": 3, "inventory_tab": 2}]
+  })"}});
+  EXPECT_THAT(Faults(),
+              ElementsAre(HasSubstr("shelves.json:9: its bonus must yield exactly one item"),
+                          HasSubstr("shelves.json:10: its bonus must yield exactly one item"),
+                          HasSubstr("shelves.json:11: its inventory tab 2 has no default item")));
+}
+
 }  // namespace
 }  // namespace zavudu::testing

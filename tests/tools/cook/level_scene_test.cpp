@@ -60,7 +60,9 @@ class LevelSceneTest : public engine::testing::DrawingTest {
   /// Loads the scene and puts a camera where its view anchors put the player's.
   void View(const std::string& scene) {
     engine::Get<engine::Scenes>().Load(scene, engine::LoadMode::Single);
-    const auto anchors = engine::FindComponents<CameraViewAnchors>();
+    // A run-to-point level has the views of its stands too; the player starts at the root's.
+    std::vector<CameraViewAnchors*> anchors = engine::FindComponents<CameraViewAnchors>();
+    std::erase_if(anchors, [](CameraViewAnchors* each) { return each->Object().Parent(); });
     ASSERT_EQ(anchors.size(), 1u) << scene;
     ASSERT_TRUE(anchors[0]->Forward) << scene;
     const engine::SceneObject& view = *anchors[0]->Forward->Children().at(0);

@@ -106,9 +106,9 @@ TEST_F(VersionLabel, ADevelopmentBuildJoinsThePartsInOrderAndFollowsTheDeploy) {
   EXPECT_EQ(label->Object().ActiveSelf(), !CompileConstants::RETAIL);
   // A retail build never shows it, and so never fills it.
   if (CompileConstants::RETAIL) return;
-  EXPECT_EQ(label->GetText(), "android 14.2.77 Prod");
+  EXPECT_EQ(label->GetText(), "android Prod 14.2.77");
   LogReporterModel::Set("deploy_version", "31");
-  EXPECT_EQ(label->GetText(), "android 14.2.77 Prod 31");
+  EXPECT_EQ(label->GetText(), "android Prod 14.2.77 31");
   EXPECT_EQ(label->GetColor().b, 1);
   EXPECT_EQ(label->GetColor().r, 0);
 

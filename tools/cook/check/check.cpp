@@ -1,6 +1,7 @@
 #include "cook/check/check.h"
 
 #include "assets/sprites/sprite_atlas_controller.h"
+#include "cook/check/inventory_rules.h"
 #include "cook/check/mob_rules.h"
 #include "cook/check/scene_rules.h"
 #include "cook/check/table_rules.h"
@@ -141,6 +142,7 @@ void Check(CookedData& data) {
   CheckLevelScenes(data);
   CheckRows(data);
   CheckMobs(data);
+  CheckInventory(data);
   for (const auto& [path, csv] : data.scaleTables) CheckScaleTable(path, csv, data.problems);
 }
 

@@ -3,12 +3,15 @@
 #include "core/context/context.h"
 #include "core/errors/exception_args.h"
 #include "drive_session.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
 #include "scenario.h"
 #include "ui/framework/consent/gdpr_controller.h"
 
 // Starts the game and plays its first screens: the loading screen, then the consent screen, whose
 // box is ticked and whose button is pressed; on a later start the consent is remembered and not
-// asked again. The fact "consent" says which: "given" or "remembered".
+// asked again. The fact "consent" says which: "given" or "remembered"; "levels_saved" is the number
+// of campaign levels that the loaded save holds as complete.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -39,7 +42,7 @@ class Boot final : public Scenario {
   }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
-    return {{"consent", consent_}};
+    return {{"consent", consent_}, {"levels_saved", std::to_string(levelsSaved_)}};
   }
 
  private:
@@ -55,12 +58,15 @@ class Boot final : public Scenario {
   ScenarioStep Settle(DriveSession& session) {
     if (++settled_ < kSettleFrames) return ScenarioStep::Waiting;
     session.Shot("boot-4-" + consent_);
+    const auto model = session.Game().Permanent()->GetSharedObject<ISharedModelManager>();
+    levelsSaved_ = model->GetNode<ZavuduCampaignSharedModel>()->TotalLevelsComplete();
     return ScenarioStep::Done;
   }
 
   int frames_ = 0;
   int settled_ = 0;
   std::string consent_;
+  int levelsSaved_ = 0;
 };
 
 }  // namespace

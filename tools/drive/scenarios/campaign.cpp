@@ -1,36 +1,48 @@
+#include <glm/geometric.hpp>
 #include <stdexcept>
 
 #include "core/errors/exception_args.h"
 #include "drive_session.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
-#include "gameplay/mobs/mob_controller.h"
-#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "player/sight.h"
 #include "scenario.h"
+#include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/system/exception_dialog_controller.h"
 #include "ui/framework/views.h"
 
-// Plays `--levels N` waves by touches: takes the consent, then holds the aim button past the aim
-// time and lifts the finger to fire, again and again, until the wave is won; then claims and goes
-// on. With `--shots`, it saves a picture of each new screen and of the raised scope. The fact
-// "shots" counts the shots fired, "aimed_frames" the held frames with an enemy in view.
+// Plays `--levels N` waves of the campaign by touches, as a player would: takes the consent, then
+// holds the aim button, drags the view onto a visible enemy's head (or chest) and lifts the finger
+// once the scope is up and the crosshair is on him; claims each wave's rewards, presses on through
+// the stage transition, and on a lost wave restores the hero once, then gives the stage up.
+// With `--shots`, it saves a picture of each new screen and of the raised scope.
+//
+// Facts: "first_level" is the number of the first level played (from 1, over all chapters),
+// "shots" the shots fired, "aimed_frames" the held frames with an enemy to drag onto, "lost" the
+// waves lost.
 
 namespace zavudu::drive::scenarios {
 namespace {
 
-/// Frames the finger holds the aim button: past the zoom-in, at 60 frames a second.
-constexpr int kHoldFrames = 75;
+/// The most frames the finger holds the aim button before it fires anyway: 4 seconds.
+constexpr int kMaxHoldFrames = 240;
 /// Frames between two shots, for the weapon to recover.
-constexpr int kRecoverFrames = 30;
-/// The phone's screen, in pixels.
-constexpr engine::Vec2 kScreen(540, 960);
+constexpr int kRecoverFrames = 10;
 /// The share of the enemy's offset by which the finger moves each frame.
-constexpr float kDragShare = 0.1f;
+constexpr float kDragShare = 0.15f;
+/// How near the middle of the screen a hidden enemy's point must be to fire at his cover.
+constexpr float kCentredPixels = 4;
+
+/// The screen's control, when a finger can reach it.
+bool Reachable(const Ref<UILabeledButton>& button) {
+  return button && button->Button && engine::TouchPointOf(*button->Button);
+}
 
 class Campaign final : public Scenario {
  public:
@@ -41,24 +53,26 @@ class Campaign final : public Scenario {
   ScenarioStep Update(DriveSession& session) override {
     if (!consented_) return TryConsent(session);
     if (won_ >= target_) return ScenarioStep::Done;
+    NoteLevel(session);
+    if (CloseErrorDialog(session)) return ScenarioStep::Progress;
     if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>())
-      return Claim(session, *result);
-    // The expected report of the missing atlas is closed, as a player would.
-    if (const auto dialog = engine::FindComponent<ExceptionDialogHierarchy>()) {
-      if (dialog->closeButton && engine::TouchPointOf(*dialog->closeButton)) {
-        session.Tap(*dialog->closeButton, "the error's close button");
-        return ScenarioStep::Progress;
-      }
-    }
+      return Result(session, *result);
+    claimed_ = false;
+    if (const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>())
+      return Failed(session, *failed);
+    restoreTapped_ = false;
     const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    if (!aim || !aim->Button) return ScenarioStep::Waiting;
+    if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return ScenarioStep::Waiting;
     return Fire(session, *aim->Button);
   }
 
   int LevelsComplete() const override { return won_; }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
-    return {{"shots", std::to_string(shots_)}, {"aimed_frames", std::to_string(aimedFrames_)}};
+    return {{"first_level", std::to_string(firstLevel_)},
+            {"shots", std::to_string(shots_)},
+            {"aimed_frames", std::to_string(aimedFrames_)},
+            {"lost", std::to_string(lost_)}};
   }
 
  private:
@@ -73,64 +87,114 @@ class Campaign final : public Scenario {
       session.Tap(*screen->acceptButton, "the continue button");
     }
     consented_ = true;
-    session.Shot("campaign-level-1");
     return ScenarioStep::Progress;
   }
 
-  /// Holds the aim button, then lifts the finger, which fires.
+  /// Takes a picture of each level once, as it starts, and notes the first level's number.
+  void NoteLevel(DriveSession& session) {
+    const auto scene = session.Game().Root().TryFindServiceDebug<LevelSceneController>();
+    if (!scene || !scene->SceneEntry() || !engine::FindComponent<UIAimButtonHierarchy>()) return;
+    const int number = scene->levelArgs.globalLevelIndex + 1;
+    if (number == level_) return;
+    level_ = number;
+    if (firstLevel_ == 0) firstLevel_ = number;
+    session.Shot("campaign-level-" + std::to_string(number));
+  }
+
+  /// The expected report of the missing atlas is closed, as a player would.
+  static bool CloseErrorDialog(DriveSession& session) {
+    const auto dialog = engine::FindComponent<ExceptionDialogHierarchy>();
+    if (!dialog || !dialog->closeButton || !engine::TouchPointOf(*dialog->closeButton))
+      return false;
+    session.Shot("campaign-error");
+    session.Tap(*dialog->closeButton, "the error's close button");
+    return true;
+  }
+
+  /// Holds the aim button and drags the view onto an enemy; lifts the finger to fire once the
+  /// scope is up and the crosshair is on him.
   ScenarioStep Fire(DriveSession& session, const engine::Control& button) {
-    const std::optional<engine::Vec2> point = engine::TouchPointOf(button);
-    if (!point) return ScenarioStep::Waiting;
+    const engine::Vec2 start = *engine::TouchPointOf(button);
     engine::Input& input = engine::Get<engine::Input>();
-    input.PressTouch(0, *point);
-    engine::Vec2 finger = *point;
-    for (int frame = 0; frame < kHoldFrames; ++frame) {
+    input.PressTouch(0, start);
+    engine::Vec2 finger = start;
+    Ref<MobController> enemy;
+    for (int frame = 0; frame < kMaxHoldFrames; ++frame) {
       session.Step();
-      // The view follows the finger: it is dragged by a share of the enemy's offset.
-      if (const std::optional<engine::Vec2> offset = EnemyOffset(session)) {
-        ++aimedFrames_;
-        finger += *offset * kDragShare;
-        input.MoveTouch(0, finger);
-      }
+      const std::optional<SightTarget> target = FindTarget(session.Game().Root(), enemy.Get());
+      if (!target) continue;
+      enemy = target->mob;
+      ++aimedFrames_;
+      const std::optional<engine::Vec2> offset = OffsetFromCentre(target->point);
+      const bool centred = offset && glm::length(*offset) < kCentredPixels;
+      // A hidden enemy's cover is shot at, to knock it away.
+      if (Aimed(session) && (target->seen ? OnTarget(*enemy) : centred)) break;
+      if (!offset) continue;
+      finger += *offset * kDragShare;
+      input.MoveTouch(0, finger);
     }
-    if (shots_ == 0) session.Shot("campaign-scope");
+    if (shots_++ == 0) session.Shot("campaign-scope");
     input.ReleaseTouch(0);
     for (int frame = 0; frame < kRecoverFrames; ++frame) session.Step();
-    ++shots_;
     return ScenarioStep::Progress;
   }
 
-  /// The first live enemy's chest, in screen pixels from the screen's centre; none when no enemy
-  /// is in front of the camera.
-  static std::optional<engine::Vec2> EnemyOffset(DriveSession& session) {
-    const auto mobs = session.Game().Root().TryFindServiceDebug<MobsManager>();
-    engine::Camera* camera = engine::Camera::Main();
-    if (!mobs || !camera) return std::nullopt;
-    for (const auto& mob : mobs->EnemyMobs()) {
-      if (!mob || mob->IsDead() || !mob->Instance()) continue;
-      const engine::Vec3 view =
-          camera->WorldToViewportPoint(mob->Instance()->Position() + engine::Vec3(0, 1.2f, 0));
-      if (view.z <= 0) continue;
-      // Viewport fractions grow upwards; touches are in pixels from the top.
-      return engine::Vec2((view.x - 0.5f) * kScreen.x, (0.5f - view.y) * kScreen.y);
+  static bool Aimed(DriveSession& session) {
+    const auto aiming = session.Game().Root().TryFindServiceDebug<PlayerAimingController>();
+    return aiming && aiming->IsAiming() && aiming->Progress() >= 1;
+  }
+
+  /// Claims once a showing; after the last wave of a stage, waits for the next-stage button.
+  ScenarioStep Result(DriveSession& session, UIWaveCompleteHierarchy& result) {
+    if (Reachable(result.nextStageButton)) {
+      session.Shot("campaign-stage-" + std::to_string(level_));
+      session.Tap(*result.nextStageButton->Button, "the next-stage button");
+      return ScenarioStep::Progress;
     }
-    return std::nullopt;
+    if (claimed_) return ScenarioStep::Waiting;
+    // Beside an ad that multiplies the rewards, the plain claim is the "no, thanks" button.
+    for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton}) {
+      if (!Reachable(button)) continue;
+      session.Shot("campaign-won-" + std::to_string(level_));
+      session.Tap(*button->Button, "the claim button");
+      claimed_ = true;
+      ++won_;
+      return ScenarioStep::Progress;
+    }
+    return ScenarioStep::Waiting;
   }
 
-  ScenarioStep Claim(DriveSession& session, UIWaveCompleteHierarchy& result) {
-    session.Shot("campaign-won-" + std::to_string(won_ + 1));
-    if (!result.claimButton || !result.claimButton->Button) return ScenarioStep::Waiting;
-    session.Tap(*result.claimButton->Button, "the claim button");
-    ++won_;
-    return ScenarioStep::Progress;
+  /// Restores the hero for an ad once a showing, else gives the stage up.
+  ScenarioStep Failed(DriveSession& session, UIMarloLevelFailedHierarchy& failed) {
+    if (!restoreTapped_ && Reachable(failed.restoreButton)) {
+      session.Shot("campaign-lost-" + std::to_string(level_));
+      session.Tap(*failed.restoreButton->Button, "the restore button");
+      restoreTapped_ = true;
+      ++lost_;
+      return ScenarioStep::Progress;
+    }
+    for (const Ref<UILabeledButton>& button : {failed.fadedButton, failed.mainButton}) {
+      if (!Reachable(button)) continue;
+      if (!restoreTapped_) ++lost_;
+      session.Shot("campaign-gave-up-" + std::to_string(level_));
+      session.Tap(*button->Button, "the lose-progress button");
+      return ScenarioStep::Progress;
+    }
+    return ScenarioStep::Waiting;
   }
 
   int target_ = 1;
   int won_ = 0;
+  int lost_ = 0;
   int shots_ = 0;
-  /// Frames in which an enemy was in view to drag onto.
   int aimedFrames_ = 0;
+  int level_ = 0;
+  int firstLevel_ = 0;
   bool consented_ = false;
+  /// The showing of the result screen has been claimed.
+  bool claimed_ = false;
+  /// The showing of the defeat screen has had its restore.
+  bool restoreTapped_ = false;
 };
 
 }  // namespace

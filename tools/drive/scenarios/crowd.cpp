@@ -4,7 +4,6 @@
 
 #include "allocations.h"
 #include "content/store/content.h"
-#include "core/errors/exception_args.h"
 #include "drive_session.h"
 #include "gameplay/levels/test_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -66,11 +65,6 @@ class Crowd final : public Scenario {
     battleP99_ = Percentile(battle.milliseconds, 0.99);
     battleAllocations_ = int64_t(Percentile(battle.allocations, 0.5));
     return ScenarioStep::Done;
-  }
-
-  /// The packaged content has no sprite atlas yet, which its load task reports.
-  bool Expects(const ExceptionArgs& report) const override {
-    return report.title == "No bundle for the sprite atlas";
   }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {

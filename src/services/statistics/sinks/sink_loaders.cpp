@@ -54,6 +54,7 @@ void RegisterSinkLoaders(TypeRegistry& registry) {
       {.key = "FacebookModule.FacebookLoader", .sort = 3});
   registry.Add<IPluginLoader, AppsflyerLoader>({.sort = 3});
   registry.Add<IPluginLoader, AppsflyerAdRevenueLoader>({.sort = 4});
+  registry.Add<IPluginLoader, IdfaLoader>();
 }
 
 }  // namespace zavudu

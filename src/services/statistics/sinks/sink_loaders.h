@@ -44,6 +44,10 @@ class AppsflyerAdRevenueLoader final : public IPluginLoader {
   void OnDeployLoaded(Context& context) override;
 };
 
+/// The advertising identifier's loader. The identifier needs no set-up and no permission here, so
+/// it takes part in start-up and does nothing in either step.
+class IdfaLoader final : public IPluginLoader {};
+
 /// Adds the loaders of the outside analytics services.
 void RegisterSinkLoaders(TypeRegistry& registry);
 

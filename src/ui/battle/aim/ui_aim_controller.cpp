@@ -1,14 +1,20 @@
 #include "ui/battle/aim/ui_aim_controller.h"
 
+#include <algorithm>
+
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "core/context/context.h"
 #include "engine/input/input.h"
 #include "gameplay/aiming/aim_events.h"
+#include "gameplay/aiming/auto_aiming.h"
 #include "gameplay/aiming/auto_raycaster.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/shooting/dynamic_shooting_controller.h"
+#include "gameplay/shooting/gun_model.h"
+#include "gameplay/shooting/shooting_events.h"
 #include "tables/battle/aim_sight_tables.h"
+#include "ui/battle/aim/interactive_sprite.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
@@ -21,15 +27,21 @@ void UIAimHierarchy::Fields(engine::FieldList& fields) {
 }
 
 UIAimController::UIAimController(UIAimHierarchy& hierarchy)
-    : UIAimBaseController(hierarchy.Object(), ZavuduUiUiElement::AimView), hierarchy_(hierarchy) {}
+    : UIAimBaseController(hierarchy.Object(), ZavuduUiUiElement::AimView), hierarchy_(hierarchy) {
+  container = hierarchy.Object();
+}
 
-UIAimController::~UIAimController() { sightSet_.Dispose(); }
+UIAimController::~UIAimController() {
+  sightSet_.Dispose();
+  shot_.Dispose();
+}
 
 void UIAimController::OnSetContext() {
   UIAimBaseController::OnSetContext();
-  // One subscription for the element's life: each sight disposes what the previous one added.
+  // One subscription each for the element's life: each sight disposes what the previous one added.
   sightSet_ =
       context->events.Subscribe<AimSightSetEvent>(this, &UIAimController::FollowShootingSight);
+  shot_ = context->events.Subscribe<PlayerShotEvent>(this, &UIAimController::Shoot);
   FollowShootingSight();
 }
 
@@ -47,6 +59,7 @@ void UIAimController::ApplySight(const RowRef<AimSightEntry>& sight) {
   autoRaycaster_ = GetSharedObject<AutoRaycaster>();
   autoRaycaster_->autoShootDelay = sight->AutoShootDelay;
   autoRaycaster_->autoShoot = static_cast<bool>(sight->AutoShoot);
+  if (GetAutoAimSpeed(*sight) > 0) autoAiming_ = context->shared.Add<AutoAiming>();
 }
 
 void UIAimController::HandOn(const char* elementId) {
@@ -55,8 +68,20 @@ void UIAimController::HandOn(const char* elementId) {
   if (element) element->SetAimMode(entry_);
 }
 
+float UIAimController::GetAutoAimSpeed(const AimSightEntry& sight) {
+  if (sight.AutoAimSpeed > 0) return sight.AutoAimSpeed;
+  for (const RowRef<InteractiveSpriteEntry>& sprite : sight.InteractiveSprite) {
+    if (!sprite) continue;
+    for (const RowRef<SpriteReactionEntry>& reaction : sprite->SpriteReaction)
+      if (reaction && reaction->Trigger == Trigger::AUTO_AIM && reaction->Duration > 0)
+        return reaction->Duration;
+  }
+  return 0;
+}
+
 void UIAimController::OnSetAimMode() {
   const auto actionsBus = GetSharedObject<ActionsBusController>();
+  shootingController_ = TryGetSharedObject<ShootingController>();
   // Owned by the element, so that the next sight replaces the handler instead of adding another.
   if (hierarchy_->aimCancelButton)
     AddDisposable(actionsBus->Register(ZavuduUiUiElement::AimCloseButton,
@@ -66,22 +91,87 @@ void UIAimController::OnSetAimMode() {
     hierarchy_->darker->Object().SetActive(true);
     if (entry_->Mask) ApplyMask();
   }
+  AddSprites();
 }
 
 void UIAimController::ApplyMask() {
   engine::UiImage& darker = *hierarchy_->darker;
   backup_ = darker.GetSprite();
-  if (iconsManager_) iconsManager_->AssignIconAndResize(entry_->Mask, darker);
+  if (iconsManager_)
+    iconsManager_->AssignIcon(entry_->Mask, darker, {this, &UIAimController::HandleMask});
+}
+
+void UIAimController::HandleMask() {
+  if (!hierarchy_->darker) return;
+  // The engine smooths every mipmapped texture, so the mask needs no filter of its own.
+  hierarchy_->darker->SetNativeSize();
+}
+
+void UIAimController::AddSprites() {
+  std::vector<RowRef<InteractiveSpriteEntry>> rows(entry_->InteractiveSprite.begin(),
+                                                   entry_->InteractiveSprite.end());
+  std::erase(rows, nullptr);
+  std::ranges::stable_sort(rows, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+  for (const RowRef<InteractiveSpriteEntry>& row : rows)
+    for (int32_t copy = 0; copy < std::max(1, row->RepeatCount); ++copy) AddSprite(*row, copy);
+}
+
+void UIAimController::AddSprite(const InteractiveSpriteEntry& row, int32_t copyIndex) {
+  auto sprite = std::make_unique<InteractiveSprite>(*context, *container, row, copyIndex);
+  if (sprite->hasAutoAim) autoAimPointSprite_ = sprite.get();
+  AddDisposable(*sprite);
+  sprites_.push_back(std::move(sprite));
+}
+
+void UIAimController::Shoot() {
+  for (const auto& sprite : sprites_) sprite->Fix();
+}
+
+engine::Vec2 UIAimController::AutoAimPoint() const {
+  // A sprite that follows the target without the auto-aiming service aims at the centre.
+  if (!autoAimPointSprite_ || !autoAiming_) return {0, 0};
+  const engine::Vec3 local = autoAimPointSprite_->image().Object().LocalPosition();
+  return engine::Vec2(local.x, local.y) * autoAiming_->scale;
+}
+
+void UIAimController::OnEnable() {
+  for (const auto& sprite : sprites_) sprite->Reset(true);
+}
+
+void UIAimController::OnDisable() {
+  for (const auto& sprite : sprites_) sprite->Reset(false);
+}
+
+float UIAimController::Charge() const {
+  if (!shootingController_) return 0;
+  const GunModel& gun = shootingController_->Gun();
+  return gun.IsReloading() || !gun.HasAmmo() ? 0 : gun.FireRateProgress();
 }
 
 void UIAimController::OnUpdate() {
+  // Nothing to drive before the first sight.
   if (!entry_) return;
   if (engine::Get<engine::Input>().WasKeyPressed(engine::Key::Escape)) AimCancelClickHandler();
+  const float raycast = autoRaycaster_ && autoRaycaster_->Success ? 1.0f : 0.0f;
+  const float charge = Charge();
+  const float zoom = aimingController_ ? aimingController_->Progress() : 0;
+  for (const auto& sprite : sprites_) sprite->TryReact(raycast, charge, zoom);
+  if (autoAiming_) {
+    const engine::Vec2 target = autoAiming_->targetScreenPosition;
+    for (const auto& sprite : sprites_)
+      sprite->TryReact(Trigger::AUTO_AIM, engine::Vec3(target.x, target.y, 0));
+    autoAiming_->aimPoint = AutoAimPoint();
+  }
 }
 
 void UIAimController::OnDispose() { Clear(); }
 
 void UIAimController::Clear() {
+  autoAimPointSprite_ = nullptr;
+  if (autoAiming_) autoAiming_->aimPoint = {0, 0};
+  autoAiming_ = nullptr;
+  for (const auto& sprite : sprites_) sprite->Dispose();
+  sprites_.clear();
   if (!backup_) return;
   if (hierarchy_->darker) {
     hierarchy_->darker->SetSprite(*backup_);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/events/subscription.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -9,7 +11,11 @@
 
 namespace zavudu {
 
+class AutoAiming;
 class AutoRaycaster;
+class InteractiveSprite;
+class ShootingController;
+struct InteractiveSpriteEntry;
 
 struct UIAimHierarchy final : engine::Component {
   void Fields(engine::FieldList& fields) override;
@@ -21,7 +27,8 @@ struct UIAimHierarchy final : engine::Component {
 
 /// "AIM_VIEW": the scope overlay. It follows the sight of the weapon in hand, which the shooting
 /// code announces with `AimSightSetEvent`, and hands it on to the crosshair, the aim button and the
-/// ammo display. The escape key or the cancel button lowers the scope.
+/// ammo display. Each frame it drives the sight's sprites from the zoom, the weapon's charge, the
+/// aim ray and the auto-aim target. The escape key or the cancel button lowers the scope.
 class UIAimController final : public UIAimBaseController {
  public:
   explicit UIAimController(UIAimHierarchy& hierarchy);
@@ -29,10 +36,22 @@ class UIAimController final : public UIAimBaseController {
 
   /// Replaces the whole overlay with that of `sight`.
   void ApplySight(const RowRef<AimSightEntry>& sight);
+  /// After every shot: relative reactions go on from where the shot found them.
+  void Shoot();
+  /// Pixels from the screen's centre through which the shot goes; (0, 0) without auto-aim.
+  engine::Vec2 AutoAimPoint() const;
+
+  const std::vector<std::unique_ptr<InteractiveSprite>>& Sprites() const { return sprites_; }
+  Ref<AutoAiming> AutoAimingService() const { return autoAiming_; }
+
+  /// The sight's own auto-aim speed, or else that of its first auto-aim reaction with a duration.
+  static float GetAutoAimSpeed(const AimSightEntry& sight);
 
  protected:
   void OnSetContext() override;
   void OnSetAimMode() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override;
   void OnDispose() override;
 
@@ -40,14 +59,25 @@ class UIAimController final : public UIAimBaseController {
   void FollowShootingSight();
   void HandOn(const char* elementId);
   void ApplyMask();
+  void HandleMask();
+  void AddSprites();
+  void AddSprite(const InteractiveSpriteEntry& row, int32_t copyIndex);
+  float Charge() const;
   void Clear();
   void AimCancelClickHandler();
 
   Ref<UIAimHierarchy> hierarchy_;
+  /// In creation order; each is also one of the element's disposables.
+  std::vector<std::unique_ptr<InteractiveSprite>> sprites_;
+  /// None while the sight has no auto-aim.
+  Ref<AutoAiming> autoAiming_;
   Ref<AutoRaycaster> autoRaycaster_;
+  InteractiveSprite* autoAimPointSprite_ = nullptr;
+  Ref<ShootingController> shootingController_;
   /// The darker image's sprite from before the sight's mask.
   std::optional<engine::Asset<engine::Sprite>> backup_;
   Subscription sightSet_;
+  Subscription shot_;
 };
 
 }  // namespace zavudu

@@ -1,0 +1,164 @@
+#include "meta/inventory/ui_inventory_preview.h"
+
+#include "core/context/context.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/layout/layouts.h"
+#include "gameplay/levels/free_text.h"
+#include "meta/inventory/inventory_manager.h"
+#include "meta/inventory/price_view.h"
+#include "meta/items/item_stat_widgets.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/inventory/inventory_commands.h"
+#include "shop/ads/tickets_rewarded_button.h"
+#include "shop/model/shop_events.h"
+#include "shop/offers/zavudu_offers_manager.h"
+#include "tables/economy/bonus_tables.h"
+#include "tables/economy/inventory_tables.h"
+#include "tables/economy/item_tables.h"
+#include "tables/economy/money_tables.h"
+#include "tables/ids/ui_ids.h"
+#include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/system/message_broadcaster.h"
+
+namespace zavudu {
+
+UIInventoryItemPreviewController::UIInventoryItemPreviewController(
+    UIInventoryItemPreviewHierarchy& hierarchy, Context& context,
+    const InventoryViewProviders& viewProviders)
+    : hierarchy_(&hierarchy),
+      context_(&context),
+      rarityWidget_(std::make_unique<UIRarityWidget>(*hierarchy.rarity, context)),
+      inventoryManager_(context.GetSharedObject<InventoryManager>()),
+      viewProviders_(viewProviders) {
+  AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
+      UiElement::CommonButton, *hierarchy.button->Button,
+      {this, &UIInventoryItemPreviewController::HandleButton}));
+  adsButton_ = std::make_unique<TicketsRewardedButton>(
+      *hierarchy.adsButton, context, Action(this, &UIInventoryItemPreviewController::BuyForAd),
+      "item_purchase");
+  AddDisposable(*adsButton_);
+  if (hierarchy.adsButton->BlockerButton) {
+    AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
+        UiElement::CommonButton, *hierarchy.adsButton->BlockerButton,
+        {this, [] { MessageBroadcaster::ReportInfo(FreeText("UI_Ads_NotAvailable")); }}));
+  }
+  AddDisposable(context.GetSharedObject<ISharedCommandsManager>()
+                    ->AddCommandHandler<EquipInventoryItemCommand>(
+                        this, &UIInventoryItemPreviewController::HandleEquipDone));
+}
+
+UIInventoryItemPreviewController::~UIInventoryItemPreviewController() = default;
+
+void UIInventoryItemPreviewController::Init(InventoryItemModel& item) {
+  Item = &item;
+  hierarchy_->title->SetText(item.Title());
+  if (const RowRef<RarityEntry> rarity = item.Rarity()) rarityWidget_->SetRarity(*rarity);
+  UpdateButtonState();
+  ShowStats();
+  item.SetViewed();
+}
+
+void UIInventoryItemPreviewController::UpdateButtonState() {
+  if (!Item) return;
+  state_ = GetButtonState(*Item);
+  UILabeledButton& button = *hierarchy_->button;
+  button.Button->SetInteractable(true);
+  if (auto image = button.Object().GetComponent<engine::UiImage>()) image->SetMaterial(nullptr);
+  button.SetActive(false);
+  hierarchy_->adsButton->SetActive(false);
+  hierarchy_->price->SetActive(false);
+  switch (state_) {
+    case ItemButtonState::Purchase: {
+      button.SetActive(true);
+      hierarchy_->price->SetActive(!Item->Price.IsEmpty());
+      button.Label->SetText(FreeText("UI_InventoryItem_Buy"));
+      const bool available = Item->IsAvailableForPurchase();
+      button.Button->SetInteractable(available);
+      if (auto image = button.Object().GetComponent<engine::UiImage>(); image && !available)
+        image->SetMaterial(hierarchy_->grayScaleMaterial);
+      if (!Item->Price.IsEmpty()) ShowPrice(*hierarchy_->price, Item->Price, *context_);
+      engine::RebuildLayout(hierarchy_->price->Object());
+      break;
+    }
+    case ItemButtonState::Ads:
+      hierarchy_->adsButton->SetActive(true);
+      adsButton_->Update();
+      if (hierarchy_->adsButton->Label)
+        hierarchy_->adsButton->Label->SetText(FreeText("UI_Ads_ReceiveItem"));
+      break;
+    case ItemButtonState::Offer:
+      button.SetActive(true);
+      button.Label->SetText(Item->OfferPrice().value_or(""));
+      break;
+    case ItemButtonState::Equip:
+      button.SetActive(true);
+      button.Label->SetText(FreeText("UI_InventoryItem_Equip"));
+      break;
+    case ItemButtonState::None:
+    case ItemButtonState::Equipped: break;
+  }
+  engine::RebuildLayout(button.Object());
+}
+
+void UIInventoryItemPreviewController::HandleButton() {
+  if (!Item) return;
+  switch (state_) {
+    case ItemButtonState::Equip:
+      inventoryManager_->Equip(*Item, true);
+      OnStateChanged.SafeInvoke();
+      break;
+    case ItemButtonState::Offer:
+      if (const Ref<ZavuduOfferModel> offer = Item->Offer())
+        context_->GetSharedObject<ZavuduOffersManager>()->PresentNow(*offer);
+      break;
+    case ItemButtonState::Purchase: TryPurchase(); break;
+    default: break;
+  }
+}
+
+void UIInventoryItemPreviewController::TryPurchase() {
+  if (Item->IsEnoughMoney()) return Purchase(false);
+  if (Item->Price.IsEmpty()) return;
+  const RowRef<MoneyEntry>& currency = Item->Price.LastValue.Entry();
+  if (!currency || !currency->ShopItem) return;
+  OpenShopGlobalEvent::item = currency->ShopItem.Entry();
+  context_->InvokeEventInParents<OpenShopGlobalEvent>();
+}
+
+void UIInventoryItemPreviewController::BuyForAd() {
+  if (Item) Purchase(true);
+}
+
+void UIInventoryItemPreviewController::Purchase(bool forAds) {
+  // A refused purchase changes nothing, so only an accepted one is announced.
+  PurchaseInventoryItem(*context_, *Item, forAds);
+  UpdateButtonState();
+  OnStateChanged.SafeInvoke();
+}
+
+void UIInventoryItemPreviewController::HandleEquipDone(const EquipInventoryItemCommand& command) {
+  if (!Item || !Item->ItemEntry || command.itemId != std::to_string(Item->ItemEntry->Id)) return;
+  UpdateButtonState();
+  OnStateChanged.SafeInvoke();
+}
+
+void UIInventoryItemPreviewController::ShowStats() {
+  const auto provider = viewProviders_.find(Item->TabId());
+  if (provider == viewProviders_.end()) return;
+  const std::string name = provider->second->StatsTemplateName();
+  auto& panel = statControllers_[name];
+  if (!panel) {
+    panel = provider->second->CreateStatsController(*context_, *hierarchy_->statsContainer);
+    if (!panel) {
+      statControllers_.erase(name);
+      return;
+    }
+    AddDisposable(*panel);
+  }
+  panel->Init(*Item);
+  for (auto& [each, controller] : statControllers_) controller->SetActive(each == name);
+}
+
+}  // namespace zavudu

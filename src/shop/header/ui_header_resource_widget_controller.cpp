@@ -1,0 +1,45 @@
+#include "shop/header/ui_header_resource_widget_controller.h"
+
+#include "content/store/content.h"
+#include "core/context/context.h"
+#include "engine/ui/controls/button.h"
+#include "meta/menu/main_menu_notifications_provider.h"
+#include "shop/model/shop_model.h"
+#include "shop/window/ui_shop_bridge.h"
+#include "tables/economy/money_tables.h"
+#include "tables/ids/ui_ids.h"
+#include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/ui_names.h"
+
+namespace zavudu {
+
+UIHeaderResourceWidgetController::UIHeaderResourceWidgetController(ResourceWidgetHierarchy& view,
+                                                                   Context& context,
+                                                                   int32_t moneyId)
+    : ResourceWidgetController(view, context, moneyId), context_(&context) {
+  shopModel_ = context.GetSharedObject<ShopModel>();
+  shopBridge_ = context.GetSharedObject<UIShopBridge>();
+  const std::shared_ptr<Content> content = context.FindContent();
+  money_ = content ? content->Get<MoneyEntry>(moneyId) : nullptr;
+  if (view.AddButton)
+    AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
+        UiElement::CommonButton, *view.AddButton, {this, &Self::HandleAdd}));
+}
+
+void UIHeaderResourceWidgetController::SetButtonActive(bool active) {
+  ResourceWidgetController::SetButtonActive(active && HasBuyableShopItem());
+}
+
+bool UIHeaderResourceWidgetController::HasBuyableShopItem() const {
+  const auto tabs = context_->TryGetSharedObject<MainMenuNotificationsProvider>();
+  if (tabs && tabs->IsLocked(MainUiModel::Tab::Shop)) return false;
+  if (!money_ || money_->ShopItem.Id() == 0) return false;
+  const Ref<ShopItemModel> item = shopModel_->TryGetItem(money_->ShopItem.Id());
+  return item && item->Active();
+}
+
+void UIHeaderResourceWidgetController::HandleAdd() {
+  if (money_ && money_->ShopItem.Id() != 0) shopBridge_->OpenShop(money_->ShopItem);
+}
+
+}  // namespace zavudu

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "content/rows/row_ref.h"
+#include "foundation/collections/ordered_map.h"
+#include "tables/ui/ui_tables.h"
+#include "ui/framework/elements/layer_utility.h"
+#include "ui/framework/elements/ui_element_controller.h"
+#include "ui/framework/views.h"
+
+namespace zavudu {
+
+class ResourceWidgetController;
+class UIHeaderResourceWidgetController;
+struct ResourceWidgetHierarchy;
+struct UIPopupHierarchy;
+
+/// The rows of "header_resources_state" that code sets.
+struct HeaderResourcesStateEnum {
+  enum : int32_t {
+    None = 0,
+    Common = 1,
+    StageEnter = 2,
+    WaveEnter = 3,
+    WaveLose = 4,
+    CampaignMain = 5,
+    ChooseHero = 6,
+    WaveWin = 7,
+    StageWin00StageChange = 8
+  };
+};
+
+/// The header's money bar. `widgets` keeps, across levels, the widget view made for each currency.
+struct UIHeaderResourcesHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  Ref<UIPopupHierarchy> PopupTemplate;
+  Ref<ResourceWidgetHierarchy> Template;
+  Ref<engine::SceneObject> Container;
+  std::map<int32_t, Ref<ResourceWidgetHierarchy>> widgets;
+};
+
+/// One money widget per currency that the winning header-resources state lists ("HEADER_MONEY").
+/// The states come on the HUD layers: `ByScenario` (an offer's own), `ByWindow` (the open
+/// window's) and `ByGameMode` (the level's). While auto-update is off, the amounts wait for flying
+/// icons instead of following every change of money.
+class UIHeaderResourcesController final : public UIElementControllerOf<UIHeaderResourcesHierarchy> {
+ public:
+  UIHeaderResourcesController();
+  ~UIHeaderResourcesController() override;
+
+  std::string ElementId() const override;
+
+  void SetState(ContentLink<HeaderResourcesStateEntry> state, HudLayer layer);
+  void SetState(int32_t stateId) { SetState(stateId, HudLayer::ByGameMode); }
+  void ClearState(HudLayer layer) { layerUtility_.Clear(layer); }
+  bool AutoUpdate() const { return autoUpdate_; }
+  /// Turning it on shows every amount at once.
+  void SetAutoUpdate(bool value);
+  /// Made on demand; null when the currency has no money row.
+  Ref<ResourceWidgetController> TryGetWidget(int32_t moneyId);
+  void UpdateWidgets(float duration);
+
+  /// Applied when no layer names a state.
+  ContentLink<HeaderResourcesStateEntry> StartingState;
+  RowRef<HeaderResourcesStateEntry> CurrentState() const { return currentState_; }
+
+ protected:
+  void OnInit() override;
+
+ private:
+  using Self = UIHeaderResourcesController;
+
+  void SubscribeEvents();
+  void ApplyState(int32_t id);
+  Ref<ResourceWidgetController> AddWidget(int32_t moneyId);
+  void SortWidgets();
+  void HandleMoneyChanged();
+  void HandleUpdateResource();
+  void HandleFlyingIcons();
+  void HandleAutoUpdate();
+  void HandleWindows();
+  void HandlePlayerDetected();
+
+  bool autoUpdate_ = true;
+  RowRef<HeaderResourcesStateEntry> currentState_;
+  /// Owned as disposables.
+  OrderedMap<int32_t, Ref<UIHeaderResourceWidgetController>> widgets_;
+  LayerUtility layerUtility_{{this, &Self::ApplyState}};
+};
+
+}  // namespace zavudu

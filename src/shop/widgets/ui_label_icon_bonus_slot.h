@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/context/disposable_list.h"
+#include "core/ownership.h"
+#include "shop/widgets/bonus_view_data.h"
+#include "ui/framework/views.h"
+
+namespace zavudu {
+
+class Context;
+class ItemModel;
+struct BonusEntry;
+
+/// One slot that shows one rolled item: its amount and icon. An item with nothing to show hides
+/// the slot.
+class UILabelIconBonusSlot final : public DisposableList {
+ public:
+  UILabelIconBonusSlot(LabelIconHierarchy& hierarchy, Context& context);
+
+  void Init(std::shared_ptr<ItemModel> item);
+  /// Shows the first item that the bonus rolls for display.
+  void InitSingleBonus(const BonusEntry* bonus);
+  void SetSecondLabel(const std::string& text);
+  void SetActive(bool active);
+  bool IsActive() const;
+  LabelIconHierarchy& Hierarchy() const { return *hierarchy_; }
+  const std::shared_ptr<ItemModel>& Item() const { return item_; }
+  /// Of the item shown; none while the slot shows nothing.
+  const std::optional<BonusViewData>& ViewData() const { return viewData_; }
+
+ private:
+  Ref<LabelIconHierarchy> hierarchy_;
+  Context* context_;
+  std::shared_ptr<ItemModel> item_;
+  std::optional<BonusViewData> viewData_;
+};
+
+/// The items of a bonus roll for display: nothing reaches the player model. Items without a
+/// display form are left out of `shown` but kept in `all`, which is what a purchase grants.
+struct DisplayRoll {
+  std::vector<std::shared_ptr<ItemModel>> all;
+  std::vector<std::shared_ptr<ItemModel>> shown;
+};
+DisplayRoll RollForDisplay(Context& context, const BonusEntry& bonus);
+
+/// Raises one `FlyingIconsGlobalEvent` for each shown currency slot, the callback going with the
+/// first; false when none was raised, and then the callback has not run.
+bool SendSlotsFlyingIcons(Context& context,
+                          const std::vector<std::unique_ptr<UILabelIconBonusSlot>>& slots,
+                          Action callback);
+
+}  // namespace zavudu

@@ -1,0 +1,133 @@
+#include "ui/battle/aim/ammo_widgets.h"
+
+#include <string>
+
+#include "core/context/context.h"
+#include "engine/scene/scene_object.h"
+#include "engine/templates/template.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/geometry/color_utils.h"
+#include "gameplay/stats/stat_model.h"
+#include "tables/battle/aim_sight_tables.h"
+#include "tables/ui/ui_tables.h"
+#include "ui/battle/aim/sprite_view.h"
+#include "ui/battle/aim/ui_bullets_controller.h"
+
+namespace zavudu {
+namespace {
+
+int32_t Initial(const std::shared_ptr<StatModel>& stat) {
+  return stat ? stat->InitialValueInt() : 0;
+}
+int32_t Current(const std::shared_ptr<StatModel>& stat) { return stat ? stat->ValueInt() : 0; }
+
+void MoveRight(SpriteView& view, float x) {
+  engine::SceneObject& object = view.Image().Object();
+  object.SetLocalPosition(object.LocalPosition() + engine::Vec3(x, 0, 0));
+}
+
+}  // namespace
+
+AmmoWidgetBase::AmmoWidgetBase(Context& context, const AmmoWidgetEntry& row,
+                               UIBulletsHierarchy& hierarchy, std::shared_ptr<StatModel> ammo)
+    : context_(context), widgetEntry_(row), AmmoModel(std::move(ammo)) {
+  engine::SceneObject& container = engine::SceneObject::Create("container", &hierarchy.Object());
+  engine::RectTransform::Of(container);
+  container.SetLocalScale(engine::Vec3(1));
+  container.SetLocalEuler(ParseVectorText(row.Rotation));
+  container.SetLocalPosition(ParseVectorText(row.Position));
+  container_ = container;
+}
+
+void AmmoWidgetBase::OnDispose() {
+  if (container_) container_->Destroy();
+}
+
+AmmoWidgetController::AmmoWidgetController(Context& context, const AmmoWidgetEntry& row,
+                                           UIBulletsHierarchy& hierarchy,
+                                           std::shared_ptr<StatModel> ammo, int32_t burstSize)
+    : AmmoWidgetBase(context, row, hierarchy, std::move(ammo)) {
+  const int32_t b = burstSize;
+  if (row.Background)
+    background_ = std::make_unique<SpriteView>(context, *container_, *row.Background);
+  float x = 0;
+  int32_t k = 0;
+  std::optional<float> pivotOffset;
+  for (int32_t i = 0; i < Initial(AmmoModel); ++i) {
+    BulletView& view = bullets_.emplace_back();
+    float w = 0;
+    if (row.Slot) {
+      view.slot = std::make_unique<SpriteView>(context, *container_, *row.Slot);
+      MoveRight(*view.slot, x);
+      w = view.slot->Rect().Width();
+    }
+    if (row.Ammo) {
+      view.ammo = std::make_unique<SpriteView>(context, *container_, *row.Ammo);
+      MoveRight(*view.ammo, x);
+      w = view.ammo->Rect().Width();
+      if (!pivotOffset) pivotOffset = w * view.ammo->Rect().Pivot().x;
+    }
+    x += w + row.Spacing;
+    if (++k == b) {
+      k = 0;
+      x += row.SpacingBurst;
+    }
+  }
+  x -= row.Spacing;
+  if (pivotOffset) x -= *pivotOffset;
+  width_ = x;
+  if (background_) background_->Rect().SetWidth(x + background_->Rect().Width());
+  const engine::Vec3 left = container_->LocalRotation() * engine::Vec3(x / 2, 0, 0);
+  container_->SetLocalPosition(container_->LocalPosition() - left);
+}
+
+AmmoWidgetController::~AmmoWidgetController() = default;
+
+void AmmoWidgetController::Update() {
+  const int32_t loaded = Current(AmmoModel);
+  for (int32_t i = 0; i < std::ssize(bullets_); ++i) {
+    BulletView& view = bullets_[i];
+    if (view.ammo) view.ammo->Image().Object().SetActive(i < loaded);
+    if (view.slot) view.slot->Image().Object().SetActive(i >= loaded);
+  }
+}
+
+void AmmoWidgetController::OnDispose() {
+  for (BulletView& view : bullets_) {
+    if (view.ammo) view.ammo->Dispose();
+    if (view.slot) view.slot->Dispose();
+  }
+  if (background_) background_->Dispose();
+  AmmoWidgetBase::OnDispose();
+}
+
+AmmoCounterWidgetController::AmmoCounterWidgetController(Context& context,
+                                                         const AmmoWidgetEntry& row,
+                                                         UIBulletsHierarchy& hierarchy,
+                                                         std::shared_ptr<StatModel> ammo)
+    : AmmoWidgetBase(context, row, hierarchy, std::move(ammo)) {
+  // The counter stands after the ammo sprite, so the row needs one.
+  ammo_ = std::make_unique<SpriteView>(context, *container_, *row.Ammo);
+  engine::Text& text = engine::Instantiate(*hierarchy.ammoCounterTemplate, container_.Get());
+  text.Object().SetActive(true);
+  engine::RectTransform& rect = engine::RectTransform::Of(text.Object());
+  rect.SetPivot({0, 0.5f});
+  text.Object().SetLocalPosition({ammo_->Rect().Width(), 0, 0});
+  text.Object().SetLocalScale(engine::Vec3(1));
+  if (!row.CounterColor.empty()) text.SetColor(ColorUtils::HexToColor(row.CounterColor));
+  counter_ = text;
+}
+
+AmmoCounterWidgetController::~AmmoCounterWidgetController() = default;
+
+void AmmoCounterWidgetController::Update() {
+  if (counter_) counter_->SetText(std::to_string(Current(AmmoModel)));
+}
+
+void AmmoCounterWidgetController::OnDispose() {
+  if (ammo_) ammo_->Dispose();
+  AmmoWidgetBase::OnDispose();
+}
+
+}  // namespace zavudu

@@ -1,0 +1,91 @@
+#include "ui/battle/chapters/marlo_loading_game_state.h"
+
+#include "content/store/content.h"
+#include "gameplay/heroes/heroes_data_provider.h"
+#include "gameplay/levels/levels_provider.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/heroes/hero_commands.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
+#include "tables/settings/tuning_tables.h"
+#include "tables/ui/ui_tables.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/ui_names.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace zavudu {
+
+void MarloLoadingGameState::Fields(engine::FieldList& fields) {
+  fields.Add("skipWaveCountdown", skipWaveCountdown_);
+}
+
+ContentLink<WindowsEntry> MarloLoadingGameState::FindWindow(const Context& context,
+                                                            const char* techTitle,
+                                                            int32_t fallbackId) {
+  const std::shared_ptr<Content> content = context.FindContent();
+  if (const auto row = content ? content->TryGet<WindowsEntry>(techTitle) : nullptr)
+    return row.Id();
+  return fallbackId;
+}
+
+void MarloLoadingGameState::Start() {
+  const auto commands = context_->GetSharedObject<ISharedCommandsManager>();
+  commands->Add(AddMissingHeroesCommand{});
+  heroSelected_ = commands->AddCommandHandler<SelectHeroCommand>(
+      this, &MarloLoadingGameState::HandleHeroSelected);
+  status_ = engine::TaskStatus::Running;
+  const LevelArgs level = context_->GetSharedObject<LevelsProvider>()->GetActualLevel();
+  const auto campaign =
+      context_->GetSharedObject<ISharedModelManager>()->GetNode<ZavuduCampaignSharedModel>();
+  // Contract, test and city levels have no hero line: they keep their own windows.
+  if (level.type != GameStateEnum::Campaign) return Succeed();
+  if (level.levelIndex == 0 && campaign->SelectedHero() == 0)
+    return OpenChapterStart(level.chapterNumber);
+  if (skipWaveCountdown_) return Succeed();
+  OpenCountdown();
+}
+
+void MarloLoadingGameState::OnEnd() { heroSelected_.Dispose(); }
+
+void MarloLoadingGameState::OpenChapterStart(int32_t chapterNumber) {
+  const Ref<Context> level = context_;
+  const auto map = context_->GetSharedObject<UIManager>()->TryGetElement<UIChaptersMapController>();
+  if (map) {
+    if (chapterNumber == 1) {
+      map->closeAction = {this, [level] {
+                            const std::shared_ptr<Content> content = level->FindContent();
+                            const auto settings = content->GetSettings<ZavuduSharedSettingsEntry>();
+                            level->GetSharedObject<HeroesDataProvider>()->SelectHero(
+                                settings ? settings->DefaultHero.Id() : 0, false);
+                            level->GetSharedObject<WindowsManager>()->CloseAll();
+                          }};
+    } else {
+      map->closeAction = {
+          this, [level] {
+            level->GetSharedObject<WindowsManager>()->OpenWindow(
+                FindWindow(*level, "HeroSelection", MarloZavuduUiWindows::HeroSelection), true);
+          }};
+    }
+  }
+  context_->GetSharedObject<WindowsManager>()->OpenWindow(
+      FindWindow(*context_, "ChapterStart", MarloZavuduUiWindows::ChapterStart), true);
+}
+
+void MarloLoadingGameState::OpenCountdown() {
+  if (const auto countdown =
+          context_->GetSharedObject<UIManager>()->TryGetElement<UIWaveCountdownController>())
+    countdown->closeAction = {this, &MarloLoadingGameState::Succeed};
+  context_->GetSharedObject<WindowsManager>()->OpenWindow(
+      FindWindow(*context_, "WaveCountdown", MarloZavuduUiWindows::WaveCountdown), true);
+}
+
+void MarloLoadingGameState::HandleHeroSelected(const SelectHeroCommand&) { Succeed(); }
+
+void MarloLoadingGameState::Succeed() {
+  heroSelected_.Dispose();
+  status_ = engine::TaskStatus::Success;
+}
+
+}  // namespace zavudu

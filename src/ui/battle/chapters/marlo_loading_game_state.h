@@ -1,0 +1,37 @@
+#pragma once
+
+#include "content/rows/content_link.h"
+#include "core/events/subscription.h"
+#include "gameplay/states/game_state_base.h"
+
+namespace zavudu {
+
+struct SelectHeroCommand;
+struct WindowsEntry;
+
+/// Makes sure that a hero is selected before a campaign level plays; other levels go on at once. At
+/// the first wave of a chapter without a selected hero it opens the chapters map; closing the map
+/// selects the default hero in chapter 1 and opens the hero selection in later chapters. Before any
+/// other wave it runs the countdown, unless `skipWaveCountdown` is set. It succeeds when a hero is
+/// selected or the countdown ends.
+class MarloLoadingGameState final : public GameStateBase {
+ public:
+  void Fields(engine::FieldList& fields) override;
+
+  /// The line's windows, by tech title; without such a row, by their fixed ids.
+  static ContentLink<WindowsEntry> FindWindow(const Context& context, const char* techTitle,
+                                              int32_t fallbackId);
+
+ private:
+  void Start() override;
+  void OnEnd() override;
+  void OpenChapterStart(int32_t chapterNumber);
+  void OpenCountdown();
+  void HandleHeroSelected(const SelectHeroCommand& command);
+  void Succeed();
+
+  bool skipWaveCountdown_ = false;
+  Subscription heroSelected_;
+};
+
+}  // namespace zavudu

@@ -1,0 +1,190 @@
+#include "ui/battle/chapters/ui_chapters_map.h"
+
+#include "assets/sprites/icons_manager.h"
+#include "assets/sprites/icons_sprite_manager.h"
+#include "assets/tables/sprite_tables.h"
+#include "content/store/content.h"
+#include "core/context/context.h"
+#include "core/events/safe_invoke.h"
+#include "engine/ui/controls/recycling_list.h"
+#include "foundation/text/format.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "meta/energy/player_energy_controller.h"
+#include "model/levels/levels_shared_helper.h"
+#include "model/money/money_shared_helper.h"
+#include "shop/ads/tickets_rewarded_button.h"
+#include "tables/economy/money_tables.h"
+#include "tables/levels/chapter_tables.h"
+#include "tables/settings/tuning_tables.h"
+#include "ui/battle/chapters/ui_chapter_progress.h"
+#include "ui/battle/chapters/ui_chapters_map_scroll.h"
+#include "ui/battle/chapters/ui_marlo_header_info_common_animator.h"
+#include "ui/framework/ui_names.h"
+#include "ui/framework/ui_texts.h"
+
+namespace zavudu {
+namespace {
+
+/// The map draws the waves a little lower than the other chapter screens.
+constexpr float kMapSectorHeight = 0.9f;
+
+void ShowButton(const Ref<UILabeledButton>& button, bool shown) {
+  if (button) button->SetActive(shown);
+}
+
+void SetLabel(const Ref<UILabeledButton>& button, const std::string& text) {
+  if (button && button->Label) button->Label->SetText(text);
+}
+
+/// "text", a blank, the energy's inline icon and " 1"; the text alone without an energy row.
+std::string EnergyPrice(Context& context, const std::string& text) {
+  const std::shared_ptr<Content> content = context.FindContent();
+  const auto settings = content ? content->GetSettings<PlayerEnergySettingsEntry>() : nullptr;
+  if (!settings || !settings->Money) return text;
+  const std::string icon =
+      context.GetSharedObject<IconsSpriteManager>()->GetIconSprite(settings->Money->Icon);
+  return text + " " + icon + " 1";
+}
+
+}  // namespace
+
+void UIChaptersMapHierarchy::Fields(engine::FieldList& fields) {
+  fields.Require("mapScroll", mapScroll);
+  fields.Add("mapImageContainer", mapImageContainer);
+  fields.Add("mapImages", mapImages);
+  fields.Add("startingMapColor", startingMapColor);
+  fields.Add("endingMapColor", endingMapColor);
+  fields.Add("stageNumber", stageNumber);
+  fields.Add("stageTitle", stageTitle);
+  fields.Add("wavesLabel", wavesLabel);
+  fields.Add("progress", progress);
+  fields.Add("chapterArt", chapterArt);
+  fields.Add("grayscaleMaterial", grayscaleMaterial);
+  fields.Add("lockObject", lockObject);
+  fields.Add("playButton", playButton);
+  fields.Add("adsButton", adsButton);
+  fields.Add("goButton", goButton);
+  fields.Add("headerRect", headerRect);
+  fields.Add("infoRect", infoRect);
+  fields.Add("buttonsGroup", buttonsGroup);
+}
+
+UIChaptersMapController::UIChaptersMapController() = default;
+UIChaptersMapController::~UIChaptersMapController() = default;
+
+std::string UIChaptersMapController::ElementId() const {
+  return MarloZavuduUiUiElement::ChapterStart;
+}
+
+std::vector<ChaptersMapScrollData> UIChaptersMapController::GetMapData(const Context& context,
+                                                                       int32_t currentChapter) {
+  const std::shared_ptr<Content> content = context.FindContent();
+  const auto settings = content ? content->GetSettings<ZavuduSharedSettingsEntry>() : nullptr;
+  const int32_t last = currentChapter + (settings ? settings->MapFutureChaptersCount : 0);
+  std::vector<ChaptersMapScrollData> rows;
+  if (content) rows.reserve(content->GetSorted<ChaptersEntry>().size());
+  for (int32_t n = 1; n <= last; ++n) {
+    rows.push_back({.chapterNumber = n,
+                    .chapter = LevelsSharedHelper::GetLoopedChapter(context, n),
+                    .status = GetChapterStatus(n, currentChapter),
+                    .selected = n == currentChapter,
+                    .isLast = n == last});
+  }
+  return rows;
+}
+
+void UIChaptersMapController::OnInit() {
+  energyController_ = GetSharedObject<PlayerEnergyController>(false);
+  levelSceneController_ = TryGetSharedObject<LevelSceneController>();
+  if (hierarchy_->playButton && hierarchy_->playButton->Button)
+    AddButton(hierarchy_->playButton->Button, {this, &UIChaptersMapController::HandlePlay},
+              MarloZavuduUiUiElement::ChapterStartButton);
+  AddDisposable(context->events.Subscribe<MoneyChangedGlobalEvent>(
+      this, &UIChaptersMapController::UpdateButtons));
+  if (hierarchy_->progress)
+    progressController_ = AddDisposable(
+        std::make_unique<UIChapterProgressController>(*hierarchy_->progress, *context));
+  if (hierarchy_->adsButton)
+    adsButton_ = AddDisposable(std::make_unique<TicketsRewardedButton>(
+        *hierarchy_->adsButton, *context, Action(this, &UIChaptersMapController::HandleRewarded),
+        "chapter_start", MarloZavuduUiUiElement::ChapterStartButton));
+  animator_ = AddDisposable(std::make_unique<UIMarloHeaderInfoCommonAnimator>(
+      MarloHeaderInfoAnimationArgs{.header = hierarchy_->headerRect,
+                                   .info = hierarchy_->infoRect,
+                                   .buttonsCanvas = hierarchy_->buttonsGroup,
+                                   .duration = 0.35f,
+                                   .buttonsShowDelay = 0.35f,
+                                   .hideCallback = Action(this, &UIChaptersMapController::Exit),
+                                   .hideCallbackDelay = 0.2f}));
+  if (hierarchy_->wavesLabel) hierarchy_->wavesLabel->SetText(UiText("UI_Waves"));
+  if (hierarchy_->goButton && hierarchy_->goButton->Button)
+    AddButton(hierarchy_->goButton->Button, {this, &UIChaptersMapController::HandleGo});
+  SetLabel(hierarchy_->goButton, UiText("UI_Map_GoToButton"));
+  mapScroll_ =
+      AddDisposable(std::make_unique<UIChaptersMapScrollController>(*hierarchy_, *context));
+  mapScroll_->OnSelectionChanged = {this, &UIChaptersMapController::UpdateSelection};
+}
+
+void UIChaptersMapController::OnEnable() {
+  currentChapter_ = levelSceneController_ ? levelSceneController_->levelArgs.chapterNumber : 1;
+  mapScroll_->SetData(GetMapData(*context, currentChapter_), currentChapter_);
+  mapScroll_->ScrollTo(currentChapter_);
+  UpdateSelection();
+  animator_->Reset(false);
+  animator_->Show();
+}
+
+void UIChaptersMapController::SetButtonsActiveState() {
+  ShowButton(hierarchy_->goButton, false);
+  std::string text = UiText("UI_LevelStart_PlayButton_Priced");
+  if (hierarchy_->adsButton && hierarchy_->adsButton->Label)
+    hierarchy_->adsButton->Label->SetText(text);
+  const bool canPlay = !energyController_ || energyController_->CanPlay();
+  if (energyController_) text = EnergyPrice(*context, text);
+  ShowButton(hierarchy_->playButton, canPlay);
+  if (hierarchy_->adsButton) hierarchy_->adsButton->SetActive(!canPlay);
+  SetLabel(hierarchy_->playButton, text);
+}
+
+void UIChaptersMapController::UpdateButtons() {
+  const auto& selected = mapScroll_->SelectedData;
+  if (selected && selected->status == ChapterMapStatus::Current) return SetButtonsActiveState();
+  ShowButton(hierarchy_->playButton, false);
+  if (hierarchy_->adsButton) hierarchy_->adsButton->SetActive(false);
+  ShowButton(hierarchy_->goButton, true);
+}
+
+void UIChaptersMapController::UpdateSelection() {
+  if (!mapScroll_->SelectedData) return;
+  const ChaptersMapScrollData& row = *mapScroll_->SelectedData;
+  if (progressController_) {
+    progressController_->InitCustomChapter(row.chapterNumber);
+    progressController_->OverrideSectorsHeight(kMapSectorHeight);
+  }
+  if (hierarchy_->stageNumber)
+    hierarchy_->stageNumber->SetText(Format("{0} {1}", UiText("UI_LevelStage"), row.chapterNumber));
+  if (hierarchy_->stageTitle)
+    hierarchy_->stageTitle->SetText(row.chapter ? row.chapter->Title() : "");
+  UpdateButtons();
+  const bool current = row.status == ChapterMapStatus::Current;
+  if (const Ref<engine::UiImage>& art = hierarchy_->chapterArt) {
+    if (row.chapter && row.chapter->ArtImage)
+      GetSharedObject<IconsManager>()->AssignIcon(row.chapter->ArtImage, *art);
+    art->SetMaterial(current ? nullptr : hierarchy_->grayscaleMaterial);
+  }
+  if (hierarchy_->lockObject) hierarchy_->lockObject->SetActive(!current);
+  if (progressController_) progressController_->SetActive(current);
+  if (hierarchy_->wavesLabel) hierarchy_->wavesLabel->Object().SetActive(current);
+}
+
+void UIChaptersMapController::HandlePlay() {
+  if (!energyController_ || energyController_->TryPlay()) animator_->Hide();
+}
+
+void UIChaptersMapController::HandleRewarded() { animator_->Hide(); }
+
+void UIChaptersMapController::HandleGo() { mapScroll_->ForceSelectAndScrollTo(currentChapter_); }
+
+void UIChaptersMapController::Exit() { SafeInvoke(closeAction); }
+
+}  // namespace zavudu

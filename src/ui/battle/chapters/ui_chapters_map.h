@@ -1,0 +1,95 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/render/material.h"
+#include "ui/battle/chapters/chapters_map_data.h"
+#include "ui/framework/elements/ui_element_controller.h"
+#include "ui/framework/views.h"
+
+namespace engine {
+class Material;
+class RecyclingList;
+}  // namespace engine
+
+namespace zavudu {
+
+class LevelSceneController;
+class PlayerEnergyController;
+class TicketsRewardedButton;
+class UIChapterProgressController;
+class UIChaptersMapScrollController;
+class UIMarloHeaderInfoCommonAnimator;
+struct TicketsRewardedButtonHierarchy;
+struct UIChapterProgressHierarchy;
+
+struct UIChaptersMapHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  Ref<engine::RecyclingList> mapScroll;
+  /// The wide background that slides with the list.
+  Ref<engine::RectTransform> mapImageContainer;
+  /// Tinted from `startingMapColor` to `endingMapColor` and back as the list scrolls.
+  std::vector<Ref<engine::UiImage>> mapImages;
+  engine::Color startingMapColor = engine::Color::White();
+  engine::Color endingMapColor = engine::Color::White();
+  Ref<engine::Text> stageNumber;
+  Ref<engine::Text> stageTitle;
+  Ref<engine::Text> wavesLabel;
+  Ref<UIChapterProgressHierarchy> progress;
+  Ref<engine::UiImage> chapterArt;
+  engine::Asset<engine::Material> grayscaleMaterial;
+  Ref<engine::SceneObject> lockObject;
+  Ref<UILabeledButton> playButton;
+  Ref<TicketsRewardedButtonHierarchy> adsButton;
+  Ref<UILabeledButton> goButton;
+  Ref<engine::RectTransform> headerRect;
+  Ref<engine::RectTransform> infoRect;
+  Ref<engine::CanvasGroup> buttonsGroup;
+};
+
+/// The chapters map ("CHAPTER_START"): chapter 1 up to some chapters past the current one, with
+/// the selected chapter's art, title and waves. Only the current chapter can be played, for a unit
+/// of energy or, without energy, a rewarded ad ("chapter_start"); a future one shows locked, in
+/// grey, with a button back to the current one. Playing slides the screen out and then runs
+/// `closeAction`; the screen does not start the level itself.
+class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMapHierarchy> {
+ public:
+  UIChaptersMapController();
+  ~UIChaptersMapController() override;
+
+  std::string ElementId() const override;
+
+  /// The rows from chapter 1 to `currentChapter` + the settings' `MapFutureChaptersCount`.
+  static std::vector<ChaptersMapScrollData> GetMapData(const Context& context,
+                                                       int32_t currentChapter);
+
+  Ref<UIChaptersMapScrollController> MapScroll() const { return mapScroll_; }
+
+  /// Set by the opener; may be empty.
+  Action closeAction;
+
+ protected:
+  void OnInit() override;
+  void OnEnable() override;
+
+ private:
+  void SetButtonsActiveState();
+  void UpdateButtons();
+  void UpdateSelection();
+  void HandlePlay();
+  void HandleRewarded();
+  void HandleGo();
+  void Exit();
+
+  Ref<PlayerEnergyController> energyController_;
+  Ref<LevelSceneController> levelSceneController_;
+  Ref<UIChapterProgressController> progressController_;
+  Ref<TicketsRewardedButton> adsButton_;
+  Ref<UIMarloHeaderInfoCommonAnimator> animator_;
+  Ref<UIChaptersMapScrollController> mapScroll_;
+  int32_t currentChapter_ = 1;
+};
+
+}  // namespace zavudu

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/events/subscription.h"
+#include "engine/math/color.h"
+#include "foundation/pools/scene_object_pool.h"
+#include "ui/framework/elements/ui_element_controller.h"
+#include "ui/framework/views.h"
+
+namespace engine {
+class Sequence;
+}  // namespace engine
+
+namespace zavudu {
+
+class CanvasHolder;
+class MobController;
+class MobsManager;
+class LevelSceneController;
+
+struct UIEnemyCompasArrowHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  Ref<engine::UiImage> arrow;
+  Ref<engine::CanvasGroup> group;
+};
+
+struct UIEnemyCompasHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  /// Switched off; the arrows are copies of it beside it.
+  Ref<UIEnemyCompasArrowHierarchy> arrowTemplate;
+  engine::Color flickeringColor = engine::Color::White();
+};
+
+/// "ENEMY_COMPAS": once the enemies have seen the player, an arrow around the screen's centre
+/// points at each living target. Targets near the centre lose their arrow; an attacker's arrow
+/// pulses; a player who hits nothing for the flickering delay sees all arrows flicker.
+class UIEnemyCompasController final : public UIElementControllerOf<UIEnemyCompasHierarchy> {
+ public:
+  UIEnemyCompasController();
+  ~UIEnemyCompasController() override;
+
+  std::string ElementId() const override;
+  /// The arrow of `mob`, while it has one.
+  Ref<UIEnemyCompasArrowHierarchy> ArrowOf(const MobController& mob) const;
+
+ protected:
+  void OnSetContext() override;
+  void OnInit() override;
+  void OnEnable() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+
+ private:
+  using Arrow = std::pair<Ref<MobController>, Ref<UIEnemyCompasArrowHierarchy>>;
+
+  void HandlePlayerDetected();
+  void Step();
+  /// False when the arrow is done with: its mob is gone or dead.
+  bool StepArrow(MobController& mob, UIEnemyCompasArrowHierarchy& arrow);
+  void HandleMobDamaged();
+  void ReturnToPool(UIEnemyCompasArrowHierarchy& arrow);
+
+  Ref<MobsManager> mobsManager_;
+  Ref<LevelSceneController> scene_;
+  Ref<CanvasHolder> canvasHolder_;
+  std::vector<Arrow> arrows_;
+  std::unique_ptr<SceneObjectPool<UIEnemyCompasArrowHierarchy>> arrowPool_;
+  float insideRadius_ = 340;
+  bool playerDetected_ = false;
+  float arrowsAlpha_ = 0.4f;
+  float flickeringDelay_ = 0;
+  float timerToFlickering_ = 0;
+  Ref<engine::Sequence> flickeringTween_;
+  /// While shown.
+  Subscription damaged_;
+};
+
+}  // namespace zavudu

@@ -1,0 +1,113 @@
+#include "core/context/context.h"
+#include "engine/images/texture.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "meta/inventory/inventory_manager.h"
+#include "meta/inventory/ui_inventory_controller.h"
+#include "meta/inventory/ui_inventory_preview.h"
+#include "meta/inventory/ui_inventory_scroll.h"
+#include "meta/items/inventory_snapshot_manager.h"
+#include "meta/menu/main_ui_model.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/levels/level_commands.h"
+#include "model/money/money_commands.h"
+#include "model/schema/inventory_models.h"
+#include "model/schema/money_models.h"
+#include "model/store/shared_model_manager.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "tables/economy/item_tables.h"
+#include "ui/framework/consent/gdpr_controller.h"
+#include "ui/framework/elements/ui_manager.h"
+
+// The inventory of the real game, opened from the main menu and used by touches.
+
+namespace zavudu::testing {
+namespace {
+
+/// The carbine: a rifle for 300 coins that opens after two campaign levels.
+constexpr int32_t kCarbineRow = 5;
+constexpr int32_t kCarbineItem = 2006;
+constexpr int32_t kCoins = 1;
+
+class InventoryScreenGameTest : public GameTest {
+ protected:
+  /// Started and consented, with the first level's screens up.
+  void StartAndOpenLevel() {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Inventory() && Playing(); }));
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  }
+
+  Ref<UIInventoryController> Inventory() {
+    const auto ui = Root().TryFindServiceDebug<UIManager>();
+    return ui ? ui->TryGetElement<UIInventoryController>("INVENTORY") : nullptr;
+  }
+
+  Ref<ISharedModelManager> Model() { return Permanent()->GetSharedObject<ISharedModelManager>(); }
+
+  int32_t Coins() { return Model()->GetNode<MoneySharedModel>(kCoins)->Value(); }
+
+  /// The tab id of the equipped rifle's owned entry; empty when none.
+  std::string EquippedRifle() {
+    const auto equipment = Model()->GetNode<ZavuduEquipmentSharedModel>(
+        std::to_string(static_cast<int>(InventoryTabEnum::Rifles)));
+    return equipment ? equipment->ItemId().value_or("") : std::string();
+  }
+
+  template <class Command>
+  void Submit(Command command) {
+    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
+  }
+
+  /// The grid cell that shows the picture of that item, as a finger finds it.
+  static UIInventoryScrollItemHierarchy* CellOf(
+      const std::shared_ptr<engine::RenderTexture>& shot) {
+    for (auto* cell : engine::FindComponents<UIInventoryScrollItemHierarchy>()) {
+      if (cell->image->GetTexture() == shot) return cell;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(InventoryScreenGameTest, BuyingARifleSpendsItsPriceEquipsItAndOutlivesARestart) {
+  StartAndOpenLevel();
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 2});
+  Submit(AddMoneyCommand{.Id = kCoins, .Value = 1000});
+  Step(120);
+  const int32_t coins = Coins();
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Inventory);
+  Step(30);
+  ASSERT_TRUE(Inventory()->IsActive());
+
+  // Every picture of the grid is a render of the item's model, kept for the next showing.
+  const auto snapshots = Permanent()->TryGetSharedObject<InventorySnapshotManager>();
+  const std::shared_ptr<engine::RenderTexture> shot = snapshots->CachedShot(kCarbineItem);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->Size(), engine::Vec2(512, 512));
+  UIInventoryScrollItemHierarchy* carbine = CellOf(shot);
+  ASSERT_TRUE(carbine);
+  engine::testing::Tap(*carbine->button);
+  Step(5);
+  const auto preview = engine::FindComponent<UIInventoryItemPreviewHierarchy>();
+  ASSERT_TRUE(preview->button->Object().ActiveInHierarchy());
+  engine::testing::Tap(*preview->button->Button);
+  Step(5);
+
+  EXPECT_EQ(Coins(), coins - 300);
+  EXPECT_EQ(EquippedRifle(), std::to_string(kCarbineItem));
+  EXPECT_TRUE(carbine->equipped->ActiveSelf());
+  EXPECT_FALSE(preview->button->Object().ActiveSelf());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+
+  RelaunchGame();
+  ASSERT_TRUE(StepUntil([this] { return bool(Inventory()); }, 1200));
+  EXPECT_EQ(EquippedRifle(), std::to_string(kCarbineItem));
+  EXPECT_EQ(Coins(), coins - 300);
+  TakeReports();
+}
+
+}  // namespace
+}  // namespace zavudu::testing

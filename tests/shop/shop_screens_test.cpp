@@ -1,0 +1,280 @@
+#include <cstdlib>
+
+#include "content/store/content.h"
+#include "core/context/context.h"
+#include "core/storage/local_data.h"
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/text/format.h"
+#include "foundation/time/duration_text.h"
+#include "meta/menu/main_ui_model.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_commands.h"
+#include "model/money/money_utils.h"
+#include "model/schema/shop_models.h"
+#include "model/shop/offer_commands.h"
+#include "model/store/shared_model_manager.h"
+#include "shop/header/ui_header_resources_controller.h"
+#include "shop/offer_window/ui_offer_buttons_controller.h"
+#include "shop/offer_window/ui_offers_window.h"
+#include "shop/offers/zavudu_offers_manager.h"
+#include "shop/widgets/shop_widget_constructor.h"
+#include "shop/window/ui_shop_inner_item_constructor.h"
+#include "shop/window/ui_shop_window.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "ui/battle/money/resource_widget.h"
+#include "ui/framework/consent/gdpr_controller.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/ui_names.h"
+#include "ui/framework/windows/windows_manager.h"
+
+// The shop's screens in the real game, on the packaged content: the shop tab, the offers window
+// and the header money, driven by taps. With ZAVUDU_SHOTS naming a folder, the pictures are kept.
+
+namespace zavudu::testing {
+namespace {
+
+constexpr int32_t kCoins = 1;
+constexpr int32_t kTickets = 2;
+constexpr int32_t kShopWindow = 2;
+
+class ShopScreens : public GameTest {
+ protected:
+  /// Started, consent given, and the first level's screens registered.
+  void EnterLevel() {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Shop() && Playing(); }));
+    Step(30);
+  }
+
+  Ref<UIManager> Ui() { return Permanent()->TryFindServiceDebug<UIManager>(); }
+  Ref<UIShopWindow> Shop() {
+    const Ref<UIManager> ui = Ui();
+    return ui ? ui->TryGetElement<UIShopWindow>(ShopConstructorUiElement::Shop) : nullptr;
+  }
+  Ref<UIOffersWindow> Offers() {
+    return Ui()->TryGetElement<UIOffersWindow>(ZavuduOffersUiElement::Offer);
+  }
+  Ref<UIHeaderResourcesController> Header() {
+    return Ui()->TryGetElement<UIHeaderResourcesController>(UiUiElement::HeaderMoney);
+  }
+  Ref<WindowsManager> Windows() { return Permanent()->TryFindServiceDebug<WindowsManager>(); }
+  ISharedModelManager& Model() { return *Permanent()->GetSharedObject<ISharedModelManager>(); }
+  template <class Command>
+  void Run(Command command) {
+    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
+  }
+  void Give(int32_t money, int32_t value) { Run(AddMoneyCommand{.Id = money, .Value = value}); }
+  int32_t Balance(int32_t money) { return MoneyUtils::GetValue(Model(), money); }
+
+  void OpenShop() {
+    Windows()->OpenWindow(kShopWindow);
+    Step(40);
+  }
+  /// The shop slot of that shop item.
+  UIShopInnerItemConstructor& Slot(int32_t shopItemId) { return *Shop()->TryGetItem(shopItemId); }
+  engine::SceneObject& SlotView(int32_t shopItemId) {
+    return Slot(shopItemId).Widget().Hierarchy().Object();
+  }
+  std::string Text(engine::SceneObject& root, const std::string& path) {
+    return root.Find(path)->GetComponent<engine::Text>()->GetText();
+  }
+  /// Scrolls the shop to the item's slot, then taps the button at `path` in its card.
+  void TapInSlot(int32_t shopItemId, const std::string& path) {
+    Shop()->ScrollTo(shopItemId);
+    StepSeconds(0.5);
+    engine::testing::Tap(*SlotView(shopItemId).Find(path)->GetComponent<engine::Button>());
+  }
+};
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderWaitsForTheIcons) {
+  EnterLevel();
+  Give(kCoins, 1000);
+  OpenShop();
+  ASSERT_TRUE(Shop()->IsActive());
+  EXPECT_EQ(Text(SlotView(10), "Title"), "Ticket bundle");
+  EXPECT_EQ(Text(SlotView(10), "Bonus/Reward/Label"), "+3");
+  EXPECT_EQ(Text(SlotView(10), "Buy/Price/Label"), "300");
+  const Ref<ResourceWidgetController> coins = Header()->TryGetWidget(kCoins);
+  EXPECT_EQ(coins->CurrentValue(), 1000);
+
+  TapInSlot(10, "Buy");
+  EXPECT_EQ(Balance(kCoins), 700);
+  EXPECT_EQ(Balance(kTickets), 3);
+  StepSeconds(2.5);
+  // The bought tickets flew in; the coins spent wait for the shop to close.
+  EXPECT_EQ(Header()->TryGetWidget(kTickets)->CurrentValue(), 3);
+  EXPECT_EQ(coins->CurrentValue(), 1000);
+  Windows()->CloseWindow();
+  Step(5);
+  EXPECT_EQ(coins->CurrentValue(), 700);
+}
+
+TEST_F(ShopScreens, ShortOfCoinsNothingIsBoughtAndTheShopTurnsToCoins) {
+  EnterLevel();
+  OpenShop();
+  TapInSlot(14, "Buy");
+  EXPECT_FALSE(Model().GetNode<ShopItemSharedModel>(14));
+  EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(), MainUiModel::Tab::Shop);
+  EXPECT_FALSE(Permanent()->GetSharedObject<ZavuduOffersManager>()->SelectedProduct());
+  // The shop scrolls on its own to the card that sells coins.
+  StepSeconds(0.5);
+  const auto coinsForAd = SlotView(11).Find("Watch")->GetComponent<engine::Button>();
+  EXPECT_TRUE(engine::TouchPointOf(*coinsForAd));
+
+  // With the coins, the one-time weapon is bought and leaves once its icons would have landed.
+  Give(kCoins, 800);
+  TapInSlot(14, "Buy");
+  EXPECT_EQ(Model().GetNode<ShopItemSharedModel>(14)->PurchaseCount(), 1);
+  EXPECT_FALSE(SlotView(14).ActiveSelf());
+}
+
+TEST_F(ShopScreens, AnOfferOpensItsWindowClosesOnNoThanksAndClosesAfterThePurchase) {
+  EnterLevel();
+  Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
+  const Ref<ZavuduOffersManager> offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  ASSERT_TRUE(offers->TryGetOffer(1));
+  offers->PresentNow(*offers->TryGetOffer(1));
+  Step(40);
+  ASSERT_TRUE(Offers()->IsActive());
+  engine::SceneObject& card = Offers()->Widget()->Hierarchy().Object();
+  EXPECT_EQ(Text(card, "Card/Ribbon/Title"), "Starter pack");
+  EXPECT_EQ(Text(card, "Card/Discount/Sign/Label"), "x2 VALUE");
+  EXPECT_TRUE(LocalData::GetValueSafe("OFFER_SEEN_1", false));
+
+  engine::testing::Tap(*card.Find("Card/NoThanks")->GetComponent<engine::Button>());
+  Step(40);
+  EXPECT_EQ(Windows()->CurrentWindow(), 0);
+  EXPECT_FALSE(offers->SelectedProduct());
+
+  Give(kCoins, 400);
+  offers->PresentNow(*offers->TryGetOffer(1));
+  Step(40);
+  engine::SceneObject& again = Offers()->Widget()->Hierarchy().Object();
+  engine::testing::Tap(*again.Find("Card/Buy")->GetComponent<engine::Button>());
+  EXPECT_TRUE(Model().GetNode<OfferSharedModel>(1)->Bought());
+  EXPECT_EQ(Balance(kCoins), 1000);
+  EXPECT_EQ(Windows()->CurrentWindow(), 1);
+  StepSeconds(2.5);
+  EXPECT_EQ(Windows()->CurrentWindow(), 0);
+}
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+/// The shop's screens drawn on a phone, a wider and a taller window.
+class ShopScreensLook : public ShopScreens,
+                        public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  ShopScreensLook() : display_(GetParam()) { display_.SetDrawing(false); }
+
+  void Draw(const std::string& name) {
+    const engine::Image picture = display_.Capture();
+    if (const char* folder = std::getenv("ZAVUDU_SHOTS")) {
+      engine::WriteFileAtomically(
+          Format("{0}/{1}-{2}x{3}.png", folder, name, GetParam().width, GetParam().height),
+          picture.ToPng());
+    }
+  }
+
+  engine::OffscreenDisplay display_;
+};
+
+TEST_P(ShopScreensLook, TheShopTheOfferAndTheHeaderFitTheWindow) {
+  EnterLevel();
+  Give(kCoins, 1250);
+  OpenShop();
+  Draw("shop");
+  Shop()->ScrollTo(4);
+  StepSeconds(0.5);
+  Draw("shop-pass");
+  Windows()->CloseWindow();
+  Step(5);
+
+  Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
+  const Ref<ZavuduOffersManager> offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  offers->PresentNow(*offers->TryGetOffer(1));
+  StepSeconds(0.5);
+  Draw("offer");
+  // Every text is inside its card: nothing runs off the screen.
+  for (auto* text :
+       Offers()->Widget()->Hierarchy().Object().GetComponentsInChildren<engine::Text>()) {
+    const engine::Rect rect = engine::RectTransform::OfAuthored(text->Object()).WorldRect();
+    EXPECT_GE(rect.x, 0) << text->Object().Path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopScreensLook,
+                         ::testing::Values(engine::ScreenSize{540, 960},
+                                           engine::ScreenSize{720, 960},
+                                           engine::ScreenSize{540, 1200}),
+                         [](const auto& info) {
+                           return Format("{0}x{1}", info.param.width, info.param.height);
+                         });
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+TEST_F(ShopScreens, TheOfferButtonsFollowTheActiveOffersBySortAndCloseUpWhenOneIsBought) {
+  EnterLevel();
+  const auto buttons =
+      Ui()->TryGetElement<UIOfferButtonsController>(ZavuduUiUiElement::OfferButtons);
+  ASSERT_TRUE(buttons);
+  Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
+  Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
+  buttons->SetActive(true);
+  StepSeconds(1.1);
+  engine::SceneObject& row = buttons->Hierarchy().Object();
+  EXPECT_EQ(Text(row, "Offer1/Title"), "STARTER");
+  EXPECT_EQ(Text(row, "Offer2/Title"), "CITY");
+  EXPECT_FALSE(row.Find("Offer3")->ActiveSelf());
+  EXPECT_TRUE(row.Find("Offer1/Sale")->ActiveSelf());
+  // The discount started with the offer and counts down on its button.
+  EXPECT_NE(Text(row, "Offer1/Countdown/Label"), TimeUtils::GetTimeLeft(0, true));
+
+  // The city pack shown on its own is not its offer: nothing is remembered as seen.
+  const Ref<ZavuduOffersManager> offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  offers->PresentNow(Permanent()->content->Get<ShopItemsEntry>(2));
+  Step(40);
+  ASSERT_TRUE(Offers()->IsActive());
+  EXPECT_FALSE(LocalData::GetValueSafe("OFFER_SEEN_2", false));
+  offers->OnOfferClose();
+  Step(40);
+
+  // The row belongs to the level's own HUD, which the closed window handed back.
+  buttons->SetActive(true);
+  Step();
+  engine::testing::Tap(*row.Find("Offer1/Button")->GetComponent<engine::Button>());
+  Step(40);
+  ASSERT_EQ(Windows()->CurrentWindow(), 1);
+  ASSERT_TRUE(Offers()->Widget());
+  Give(kCoins, 400);
+  engine::SceneObject& card = Offers()->Widget()->Hierarchy().Object();
+  engine::testing::Tap(*card.Find("Card/Buy")->GetComponent<engine::Button>());
+  StepSeconds(2.5);
+  EXPECT_EQ(Windows()->CurrentWindow(), 0);
+  buttons->SetActive(true);
+  Step();
+  EXPECT_EQ(Text(row, "Offer1/Title"), "CITY");
+  EXPECT_FALSE(row.Find("Offer2")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace zavudu::testing

@@ -1,0 +1,203 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/loop/time.h"
+#include "engine/scene/component_catalog.h"
+#include "engine/scene/scene_object.h"
+#include "engine/templates/object_builder.h"
+#include "engine/templates/template.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "gameplay/aiming/auto_aiming.h"
+#include "support/rules/tables_test.h"
+#include "tables/battle/aim_sight_tables.h"
+#include "ui/battle/aim/interactive_sprite.h"
+#include "ui/battle/aim/ui_aim_controller.h"
+#include "ui/battle/register_ui_battle.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/register_ui_framework.h"
+
+// The scope's sprites and their reactions, and the overlay that makes them from a sight.
+
+namespace zavudu::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// Reactions: trigger, reaction, value, and the sprite they belong to.
+constexpr const char* kContent = R"({
+  "interactive_sprite": [
+    {"id": 1, "admin_title": "TwoScales", "aim_sights": 1},
+    {"id": 2, "admin_title": "Repeated", "aim_sights": 2, "repeat_count": 4, "repeat_rotation": 90,
+     "position": "0;100"},
+    {"id": 3, "admin_title": "Single", "aim_sights": 2},
+    {"id": 4, "admin_title": "Marker", "aim_sights": 3},
+    {"id": 5, "admin_title": "Spinner", "aim_sights": 4},
+    {"id": 6, "admin_title": "Shown", "aim_sights": 4},
+    {"id": 7, "admin_title": "Odd", "aim_sights": 4},
+    {"id": 8, "admin_title": "Glider"},
+    {"id": 9, "admin_title": "ShownByCharge"}
+  ],
+  "sprite_reaction": [
+    {"id": 1, "sprite": 1, "trigger": 3, "reaction": 2, "value": "2;2;2"},
+    {"id": 2, "sprite": 1, "trigger": 1, "reaction": 2, "value": "3;3;3", "reverse": 1},
+    {"id": 3, "sprite": 4, "trigger": 4, "reaction": 4, "duration": 0},
+    {"id": 4, "sprite": 5, "trigger": 2, "reaction": 1, "value": "0;0;10", "duration": 100},
+    {"id": 5, "sprite": 5, "trigger": 1, "reaction": 8, "value": "0;0;45"},
+    {"id": 6, "sprite": 6, "trigger": 1, "reaction": 5, "value": "0"},
+    {"id": 7, "sprite": 9, "trigger": 2, "reaction": 5, "value": "1"},
+    {"id": 8, "sprite": 7, "trigger": 1, "reaction": 42, "value": "1"},
+    {"id": 9, "sprite": 7, "trigger": 1, "reaction": 2, "value": "0.5;0.5;0.5"},
+    {"id": 10, "sprite": 3, "trigger": 4, "reaction": 8, "duration": 0},
+    {"id": 11, "sprite": 3, "trigger": 4, "reaction": 4, "duration": 2.5},
+    {"id": 12, "sprite": 8, "trigger": 4, "reaction": 4, "duration": 2}
+  ],
+  "aim_sight": [{"id": 1, "dark_background": 1, "mask": 1}, {"id": 2, "dark_background": 1},
+                {"id": 3, "auto_aim_speed": 0}, {"id": 4}, {"id": 5, "auto_aim_speed": 3}],
+  "sprites": [{"id": 1, "file_path": "ui/shapes/circle"}]
+})";
+
+class AimSprites : public TablesTest {
+ protected:
+  AimSprites() {
+    RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
+    RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
+    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
+    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+      if (entry.is_regular_file())
+        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
+    }
+    LoadContent(kContent);
+    level_ = CreateLevelContext();
+    container_ = &engine::SceneObject::Create("Scope");
+  }
+
+  InteractiveSprite Sprite(int32_t row, int32_t copy = 0) {
+    return InteractiveSprite(*level_, *container_, *Store().Get<InteractiveSpriteEntry>(row), copy);
+  }
+
+  Ref<UIAimController> Overlay() {
+    engine::SceneObject& screen = engine::Instantiate(*engine::BuildObject(
+        engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}},
+                                    "children": [{"include": "ui/battle/aim_view"}]})",
+                                "test"),
+        engine::Resources()));
+    view_ = screen.GetComponentInChildren<UIAimHierarchy>();
+    return level_->GetSharedObject<UIManager>()
+        ->RegisterElement(std::make_unique<UIAimController>(*view_))
+        .As<UIAimController>();
+  }
+
+  Ref<Context> level_;
+  engine::SceneObject* container_ = nullptr;
+  Ref<UIAimHierarchy> view_;
+};
+
+float ScaleOf(const InteractiveSprite& sprite) { return sprite.image().Object().LocalScale().x; }
+
+TEST_F(AimSprites, AValueKindChangesOnceAFrameAndTheFirstTriggerThatMovesItWins) {
+  InteractiveSprite sprite = Sprite(1);
+  // The ray's change scales the sprite; the zoom's change of the same kind waits.
+  sprite.TryReact(1, 0, 0.5f);
+  EXPECT_FLOAT_EQ(ScaleOf(sprite), 1);
+  // The ray is unchanged, so the zoom applies: reversed, 0.2 is t = 0.8 between 3 and 1.
+  sprite.TryReact(1, 0, 0.2f);
+  EXPECT_FLOAT_EQ(ScaleOf(sprite), 3 + (1 - 3) * 0.8f);
+  // The same zoom again is refused, and nothing else scales.
+  sprite.TryReact(1, 0, 0.2f);
+  EXPECT_FLOAT_EQ(ScaleOf(sprite), 1.4f);
+  sprite.TryReact(0, 0, 0.2f);
+  EXPECT_FLOAT_EQ(ScaleOf(sprite), 2);
+}
+
+TEST_F(AimSprites, ASpinTakesTheRotationEveryFrameSoTheZoomNeverTurnsIt) {
+  InteractiveSprite spinner = Sprite(5);
+  for (float zoom : {0.2f, 0.4f, 1.0f}) {
+    spinner.TryReact(0, 1, zoom);
+    Step();
+  }
+  // The zoom's turn of 45 degrees never came; the spin turns it the other way.
+  const float z = spinner.image().Object().LocalEuler().z;
+  EXPECT_GT(z, 180);
+}
+
+TEST_F(AimSprites, ShowingFollowsItsValueAndAnUnknownReactionNeverMarksItsKind) {
+  // Value x 0: shown while t <= 0.5; x 1: shown while t > 0.5.
+  InteractiveSprite byZoom = Sprite(6);
+  InteractiveSprite byCharge = Sprite(9);
+  for (const float t : {0.3f, 0.8f}) {
+    byZoom.TryReact(0, 0, t);
+    byCharge.TryReact(0, t, 0);
+    EXPECT_EQ(byZoom.image().Object().ActiveSelf(), t <= 0.5f) << t;
+    EXPECT_EQ(byCharge.image().Object().ActiveSelf(), t > 0.5f) << t;
+  }
+
+  InteractiveSprite odd = Sprite(7);
+  odd.TryReact(0, 0, 0);
+  EXPECT_FLOAT_EQ(ScaleOf(odd), 0.5f);
+}
+
+TEST_F(AimSprites, TheAutoAimMarkerGlidesTowardTheTargetAtItsSpeed) {
+  InteractiveSprite marker = Sprite(8);
+  ASSERT_TRUE(marker.hasAutoAim);
+  const Ref<AutoAiming> aiming = level_->GetSharedObject<AutoAiming>();
+  aiming->insideRadius = 360;
+  Step();
+  const float step = 2 * engine::time::Delta() * 360;
+  marker.TryReact(4, engine::Vec3(100, 0, 0));
+  EXPECT_NEAR(marker.image().Object().LocalPosition().x, step, 1e-3);
+  EXPECT_NEAR(aiming->progress, step * step / 10000, 1e-5);
+  // Without a target it glides back to the centre.
+  for (int frame = 0; frame < 10; ++frame) {
+    marker.TryReact(0, 0, 0);
+    marker.TryReact(4, engine::Vec3(0));
+  }
+  EXPECT_FLOAT_EQ(marker.image().Object().LocalPosition().x, 0);
+  EXPECT_FLOAT_EQ(aiming->progress, 0);
+}
+
+TEST_F(AimSprites, CopiesTurnAboutTheScopeAndTheAutoAimSpeedComesFromTheSightOrItsReactions) {
+  EXPECT_FLOAT_EQ(UIAimController::GetAutoAimSpeed(*Store().Get<AimSightEntry>(4)), 0);
+  EXPECT_FLOAT_EQ(UIAimController::GetAutoAimSpeed(*Store().Get<AimSightEntry>(5)), 3);
+  // The reaction of duration 0 comes first and is passed over.
+  EXPECT_FLOAT_EQ(UIAimController::GetAutoAimSpeed(*Store().Get<AimSightEntry>(2)), 2.5f);
+
+  const Ref<UIAimController> overlay = Overlay();
+  overlay->ApplySight(Store().Get<AimSightEntry>(2));
+  ASSERT_EQ(overlay->Sprites().size(), 5u);
+  EXPECT_TRUE(overlay->AutoAimingService());
+  const engine::Vec3 third = overlay->Sprites()[2]->image().Object().LocalPosition();
+  EXPECT_NEAR(third.x, 0, 1e-3);
+  EXPECT_NEAR(third.y, -100, 1e-3);
+}
+
+TEST_F(AimSprites, ASecondSightReplacesTheFirstAndPutsBackTheSurround) {
+  const Ref<UIAimController> overlay = Overlay();
+  // Before any sight the frame does nothing.
+  overlay->SetActive(true);
+  Step();
+  const auto original = view_->darker->GetSprite();
+  overlay->ApplySight(Store().Get<AimSightEntry>(1));
+  overlay->ApplySight(Store().Get<AimSightEntry>(2));
+  Step();
+  const int objects = view_->Object().ChildCount();
+  overlay->ApplySight(Store().Get<AimSightEntry>(4));
+  Step();
+  EXPECT_EQ(view_->Object().ChildCount(), objects - 5 + 3);
+  EXPECT_EQ(view_->darker->GetSprite(), original);
+  // A marker that follows the target with no auto-aiming: the shot goes through the centre.
+  overlay->ApplySight(Store().Get<AimSightEntry>(3));
+  EXPECT_FALSE(overlay->AutoAimingService());
+  EXPECT_EQ(overlay->AutoAimPoint(), engine::Vec2(0, 0));
+  Step();
+}
+
+}  // namespace
+}  // namespace zavudu::testing

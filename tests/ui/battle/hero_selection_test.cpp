@@ -1,0 +1,256 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/context/context.h"
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/scene/component_catalog.h"
+#include "engine/templates/object_builder.h"
+#include "engine/templates/template.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/text/format.h"
+#include "gameplay/heroes/heroes_data_provider.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/states/level_game_state.h"
+#include "gameplay/states/register_states.h"
+#include "model/heroes/mobs_shared_utils.h"
+#include "model/schema/campaign_models.h"
+#include "services/ads/ad_plugin_controller.h"
+#include "shop/register_shop.h"
+#include "support/engine/touches.h"
+#include "support/rules/rules_test.h"
+#include "tables/levels/chapter_tables.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
+#include "ui/battle/register_ui_battle.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/register_ui_framework.h"
+
+// The hero selection on its own template: unlocking, upgrading for money or for an ad, and playing.
+
+namespace zavudu::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+/// An ad that the test watches to the end.
+class ScriptedAds final : public Tracked, public IAdPluginController {
+ public:
+  bool IsInitialized() const override { return true; }
+  void ShowAd(AdUnit) override { ++shown; }
+  bool AdIsLoaded(AdUnit) const override { return true; }
+  void LoadInterstitial() override {}
+  void SetConsent(bool) override {}
+  void Watch() {
+    OnRewarded(AdUnit::Rewarded);
+    ClosedEvent(AdUnit::Rewarded).SafeInvoke();
+  }
+  int shown = 0;
+};
+
+using State = UIHeroSelectionController::HeroButtonState;
+
+class HeroSelectionBase : public RulesTest {
+ protected:
+  explicit HeroSelectionBase(engine::ScreenSize size) : display_(size), size_(size) {
+    RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
+    RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
+    RegisterShopViews(engine::Get<engine::ComponentCatalog>());
+    RegisterStates(Registry());
+    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
+    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+      if (entry.is_regular_file())
+        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
+    }
+    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
+    LoadRules(R"("lang_texts": )" + texts + R"(,
+      "ui_element": [{"id": 1, "tech_title": "HERO_SELECTION"}],
+      "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
+      "zavudu_mobs": [{"id": 1, "admin_title": "ann", "title": "Ann"}],
+      "zavudu_mob_ranks": [{"id": 1}, {"id": 2}],
+      "zavudu_mob_levels": [{"id": 1, "mob": 1, "level": 1, "price": 50, "money": 2, "rank": 1},
+                            {"id": 2, "mob": 1, "level": 2, "price": 80, "money": 2},
+                            {"id": 3, "mob": 1, "level": 3, "price": 120, "money": 2, "rank": 2}],
+      "mobs_sets": [{"id": 7}], "mobs_set_mobs": [{"id": 1, "parent_set": 7, "zavudu_mob": 1}],
+      "chapters": [{"id": 1, "heroes": 7}], "level_scene": [{"id": 5}],
+      "chapter_levels": [{"id": 1, "chapter": 1, "level_scene": 5, "title": "Harbour gate"}])");
+    ads_ = root_->shared.AddAlias<ScriptedAds, IAdPluginController>();
+    LevelGameState::BindProvider(*permanent_, GameStateEnum::Campaign);
+    level_ = CreateLevelContext();
+    LevelArgs& args = level_->GetSharedObject<LevelSceneController>()->levelArgs;
+    args.chapterNumber = 1;
+    args.chapterLevel = Store().Get<ChapterLevelsEntry>(1);
+    screen_ = &engine::Instantiate(*engine::BuildObject(
+        engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}}, "children": [
+          {"include": "ui/theme/backdrop"}, {"include": "ui/battle/hero_selection"}]})",
+                                "test"),
+        engine::Resources()));
+    auto element = std::make_unique<UIHeroSelectionController>();
+    EXPECT_TRUE(element->TryInitializeHierarchy(*screen_));
+    selection_ = level_->GetSharedObject<UIManager>()
+                     ->RegisterElement(std::move(element))
+                     .As<UIHeroSelectionController>();
+  }
+
+  void Open() {
+    selection_->SetActive(false);
+    selection_->SetActive(true);
+    Step();
+  }
+  void Own(int32_t level) {
+    Edit([&] {
+      std::shared_ptr<ZavuduMobSharedModel> hero = Hero().model;
+      if (!hero) hero = MobsSharedUtils::AddNewMob(Model(), 1);
+      hero->SetLevel(level);
+    });
+  }
+  HeroData Hero() {
+    return level_->GetSharedObject<HeroesDataProvider>()->GetCurrentChapterHeroes().at(0);
+  }
+  engine::SceneObject& Part(const char* path) { return *screen_->Find(path); }
+  bool Shown(const char* path) { return Part(path).ActiveInHierarchy(); }
+  std::string TextOf(const char* path) {
+    return Part(path).GetComponentInChildren<engine::Text>()->GetText();
+  }
+  void Press(const char* path) {
+    engine::testing::Tap(*Part(path).GetComponent<engine::Button>());
+    Step();
+  }
+  void Draw(const std::string& name) {
+    const engine::Image picture = display_.Capture();
+    if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
+      engine::WriteFileAtomically(
+          Format("{0}/{1}-{2}x{3}.png", folder, name, size_.width, size_.height), picture.ToPng());
+  }
+
+  engine::OffscreenDisplay display_;
+  engine::ScreenSize size_;
+  Ref<ScriptedAds> ads_;
+  Ref<Context> level_;
+  engine::SceneObject* screen_ = nullptr;
+  Ref<UIHeroSelectionController> selection_;
+};
+
+class HeroSelection : public HeroSelectionBase {
+ protected:
+  HeroSelection() : HeroSelectionBase({540, 960}) {}
+};
+
+TEST_F(HeroSelection, TheButtonFollowsOwnershipMoneyAndTheTopLevel) {
+  struct Case {
+    int32_t level;  // 0: not owned
+    int32_t money;
+    State state;
+  };
+  for (const Case& c :
+       {Case{0, 50, State::Unlock}, Case{0, 49, State::NotEnoughMoney}, Case{1, 80, State::Upgrade},
+        Case{1, 79, State::UpgradeForAds}, Case{3, 1000, State::None}}) {
+    if (c.level > 0) Own(c.level);
+    Give(kBucks, c.money - Balance(kBucks));
+    EXPECT_EQ(selection_->GetButtonState(Hero()), c.state) << c.level << " " << c.money;
+  }
+}
+
+TEST_F(HeroSelection, UnlockingPaysThePriceAndTurnsTheButtonToTheUpgrade) {
+  Give(kBucks, 130);
+  Open();
+  EXPECT_EQ(TextOf("HeroSelection/Header/Title"), "<size=48>Stage 1</size>\nHarbour gate\n");
+  EXPECT_TRUE(Shown("HeroSelection/Buttons/Upgrade"));
+  EXPECT_FALSE(Shown("HeroSelection/Buttons/Ads"));
+  EXPECT_TRUE(TextOf("HeroSelection/Buttons/Upgrade").starts_with("Unlock "));
+  EXPECT_TRUE(TextOf("HeroSelection/Buttons/Upgrade").ends_with(" 50"));
+  EXPECT_EQ(TextOf("HeroSelection/Buttons/Play"), "Fight!");
+  Press("HeroSelection/Buttons/Upgrade");
+  EXPECT_EQ(Hero().Level(), 1);
+  EXPECT_EQ(Balance(kBucks), 80);
+  EXPECT_TRUE(TextOf("HeroSelection/Buttons/Upgrade").starts_with("Upgrade "));
+  EXPECT_TRUE(TextOf("HeroSelection/Buttons/Upgrade").ends_with(" 80"));
+  EXPECT_EQ(TextOf("HeroSelection/Hero/Level"), "Lv. <size=42><color=#FFCC00>1</color></size>");
+  // The buttons wait for the upgrade's punch.
+  EXPECT_FALSE(
+      Part("HeroSelection/Buttons/Upgrade").GetComponent<engine::Button>()->Interactable());
+  StepSeconds(0.6);
+  EXPECT_TRUE(Part("HeroSelection/Buttons/Upgrade").GetComponent<engine::Button>()->Interactable());
+  // Spending the rest leaves only the ad, labelled without a price.
+  Press("HeroSelection/Buttons/Upgrade");
+  EXPECT_EQ(Hero().Level(), 2);
+  EXPECT_FALSE(Shown("HeroSelection/Buttons/Upgrade"));
+  EXPECT_TRUE(Shown("HeroSelection/Buttons/Ads"));
+  EXPECT_EQ(TextOf("HeroSelection/Buttons/Ads/Label"), "Upgrade");
+}
+
+TEST_F(HeroSelection, AWatchedAdUpgradesAnOwnedHeroThatTheMoneyDoesNotReach) {
+  Own(2);
+  Open();
+  EXPECT_TRUE(Shown("HeroSelection/Buttons/Ads"));
+  StepSeconds(1);
+  Press("HeroSelection/Buttons/Ads");
+  EXPECT_EQ(ads_->shown, 1);
+  EXPECT_EQ(Hero().Level(), 2);
+  ads_->Watch();
+  Step();
+  EXPECT_EQ(Hero().Level(), 3);
+  EXPECT_EQ(Balance(kBucks), 0);
+  // At the top level no purchase is offered.
+  EXPECT_FALSE(Shown("HeroSelection/Buttons/Upgrade"));
+  EXPECT_FALSE(Shown("HeroSelection/Buttons/Ads"));
+  EXPECT_TRUE(Shown("HeroSelection/Hero/MaxLevel"));
+}
+
+TEST_F(HeroSelection, AnUnaffordableUnlockIsGreyAndCannotBePressed) {
+  Give(kBucks, 10);
+  Open();
+  const auto& button = *Part("HeroSelection/Buttons/Upgrade").GetComponent<engine::Button>();
+  EXPECT_TRUE(Shown("HeroSelection/Buttons/Upgrade"));
+  EXPECT_FALSE(button.Interactable());
+  EXPECT_TRUE(button.TargetGraphic()->GetMaterial());
+  EXPECT_FLOAT_EQ(
+      Part("HeroSelection/Buttons/Upgrade/Label").GetComponent<engine::Text>()->GetColor().a, 0.5f);
+  // Money that arrives while the screen is shown makes it affordable at once.
+  Give(kBucks, 40);
+  Step();
+  EXPECT_TRUE(button.Interactable());
+  EXPECT_FALSE(button.TargetGraphic()->GetMaterial());
+}
+
+TEST_F(HeroSelection, PlayingSelectsTheHeroAndClosesTheWindows) {
+  Own(1);
+  Open();
+  Press("HeroSelection/Buttons/Play");
+  EXPECT_EQ(level_->GetSharedObject<HeroesDataProvider>()->GetSelectedHeroId(), 1);
+}
+
+class HeroSelectionDrawing : public HeroSelectionBase,
+                             public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  HeroSelectionDrawing() : HeroSelectionBase(GetParam()) {}
+};
+
+TEST_P(HeroSelectionDrawing, TheScreenFits) {
+  Give(kBucks, 60);
+  Open();
+  StepSeconds(1);
+  Draw("hero_selection_unlock");
+  Own(1);
+  Open();
+  StepSeconds(1);
+  Draw("hero_selection_ad");
+  EXPECT_TRUE(Shown("HeroSelection/Buttons/Ads"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HeroSelectionDrawing,
+                         ::testing::Values(engine::ScreenSize{540, 960},
+                                           engine::ScreenSize{960, 540},
+                                           engine::ScreenSize{540, 1170}));
+
+}  // namespace
+}  // namespace zavudu::testing

@@ -1,0 +1,133 @@
+#include "player/wave_player.h"
+
+#include <glm/geometric.hpp>
+
+#include "drive_session.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/input/hit_test.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "player/sight.h"
+#include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/result/ui_wave_complete.h"
+#include "ui/framework/consent/gdpr_controller.h"
+#include "ui/framework/screen_views.h"
+#include "ui/framework/system/exception_dialog_controller.h"
+#include "ui/framework/views.h"
+
+namespace zavudu::drive {
+
+namespace {
+
+/// The most frames the finger holds the aim button before it fires anyway: 4 seconds.
+constexpr int kMaxHoldFrames = 240;
+/// Frames between two shots, for the weapon to recover.
+constexpr int kRecoverFrames = 10;
+/// The share of the enemy's offset by which the finger moves each frame.
+constexpr float kDragShare = 0.15f;
+/// How near the middle of the screen a hidden enemy's point must be to fire at his cover.
+constexpr float kCentredPixels = 4;
+
+bool Reachable(const Ref<UILabeledButton>& button) {
+  return button && button->Button && engine::TouchPointOf(*button->Button);
+}
+
+bool Aimed(DriveSession& session) {
+  const auto aiming = session.Game().Root().TryFindServiceDebug<PlayerAimingController>();
+  return aiming && aiming->IsAiming() && aiming->Progress() >= 1;
+}
+
+}  // namespace
+
+bool WavePlayer::TryConsent(DriveSession& session) {
+  const Ref<Context> permanent = session.Game().Permanent();
+  const Ref<GDPRController> gdpr =
+      permanent ? permanent->TryGetSharedObject<GDPRController>() : nullptr;
+  if (!gdpr) return false;
+  if (const Ref<UIGDPRHierarchy> screen = gdpr->Hierarchy()) {
+    session.Step();
+    session.Tap(*screen->toggle, "the consent box");
+    session.Tap(*screen->acceptButton, "the continue button");
+  }
+  consented_ = true;
+  return true;
+}
+
+ScenarioStep WavePlayer::Play(DriveSession& session) {
+  if (!consented_) return TryConsent(session) ? ScenarioStep::Progress : ScenarioStep::Waiting;
+  if (const auto dialog = engine::FindComponent<ExceptionDialogHierarchy>()) {
+    if (dialog->closeButton && engine::TouchPointOf(*dialog->closeButton)) {
+      session.Tap(*dialog->closeButton, "the error's close button");
+      return ScenarioStep::Progress;
+    }
+  }
+  if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>())
+    return Result(session, *result);
+  claimed_ = false;
+  if (const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>())
+    return Failed(session, *failed);
+  restoreTapped_ = false;
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return ScenarioStep::Waiting;
+  return Fire(session, *aim->Button);
+}
+
+ScenarioStep WavePlayer::Fire(DriveSession& session, const engine::Control& button) {
+  const engine::Vec2 start = *engine::TouchPointOf(button);
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, start);
+  engine::Vec2 finger = start;
+  Ref<MobController> enemy;
+  for (int frame = 0; frame < kMaxHoldFrames; ++frame) {
+    session.Step();
+    const std::optional<SightTarget> target = FindTarget(session.Game().Root(), enemy.Get());
+    if (!target) continue;
+    enemy = target->mob;
+    const std::optional<engine::Vec2> offset = OffsetFromCentre(target->point);
+    const bool centred = offset && glm::length(*offset) < kCentredPixels;
+    // A hidden enemy's cover is shot at, to knock it away.
+    if (Aimed(session) && (target->seen ? OnTarget(*enemy) : centred)) break;
+    if (!offset) continue;
+    finger += *offset * kDragShare;
+    input.MoveTouch(0, finger);
+  }
+  ++shots_;
+  input.ReleaseTouch(0);
+  for (int frame = 0; frame < kRecoverFrames; ++frame) session.Step();
+  return ScenarioStep::Progress;
+}
+
+ScenarioStep WavePlayer::Result(DriveSession& session, UIWaveCompleteHierarchy& result) {
+  if (Reachable(result.nextStageButton)) {
+    session.Tap(*result.nextStageButton->Button, "the next-stage button");
+    return ScenarioStep::Progress;
+  }
+  if (claimed_) return ScenarioStep::Waiting;
+  for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton}) {
+    if (!Reachable(button)) continue;
+    session.Shot(shotPrefix + "-won-" + std::to_string(won_ + 1));
+    session.Tap(*button->Button, "the claim button");
+    claimed_ = true;
+    ++won_;
+    return ScenarioStep::Progress;
+  }
+  return ScenarioStep::Waiting;
+}
+
+ScenarioStep WavePlayer::Failed(DriveSession& session, UIMarloLevelFailedHierarchy& failed) {
+  if (!restoreTapped_ && Reachable(failed.restoreButton)) {
+    session.Tap(*failed.restoreButton->Button, "the restore button");
+    restoreTapped_ = true;
+    ++lost_;
+    return ScenarioStep::Progress;
+  }
+  for (const Ref<UILabeledButton>& button : {failed.fadedButton, failed.mainButton}) {
+    if (!Reachable(button)) continue;
+    if (!restoreTapped_) ++lost_;
+    session.Tap(*button->Button, "the lose-progress button");
+    return ScenarioStep::Progress;
+  }
+  return ScenarioStep::Waiting;
+}
+
+}  // namespace zavudu::drive

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "scenario.h"
+
+namespace engine {
+class Control;
+}
+
+namespace zavudu {
+struct UIMarloLevelFailedHierarchy;
+struct UIWaveCompleteHierarchy;
+}  // namespace zavudu
+
+namespace zavudu::drive {
+
+class DriveSession;
+
+/// Plays the battle side of the campaign as a player does, for scenarios that pass through it:
+/// takes the consent, closes an error dialog, claims a won wave and presses on through the stage
+/// transition, restores the hero once on a lost wave and then gives up, and otherwise aims at a
+/// visible enemy and fires.
+class WavePlayer {
+ public:
+  /// One step of play; `Waiting` when nothing on screen can be acted on.
+  ScenarioStep Play(DriveSession& session);
+  /// True once the consent screen has been taken.
+  bool Consented() const { return consented_; }
+  bool TryConsent(DriveSession& session);
+
+  int Won() const { return won_; }
+  int Lost() const { return lost_; }
+  int Shots() const { return shots_; }
+  /// Prefix of the pictures it saves.
+  std::string shotPrefix = "play";
+
+ private:
+  ScenarioStep Fire(DriveSession& session, const engine::Control& button);
+  ScenarioStep Result(DriveSession& session, UIWaveCompleteHierarchy& result);
+  ScenarioStep Failed(DriveSession& session, UIMarloLevelFailedHierarchy& failed);
+
+  int won_ = 0;
+  int lost_ = 0;
+  int shots_ = 0;
+  bool consented_ = false;
+  bool claimed_ = false;
+  bool restoreTapped_ = false;
+};
+
+}  // namespace zavudu::drive
