@@ -231,9 +231,13 @@ TEST_F(CityLevelTest, TheScopeWidgetTellsWhatAShotWouldDo) {
 
 TEST_F(CityLevelTest, TheIncomeRiseClimbsToTheNewRateAndStaysThere) {
   EnterCity(1);
-  City()->CityReinvest(3);
   const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
   CityBuilderHeaderHierarchy& header = *ui->Header();
+  ui->PlayIncomeHintDebug(15);
+  EXPECT_EQ(header.HintAnim2->GetText(), "+5")
+      << "the first rise counts from the city's own 10 an hour, though nothing is built";
+  StepSeconds(3);
+  City()->CityReinvest(3);
   ASSERT_EQ(header.HintFixed->GetText(), "15/h") << "the bakery's first level";
   ui->PlayIncomeHintDebug(23);
   EXPECT_EQ(header.HintAnim2->GetText(), "+8");
