@@ -195,6 +195,24 @@ TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
   EXPECT_FALSE(Model().GetNodes<CityProgressSharedModel>().size()) << "nothing built there yet";
 }
 
+TEST_F(CityLevelTest, InTheLastCityTheTrainNeverComes) {
+  EnterCity(1);
+  City()->GotoCity(1);
+  ASSERT_TRUE(PlayUntil([this] {
+    const auto model = Root().TryFindServiceDebug<CityBuilderModel>();
+    return model && model->currentIndex == 1 && City() && !City()->Buildings().empty() && Playing();
+  }));
+  const Ref<CityBuilderModel> model = Root().TryFindServiceDebug<CityBuilderModel>();
+  EXPECT_FALSE(model->hasNextCity);
+  City()->CityReinvest(52);
+  EXPECT_EQ(model->state.Value(), CityState::Completed);
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  EXPECT_EQ(ui->Header()->HintFixed->GetText(), "All towns complete!");
+  StepSeconds(6);
+  const Ref<CityTrainViewController> train = Root().TryFindServiceDebug<CityTrainViewController>();
+  EXPECT_EQ(train->TargetView()->currentState, ActivatorState::Hidden);
+}
+
 TEST_F(CityLevelTest, TheScopeWidgetTellsWhatAShotWouldDo) {
   EnterCity(1);
   using State = CityBuilderUiAimController::WidgetState;
