@@ -42,7 +42,9 @@ else()
   add_compile_definitions(_GLIBCXX_ASSERTIONS ZAVUDU_RELEASE=0)
   add_compile_options(-g1 -funsigned-char -fsanitize=address,undefined -fno-sanitize=vptr
                       -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # Position-independent programs carry a relocation for each of the sanitizers' records, which
+  # makes each test program a third larger on disk.
+  add_link_options(-fsanitize=address,undefined -no-pie)
   set(HOT_OPTIMISATION -O0)
   set(COLD_OPTIMISATION -O0)
 endif()

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "drive_session.h"
 #include "engine/scene/scenes.h"
@@ -9,6 +12,9 @@
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "player/wave_player.h"
 #include "scenario.h"
+#include "shop/widgets/shop_widget_views.h"
+#include "shop/window/ui_shop_window.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/screen_views.h"
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
@@ -20,6 +26,13 @@ namespace zavudu::drive::scenarios {
 namespace {
 
 using Tab = MainUiModel::Tab;
+
+/// The level waits for the player: no countdown runs and the aim button is there.
+bool LookingAround() {
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  return !engine::FindComponent<UIWaveCountdownHierarchy>() && aim && aim->Button &&
+         engine::TouchPointOf(*aim->Button);
+}
 
 /// The tab bar's button of a tab, when the bar is on screen and a finger reaches it.
 UIMainMenuButtonHierarchy* TabButton(Tab tab) {
@@ -54,7 +67,8 @@ class Tour final : public Scenario {
   /// Opens the inventory once its tab is open, and buys and equips a rifle that is for sale.
   ScenarioStep VisitInventory(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Inventory);
-    if (!tab || Locked(*tab) || player_.Won() == lastLook_) return player_.Play(session);
+    if (!tab || Locked(*tab) || player_.Won() == lastLook_ || !LookingAround())
+      return player_.Play(session);
     lastLook_ = player_.Won();
     session.DrawEachFrame(true);
     session.Tap(*tab->button, "the inventory tab");
@@ -62,6 +76,14 @@ class Tour final : public Scenario {
     session.Shot("tour-inventory-" + std::to_string(lastLook_));
     if (lastLook_ == 1) ShootTabs(session);
     visitedInventory_ = BuyRifle(session);
+    if (!visitedInventory_ && std::exchange(shopTaken_, false)) {
+      // Back from the shop with its coins, to the rifle.
+      if (UIMainMenuButtonHierarchy* again = TabButton(Tab::Inventory)) {
+        session.Tap(*again->button, "the inventory tab");
+        for (int frame = 0; frame < 60; ++frame) session.Step();
+        visitedInventory_ = BuyRifle(session);
+      }
+    }
     session.DrawEachFrame(false);
     if (visitedInventory_) visited_ += "inventory ";
     // Without a rifle for sale yet, the campaign earns the next one.
@@ -97,14 +119,42 @@ class Tour final : public Scenario {
       if (!preview || !preview->button->Button->Interactable() ||
           !engine::TouchPointOf(*preview->button->Button))
         continue;
-      rifle_ = preview->title->GetText();
       session.Tap(*preview->button->Button, "the buy button");
       for (int frame = 0; frame < 30; ++frame) session.Step();
+      // Short of coins, the button opens the shop at them.
+      if (engine::FindComponent<UIShopHierarchy>()) return VisitShop(session);
+      rifle_ = preview->title->GetText();
       session.Shot("tour-rifle-bought");
       if (!cell->equipped->ActiveSelf())
         throw std::runtime_error("the bought rifle is not equipped");
       return true;
     }
+    return false;
+  }
+
+  /// Takes the shop's free coins, once: the first two offers, each paid by a watched ad. False,
+  /// for the rifle is not bought yet.
+  bool VisitShop(DriveSession& session) {
+    session.Shot("tour-shop");
+    if (visited_.find("shop") != std::string::npos) return false;
+    visited_ += "shop ";
+    std::vector<engine::Button*> taken;
+    for (int offer = 0; offer < 2; ++offer) {
+      for (auto* buy : engine::FindComponents<UniversalPurchaseButtonHierarchy>()) {
+        const Ref<engine::Button> button =
+            buy->adsButton ? buy->adsButton->Button : buy->purchaseButton;
+        if (!button || std::ranges::count(taken, button.Get()) > 0 ||
+            !engine::TouchPointOf(*button))
+          continue;
+        taken.push_back(button.Get());
+        session.Tap(*button, "a free offer of the shop");
+        // The ad plays for three seconds and pays; the coins fly to the header.
+        for (int frame = 0; frame < 360; ++frame) session.Step();
+        break;
+      }
+    }
+    session.Shot("tour-shop-taken");
+    shopTaken_ = true;
     return false;
   }
 
@@ -124,6 +174,8 @@ class Tour final : public Scenario {
   }
 
   WavePlayer player_;
+  /// The shop's free coins have just been taken.
+  bool shopTaken_ = false;
   /// The wins counted when the inventory was last looked at.
   int lastLook_ = -1;
   bool visitedInventory_ = false;
