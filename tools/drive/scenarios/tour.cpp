@@ -8,7 +8,11 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 #include "meta/inventory/ui_inventory_views.h"
+#include "tables/economy/item_tables.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "player/wave_player.h"
 #include "scenario.h"
@@ -20,12 +24,16 @@
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
 // menu's tabs open, then visits the inventory (buys and equips a rifle), the contracts, the shop
 // and the city, and goes back to the campaign. With `--shots`, it saves a picture of each screen.
-// The facts say what it reached: "visited" lists the tabs seen, "rifle" the rifle bought.
+// The facts say what it reached: "visited" lists the tabs seen, "rifle" the rifle bought, "held"
+// the item id of the weapon in hand in the level after.
 
 namespace zavudu::drive::scenarios {
 namespace {
 
 using Tab = MainUiModel::Tab;
+
+/// The slot of the weapon in hand.
+constexpr int32_t kWeaponSlot = 2;
 
 /// The level waits for the player: no countdown runs and the aim button is there.
 bool LookingAround() {
@@ -54,13 +62,19 @@ class Tour final : public Scenario {
     if (!player_.Consented()) return player_.Play(session);
     if (!visitedInventory_) return VisitInventory(session);
     if (!backToCampaign_) return BackToCampaign(session);
+    // The next level is played with the rifle bought.
+    if (player_.Won() <= wonAtReturn_) return player_.Play(session);
+    held_ = HeldWeapon(session);
     return ScenarioStep::Done;
   }
 
   int LevelsComplete() const override { return player_.Won(); }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
-    return {{"visited", visited_}, {"rifle", rifle_}, {"shots", std::to_string(player_.Shots())}};
+    return {{"visited", visited_},
+            {"rifle", rifle_},
+            {"held", held_},
+            {"shots", std::to_string(player_.Shots())}};
   }
 
  private:
@@ -162,6 +176,7 @@ class Tour final : public Scenario {
     if (!GoToCampaign(session)) return ScenarioStep::Waiting;
     session.Shot("tour-campaign");
     backToCampaign_ = true;
+    wonAtReturn_ = player_.Won();
     return ScenarioStep::Progress;
   }
 
@@ -174,8 +189,18 @@ class Tour final : public Scenario {
   }
 
   WavePlayer player_;
+  /// The item id of the weapon in the player's hands; empty outside a level.
+  static std::string HeldWeapon(DriveSession& session) {
+    const auto holder = session.Game().Root().TryFindServiceDebug<PlayerMobHolder>();
+    if (!holder || !holder->Mob) return {};
+    const RowRef<ItemEntry>* weapon = holder->Mob->Items.Find(kWeaponSlot);
+    return weapon && *weapon ? std::to_string((*weapon)->Id) : std::string();
+  }
+
   /// The shop's free coins have just been taken.
   bool shopTaken_ = false;
+  int wonAtReturn_ = 0;
+  std::string held_;
   /// The wins counted when the inventory was last looked at.
   int lastLook_ = -1;
   bool visitedInventory_ = false;
