@@ -8,7 +8,11 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
+#include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
+#include "meta/contracts/ui_contracts_views.h"
+#include "model/schema/money_models.h"
+#include "model/store/shared_model_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "meta/inventory/ui_inventory_views.h"
@@ -22,10 +26,12 @@
 #include "ui/framework/screen_views.h"
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
-// menu's tabs open, then visits the inventory (buys and equips a rifle), the contracts, the shop
-// and the city, and goes back to the campaign. With `--shots`, it saves a picture of each screen.
+// menu's tabs open, then visits the inventory, where a rifle short of coins leads to the shop and
+// its free coins, buys and equips the rifle, goes back to the campaign, and later takes a contract
+// from its card and plays it to its end. With `--shots`, it saves a picture of each screen.
 // The facts say what it reached: "visited" lists the tabs seen, "rifle" the rifle bought, "held"
-// the item id of the weapon in hand in the level after.
+// the item id of the weapon in hand in the level after, "contract" the coins that the first contract
+// finished paid.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -34,6 +40,7 @@ using Tab = MainUiModel::Tab;
 
 /// The slot of the weapon in hand.
 constexpr int32_t kWeaponSlot = 2;
+constexpr int32_t kCoins = 1;
 
 /// The level waits for the player: no countdown runs and the aim button is there.
 bool LookingAround() {
@@ -63,8 +70,14 @@ class Tour final : public Scenario {
     if (!visitedInventory_) return VisitInventory(session);
     if (!backToCampaign_) return BackToCampaign(session);
     // The next level is played with the rifle bought.
-    if (player_.Won() <= wonAtReturn_) return player_.Play(session);
-    held_ = HeldWeapon(session);
+    if (held_.empty()) {
+      if (player_.Won() <= wonAtReturn_) return player_.Play(session);
+      held_ = HeldWeapon(session);
+    }
+    if (!contractTaken_) return TakeContract(session);
+    if (contract_.empty()) return PlayContract(session);
+    // The city's screens come here once they are in the game: enter the city from its tab, shoot
+    // a building and leave.
     return ScenarioStep::Done;
   }
 
@@ -74,6 +87,7 @@ class Tour final : public Scenario {
     return {{"visited", visited_},
             {"rifle", rifle_},
             {"held", held_},
+            {"contract", contract_},
             {"shots", std::to_string(player_.Shots())}};
   }
 
@@ -189,6 +203,51 @@ class Tour final : public Scenario {
   }
 
   WavePlayer player_;
+  /// Opens the contracts once their tab is open, and takes the first contract that can be played.
+  ScenarioStep TakeContract(DriveSession& session) {
+    UIMainMenuButtonHierarchy* tab = TabButton(Tab::Contracts);
+    if (!tab || Locked(*tab) || !LookingAround()) return player_.Play(session);
+    session.DrawEachFrame(true);
+    session.Tap(*tab->button, "the contracts tab");
+    for (int frame = 0; frame < 60; ++frame) session.Step();
+    session.Shot("tour-contracts");
+    for (auto* card : engine::FindComponents<UIContractsItemHierarchy>()) {
+      for (const Ref<UILabeledButton>& button : {card->takeButton, card->continueButton}) {
+        if (!button->Object().ActiveInHierarchy() || !engine::TouchPointOf(*button->Button))
+          continue;
+        coinsBefore_ = Coins(session);
+        session.Tap(*button->Button, "the contract's take button");
+        for (int frame = 0; frame < 90; ++frame) session.Step();
+        session.Shot("tour-contract-level");
+        session.DrawEachFrame(false);
+        contractTaken_ = true;
+        visited_ += "contracts ";
+        return ScenarioStep::Progress;
+      }
+    }
+    throw std::runtime_error("no contract to take");
+  }
+
+  /// Plays the contract's levels until one of the contracts is complete, and notes what it paid.
+  ScenarioStep PlayContract(DriveSession& session) {
+    const auto provider = session.Game().Root().TryFindServiceDebug<ContractLevelsProvider>();
+    if (provider && provider->Contracts()) {
+      for (const auto& [slot, contract] : *provider->Contracts()) {
+        if (!contract.IsComplete()) continue;
+        contract_ = "paid_" + std::to_string(Coins(session) - coinsBefore_);
+        session.Shot("tour-contract-done");
+        return ScenarioStep::Progress;
+      }
+    }
+    return player_.Play(session);
+  }
+
+  static int32_t Coins(DriveSession& session) {
+    const auto model = session.Game().Root().TryFindServiceDebug<ISharedModelManager>();
+    const auto coins = model ? model->GetNode<MoneySharedModel>(kCoins) : nullptr;
+    return coins ? coins->Value() : 0;
+  }
+
   /// The item id of the weapon in the player's hands; empty outside a level.
   static std::string HeldWeapon(DriveSession& session) {
     const auto holder = session.Game().Root().TryFindServiceDebug<PlayerMobHolder>();
@@ -200,6 +259,10 @@ class Tour final : public Scenario {
   /// The shop's free coins have just been taken.
   bool shopTaken_ = false;
   int wonAtReturn_ = 0;
+  bool contractTaken_ = false;
+  int32_t coinsBefore_ = 0;
+  /// "paid_" and the coins that the finished contract brought.
+  std::string contract_;
   std::string held_;
   /// The wins counted when the inventory was last looked at.
   int lastLook_ = -1;
