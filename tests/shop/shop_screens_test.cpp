@@ -49,12 +49,8 @@ class ShopScreens : public GameTest {
   /// Started, consent given, and the first level's screens registered.
   void EnterLevel() {
     StartGame();
-    ASSERT_TRUE(
-        StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); }, 600));
-    const Ref<GDPRController> consent = Permanent()->TryGetSharedObject<GDPRController>();
-    engine::testing::Tap(*consent->Hierarchy()->toggle);
-    engine::testing::Tap(*consent->Hierarchy()->acceptButton);
-    ASSERT_TRUE(StepUntil([this] { return bool(Shop()); }, 1200));
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Shop() && Playing(); }));
     Step(30);
   }
 

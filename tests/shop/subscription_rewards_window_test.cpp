@@ -2,6 +2,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/time/time_utils.h"
+#include "gameplay/heroes/marlo_ads_controller.h"
 #include "model/shop/shop_shared_helper.h"
 #include "shop/subscriptions/ui_zavudu_subscription_rewards_window.h"
 #include "shop/subscriptions/zavudu_subscription_controller.h"
@@ -41,6 +42,7 @@ class RewardsWindow : public ShopTest {
   void Start(std::string_view daily) {
     SetNow(20'000 * SECONDS_IN_ONE_DAY + 3600);
     StartShop(PassContent(daily));
+    MarloPluginLoader().OnDeployLoaded(*permanent_);
     Products().subscription =
         SubscriptionArgs{.purchaseDate = Now(), .expireDate = Now() + 30 * SECONDS_IN_ONE_DAY};
     level_ = CreateLevelContext();

@@ -94,6 +94,25 @@ class InstantWiring final : public ILevelWiring {
   void PlayPlayerDeath(Context&) override {}
 };
 
+// The tree also names tasks of the campaign's screens and of the city, which live on floors above
+// this one and are tested there; here they succeed at once.
+class MarloLoadingGameState final : public GameStateBase {};
+class BuildGameState final : public GameStateBase {
+ public:
+  void Fields(engine::FieldList& fields) override { fields.Require("phase", phase_); }
+
+ private:
+  engine::SharedVariable<int> phase_;
+};
+class TryCollectIncomeGameState final : public GameStateBase {
+ public:
+  void Fields(engine::FieldList& fields) override { fields.Require("waitTime", waitTime_); }
+
+ private:
+  engine::SharedVariable<float> waitTime_;
+};
+class OpenAlbumGameState final : public GameStateBase {};
+
 class GameStateTreeTest : public ModelTest {
  protected:
   GameStateTreeTest() {
@@ -105,6 +124,8 @@ class GameStateTreeTest : public ModelTest {
     trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
     trees.Add<ShootingAimGameState, WeaponReloadingGameState, SetHudState, SetAllowAimTask>();
     trees.Add<RunToPointSetCameraGameState, RunToPointGameState>();
+    trees.Add<MarloLoadingGameState, BuildGameState, TryCollectIncomeGameState,
+              OpenAlbumGameState>();
     for (const char* name : {"ZavuduGameStates.tree.json", "_ZavuduLevelReactions.tree.json"}) {
       WriteResource(name, ReadDataFile(name));
     }

@@ -1,26 +1,35 @@
 // The city through the real game: start-up, consent, the campaign's first level, then the city tab.
 // Hits are raised as the player's shots raise them.
 
+#include <cstdlib>
+
+#include "content/store/content.h"
 #include "core/context/context.h"
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
-#include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/props/building_config.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/city/building_controller.h"
 #include "meta/city/city_builder_controller.h"
 #include "meta/city/city_builder_model.h"
+#include "meta/city/city_builder_ui_aim_controller.h"
 #include "meta/city/city_builder_ui_controller.h"
+#include "meta/city/city_income_view_controller.h"
+#include "meta/city/city_target_view_controller.h"
 #include "meta/city/city_train_view_controller.h"
 #include "meta/city/ui_city_album_controller.h"
 #include "meta/city/ui_city_album_hierarchy.h"
-#include "engine/ui/controls/button.h"
-#include "meta/city/city_income_view_controller.h"
-#include "meta/city/city_target_view_controller.h"
+#include "meta/city/ui_money_valid_widget.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_commands.h"
@@ -29,8 +38,8 @@
 #include "model/schema/money_models.h"
 #include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
-#include "tables/levels/city_tables.h"
 #include "support/engine/touches.h"
+#include "tables/levels/city_tables.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 
@@ -41,33 +50,35 @@ constexpr int32_t kBricks = 4;
 
 class CityLevelTest : public GameTest {
  protected:
+  CityLevelTest() { display_.SetDrawing(false); }
+
+  /// With ZAVUDU_SHOTS naming a folder, draws the screen there as NAME.png.
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("ZAVUDU_SHOTS");
+    if (!folder) return;
+    engine::WriteFileAtomically(std::string(folder) + "/city-" + name + ".png",
+                                display_.Capture().ToPng());
+  }
+
   /// Plays up to the first campaign level, with `bricks` bricks, then picks the city tab.
   void EnterCity(int32_t bricks) {
     StartGame();
-    ASSERT_TRUE(StepUntil([this] { return Permanent() && Permanent()->TryGetSharedObject<GDPRController>(); }, 900));
-    if (const Ref<UIGDPRHierarchy> screen =
-            Permanent()->GetSharedObject<GDPRController>()->Hierarchy()) {
-      Step();
-      engine::testing::Tap(*screen->toggle);
-      engine::testing::Tap(*screen->acceptButton);
-    }
-    ASSERT_TRUE(StepUntil([this] { return Playing(); }, 3600));
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
     Commands().Add(AddMoneyCommand{.Id = kBricks, .Value = bricks});
     CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
     Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
-    ASSERT_TRUE(StepUntil([this] { return City() && !City()->Buildings().empty() && Playing(); }, 3600));
+    ASSERT_TRUE(
+        StepUntil([this] { return City() && !City()->Buildings().empty() && Playing(); }, 3600));
     Step(30);
   }
 
-  bool Playing() {
-    const Ref<GameStateManager> states = Permanent()->TryGetSharedObject<GameStateManager>();
-    const Ref<PlayerMobHolder> holder = Root().TryFindServiceDebug<PlayerMobHolder>();
-    return states && holder && holder->Mob && holder->Mob->IsMobLoaded &&
-           states->GetProgress() == LevelProgress::Play;
-  }
+  engine::OffscreenDisplay display_{{540, 960}};
 
   Ref<CityBuilderController> City() { return Root().TryFindServiceDebug<CityBuilderController>(); }
-  ISharedCommandsManager& Commands() { return *Permanent()->GetSharedObject<ISharedCommandsManager>(); }
+  ISharedCommandsManager& Commands() {
+    return *Permanent()->GetSharedObject<ISharedCommandsManager>();
+  }
   ISharedModelManager& Model() { return *Permanent()->GetSharedObject<ISharedModelManager>(); }
   int32_t Bricks() {
     const auto money = MoneyUtils::TryGetMoney(Model(), kBricks);
@@ -81,14 +92,15 @@ class CityLevelTest : public GameTest {
   /// One shot of the player at the mob.
   void Shoot(MobController& mob) {
     PlayerMobController* player = Root().TryFindServiceDebug<MobsManager>()->Player();
-    RequestMobDamageEvent::args = {.targetMob = &mob, .sourceMob = player,
-                                   .sourceStats = player->StatsHolder};
+    RequestMobDamageEvent::args = {
+        .targetMob = &mob, .sourceMob = player, .sourceStats = player->StatsHolder};
     mob.GetContext()->InvokeEvent<RequestMobDamageEvent>(false, false);
   }
 
   /// Collects the bag, which opens the first building in the first city.
   void CollectBag() {
-    const Ref<CityIncomeViewController> bag = Root().TryFindServiceDebug<CityIncomeViewController>();
+    const Ref<CityIncomeViewController> bag =
+        Root().TryFindServiceDebug<CityIncomeViewController>();
     ASSERT_TRUE(bag && bag->activator);
     Shoot(*bag->Bag());
     ASSERT_TRUE(StepUntil([&] { return bag->activatorInteractive; }, 300));
@@ -108,10 +120,16 @@ TEST_F(CityLevelTest, TheThirdHitCompletesALevelAndShowsTheNextPrice) {
   EXPECT_EQ(Bricks(), 20) << "the first entry's reward";
   BuildingController& bakery = Building(0);
   EXPECT_EQ(bakery.model.activatorState, ActivatorState::Hidden) << "the bag comes first";
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  EXPECT_EQ(ui->Header()->HintFixed->GetText(), "Shoot the signs to build")
+      << "nothing is built, though the bag is full";
+  Shot("first-entry");
   CollectBag();
+  Shot("bag-collected");
   EXPECT_EQ(bakery.model.activatorState, ActivatorState::Attracting);
   EXPECT_EQ(bakery.activator->view->Text(), "0/3");
-  EXPECT_EQ(Building(1).model.activatorState, ActivatorState::Hidden) << "one target in the tutorial";
+  EXPECT_EQ(Building(1).model.activatorState, ActivatorState::Hidden)
+      << "one target in the tutorial";
 
   Invest(bakery);
   EXPECT_EQ(bakery.activator->view->Text(), "1/3");
@@ -125,6 +143,8 @@ TEST_F(CityLevelTest, TheThirdHitCompletesALevelAndShowsTheNextPrice) {
   EXPECT_EQ(bakery.model.GetLevel(), 1);
   EXPECT_EQ(bakery.config()->level, 1) << "the scene shows the new level";
   EXPECT_EQ(bakery.activator->view->Text(), "0/5");
+  EXPECT_EQ(ui->Header()->HintFixed->GetText(), "15/h") << "10 of the city and 5 of the bakery";
+  Shot("level-up");
   EXPECT_EQ(Bricks(), 17);
   EXPECT_EQ(Model().GetNode<CityProgressSharedModel>("0")->Invest(), 3);
 }
@@ -149,6 +169,7 @@ TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
   ASSERT_TRUE(StepUntil(
       [&] { return train->TargetView()->currentState == ActivatorState::Attracting; }, 900))
       << "the train comes in and its target asks for a shot";
+  Shot("train");
   Shoot(*train->Target());
   const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
   ASSERT_TRUE(StepUntil([&] { return ui->Album() && ui->Album()->IsActive(); }, 900));
@@ -159,15 +180,95 @@ TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
   const Ref<UICityAlbumHierarchy> album = ui->Album()->View();
   ASSERT_TRUE(StepUntil([&] { return album->closeButton->Interactable(); }, 600));
   Step(30);
+  Shot("album");
   engine::testing::Tap(*album->closeButton);
   ASSERT_TRUE(StepUntil(
       [&] {
         const auto next = Root().TryFindServiceDebug<CityBuilderModel>();
-        return next && next->currentIndex == 1 && City() && !City()->Buildings().empty() && Playing();
+        return next && next->currentIndex == 1 && City() && !City()->Buildings().empty() &&
+               Playing();
       },
       900));
   EXPECT_EQ(Root().TryFindServiceDebug<CityBuilderModel>()->currentCity->Title(), "Dune Town");
+  Step(30);
+  Shot("next-city");
   EXPECT_FALSE(Model().GetNodes<CityProgressSharedModel>().size()) << "nothing built there yet";
+}
+
+TEST_F(CityLevelTest, TheScopeWidgetTellsWhatAShotWouldDo) {
+  EnterCity(1);
+  using State = CityBuilderUiAimController::WidgetState;
+  const Ref<CityBuilderUiAimController> aim =
+      Root().TryFindServiceDebug<CityBuilderUiAimController>();
+  const auto widget = engine::FindComponent<UiMoneyValidWidget>(engine::Inactive::Include);
+  ASSERT_TRUE(aim && widget);
+  const RowRef<ZavuduBuildingSettingsEntry> settings =
+      Permanent()->FindContent()->GetSettings<ZavuduBuildingSettingsEntry>();
+  const int32_t building = Root().TryFindServiceDebug<CityBuilderModel>()->buildingTargetId;
+  EXPECT_EQ(aim->GetState(settings->TaxTarget.Id()), State::Collect) << "the bag is full";
+  EXPECT_EQ(aim->GetState(settings->TrainTarget.Id()), State::Leave);
+  EXPECT_EQ(aim->GetState(11), State::Idle) << "not a city target";
+
+  EXPECT_EQ(aim->GetState(building), State::BuildEnough);
+  aim->ApplyState(State::BuildEnough);
+  EXPECT_TRUE(widget->Object().ActiveSelf());
+  EXPECT_TRUE(widget->check->ActiveSelf());
+  EXPECT_FALSE(widget->cross->ActiveSelf());
+  EXPECT_TRUE(widget->moneyIcon->Object().ActiveSelf());
+
+  Commands().Add(AddMoneyCommand{.Id = kBricks, .Value = -Bricks()});
+  EXPECT_EQ(aim->GetState(building), State::BuildInsufficient);
+  aim->ApplyState(State::BuildInsufficient);
+  EXPECT_TRUE(widget->cross->ActiveSelf());
+  EXPECT_FALSE(widget->check->ActiveSelf());
+
+  aim->ApplyState(State::Leave);
+  EXPECT_EQ(widget->label->GetText(), "Every building is up.");
+  EXPECT_FALSE(widget->moneyIcon->Object().ActiveSelf());
+  aim->ApplyState(State::Idle);
+  EXPECT_FALSE(widget->Object().ActiveSelf());
+}
+
+TEST_F(CityLevelTest, TheIncomeRiseClimbsToTheNewRateAndStaysThere) {
+  EnterCity(1);
+  City()->CityReinvest(3);
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  CityBuilderHeaderHierarchy& header = *ui->Header();
+  ASSERT_EQ(header.HintFixed->GetText(), "15/h") << "the bakery's first level";
+  ui->PlayIncomeHintDebug(23);
+  EXPECT_EQ(header.HintAnim2->GetText(), "+8");
+  StepSeconds(1.4);
+  EXPECT_NE(header.HintAnim1->GetText().find(">23</color>"), std::string::npos)
+      << "the number has climbed: " << header.HintAnim1->GetText();
+  EXPECT_NE(header.HintAnim1->GetText().find("<color=#0"), std::string::npos) << "and is green";
+  StepSeconds(1.2);
+  EXPECT_NE(header.HintAnim1->GetText().find("<color=#FFFFFFFF>23</color>"), std::string::npos)
+      << "it stays while the colour returns: " << header.HintAnim1->GetText();
+}
+
+TEST_F(CityLevelTest, TheAlbumPagesOnToFutureCardsUpToTheTenth) {
+  EnterCity(1);
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  ui->AlbumButtonClickHandler();
+  Step(30);
+  const Ref<UICityAlbumHierarchy> album = ui->Album()->View();
+  EXPECT_EQ(album->title->GetText(), "Meadow Hamlet");
+  EXPECT_FALSE(album->leftButton->Object().ActiveSelf()) << "the first card";
+  EXPECT_TRUE(album->progressSlider->Object().ActiveSelf()) << "the city being built";
+  Shot("album-current");
+  for (int card = 2; card <= UICityAlbumController::maxCitiesCount; ++card) {
+    engine::testing::Tap(*album->rightButton);
+    Step(30);
+    ASSERT_EQ(album->cityNumber->GetText(), std::to_string(card));
+  }
+  EXPECT_EQ(album->title->GetText(), "Unknown town");
+  EXPECT_TRUE(album->question->ActiveSelf());
+  EXPECT_FALSE(album->progressSlider->Object().ActiveSelf());
+  EXPECT_FALSE(album->rightButton->Object().ActiveSelf()) << "no card after the tenth";
+  Shot("album-future");
+  engine::testing::Tap(*album->closeButton);
+  Step(30);
+  EXPECT_FALSE(ui->Album()->IsActive());
 }
 
 }  // namespace

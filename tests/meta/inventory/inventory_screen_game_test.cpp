@@ -36,12 +36,8 @@ class InventoryScreenGameTest : public GameTest {
   /// Started and consented, with the first level's screens up.
   void StartAndOpenLevel() {
     StartGame();
-    ASSERT_TRUE(
-        StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); }, 600));
-    const Ref<GDPRController> consent = Permanent()->TryGetSharedObject<GDPRController>();
-    engine::testing::Tap(*consent->Hierarchy()->toggle);
-    engine::testing::Tap(*consent->Hierarchy()->acceptButton);
-    ASSERT_TRUE(StepUntil([this] { return bool(Inventory()); }, 1200));
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Inventory() && Playing(); }));
     for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
   }
 

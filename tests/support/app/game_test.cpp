@@ -3,6 +3,13 @@
 #include "app/game_types.h"
 #include "core/errors/exc.h"
 #include "engine/files/folders.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/states/game_state_manager.h"
+#include "support/engine/touches.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/framework/consent/gdpr_controller.h"
 
 namespace zavudu::testing {
 
@@ -36,6 +43,38 @@ void GameTest::EndGame() {
   engine_->Quit();
   executor_.reset();
   engine::FreeRetired();
+}
+
+bool GameTest::GiveConsent(int maxFrames) {
+  const auto screen = [this]() -> Ref<UIGDPRHierarchy> {
+    const Ref<Context> permanent = Permanent();
+    const auto consent = permanent ? permanent->TryGetSharedObject<GDPRController>() : nullptr;
+    return consent ? consent->Hierarchy() : nullptr;
+  };
+  if (!StepUntil([&] { return bool(screen()); }, maxFrames)) return false;
+  Step();
+  engine::testing::Tap(*screen()->toggle);
+  engine::testing::Tap(*screen()->acceptButton);
+  return true;
+}
+
+bool GameTest::PlayUntil(const std::function<bool()>& ready, int maxFrames) {
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    if (ready()) return true;
+    const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+    const engine::Control* play = map && map->playButton ? map->playButton->Button.Get() : nullptr;
+    if (play && engine::TouchPointOf(*play)) engine::testing::Tap(*play);
+    Step();
+  }
+  return ready();
+}
+
+bool GameTest::Playing() {
+  const Ref<Context> permanent = Permanent();
+  const auto states = permanent ? permanent->TryGetSharedObject<GameStateManager>() : nullptr;
+  const auto holder = Root().TryFindServiceDebug<PlayerMobHolder>();
+  return states && holder && holder->Mob && holder->Mob->IsMobLoaded &&
+         states->GetProgress() == LevelProgress::Play;
 }
 
 std::vector<ExceptionArgs> GameTest::TakeReports() {

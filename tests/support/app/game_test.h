@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +25,17 @@ class GameTest : public engine::testing::EngineTest {
   void StartGame(std::string server = {});
   /// Ends the game and starts it again on the same data folder, as a second launch does.
   void RelaunchGame();
+
+  /// Waits for the consent screen, ticks its box and continues, as a newcomer does. False when the
+  /// screen does not come within `maxFrames`.
+  [[nodiscard]] bool GiveConsent(int maxFrames = 900);
+  /// Steps until `ready` holds, playing on as a newcomer does: the first level waits behind the
+  /// chapters map, whose play button is tapped when it shows. False when `ready` still does not
+  /// hold after `maxFrames`.
+  [[nodiscard]] bool PlayUntil(const std::function<bool()>& ready, int maxFrames = 3600);
+
+  /// A level plays: the tree's progress is Play and the player's mob has loaded.
+  bool Playing();
 
   Executor& Game() { return *executor_; }
   Context& Root() { return executor_->Root(); }

@@ -37,15 +37,8 @@ class HudLevelDrawing : public GameTest {
   /// Started, consented, and playing the first level with its mobs loaded.
   void PlayFirstLevel() {
     StartGame();
-    ASSERT_TRUE(
-        StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); }, 600));
-    const Ref<UIGDPRHierarchy> consent =
-        Permanent()->TryGetSharedObject<GDPRController>()->Hierarchy();
-    ASSERT_TRUE(consent);
-    Step();
-    engine::testing::Tap(*consent->toggle);
-    engine::testing::Tap(*consent->acceptButton);
-    ASSERT_TRUE(StepUntil([this] { return LevelLoaded(); }, 3000));
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return LevelLoaded(); }));
     for (const ExceptionArgs& report : TakeReports())
       EXPECT_EQ(report.title, "No bundle for the sprite atlas") << report.ToString();
     // The report's dialog is closed, as a player would.
