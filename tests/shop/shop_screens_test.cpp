@@ -151,13 +151,24 @@ TEST_F(ShopScreens, AnOfferOpensItsWindowClosesOnNoThanksAndClosesAfterThePurcha
   ASSERT_TRUE(Offers()->IsActive());
   engine::SceneObject& card = Offers()->Widget()->Hierarchy().Object();
   EXPECT_EQ(Text(card, "Card/Ribbon/Title"), "Starter pack");
-  EXPECT_EQ(Text(card, "Card/Discount/Sign/Label"), "x2 VALUE");
+  EXPECT_FALSE(card.Find("Card/Discount/Sign")->ActiveSelf());
   EXPECT_TRUE(LocalData::GetValueSafe("OFFER_SEEN_1", false));
 
   engine::testing::Tap(*card.Find("Card/NoThanks")->GetComponent<engine::Button>());
   Step(40);
   EXPECT_EQ(Windows()->CurrentWindow(), 0);
   EXPECT_FALSE(offers->SelectedProduct());
+
+  // The tickets pack runs a discount, which starts as its window first shows it.
+  Run(ActivateOfferCommand{.id = 3, .shopItemId = 3});
+  offers->PresentNow(*offers->TryGetOffer(3));
+  StepSeconds(1.1);
+  engine::SceneObject& tickets = Offers()->Widget()->Hierarchy().Object();
+  EXPECT_EQ(Text(tickets, "Card/Discount/Sign/Label"), "x2 VALUE");
+  EXPECT_EQ(Text(tickets, "Card/Discount/Countdown/Timer/Label"),
+            TimeUtils::GetTimeLeft(86400 - 1, true));
+  offers->OnOfferClose();
+  Step(40);
 
   Give(kCoins, 400);
   offers->PresentNow(*offers->TryGetOffer(1));
@@ -267,9 +278,9 @@ TEST_F(ShopScreens, TheOfferButtonsFollowTheActiveOffersBySortAndCloseUpWhenOneI
   EXPECT_EQ(Text(row, "Offer1/Title"), "STARTER");
   EXPECT_EQ(Text(row, "Offer2/Title"), "CITY");
   EXPECT_FALSE(row.Find("Offer3")->ActiveSelf());
-  EXPECT_TRUE(row.Find("Offer1/Sale")->ActiveSelf());
-  // The discount started with the offer and counts down on its button.
-  EXPECT_NE(Text(row, "Offer1/Countdown/Label"), TimeUtils::GetTimeLeft(0, true));
+  // The starter pack runs no discount: no sign, no countdown.
+  EXPECT_FALSE(row.Find("Offer1/Sale")->ActiveSelf());
+  EXPECT_FALSE(row.Find("Offer1/Countdown")->ActiveSelf());
 
   // The city pack shown on its own is not its offer: nothing is remembered as seen.
   const Ref<ZavuduOffersManager> offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
@@ -358,6 +369,29 @@ TEST_F(ShopScreens, TheDailyGiftSpendsATicketAndWaitsForMidnight) {
   StepSeconds(2.5);
   EXPECT_TRUE(SlotView(12).Find("Timer/Running")->ActiveSelf());
   EXPECT_FALSE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
+}
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+TEST_F(ShopScreens, OfTwoDueOffersTheLowerSortOpensAsTheNextLevelStarts) {
+  EnterLevel();
+  Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
+  Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
+  Step(5);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Windows() && Windows()->CurrentWindow() == 1; }));
+  const Ref<ZavuduOffersManager> offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  ASSERT_TRUE(offers->SelectedOffer());
+  EXPECT_EQ(offers->SelectedOffer()->Id(), 1);
+  Step(40);
+  engine::SceneObject& card = Offers()->Widget()->Hierarchy().Object();
+  engine::testing::Tap(*card.Find("Card/NoThanks")->GetComponent<engine::Button>());
+  // The level goes on once the offer is closed.
+  EXPECT_TRUE(PlayUntil([this] { return Playing(); }));
 }
 
 }  // namespace
