@@ -38,7 +38,8 @@ TEST(RegistryTablesTest, ConsumersSeeTheFixedOrders) {
   EXPECT_THAT(NamesOf<SettingsItem>(registry),
               ElementsAre("AnimationSettingsEntry", "ZavuduGameMainSettingsEntry",
                           "ZavuduContentSettingsEntry", "SaveSystemSettingsEntry",
-                          "NotificationsSettingsEntry", "AudioSettingsEntry"));
+                          "NotificationsSettingsEntry", "AudioSettingsEntry",
+                          "ZavuduInventorySettingsEntry"));
   EXPECT_THAT(NamesOf<ISharedLogicCreateUserController>(registry),
               ElementsAre("PlayerEnergyCreateUserController", "TimeMachineActivator",
                           "InitializeInventoryCommandController", "MoneyCreateUserController"));
