@@ -60,6 +60,7 @@ class Tour final : public Scenario {
     session.Tap(*tab->button, "the inventory tab");
     for (int frame = 0; frame < 60; ++frame) session.Step();
     session.Shot("tour-inventory-" + std::to_string(lastLook_));
+    if (lastLook_ == 1) ShootTabs(session);
     visitedInventory_ = BuyRifle(session);
     session.DrawEachFrame(false);
     if (visitedInventory_) visited_ += "inventory ";
@@ -67,6 +68,20 @@ class Tour final : public Scenario {
     else if (GoToCampaign(session))
       session.Shot("tour-back-" + std::to_string(lastLook_));
     return ScenarioStep::Progress;
+  }
+
+  /// A picture of each inventory tab, ending on the rifles again.
+  static void ShootTabs(DriveSession& session) {
+    const auto tabs = engine::FindComponent<UIInventoryTabsHierarchy>();
+    if (!tabs) return;
+    for (size_t i = 0; i < tabs->tabs.size(); ++i) {
+      if (!engine::TouchPointOf(*tabs->tabs[i]->button)) continue;
+      session.Tap(*tabs->tabs[i]->button, "an inventory tab");
+      for (int frame = 0; frame < 40; ++frame) session.Step();
+      session.Shot("tour-inventory-tab-" + std::to_string(i + 1));
+    }
+    if (tabs->tabs.size() > 1) session.Tap(*tabs->tabs[1]->button, "the rifles tab");
+    for (int frame = 0; frame < 20; ++frame) session.Step();
   }
 
   /// Picks the first rifle that is neither owned nor locked, and buys it with the preview's button.
