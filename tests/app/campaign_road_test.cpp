@@ -90,7 +90,7 @@ class CampaignRoadTest : public GameTest {
 
 TEST_F(CampaignRoadTest, AWonWavePaysItsRewardsOnceAndTheNextLevelLoads) {
   StartAndConsent();
-  ASSERT_TRUE(StepUntil([this] { return LevelNumber() == 0; }));
+  ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 0 && Playing(); }));
   const int32_t before = Coins();
   Step(60);  // a second into the wave
   KillTheWave();
