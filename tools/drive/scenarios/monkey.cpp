@@ -35,6 +35,8 @@ constexpr double kActionChance = 0.08;
 /// The share of frames that start a stretch of skilled play, and how long one lasts.
 constexpr double kSkilledChance = 0.0005;
 constexpr int kSkilledFrames = 1200;
+/// Frames that one action may take, which the run keeps in hand at its end.
+constexpr int kLongestAction = 200;
 /// The phone's screen, in pixels.
 constexpr float kWidth = 540;
 constexpr float kHeight = 960;
@@ -54,7 +56,7 @@ class Monkey final : public Scenario {
 
   ScenarioStep Update(DriveSession& session) override {
     if (!player_.Consented()) return player_.TryConsent(session) ? Progress() : Waiting();
-    if (session.Frame() + 1 >= session.Options().frames) return ScenarioStep::Done;
+    if (session.Frame() + kLongestAction >= session.Options().frames) return ScenarioStep::Done;
     if (skilledLeft_ > 0) {
       --skilledLeft_;
       player_.Play(session);
