@@ -1,10 +1,12 @@
 # Runs DRIVE's SCENARIO RUNS times on the data folder FOLDER, which starts empty. Each run must end
 # with a line that reports it passed without unexpected error reports and, when the variable
-# EXPECT_n is given as NAME=VALUE, holds the field "NAME":"VALUE" for run n.
+# EXPECT_n is given as NAME=VALUE, holds the field "NAME":"VALUE" for run n. ARGS_n, when given,
+# holds further options for run n, separated by commas ("--levels,12").
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
 foreach(run RANGE 1 ${RUNS})
-  execute_process(COMMAND ${DRIVE} ${SCENARIO} --data-dir ${FOLDER}/data
+  string(REPLACE "," ";" extra "${ARGS_${run}}")
+  execute_process(COMMAND ${DRIVE} ${SCENARIO} --data-dir ${FOLDER}/data ${extra}
                   RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   string(STRIP "${output}" output)
   string(REGEX MATCH "[^\n]*$" last "${output}")

@@ -11,6 +11,7 @@
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_manager.h"
+#include "tables/battle/mob_tables.h"
 
 namespace zavudu::drive {
 namespace {
@@ -55,15 +56,18 @@ std::optional<engine::Vec3> SeenPoint(const engine::Camera& camera, const MobCon
 
 bool Alive(const MobController* mob) { return mob && !mob->IsDead() && mob->Instance(); }
 
+/// A boss walks off to the exit, so he comes first.
+bool IsBoss(const MobController& mob) {
+  const RowRef<MobTypesEntry> type = mob.MobType();
+  return type && type->LevelBoss;
+}
+
 }  // namespace
 
 std::optional<SightTarget> FindTarget(const Context& game, MobController* preferred) {
   const Ref<MobsManager> mobs = Mobs(game);
   const engine::Camera* camera = engine::Camera::Main();
   if (!mobs || !camera) return std::nullopt;
-  if (Alive(preferred)) {
-    if (const auto point = SeenPoint(*camera, *preferred)) return SightTarget{preferred, *point};
-  }
   std::optional<SightTarget> seen, ahead;
   float seenDistance = 0;
   for (const auto& mob : mobs->EnemyMobs()) {
@@ -74,10 +78,15 @@ std::optional<SightTarget> FindTarget(const Context& game, MobController* prefer
       if (!ahead && OffsetFromCentre(chest)) ahead = SightTarget{mob.get(), chest, false};
       continue;
     }
-    const float distance = glm::length(*OffsetFromCentre(*point));
+    // Bosses sort before the rest, then the nearest to the crosshair.
+    const float distance = glm::length(*OffsetFromCentre(*point)) - (IsBoss(*mob) ? 1e6f : 0);
     if (seen && distance >= seenDistance) continue;
     seen = SightTarget{mob.get(), *point};
     seenDistance = distance;
+  }
+  // The enemy held in the sight stays there, unless a boss shows up.
+  if (Alive(preferred) && (!seen || !IsBoss(*seen->mob) || IsBoss(*preferred))) {
+    if (const auto point = SeenPoint(*camera, *preferred)) return SightTarget{preferred, *point};
   }
   return seen ? seen : ahead;
 }

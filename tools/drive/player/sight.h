@@ -20,9 +20,10 @@ struct SightTarget {
   bool seen = true;
 };
 
-/// The enemy that a player would aim at: `preferred` while it can still be seen, else the seen
-/// enemy point nearest the middle of the screen; failing those, the first live enemy in front of
-/// the camera, to turn towards. None outside a level or with every enemy behind the camera.
+/// The enemy that a player would aim at: a seen boss first, else `preferred` while it can still be
+/// seen, else the seen enemy point nearest the middle of the screen; failing those, the first live
+/// enemy in front of the camera, to turn towards. None outside a level or with every enemy behind
+/// the camera.
 std::optional<SightTarget> FindTarget(const Context& game, MobController* preferred);
 
 /// How far the point is from the middle of the screen, in touch pixels (y grows upwards); none
