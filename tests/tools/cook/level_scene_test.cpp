@@ -3,13 +3,16 @@
 #include <filesystem>
 
 #include "app/game_types.h"
+#include "engine/behaviour/behaviour_tree.h"
 #include "engine/data/data_node.h"
 #include "engine/files/archive/zip_archive.h"
 #include "engine/files/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
+#include "gameplay/mobs/map_point.h"
 #include "gameplay/scene/camera_view_anchors.h"
+#include "gameplay/scene/cover_config.h"
 #include "support/engine/drawing_test.h"
 #include "support/engine/temp_folder.h"
 #include "tools/cook/cook_test.h"
@@ -132,6 +135,33 @@ TEST_F(LevelSceneTest, TheCanyonPlatformRidesItsRails) {
   EXPECT_NEAR(deck->Position().z - start, 6, 0.5f);
   StepSeconds(4);
   EXPECT_NEAR(deck->Position().z - start, 0, 0.5f);
+}
+
+TEST_F(LevelSceneTest, CanyonThreeRunsUpThreeStandsAndSummitThreeSendsItsWavesToOne) {
+  View("canyon_3");
+  std::vector<CoverConfig*> stands = engine::FindComponents<CoverConfig>();
+  ASSERT_EQ(stands.size(), 3u);
+  std::ranges::sort(stands, {}, &CoverConfig::order);
+  const std::vector<MapPoint*> points = engine::FindComponents<MapPoint>();
+  const auto player = std::ranges::find(points, MapPointType::Player, &MapPoint::PointType);
+  ASSERT_NE(player, points.end());
+  EXPECT_EQ(stands[0]->Object().Position(), (*player)->Object().Position());
+  for (size_t i = 0; i < stands.size(); ++i) {
+    const CoverConfig& stand = *stands[i];
+    EXPECT_EQ(stand.order, static_cast<int32_t>(i));
+    ASSERT_TRUE(stand.anchors) << stand.Object().Name();
+    EXPECT_EQ(stand.anchors->Object().Parent(), &stand.Object()) << "its own views";
+    EXPECT_TRUE(stand.anchors->Forward) << stand.Object().Name();
+    if (i > 0) {
+      EXPECT_GT(stand.Object().Position().z, stands[i - 1]->Object().Position().z);
+    }
+  }
+
+  View("summit_3");
+  const auto* waves = engine::FindComponent<engine::BehaviourTree>();
+  ASSERT_TRUE(waves);
+  EXPECT_FALSE(waves->Enabled()) << "the level starts it";
+  EXPECT_EQ(const_cast<engine::BehaviourTree*>(waves)->GetVariable<int>("waveKills").Value(), 3);
 }
 
 }  // namespace
