@@ -137,6 +137,7 @@ TEST_P(LevelFailed, ContinuingNeedsEnoughLevelsAndTestLevelsNeverOfferIt) {
     }
     EXPECT_EQ(Shown("LevelFailed/Buttons/Back/Button"), each.type == GameStateEnum::Contract);
   }
+  StepSeconds(0.5);
   Draw("level_failed_test_level");
 }
 
