@@ -228,5 +228,26 @@ TEST_F(QueuedGraphicsTest, ACallForABundleWithoutMetaStillEndsWithACopy) {
   EXPECT_EQ(queue_.TaskCount(), 0);
 }
 
+TEST_F(QueuedGraphicsTest, ACallbackMayQueueAgainAndAClearedQueueDeliversNothing) {
+  const std::shared_ptr<FileHolder> holder = Load();
+  RenderHierarchyUtils::TryInstantiateInQueue(queue_, holder.get(),
+                                              {this,
+                                               [&](SceneObject* made) {
+                                                 delivered_.push_back(made);
+                                                 if (delivered_.size() == 1) Queue(holder.get());
+                                               }},
+                                              0, "", nullptr);
+  queue_.Update();
+  ASSERT_EQ(delivered_.size(), 2u);
+  EXPECT_TRUE(delivered_[0] && delivered_[1] && delivered_[0] != delivered_[1]);
+  EXPECT_EQ(queue_.TaskCount(), 0);
+
+  Queue(holder.get());
+  queue_.Clear();
+  Queue(holder.get());
+  queue_.Update();
+  EXPECT_EQ(delivered_.size(), 3u);
+}
+
 }  // namespace
 }  // namespace zavudu::testing

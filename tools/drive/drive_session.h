@@ -60,6 +60,8 @@ class DriveSession : public Tracked {
   void DrawEachFrame(bool on);
 
   Executor& Game() { return *executor_; }
+  /// The game's clock: a scenario may let time pass between frames or set the calendar.
+  engine::SteppedClock& Clock() { return clock_; }
   const DriveOptions& Options() const { return options_; }
   int64_t Frame() const;
 

@@ -94,14 +94,16 @@ void ReleaseArgs(RenderHierarchyArgs& args) {
   if (released->pool) released->pool->Release(std::move(released));
 }
 
-/// Also gives the args back when a cleared queue disposes it unstarted.
+/// Clears the args. They go back to the pool when the queue disposes this step, which it does
+/// once the step has completed and also when it is cleared first; until then a handler of the
+/// completion that queues another instantiation gets other args.
 class InstantiateStep8ReleaseArgs final : public RenderHierarchyStepTask {
  public:
   using RenderHierarchyStepTask::RenderHierarchyStepTask;
   void Dispose() override { ReleaseArgs(args_); }
 
  private:
-  void Work() override { ReleaseArgs(args_); }
+  void Work() override { args_.Clear(); }
 };
 
 AutoObjectPool<RenderHierarchyArgs>& ArgsPool() {

@@ -8,11 +8,14 @@
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/states/game_state_manager.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "player/sight.h"
 #include "scenario.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
@@ -20,11 +23,11 @@
 #include "ui/framework/views.h"
 
 // Plays the campaign by touches until `--levels N` more levels are complete, as a player would:
-// takes the consent, then holds the aim button, drags the view onto a visible enemy's head (or
-// chest) and lifts the finger once the scope is up and the crosshair is on him; claims each wave's
-// rewards, presses on through the stage transition, and on a lost wave restores the hero once, then
-// gives the stage up. With `--shots`, it saves a picture of each new screen and of the raised
-// scope.
+// takes the consent, presses play on the chapters map and the hero's screen, then holds the aim
+// button, drags the view onto a visible enemy's head (or chest) and lifts the finger once the scope
+// is up and the crosshair is on him; claims each wave's rewards, presses on through the stage
+// transition, and on a lost wave restores the hero once, then gives the stage up. With `--shots`,
+// it saves a picture of each new screen and of the raised scope.
 //
 // Facts: "first_level" is the number of the first level played (from 1, over all chapters),
 // "claims" the rewards claimed, "shots" the shots fired, "aimed_frames" the held frames with an
@@ -55,14 +58,19 @@ class Campaign final : public Scenario {
 
   ScenarioStep Update(DriveSession& session) override {
     if (!consented_) return TryConsent(session);
-    if (LevelsComplete() >= target_) return ScenarioStep::Done;
     NoteLevel(session);
     if (CloseErrorDialog(session)) return ScenarioStep::Progress;
     if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>())
       return Result(session, *result);
     claimed_ = false;
+    // Done once the last level's rewards are claimed.
+    if (LevelsComplete() >= target_) return ScenarioStep::Done;
     if (const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>())
       return Failed(session, *failed);
+    if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>())
+      return Press(session, map->playButton, "campaign-map", "the map's play button");
+    if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
+      return Press(session, hero->playButton, "campaign-hero", "the hero's play button");
     restoreTapped_ = false;
     const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
     if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return ScenarioStep::Waiting;
@@ -104,11 +112,15 @@ class Campaign final : public Scenario {
     return ScenarioStep::Progress;
   }
 
-  /// Takes a picture of each level once, as it starts, and notes the first level's number.
+  /// Takes a picture of each level once, as it starts, and notes the first level's number: one
+  /// more than the levels complete (chapters after the last are the content's again, so the
+  /// level's own index does not tell).
   void NoteLevel(DriveSession& session) {
-    const auto scene = session.Game().Root().TryFindServiceDebug<LevelSceneController>();
-    if (!scene || !scene->SceneEntry() || !engine::FindComponent<UIAimButtonHierarchy>()) return;
-    const int number = scene->levelArgs.globalLevelIndex + 1;
+    const auto states = permanent_ ? permanent_->TryGetSharedObject<GameStateManager>() : nullptr;
+    const auto campaign = CampaignModel();
+    if (!states || states->GetProgress() != LevelProgress::Play || !campaign) return;
+    if (!session.Game().Root().TryFindServiceDebug<LevelSceneController>()) return;
+    const int number = campaign->TotalLevelsComplete() + 1;
     if (number == level_) return;
     level_ = number;
     if (firstLevel_ == 0) firstLevel_ = number;
@@ -147,7 +159,12 @@ class Campaign final : public Scenario {
       finger += *offset * kDragShare;
       input.MoveTouch(0, finger);
     }
-    if (shots_++ == 0) session.Shot("campaign-scope");
+    // The first raised scope is pictured.
+    if (!scopePictured_ && Aimed(session)) {
+      session.Shot("campaign-scope");
+      scopePictured_ = true;
+    }
+    ++shots_;
     input.ReleaseTouch(0);
     for (int frame = 0; frame < kRecoverFrames; ++frame) session.Step();
     return ScenarioStep::Progress;
@@ -178,6 +195,15 @@ class Campaign final : public Scenario {
     return ScenarioStep::Waiting;
   }
 
+  /// Presses a screen's button once it can be reached.
+  ScenarioStep Press(DriveSession& session, const Ref<UILabeledButton>& button,
+                     const std::string& shot, std::string_view what) {
+    if (!Reachable(button)) return ScenarioStep::Waiting;
+    session.Shot(shot + "-" + std::to_string(level_ + 1));
+    session.Tap(*button->Button, what);
+    return ScenarioStep::Progress;
+  }
+
   /// Restores the hero for an ad once a showing, else gives the stage up.
   ScenarioStep Failed(DriveSession& session, UIMarloLevelFailedHierarchy& failed) {
     if (!restoreTapped_ && Reachable(failed.restoreButton)) {
@@ -205,6 +231,7 @@ class Campaign final : public Scenario {
   int level_ = 0;
   int firstLevel_ = 0;
   bool consented_ = false;
+  bool scopePictured_ = false;
   Ref<Context> permanent_;
   /// The showing of the result screen has been claimed.
   bool claimed_ = false;

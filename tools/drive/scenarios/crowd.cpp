@@ -5,6 +5,7 @@
 #include "allocations.h"
 #include "content/store/content.h"
 #include "drive_session.h"
+#include "engine/render/graphics.h"
 #include "gameplay/levels/test_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -19,7 +20,8 @@
 // `--mobs` shooters as a test level. Once every one of them stands in the scene, it times a quiet
 // stretch, before the enemies have seen the player, then a battle after they have, until the
 // battle ends. Nobody touches the screen. The facts are each stretch's 99th percentile frame in
-// milliseconds, the allocations of the quiet stretch's busiest frame and of a median battle frame.
+// milliseconds, the allocations of the quiet stretch's busiest frame and of a median battle frame;
+// with `--shots`, also a drawn battle frame's median time, draw calls and triangles.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -27,6 +29,8 @@ namespace {
 /// Frames measured before the enemies see the player, and after.
 constexpr int kQuietFrames = 120;
 constexpr int kBattleFrames = 300;
+/// Frames drawn with `--shots`.
+constexpr int kDrawnFrames = 30;
 /// Frames played before measuring.
 constexpr int kSettlingFrames = 60;
 /// Fewer measured frames than this, because the battle ended, fail the run.
@@ -64,14 +68,22 @@ class Crowd final : public Scenario {
     quietAllocations_ = int64_t(Percentile(quiet.allocations, 1.0));
     battleP99_ = Percentile(battle.milliseconds, 0.99);
     battleAllocations_ = int64_t(Percentile(battle.allocations, 0.5));
+    if (!session.Options().shots.empty()) MeasureDrawn(session);
     return ScenarioStep::Done;
   }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
-    return {{"quiet_ms_p99", std::to_string(quietP99_)},
-            {"quiet_allocations_max", std::to_string(quietAllocations_)},
-            {"battle_ms_p99", std::to_string(battleP99_)},
-            {"battle_allocations_median", std::to_string(battleAllocations_)}};
+    std::vector<std::pair<std::string, std::string>> facts = {
+        {"quiet_ms_p99", std::to_string(quietP99_)},
+        {"quiet_allocations_max", std::to_string(quietAllocations_)},
+        {"battle_ms_p99", std::to_string(battleP99_)},
+        {"battle_allocations_median", std::to_string(battleAllocations_)}};
+    if (drawnMs_ > 0) {
+      facts.emplace_back("drawn_ms_median", std::to_string(drawnMs_));
+      facts.emplace_back("draw_calls", std::to_string(drawn_.drawCalls));
+      facts.emplace_back("triangles", std::to_string(drawn_.triangles));
+    }
+    return facts;
   }
 
  private:
@@ -141,7 +153,18 @@ class Crowd final : public Scenario {
     return window;
   }
 
+  /// With `--shots`, draws a stretch of the battle: its median frame, and the last one's counts.
+  void MeasureDrawn(DriveSession& session) {
+    session.DrawEachFrame(true);
+    const Window drawn = Measure(session, kDrawnFrames);
+    session.DrawEachFrame(false);
+    drawnMs_ = Percentile(drawn.milliseconds, 0.5);
+    drawn_ = engine::Get<engine::Graphics>().LastFrameStats();
+  }
+
   std::string sceneName_;
+  double drawnMs_ = 0;
+  engine::DrawStats drawn_;
   bool consented_ = false;
   bool started_ = false;
   double quietP99_ = 0;

@@ -1,6 +1,8 @@
 #include "assets/files/http/http_url_checker.h"
 
 #include "assets/files/http/reporter_base.h"
+#include "core/log/log_setup.h"
+#include "core/log/log_target_file.h"
 #include "engine/files/archive/zip_archive.h"
 #include "engine/platform/device.h"
 #include "support/core/core_test.h"
@@ -60,7 +62,10 @@ TEST_F(HttpUrlCheckerTest, ALoudCheckerReportsWhenNothingAnswers) {
   EXPECT_THAT(TakeReportKeys(), ElementsAre("HTTP_UNABLE_TO_CONNECT"));
 }
 
-TEST_F(HttpUrlCheckerTest, AFolderIsAttachedAsOneZipOfRelativeNames) {
+/// A report's attachments.
+using ReporterBaseTest = CoreTest;
+
+TEST_F(ReporterBaseTest, AFolderIsAttachedAsOneZipOfRelativeNames) {
   dataFolder_.Write("Reports/b.txt", "bee");
   dataFolder_.Write("Reports/sub/a.log", "ay");
   std::filesystem::create_directories(dataFolder_ / "Empty");
@@ -74,6 +79,28 @@ TEST_F(HttpUrlCheckerTest, AFolderIsAttachedAsOneZipOfRelativeNames) {
   EXPECT_EQ(part.fileName, "saves.zip");
   EXPECT_THAT(engine::ReadZip(part.value),
               ElementsAre(engine::ZipEntry{"b.txt", "bee"}, engine::ZipEntry{"sub/a.log", "ay"}));
+}
+
+TEST_F(ReporterBaseTest, TheLogBeingWrittenCanBeLeftOutOfTheFolder) {
+  Log::InitTargets({LogTargetType::File});
+  Log::Info("written now");
+  const std::string current = Log::FileTarget()->FilePath();
+  const std::string folder = std::filesystem::path(current).parent_path().string();
+  dataFolder_.Write(
+      std::filesystem::path(folder).lexically_relative(dataFolder_.Path()).string() + "/older.txt",
+      "before");
+  const auto names = [&](bool ignoreCurrentLog) {
+    engine::WebForm form;
+    ReporterBase::AttachDirectory(form, folder, "logs", ignoreCurrentLog);
+    std::vector<std::string> entries;
+    for (const auto& entry : engine::ReadZip(form.Parts().at(0).value)) {
+      entries.push_back(entry.name);
+    }
+    return entries;
+  };
+  EXPECT_THAT(names(true), ElementsAre("older.txt"));
+  EXPECT_EQ(names(false).size(), 2u);
+  Log::Dispose();
 }
 
 }  // namespace

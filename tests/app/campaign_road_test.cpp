@@ -1,0 +1,133 @@
+#include <glm/geometric.hpp>
+
+#include "core/context/context.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/input/hit_test.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/rewards/level_rewards_manager.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/physics_controller.h"
+#include "gameplay/stats/stat_model.h"
+#include "model/money/money_utils.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "ui/battle/result/ui_wave_complete.h"
+#include "ui/framework/consent/gdpr_controller.h"
+#include "ui/framework/screen_views.h"
+#include "ui/framework/views.h"
+
+namespace zavudu::testing {
+namespace {
+
+constexpr int32_t kCoins = 1;
+
+/// The real game from an empty data folder, played through its first wave: the consent taken,
+/// the level's enemies killed, the rewards claimed by touches.
+class CampaignRoadTest : public GameTest {
+ protected:
+  void StartAndConsent() {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+  }
+
+  /// The index over all chapters of the level being played; -1 between levels.
+  int LevelNumber() {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return scene && scene->SceneEntry() && Playing() ? scene->levelArgs.globalLevelIndex : -1;
+  }
+
+  PlayerMobController& Player() { return *Root().TryFindServiceDebug<MobsManager>()->Player(); }
+
+  /// Kills the wave a second into it and waits for the result screen's plain claim.
+  engine::Control* WinTheWave() {
+    Step(60);
+    KillTheWave();
+    engine::Control* claim = nullptr;
+    EXPECT_TRUE(StepUntil([&] {
+      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
+      return result && (claim = ClaimButton(*result));
+    }));
+    return claim;
+  }
+
+  ISharedModelManager& Models() { return *Permanent()->GetSharedObject<ISharedModelManager>(); }
+  int32_t Coins() { return MoneyUtils::GetValue(Models(), kCoins); }
+  int32_t LevelsComplete() {
+    return Models().GetNode<ZavuduCampaignSharedModel>()->TotalLevelsComplete();
+  }
+
+  /// Every enemy of the wave shot in the head from where the player stands, through the path of
+  /// the player's own shots; the first level shows them all.
+  void KillTheWave() {
+    const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+    ASSERT_TRUE(StepUntil([&] {
+      for (const auto& mob : mobs->EnemyMobs())
+        if (!mob->Instance() || !mob->Head) return false;
+      return !mobs->EnemyMobs().empty();
+    }));
+    const auto physics = Root().TryFindServiceDebug<PhysicsController>();
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    for (int round = 0; round < 3; ++round) {
+      for (const auto& mob : mobs->EnemyMobs()) {
+        if (mob->IsDead()) continue;
+        ShotArgs shot{.originalRay = {eye, glm::normalize(mob->Head->Position() - eye)},
+                      .sourceMob = Ref<MobController>(mobs->Player())};
+        if (physics->Raycast(shot)) physics->HandleHeroShot(shot);
+      }
+      Step();
+    }
+    for (const auto& mob : mobs->EnemyMobs()) ASSERT_TRUE(mob->IsDead());
+  }
+
+  /// The result screen's plain claim: the claim button, or "no, thanks" beside an ad.
+  static engine::Control* ClaimButton(const UIWaveCompleteHierarchy& result) {
+    for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton})
+      if (button && button->Button && engine::TouchPointOf(*button->Button))
+        return button->Button.Get();
+    return nullptr;
+  }
+};
+
+TEST_F(CampaignRoadTest, AWonWavePaysItsRewardsOnceAndTheNextLevelLoads) {
+  StartAndConsent();
+  ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 0; }));
+  const int32_t before = Coins();
+  engine::Control* claim = WinTheWave();
+  ASSERT_TRUE(claim);
+  const MoneyBatch collected =
+      Root().TryFindServiceDebug<LevelRewardsManager>()->GetCollectedReward();
+  ASSERT_TRUE(collected.Values.Contains(kCoins));
+  const int32_t reward = collected[kCoins].Value;
+  EXPECT_GT(reward, 0) << "the campaign's enemies pay coins";
+  EXPECT_EQ(LevelsComplete(), 1) << "a win is counted once, before the claim";
+
+  // The same spot pressed again while the claim plays out.
+  const engine::Vec2 spot = *engine::TouchPointOf(*claim);
+  for (int press = 0; press < 3; ++press) engine::testing::Tap(spot);
+  ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 1; }));
+  EXPECT_EQ(Coins(), before + reward) << "pressing the claim again pays nothing more";
+  EXPECT_EQ(LevelsComplete(), 1);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(CampaignRoadTest, AWaveEndedAtFortyPercentHealthStartsTheNextAtForty) {
+  StartAndConsent();
+  ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 0; }));
+  const auto health = Player().Health();
+  health->SetValue(health->InitialValue() * 0.4f);
+  engine::Control* claim = WinTheWave();
+  ASSERT_TRUE(claim);
+  engine::testing::Tap(*claim);
+  ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 1; }));
+  EXPECT_FLOAT_EQ(Player().Health()->FromInitialProgress(), 0.4f);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+}  // namespace
+}  // namespace zavudu::testing

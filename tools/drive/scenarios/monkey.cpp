@@ -1,0 +1,213 @@
+#include <algorithm>
+#include <array>
+#include <random>
+#include <set>
+#include <string>
+
+#include "core/context/context.h"
+#include "drive_session.h"
+#include "engine/input/input.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/input/hit_test.h"
+#include "engine/ui/input/pointer_router.h"
+#include "gameplay/states/game_state_enums.h"
+#include "gameplay/states/game_state_manager.h"
+#include "player/wave_player.h"
+#include "scenario.h"
+#include "ui/framework/windows/windows_manager.h"
+
+// Plays as a careless player would, for `--frames` frames from `--seed`: random taps, buttons,
+// drags, the back key and a few other keys, focus lost and regained, long frames and clock jumps,
+// mixed with stretches of skilled play that win and lose waves. It never touches the developer
+// console, and presses none of the keys that developer tools listen for. The run fails on any
+// error report or crash, and on a screen that cannot be left: when nothing on screen has changed
+// for the watchdog's span outside a battle, although it pressed the back key and tried buttons.
+// The facts count the screens seen and the actions of each kind.
+
+namespace zavudu::drive::scenarios {
+namespace {
+
+/// The share of frames in which the monkey does something.
+constexpr double kActionChance = 0.08;
+/// The share of frames that start a stretch of skilled play, and how long one lasts.
+constexpr double kSkilledChance = 0.0005;
+constexpr int kSkilledFrames = 1200;
+/// The phone's screen, in pixels.
+constexpr float kWidth = 540;
+constexpr float kHeight = 960;
+
+enum class Action { Button, Point, Drag, Back, Key, Focus, LongFrame, ClockJump, Count };
+/// How often each action is chosen, relatively, in the order above.
+constexpr int kWeights[] = {40, 15, 15, 8, 5, 5, 6, 6};
+
+/// Keys a player's keyboard may send that no developer tool listens for.
+constexpr engine::Key kKeys[] = {engine::Key::Return,    engine::Key::Space,
+                                 engine::Key::LeftArrow, engine::Key::RightArrow,
+                                 engine::Key::Alpha1,    engine::Key::Tab};
+
+class Monkey final : public Scenario {
+ public:
+  void Begin(DriveSession& session) override { random_.seed(session.Options().seed); }
+
+  ScenarioStep Update(DriveSession& session) override {
+    if (!player_.Consented()) return player_.TryConsent(session) ? Progress() : Waiting();
+    if (session.Frame() + 1 >= session.Options().frames) return ScenarioStep::Done;
+    if (skilledLeft_ > 0) {
+      --skilledLeft_;
+      player_.Play(session);
+    } else if (Chance(kSkilledChance)) {
+      skilledLeft_ = kSkilledFrames;
+    } else if (Chance(kActionChance)) {
+      Act(session, static_cast<Action>(std::discrete_distribution<int>(
+                       std::begin(kWeights), std::end(kWeights))(random_)));
+    }
+    return Judge(session);
+  }
+
+  std::vector<std::pair<std::string, std::string>> Facts() const override {
+    std::vector<std::pair<std::string, std::string>> facts = {
+        {"screens", std::to_string(screens_.size())},
+        {"won", std::to_string(player_.Won())},
+        {"lost", std::to_string(player_.Lost())}};
+    static constexpr const char* kNames[] = {"buttons", "points", "drags",       "backs",
+                                             "keys",    "focus",  "long_frames", "clock_jumps"};
+    for (size_t kind = 0; kind < std::size(kNames); ++kind)
+      facts.emplace_back(kNames[kind], std::to_string(actions_[kind]));
+    return facts;
+  }
+
+ private:
+  bool Chance(double share) { return std::bernoulli_distribution(share)(random_); }
+  int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random_); }
+  float Between(float low, float high) {
+    return std::uniform_real_distribution(low, high)(random_);
+  }
+  ScenarioStep Progress() { return ScenarioStep::Progress; }
+  ScenarioStep Waiting() { return ScenarioStep::Waiting; }
+
+  void Act(DriveSession& session, Action action) {
+    ++actions_[static_cast<size_t>(action)];
+    switch (action) {
+      case Action::Button: return TapSomeButton(session);
+      case Action::Point: return TapAt(session, RandomPoint());
+      case Action::Drag: return Drag(session);
+      case Action::Back: return Press(session, engine::Key::Escape);
+      case Action::Key: return Press(session, kKeys[Pick(std::size(kKeys))]);
+      case Action::Focus: return LoseFocus(session);
+      case Action::LongFrame: return session.Clock().Advance(Between(0.2f, 8));
+      case Action::ClockJump: return JumpClock(session);
+      case Action::Count: return;
+    }
+  }
+
+  engine::Vec2 RandomPoint() { return {Between(0, kWidth), Between(0, kHeight)}; }
+
+  /// The developer console draws itself over the screen; the monkey keeps its fingers off it.
+  static bool OnConsole(engine::Vec2 point) {
+    engine::PointerRouter* router = engine::Engine::Current().Find<engine::PointerRouter>();
+    return router && router->isCovered && router->isCovered(point);
+  }
+
+  void TapAt(DriveSession& session, engine::Vec2 point) {
+    if (!OnConsole(point)) session.Tap(point);
+  }
+
+  /// A button that a finger can reach now, chosen at random.
+  void TapSomeButton(DriveSession& session) {
+    std::vector<engine::Vec2> reachable;
+    for (engine::Button* button : engine::FindComponents<engine::Button>()) {
+      const std::optional<engine::Vec2> point = engine::TouchPointOf(*button);
+      if (point && !OnConsole(*point)) reachable.push_back(*point);
+    }
+    if (!reachable.empty()) session.Tap(reachable[Pick(static_cast<int>(reachable.size()))]);
+  }
+
+  /// Holds a finger down, wanders and lifts it, as when aiming.
+  void Drag(DriveSession& session) {
+    engine::Vec2 finger = RandomPoint();
+    if (OnConsole(finger)) return;
+    engine::Input& input = engine::Get<engine::Input>();
+    input.PressTouch(0, finger);
+    for (int frame = Pick(90) + 5; frame > 0; --frame) {
+      session.Step();
+      finger = glm::clamp(finger + engine::Vec2(Between(-12, 12), Between(-12, 12)),
+                          engine::Vec2(0), engine::Vec2(kWidth, kHeight));
+      input.MoveTouch(0, finger);
+    }
+    input.ReleaseTouch(0);
+  }
+
+  static void Press(DriveSession& session, engine::Key key) {
+    engine::Input& input = engine::Get<engine::Input>();
+    input.SetKey(key, true);
+    session.Step();
+    input.SetKey(key, false);
+  }
+
+  /// The phone goes to the background for a while, and comes back.
+  void LoseFocus(DriveSession& session) {
+    engine::Engine::Current().SetFocus(false);
+    for (int frame = Pick(30) + 1; frame > 0; --frame) session.Step();
+    session.Clock().Advance(Between(1, 600));
+    engine::Engine::Current().SetFocus(true);
+  }
+
+  /// The player sets the phone's calendar: up to two days on, or up to an hour back.
+  void JumpClock(DriveSession& session) {
+    engine::SteppedClock& clock = session.Clock();
+    const auto jump = static_cast<int64_t>(Between(-3'600'000, 172'800'000));
+    clock.SetUtcMilliseconds(clock.UtcMilliseconds() + jump);
+  }
+
+  /// Progress while a battle runs or the screen changes; waiting on an unchanged screen, where it
+  /// tries the back key and the buttons before the watchdog calls it a dead end.
+  ScenarioStep Judge(DriveSession& session) {
+    const std::string screen = Screen(session);
+    if (screen != lastScreen_) {
+      lastScreen_ = screen;
+      screens_.insert(screen);
+      unchanged_ = 0;
+      return Progress();
+    }
+    if (InBattle(session)) return Progress();
+    if (++unchanged_ % 300 == 0) {
+      Press(session, engine::Key::Escape);
+      TapSomeButton(session);
+    }
+    return Waiting();
+  }
+
+  static bool InBattle(DriveSession& session) {
+    const auto states = session.Game().Root().TryFindServiceDebug<GameStateManager>();
+    return states && states->GetProgress() == LevelProgress::Play;
+  }
+
+  /// What the player sees, as text: the open window and the buttons a finger can reach.
+  static std::string Screen(DriveSession& session) {
+    const auto windows = session.Game().Root().TryFindServiceDebug<WindowsManager>();
+    std::vector<std::string> parts = {windows ? std::to_string(windows->CurrentWindow()) : "-"};
+    for (engine::Button* button : engine::FindComponents<engine::Button>())
+      if (engine::TouchPointOf(*button)) parts.push_back(button->Object().Path());
+    std::ranges::sort(parts.begin() + 1, parts.end());
+    std::string text;
+    for (const std::string& part : parts) text += part + ";";
+    return text;
+  }
+
+  std::mt19937_64 random_;
+  WavePlayer player_;
+  int skilledLeft_ = 0;
+  int unchanged_ = 0;
+  std::string lastScreen_;
+  std::set<std::string> screens_;
+  std::array<int, static_cast<size_t>(Action::Count)> actions_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Scenario> Makemonkey() { return std::make_unique<Monkey>(); }
+
+}  // namespace zavudu::drive::scenarios
