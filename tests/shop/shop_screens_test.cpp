@@ -5,6 +5,7 @@
 #include "core/storage/local_data.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -29,7 +30,6 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "ui/battle/money/resource_widget.h"
-#include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -74,8 +74,9 @@ class ShopScreens : public GameTest {
   void Give(int32_t money, int32_t value) { Run(AddMoneyCommand{.Id = money, .Value = value}); }
   int32_t Balance(int32_t money) { return MoneyUtils::GetValue(Model(), money); }
 
+  /// As the main menu's shop tab opens it, over whatever window is open.
   void OpenShop() {
-    Windows()->OpenWindow(kShopWindow);
+    Windows()->OpenWindow(kShopWindow, true);
     Step(40);
   }
   /// The shop slot of that shop item.
@@ -100,9 +101,11 @@ class ShopScreens : public GameTest {
 namespace zavudu::testing {
 namespace {
 
-TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderWaitsForTheIcons) {
+TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderShowsWhatThePlayerHas) {
   EnterLevel();
+  // Earned while the header was hidden: the shop's header shows it when the shop opens.
   Give(kCoins, 1000);
+  StepSeconds(1.1);
   OpenShop();
   ASSERT_TRUE(Shop()->IsActive());
   EXPECT_EQ(Text(SlotView(10), "Title"), "Ticket bundle");
@@ -115,11 +118,7 @@ TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderWaitsForTheIcons) {
   EXPECT_EQ(Balance(kCoins), 700);
   EXPECT_EQ(Balance(kTickets), 3);
   StepSeconds(2.5);
-  // The bought tickets flew in; the coins spent wait for the shop to close.
   EXPECT_EQ(Header()->TryGetWidget(kTickets)->CurrentValue(), 3);
-  EXPECT_EQ(coins->CurrentValue(), 1000);
-  Windows()->CloseWindow();
-  Step(5);
   EXPECT_EQ(coins->CurrentValue(), 700);
 }
 
@@ -152,13 +151,24 @@ TEST_F(ShopScreens, AnOfferOpensItsWindowClosesOnNoThanksAndClosesAfterThePurcha
   ASSERT_TRUE(Offers()->IsActive());
   engine::SceneObject& card = Offers()->Widget()->Hierarchy().Object();
   EXPECT_EQ(Text(card, "Card/Ribbon/Title"), "Starter pack");
-  EXPECT_EQ(Text(card, "Card/Discount/Sign/Label"), "x2 VALUE");
+  EXPECT_FALSE(card.Find("Card/Discount/Sign")->ActiveSelf());
   EXPECT_TRUE(LocalData::GetValueSafe("OFFER_SEEN_1", false));
 
   engine::testing::Tap(*card.Find("Card/NoThanks")->GetComponent<engine::Button>());
   Step(40);
   EXPECT_EQ(Windows()->CurrentWindow(), 0);
   EXPECT_FALSE(offers->SelectedProduct());
+
+  // The tickets pack runs a discount, which starts as its window first shows it.
+  Run(ActivateOfferCommand{.id = 3, .shopItemId = 3});
+  offers->PresentNow(*offers->TryGetOffer(3));
+  StepSeconds(1.1);
+  engine::SceneObject& tickets = Offers()->Widget()->Hierarchy().Object();
+  EXPECT_EQ(Text(tickets, "Card/Discount/Sign/Label"), "x2 VALUE");
+  EXPECT_EQ(Text(tickets, "Card/Discount/Countdown/Timer/Label"),
+            TimeUtils::GetTimeLeft(86400 - 1, true));
+  offers->OnOfferClose();
+  Step(40);
 
   Give(kCoins, 400);
   offers->PresentNow(*offers->TryGetOffer(1));
@@ -198,6 +208,9 @@ class ShopScreensLook : public ShopScreens,
 
 TEST_P(ShopScreensLook, TheShopTheOfferAndTheHeaderFitTheWindow) {
   EnterLevel();
+  Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
+  StepSeconds(1.1);
+  Draw("level");
   Give(kCoins, 1250);
   OpenShop();
   Draw("shop");
@@ -257,17 +270,17 @@ TEST_F(ShopScreens, TheOfferButtonsFollowTheActiveOffersBySortAndCloseUpWhenOneI
   const auto buttons =
       Ui()->TryGetElement<UIOfferButtonsController>(ZavuduUiUiElement::OfferButtons);
   ASSERT_TRUE(buttons);
+  buttons->SetActive(true);
   Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
   Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
-  buttons->SetActive(true);
   StepSeconds(1.1);
   engine::SceneObject& row = buttons->Hierarchy().Object();
   EXPECT_EQ(Text(row, "Offer1/Title"), "STARTER");
   EXPECT_EQ(Text(row, "Offer2/Title"), "CITY");
   EXPECT_FALSE(row.Find("Offer3")->ActiveSelf());
-  EXPECT_TRUE(row.Find("Offer1/Sale")->ActiveSelf());
-  // The discount started with the offer and counts down on its button.
-  EXPECT_NE(Text(row, "Offer1/Countdown/Label"), TimeUtils::GetTimeLeft(0, true));
+  // The starter pack runs no discount: no sign, no countdown.
+  EXPECT_FALSE(row.Find("Offer1/Sale")->ActiveSelf());
+  EXPECT_FALSE(row.Find("Offer1/Countdown")->ActiveSelf());
 
   // The city pack shown on its own is not its offer: nothing is remembered as seen.
   const Ref<ZavuduOffersManager> offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
@@ -337,6 +350,48 @@ TEST_F(ShopScreens, AtMostTenIconsFlyAndTheLastLandsAfterTwoSeconds) {
   EXPECT_FALSE(called);
   StepSeconds(0.1);
   EXPECT_TRUE(called);
+}
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+TEST_F(ShopScreens, TheDailyGiftSpendsATicketAndWaitsForMidnight) {
+  EnterLevel();
+  Give(kTickets, 1);
+  OpenShop();
+  EXPECT_EQ(Text(SlotView(12), "Watch/Label"), "Get");
+  TapInSlot(12, "Watch");
+  EXPECT_EQ(Balance(kTickets), 0);
+  EXPECT_EQ(Balance(kCoins), 100);
+  StepSeconds(2.5);
+  EXPECT_TRUE(SlotView(12).Find("Timer/Running")->ActiveSelf());
+  EXPECT_FALSE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
+}
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+TEST_F(ShopScreens, OfTwoDueOffersTheLowerSortOpensAsTheNextLevelStarts) {
+  EnterLevel();
+  Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
+  Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
+  Step(5);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Windows() && Windows()->CurrentWindow() == 1; }));
+  const Ref<ZavuduOffersManager> offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  ASSERT_TRUE(offers->SelectedOffer());
+  EXPECT_EQ(offers->SelectedOffer()->Id(), 1);
+  Step(40);
+  engine::SceneObject& card = Offers()->Widget()->Hierarchy().Object();
+  engine::testing::Tap(*card.Find("Card/NoThanks")->GetComponent<engine::Button>());
+  // The level goes on once the offer is closed.
+  EXPECT_TRUE(PlayUntil([this] { return Playing(); }));
 }
 
 }  // namespace

@@ -108,12 +108,13 @@ void CityBuilderUiController::UpdateHint() {
 }
 
 std::string CityBuilderUiController::GetHintText() {
+  // Taken whatever the hint says, so that the first rise counts from the city's own income.
+  currentIncome_ = incomeController_->GetIncomeSpeedPerHour();
   if (model_->zeroLevel) return Localisation::Get("UI_CityBuilderShootHint");
   if (model_->state.Value() == CityState::Completed) {
     return Localisation::Get(model_->hasNextCity ? "UI_CityBuilderCompleteTitle"
                                                  : "UI_CityBuilderLastCityCompleteTitle");
   }
-  currentIncome_ = incomeController_->GetIncomeSpeedPerHour();
   return ReplaceAll(code_, kStatus, std::to_string(currentIncome_));
 }
 

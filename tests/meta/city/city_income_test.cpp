@@ -1,5 +1,6 @@
 #include "core/context/context.h"
 #include "meta/city/building_model.h"
+#include "meta/city/city_builder_ui_aim_controller.h"
 #include "meta/city/city_commands.h"
 #include "meta/city/city_income_controller.h"
 #include "meta/city/city_income_view_controller.h"
@@ -111,6 +112,16 @@ TEST_F(CityIncomeTest, WithoutABagOrAPileACollectPaysAndLeavesTheBagReady) {
   EXPECT_EQ(Balance(kBucks), 100);
   EXPECT_TRUE(bag->activatorInteractive) << "no pay-out runs to give the flag back";
   EXPECT_FALSE(bag->TryCollect()) << "nothing left";
+  level->Dispose();
+}
+
+TEST_F(CityIncomeTest, WithoutAWidgetTheScopeShowsNothing) {
+  using State = CityBuilderUiAimController::WidgetState;
+  const Ref<Context> level = permanent_->CreateChild("Level");
+  const Ref<CityBuilderUiAimController> aim = level->GetSharedObject<CityBuilderUiAimController>();
+  aim->SelectBuildMoneyWidget();
+  aim->ApplyState(State::BuildEnough);
+  EXPECT_EQ(aim->State(), State::BuildEnough) << "the state is kept, with nothing to draw it on";
   level->Dispose();
 }
 

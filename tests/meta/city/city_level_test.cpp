@@ -195,6 +195,24 @@ TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
   EXPECT_FALSE(Model().GetNodes<CityProgressSharedModel>().size()) << "nothing built there yet";
 }
 
+TEST_F(CityLevelTest, InTheLastCityTheTrainNeverComes) {
+  EnterCity(1);
+  City()->GotoCity(1);
+  ASSERT_TRUE(PlayUntil([this] {
+    const auto model = Root().TryFindServiceDebug<CityBuilderModel>();
+    return model && model->currentIndex == 1 && City() && !City()->Buildings().empty() && Playing();
+  }));
+  const Ref<CityBuilderModel> model = Root().TryFindServiceDebug<CityBuilderModel>();
+  EXPECT_FALSE(model->hasNextCity);
+  City()->CityReinvest(52);
+  EXPECT_EQ(model->state.Value(), CityState::Completed);
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  EXPECT_EQ(ui->Header()->HintFixed->GetText(), "All towns complete!");
+  StepSeconds(6);
+  const Ref<CityTrainViewController> train = Root().TryFindServiceDebug<CityTrainViewController>();
+  EXPECT_EQ(train->TargetView()->currentState, ActivatorState::Hidden);
+}
+
 TEST_F(CityLevelTest, TheScopeWidgetTellsWhatAShotWouldDo) {
   EnterCity(1);
   using State = CityBuilderUiAimController::WidgetState;
@@ -231,9 +249,13 @@ TEST_F(CityLevelTest, TheScopeWidgetTellsWhatAShotWouldDo) {
 
 TEST_F(CityLevelTest, TheIncomeRiseClimbsToTheNewRateAndStaysThere) {
   EnterCity(1);
-  City()->CityReinvest(3);
   const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
   CityBuilderHeaderHierarchy& header = *ui->Header();
+  ui->PlayIncomeHintDebug(15);
+  EXPECT_EQ(header.HintAnim2->GetText(), "+5")
+      << "the first rise counts from the city's own 10 an hour, though nothing is built";
+  StepSeconds(3);
+  City()->CityReinvest(3);
   ASSERT_EQ(header.HintFixed->GetText(), "15/h") << "the bakery's first level";
   ui->PlayIncomeHintDebug(23);
   EXPECT_EQ(header.HintAnim2->GetText(), "+8");

@@ -8,6 +8,7 @@
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "player/sight.h"
+#include "shop/offer_window/offer_views.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
@@ -72,6 +73,12 @@ ScenarioStep WavePlayer::Play(DriveSession& session) {
       session.Tap(*dialog->closeButton, "the error's close button");
       return ScenarioStep::Progress;
     }
+  }
+  // An offer that opens by itself as a level starts is declined.
+  if (const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>();
+      offer && Reachable(offer->closeButton)) {
+    session.Tap(*offer->closeButton->Button, "the offer's no-thanks button");
+    return ScenarioStep::Progress;
   }
   if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>())
     return Result(session, *result);

@@ -13,6 +13,7 @@
 #include "model/store/shared_model_manager.h"
 #include "player/sight.h"
 #include "scenario.h"
+#include "shop/offer_window/offer_views.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
@@ -67,6 +68,9 @@ class Campaign final : public Scenario {
     if (LevelsComplete() >= target_) return ScenarioStep::Done;
     if (const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>())
       return Failed(session, *failed);
+    // An offer that opens by itself as a level starts is declined.
+    if (const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>())
+      return Press(session, offer->closeButton, "campaign-offer", "the offer's no-thanks button");
     if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>())
       return Press(session, map->playButton, "campaign-map", "the map's play button");
     if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
