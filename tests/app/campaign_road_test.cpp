@@ -11,7 +11,7 @@
 #include "gameplay/rewards/level_rewards_manager.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
-#include "gameplay/states/game_state_manager.h"
+#include "gameplay/stats/stat_model.h"
 #include "model/money/money_utils.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
@@ -33,21 +33,27 @@ class CampaignRoadTest : public GameTest {
  protected:
   void StartAndConsent() {
     StartGame();
-    ASSERT_TRUE(
-        StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); }, 600));
-    const Ref<GDPRController> gdpr = Permanent()->TryGetSharedObject<GDPRController>();
-    ASSERT_TRUE(gdpr->Hierarchy());
-    engine::testing::Tap(*gdpr->Hierarchy()->toggle);
-    engine::testing::Tap(*gdpr->Hierarchy()->acceptButton);
+    ASSERT_TRUE(GiveConsent());
   }
 
   /// The index over all chapters of the level being played; -1 between levels.
   int LevelNumber() {
     const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
-    const auto states = Permanent()->TryGetSharedObject<GameStateManager>();
-    const bool playing =
-        scene && scene->SceneEntry() && states && states->GetProgress() == LevelProgress::Play;
-    return playing ? scene->levelArgs.globalLevelIndex : -1;
+    return scene && scene->SceneEntry() && Playing() ? scene->levelArgs.globalLevelIndex : -1;
+  }
+
+  PlayerMobController& Player() { return *Root().TryFindServiceDebug<MobsManager>()->Player(); }
+
+  /// Kills the wave a second into it and waits for the result screen's plain claim.
+  engine::Control* WinTheWave() {
+    Step(60);
+    KillTheWave();
+    engine::Control* claim = nullptr;
+    EXPECT_TRUE(StepUntil([&] {
+      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
+      return result && (claim = ClaimButton(*result));
+    }));
+    return claim;
   }
 
   ISharedModelManager& Models() { return *Permanent()->GetSharedObject<ISharedModelManager>(); }
@@ -92,14 +98,8 @@ TEST_F(CampaignRoadTest, AWonWavePaysItsRewardsOnceAndTheNextLevelLoads) {
   StartAndConsent();
   ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 0 && Playing(); }));
   const int32_t before = Coins();
-  Step(60);  // a second into the wave
-  KillTheWave();
-
-  const UIWaveCompleteHierarchy* result = nullptr;
-  ASSERT_TRUE(StepUntil([&] {
-    result = engine::FindComponent<UIWaveCompleteHierarchy>();
-    return result && ClaimButton(*result);
-  }));
+  engine::Control* claim = WinTheWave();
+  ASSERT_TRUE(claim);
   const MoneyBatch collected =
       Root().TryFindServiceDebug<LevelRewardsManager>()->GetCollectedReward();
   ASSERT_TRUE(collected.Values.Contains(kCoins));
@@ -108,11 +108,24 @@ TEST_F(CampaignRoadTest, AWonWavePaysItsRewardsOnceAndTheNextLevelLoads) {
   EXPECT_EQ(LevelsComplete(), 1) << "a win is counted once, before the claim";
 
   // The same spot pressed again while the claim plays out.
-  const engine::Vec2 claim = *engine::TouchPointOf(*ClaimButton(*result));
-  for (int press = 0; press < 3; ++press) engine::testing::Tap(claim);
-  ASSERT_TRUE(StepUntil([this] { return LevelNumber() == 1; }));
+  const engine::Vec2 spot = *engine::TouchPointOf(*claim);
+  for (int press = 0; press < 3; ++press) engine::testing::Tap(spot);
+  ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 1; }));
   EXPECT_EQ(Coins(), before + reward) << "pressing the claim again pays nothing more";
   EXPECT_EQ(LevelsComplete(), 1);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(CampaignRoadTest, AWaveEndedAtFortyPercentHealthStartsTheNextAtForty) {
+  StartAndConsent();
+  ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 0; }));
+  const auto health = Player().Health();
+  health->SetValue(health->InitialValue() * 0.4f);
+  engine::Control* claim = WinTheWave();
+  ASSERT_TRUE(claim);
+  engine::testing::Tap(*claim);
+  ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 1; }));
+  EXPECT_FLOAT_EQ(Player().Health()->FromInitialProgress(), 0.4f);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

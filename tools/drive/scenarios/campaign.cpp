@@ -163,7 +163,12 @@ class Campaign final : public Scenario {
       finger += *offset * kDragShare;
       input.MoveTouch(0, finger);
     }
-    if (shots_++ == 0) session.Shot("campaign-scope");
+    // The first raised scope is pictured.
+    if (!scopePictured_ && Aimed(session)) {
+      session.Shot("campaign-scope");
+      scopePictured_ = true;
+    }
+    ++shots_;
     input.ReleaseTouch(0);
     for (int frame = 0; frame < kRecoverFrames; ++frame) session.Step();
     return ScenarioStep::Progress;
@@ -230,6 +235,7 @@ class Campaign final : public Scenario {
   int level_ = 0;
   int firstLevel_ = 0;
   bool consented_ = false;
+  bool scopePictured_ = false;
   Ref<Context> permanent_;
   /// The showing of the result screen has been claimed.
   bool claimed_ = false;

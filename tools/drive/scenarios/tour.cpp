@@ -10,28 +10,28 @@
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
-#include "meta/contracts/ui_contracts_views.h"
-#include "model/schema/money_models.h"
-#include "model/store/shared_model_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "meta/contracts/ui_contracts_views.h"
 #include "meta/inventory/ui_inventory_views.h"
-#include "tables/economy/item_tables.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
+#include "model/schema/money_models.h"
+#include "model/store/shared_model_manager.h"
 #include "player/wave_player.h"
 #include "scenario.h"
 #include "shop/widgets/shop_widget_views.h"
 #include "shop/window/ui_shop_window.h"
+#include "tables/economy/item_tables.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/screen_views.h"
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
 // menu's tabs open, then visits the inventory, where a rifle short of coins leads to the shop and
 // its free coins, buys and equips the rifle, goes back to the campaign, and later takes a contract
-// from its card and plays it to its end. With `--shots`, it saves a picture of each screen.
-// The facts say what it reached: "visited" lists the tabs seen, "rifle" the rifle bought, "held"
-// the item id of the weapon in hand in the level after, "contract" the coins that the first contract
-// finished paid.
+// from its card and plays it to its end, and visits the city. With `--shots`, it saves a picture of
+// each screen. The facts say what it reached: "visited" lists the tabs seen, "rifle" the rifle
+// bought, "held" the item id of the weapon in hand in the level after, "contract" the coins that
+// the first contract finished paid.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -76,8 +76,7 @@ class Tour final : public Scenario {
     }
     if (!contractTaken_) return TakeContract(session);
     if (contract_.empty()) return PlayContract(session);
-    // The city's screens come here once they are in the game: enter the city from its tab, shoot
-    // a building and leave.
+    if (!visitedCity_) return VisitCity(session);
     return ScenarioStep::Done;
   }
 
@@ -242,6 +241,30 @@ class Tour final : public Scenario {
     return player_.Play(session);
   }
 
+  /// Enters the city from its tab, fires once, and goes back to the campaign.
+  ScenarioStep VisitCity(DriveSession& session) {
+    UIMainMenuButtonHierarchy* tab = TabButton(Tab::CityBuilder);
+    if (!tab || Locked(*tab) || !LookingAround()) return player_.Play(session);
+    session.DrawEachFrame(true);
+    session.Tap(*tab->button, "the city tab");
+    for (int frame = 0; frame < 300; ++frame) session.Step();
+    session.Shot("tour-city");
+    session.DrawEachFrame(false);
+    if (const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+        aim && aim->Button && engine::TouchPointOf(*aim->Button)) {
+      player_.Play(session);
+      // The scope comes down before the tab bar is back.
+      for (int frame = 0; frame < 600 && !TabButton(Tab::Nothing); ++frame) session.Step();
+      session.Shot("tour-city-shot");
+    }
+    if (!GoToCampaign(session)) throw std::runtime_error("no way back from the city");
+    for (int frame = 0; frame < 300; ++frame) session.Step();
+    session.Shot("tour-back-from-city");
+    visitedCity_ = true;
+    visited_ += "city ";
+    return ScenarioStep::Progress;
+  }
+
   static int32_t Coins(DriveSession& session) {
     const auto model = session.Game().Root().TryFindServiceDebug<ISharedModelManager>();
     const auto coins = model ? model->GetNode<MoneySharedModel>(kCoins) : nullptr;
@@ -260,6 +283,7 @@ class Tour final : public Scenario {
   bool shopTaken_ = false;
   int wonAtReturn_ = 0;
   bool contractTaken_ = false;
+  bool visitedCity_ = false;
   int32_t coinsBefore_ = 0;
   /// "paid_" and the coins that the finished contract brought.
   std::string contract_;
