@@ -57,11 +57,10 @@ class Monkey final : public Scenario {
   ScenarioStep Update(DriveSession& session) override {
     if (!player_.Consented()) return player_.TryConsent(session) ? Progress() : Waiting();
     if (session.Frame() + kLongestAction >= session.Options().frames) return ScenarioStep::Done;
-    if (skilledLeft_ > 0) {
-      --skilledLeft_;
+    if (session.Frame() < skilledUntil_) {
       player_.Play(session);
     } else if (Chance(kSkilledChance)) {
-      skilledLeft_ = kSkilledFrames;
+      skilledUntil_ = session.Frame() + kSkilledFrames;
     } else if (Chance(kActionChance)) {
       Act(session, static_cast<Action>(std::discrete_distribution<int>(
                        std::begin(kWeights), std::end(kWeights))(random_)));
@@ -201,7 +200,8 @@ class Monkey final : public Scenario {
 
   std::mt19937_64 random_;
   WavePlayer player_;
-  int skilledLeft_ = 0;
+  /// The frame at which the current stretch of skilled play ends.
+  int64_t skilledUntil_ = 0;
   int unchanged_ = 0;
   std::string lastScreen_;
   std::set<std::string> screens_;
