@@ -20,6 +20,7 @@
 #include "gameplay/shooting/shooting_controllers_agregator.h"
 #include "shop/offers/zavudu_offers_manager.h"
 #include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/actions/ui_sounds_bridge.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -29,6 +30,7 @@ void LevelWiring::RegisterServices(Context& level) {
   level.shared.Add<PlayerMobHolder>();
   level.shared.Add<InputManager>();
   level.shared.Add<ActionsBusController>();
+  level.shared.Add<UISoundsBridge>();
   level.shared.Add<LevelRewardsManager>();
   level.shared.Add<EngineTimerManager>();
   level.shared.Add<LevelScenesManager>();
