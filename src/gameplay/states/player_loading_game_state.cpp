@@ -62,8 +62,7 @@ void PlayerLoadingGameState::TryShowWeapon() {
   if (!offer) return;
   const auto& model = *context_->GetSharedObject<ISharedModelManager>();
   const int32_t abTest = offer->DisableAbTest.Id();
-  if (abTest != 0 && abTest == model.GetNode<AbTestSharedModel>()->AbTestId())
-    return;
+  if (abTest != 0 && abTest == model.GetNode<AbTestSharedModel>()->AbTestId()) return;
   InventoryItemModel* item =
       context_->GetSharedObject<InventoryManager>()->GetItemWithBonus(offer->Bonus);
   if (!item || item->Bought()) return;

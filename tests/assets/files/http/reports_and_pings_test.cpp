@@ -1,5 +1,4 @@
 #include "assets/files/http/http_url_checker.h"
-
 #include "assets/files/http/reporter_base.h"
 #include "core/log/log_setup.h"
 #include "core/log/log_target_file.h"
