@@ -38,7 +38,7 @@ void RegisterAimElements(UIManager& manager, engine::SceneObject& view) {
 
 }  // namespace
 
-void RegisterLevelScreens(Context& level, const LevelArgs&) {
+void RegisterLevelScreens(Context& level, const LevelArgs& args) {
   Ref<engine::SceneObject>& view = LevelScreensView();
   if (!view) {
     const auto screens = engine::Resources().Find<engine::Template>("ui/battle/level_screens");
@@ -51,7 +51,7 @@ void RegisterLevelScreens(Context& level, const LevelArgs&) {
   RegisterAimElements(*manager, *view);
   if (const auto header = manager->TryGetElement<UIHeaderResourcesController>())
     header->StartingState = HeaderResourcesStateEnum::Common;
-  RegisterHudElements(*manager, *view);
+  RegisterHudElements(*manager, *view, args);
   RegisterMenuElements(*manager, *view);
 }
 

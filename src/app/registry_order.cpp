@@ -68,12 +68,14 @@ void OrderGameRegistry(TypeRegistry& registry) {
                                    "SoundVolume"});
   // The model manager's interface must exist before the save migrations look it up.
   registry.SetOrder<ExecutorAddon>(
-      {"StartingCharactersModuleController", "ZavuduHapticsExecutorAddon", "LevelModelAddon",
+      {"StartingCharactersModuleController", "PlayerUiStatePermanentModelAddon",
+       "ZavuduSubscriptionsAddon", "ZavuduHapticsExecutorAddon", "LevelModelAddon",
        "MarloExecutorAddon", "InventoryManagerAddon", "BonusExecutorAddon", "ExecutorAddon",
        "MigrationsExecuterAddon", "ShardLogicAddon", "SaveSystemModuleController"});
-  registry.SetOrder<SettingsItem>({"AnimationSettingsEntry", "ZavuduGameMainSettingsEntry",
-                                   "ZavuduContentSettingsEntry", "SaveSystemSettingsEntry",
-                                   "NotificationsSettingsEntry", "AudioSettingsEntry"});
+  registry.SetOrder<SettingsItem>({"AnimationSettingsEntry", "ZavuduInventorySettingsEntry",
+                                   "ZavuduGameMainSettingsEntry", "ZavuduContentSettingsEntry",
+                                   "SaveSystemSettingsEntry", "NotificationsSettingsEntry",
+                                   "AudioSettingsEntry"});
   registry.SetOrder<ISharedLogicCreateUserController>(
       {"PlayerEnergyCreateUserController", "TimeMachineActivator",
        "InitializeInventoryCommandController", "MoneyCreateUserController"});

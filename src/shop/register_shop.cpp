@@ -17,6 +17,7 @@
 #include "shop/offers/zavudu_offers_migration_logic.h"
 #include "shop/subscriptions/ui_zavudu_subscription_rewards_window.h"
 #include "shop/subscriptions/zavudu_subscription_controller.h"
+#include "shop/subscriptions/zavudu_subscriptions_addon.h"
 #include "shop/widgets/register_widgets.h"
 #include "shop/window/ui_shop_bridge.h"
 #include "shop/window/ui_shop_window.h"
@@ -29,6 +30,7 @@ void RegisterShop(TypeRegistry& registry) {
   registry.Add<IConditionalObjectProvider, OffersConditionsObjectProvider>();
   registry.Add<IConditionalObjectProvider, ShopItemsConditionalObjectProvider>();
   registry.Add<IMigrationLogic, ZavuduOffersMigrationLogic>();
+  registry.Add<ExecutorAddon, ZavuduSubscriptionsAddon>();
   registry.Add<ILevelContextObject, ZavuduSubscriptionController>();
   registry.Add<ILevelContextObject, UIShopBridge>();
   registry.Add<ILevelContextObject, ZavuduOffersWindowBridge>();

@@ -25,8 +25,7 @@ namespace {
 
 class ExecutorTest : public GameTest {
  protected:
-  /// Until the game-loaded step has run for the current "Permanent". The packaged content has no
-  /// sprite atlas yet, which its load task reports; nothing else may be reported.
+  /// Until the game-loaded step has run for the current "Permanent"; nothing may be reported.
   [[nodiscard]] bool StepUntilLoaded() {
     const bool loaded =
         StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); }, 600);

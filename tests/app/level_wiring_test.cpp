@@ -19,8 +19,7 @@ namespace {
 
 class LevelWiringTest : public GameTest {
  protected:
-  /// Started as the program starts, up to the game-loaded step. The packaged content has no sprite
-  /// atlas yet, which its load task reports.
+  /// Started as the program starts, up to the game-loaded step, with nothing reported.
   void StartAndLoad() {
     StartGame();
     ASSERT_TRUE(

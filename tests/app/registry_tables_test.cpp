@@ -31,14 +31,16 @@ TEST(RegistryTablesTest, ConsumersSeeTheFixedOrders) {
   const TypeRegistry registry = MakeGameRegistry();
 
   EXPECT_THAT(NamesOf<ExecutorAddon>(registry),
-              ElementsAre("StartingCharactersModuleController", "ZavuduHapticsExecutorAddon",
+              ElementsAre("StartingCharactersModuleController", "PlayerUiStatePermanentModelAddon",
+                          "ZavuduSubscriptionsAddon", "ZavuduHapticsExecutorAddon",
                           "LevelModelAddon", "MarloExecutorAddon", "InventoryManagerAddon",
                           "BonusExecutorAddon", "ExecutorAddon", "MigrationsExecuterAddon",
                           "ShardLogicAddon", "SaveSystemModuleController"));
-  EXPECT_THAT(NamesOf<SettingsItem>(registry),
-              ElementsAre("AnimationSettingsEntry", "ZavuduGameMainSettingsEntry",
-                          "ZavuduContentSettingsEntry", "SaveSystemSettingsEntry",
-                          "NotificationsSettingsEntry", "AudioSettingsEntry"));
+  EXPECT_THAT(
+      NamesOf<SettingsItem>(registry),
+      ElementsAre("AnimationSettingsEntry", "ZavuduInventorySettingsEntry",
+                  "ZavuduGameMainSettingsEntry", "ZavuduContentSettingsEntry",
+                  "SaveSystemSettingsEntry", "NotificationsSettingsEntry", "AudioSettingsEntry"));
   EXPECT_THAT(NamesOf<ISharedLogicCreateUserController>(registry),
               ElementsAre("PlayerEnergyCreateUserController", "TimeMachineActivator",
                           "InitializeInventoryCommandController", "MoneyCreateUserController"));

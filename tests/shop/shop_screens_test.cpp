@@ -5,6 +5,7 @@
 #include "core/storage/local_data.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -17,17 +18,18 @@
 #include "model/schema/shop_models.h"
 #include "model/shop/offer_commands.h"
 #include "model/store/shared_model_manager.h"
+#include "shop/header/ui_flying_icons_controller.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "shop/offer_window/ui_offer_buttons_controller.h"
 #include "shop/offer_window/ui_offers_window.h"
 #include "shop/offers/zavudu_offers_manager.h"
+#include "shop/subscriptions/ui_zavudu_subscription_rewards_window.h"
 #include "shop/widgets/shop_widget_constructor.h"
 #include "shop/window/ui_shop_inner_item_constructor.h"
 #include "shop/window/ui_shop_window.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "ui/battle/money/resource_widget.h"
-#include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -72,8 +74,9 @@ class ShopScreens : public GameTest {
   void Give(int32_t money, int32_t value) { Run(AddMoneyCommand{.Id = money, .Value = value}); }
   int32_t Balance(int32_t money) { return MoneyUtils::GetValue(Model(), money); }
 
+  /// As the main menu's shop tab opens it, over whatever window is open.
   void OpenShop() {
-    Windows()->OpenWindow(kShopWindow);
+    Windows()->OpenWindow(kShopWindow, true);
     Step(40);
   }
   /// The shop slot of that shop item.
@@ -98,9 +101,11 @@ class ShopScreens : public GameTest {
 namespace zavudu::testing {
 namespace {
 
-TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderWaitsForTheIcons) {
+TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderShowsWhatThePlayerHas) {
   EnterLevel();
+  // Earned while the header was hidden: the shop's header shows it when the shop opens.
   Give(kCoins, 1000);
+  StepSeconds(1.1);
   OpenShop();
   ASSERT_TRUE(Shop()->IsActive());
   EXPECT_EQ(Text(SlotView(10), "Title"), "Ticket bundle");
@@ -113,11 +118,7 @@ TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderWaitsForTheIcons) {
   EXPECT_EQ(Balance(kCoins), 700);
   EXPECT_EQ(Balance(kTickets), 3);
   StepSeconds(2.5);
-  // The bought tickets flew in; the coins spent wait for the shop to close.
   EXPECT_EQ(Header()->TryGetWidget(kTickets)->CurrentValue(), 3);
-  EXPECT_EQ(coins->CurrentValue(), 1000);
-  Windows()->CloseWindow();
-  Step(5);
   EXPECT_EQ(coins->CurrentValue(), 700);
 }
 
@@ -196,9 +197,16 @@ class ShopScreensLook : public ShopScreens,
 
 TEST_P(ShopScreensLook, TheShopTheOfferAndTheHeaderFitTheWindow) {
   EnterLevel();
+  Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
+  StepSeconds(1.1);
+  Draw("level");
   Give(kCoins, 1250);
   OpenShop();
   Draw("shop");
+  TapInSlot(10, "Buy");
+  StepSeconds(1.0);
+  Draw("shop-flying");
+  StepSeconds(1.5);
   Shop()->ScrollTo(4);
   StepSeconds(0.5);
   Draw("shop-pass");
@@ -210,6 +218,20 @@ TEST_P(ShopScreensLook, TheShopTheOfferAndTheHeaderFitTheWindow) {
   offers->PresentNow(*offers->TryGetOffer(1));
   StepSeconds(0.5);
   Draw("offer");
+  offers->OnOfferClose();
+  Step(40);
+
+  // The pass's daily reward, as a subscriber sees it.
+  const auto rewards = Ui()->TryGetElement<UIZavuduSubscriptionRewardsWindow>(
+      ZavuduUiUiElement::SubscriptionRewardsWindow);
+  rewards->SetActive(true);
+  StepSeconds(0.5);
+  Draw("pass-reward");
+  EXPECT_EQ(Text(rewards->Hierarchy().Object(), "Window/Frame/Ribbon/Title"), "Sharpshooter pass");
+  rewards->SetActive(false);
+  Step(40);
+  offers->PresentNow(*offers->TryGetOffer(1));
+  StepSeconds(0.5);
   // Every text is inside its card: nothing runs off the screen.
   for (auto* text :
        Offers()->Widget()->Hierarchy().Object().GetComponentsInChildren<engine::Text>()) {
@@ -237,9 +259,9 @@ TEST_F(ShopScreens, TheOfferButtonsFollowTheActiveOffersBySortAndCloseUpWhenOneI
   const auto buttons =
       Ui()->TryGetElement<UIOfferButtonsController>(ZavuduUiUiElement::OfferButtons);
   ASSERT_TRUE(buttons);
+  buttons->SetActive(true);
   Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
   Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
-  buttons->SetActive(true);
   StepSeconds(1.1);
   engine::SceneObject& row = buttons->Hierarchy().Object();
   EXPECT_EQ(Text(row, "Offer1/Title"), "STARTER");
@@ -274,6 +296,68 @@ TEST_F(ShopScreens, TheOfferButtonsFollowTheActiveOffersBySortAndCloseUpWhenOneI
   Step();
   EXPECT_EQ(Text(row, "Offer1/Title"), "CITY");
   EXPECT_FALSE(row.Find("Offer2")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+TEST_F(ShopScreens, TheHeadersPlusOpensTheShopAtTheCurrencysItem) {
+  EnterLevel();
+  Header()->SetActive(true);
+  Header()->SetState(HeaderResourcesStateEnum::Common);
+  Step();
+  const Ref<ResourceWidgetController> coins = Header()->TryGetWidget(kCoins);
+  engine::Button& add = *coins->hierarchy->AddButton;
+  ASSERT_TRUE(add.Object().ActiveInHierarchy());
+  engine::testing::Tap(add);
+  EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(), MainUiModel::Tab::Shop);
+  // Over the shop the header asks for no plus.
+  OpenShop();
+  EXPECT_FALSE(add.Object().ActiveSelf());
+}
+
+TEST_F(ShopScreens, AtMostTenIconsFlyAndTheLastLandsAfterTwoSeconds) {
+  EnterLevel();
+  const auto icons = Ui()->TryGetElement<UIFlyingIconsController>(UiUiElement::FlyingIcons);
+  bool called = false;
+  icons->Send({.count = 25, .callback = Action(&*Header(), [&called] { called = true; })});
+  // Icon k leaves at 0.1 k seconds: all ten are out after 0.95 s.
+  StepSeconds(0.95);
+  const auto flying = [&] {
+    int count = 0;
+    for (auto* icon : icons->Hierarchy().Object().GetComponentsInChildren<UIFlyingIconHierarchy>(
+             engine::Inactive::Include))
+      count += icon->Object().ActiveSelf();
+    return count;
+  };
+  EXPECT_EQ(flying(), 10);
+  StepSeconds(1.1);
+  EXPECT_EQ(flying(), 0);
+  EXPECT_FALSE(called);
+  StepSeconds(0.1);
+  EXPECT_TRUE(called);
+}
+
+}  // namespace
+}  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+TEST_F(ShopScreens, TheDailyGiftSpendsATicketAndWaitsForMidnight) {
+  EnterLevel();
+  Give(kTickets, 1);
+  OpenShop();
+  EXPECT_EQ(Text(SlotView(12), "Watch/Label"), "Get");
+  TapInSlot(12, "Watch");
+  EXPECT_EQ(Balance(kTickets), 0);
+  EXPECT_EQ(Balance(kCoins), 100);
+  StepSeconds(2.5);
+  EXPECT_TRUE(SlotView(12).Find("Timer/Running")->ActiveSelf());
+  EXPECT_FALSE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -22,12 +23,20 @@ namespace {
 
 constexpr float kRadius = 360;
 
+/// The game's canvas, or else the first screen canvas: they share one reference size.
+const engine::Canvas* GameCanvas(const Ref<CanvasHolder>& holder) {
+  if (holder && holder->canvas) return holder->canvas.Get();
+  for (const engine::Canvas* canvas : engine::FindComponents<engine::Canvas>())
+    if (canvas->Space() == engine::CanvasSpace::Screen && canvas->IsRoot()) return canvas;
+  return nullptr;
+}
+
 }  // namespace
 
 void AutoAiming::Initialize() {
   mobsManager_ = GetSharedObject<MobsManager>();
-  const Ref<CanvasHolder> canvas = TryGetSharedObject<CanvasHolder>();
-  scale = canvas && canvas->canvas ? canvas->canvas->ScaleFactor() : 1;
+  const engine::Canvas* canvas = GameCanvas(TryGetSharedObject<CanvasHolder>());
+  scale = canvas ? canvas->ScaleFactor() : 1;
   insideRadius = kRadius * scale;
   AddDisposable(context->events.Subscribe<EngineUpdateEvent>(this, &AutoAiming::EngineUpdate));
 }

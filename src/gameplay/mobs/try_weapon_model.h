@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "content/rows/row_ref.h"
 #include "core/context/context_instance.h"
@@ -18,6 +19,8 @@ class TryWeaponModel final : public SharedObject {
 
   /// true = try, false = declined.
   std::map<int32_t, bool> tryWeaponChoices;
+  /// The item ids lent so far.
+  std::set<int32_t> triedWeapons;
 };
 
 }  // namespace zavudu

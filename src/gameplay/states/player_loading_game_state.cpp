@@ -1,16 +1,27 @@
 #include "gameplay/states/player_loading_game_state.h"
 
+#include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/fp_player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/shooting/shooting_controllers_agregator.h"
 #include "gameplay/states/level_events.h"
+#include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/inventory_manager.h"
 #include "model/heroes/mobs_shared_utils.h"
 #include "model/schema/campaign_models.h"
+#include "model/schema/user_models.h"
 #include "model/store/shared_model_manager.h"
+#include "tables/battle/weapon_tables.h"
+#include "tables/levels/chapter_tables.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu {
 
 namespace {
+
+/// The windows row of the weapon trial.
+constexpr int32_t kTryWeaponWindow = 5;
 
 std::unique_ptr<PlayerMobController> CreatePlayerMob(Context& level, PlayerMobHolder& holder) {
   MobSpawnData spawn = holder.SpawnData;
@@ -39,7 +50,27 @@ void PlayerLoadingGameState::Start() {
 }
 
 void PlayerLoadingGameState::HandleViewLoaded() {
-  if (context_) context_->events.Invoke<PlayerLoadedEvent>();
+  if (!context_) return;
+  context_->events.Invoke<PlayerLoadedEvent>();
+  TryShowWeapon();
+}
+
+void PlayerLoadingGameState::TryShowWeapon() {
+  const LevelArgs level = context_->GetSharedObject<LevelsProvider>()->GetActualLevel();
+  const RowRef<WeaponTryEntry> offer =
+      level.chapterLevel ? level.chapterLevel->TryWeapon.Entry() : RowRef<WeaponTryEntry>();
+  if (!offer) return;
+  const auto& model = *context_->GetSharedObject<ISharedModelManager>();
+  const int32_t abTest = offer->DisableAbTest.Id();
+  if (abTest != 0 && abTest == model.GetNode<AbTestSharedModel>()->AbTestId())
+    return;
+  InventoryItemModel* item =
+      context_->GetSharedObject<InventoryManager>()->GetItemWithBonus(offer->Bonus);
+  if (!item || item->Bought()) return;
+  const std::optional<bool> choice =
+      context_->GetSharedObject<TryWeaponModel>()->TryGetWeaponChoice(level.levelIndex);
+  if (!choice) return context_->GetSharedObject<WindowsManager>()->OpenWindow(kTryWeaponWindow);
+  if (*choice) context_->GetSharedObject<PlayerMobHolder>()->TryEquipOnMob(item);
 }
 
 }  // namespace zavudu

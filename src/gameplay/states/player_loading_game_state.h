@@ -14,6 +14,8 @@ class PlayerLoadingGameState final : public GameStateBase {
  private:
   void Start() override;
   void HandleViewLoaded();
+  /// Offers the level's weapon trial once per level index; a trial taken before is equipped again.
+  void TryShowWeapon();
 
   Ref<PlayerMobController> mob_;
 };

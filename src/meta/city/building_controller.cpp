@@ -37,9 +37,9 @@ BuildingActivatorController::BuildingActivatorController(Context& context, MobCo
                                                          BuildingModel& model)
     : mob_(&mob), model_(model) {
   const RowRef<ZavuduBuildingSettingsEntry> settings = CitySettings(context);
-  view = std::make_unique<CityTargetViewController>(
-      context, mob, CityTargetViewController::kBuilding,
-      settings ? settings->MoneyType.Entry() : nullptr);
+  view =
+      std::make_unique<CityTargetViewController>(context, mob, CityTargetViewController::kBuilding,
+                                                 settings ? settings->MoneyType.Entry() : nullptr);
   view->enableZeroFx = true;
   mob.MobData.alive = false;
   FreeHinges(mob.Instance());

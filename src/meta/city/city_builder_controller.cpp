@@ -6,16 +6,17 @@
 #include "core/time/engine_timer_manager.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/damage/damage_events.h"
+#include "gameplay/mobs/mob_config.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/props/building_config.h"
-#include "gameplay/mobs/mob_config.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/level_events.h"
 #include "meta/city/building_controller.h"
 #include "meta/city/city_builder_levels_provider.h"
 #include "meta/city/city_builder_model.h"
+#include "meta/city/city_builder_ui_aim_controller.h"
 #include "meta/city/city_builder_ui_controller.h"
 #include "meta/city/city_camera_controller.h"
 #include "meta/city/city_commands.h"
@@ -74,8 +75,8 @@ void CityBuilderController::TryActivateBuildings() {
 
 bool CityBuilderController::Prepare() {
   if (engine::FindComponents<BuildingConfig>(engine::Inactive::Include).empty()) return false;
-  auto* provider = dynamic_cast<CityBuilderLevelsProvider*>(
-      context->TryGetSharedObject<LevelsProvider>().Get());
+  auto* provider =
+      dynamic_cast<CityBuilderLevelsProvider*>(context->TryGetSharedObject<LevelsProvider>().Get());
   if (!provider) return false;
   model_ = GetSharedObject<CityBuilderModel>();
   provider->CollectData(*model_);
@@ -85,7 +86,8 @@ bool CityBuilderController::Prepare() {
   if (!moneyType_) return false;
   money_ = MoneyUtils::TryGetMoney(*modelManager_, moneyType_->Id);
   if (!money_) return false;
-  AddDisposable(money_->ValueChangedEvent().Subscribe(this, &CityBuilderController::HandleMoneyChange));
+  AddDisposable(
+      money_->ValueChangedEvent().Subscribe(this, &CityBuilderController::HandleMoneyChange));
   mobsManager_ = GetSharedObject<MobsManager>();
   sharedModel_ = modelManager_->GetNode<CitySharedModel>();
   priceRows_ = model_->currentCity->BuildingPrice.Items();
@@ -109,7 +111,8 @@ void CityBuilderController::MakeBuildings() {
   size_t offset = 0;
   int32_t index = 0;
   for (BuildingConfig* config : SortedConfigs()) {
-    auto& building = *all_.emplace_back(std::make_unique<BuildingController>(*context, *config, index++));
+    auto& building =
+        *all_.emplace_back(std::make_unique<BuildingController>(*context, *config, index++));
     building.model.money = money_;
     for (int32_t level = 0; level < building.model.maxLevel; ++level)
       building.model.prices.push_back(GetPriceSafe(offset++));
@@ -119,16 +122,19 @@ void CityBuilderController::MakeBuildings() {
     const MobSpawnData* spawn = &config->activator->Data();
     buildings_.Set(spawn, &building);
     if (MobController* mob = mobsManager_->TryGetMobByConfig(spawn))
-      building.activator = std::make_unique<BuildingActivatorController>(*context, *mob, building.model);
+      building.activator =
+          std::make_unique<BuildingActivatorController>(*context, *mob, building.model);
   }
 }
 
 void CityBuilderController::ActivateStuff() {
   BuildingLevelConfig::enableAnimation = false;
-  AddDisposable(context->events.Subscribe<MobWasDamagedEvent>(this, &CityBuilderController::HandleDamage));
   AddDisposable(
-      context->events.Subscribe<RequestMobDamageEvent>(this, &CityBuilderController::UpdateMass, -1));
-  AddDisposable(context->events.Subscribe<PlayerLoadedEvent>(this, &CityBuilderController::ActivateMobs));
+      context->events.Subscribe<MobWasDamagedEvent>(this, &CityBuilderController::HandleDamage));
+  AddDisposable(context->events.Subscribe<RequestMobDamageEvent>(
+      this, &CityBuilderController::UpdateMass, -1));
+  AddDisposable(
+      context->events.Subscribe<PlayerLoadedEvent>(this, &CityBuilderController::ActivateMobs));
   cameraController_ = GetSharedObject<CityCameraController>();
   cameraController_->SetController(*this);
   model_->buildings.clear();
@@ -136,6 +142,7 @@ void CityBuilderController::ActivateStuff() {
   GetSharedObject<CityIncomeController>();
   GetSharedObject<CityIncomeViewController>();
   GetSharedObject<CityTrainViewController>();
+  GetSharedObject<CityBuilderUiAimController>();
   uiController_ = GetSharedObject<CityBuilderUiController>();
   uiController_->UpdateHint();
   AddDisposable(context->events.Subscribe<MoneyChangedGlobalEvent>(
@@ -222,7 +229,8 @@ void CityBuilderController::Invest(BuildingController& building) {
   if (model.maxLevel > 0 && model.GetLevel() >= model.maxLevel) return;
   const int32_t before = model.GetLevel();
   DoInvest(building);
-  while (CityBuilderDeveloperSettings::maxInvest && model.GetLevel() == before && money_->Value() > 1)
+  while (CityBuilderDeveloperSettings::maxInvest && model.GetLevel() == before &&
+         money_->Value() > 1)
     DoInvest(building);
   GetSharedObject<CityBuilderStatistics>()->TryReportCompleteStatistics();
 }
@@ -232,7 +240,8 @@ void CityBuilderController::DoInvest(BuildingController& building) {
     building.activator->Update(1);
     building.activator->freeze = true;
   }
-  GetSharedObject<ISharedCommandsManager>()->Add(InvestInBuildingCommand{.BuildingId = building.key});
+  GetSharedObject<ISharedCommandsManager>()->Add(
+      InvestInBuildingCommand{.BuildingId = building.key});
   if (building.model.model) return;
   building.model.model = modelManager_->GetNode<CityProgressSharedModel>(building.key);
   if (building.activator) building.activator->Update();

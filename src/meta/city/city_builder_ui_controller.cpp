@@ -24,11 +24,11 @@
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/tweens/dynamic_tween_constructor.h"
+#include "ui/framework/ui_names.h"
 
 namespace zavudu {
 namespace {
 
-constexpr char kHeaderElement[] = "CITY_BUILDER_HEADER";
 constexpr char kStatus[] = "%status%";
 constexpr float kDigitsSeconds = 1;
 
@@ -70,8 +70,11 @@ void CityBuilderUiController::InitHeader() {
   engine::SceneObject* header = Make("CityBuilderHeader");
   hierarchy_ = header ? header->GetComponentInChildren<CityBuilderHeaderHierarchy>() : nullptr;
   if (!hierarchy_) return;
-  if (hierarchy_->TitleBar) uiManager_->RegisterElement(kHeaderElement, *hierarchy_->TitleBar);
-  if (hierarchy_->Title && model_->currentCity) hierarchy_->Title->SetText(model_->currentCity->Title());
+  if (hierarchy_->TitleBar)
+    uiManager_->RegisterElement(ZavuduCityBuilderUiElement::CityBuilderHeader,
+                                *hierarchy_->TitleBar);
+  if (hierarchy_->Title && model_->currentCity)
+    hierarchy_->Title->SetText(model_->currentCity->Title());
 }
 
 void CityBuilderUiController::InitOffer() {
@@ -87,8 +90,9 @@ void CityBuilderUiController::InitAlbum() {
   if (auto* control = button ? button->GetComponentInChildren<engine::Button>() : nullptr) {
     cityAlbumButton_ = button;
     AddDisposable(GetSharedObject<ActionsBusController>()->Register(
-        UiElement::CommonButton, *control, {this, &CityBuilderUiController::AlbumButtonClickHandler}));
-    uiManager_->RegisterElement(kHeaderElement, *button);
+        UiElement::CommonButton, *control,
+        {this, &CityBuilderUiController::AlbumButtonClickHandler}));
+    uiManager_->RegisterElement(ZavuduCityBuilderUiElement::CityBuilderHeader, *button);
   }
   engine::SceneObject* album = MakeCanvas("CityAlbum");
   auto* view = album ? album->GetComponentInChildren<UICityAlbumHierarchy>() : nullptr;
@@ -104,12 +108,13 @@ void CityBuilderUiController::UpdateHint() {
 }
 
 std::string CityBuilderUiController::GetHintText() {
+  // Taken whatever the hint says, so that the first rise counts from the city's own income.
+  currentIncome_ = incomeController_->GetIncomeSpeedPerHour();
   if (model_->zeroLevel) return Localisation::Get("UI_CityBuilderShootHint");
   if (model_->state.Value() == CityState::Completed) {
     return Localisation::Get(model_->hasNextCity ? "UI_CityBuilderCompleteTitle"
                                                  : "UI_CityBuilderLastCityCompleteTitle");
   }
-  currentIncome_ = incomeController_->GetIncomeSpeedPerHour();
   return ReplaceAll(code_, kStatus, std::to_string(currentIncome_));
 }
 
@@ -162,15 +167,16 @@ void CityBuilderUiController::AnimateDigits() {
   sequence
       .Append(engine::tween::Float(*this, 0, 1, kDigitsSeconds, [this](float p) { UpdateText(p); })
                   .SetEase(engine::Ease::OutQuad))
-      .Append(engine::tween::Float(*this, 1, 0, kDigitsSeconds, [this](float p) { UpdateText(p); })
-                  .SetEase(engine::Ease::InQuad));
+      .Append(engine::tween::Float(*this, 1, 0, kDigitsSeconds, [this](float p) {
+                UpdateText(p);
+              }).SetEase(engine::Ease::InQuad));
 }
 
 void CityBuilderUiController::UpdateText(float p) {
   if (!hierarchy_ || !hierarchy_->HintAnim1) return;
   p = std::clamp(p, 0.0f, 1.0f);
-  const float shown = static_cast<float>(currentIncome_) +
-                      p * static_cast<float>(newIncome_ - currentIncome_);
+  const float shown =
+      static_cast<float>(currentIncome_) + p * static_cast<float>(newIncome_ - currentIncome_);
   viewIncome_ = std::max(viewIncome_, engine::RoundToInt(shown));
   const float fontSize = size_ + p * (1.5f * size_ - size_);
   const auto fade = static_cast<uint8_t>(engine::RoundToInt(255 * (1 - p)));

@@ -28,8 +28,7 @@ void BuildGameState::Start() {
       if (camera) camera->ClearFx();
       if (ui) ui->PlayBuildEndHandler();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "assets/files/file_holder.h"
-#include "assets/graphics/render_hierarchy_utils.h"
 #include "assets/files/files_manager.h"
+#include "assets/graphics/render_hierarchy_utils.h"
 #include "assets/tables/graphics_tables.h"
 #include "content/localisation/localisation.h"
 #include "content/store/content.h"
@@ -49,7 +49,8 @@ void CityIncomeViewController::Initialize() {
   model_ = GetSharedObject<CityBuilderModel>();
   incomeController_ = GetSharedObject<CityIncomeController>();
   LoadStack();
-  AddDisposable(context->events.Subscribe<EngineUpdateEvent>(this, &CityIncomeViewController::Update));
+  AddDisposable(
+      context->events.Subscribe<EngineUpdateEvent>(this, &CityIncomeViewController::Update));
   AddDisposable(
       context->events.Subscribe<RequestMobDamageEvent>(this, &CityIncomeViewController::HandleHit));
   if (!settings_) return;
@@ -69,7 +70,8 @@ void CityIncomeViewController::OnDispose() {
 }
 
 void CityIncomeViewController::LoadStack() {
-  if ((view_ = engine::FindComponent<GridStackView>(engine::Inactive::Include))) return BuildStack();
+  if ((view_ = engine::FindComponent<GridStackView>(engine::Inactive::Include)))
+    return BuildStack();
   const RowRef<ItemModelEntry> model = settings_ ? settings_->MoneyModel.Entry() : nullptr;
   const std::optional<std::string> path = model ? model->TryGetFullBundlePath() : std::nullopt;
   if (!path) return;
@@ -80,7 +82,8 @@ void CityIncomeViewController::LoadStack() {
 
 void CityIncomeViewController::Instantiate(const std::shared_ptr<FileHolder>& file) {
   engine::SceneObject* holder = engine::FindObject(kStackObject);
-  engine::SceneObject* made = holder && file ? RenderHierarchyUtils::TryInstantiate(*file) : nullptr;
+  engine::SceneObject* made =
+      holder && file ? RenderHierarchyUtils::TryInstantiate(*file) : nullptr;
   if (!made) return;
   made->SetParent(holder, engine::Keep::Local);
   GridStackView& stack = holder->AddComponent<GridStackView>();
@@ -110,7 +113,7 @@ void CityIncomeViewController::Update() {
     activator->SetMessage(full);
     if (full) activator->SetMessageText(Localisation::Get("UI_CityBuilderMoneyFull"));
     const bool shown = model_->currentCity && collectable > model_->currentCity->CollectMinimum;
-    activator->SetState(full     ? ActivatorState::Attracting
+    activator->SetState(full    ? ActivatorState::Attracting
                         : shown ? ActivatorState::Active
                                 : ActivatorState::Hidden,
                         true);
@@ -165,10 +168,12 @@ bool CityIncomeViewController::TryCollect() {
 void CityIncomeViewController::PlayPayOut() {
   animData_ = {.viewProgress = viewProgress_, .income = visualIncome_, .t = 1};
   const int32_t cap = incomeController_->GetCurrentCap();
-  animData_.sliderProgress = cap > 0 ? static_cast<float>(visualIncome_) / static_cast<float>(cap) : 0;
+  animData_.sliderProgress =
+      cap > 0 ? static_cast<float>(visualIncome_) / static_cast<float>(cap) : 0;
   if (payOut_) engine::tween::Kill(payOut_);
-  payOut_ = &engine::tween::Float(*this, 1, 0, kPayOutSeconds, [this](float t) { ShowPayOut(t); })
-                 .OnComplete({this, &CityIncomeViewController::EndPayOut});
+  payOut_ = &engine::tween::Float(*this, 1, 0, kPayOutSeconds, [this](float t) {
+               ShowPayOut(t);
+             }).OnComplete({this, &CityIncomeViewController::EndPayOut});
 }
 
 void CityIncomeViewController::ShowPayOut(float t) {
@@ -195,7 +200,8 @@ void CityIncomeViewController::FlyIcons(int32_t iconsCount) {
     start = {screen.x, screen.y};
   }
   FlyingIconsGlobalEvent::moneyType = settings_->IncomeType.Id();
-  FlyingIconsGlobalEvent::args = {.count = visualIncome_, .iconsCount = iconsCount, .startPosition = start};
+  FlyingIconsGlobalEvent::args = {
+      .count = visualIncome_, .iconsCount = iconsCount, .startPosition = start};
   context->events.Invoke<FlyingIconsGlobalEvent>();
 }
 

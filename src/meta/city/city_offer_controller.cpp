@@ -21,6 +21,7 @@
 #include "tables/economy/shop_item_tables.h"
 #include "tables/economy/shop_tables.h"
 #include "tables/levels/city_tables.h"
+#include "ui/framework/ui_names.h"
 
 namespace zavudu {
 
@@ -33,7 +34,7 @@ void UICityBuilderOfferHierarchy::Fields(engine::FieldList& fields) {
 
 UICityBuilderOfferController::UICityBuilderOfferController(UICityBuilderOfferHierarchy& view,
                                                            Context& context)
-    : UIElementControllerOf(view, "CITY_BUILDER_OFFER") {
+    : UIElementControllerOf(view, ZavuduUiUiElement::CityBuilderOffer) {
   SetContext(context);
   manager_ = context.GetSharedObject<ISharedModelManager>();
   offersManager_ = context.TryGetSharedObject<ZavuduOffersManager>();

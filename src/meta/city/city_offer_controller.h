@@ -33,7 +33,6 @@ class UICityBuilderOfferController final
  public:
   UICityBuilderOfferController(UICityBuilderOfferHierarchy& view, Context& context);
 
-  std::string ElementId() const override { return "CITY_BUILDER_OFFER"; }
   int32_t MoneyCount() const;
   std::string SeenValueKey() const;
   void TryShowOffer();

@@ -36,7 +36,8 @@ void ZavuduCityBuilderContentStatistics::SendBuild(int32_t constructionLevel, in
 
 void ZavuduCityBuilderContentStatistics::SendCity(int32_t citiesComplete, std::string status,
                                                   std::string city) const {
-  SendCity({.citiesComplete = citiesComplete, .city = std::move(city), .status = std::move(status)});
+  SendCity(
+      {.citiesComplete = citiesComplete, .city = std::move(city), .status = std::move(status)});
 }
 
 void CityBuilderStatistics::SendCity(int32_t citiesComplete, std::string status) const {

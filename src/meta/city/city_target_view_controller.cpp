@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "animation/effects/fx_manager.h"
+#include "animation/effects/surface_object.h"
 #include "assets/sprites/icons_manager.h"
 #include "core/context/context.h"
 #include "engine/assets/asset_source.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/ui_tweens.h"
 #include "gameplay/mobs/mob_controller.h"
-#include "animation/effects/surface_object.h"
 #include "gameplay/stats/stat_model.h"
 #include "meta/city/city_settings.h"
 #include "meta/city/target_hierarchy.h"
@@ -44,7 +44,8 @@ CityTargetViewController::CityTargetViewController(Context& context, MobControll
   if (mobInstance) hierarchy = mobInstance->GetComponentInChildren<TargetHierarchy>();
   if (hierarchy && hierarchy->targetGrey) {
     for (engine::Collider* collider :
-         hierarchy->targetGrey->GetComponentsInChildren<engine::Collider>(engine::Inactive::Include)) {
+         hierarchy->targetGrey->GetComponentsInChildren<engine::Collider>(
+             engine::Inactive::Include)) {
       collider->Object().GetOrAddComponent<SurfaceObject>().surface = SurfaceTypeEnum::None;
     }
   }
@@ -91,23 +92,19 @@ bool CityTargetViewController::SetState(ActivatorState state, bool lazy) {
   const ActivatorState previous = currentState;
   currentState = state;
   ToggleFx(false);
-  if (mob_) mob_->Interactable = state == ActivatorState::Active || state == ActivatorState::Attracting;
+  if (mob_)
+    mob_->Interactable = state == ActivatorState::Active || state == ActivatorState::Attracting;
   switch (state) {
     case ActivatorState::Hidden:
       if (mob_) mob_->Stop();
       break;
-    case ActivatorState::Active:
-      Toggle(true);
-      break;
-    case ActivatorState::Inactive:
-      Toggle(false);
-      break;
+    case ActivatorState::Active: Toggle(true); break;
+    case ActivatorState::Inactive: Toggle(false); break;
     case ActivatorState::Attracting:
       Toggle(true);
       ToggleFx(true);
       break;
-    case ActivatorState::Undefined:
-      break;
+    case ActivatorState::Undefined: break;
   }
   if (mobInstance && visible != mobInstance->ActiveSelf()) {
     if (previous != ActivatorState::Undefined && settings_ && hierarchy && hierarchy->target) {

@@ -1,8 +1,9 @@
 #include "meta/city/city_train_view_controller.h"
 
+#include "animation/effects/fx_manager.h"
 #include "assets/files/file_holder.h"
-#include "assets/graphics/render_hierarchy_utils.h"
 #include "assets/files/files_manager.h"
+#include "assets/graphics/render_hierarchy_utils.h"
 #include "assets/tables/graphics_tables.h"
 #include "core/context/context.h"
 #include "engine/animator/animator.h"
@@ -23,7 +24,6 @@
 #include "model/commands/shared_commands_manager.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/levels/city_tables.h"
-#include "animation/effects/fx_manager.h"
 
 namespace zavudu {
 namespace {
@@ -82,12 +82,14 @@ void CityTrainViewController::OnTrainLoaded(const std::shared_ptr<FileHolder>& f
   train_->SetLocalPosition(engine::Vec3(0));
   train_->SetLocalRotation(engine::Quat(1, 0, 0, 0));
   train_->SetActive(false);
-  engine::Animator* animator = train_->GetComponentInChildren<engine::Animator>(engine::Inactive::Include);
+  engine::Animator* animator =
+      train_->GetComponentInChildren<engine::Animator>(engine::Inactive::Include);
   engine::SceneObject& carrier = animator ? animator->Object() : *train_;
   tree_ = &carrier.AddComponent<engine::BehaviourTree>();
   tree_->SetTree(engine::Resources().Find<engine::BehaviourTreeAsset>(kTrainTree));
   UpdateState();
-  AddDisposable(model_->state.ChangedEvent().Subscribe(this, &CityTrainViewController::UpdateState));
+  AddDisposable(
+      model_->state.ChangedEvent().Subscribe(this, &CityTrainViewController::UpdateState));
 }
 
 void CityTrainViewController::UpdateState() {

@@ -11,7 +11,9 @@ class LockObjective final : public Tracked, public ILevelObjective {
   bool Boss() const override { return false; }
   bool ObjectiveDone() const override { return objectiveDone_; }
   const Action& ObjectiveDoneChanged() const override { return objectiveDoneChanged_; }
-  void SetObjectiveDoneChanged(Action handler) override { objectiveDoneChanged_ = std::move(handler); }
+  void SetObjectiveDoneChanged(Action handler) override {
+    objectiveDoneChanged_ = std::move(handler);
+  }
   int32_t GroupType() const override { return 0; }
   int32_t Sort() const override { return 0; }
   MobSide Side() const override { return static_cast<MobSide>(0); }

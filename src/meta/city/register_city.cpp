@@ -8,6 +8,7 @@
 #include "meta/city/city_builder_controller.h"
 #include "meta/city/city_builder_levels_provider.h"
 #include "meta/city/city_builder_tab_ui_controller.h"
+#include "meta/city/city_builder_ui_aim_controller.h"
 #include "meta/city/city_builder_ui_controller.h"
 #include "meta/city/city_game_states.h"
 #include "meta/city/city_income_controller.h"
@@ -15,6 +16,7 @@
 #include "meta/city/grid_stack_view.h"
 #include "meta/city/target_hierarchy.h"
 #include "meta/city/ui_city_album_hierarchy.h"
+#include "meta/city/ui_money_valid_widget.h"
 
 namespace zavudu {
 
@@ -30,6 +32,8 @@ void RegisterCity(TypeRegistry& registry) {
                  {"index"});
   AddDebugMethod(registry, "CityBuilderController.CityReinvest",
                  &CityBuilderController::CityReinvest, {"value"});
+  AddDebugMethod(registry, "CityBuilderUiAimController.SelectBuildMoneyWidget",
+                 &CityBuilderUiAimController::SelectBuildMoneyWidget);
   AddDebugMethod(registry, "CityBuilderUiController.PlayIncomeHintDebug",
                  &CityBuilderUiController::PlayIncomeHintDebug, {"income"});
   AddDebugMethod(registry, "CityIncomeController.CollectIncome",
@@ -41,6 +45,7 @@ void RegisterCityComponents(engine::ComponentCatalog& catalog, engine::Behaviour
   catalog.Add<TargetHierarchy>();
   catalog.Add<UICityAlbumHierarchy>();
   catalog.Add<UICityBuilderOfferHierarchy>();
+  catalog.Add<UiMoneyValidWidget>();
   trees.AddVariableType<CityState>("CityState");
   trees.Add<CompareCityState, BuildGameState, OpenAlbumGameState, TryCollectIncomeGameState,
             InvokeTrainArrivedEvent>();

@@ -1,5 +1,7 @@
 #include "meta/city/ui_city_album_controller.h"
 
+#include <glm/geometric.hpp>
+
 #include "assets/sprites/icons_manager.h"
 #include "content/localisation/localisation.h"
 #include "content/store/content.h"
@@ -18,7 +20,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/text/format.h"
-#include <glm/geometric.hpp>
 #include "meta/city/city_builder_model.h"
 #include "meta/city/city_commands.h"
 #include "meta/city/city_settings.h"
@@ -103,8 +104,8 @@ void UICityAlbumController::UpdateCity() {
   const bool slider = selected_ == current && value != 1;
   const bool lastBuilt = current >= count - 1 && progress >= 1;
   const bool built = value == 1 || selected_ < current;
-  hierarchy->title->SetText(selected_ > current || !row ? Localisation::Get("UI_City_UnknownTown_Title")
-                                                        : row->Title());
+  hierarchy->title->SetText(
+      selected_ > current || !row ? Localisation::Get("UI_City_UnknownTown_Title") : row->Title());
   hierarchy->progressSlider->Object().SetActive(slider);
   hierarchy->question->SetActive(value != 1 && selected_ >= current && !lastBuilt);
   hierarchy->futureUpdateLabel->Object().SetActive(lastBuilt && selected_ > current);
@@ -114,7 +115,8 @@ void UICityAlbumController::UpdateCity() {
 
 void UICityAlbumController::SetPicture(const std::optional<int32_t>& city) {
   const int32_t sprite = city ? *city : settings_ ? settings_->FutureCityImage.Id() : 0;
-  if (sprite != 0) iconsManager_->AssignIcon(CachedContentLink<SpritesEntry>(sprite), *hierarchy->topCard);
+  if (sprite != 0)
+    iconsManager_->AssignIcon(CachedContentLink<SpritesEntry>(sprite), *hierarchy->topCard);
   selectedSprite_ = hierarchy->topCard->GetSprite();
 }
 
@@ -158,7 +160,8 @@ void UICityAlbumController::Previous() {
       .AppendCallback({this, [view] { view->animatedCard->Object().SetAsLastSibling(); }})
       .Append(engine::tween::AnchoredMove(Rect(card), Rect(*view->topCard).AnchoredPosition(),
                                           kTurnSeconds))
-      .AppendCallback({this, [view, fresh] {
+      .AppendCallback({this,
+                       [view, fresh] {
                          view->topCard->SetSprite(fresh);
                          view->animatedCard->Object().SetActive(false);
                        }})
@@ -209,16 +212,18 @@ void UICityAlbumController::PlayPhotoAppearance() {
   fader.Object().SetActive(true);
   closeButtonController_->SetInteractable(false);
   const Ref<UICityAlbumHierarchy> view = hierarchy;
-  const RowRef<CityEntry> row = selected_ >= 0 && selected_ < static_cast<int32_t>(sortedCities_.size())
-                                    ? sortedCities_[selected_]
-                                    : nullptr;
+  const RowRef<CityEntry> row =
+      selected_ >= 0 && selected_ < static_cast<int32_t>(sortedCities_.size())
+          ? sortedCities_[selected_]
+          : nullptr;
   engine::CanvasGroup& closeGroup =
       hierarchy->closeButton->Object().GetOrAddComponent<engine::CanvasGroup>();
   if (tween_) engine::tween::Kill(tween_);
   engine::Sequence& sequence = engine::tween::NewSequence(*this);
   sequence.AppendInterval(0.5f)
       .Append(engine::tween::Fade(fader, 1, 0.1f).From(0.0f))
-      .AppendCallback({this, [this, row] {
+      .AppendCallback({this,
+                       [this, row] {
                          if (row) SetPicture(row->CityImage.Id());
                        }})
       .AppendInterval(0.2f)

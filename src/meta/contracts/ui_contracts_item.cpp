@@ -170,6 +170,10 @@ void UIContractsItemController::ShowRequiredItem() {
   hierarchy_->itemMarkerFalse->SetActive(false);
   for (const auto& art : {hierarchy_->weaponArt, hierarchy_->skinArt, hierarchy_->maskArt})
     art->Object().SetActive(false);
+  // The label's group frames the item; a contract without one shows none of it.
+  engine::SceneObject* group =
+      hierarchy_->requiredLabel ? hierarchy_->requiredLabel->Object().Parent() : nullptr;
+  if (group) group->SetActive(item && item->ItemEntry);
   if (!item || !item->ItemEntry) return;
   hierarchy_->itemMarkerFalse->SetActive(!item->Bought());
   hierarchy_->itemMarkerTrue->SetActive(item->Bought());

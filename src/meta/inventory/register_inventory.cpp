@@ -4,6 +4,7 @@
 #include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/inventory_view_providers.h"
 #include "meta/inventory/ui_inventory_controller.h"
+#include "meta/items/inventory_settings.h"
 #include "meta/items/item_snapshot_controllers.h"
 #include "tables/ids/economy_ids.h"
 
@@ -33,11 +34,15 @@ void RegisterInventory(TypeRegistry& registry) {
   AddViewProvider<UIMachineGunsItemViewProvider>(registry, InventoryTabEnum::MachineGuns);
   AddViewProvider<UISkinsItemViewProvider>(registry, InventoryTabEnum::Skins);
   AddViewProvider<UIMasksItemViewProvider>(registry, InventoryTabEnum::Masks);
-  // By item type: rifle 1, pistols 2, machine gun 3, bow 6.
+  // By item type: rifle 1, pistols 2, machine gun 3, skins 4, masks 5, bow 6.
   AddSnapshotController<RifleSnapshotController>(registry, 1);
   AddSnapshotController<PistolsSnapshotController>(registry, 2);
   AddSnapshotController<MachineGunSnapshotController>(registry, 3);
+  AddSnapshotController<MobSkinSnapshotController>(registry, 4);
+  AddSnapshotController<MobMaskSnapshotController>(registry, 5);
   AddSnapshotController<BowsSnapshotController>(registry, 6);
+  registry.Add<SettingsItem, ZavuduInventorySettingsEntry>(
+      {.key = "ZavuduInventory.ZavuduInventorySettingsEntry"});
   registry.Add<IUIInitializer, UIInventoryController>();
 }
 

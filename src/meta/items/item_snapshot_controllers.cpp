@@ -1,18 +1,27 @@
 #include "meta/items/item_snapshot_controllers.h"
 
+#include "animation/views/mob_view_controller.h"
 #include "assets/files/file_holder.h"
 #include "assets/files/files_manager.h"
 #include "assets/graphics/render_hierarchy_utils.h"
 #include "assets/tables/graphics_tables.h"
+#include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/registry/assembly_scanner_utils.h"
 #include "core/scene/scene_object_utils.h"
+#include "engine/animator/animator.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_object.h"
+#include "meta/items/inventory_settings.h"
+#include "tables/battle/mob_tables.h"
 #include "tables/economy/item_tables.h"
 
 namespace zavudu {
 
 namespace {
+
+/// The slot of weapons, which the preview mob puts down.
+constexpr int32_t kWeaponSlot = 2;
 
 InventoryItemSnapshotArgs Framing(engine::Vec3 offset, engine::Vec3 rotation, float distance,
                                   float autoRotateZAngle) {
@@ -114,6 +123,41 @@ InventoryItemSnapshotArgs PistolsSnapshotController::GetBaseArgs() const {
 
 InventoryItemSnapshotArgs PistolsSnapshotController::GetArgsForContracts() const {
   return Framing({-0.2f, -0.04f, 4}, {-110, 90, 0}, 1.0f, 0);
+}
+
+InventoryItemSnapshotArgs MobSkinSnapshotController::GetBaseArgs() const {
+  return Framing({0, -1.2f, 4}, {0, 180, 0}, 1.2f, 0);
+}
+
+InventoryItemSnapshotArgs MobMaskSnapshotController::GetBaseArgs() const {
+  return Framing({0, -1.6f, 4}, {0, 180, 0}, 0.7f, 0);
+}
+
+void MobSnapshotController::PrepareModel(const ItemEntry& item, ModelCallback callback) {
+  const auto settings = context_->content->TryGetSettings<ZavuduInventorySettingsEntry>();
+  const int32_t mobId = settings ? settings->inventoryPreviewMobId : 2;
+  const RowRef<ZavuduMobsEntry> mob = context_->content->Get<ZavuduMobsEntry>(mobId);
+  if (!mob) return;
+  auto view = std::make_unique<MobViewController>(context_, RowRef<IMobEntry>(mob));
+  Ref<MobViewController> loading = *view;
+  MobLoadArgs args;
+  args.items = {context_->content->Get<ItemEntry>(item.Id)};
+  args.replaceItems = true;
+  args.callback = {this, [loading, callback] {
+                     if (!loading) return;
+                     // The preview shows what is worn, not what is held.
+                     loading->RemoveItem(kWeaponSlot, false);
+                     engine::SceneObject* root = loading->SceneObject();
+                     if (!root) return;
+                     if (auto agent = root->GetComponentInChildren<engine::NavMeshAgent>())
+                       agent->SetEnabled(false);
+                     if (auto animator = root->GetComponentInChildren<engine::Animator>())
+                       animator->SetEnabled(false);
+                     SceneObjectUtils::SetLayerRecursive(*root, kInventorySnapshotLayer);
+                     callback(*root);
+                   }};
+  view->Load(args);
+  AddDisposable(std::move(view));
 }
 
 void InventoryItemsGraphicsController::Initialize() {

@@ -65,6 +65,23 @@ class PistolsSnapshotController final : public WeaponSnapshotController {
   void PrepareModel(const ItemEntry& item, ModelCallback callback) override;
 };
 
+/// An outfit or a mask, worn by the preview mob of the inventory's settings without its weapon.
+/// Each view stays with the controller.
+class MobSnapshotController : public InventoryItemSnapshotController {
+ public:
+  void PrepareModel(const ItemEntry& item, ModelCallback callback) override;
+};
+
+class MobSkinSnapshotController final : public MobSnapshotController {
+ public:
+  InventoryItemSnapshotArgs GetBaseArgs() const override;
+};
+
+class MobMaskSnapshotController final : public MobSnapshotController {
+ public:
+  InventoryItemSnapshotArgs GetBaseArgs() const override;
+};
+
 /// The snapshot controller of each item type, made once.
 class InventoryItemsGraphicsController final : public SharedObjectWithDisposeFlagCheck {
  public:

@@ -8,6 +8,7 @@
 #include "meta/items/item_stat_views.h"
 #include "meta/menu/main_menu_tab_windows.h"
 #include "meta/menu/main_ui_model.h"
+#include "meta/menu/player_ui_state.h"
 #include "meta/menu/tab_providers.h"
 #include "meta/menu/ui_back_buttons.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
@@ -31,6 +32,8 @@ void RegisterMenu(TypeRegistry& registry) {
   AddProvider<ContractsButtonNotificationsProvider>(registry, Tab::Contracts);
   AddProvider<CityBuilderButtonNotificationsProvider>(registry, Tab::CityBuilder);
   registry.Add<ILevelContextObject, MainMenuTabWindows>();
+  registry.Add<ExecutorAddon, PlayerUiStatePermanentModelAddon>();
+  registry.Add<ILevelContextObject, PendingWindowOpener>();
   registry.Add<IUIInitializer, UIContractsController>();
 }
 

@@ -6,6 +6,7 @@
 #include "gameplay/states/level_events.h"
 #include "meta/menu/game_states_ui_bridge.h"
 #include "meta/menu/main_ui_model.h"
+#include "meta/menu/player_ui_state.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu {
@@ -53,6 +54,9 @@ void UIBackButtonAb2Controller::OnBackButton(Context& context) {
   const MainUiModel::Tab tab = mode && mode->tab ? *mode->tab : MainUiModel::Tab::Nothing;
   AskForCampaign(context);
   context.GetSharedObject<MainUiModel>()->currentTab.Set(tab);
+  const Ref<PlayerUiStatePermanentModel> state =
+      context.GetSharedObject<PlayerUiStatePermanentModel>();
+  if (mode && mode->windowId != 0 && state->priority == 0) state->pendingWindow = mode->windowId;
 }
 
 }  // namespace zavudu

@@ -44,7 +44,7 @@ void UIFlyingIconsController::SetActive(bool) { UIElementController::SetActive(t
 
 void UIFlyingIconsController::Send(const UIFlyingIconsArgs& args, const engine::UiImage* fallback) {
   const int32_t n = std::min(args.iconsCount > 0 ? args.iconsCount : args.count, MAX_ICONS);
-  const float flight = DURATION - DELAY * static_cast<float>(std::max(n - 1, 0));
+  const float flight = DURATION - DELAY * static_cast<float>(n - 1);
   engine::Sequence& sequence = engine::tween::NewSequence(*this);
   for (int32_t k = 0; pool_ && k < n; ++k) {
     UIFlyingIconHierarchy& icon = pool_->GetObject();

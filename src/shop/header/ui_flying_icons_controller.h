@@ -43,6 +43,7 @@ class UIFlyingIconsController final : public UIElementControllerOf<UIFlyingIcons
   ~UIFlyingIconsController() override;
 
   std::string ElementId() const override;
+  const UIFlyingIconsHierarchy& Hierarchy() const { return *hierarchy_; }
   bool TryInitializeHierarchy(engine::SceneObject& parent) override;
   void SetActive(bool state) override;
 

@@ -36,6 +36,8 @@ void UIHeaderResourcesController::OnInit() {
     GetSharedObject<PopupManager>()->Template = hierarchy_->PopupTemplate;
   UpdateWidgets(0);
   SetState(StartingState, HudLayer::ByGameMode);
+  // A window that opened before the first show still names its state.
+  HandleWindows();
 }
 
 void UIHeaderResourcesController::SubscribeEvents() {
@@ -94,7 +96,8 @@ Ref<ResourceWidgetController> UIHeaderResourcesController::TryGetWidget(int32_t 
       std::make_unique<UIHeaderResourceWidgetController>(*kept->second, *context, moneyId);
   const Ref<ResourceWidgetController> made = widget.get();
   widgets_.Set(moneyId, AddDisposable(std::move(widget)));
-  if (autoUpdate_) made->Update(0, 0);
+  // The view still shows what an earlier level left, and nothing of this one is in flight to it.
+  made->Update(0, 0);
   return made;
 }
 

@@ -43,8 +43,6 @@ void UIOfferButtonController::Init(ZavuduOfferModel& offer) {
     hierarchy_->title->Object().SetActive(title && !title->empty());
     if (title) hierarchy_->title->SetText(*title);
   }
-  if (item_ && manager_->GetNode<ShopItemSharedModel>(item_->Id))
-    ShopSharedHelper::TrySetOfferDiscount(*manager_, *timeManager_, *commandsManager_, *item_);
   SetActive(true);
   Tick();
 }
@@ -72,6 +70,9 @@ void UIOfferButtonController::Handle() {
 
 void UIOfferButtonController::Tick() {
   const auto record = item_ ? manager_->GetNode<ShopItemSharedModel>(item_->Id) : nullptr;
+  // The record of an offer's item may come after the offer itself; its discount starts with it.
+  if (offer_ && record && record->DiscountEndTimestamp() == 0)
+    ShopSharedHelper::TrySetOfferDiscount(*manager_, *timeManager_, *commandsManager_, *item_);
   const int32_t seconds =
       record ? std::max(0, record->DiscountEndTimestamp() - timeManager_->CurrentTimestamp()) : 0;
   const bool shown = record && seconds > 0;

@@ -13,7 +13,8 @@ class ITimeManager;
 class ZavuduOfferModel;
 
 /// One button of an offer, or of a shop item alone, with the countdown of the item's discount.
-/// The item's record is looked up at every tick, since a purchase replaces it.
+/// The item's record is looked up at every tick, since a purchase replaces it; an offer's discount
+/// starts once that record is there.
 class UIOfferButtonController final : public DisposableList {
  public:
   UIOfferButtonController(UIOfferButtonHierarchy& hierarchy, Context& context);

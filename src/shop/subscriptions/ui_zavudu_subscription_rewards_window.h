@@ -35,6 +35,7 @@ class UIZavuduSubscriptionRewardsWindow final
   ~UIZavuduSubscriptionRewardsWindow() override;
 
   std::string ElementId() const override;
+  const UIZavuduSubscriptionRewardsWindowHierarchy& Hierarchy() const { return *hierarchy_; }
 
  protected:
   std::unique_ptr<TweenPreset> GetAppearanceTween() override;

@@ -11,6 +11,7 @@
 #include "ui/battle/chapters/ui_chapter_start.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/chapters/ui_chapters_map_scroll.h"
+#include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_panel.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
@@ -21,8 +22,12 @@
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/battle/rewards/ui_level_rewards_controller.h"
+#include "ui/battle/waves/ui_level_start_widgets.h"
+#include "ui/battle/waves/ui_levels_progress.h"
+#include "ui/battle/waves/ui_levels_progress_views.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/battle/waves/ui_wave_start_widget.h"
+#include "ui/battle/weapons/ui_try_weapon.h"
 
 namespace zavudu {
 
@@ -34,6 +39,13 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIChapterStartController>();
   registry.Add<IUIInitializer, UIChaptersMapController>();
   registry.Add<IUIInitializer, UIHeroSelectionController>();
+  registry.Add<IUIInitializer, UILevelsProgressController>();
+  registry.Add<IUIInitializer, UITryWeaponController>();
+  registry.Add<IUIInitializer, UILevelStartWidgetsController>();
+  registry.Add<UILevelsProgressView, UICampaignLevelsProgressView>(
+      {.id = static_cast<int>(GameStateEnum::Campaign)});
+  registry.Add<UILevelsProgressView, UIContractsLevelsProgressView>(
+      {.id = static_cast<int>(GameStateEnum::Contract)});
   RegisterUiHud(registry);
 }
 
@@ -46,6 +58,9 @@ void RegisterUiBattleComponents(engine::ComponentCatalog& catalog) {
               UIStageCompleteAnimatorHierarchy, UIChapterStartHiearchy, UIAimHierarchy>();
   catalog
       .Add<UIChaptersMapHierarchy, UIChaptersMapScrollCellHierarchy, UIChaptersMapScrollCellView>();
+  catalog.Add<UIThreeChestsHierarchy, UIThreeChestsItemHierarchy, UITryWeaponHierarchy>();
+  catalog.Add<UILevelsProgressHierarchy, UILevelsProgressLevelMarkerHierarchy,
+              UILevelStartWidgetsHierarchy>();
   catalog.Add<UIHeroSelectionHierarchy, UIHeroPanelHierarchy, UIHeroSelectionStatHierarchy>();
   catalog.Add<UICrosshairHierarchy, UIBulletsHierarchy, UIBulletHierarchy>();
   RegisterUiHudComponents(catalog);

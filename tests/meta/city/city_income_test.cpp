@@ -1,6 +1,9 @@
+#include "core/context/context.h"
 #include "meta/city/building_model.h"
+#include "meta/city/city_builder_ui_aim_controller.h"
 #include "meta/city/city_commands.h"
 #include "meta/city/city_income_controller.h"
+#include "meta/city/city_income_view_controller.h"
 #include "model/schema/city_models.h"
 #include "support/rules/rules_test.h"
 #include "tables/levels/city_tables.h"
@@ -99,6 +102,27 @@ TEST_F(CityIncomeTest, CollectingPaysTheIncomeCurrencyOnce) {
   ASSERT_TRUE(Run(CollectCityIncomeCommand{}));
   EXPECT_EQ(Balance(kBucks), 34) << "a clock never started only starts";
   EXPECT_EQ(City().InteractMoment(), Now());
+}
+
+TEST_F(CityIncomeTest, WithoutABagOrAPileACollectPaysAndLeavesTheBagReady) {
+  const Ref<Context> level = permanent_->CreateChild("Level");
+  const Ref<CityIncomeViewController> bag = level->GetSharedObject<CityIncomeViewController>();
+  EXPECT_FALSE(bag->Activator()) << "the scene has no bag";
+  EXPECT_TRUE(bag->TryCollect());
+  EXPECT_EQ(Balance(kBucks), 100);
+  EXPECT_TRUE(bag->activatorInteractive) << "no pay-out runs to give the flag back";
+  EXPECT_FALSE(bag->TryCollect()) << "nothing left";
+  level->Dispose();
+}
+
+TEST_F(CityIncomeTest, WithoutAWidgetTheScopeShowsNothing) {
+  using State = CityBuilderUiAimController::WidgetState;
+  const Ref<Context> level = permanent_->CreateChild("Level");
+  const Ref<CityBuilderUiAimController> aim = level->GetSharedObject<CityBuilderUiAimController>();
+  aim->SelectBuildMoneyWidget();
+  aim->ApplyState(State::BuildEnough);
+  EXPECT_EQ(aim->State(), State::BuildEnough) << "the state is kept, with nothing to draw it on";
+  level->Dispose();
 }
 
 TEST_F(CityIncomeTest, InvestingBanksAtTheOldRateAndSpendsOneUnit) {

@@ -1,8 +1,15 @@
 // The city through the real game: start-up, consent, the campaign's first level, then the city tab.
 // Hits are raised as the player's shots raise them.
 
+#include <cstdlib>
+
+#include "content/store/content.h"
 #include "core/context/context.h"
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/levels/campaign_levels_provider.h"
@@ -15,12 +22,14 @@
 #include "meta/city/building_controller.h"
 #include "meta/city/city_builder_controller.h"
 #include "meta/city/city_builder_model.h"
+#include "meta/city/city_builder_ui_aim_controller.h"
 #include "meta/city/city_builder_ui_controller.h"
 #include "meta/city/city_income_view_controller.h"
 #include "meta/city/city_target_view_controller.h"
 #include "meta/city/city_train_view_controller.h"
 #include "meta/city/ui_city_album_controller.h"
 #include "meta/city/ui_city_album_hierarchy.h"
+#include "meta/city/ui_money_valid_widget.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_commands.h"
@@ -41,6 +50,16 @@ constexpr int32_t kBricks = 4;
 
 class CityLevelTest : public GameTest {
  protected:
+  CityLevelTest() { display_.SetDrawing(false); }
+
+  /// With ZAVUDU_SHOTS naming a folder, draws the screen there as NAME.png.
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("ZAVUDU_SHOTS");
+    if (!folder) return;
+    engine::WriteFileAtomically(std::string(folder) + "/city-" + name + ".png",
+                                display_.Capture().ToPng());
+  }
+
   /// Plays up to the first campaign level, with `bricks` bricks, then picks the city tab.
   void EnterCity(int32_t bricks) {
     StartGame();
@@ -53,6 +72,8 @@ class CityLevelTest : public GameTest {
         StepUntil([this] { return City() && !City()->Buildings().empty() && Playing(); }, 3600));
     Step(30);
   }
+
+  engine::OffscreenDisplay display_{{540, 960}};
 
   Ref<CityBuilderController> City() { return Root().TryFindServiceDebug<CityBuilderController>(); }
   ISharedCommandsManager& Commands() {
@@ -99,7 +120,12 @@ TEST_F(CityLevelTest, TheThirdHitCompletesALevelAndShowsTheNextPrice) {
   EXPECT_EQ(Bricks(), 20) << "the first entry's reward";
   BuildingController& bakery = Building(0);
   EXPECT_EQ(bakery.model.activatorState, ActivatorState::Hidden) << "the bag comes first";
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  EXPECT_EQ(ui->Header()->HintFixed->GetText(), "Shoot the signs to build")
+      << "nothing is built, though the bag is full";
+  Shot("first-entry");
   CollectBag();
+  Shot("bag-collected");
   EXPECT_EQ(bakery.model.activatorState, ActivatorState::Attracting);
   EXPECT_EQ(bakery.activator->view->Text(), "0/3");
   EXPECT_EQ(Building(1).model.activatorState, ActivatorState::Hidden)
@@ -117,6 +143,8 @@ TEST_F(CityLevelTest, TheThirdHitCompletesALevelAndShowsTheNextPrice) {
   EXPECT_EQ(bakery.model.GetLevel(), 1);
   EXPECT_EQ(bakery.config()->level, 1) << "the scene shows the new level";
   EXPECT_EQ(bakery.activator->view->Text(), "0/5");
+  EXPECT_EQ(ui->Header()->HintFixed->GetText(), "15/h") << "10 of the city and 5 of the bakery";
+  Shot("level-up");
   EXPECT_EQ(Bricks(), 17);
   EXPECT_EQ(Model().GetNode<CityProgressSharedModel>("0")->Invest(), 3);
 }
@@ -141,6 +169,7 @@ TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
   ASSERT_TRUE(StepUntil(
       [&] { return train->TargetView()->currentState == ActivatorState::Attracting; }, 900))
       << "the train comes in and its target asks for a shot";
+  Shot("train");
   Shoot(*train->Target());
   const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
   ASSERT_TRUE(StepUntil([&] { return ui->Album() && ui->Album()->IsActive(); }, 900));
@@ -151,6 +180,7 @@ TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
   const Ref<UICityAlbumHierarchy> album = ui->Album()->View();
   ASSERT_TRUE(StepUntil([&] { return album->closeButton->Interactable(); }, 600));
   Step(30);
+  Shot("album");
   engine::testing::Tap(*album->closeButton);
   ASSERT_TRUE(StepUntil(
       [&] {
@@ -160,7 +190,107 @@ TEST_F(CityLevelTest, AFinishedCityBringsTheTrainTheNextCityAndTheAlbum) {
       },
       900));
   EXPECT_EQ(Root().TryFindServiceDebug<CityBuilderModel>()->currentCity->Title(), "Dune Town");
+  Step(30);
+  Shot("next-city");
   EXPECT_FALSE(Model().GetNodes<CityProgressSharedModel>().size()) << "nothing built there yet";
+}
+
+TEST_F(CityLevelTest, InTheLastCityTheTrainNeverComes) {
+  EnterCity(1);
+  City()->GotoCity(1);
+  ASSERT_TRUE(PlayUntil([this] {
+    const auto model = Root().TryFindServiceDebug<CityBuilderModel>();
+    return model && model->currentIndex == 1 && City() && !City()->Buildings().empty() && Playing();
+  }));
+  const Ref<CityBuilderModel> model = Root().TryFindServiceDebug<CityBuilderModel>();
+  EXPECT_FALSE(model->hasNextCity);
+  City()->CityReinvest(52);
+  EXPECT_EQ(model->state.Value(), CityState::Completed);
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  EXPECT_EQ(ui->Header()->HintFixed->GetText(), "All towns complete!");
+  StepSeconds(6);
+  const Ref<CityTrainViewController> train = Root().TryFindServiceDebug<CityTrainViewController>();
+  EXPECT_EQ(train->TargetView()->currentState, ActivatorState::Hidden);
+}
+
+TEST_F(CityLevelTest, TheScopeWidgetTellsWhatAShotWouldDo) {
+  EnterCity(1);
+  using State = CityBuilderUiAimController::WidgetState;
+  const Ref<CityBuilderUiAimController> aim =
+      Root().TryFindServiceDebug<CityBuilderUiAimController>();
+  const auto widget = engine::FindComponent<UiMoneyValidWidget>(engine::Inactive::Include);
+  ASSERT_TRUE(aim && widget);
+  const RowRef<ZavuduBuildingSettingsEntry> settings =
+      Permanent()->FindContent()->GetSettings<ZavuduBuildingSettingsEntry>();
+  const int32_t building = Root().TryFindServiceDebug<CityBuilderModel>()->buildingTargetId;
+  EXPECT_EQ(aim->GetState(settings->TaxTarget.Id()), State::Collect) << "the bag is full";
+  EXPECT_EQ(aim->GetState(settings->TrainTarget.Id()), State::Leave);
+  EXPECT_EQ(aim->GetState(11), State::Idle) << "not a city target";
+
+  EXPECT_EQ(aim->GetState(building), State::BuildEnough);
+  aim->ApplyState(State::BuildEnough);
+  EXPECT_TRUE(widget->Object().ActiveSelf());
+  EXPECT_TRUE(widget->check->ActiveSelf());
+  EXPECT_FALSE(widget->cross->ActiveSelf());
+  EXPECT_TRUE(widget->moneyIcon->Object().ActiveSelf());
+
+  Commands().Add(AddMoneyCommand{.Id = kBricks, .Value = -Bricks()});
+  EXPECT_EQ(aim->GetState(building), State::BuildInsufficient);
+  aim->ApplyState(State::BuildInsufficient);
+  EXPECT_TRUE(widget->cross->ActiveSelf());
+  EXPECT_FALSE(widget->check->ActiveSelf());
+
+  aim->ApplyState(State::Leave);
+  EXPECT_EQ(widget->label->GetText(), "Every building is up.");
+  EXPECT_FALSE(widget->moneyIcon->Object().ActiveSelf());
+  aim->ApplyState(State::Idle);
+  EXPECT_FALSE(widget->Object().ActiveSelf());
+}
+
+TEST_F(CityLevelTest, TheIncomeRiseClimbsToTheNewRateAndStaysThere) {
+  EnterCity(1);
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  CityBuilderHeaderHierarchy& header = *ui->Header();
+  ui->PlayIncomeHintDebug(15);
+  EXPECT_EQ(header.HintAnim2->GetText(), "+5")
+      << "the first rise counts from the city's own 10 an hour, though nothing is built";
+  StepSeconds(3);
+  City()->CityReinvest(3);
+  ASSERT_EQ(header.HintFixed->GetText(), "15/h") << "the bakery's first level";
+  ui->PlayIncomeHintDebug(23);
+  EXPECT_EQ(header.HintAnim2->GetText(), "+8");
+  StepSeconds(1.4);
+  EXPECT_NE(header.HintAnim1->GetText().find(">23</color>"), std::string::npos)
+      << "the number has climbed: " << header.HintAnim1->GetText();
+  EXPECT_NE(header.HintAnim1->GetText().find("<color=#0"), std::string::npos) << "and is green";
+  StepSeconds(1.2);
+  EXPECT_NE(header.HintAnim1->GetText().find("<color=#FFFFFFFF>23</color>"), std::string::npos)
+      << "it stays while the colour returns: " << header.HintAnim1->GetText();
+}
+
+TEST_F(CityLevelTest, TheAlbumPagesOnToFutureCardsUpToTheTenth) {
+  EnterCity(1);
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  ui->AlbumButtonClickHandler();
+  Step(30);
+  const Ref<UICityAlbumHierarchy> album = ui->Album()->View();
+  EXPECT_EQ(album->title->GetText(), "Meadow Hamlet");
+  EXPECT_FALSE(album->leftButton->Object().ActiveSelf()) << "the first card";
+  EXPECT_TRUE(album->progressSlider->Object().ActiveSelf()) << "the city being built";
+  Shot("album-current");
+  for (int card = 2; card <= UICityAlbumController::maxCitiesCount; ++card) {
+    engine::testing::Tap(*album->rightButton);
+    Step(30);
+    ASSERT_EQ(album->cityNumber->GetText(), std::to_string(card));
+  }
+  EXPECT_EQ(album->title->GetText(), "Unknown town");
+  EXPECT_TRUE(album->question->ActiveSelf());
+  EXPECT_FALSE(album->progressSlider->Object().ActiveSelf());
+  EXPECT_FALSE(album->rightButton->Object().ActiveSelf()) << "no card after the tenth";
+  Shot("album-future");
+  engine::testing::Tap(*album->closeButton);
+  Step(30);
+  EXPECT_FALSE(ui->Album()->IsActive());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "gameplay/states/register_states.h"
 #include "meta/menu/game_states_ui_bridge.h"
 #include "meta/menu/main_ui_model.h"
+#include "meta/menu/player_ui_state.h"
 #include "meta/menu/ui_back_buttons.h"
 #include "support/rules/rules_test.h"
 
@@ -59,6 +60,24 @@ TEST_F(BackButtonsTest, TheAbStepAlwaysAsksForTheCampaignAndShowsTheTabOfTheMode
   const auto bridge = test->GetSharedObject<GameStatesUiBridge>();
   EXPECT_EQ(bridge->Find(GameStateEnum::CityBuilder)->tab, Tab::CityBuilder);
   EXPECT_EQ(bridge->Find(GameStateEnum::Contract)->tab, Tab::Contracts);
+}
+
+TEST_F(BackButtonsTest, TheAbStepLeavesTheModesWindowToOpenAfterTheLoadUnlessAPriorityHoldsIt) {
+  const Ref<Context> test = Level<TestLevelsProvider>(Tab::Shop);
+  auto& bridge = *test->GetSharedObject<GameStatesUiBridge>();
+  const Ref<PlayerUiStatePermanentModel> state =
+      permanent_->GetSharedObject<PlayerUiStatePermanentModel>();
+  bridge.map[GameStateEnum::Test] = {.windowId = 7, .state = GameStateEnum::Test};
+  UIBackButtonAb2Controller::OnBackButton(*test);
+  EXPECT_EQ(state->pendingWindow, 7);
+  // A second step before the load overwrites it with the newer window.
+  bridge.map[GameStateEnum::Test].windowId = 9;
+  UIBackButtonAb2Controller::OnBackButton(*test);
+  EXPECT_EQ(state->pendingWindow, 9);
+  state->priority = 1;
+  bridge.map[GameStateEnum::Test].windowId = 4;
+  UIBackButtonAb2Controller::OnBackButton(*test);
+  EXPECT_EQ(state->pendingWindow, 9);
 }
 
 }  // namespace

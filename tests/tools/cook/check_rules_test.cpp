@@ -61,6 +61,17 @@ TEST_F(CheckRulesTest, ALevelSceneNamesWhatItLacksOrPutsTooFar) {
   EXPECT_THAT(faults, Not(fault("no Environment")));
 }
 
+TEST_F(CheckRulesTest, EachStandOfARunToPointLevelHasItsOwnViews) {
+  Author(
+      {{"bundles/bioms/yard/yard.scene.json",
+        Level(R"(, {"name": "Near", "components": {"CoverConfig": {"order": 1, "anchors": "Views"}},
+                       "children": [{"name": "Views", "components": {"CameraViewAnchors": {
+                         "Forward": "F", "Left": "F", "Right": "F", "Top": "F", "Bottom": "F"}},
+                         "children": [{"name": "F", "children": [{}]}]}]},
+                      {"name": "Far", "components": {"CoverConfig": {"order": 2}}})")}});
+  EXPECT_THAT(Faults(), ElementsAre(HasSubstr("the stand \"yard/Far\" has no view anchors")));
+}
+
 TEST_F(CheckRulesTest, AScenePlacesOnlyMobsThatTheTableHas) {
   Author({{"tables/mobs.json", R"({"zavudu_mobs": [{"id": 5, "title": null}]})"},
           {"bundles/bioms/yard/yard.scene.json",
@@ -82,7 +93,8 @@ TEST_F(CheckRulesTest, RowsThatWouldReadWrongAreNamed) {
     "collision_fx_settings": [{"default_surface": 3}], "surface_type": [{"id": 3}],
     "zavudu_audio_settings": [{"id": 1}],
     "bonus_element_type": [{"tech_title": "item", "group_on_receive": 1}, {"tech_title": "coins", "group_on_receive": 1}],
-    "game_stats": [{"id": 17, "default_value": 0, "title": null}, {"id": 18, "title": null}]
+    "game_stats": [{"id": 17, "default_value": 0, "title": null}, {"id": 18, "title": null}],
+    "player_energy_settings": [{"id": 1, "energy_max": 5}]
   })"}});
   EXPECT_THAT(
       Faults(),
@@ -90,7 +102,8 @@ TEST_F(CheckRulesTest, RowsThatWouldReadWrongAreNamed) {
                   HasSubstr("tables/rows.json:3: \"collision_fx_settings\" is read as its row 1"),
                   HasSubstr("tables/rows.json:5: the bonus element type \"item\" must have "
                             "group_on_receive 0"),
-                  HasSubstr("tables/rows.json:6: the size stat 18 must default to 1")));
+                  HasSubstr("tables/rows.json:6: the size stat 18 must default to 1"),
+                  HasSubstr("tables/rows.json:7: \"energy_restore_speed\" must be above 0")));
 }
 
 TEST_F(CheckRulesTest, WalkersRunByRootMotionAndHeadShotsNeedTheHeadsOwnCollider) {
@@ -157,6 +170,17 @@ TEST_F(CheckRulesTest, EachShelfSellsOneItemAndEachWeaponTabHasADefault) {
               ElementsAre(HasSubstr("shelves.json:9: its bonus must yield exactly one item"),
                           HasSubstr("shelves.json:10: its bonus must yield exactly one item"),
                           HasSubstr("shelves.json:11: its inventory tab 2 has no default item")));
+}
+
+TEST_F(CheckRulesTest, RowsThatTheCodePlaysByIdAreThere) {
+  Author({{"tables/audio.json", R"({
+    "sound_groups": [{"id": 1}, {"id": 4}, {"id": 5}, {"id": 7}, {"id": 8}, {"id": 10}, {"id": 14},
+                     {"id": 15}, {"id": 21}, {"id": 23}, {"id": 25}],
+    "music": [{"id": 1}, {"id": 3}]
+  })"}});
+  EXPECT_THAT(Faults(), ElementsAre(HasSubstr("audio.json:4: the game asks for \"music\" row 2"),
+                                    HasSubstr("audio.json:2: the game asks for \"sound_groups\" "
+                                              "row 24, which is missing")));
 }
 
 }  // namespace

@@ -7,15 +7,22 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "foundation/text/format.h"
+#include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/stats/stat_model.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/battle/mob_tables.h"
 #include "ui/battle/hud/live_avatars_manager.h"
 #include "ui/battle/hud/ui_enemy_compas.h"
+#include "ui/battle/hud/ui_enemy_list.h"
+#include "ui/battle/hud/ui_level_objective.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/system/exception_dialog_controller.h"
@@ -32,7 +39,9 @@ constexpr engine::ScreenSize kPhone{540, 960};
 
 class HudLevelDrawing : public GameTest {
  protected:
-  HudLevelDrawing() : display_(kPhone) { display_.SetDrawing(false); }
+  explicit HudLevelDrawing(engine::ScreenSize size = kPhone) : size_(size), display_(size) {
+    display_.SetDrawing(false);
+  }
 
   /// Started, consented, and playing the first level with its mobs loaded.
   void PlayFirstLevel() {
@@ -69,13 +78,38 @@ class HudLevelDrawing : public GameTest {
     const engine::Image picture = display_.Capture();
     if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
       engine::WriteFileAtomically(
-          Format("{0}/{1}-{2}x{3}.png", folder, name, kPhone.width, kPhone.height),
-          picture.ToPng());
+          Format("{0}/{1}-{2}x{3}.png", folder, name, size_.width, size_.height), picture.ToPng());
   }
 
+  engine::ScreenSize size_;
   engine::OffscreenDisplay display_;
   Ref<MobsManager> mobs_;
 };
+
+/// The same on a wider and a taller screen.
+class HudLevelSizes : public HudLevelDrawing,
+                      public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  HudLevelSizes() : HudLevelDrawing(GetParam()) {}
+};
+
+TEST_P(HudLevelSizes, TheHudKeepsToItsCornersOnOtherScreens) {
+  PlayFirstLevel();
+  for (const char* id : {ZavuduUiUiElement::Health, ZavuduUiUiElement::Bullets,
+                         ZavuduUiUiElement::EnemyCompas, ZavuduUiUiElement::EnemyList,
+                         ZavuduUiUiElement::LevelObjective, ZavuduUiUiElement::RestartLevelButton})
+    Show(id);
+  display_.SetDrawing(true);
+  Step();
+  Draw("hud_level_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudLevelSizes,
+                         ::testing::Values(engine::ScreenSize{900, 960},
+                                           engine::ScreenSize{540, 1200}),
+                         [](const auto& info) {
+                           return Format("{0}x{1}", info.param.width, info.param.height);
+                         });
 
 TEST_F(HudLevelDrawing, TheFirstLevelShowsItsHudAndAnEnemyPortraitIsRenderedLive) {
   PlayFirstLevel();
@@ -83,15 +117,18 @@ TEST_F(HudLevelDrawing, TheFirstLevelShowsItsHudAndAnEnemyPortraitIsRenderedLive
                          ZavuduUiUiElement::EnemyCompas, ZavuduUiUiElement::EnemyList,
                          ZavuduUiUiElement::LevelObjective, ZavuduUiUiElement::RestartLevelButton})
     Show(id);
-  mobs_->DetectPlayer();
+  Level().events.Invoke<PlayerDetectedByEnemies>();
   Step(30);
 
   const auto compas = Level().GetSharedObject<UIManager>()->TryGetElement<UIEnemyCompasController>(
       ZavuduUiUiElement::EnemyCompas);
   MobController& enemy = *mobs_->EnemyMobs().front();
-  // The portrait: a display-only copy of the enemy, filmed into a texture by the avatar camera.
-  engine::SceneObject& holder = engine::SceneObject::Create("PortraitProbe");
-  engine::RawImage& image = holder.AddComponent<engine::RawImage>();
+  // The portrait: a display-only copy of the enemy, filmed into a texture by the avatar camera,
+  // shown in the enemy list's panel.
+  const auto list = engine::FindComponent<UIEnemyPanelHierarchy>();
+  ASSERT_TRUE(list);
+  engine::RawImage& image = *list->avatarRaw;
+  image.Object().SetActive(true);
   const Ref<LiveAvatarsManager> avatars = Level().GetSharedObject<LiveAvatarsManager>();
   avatars->SetAvatarToImage(
       image, AvatarArgs{.mobId = enemy.Entry->Id, .seed = enemy.Hash(), .live = true});
@@ -105,10 +142,78 @@ TEST_F(HudLevelDrawing, TheFirstLevelShowsItsHudAndAnEnemyPortraitIsRenderedLive
   EXPECT_EQ(avatars->RenderCamera()->TargetTexture(), portrait.texture);
   EXPECT_TRUE(avatars->RenderCamera()->Enabled());
   EXPECT_EQ(portrait.MobTransform()->Layer(), avatars->RenderCamera()->Object().Layer());
+  // Turned away from the enemies, the compass points back at them.
+  Level().GetSharedObject<ShootingCameraController>()->Rotate(-900, 0);
+  Step(90);
+  display_.SetDrawing(true);
+  Step();
+  const Ref<UIEnemyCompasArrowHierarchy> arrow = compas->ArrowOf(enemy);
+  EXPECT_FLOAT_EQ(arrow->group->Alpha(), 0.4f);
   Draw("hud_level_1");
+  display_.SetDrawing(false);
   avatars->StopLive();
   EXPECT_FALSE(avatars->Find(enemy.Entry->Id, enemy.Hash()));
+}
+
+TEST_F(HudLevelDrawing, TheObjectivePanelShowsTheChapterAndCachedPortraitsAreShared) {
+  PlayFirstLevel();
+  Show(ZavuduUiUiElement::LevelObjective);
+  Step();
+  const auto objective = engine::FindComponent<UILevelObjectiveHierarchy>();
+  ASSERT_TRUE(objective);
+  EXPECT_EQ(objective->levelName->GetText(), "Village Gate");
+  // The first of the chapter's four levels: four dots, the first lit, none ticked.
+  std::vector<bool> shown, lit, ticked;
+  for (const auto& dot : objective->levels) {
+    shown.push_back(dot->Object().ActiveSelf());
+    lit.push_back(dot->active->Enabled());
+    ticked.push_back(dot->marker->ActiveSelf());
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, false, false}));
+  EXPECT_EQ(std::vector<bool>(lit.begin(), lit.begin() + 4),
+            (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(std::vector<bool>(ticked.begin(), ticked.begin() + 4), (std::vector<bool>(4, false)));
+
+  // One mob and texture per mob and seed, whatever the later request asks.
+  MobController& enemy = *mobs_->EnemyMobs().front();
+  engine::SceneObject& holder = engine::SceneObject::Create("PortraitProbe");
+  engine::RawImage& first =
+      engine::SceneObject::Create("A", &holder).AddComponent<engine::RawImage>();
+  engine::RawImage& again =
+      engine::SceneObject::Create("B", &holder).AddComponent<engine::RawImage>();
+  engine::RawImage& other =
+      engine::SceneObject::Create("C", &holder).AddComponent<engine::RawImage>();
+  const Ref<LiveAvatarsManager> avatars = Level().GetSharedObject<LiveAvatarsManager>();
+  const int32_t id = enemy.Entry->Id;
+  avatars->SetAvatarToImage(first, AvatarArgs{.mobId = id, .seed = 1});
+  avatars->SetAvatarToImage(again, AvatarArgs{.mobId = id, .seed = 1, .textureSize = {64, 64}});
+  avatars->SetAvatarToImage(other, AvatarArgs{.mobId = id, .seed = 2});
+  EXPECT_EQ(first.GetTexture(), again.GetTexture());
+  EXPECT_NE(first.GetTexture(), other.GetTexture());
+  ASSERT_TRUE(StepUntil([&] {
+    const AvatarArgs* shot = avatars->Find(id, 1);
+    return shot->MobTransform() && !shot->MobTransform()->ActiveSelf();
+  }));
+  // A one-shot portrait's mob waits, switched off, under the camera, which is off too.
+  EXPECT_FALSE(avatars->RenderCamera()->Object().ActiveSelf());
   holder.Destroy();
+}
+
+TEST_F(HudLevelDrawing, ADeadEnemysArrowFadesOnceAndLeavesTheCompass) {
+  PlayFirstLevel();
+  Show(ZavuduUiUiElement::EnemyCompas);
+  Level().events.Invoke<PlayerDetectedByEnemies>();
+  Step(5);
+  const auto compas = Level().GetSharedObject<UIManager>()->TryGetElement<UIEnemyCompasController>(
+      ZavuduUiUiElement::EnemyCompas);
+  MobController& enemy = *mobs_->EnemyMobs().front();
+  const Ref<UIEnemyCompasArrowHierarchy> arrow = compas->ArrowOf(enemy);
+  ASSERT_TRUE(arrow);
+  enemy.Health()->SetValue(0);
+  Step();
+  EXPECT_FALSE(compas->ArrowOf(enemy));
+  StepSeconds(0.6);
+  EXPECT_FALSE(arrow->Object().ActiveSelf());
 }
 
 }  // namespace

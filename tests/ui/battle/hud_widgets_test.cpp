@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/game_types.h"
 #include "engine/loop/time.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/templates/object_builder.h"
@@ -9,15 +10,26 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/damage/damage_events.h"
+#include "gameplay/mobs/level_objective.h"
+#include "gameplay/outcome/win_lose_status_tracker.h"
+#include "gameplay/rewards/level_rewards_manager.h"
+#include "gameplay/states/register_states.h"
 #include "gameplay/stats/stat_model.h"
 #include "support/engine/touches.h"
-#include "support/rules/tables_test.h"
+#include "support/rules/rules_test.h"
 #include "tables/battle/aim_sight_tables.h"
 #include "tables/ids/stat_ids.h"
 #include "ui/battle/aim/ammo_widgets.h"
 #include "ui/battle/aim/sprite_view.h"
 #include "ui/battle/aim/ui_bullets_controller.h"
+#include "ui/battle/failed/ui_level_complete_view.h"
+#include "ui/battle/failed/ui_level_counters.h"
+#include "ui/battle/hud/ui_active_edges.h"
+#include "ui/battle/hud/ui_damage_indicator.h"
+#include "ui/battle/hud/ui_enemy_list.h"
 #include "ui/battle/hud/ui_player_health.h"
+#include "ui/battle/hud/ui_player_shields.h"
 #include "ui/battle/hud/ui_restart_level.h"
 #include "ui/battle/register_ui_battle.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -37,21 +49,28 @@ std::string ReadAll(const fs::path& path) {
   return bytes.str();
 }
 
-class HudWidgets : public TablesTest {
+class HudWidgets : public RulesTest {
  protected:
   HudWidgets() {
-    RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
-    RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
+    RegisterGameComponents();
     const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
     for (const auto& entry : fs::recursive_directory_iterator(resources)) {
       if (entry.is_regular_file())
         WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
     }
     const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
-    LoadContent(R"({"lang_texts": )" + texts + R"(,
+    LoadRules(R"("lang_texts": )" + texts + R"(,
       "sprite_transform": [{"id": 1, "size": "10;10", "pivot": "0.5;0.5"}, {"id": 2, "size": "10;10"}],
       "ammo_widget": [{"id": 1, "ammo": 1, "slot": 2, "spacing": 2, "spacing_burst": 5},
-                      {"id": 2, "ammo": 1, "spacing": 2, "spacing_burst": 5, "rotation": "0;0;90"}]})");
+                      {"id": 2, "ammo": 1, "spacing": 2, "spacing_burst": 5, "rotation": "0;0;90"}],
+      "sprites": [{"id": 1, "file_path": "ui/icons/skull"}, {"id": 2, "file_path": "ui/icons/star"},
+                  {"id": 3, "file_path": "ui/icons/heart"}, {"id": 4, "file_path": "ui/icons/coin"}],
+      "level_reward_types": [{"id": 1, "icon": 1, "sort": 2}, {"id": 2, "icon": 1, "sort": 5},
+                             {"id": 3, "icon": 2, "sort": 1, "show_if_zero": 1},
+                             {"id": 4, "icon": 3, "hidden": 1}, {"id": 5, "icon": 4, "sort": 0},
+                             {"id": 6, "icon": 3, "sort": 9}])");
+    RegisterUiBattle(Registry());
+    RegisterStates(Registry());
     level_ = CreateLevelContext();
   }
 
@@ -167,6 +186,30 @@ TEST_F(HudWidgets, TheHealthBarShowsLossesAndTheHeartBreaksBeforeAFatalHit) {
   EXPECT_EQ(view.killedText->GetText(), "Knocked out!");
 }
 
+TEST_F(HudWidgets, TheShieldBadgeGrowsWithItsTier) {
+  engine::SceneObject& screen = Open("ui/battle/hud_health");
+  UIPlayerShieldsHierarchy& badge =
+      *screen.GetComponentInChildren<UIPlayerShieldsHierarchy>(engine::Inactive::Include);
+  UIPlayerShieldsController shields(badge);
+  struct Case {
+    int32_t value;
+    std::vector<bool> parts;  // base1 base2 fg1 fg2 fg3 fg4 wings
+    size_t colour;
+  };
+  for (const Case& each : {Case{0, {1, 0, 0, 0, 0, 0, 0}, 0}, Case{12, {1, 0, 1, 0, 0, 0, 1}, 1},
+                           Case{18, {1, 0, 0, 1, 0, 0, 1}, 2}, Case{25, {0, 1, 0, 0, 1, 0, 0}, 4},
+                           Case{40, {0, 1, 0, 0, 0, 1, 0}, 4}}) {
+    shields.SetValueWithState(each.value);
+    std::vector<bool> parts;
+    for (const auto& part :
+         {badge.base1, badge.base2, badge.fg1, badge.fg2, badge.fg3, badge.fg4, badge.wings})
+      parts.push_back(part->Enabled());
+    EXPECT_EQ(parts, each.parts) << each.value;
+    EXPECT_EQ(badge.shieldsValue->GetText(), std::to_string(each.value));
+    EXPECT_EQ(badge.base1->GetColor(), badge.colors[each.colour]) << each.value;
+  }
+}
+
 TEST_F(HudWidgets, TheRestartWindowFreezesTheLevelAndItsCancelAndCloseButtonsHideIt) {
   engine::SceneObject& screen = Open("ui/battle/hud_restart_window");
   screen.Find("RestartLevelWindow")->SetActive(false);
@@ -188,6 +231,165 @@ TEST_F(HudWidgets, TheRestartWindowFreezesTheLevelAndItsCancelAndCloseButtonsHid
     EXPECT_FALSE(window->IsActive());
     EXPECT_EQ(engine::time::Scale(), 0.5f);
   }
+}
+
+/// A level objective of the enemy list, done and hurt at will.
+class FakeObjective final : public Tracked, public ILevelObjective {
+ public:
+  FakeObjective(MobSide side, int32_t group, bool boss = false)
+      : side_(side), group_(group), boss_(boss) {}
+
+  bool Boss() const override { return boss_; }
+  bool ObjectiveDone() const override { return done; }
+  const Action& ObjectiveDoneChanged() const override { return changed_; }
+  void SetObjectiveDoneChanged(Action handler) override { changed_ = std::move(handler); }
+  int32_t GroupType() const override { return group_; }
+  int32_t Sort() const override { return group_; }
+  MobSide Side() const override { return side_; }
+  RowRef<SpritesEntry> TryGetIcon() const override { return {}; }
+  float Progress() const override { return progress; }
+
+  bool done = false;
+  float progress = 1;
+
+ private:
+  MobSide side_;
+  int32_t group_;
+  bool boss_;
+  Action changed_;
+};
+
+TEST_F(HudWidgets, TheEnemyListCountsEachGroupAndFollowsALoneBossesHealth) {
+  std::vector<std::unique_ptr<FakeObjective>> objectives;
+  for (int i = 0; i < 3; ++i)
+    objectives.push_back(std::make_unique<FakeObjective>(MobSide::Enemy, 7));
+  for (int i = 0; i < 4; ++i)
+    objectives.push_back(std::make_unique<FakeObjective>(MobSide::Neutral, 3));
+  objectives.push_back(std::make_unique<FakeObjective>(MobSide::Enemy, 9, true));
+  // A game-state tree that only holds its variables.
+  WriteResource("ZavuduGameStates.tree.json", R"({
+    "variables": {"progress": {"type": "LevelProgress", "value": "Play"},
+                  "levelType": {"type": "GameStateEnum", "value": "Campaign"},
+                  "endType": {"type": "EndScreenType", "value": "WinCampaign"},
+                  "hasAmmo": {"type": "bool", "value": true}},
+    "type": "Wait", "seconds": 1000})");
+  const Ref<WinLoseStatusTracker> tracker = level_->GetSharedObject<WinLoseStatusTracker>();
+  for (const auto& objective : objectives) tracker->objectives.push_back(objective.get());
+  objectives[0]->done = true;
+  objectives[3]->done = true;
+
+  engine::SceneObject& screen = Open("ui/battle/hud_enemy_list");
+  const Ref<UIEnemyListController> list = Show<UIEnemyListController>(screen);
+  const auto views = list->Views();
+  ASSERT_EQ(views.size(), 3u);
+  // Neutral first; then the enemies by their type's sort.
+  const auto counter = [&](size_t view) { return views[view]->hierarchy->counter->GetText(); };
+  EXPECT_EQ(counter(0), "1/4");
+  EXPECT_EQ(counter(1), "2/3");
+  EXPECT_TRUE(views[2]->healthMode);
+  objectives[7]->progress = 0.75f;
+  Step();
+  EXPECT_EQ(counter(2), "75%");
+  EXPECT_FLOAT_EQ(views[2]->hierarchy->slider->Value(), 0.75f);
+
+  objectives[1]->done = objectives[2]->done = true;
+  tracker->ObjectivesUpdated.Invoke();
+  EXPECT_TRUE(views[1]->hierarchy->marker->ActiveSelf());
+  EXPECT_FALSE(views[1]->hierarchy->counterContainer->ActiveSelf());
+
+  // A rebuild for a new count takes the old panels off the screen first.
+  const int panels = list->Views().front()->hierarchy->Object().Parent()->ChildCount();
+  auto extra = std::make_unique<FakeObjective>(MobSide::Enemy, 7);
+  tracker->objectives.push_back(extra.get());
+  Step(2);
+  EXPECT_EQ(list->Views()[1]->hierarchy->counter->GetText(), "1/4");
+  EXPECT_EQ(list->Views().front()->hierarchy->Object().Parent()->ChildCount(), panels);
+  list->SetActive(false);
+  tracker->objectives.clear();
+}
+
+TEST_F(HudWidgets, TheCountersMergeSharedIconsAndShowTheLowestSortsInTheirSlots) {
+  engine::SceneObject& screen = engine::Instantiate(*engine::BuildObject(
+      engine::DataNode::Parse(R"({"name": "Won", "components": {"Canvas": {}}, "children": [
+        {"name": "Counters", "components": {"RectTransform": {}, "HorizontalLayout": {},
+           "UILevelCountersHierarchy": {"title": "Title", "items": ["A", "B", "C", "D"], "layout": "."}},
+         "children": [
+           {"name": "Title", "components": {"Text": {}}},
+           {"name": "A", "components": {"RectTransform": {}, "UILevelCounterItemHierarchy": {"Value": "Value", "Icon": "Icon"}},
+            "children": [{"name": "Value", "components": {"Text": {}}}, {"name": "Icon", "components": {"UiImage": {}}}]},
+           {"name": "B", "components": {"RectTransform": {}, "UILevelCounterItemHierarchy": {"Value": "Value", "Icon": "Icon"}},
+            "children": [{"name": "Value", "components": {"Text": {}}}, {"name": "Icon", "components": {"UiImage": {}}}]},
+           {"name": "C", "components": {"RectTransform": {}, "UILevelCounterItemHierarchy": {"Value": "Value", "Icon": "Icon"}},
+            "children": [{"name": "Value", "components": {"Text": {}}}, {"name": "Icon", "components": {"UiImage": {}}}]},
+           {"name": "D", "components": {"RectTransform": {}, "UILevelCounterItemHierarchy": {"Value": "Value", "Icon": "Icon"}},
+            "children": [{"name": "Value", "components": {"Text": {}}}, {"name": "Icon", "components": {"UiImage": {}}}]}]}]})",
+                              "test"),
+      engine::Resources()));
+  const auto trackers = level_->GetSharedObject<LevelRewardsManager>()->GetTrackers();
+  ASSERT_EQ(trackers.size(), 6u);
+  for (const auto& [type, kills] :
+       std::vector<std::pair<size_t, int32_t>>{{0, 3}, {1, 2}, {2, 0}, {3, 5}, {4, 0}, {5, 1}})
+    trackers[type]->Counter = kills;
+  auto view =
+      UILevelCompleteView::Create(screen, *level_, LevelCompleteViewMode::LevelCompleteMode);
+  ASSERT_TRUE(view->TryGetComponent<UILevelCountersController>());
+  view->Show();
+  const auto text = [&](const char* path) {
+    return screen.Find(path)->GetComponent<engine::Text>()->GetText();
+  };
+  // Icon 3 counts its visible type's kill but sorts by its hidden type's 0; icon 2 shows with no
+  // kills (sort 1); icon 1 merges 3 and 2 kills (sort 2); icon 4 has no kills and no counter.
+  EXPECT_EQ(text("Counters/A/Value"), "<size=56>x</size>1");
+  EXPECT_EQ(text("Counters/B/Value"), "<size=56>x</size>0");
+  EXPECT_EQ(text("Counters/C/Value"), "<size=56>x</size>5");
+  EXPECT_FALSE(screen.Find("Counters/D")->ActiveSelf());
+  EXPECT_EQ(text("Counters/Title"), "Targets");
+  view->Dispose();
+}
+
+TEST_F(HudWidgets, TheCriticalRimPulsesAtAQuarterOfTheHealthAndNoLower) {
+  engine::SceneObject& screen = Open("ui/battle/hud_damage_indicator");
+  Show<UIDamageIndicatorController>(screen);
+  const UIDamageIndicatorHierarchy& view =
+      *screen.GetComponentInChildren<UIDamageIndicatorHierarchy>();
+  for (const auto& [health, critical] :
+       std::vector<std::pair<float, bool>>{{25.1f, false}, {25, true}}) {
+    PlayerHealthEvent::health = std::make_shared<StatModel>(GameStats::Hp, 100.0f);
+    PlayerHealthEvent::health->SetValue(health);
+    level_->InvokeEventInParents<PlayerHealthEvent>();
+    StepSeconds(0.5);
+    EXPECT_EQ(view.criticalDamage->Alpha() > 0, critical) << health;
+  }
+  // A hit on someone else, or without an attacker, lights no quarter.
+  MobWasDamagedEvent::args = {};
+  level_->InvokeEventInParents<MobWasDamagedEvent>();
+  for (const auto& quarter :
+       {view.damageHighlight1, view.damageHighlight2, view.damageHighlight3, view.damageHighlight4})
+    EXPECT_FLOAT_EQ(quarter->Alpha(), 0);
+  PlayerHealthEvent::health = nullptr;
+}
+
+TEST_F(HudWidgets, AnEdgeGrowsOnceWhileHeldAndBothShrinkWhenTheFingerLeaves) {
+  engine::SceneObject& screen = Open("ui/battle/hud_screen_edges");
+  const Ref<UIActiveEdgesController> edges = Show<UIActiveEdgesController>(screen);
+  const UIActiveEdgesHierarchy& view = *screen.GetComponentInChildren<UIActiveEdgesHierarchy>();
+  const auto width = [](const Ref<engine::SceneObject>& edge) { return edge->LocalScale().x; };
+  for (int frame = 0; frame < 30; ++frame) {
+    edges->HandleSide(-1);
+    Step();
+  }
+  EXPECT_FLOAT_EQ(width(view.leftEdge), 1);
+  EXPECT_FLOAT_EQ(width(view.rightEdge), 0);
+  // Straight to the right: the right grows, the left stays until the reports stop.
+  for (int frame = 0; frame < 30; ++frame) {
+    edges->HandleSide(1);
+    Step();
+  }
+  EXPECT_FLOAT_EQ(width(view.leftEdge), 1);
+  EXPECT_FLOAT_EQ(width(view.rightEdge), 1);
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(width(view.leftEdge), 0);
+  EXPECT_FLOAT_EQ(width(view.rightEdge), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
 #include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/heroes/marlo_ads_controller.h"
 #include "gameplay/rewards/level_rewards_manager.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/settings/main_game_settings.h"
@@ -48,6 +49,18 @@ std::string ReadAll(const fs::path& path) {
   bytes << file.rdbuf();
   return bytes.str();
 }
+
+/// Counts the interstitials that a claim asks for.
+class CountingAds final : public Tracked, public IZavuduAdsController {
+ public:
+  bool SubscribedNoAds() const override { return false; }
+  void SetSubscribedNoAds(bool) override {}
+  int32_t LastLevelWithRewardedAds() const override { return 0; }
+  void SetLastLevelWithRewardedAds(int32_t) override {}
+  void TryShowLevelInterstitial() override { ++interstitials; }
+  void TryShowInterstitial(const std::string&) override {}
+  int interstitials = 0;
+};
 
 class BattleScreens : public TablesTest, public ::testing::WithParamInterface<engine::ScreenSize> {
  protected:
@@ -234,7 +247,11 @@ TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
   EXPECT_EQ(view->levelReward[0]->GetText(), "+120");
   EXPECT_FALSE(view->levelReward[1]->Object().ActiveSelf());
   Draw("wave_complete");
+  const Ref<CountingAds> ads = permanent_->shared.AddAlias<CountingAds, IZavuduAdsController>();
   engine::testing::Tap(*view->claimButton->Button);
+  StepSeconds(0.1);
+  // A level without an offer of its own tries an interstitial once claimed.
+  EXPECT_EQ(ads->interstitials, 1);
   const auto stage = screen.GetComponentInChildren<UIStageCompleteAnimatorHierarchy>();
   StepSeconds(4.5);
   EXPECT_FALSE(stage->stageButtons->BlocksRaycasts());

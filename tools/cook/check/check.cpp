@@ -1,6 +1,7 @@
 #include "cook/check/check.h"
 
 #include "assets/sprites/sprite_atlas_controller.h"
+#include "cook/check/fixed_id_rules.h"
 #include "cook/check/inventory_rules.h"
 #include "cook/check/mob_rules.h"
 #include "cook/check/scene_rules.h"
@@ -143,6 +144,7 @@ void Check(CookedData& data) {
   CheckRows(data);
   CheckMobs(data);
   CheckInventory(data);
+  CheckFixedIds(data);
   for (const auto& [path, csv] : data.scaleTables) CheckScaleTable(path, csv, data.problems);
 }
 

@@ -9,6 +9,7 @@
 #include "gameplay/mobs/map_point.h"
 #include "gameplay/mobs/mob_config.h"
 #include "gameplay/scene/camera_view_anchors.h"
+#include "gameplay/scene/cover_config.h"
 
 namespace zavudu::cook {
 namespace {
@@ -64,6 +65,11 @@ std::vector<std::string> SceneFaults(SceneObject& scene, const std::set<int32_t>
       if (!*anchor || (*anchor)->ChildCount() == 0)
         faults.push_back(fmt::format("the view anchor {} is missing or has no camera child", name));
     }
+  }
+  // The camera takes a stand's own views when the player runs to it.
+  for (const CoverConfig* stand : scene.GetComponentsInChildren<CoverConfig>(Inactive::Include)) {
+    if (!stand->anchors)
+      faults.push_back(fmt::format("the stand \"{}\" has no view anchors", stand->Object().Path()));
   }
   if (!scene.GetComponentInChildren<engine::Environment>()) faults.emplace_back("no Environment");
   if (!scene.GetComponentInChildren<engine::Light>()) faults.emplace_back("no Light");

@@ -68,6 +68,17 @@ void CheckSizeStat(CookedData& data) {
   });
 }
 
+/// Energy comes back one unit every 3600 / speed seconds: a speed of 0 or less gives no interval,
+/// and the restore is made for at most 7200 an hour.
+void CheckEnergySpeed(CookedData& data) {
+  ForEachRow(data, "player_energy_settings", [&](const AuthoredRow& row) {
+    const engine::DataNode* speed = row.cooked.Find("energy_restore_speed");
+    const double perHour = speed ? speed->AsNumber() : 0;
+    if (perHour <= 0 || perHour > 7200)
+      data.problems.Add(row.source, "\"energy_restore_speed\" must be above 0 and at most 7200");
+  });
+}
+
 }  // namespace
 
 void CheckRows(CookedData& data) {
@@ -75,6 +86,7 @@ void CheckRows(CookedData& data) {
   CheckSettingsRows(data);
   CheckBonusItemType(data);
   CheckSizeStat(data);
+  CheckEnergySpeed(data);
 }
 
 }  // namespace zavudu::cook

@@ -8,7 +8,10 @@
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "player/sight.h"
+#include "ui/battle/chapters/ui_chapter_start.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
@@ -30,6 +33,15 @@ constexpr float kCentredPixels = 4;
 
 bool Reachable(const Ref<UILabeledButton>& button) {
   return button && button->Button && engine::TouchPointOf(*button->Button);
+}
+
+/// The play button of the first start screen that shows one: the chapters map, the plain chapter
+/// start or the hero before a stage.
+Ref<UILabeledButton> PlayButton() {
+  if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>()) return map->playButton;
+  if (const auto start = engine::FindComponent<UIChapterStartHiearchy>()) return start->playButton;
+  if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>()) return hero->playButton;
+  return nullptr;
 }
 
 bool Aimed(DriveSession& session) {
@@ -67,9 +79,19 @@ ScenarioStep WavePlayer::Play(DriveSession& session) {
   if (const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>())
     return Failed(session, *failed);
   restoreTapped_ = false;
+  if (PressPlay(session)) return ScenarioStep::Progress;
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return ScenarioStep::Waiting;
   return Fire(session, *aim->Button);
+}
+
+bool WavePlayer::PressPlay(DriveSession& session) {
+  const Ref<UILabeledButton> play = PlayButton();
+  if (!Reachable(play) || !play->Button->Interactable()) return false;
+  session.Shot(shotPrefix + "-start-" + std::to_string(won_ + 1));
+  session.Tap(*play->Button, "the play button");
+  for (int frame = 0; frame < 30; ++frame) session.Step();
+  return true;
 }
 
 ScenarioStep WavePlayer::Fire(DriveSession& session, const engine::Control& button) {

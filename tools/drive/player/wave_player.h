@@ -18,9 +18,9 @@ namespace zavudu::drive {
 class DriveSession;
 
 /// Plays the battle side of the campaign as a player does, for scenarios that pass through it:
-/// takes the consent, closes an error dialog, claims a won wave and presses on through the stage
-/// transition, restores the hero once on a lost wave and then gives up, and otherwise aims at a
-/// visible enemy and fires.
+/// takes the consent, closes an error dialog, presses play on a start screen, claims a won wave and
+/// presses on through the stage transition, restores the hero once on a lost wave and then gives
+/// up, and otherwise aims at a visible enemy and fires.
 class WavePlayer {
  public:
   /// One step of play; `Waiting` when nothing on screen can be acted on.
@@ -36,6 +36,8 @@ class WavePlayer {
   std::string shotPrefix = "play";
 
  private:
+  /// Taps the play button of a start screen; false when none shows.
+  bool PressPlay(DriveSession& session);
   ScenarioStep Fire(DriveSession& session, const engine::Control& button);
   ScenarioStep Result(DriveSession& session, UIWaveCompleteHierarchy& result);
   ScenarioStep Failed(DriveSession& session, UIMarloLevelFailedHierarchy& failed);

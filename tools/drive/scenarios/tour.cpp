@@ -1,25 +1,53 @@
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "drive_session.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
+#include "gameplay/contracts/contract_levels_provider.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "meta/contracts/ui_contracts_views.h"
+#include "model/schema/money_models.h"
+#include "model/store/shared_model_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 #include "meta/inventory/ui_inventory_views.h"
+#include "tables/economy/item_tables.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "player/wave_player.h"
 #include "scenario.h"
+#include "shop/widgets/shop_widget_views.h"
+#include "shop/window/ui_shop_window.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/screen_views.h"
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
-// menu's tabs open, then visits the inventory (buys and equips a rifle), the contracts, the shop
-// and the city, and goes back to the campaign. With `--shots`, it saves a picture of each screen.
-// The facts say what it reached: "visited" lists the tabs seen, "rifle" the rifle bought.
+// menu's tabs open, then visits the inventory, where a rifle short of coins leads to the shop and
+// its free coins, buys and equips the rifle, goes back to the campaign, and later takes a contract
+// from its card and plays it to its end. With `--shots`, it saves a picture of each screen.
+// The facts say what it reached: "visited" lists the tabs seen, "rifle" the rifle bought, "held"
+// the item id of the weapon in hand in the level after, "contract" the coins that the first contract
+// finished paid.
 
 namespace zavudu::drive::scenarios {
 namespace {
 
 using Tab = MainUiModel::Tab;
+
+/// The slot of the weapon in hand.
+constexpr int32_t kWeaponSlot = 2;
+constexpr int32_t kCoins = 1;
+
+/// The level waits for the player: no countdown runs and the aim button is there.
+bool LookingAround() {
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  return !engine::FindComponent<UIWaveCountdownHierarchy>() && aim && aim->Button &&
+         engine::TouchPointOf(*aim->Button);
+}
 
 /// The tab bar's button of a tab, when the bar is on screen and a finger reaches it.
 UIMainMenuButtonHierarchy* TabButton(Tab tab) {
@@ -41,32 +69,69 @@ class Tour final : public Scenario {
     if (!player_.Consented()) return player_.Play(session);
     if (!visitedInventory_) return VisitInventory(session);
     if (!backToCampaign_) return BackToCampaign(session);
+    // The next level is played with the rifle bought.
+    if (held_.empty()) {
+      if (player_.Won() <= wonAtReturn_) return player_.Play(session);
+      held_ = HeldWeapon(session);
+    }
+    if (!contractTaken_) return TakeContract(session);
+    if (contract_.empty()) return PlayContract(session);
+    // The city's screens come here once they are in the game: enter the city from its tab, shoot
+    // a building and leave.
     return ScenarioStep::Done;
   }
 
   int LevelsComplete() const override { return player_.Won(); }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
-    return {{"visited", visited_}, {"rifle", rifle_}, {"shots", std::to_string(player_.Shots())}};
+    return {{"visited", visited_},
+            {"rifle", rifle_},
+            {"held", held_},
+            {"contract", contract_},
+            {"shots", std::to_string(player_.Shots())}};
   }
 
  private:
   /// Opens the inventory once its tab is open, and buys and equips a rifle that is for sale.
   ScenarioStep VisitInventory(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Inventory);
-    if (!tab || Locked(*tab) || player_.Won() == lastLook_) return player_.Play(session);
+    if (!tab || Locked(*tab) || player_.Won() == lastLook_ || !LookingAround())
+      return player_.Play(session);
     lastLook_ = player_.Won();
     session.DrawEachFrame(true);
     session.Tap(*tab->button, "the inventory tab");
     for (int frame = 0; frame < 60; ++frame) session.Step();
     session.Shot("tour-inventory-" + std::to_string(lastLook_));
+    if (lastLook_ == 1) ShootTabs(session);
     visitedInventory_ = BuyRifle(session);
+    if (!visitedInventory_ && std::exchange(shopTaken_, false)) {
+      // Back from the shop with its coins, to the rifle.
+      if (UIMainMenuButtonHierarchy* again = TabButton(Tab::Inventory)) {
+        session.Tap(*again->button, "the inventory tab");
+        for (int frame = 0; frame < 60; ++frame) session.Step();
+        visitedInventory_ = BuyRifle(session);
+      }
+    }
     session.DrawEachFrame(false);
     if (visitedInventory_) visited_ += "inventory ";
     // Without a rifle for sale yet, the campaign earns the next one.
     else if (GoToCampaign(session))
       session.Shot("tour-back-" + std::to_string(lastLook_));
     return ScenarioStep::Progress;
+  }
+
+  /// A picture of each inventory tab, ending on the rifles again.
+  static void ShootTabs(DriveSession& session) {
+    const auto tabs = engine::FindComponent<UIInventoryTabsHierarchy>();
+    if (!tabs) return;
+    for (size_t i = 0; i < tabs->tabs.size(); ++i) {
+      if (!engine::TouchPointOf(*tabs->tabs[i]->button)) continue;
+      session.Tap(*tabs->tabs[i]->button, "an inventory tab");
+      for (int frame = 0; frame < 40; ++frame) session.Step();
+      session.Shot("tour-inventory-tab-" + std::to_string(i + 1));
+    }
+    if (tabs->tabs.size() > 1) session.Tap(*tabs->tabs[1]->button, "the rifles tab");
+    for (int frame = 0; frame < 20; ++frame) session.Step();
   }
 
   /// Picks the first rifle that is neither owned nor locked, and buys it with the preview's button.
@@ -82,9 +147,11 @@ class Tour final : public Scenario {
       if (!preview || !preview->button->Button->Interactable() ||
           !engine::TouchPointOf(*preview->button->Button))
         continue;
-      rifle_ = preview->title->GetText();
       session.Tap(*preview->button->Button, "the buy button");
       for (int frame = 0; frame < 30; ++frame) session.Step();
+      // Short of coins, the button opens the shop at them.
+      if (engine::FindComponent<UIShopHierarchy>()) return VisitShop(session);
+      rifle_ = preview->title->GetText();
       session.Shot("tour-rifle-bought");
       if (!cell->equipped->ActiveSelf())
         throw std::runtime_error("the bought rifle is not equipped");
@@ -93,10 +160,37 @@ class Tour final : public Scenario {
     return false;
   }
 
+  /// Takes the shop's free coins, once: the first two offers, each paid by a watched ad. False,
+  /// for the rifle is not bought yet.
+  bool VisitShop(DriveSession& session) {
+    session.Shot("tour-shop");
+    if (visited_.find("shop") != std::string::npos) return false;
+    visited_ += "shop ";
+    std::vector<engine::Button*> taken;
+    for (int offer = 0; offer < 2; ++offer) {
+      for (auto* buy : engine::FindComponents<UniversalPurchaseButtonHierarchy>()) {
+        const Ref<engine::Button> button =
+            buy->adsButton ? buy->adsButton->Button : buy->purchaseButton;
+        if (!button || std::ranges::count(taken, button.Get()) > 0 ||
+            !engine::TouchPointOf(*button))
+          continue;
+        taken.push_back(button.Get());
+        session.Tap(*button, "a free offer of the shop");
+        // The ad plays for three seconds and pays; the coins fly to the header.
+        for (int frame = 0; frame < 360; ++frame) session.Step();
+        break;
+      }
+    }
+    session.Shot("tour-shop-taken");
+    shopTaken_ = true;
+    return false;
+  }
+
   ScenarioStep BackToCampaign(DriveSession& session) {
     if (!GoToCampaign(session)) return ScenarioStep::Waiting;
     session.Shot("tour-campaign");
     backToCampaign_ = true;
+    wonAtReturn_ = player_.Won();
     return ScenarioStep::Progress;
   }
 
@@ -109,6 +203,67 @@ class Tour final : public Scenario {
   }
 
   WavePlayer player_;
+  /// Opens the contracts once their tab is open, and takes the first contract that can be played.
+  ScenarioStep TakeContract(DriveSession& session) {
+    UIMainMenuButtonHierarchy* tab = TabButton(Tab::Contracts);
+    if (!tab || Locked(*tab) || !LookingAround()) return player_.Play(session);
+    session.DrawEachFrame(true);
+    session.Tap(*tab->button, "the contracts tab");
+    for (int frame = 0; frame < 60; ++frame) session.Step();
+    session.Shot("tour-contracts");
+    for (auto* card : engine::FindComponents<UIContractsItemHierarchy>()) {
+      for (const Ref<UILabeledButton>& button : {card->takeButton, card->continueButton}) {
+        if (!button->Object().ActiveInHierarchy() || !engine::TouchPointOf(*button->Button))
+          continue;
+        coinsBefore_ = Coins(session);
+        session.Tap(*button->Button, "the contract's take button");
+        for (int frame = 0; frame < 90; ++frame) session.Step();
+        session.Shot("tour-contract-level");
+        session.DrawEachFrame(false);
+        contractTaken_ = true;
+        visited_ += "contracts ";
+        return ScenarioStep::Progress;
+      }
+    }
+    throw std::runtime_error("no contract to take");
+  }
+
+  /// Plays the contract's levels until one of the contracts is complete, and notes what it paid.
+  ScenarioStep PlayContract(DriveSession& session) {
+    const auto provider = session.Game().Root().TryFindServiceDebug<ContractLevelsProvider>();
+    if (provider && provider->Contracts()) {
+      for (const auto& [slot, contract] : *provider->Contracts()) {
+        if (!contract.IsComplete()) continue;
+        contract_ = "paid_" + std::to_string(Coins(session) - coinsBefore_);
+        session.Shot("tour-contract-done");
+        return ScenarioStep::Progress;
+      }
+    }
+    return player_.Play(session);
+  }
+
+  static int32_t Coins(DriveSession& session) {
+    const auto model = session.Game().Root().TryFindServiceDebug<ISharedModelManager>();
+    const auto coins = model ? model->GetNode<MoneySharedModel>(kCoins) : nullptr;
+    return coins ? coins->Value() : 0;
+  }
+
+  /// The item id of the weapon in the player's hands; empty outside a level.
+  static std::string HeldWeapon(DriveSession& session) {
+    const auto holder = session.Game().Root().TryFindServiceDebug<PlayerMobHolder>();
+    if (!holder || !holder->Mob) return {};
+    const RowRef<ItemEntry>* weapon = holder->Mob->Items.Find(kWeaponSlot);
+    return weapon && *weapon ? std::to_string((*weapon)->Id) : std::string();
+  }
+
+  /// The shop's free coins have just been taken.
+  bool shopTaken_ = false;
+  int wonAtReturn_ = 0;
+  bool contractTaken_ = false;
+  int32_t coinsBefore_ = 0;
+  /// "paid_" and the coins that the finished contract brought.
+  std::string contract_;
+  std::string held_;
   /// The wins counted when the inventory was last looked at.
   int lastLook_ = -1;
   bool visitedInventory_ = false;

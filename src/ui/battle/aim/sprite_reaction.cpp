@@ -186,7 +186,11 @@ bool SpriteReactionAutoAim::TryHandle(engine::Vec3 value) {
 }
 
 float SpriteReactionAutoAim::CanvasScale() const {
-  return canvasHolder_ && canvasHolder_->canvas ? canvasHolder_->canvas->ScaleFactor() : 1;
+  // The game's canvas, or else the one the scope is drawn on.
+  const engine::Canvas* canvas = canvasHolder_ && canvasHolder_->canvas
+                                     ? canvasHolder_->canvas.Get()
+                                     : (transform_ ? engine::Canvas::Of(*transform_) : nullptr);
+  return canvas ? canvas->ScaleFactor() : 1;
 }
 
 void SpriteReactionAutoAim::Move(engine::Vec2 target) {

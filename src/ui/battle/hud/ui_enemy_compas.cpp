@@ -83,8 +83,11 @@ void UIEnemyCompasController::OnInit() {
   const auto settings = content ? content->GetSettings<ZavuduShootingSettingsEntry>() : nullptr;
   flickeringDelay_ = settings ? settings->CompassFlickeringDelay : 0;
   timerToFlickering_ = flickeringDelay_;
-  const float scale =
-      canvasHolder_ && canvasHolder_->canvas ? canvasHolder_->canvas->ScaleFactor() : 1;
+  // The game's canvas, or else the one this compass is drawn on.
+  const engine::Canvas* canvas = canvasHolder_ && canvasHolder_->canvas
+                                     ? canvasHolder_->canvas.Get()
+                                     : engine::Canvas::Of(hierarchy_->Object());
+  const float scale = canvas ? canvas->ScaleFactor() : 1;
   insideRadius_ = scale * kRadius;
 }
 

@@ -32,6 +32,12 @@ void SetText(const Ref<engine::Text>& text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
+/// The special notice is switched with the object that holds it.
+void ShowSpecial(const Ref<engine::Text>& label, bool shown) {
+  engine::SceneObject* holder = label ? label->Object().Parent() : nullptr;
+  if (holder) holder->SetActive(shown);
+}
+
 }  // namespace
 
 void UILevelObjectivesLevelItemHierarchy::Fields(engine::FieldList& fields) {
@@ -72,7 +78,7 @@ void UILevelObjectiveController::OnInit() {
   const LevelArgs level = levelsProvider_ ? levelsProvider_->GetActualLevel() : LevelArgs{};
   UILevelObjectiveHierarchy& view = *hierarchy_;
   SetShown(view.objectivesHolder, true);
-  if (view.specialLabel) view.specialLabel->Object().Parent()->SetActive(false);
+  ShowSpecial(view.specialLabel, false);
   if (view.separator) view.separator->SetEnabled(true);
   SetShown(view.wantedHolder, hasBoss);
   if (view.shootBossesLabel) view.shootBossesLabel->Object().SetActive(hasBoss);
@@ -139,7 +145,7 @@ void UILevelObjectiveController::FillCampaign(const LevelArgs& level) {
 void UILevelObjectiveController::FillContract(const LevelArgs& level) {
   UILevelObjectiveHierarchy& view = *hierarchy_;
   if (level.isLastLevel()) {
-    if (view.specialLabel) view.specialLabel->Object().Parent()->SetActive(true);
+    ShowSpecial(view.specialLabel, true);
     if (view.separator) view.separator->SetEnabled(false);
     SetShown(view.objectivesHolder, false);
   }

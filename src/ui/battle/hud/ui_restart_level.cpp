@@ -36,8 +36,6 @@ void UIRestartButtonController::HandleClick() {
   if (window) window->SetActive(true);
 }
 
-void UIRestartButtonHierarchy::Fields(engine::FieldList& fields) { fields.Add("button", button); }
-
 void UIRestartLevelWidnowHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("title", title);
   fields.Add("description", description);

@@ -19,13 +19,6 @@ class UIRestartButtonController final : public UIElementController {
   Ref<engine::Button> button_;
 };
 
-/// The restart button of the shooting panel, for the level's wiring to find.
-struct UIRestartButtonHierarchy final : UIBaseHierarchy {
-  void Fields(engine::FieldList& fields) override;
-
-  Ref<engine::Button> button;
-};
-
 struct UIRestartLevelWidnowHierarchy final : UIBaseHierarchy {
   void Fields(engine::FieldList& fields) override;
 

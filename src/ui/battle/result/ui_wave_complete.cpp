@@ -6,9 +6,11 @@
 #include "core/context/context.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
+#include "gameplay/heroes/marlo_ads_controller.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "model/levels/levels_shared_helper.h"
+#include "shop/offers/zavudu_offers_manager.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/result/ui_stage_complete_animator.h"
 #include "ui/battle/rewards/ui_level_claim_rewards_controller.h"
@@ -130,7 +132,22 @@ void UIWaveCompleteController::PlaySound(bool claimed) {
 
 void UIWaveCompleteController::HandleClaim() {
   PlaySound(true);
-  rewardsController_->ClaimRewards({this, &UIWaveCompleteController::GoOn});
+  rewardsController_->ClaimRewards({this, &UIWaveCompleteController::FollowUp});
+}
+
+void UIWaveCompleteController::FollowUp() {
+  const LevelArgs level = LevelOf(*context);
+  // Contract and test levels have no chapter, and so no offer of their own.
+  const bool inChapter =
+      level.chapterLevel && LevelsSharedHelper::GetLoopedChapter(*context, level.chapterNumber);
+  const int32_t offer = inChapter ? level.chapterLevel->ShowOffer.Id() : 0;
+  if (offer != 0) {
+    if (const auto offers = TryGetSharedObject<ZavuduOffersManager>())
+      offers->MarkForPresentation(offer);
+  } else if (const auto ads = TryGetSharedObject<IZavuduAdsController>()) {
+    ads->TryShowLevelInterstitial();
+  }
+  GoOn();
 }
 
 void UIWaveCompleteController::GoOn() {

@@ -51,6 +51,9 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
   void ShowHeader();
   void PlaySound(bool claimed);
   void HandleClaim();
+  /// After the claim: the level's offer is marked to be presented, or else an interstitial is
+  /// tried; then the game goes on.
+  void FollowUp();
   void GoOn();
   void HandleNextStage();
   /// The level is the last wave of a chapter that the content has.

@@ -71,12 +71,20 @@ void UILevelClaimRewardsBaseController::Init(const LevelClaimButtons& buttons, C
 }
 
 void UILevelClaimRewardsBaseController::Init(const MoneyBatch& rewards) {
+  Prepare(rewards);
+  ShowButtons();
+}
+
+void UILevelClaimRewardsBaseController::Prepare(const MoneyBatch& rewards) {
   ResetState();
   claimed_ = false;
   rewards_ = rewards;
   const auto scene = context_->TryGetSharedObject<LevelSceneController>();
   levelArgs_ = scene ? scene->levelArgs : LevelArgs{};
   if (adsButton_) adsButton_->Fade(false, 0);
+}
+
+void UILevelClaimRewardsBaseController::ShowButtons() {
   modifier_ = ShouldShowModifier();
   // An offer needs the ad button; without one the plain claim serves.
   IsOffer(modifier_) && adsButton_ ? ShowModifierButton() : ShowCommonButton();

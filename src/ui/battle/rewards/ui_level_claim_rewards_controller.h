@@ -40,6 +40,11 @@ class UILevelClaimRewardsBaseController : public DisposableList {
  protected:
   virtual Modifier ShouldShowModifier();
   virtual void ResetState();
+  /// The first half of `Init`: the block reset for a new result, with no button shown yet.
+  void Prepare(const MoneyBatch& rewards);
+  /// The second half: the offer or the plain claim button.
+  void ShowButtons();
+  const LevelArgs& Level() const { return levelArgs_; }
 
  private:
   void ShowCommonButton();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "core/context/disposable_list.h"
+#include "core/events/event.h"
+#include "ui/battle/chests/ui_three_chests_item.h"
+
+namespace zavudu {
+
+struct LevelArgs;
+
+struct UIThreeChestsHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  Ref<engine::CanvasGroup> canvasGroup;
+  std::vector<Ref<UIThreeChestsItemHierarchy>> items;
+  Ref<engine::Text> headerLabel;
+  Ref<engine::Text> bestRewardLabel;
+  Ref<engine::UiImage> bestRewardIcon;
+  Ref<UILabeledButton> declineButton;
+  Ref<UILabeledButton> continueButton;
+};
+
+/// Three chests after a level. Each pays the next bonus of the "three_chests" row in the order the
+/// player opens them: the first for free, the others for an ad or a ticket. "No thanks" shows once
+/// a chest is open and "next" once all are; both hide the chests, and `OnHided` follows the fade.
+class UIThreeChestsController final : public DisposableList {
+ public:
+  using State = UIThreeChestsItemController::State;
+
+  UIThreeChestsController(UIThreeChestsHierarchy& hierarchy, Context& context);
+  ~UIThreeChestsController() override;
+
+  /// A campaign level whose chapter-level row shows the chests.
+  static bool ShouldShow(const LevelArgs& level);
+  void Show();
+  void Hide();
+  void Reset();
+  State GetItemState(int32_t index) const;
+  int32_t GetOpenedChestsCount() const { return static_cast<int32_t>(openedItems_.size()); }
+
+  Event<> OnHided;
+
+ protected:
+  void OnDispose() override;
+
+ private:
+  using Self = UIThreeChestsController;
+
+  void UpdateStates();
+  void SetLocked(bool locked);
+  void ShowBestReward();
+  void HandleOpened(UIThreeChestsItemController& item);
+  void HandleAdClosed(UIThreeChestsItemController& item);
+  void SendStatistics();
+
+  Ref<UIThreeChestsHierarchy> hierarchy_;
+  Context& context_;
+  std::vector<Ref<UIThreeChestsItemController>> items_;
+  std::set<int32_t> openedItems_;
+};
+
+}  // namespace zavudu

@@ -1,0 +1,84 @@
+#include "ui/battle/waves/ui_level_start_widgets.h"
+
+#include <cmath>
+
+#include "core/context/context.h"
+#include "engine/loop/engine.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "ui/framework/ui_names.h"
+#include "ui/framework/ui_texts.h"
+
+namespace zavudu {
+namespace {
+
+/// At or below this width over height the hint goes under the middle.
+constexpr float kTallScreen = 0.5f;
+
+}  // namespace
+
+std::string UILevelStartWidgetsController::ElementId() const {
+  return ZavuduUiUiElement::LevelStart;
+}
+
+void UILevelStartWidgetsController::OnInit() {
+  const UILevelStartWidgetsHierarchy& view = *hierarchy_;
+  if (view.levelStartTextLabel) view.levelStartTextLabel->SetAlpha(0);
+  if (!view.tapAimLabel) return;
+  view.tapAimLabel->SetText(UiText("UI_LevelStart_TapToAimLabel"));
+  tapAimLabelOffset_ =
+      std::abs(engine::RectTransform::Of(view.tapAimLabel->Object()).AnchoredPosition().y);
+  startTextShowed_ = false;
+}
+
+void UILevelStartWidgetsController::OnEnable() {
+  if (const Ref<engine::Text>& hint = hierarchy_->tapAimLabel) {
+    const engine::ScreenSize screen = engine::Engine::Current().Screen();
+    const bool tall =
+        static_cast<float>(screen.width) / static_cast<float>(screen.height) <= kTallScreen;
+    engine::RectTransform::Of(hint->Object())
+        .SetAnchoredPosition({0, tall ? -tapAimLabelOffset_ : tapAimLabelOffset_});
+    engine::tween::Kill(tapAimTween_);
+    hint->SetAlpha(0.8f);
+    tapAimTween_ = engine::tween::Fade(*hint, 0.4f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+  }
+  if (startTextShowed_ || !hierarchy_->levelStartTextLabel) return;
+  hierarchy_->levelStartTextLabel->SetAlpha(0);
+  const auto scene = TryGetSharedObject<LevelSceneController>();
+  if (!scene || scene->levelArgs.type != GameStateEnum::Contract) return;
+  const LevelArgs& level = scene->levelArgs;
+  const char* key = level.isLastLevel()    ? "UI_ContractStart_FinalLevelLabel"
+                    : level.levelIndex > 0 ? "UI_ContractStart_NextLevelLabel"
+                                           : "UI_ContractStart_FirstLevelLabel";
+  hierarchy_->levelStartTextLabel->SetText(UiText(key));
+  PlayStartText();
+  startTextShowed_ = true;
+}
+
+void UILevelStartWidgetsController::PlayStartText() {
+  if (startTextSequence_) startTextSequence_->Kill();
+  engine::Text& label = *hierarchy_->levelStartTextLabel;
+  engine::SceneObject& object = label.Object();
+  engine::Sequence& sequence = engine::tween::NewSequence(*this);
+  sequence.AppendInterval(0.3f);
+  sequence.Append(engine::tween::Fade(label, 1, 0.3f));
+  sequence.Join(engine::tween::LocalMove(object, engine::tween::Axis::X, 50, 0.3f)
+                    .From(700.0f)
+                    .SetEase(engine::Ease::OutSine));
+  sequence.Append(engine::tween::LocalMove(object, engine::tween::Axis::X, -50, 2));
+  sequence.Append(engine::tween::Fade(label, 0, 0.3f));
+  sequence.Join(engine::tween::LocalMove(object, engine::tween::Axis::X, -700, 0.3f)
+                    .SetEase(engine::Ease::InSine));
+  startTextSequence_ = sequence;
+}
+
+void UILevelStartWidgetsController::OnDisable() {
+  engine::tween::Kill(tapAimTween_);
+  tapAimTween_ = nullptr;
+  if (startTextSequence_) startTextSequence_->Kill(true);
+  startTextSequence_ = nullptr;
+}
+
+}  // namespace zavudu

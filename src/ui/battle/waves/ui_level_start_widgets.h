@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/framework/elements/ui_element_controller.h"
+#include "ui/framework/views.h"
+
+namespace engine {
+class Sequence;
+class Tween;
+}  // namespace engine
+
+namespace zavudu {
+
+struct UILevelStartWidgetsHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override {
+    fields.Add("tapAimLabel", tapAimLabel);
+    fields.Add("levelStartTextLabel", levelStartTextLabel);
+  }
+
+  Ref<engine::Text> tapAimLabel;
+  Ref<engine::Text> levelStartTextLabel;
+};
+
+/// Before a level ("LEVEL_START"): a pulsing hint to aim, below the middle on screens at least
+/// twice as tall as wide and above it otherwise; in a contract, a caption that slides across once
+/// per element life and names the level as the first, a next or the final one.
+class UILevelStartWidgetsController final
+    : public UIElementControllerOf<UILevelStartWidgetsHierarchy> {
+ public:
+  std::string ElementId() const override;
+
+ protected:
+  void OnInit() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void PlayStartText();
+
+  Ref<engine::Tween> tapAimTween_;
+  Ref<engine::Sequence> startTextSequence_;
+  float tapAimLabelOffset_ = 0;
+  bool startTextShowed_ = false;
+};
+
+}  // namespace zavudu
