@@ -56,12 +56,15 @@ class StartingCharactersTest : public testing::ModelTest {
   /// Stores the current save under that title and waits for the list to know it.
   void Store(const std::string& title) {
     Tool().Create(title);
+    // A list asked for meanwhile may know the new one before the creation has been announced.
+    // This model has no screen to show the announcement on, so it comes as a report.
+    std::vector<ExceptionArgs> reports;
     ASSERT_TRUE(StepUntil([&] {
+      for (ExceptionArgs& report : TakeReports()) reports.push_back(std::move(report));
       const auto& characters = Tool().Characters();
-      return characters && !characters->empty() && characters->back().admin_title == title;
+      return !reports.empty() && characters && !characters->empty() &&
+             characters->back().admin_title == title;
     }));
-    // This model has no screen to show the announcement on.
-    const std::vector<ExceptionArgs> reports = TakeReports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].data, "Starting character created!");
   }
