@@ -5,13 +5,16 @@
 #include "core/storage/local_data.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
 #include "foundation/time/duration_text.h"
 #include "meta/menu/main_ui_model.h"
+#include "meta/menu/ui_main_menu_hierarchy.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_commands.h"
 #include "model/money/money_utils.h"
@@ -328,6 +331,26 @@ TEST_F(ShopScreens, TheHeadersPlusOpensTheShopAtTheCurrencysItem) {
   // Over the shop the header asks for no plus.
   OpenShop();
   EXPECT_FALSE(add.Object().ActiveSelf());
+}
+
+// A shop opened from a battle's header is left as one opened from the tab bar: by the Campaign tab.
+TEST_F(ShopScreens, TheShopOpenedFromTheHeaderInABattleClosesByTheCampaignTab) {
+  EnterLevel();
+  Header()->SetActive(true);
+  Header()->SetState(HeaderResourcesStateEnum::Common);
+  Step();
+  engine::testing::Tap(*Header()->TryGetWidget(kCoins)->hierarchy->AddButton);
+  Step(40);
+  ASSERT_EQ(Windows()->CurrentWindow(), kShopWindow);
+  Ref<engine::Button> campaign;
+  for (UIMainMenuHierarchy* bar : engine::FindComponents<UIMainMenuHierarchy>())
+    for (const auto& button : bar->buttons)
+      if (button->tab == MainUiModel::Tab::Nothing) campaign = button->button;
+  ASSERT_TRUE(campaign && engine::TouchPointOf(*campaign)) << "the tab bar shows over the shop";
+  engine::testing::Tap(*campaign);
+  Step(40);
+  EXPECT_NE(Windows()->CurrentWindow(), kShopWindow);
+  EXPECT_FALSE(Shop()->IsActive());
 }
 
 TEST_F(ShopScreens, AtMostTenIconsFlyAndTheLastLandsAfterTwoSeconds) {

@@ -1,5 +1,6 @@
 #include "meta/menu/ui_main_menu_controller.h"
 
+#include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
@@ -48,6 +49,12 @@ void UIMainMenuController::OnInit() {
 
 void UIMainMenuController::OnEnable() {
   for (const Ref<UIMainMenuButtonHierarchy>& button : hierarchy_->buttons) RefreshLock(*button);
+}
+
+void UIMainMenuController::OnUpdate() {
+  if (model_->currentTab.Value() != MainUiModel::Tab::Nothing &&
+      engine::Get<engine::Input>().WasKeyPressed(engine::Key::Escape))
+    HandleClick(MainUiModel::Tab::Nothing);
 }
 
 void UIMainMenuController::RefreshLock(UIMainMenuButtonHierarchy& button) {

@@ -11,7 +11,8 @@ namespace zavudu {
 class MainMenuNotificationsProvider;
 
 /// The short tab bar ("LEVEL_MENU"), shown only in A/B test 9. A click on a locked tab shows its
-/// lock message and changes nothing; the campaign's tab goes back to the campaign.
+/// lock message and changes nothing; the campaign's tab goes back to the campaign, and so does the
+/// phone's back key while another tab is open.
 class UIMainMenuController : public AbTestedUIElementController {
  public:
   UIMainMenuController(UIMainMenuHierarchy& view, std::string elementId);
@@ -19,6 +20,7 @@ class UIMainMenuController : public AbTestedUIElementController {
  protected:
   void OnInit() override;
   void OnEnable() override;
+  void OnUpdate() override;
   std::optional<int32_t> EnabledAbTestId() const override { return 9; }
   virtual void OnCurrentTabChanged(MainUiModel::Tab) {}
 

@@ -5,6 +5,7 @@
 
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
+#include "engine/input/input.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
@@ -147,6 +148,20 @@ TEST_F(MainMenuBarTest, ALockedTabShowsItsMessageAndOpensAtItsRequirement) {
       << "the chosen tab's icon rises";
   Draw("main_menu_shop");
   engine::testing::Tap(*Button(Tab::Nothing).button);
+  StepSeconds(0.5);
+  EXPECT_EQ(Current(), Tab::Nothing);
+}
+
+TEST_F(MainMenuBarTest, ThePhonesBackKeyLeavesATabForTheCampaign) {
+  Complete(2);
+  Reopen();
+  engine::testing::Tap(*Button(Tab::Shop).button);
+  StepSeconds(0.5);
+  ASSERT_EQ(Current(), Tab::Shop);
+  engine::Input& input = engine::Get<engine::Input>();
+  input.SetKey(engine::Key::Escape, true);
+  Step();
+  input.SetKey(engine::Key::Escape, false);
   StepSeconds(0.5);
   EXPECT_EQ(Current(), Tab::Nothing);
 }

@@ -35,6 +35,8 @@ constexpr double kActionChance = 0.08;
 /// The share of frames that start a stretch of skilled play, and how long one lasts.
 constexpr double kSkilledChance = 0.0005;
 constexpr int kSkilledFrames = 1200;
+/// Frames in a row that a stretch of skilled play waits on a screen it cannot play.
+constexpr int kSkilledPatience = 120;
 /// Frames that one action may take, which the run keeps in hand at its end.
 constexpr int kLongestAction = 200;
 /// The phone's screen, in pixels.
@@ -58,7 +60,7 @@ class Monkey final : public Scenario {
     if (!player_.Consented()) return player_.TryConsent(session) ? Progress() : Waiting();
     if (session.Frame() + kLongestAction >= session.Options().frames) return ScenarioStep::Done;
     if (session.Frame() < skilledUntil_) {
-      player_.Play(session);
+      PlaySkilfully(session);
     } else if (Chance(kSkilledChance)) {
       skilledUntil_ = session.Frame() + kSkilledFrames;
     } else if (Chance(kActionChance)) {
@@ -102,6 +104,15 @@ class Monkey final : public Scenario {
       case Action::ClockJump: return JumpClock(session);
       case Action::Count: return;
     }
+  }
+
+  /// The skilled player knows the battle and its end screens; on any other screen it has nothing
+  /// to do, and the stretch ends once it has waited for a while.
+  void PlaySkilfully(DriveSession& session) {
+    idleSkilled_ = player_.Play(session) == ScenarioStep::Waiting ? idleSkilled_ + 1 : 0;
+    if (idleSkilled_ < kSkilledPatience) return;
+    skilledUntil_ = 0;
+    idleSkilled_ = 0;
   }
 
   engine::Vec2 RandomPoint() { return {Between(0, kWidth), Between(0, kHeight)}; }
@@ -202,6 +213,8 @@ class Monkey final : public Scenario {
   WavePlayer player_;
   /// The frame at which the current stretch of skilled play ends.
   int64_t skilledUntil_ = 0;
+  /// Frames in a row in which the skilled player found nothing to do.
+  int idleSkilled_ = 0;
   int unchanged_ = 0;
   std::string lastScreen_;
   std::set<std::string> screens_;
