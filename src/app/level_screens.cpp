@@ -11,6 +11,7 @@
 #include "ui/battle/aim/ui_crosshair_controller.h"
 #include "ui/battle/hud/register_ui_hud.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/elements/ui_shooting_controller.h"
 #include "ui/framework/screen_views.h"
 
 namespace zavudu {
@@ -49,6 +50,8 @@ void RegisterLevelScreens(Context& level, const LevelArgs& args) {
   const Ref<UIManager> manager = level.GetSharedObject<UIManager>();
   manager->RegisterFoundElements(*view);
   RegisterAimElements(*manager, *view);
+  if (const auto bar = view->GetComponentInChildren<UIShootingHierarchy>(engine::Inactive::Include))
+    manager->RegisterElement(std::make_unique<UIShootingController>(*bar));
   if (const auto header = manager->TryGetElement<UIHeaderResourcesController>())
     header->StartingState = HeaderResourcesStateEnum::Common;
   RegisterHudElements(*manager, *view, args);
