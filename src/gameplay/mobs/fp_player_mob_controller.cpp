@@ -1,6 +1,8 @@
 #include "gameplay/mobs/fp_player_mob_controller.h"
 
 #include "animation/views/mob_view_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "gameplay/ai/fighter.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -36,6 +38,10 @@ void FPPlayerMobController::OnMobViewLoaded() {
     (right ? RightWeapon : LeftWeapon) = muzzle->Parent();
   }
   view->DisableShadows();
+  // The rig hangs around the camera: its hit boxes would stop every shot the player fires.
+  for (engine::Collider* collider :
+       Instance()->GetComponentsInChildren<engine::Collider>(engine::Inactive::Include))
+    collider->Object().SetLayer(engine::physics::kIgnoreRaycastLayer);
 }
 
 void FPPlayerMobController::OnDamage(const DamageArgs& args) {
