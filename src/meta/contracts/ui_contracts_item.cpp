@@ -123,7 +123,8 @@ void UIContractsItemController::SetInPlay() {
     const RowRef<MobTypesEntry> type =
         Data.lastBossEntry ? Data.lastBossEntry->MobType.Entry() : RowRef<MobTypesEntry>();
     hierarchy_->mobIcon->Object().SetActive(bool(type));
-    if (type)
+    // A mob type without an icon keeps the template's picture.
+    if (type && type->Icon.Id() != 0)
       context_->GetSharedObject<IconsManager>()->AssignIcon(type->Icon, *hierarchy_->mobIcon);
   }
   ShowRequiredItem();
