@@ -117,7 +117,6 @@ TEST_F(VersionLabel, ADevelopmentBuildJoinsThePartsInOrderAndFollowsTheDeploy) {
 }
 
 TEST_F(VersionLabel, AnOfflineSwitchLeadsTheLabelInGreen) {
-  if (CompileConstants::RETAIL) GTEST_SKIP() << "a retail build shows no label";
   using Switches = DeployLoaderDeveloperSettings;
   Switches::lazyOnlineCritOnly = true;
   Switches::useLocalDeployVersion = true;
@@ -128,6 +127,12 @@ TEST_F(VersionLabel, AnOfflineSwitchLeadsTheLabelInGreen) {
   WriteResource("UISystemConfig.json", R"({"ClientVersion": "Version"})");
   StartCanvas();
   const Ref<engine::Text> label = root_->GetSharedObject<UIClientVersion>()->Label();
+  ASSERT_TRUE(label);
+  // A retail build shows no label, whatever the switches say.
+  if (CompileConstants::RETAIL) {
+    EXPECT_FALSE(label->Object().ActiveSelf());
+    return;
+  }
   // "offline" wins over "lazyOnline"; without the local-deploy switch the second shows.
   EXPECT_EQ(label->GetText(), "<color=#00AA00>[offline]</color> android Prod");
   Switches::useLocalDeployVersion = false;
