@@ -258,6 +258,8 @@ TEST_F(EnemyAiTest, ClearingAWaveWalksThePlayerToTheNextStandAndBringsTheNextWav
   ASSERT_TRUE(KillWave(0, 12));
   Step();
   ASSERT_TRUE(StepUntil([&] { return States()->GetEnd() == EndScreenType::RunToPoint; }));
+  Step(kFramesPerSecond / 2);
+  Shot("running");
   ASSERT_TRUE(StepUntil([&] { return States()->GetEnd() != EndScreenType::RunToPoint; },
                         20 * kFramesPerSecond));
   const Vec3 stand(0, 0, 3);
