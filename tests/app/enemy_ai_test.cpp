@@ -13,6 +13,7 @@
 #include "gameplay/damage/damage_args.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/map_point.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
@@ -84,6 +85,19 @@ class EnemyAiTest : public GameTest {
   static Vec3 Where(const MobController& mob) { return mob.Instance()->Position(); }
   static float Moved(const MobController& mob) {
     return glm::distance(Where(mob), mob.SpawnPoint()->Position());
+  }
+
+  /// How far the mob stands from the nearest of the scene's cover points.
+  float ToNearestCover(const MobController& mob) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Ref<MapPoint>& point : Scene().MapPoints)
+      if (point && point->PointType == MapPointType::Cover)
+        nearest = std::min(nearest, glm::distance(Where(mob), point->Object().Position()));
+    return nearest;
+  }
+  static bool Safe(const MobController& mob) {
+    auto* tree = mob.Instance()->GetComponent<engine::BehaviourTree>();
+    return tree && tree->GetVariable<bool>("isSafe").Value();
   }
 
   /// An offer that opens by itself as a level starts is declined, as a player would.
@@ -158,9 +172,7 @@ TEST_F(EnemyAiTest, EnemiesTakeCoverAndHitOnlyAPlayerWhoAimsAtMostOncePerSafeTim
   Step(4 * kFramesPerSecond);
   EXPECT_GT(Moved(farthest), 2.5f) << "seen, the enemy behind runs up to a cover";
   Shot("took-cover");
-  auto* tree = farthest.Instance()->GetComponent<engine::BehaviourTree>();
-  ASSERT_TRUE(tree);
-  EXPECT_TRUE(tree->GetVariable<bool>("isSafe").Value()) << "and holds it";
+  EXPECT_TRUE(Safe(farthest)) << "and holds it";
   EXPECT_EQ(Health(), full) << "a player who does not aim is in cover: every shot misses";
 
   // Aiming, the player is hit, but the team's safe timer lets through one hit a safe time.
@@ -211,6 +223,33 @@ TEST_F(EnemyAiTest, APatrollerWalksItsBeatUntilItSeesThePlayerThenTakesCover) {
   Step(5 * kFramesPerSecond);
   const Vec3 cover(-3.6f, 0, 12.8f);
   EXPECT_LT(glm::distance(Where(patroller), cover), 0.8f) << "behind the wall once it is seen";
+  ExpectNoReports();
+}
+
+TEST_F(EnemyAiTest, RunnersDashToCoverAndShieldBearersHoldTheirs) {
+  PlayLevel(3, "meadow_4");
+  ShootOnce();
+  // The runners come six seconds in.
+  Step(12 * kFramesPerSecond);
+  int runners = 0;
+  int shields = 0;
+  for (const auto& mob : Mobs().EnemyMobs()) {
+    const std::string& kind = mob->Entry->AdminTitle;
+    if (kind != "runner" && kind != "shield") continue;
+    ASSERT_TRUE(mob->Instance()) << kind;
+    EXPECT_LT(ToNearestCover(*mob), 0.8f) << kind << " in cover";
+    EXPECT_TRUE(Safe(*mob)) << kind;
+    if (kind == "runner") {
+      ++runners;
+      EXPECT_GT(Moved(*mob), 3.0f) << "a runner dashes from where it appears";
+    } else {
+      ++shields;
+      EXPECT_LT(Moved(*mob), 0.8f) << "a shield bearer starts at its cover";
+    }
+  }
+  EXPECT_EQ(runners, 2);
+  EXPECT_EQ(shields, 2);
+  Shot("runners-in-cover");
   ExpectNoReports();
 }
 
