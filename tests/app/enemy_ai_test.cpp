@@ -154,11 +154,11 @@ class EnemyAiTest : public GameTest {
     return false;
   }
 
-  engine::OffscreenDisplay display_{{540, 960}};
-
   void ExpectNoReports() {
     for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
   }
+
+  engine::OffscreenDisplay display_{{540, 960}};
 };
 
 /// A campaign level: how many levels come before it, and its scene.
