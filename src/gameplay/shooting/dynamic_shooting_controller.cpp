@@ -14,9 +14,7 @@
 
 namespace zavudu {
 
-void DynamicShootingController::SetEntry(const RowRef<AimSightEntry>& sight) {
-  if (!sight) return;
-  AutoShoot = static_cast<bool>(sight->AutoShoot);
+void DynamicShootingController::OnSetEntry(const RowRef<AimSightEntry>& sight) {
   aimEntryEntry_ = sight;
   lockAimDuration_ = AimDelayAfterShoot();
   if (sight->Continuous) lockAimDuration_ = std::min(lockAimDuration_, Gun().FireRate() - 0.1f);

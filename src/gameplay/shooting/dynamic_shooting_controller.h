@@ -14,15 +14,11 @@ class DynamicShootingController : public ShootingController {
  public:
   int AimEntryId() const override { return aimEntryId_; }
   void SetAimEntryId(int id) { aimEntryId_ = id; }
-  /// Applies a sight; nothing for an empty link.
-  void SetEntry(const RowRef<AimSightEntry>& sight);
-
-  /// The sight applied last; none before the first.
-  const RowRef<AimSightEntry>& Sight() const { return aimEntryEntry_; }
   float LockAimDuration() const { return lockAimDuration_; }
 
  protected:
   void StartShoot(ShotArgs& shot) override;
+  void OnSetEntry(const RowRef<AimSightEntry>& sight) override;
 
  private:
   void FixedUpdate();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/time/engine_events.h"
 #include "core/time/engine_timer.h"
@@ -10,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "gameplay/ai/fighter.h"
 #include "gameplay/ai/fighters_team.h"
+#include "gameplay/aiming/aim_events.h"
 #include "gameplay/aiming/auto_aiming.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
@@ -24,6 +26,7 @@
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_events.h"
 #include "gameplay/states/game_state_manager.h"
+#include "tables/battle/aim_sight_tables.h"
 #include "tables/ids/stat_ids.h"
 
 namespace zavudu {
@@ -50,6 +53,16 @@ void ShootingController::Initialize() {
   }
   AddDisposable(context->events.Subscribe<PlayerAutoShot>(this, &ShootingController::TryShoot));
   OnStart();
+  if (const std::shared_ptr<Content> content = context->FindContent())
+    SetEntry(content->Get<AimSightEntry>(AimEntryId()));
+}
+
+void ShootingController::SetEntry(const RowRef<AimSightEntry>& sight) {
+  if (!sight) return;
+  sight_ = sight;
+  context->events.Invoke<AimSightSetEvent>();
+  AutoShoot = static_cast<bool>(sight->AutoShoot);
+  OnSetEntry(sight);
 }
 
 Ref<MobController> ShootingController::PlayerMob() const {

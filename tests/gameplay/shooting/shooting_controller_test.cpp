@@ -30,7 +30,8 @@ class ShootingControllerTest : public testing::TablesTest {
   ShootingControllerTest() {
     LoadContent(R"({"zavudu_shooting_settings": [{"id": 1, "through_hits": 2}],
       "item": [{"id": 12}], "item_stats": [{"id": 1, "item": 12, "stat": 13, "value": 1}],
-      "aim_sight": [{"id": 7, "admin_title": "pistols"},
+      "aim_sight": [{"id": 1, "admin_title": "rifle"}, {"id": 3, "admin_title": "bow"},
+                    {"id": 7, "admin_title": "pistols"},
                     {"id": 8, "admin_title": "gatling", "continuous": 1}]})");
     // The input manager comes first, so that a release is seen before the aim drops.
     level_->GetSharedObject<InputManager>();
@@ -131,11 +132,15 @@ TEST_F(ShootingControllerTest, EachWeaponFiresByItsOwnRule) {
     int itemType;
     int sight;
     std::string kind;
+    /// The sight the scope is handed: a rifle's and a bow's own, else the weapon's.
+    int scope;
     int whileHeld;
     int afterRelease;
   };
-  const Case cases[] = {
-      {1, 0, "Rifle", 0, 1}, {6, 0, "Bow", 0, 1}, {2, 7, "Dynamic", 0, 1}, {3, 8, "Dynamic", 3, 3}};
+  const Case cases[] = {{1, 0, "Rifle", 1, 0, 1},
+                        {6, 0, "Bow", 3, 0, 1},
+                        {2, 7, "Dynamic", 7, 0, 1},
+                        {3, 8, "Dynamic", 8, 3, 3}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.itemType);
     player_->StatsHolder->GetStat(GameStats::Ammo).SetInitialValue(3);
@@ -145,6 +150,8 @@ TEST_F(ShootingControllerTest, EachWeaponFiresByItsOwnRule) {
         level_->GetSharedObject<ShootingControllersAgregator>()->InitShootingController();
     EXPECT_NE(engine::TypeName(typeid(*controller)).find(each.kind), std::string::npos)
         << engine::TypeName(typeid(*controller));
+    ASSERT_TRUE(controller->Sight());
+    EXPECT_EQ(controller->Sight()->Id, each.scope);
     shots_ = 0;
     input_.PressTouch(0, {270, 100});
     Step();
