@@ -2,10 +2,15 @@
 
 #include <memory>
 
+#include "animation/requests/animation_args.h"
 #include "content/rows/row_ref.h"
 #include "core/context/context_instance.h"
 #include "gameplay/shooting/recoil_model.h"
 #include "gameplay/shooting/shot_args.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace zavudu {
 
@@ -34,7 +39,11 @@ class ShootingController : public SharedObjectWithDisposeFlagCheck {
   /// The bookkeeping after every shot.
   void Shoot();
   void PlayDeath() { OnPlayDeath(); }
+  /// The "reload" state over the reload's duration, then the "reload" effects.
   virtual void PlayReload();
+  /// Plays the request on the player mob's view, with the callback added to it; false when the
+  /// view did not start it (then the callback never runs).
+  bool PlayAnimation(const AnimationRequest& args, Action callback = nullptr);
 
   static engine::Vec2 ScreenCenter();
   GunModel& Gun() const;
@@ -50,6 +59,8 @@ class ShootingController : public SharedObjectWithDisposeFlagCheck {
   virtual int AimEntryId() const = 0;
   /// The current sight's "auto_shoot".
   bool AutoShoot = false;
+  /// Where the "contact" effects of the next shot are played; none plays them at their own anchors.
+  Ref<engine::SceneObject> fxAnchor;
 
  protected:
   void Initialize() override;
@@ -75,6 +86,7 @@ class ShootingController : public SharedObjectWithDisposeFlagCheck {
  private:
   void StartBurst();
   void RestartRecoil();
+  void PlayZoomFx();
 };
 
 }  // namespace zavudu
