@@ -1,3 +1,5 @@
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/input/input_manager.h"
 #include "engine/base/type_name.h"
 #include "engine/input/input.h"
@@ -11,7 +13,9 @@
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/interactive_object.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/dynamic_shooting_controller.h"
 #include "gameplay/shooting/gun_model.h"
+#include "gameplay/shooting/machine_gun_drum_controller.h"
 #include "gameplay/shooting/rifle_shooting_controller.h"
 #include "gameplay/shooting/shooting_controllers_agregator.h"
 #include "gameplay/shooting/shooting_events.h"
@@ -32,7 +36,8 @@ class ShootingControllerTest : public testing::TablesTest {
       "item": [{"id": 12}], "item_stats": [{"id": 1, "item": 12, "stat": 13, "value": 1}],
       "aim_sight": [{"id": 1, "admin_title": "rifle"}, {"id": 3, "admin_title": "bow"},
                     {"id": 7, "admin_title": "pistols"},
-                    {"id": 8, "admin_title": "gatling", "continuous": 1}]})");
+                    {"id": 8, "admin_title": "gatling", "continuous": 1, "drum_rotate": 1},
+                    {"id": 9, "admin_title": "twins", "alternate_hands": 1}]})");
     // The input manager comes first, so that a release is seen before the aim drops.
     level_->GetSharedObject<InputManager>();
     aiming_ = level_->GetSharedObject<PlayerAimingController>();
@@ -165,6 +170,60 @@ TEST_F(ShootingControllerTest, EachWeaponFiresByItsOwnRule) {
     EXPECT_EQ(shots_, each.afterRelease);
     StepSeconds(1);
   }
+}
+
+TEST_F(ShootingControllerTest, TheGatlingsDrumTurnsWithTheAimAndTheFireRate) {
+  player_->StatsHolder->GetStat(GameStats::FireRate).SetInitialValue(0.1f);
+  player_->StatsHolder->GetStat(GameStats::Ammo).SetInitialValue(100);
+  auto& gun = engine::SceneObject::Create("Gun");
+  auto& drum = engine::SceneObject::Create("drum", &gun);
+  player_->RightWeapon = &gun;
+  player_->WeaponItemType = 3;
+  player_->AimSights = Store().Get<AimSightEntry>(8);
+  const auto gatling = level_->GetSharedObject<ShootingControllersAgregator>()
+                           ->InitShootingController()
+                           .As<DynamicShootingController>();
+  ASSERT_TRUE(gatling && gatling->Drum());
+  StepSeconds(0.5);
+  EXPECT_EQ(drum.LocalRotation(), engine::Quat(1, 0, 0, 0)) << "still while not aiming";
+
+  input_.PressTouch(0, {270, 100});
+  Step();
+  aiming_->userAiming_ = true;
+  aiming_->UpdateAiming();
+  StepSeconds(0.6);
+  ASSERT_EQ(aiming_->Progress(), 1);
+  // 0.1 s between shots at full aim: 200 degrees a second, 4 in a step of 1/50 s.
+  EXPECT_NEAR(gatling->Drum()->DrumRotateSpeed(), 4, 1e-4);
+  const engine::Quat before = drum.LocalRotation();
+  StepSeconds(0.25);
+  const float turned = glm::degrees(glm::angle(glm::inverse(before) * drum.LocalRotation()));
+  EXPECT_NEAR(turned, 50, 4.5);
+  const engine::Vec3 axis = glm::axis(glm::inverse(before) * drum.LocalRotation());
+  EXPECT_NEAR(std::abs(axis.x), 1, 1e-3) << "about the barrels' own axis";
+  input_.ReleaseTouch(0);
+}
+
+TEST_F(ShootingControllerTest, TwinGunsFireFromTheRightHandThenTheLeft) {
+  player_->StatsHolder->GetStat(GameStats::Ammo).SetInitialValue(5);
+  auto& right = engine::SceneObject::Create("Right");
+  auto& left = engine::SceneObject::Create("Left");
+  player_->RightWeapon = &right;
+  player_->LeftWeapon = &left;
+  player_->WeaponItemType = 2;
+  player_->AimSights = Store().Get<AimSightEntry>(9);
+  const Ref<ShootingController> twins =
+      level_->GetSharedObject<ShootingControllersAgregator>()->InitShootingController();
+  EXPECT_FALSE(twins->fxAnchor);
+  AimAndRelease(0.6);
+  EXPECT_EQ(twins->fxAnchor.Get(), &right);
+  StepSeconds(0.5);
+  AimAndRelease(0.6);
+  EXPECT_EQ(twins->fxAnchor.Get(), &left);
+  StepSeconds(0.5);
+  AimAndRelease(0.6);
+  EXPECT_EQ(shots_, 3);
+  EXPECT_EQ(twins->fxAnchor.Get(), &right);
 }
 
 TEST_F(ShootingControllerTest, TheAutoRaycasterAsksForShotsOnceTheAimHasRestedOnABarrel) {
