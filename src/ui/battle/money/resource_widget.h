@@ -57,10 +57,13 @@ class ResourceWidgetController : public DisposableList {
 
   /// 0 shows no maximum.
   int32_t max = 0;
+  /// Floats each change, "+5" in green or "-1" in red, from the widget while it is visible.
+  bool spawnDifLabel = false;
   Ref<ResourceWidgetHierarchy> hierarchy;
 
  private:
   void Tick();
+  void SpawnDifLabel(int32_t difference) const;
   void ShowNow(int32_t value);
   void UpdateLabel();
   void KillTween();
