@@ -41,7 +41,7 @@ void PlayerEnergyController::UpdateWidget() {
   const auto bar = header ? header->TryGetElement<UIHeaderResourcesController>() : nullptr;
   const auto widget = bar ? bar->TryGetWidget(settingsEntry_->Money.Id()) : nullptr;
   if (!widget) return;
-  widget->max = settingsEntry_->EnergyMax;
+  widget->SetMax(settingsEntry_->EnergyMax);
   widget->spawnDifLabel = true;
   widget->Update(0, 0);
 }

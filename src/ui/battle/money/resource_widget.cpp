@@ -50,6 +50,11 @@ void ResourceWidgetController::Update(float duration, int32_t offset) {
   nextDuration_ = std::max(nextDuration_, duration);
 }
 
+void ResourceWidgetController::SetMax(int32_t max) {
+  max_ = max;
+  UpdateLabel();
+}
+
 void ResourceWidgetController::SetActive(bool active) {
   hierarchy->SetActive(active);
   UpdateState();
@@ -125,8 +130,8 @@ void ResourceWidgetController::UpdateLabel() {
   if (!hierarchy->ValueLabel) return;
   engine::Text& label = *hierarchy->ValueLabel;
   const std::string value = MoneyUtils::FormatNumber(CurrentValue());
-  if (max == 0) return label.SetText(value);
-  label.SetText(value + "/" + std::to_string(max));
+  if (max_ == 0) return label.SetText(value);
+  label.SetText(value + "/" + std::to_string(max_));
   label.SetColor(CurrentValue() <= 0 ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
 }
 
