@@ -17,6 +17,7 @@ namespace zavudu {
 
 class InventoryItemModel;
 class InventoryManager;
+class UIMoneyWidget;
 class UIRarityWidget;
 
 /// One cell of the inventory grid. Disposing it destroys its object.
@@ -42,6 +43,7 @@ class UIInventoryScrollItemController final : public DisposableList {
   Ref<UIInventoryScrollItemHierarchy> hierarchy_;
   Ref<Context> context_;
   std::unique_ptr<UIRarityWidget> rarityWidget_;
+  std::unique_ptr<UIMoneyWidget> priceWidget_;
 };
 
 /// The grid of the current tab's items, scrolling sideways, with one selected.

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -233,6 +234,22 @@ TEST_F(ChaptersMap, PassedChaptersAreCheckedAndLoopedRowsKeepTheRealStageNumber)
   engine::testing::Tap(*passed.hierarchy->button);
   Step();
   EXPECT_EQ(map_->MapScroll()->SelectedData->chapterNumber, 5);
+}
+
+TEST_F(ChaptersMap, ADraggedMapComesToRestOnAChapter) {
+  Open(8, 1);
+  StepSeconds(1);
+  const float start = List().ScrollPosition();
+  EXPECT_FLOAT_EQ(std::fmod(start, 150), 0);
+  const engine::Vec2 from = *engine::TouchPointOf(List());
+  for (const float pixels : {-70.0f, 45.0f, 20.0f}) {
+    engine::testing::Drag(from, from + engine::Vec2(pixels, 0));
+    StepSeconds(2);
+    const float position = List().ScrollPosition();
+    EXPECT_FLOAT_EQ(std::fmod(position, 150), 0) << pixels;
+    EXPECT_GE(position, 0);
+  }
+  EXPECT_NE(List().ScrollPosition(), start);
 }
 
 class ChaptersMapDrawing : public ChaptersMapBase,

@@ -292,6 +292,13 @@ TEST_F(HudWidgets, TheEnemyListCountsEachGroupAndFollowsALoneBossesHealth) {
   EXPECT_EQ(counter(2), "75%");
   EXPECT_FLOAT_EQ(views[2]->hierarchy->slider->Value(), 0.75f);
 
+  // A kill while the list is hidden, as through the scope, shows once it is back.
+  list->SetActive(false);
+  objectives[4]->done = true;
+  tracker->ObjectivesUpdated.Invoke();
+  list->SetActive(true);
+  EXPECT_EQ(counter(0), "2/4");
+
   objectives[1]->done = objectives[2]->done = true;
   tracker->ObjectivesUpdated.Invoke();
   EXPECT_TRUE(views[1]->hierarchy->marker->ActiveSelf());
@@ -349,7 +356,7 @@ TEST_F(HudWidgets, TheCountersMergeSharedIconsAndShowTheLowestSortsInTheirSlots)
 
 TEST_F(HudWidgets, TheCriticalRimPulsesAtAQuarterOfTheHealthAndNoLower) {
   engine::SceneObject& screen = Open("ui/battle/hud_damage_indicator");
-  Show<UIDamageIndicatorController>(screen);
+  const Ref<UIDamageIndicatorController> indicator = Show<UIDamageIndicatorController>(screen);
   const UIDamageIndicatorHierarchy& view =
       *screen.GetComponentInChildren<UIDamageIndicatorHierarchy>();
   for (const auto& [health, critical] :
@@ -360,6 +367,12 @@ TEST_F(HudWidgets, TheCriticalRimPulsesAtAQuarterOfTheHealthAndNoLower) {
     StepSeconds(0.5);
     EXPECT_EQ(view.criticalDamage->Alpha() > 0, critical) << health;
   }
+  // Hidden mid-pulse by the defeat screen and shown again after a revive, it is clear.
+  indicator->SetActive(false);
+  StepSeconds(0.5);
+  indicator->SetActive(true);
+  Step();
+  EXPECT_FLOAT_EQ(view.criticalDamage->Alpha(), 0);
   // A hit on someone else, or without an attacker, lights no quarter.
   MobWasDamagedEvent::args = {};
   level_->InvokeEventInParents<MobWasDamagedEvent>();

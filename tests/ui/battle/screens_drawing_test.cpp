@@ -260,6 +260,10 @@ TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
   EXPECT_EQ(stage->unlockedLabel->GetText(), "Stage 2 unlocked!");
   EXPECT_EQ(stage->levelTitleLabel->GetText(), "Old town");
   EXPECT_FALSE(stage->dummyIcon->lockObject->ActiveSelf());
+  // The travelling icon has come to rest on the bar's icon of the new stage, at its left end.
+  const float rest = stage->dummyIcon->Rect().AnchoredPosition().x;
+  EXPECT_FLOAT_EQ(rest, stage->chapterProgress->currentChapter->Rect().AnchoredPosition().x);
+  EXPECT_LT(rest, 0);
   EXPECT_TRUE(stage->chapterProgress->sectors[2]->cross->Object().ActiveSelf() == false);
   Draw("wave_complete_stage");
 }
