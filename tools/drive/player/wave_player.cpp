@@ -7,6 +7,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
+#include "meta/invite/ui_invite_views.h"
+#include "meta/items/item_window_views.h"
 #include "player/sight.h"
 #include "shop/offer_window/offer_views.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
@@ -45,6 +47,17 @@ Ref<UILabeledButton> PlayButton() {
   return nullptr;
 }
 
+/// The close button of a window that follows a won level: the new item's or an invitation.
+Ref<engine::Button> LevelEndWindowClose() {
+  if (const auto item = engine::FindComponent<UIItemPurchaseWindowHierarchy>())
+    return item->closeButton;
+  if (const auto item = engine::FindComponent<UIItemBuyForAdsWindowHierarchy>())
+    return item->closeButton;
+  if (const auto invite = engine::FindComponent<UIContractsInviteHierarchy>())
+    return invite->closeButton ? invite->closeButton->Button : nullptr;
+  return nullptr;
+}
+
 bool Aimed(DriveSession& session) {
   const auto aiming = session.Game().Root().TryFindServiceDebug<PlayerAimingController>();
   return aiming && aiming->IsAiming() && aiming->Progress() >= 1;
@@ -78,6 +91,13 @@ ScenarioStep WavePlayer::Play(DriveSession& session) {
   if (const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>();
       offer && Reachable(offer->closeButton)) {
     session.Tap(*offer->closeButton->Button, "the offer's no-thanks button");
+    return ScenarioStep::Progress;
+  }
+  // What follows a won level is declined, and the next level comes.
+  if (const Ref<engine::Button> close = LevelEndWindowClose();
+      close && engine::TouchPointOf(*close)) {
+    session.Shot(shotPrefix + "-after-" + std::to_string(won_));
+    session.Tap(*close, "the close button of the window after a level");
     return ScenarioStep::Progress;
   }
   if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>())
