@@ -9,8 +9,8 @@
 
 namespace zavudu {
 
-/// The main-menu tab to switch to once the next level scene has loaded, for a screen that moves on
-/// to the next level first. A service of "Permanent".
+/// The main-menu tab to switch to once the next level is ready for the player, for a screen that
+/// moves on to the next level first. A service of "Permanent".
 class TabAfterNextScene final : public SharedObject {
  public:
   std::optional<MainUiModel::Tab> tab;
@@ -22,14 +22,18 @@ class TabAfterNextSceneAddon final : public ExecutorAddon {
   void Execute(Context& permanent) override;
 };
 
-/// Switches to the waiting tab, once, when the level's scene has loaded. Made in every level.
+/// Switches to the waiting tab, once, as soon as the player could pick it himself: the level's
+/// scene has loaded, no window is open, the level plays and a tab bar shows. Made in every level.
 class TabAfterNextSceneOpener final : public SharedObjectWithDisposeFlagCheck,
                                       public ILevelContextObject {
  protected:
   void Initialize() override;
 
  private:
-  void HandleSceneLoaded();
+  void Update();
+  bool TabBarShown() const;
+
+  bool sceneLoaded_ = false;
 };
 
 }  // namespace zavudu

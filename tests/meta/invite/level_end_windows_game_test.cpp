@@ -1,0 +1,162 @@
+#include "core/storage/local_data.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/text.h"
+#include "gameplay/levels/levels_provider.h"
+#include "gameplay/states/game_state_manager.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/ui_inventory_controller.h"
+#include "meta/inventory/ui_inventory_preview.h"
+#include "meta/invite/ui_invite_controller.h"
+#include "meta/items/ui_item_window.h"
+#include "meta/menu/main_ui_model.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "tables/economy/inventory_tables.h"
+#include "ui/framework/elements/ui_manager.h"
+
+// What follows a won campaign level in the real game: the window of the item that the level
+// unlocked, or an invitation, answered by touches.
+
+namespace zavudu::testing {
+namespace {
+
+using Tab = MainUiModel::Tab;
+
+/// The carbine's inventory row, which the second campaign level unlocks.
+constexpr int32_t kCarbineRow = 5;
+
+class LevelEndWindowsGameTest : public GameTest {
+ protected:
+  void StartAndPlay() {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  }
+
+  int32_t LevelsComplete() {
+    return Permanent()
+        ->GetSharedObject<ISharedModelManager>()
+        ->GetNode<ZavuduCampaignSharedModel>()
+        ->TotalLevelsComplete();
+  }
+
+  /// Wins the level being played and claims its reward, as the result screen's button does.
+  void WinAndClaim() {
+    const Ref<GameStateManager> states = Permanent()->GetSharedObject<GameStateManager>();
+    const int32_t before = LevelsComplete();
+    states->SetEnd(EndScreenType::WinCampaign);
+    states->SetProgress(LevelProgress::EndScreen);
+    ASSERT_TRUE(StepUntil([&] { return LevelsComplete() > before; }, 300));
+    Step(30);
+    Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
+    Step(10);
+  }
+
+  template <class Element>
+  Ref<Element> Find(const std::string& id) {
+    const auto ui = Root().TryFindServiceDebug<UIManager>();
+    return ui ? ui->TryGetElement<Element>(id) : nullptr;
+  }
+
+  Ref<UIItemPurchaseWindowController> ItemWindow() {
+    return Find<UIItemPurchaseWindowController>("ITEM_PURCHASE_WINDOW");
+  }
+  Ref<UIInviteController> Invite() { return Find<UIInviteController>("CONTRACTS_INVITE"); }
+
+  InventoryItemModel* Selected() {
+    return Permanent()->GetSharedObject<SelectedInventoryItemHolder>()->SelectedItem;
+  }
+
+  Tab CurrentTab() { return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(); }
+
+  /// Steps until the next level plays, and answers how many levels are complete then.
+  int32_t NextLevelPlays() {
+    EXPECT_TRUE(PlayUntil([this] { return Playing(); }, 1800));
+    return LevelsComplete();
+  }
+};
+
+TEST_F(LevelEndWindowsGameTest, TheUnlockedItemIsShownAfterItsLevelAndClosingMovesOn) {
+  StartAndPlay();
+  // The first level unlocks nothing that the win window shows: the next level comes at once.
+  WinAndClaim();
+  EXPECT_FALSE(ItemWindow() && ItemWindow()->IsActive());
+  EXPECT_EQ(NextLevelPlays(), 1);
+
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
+  const UIItemPurchaseWindowHierarchy& view =
+      *engine::FindComponent<UIItemPurchaseWindowHierarchy>();
+  ASSERT_NE(Selected(), nullptr);
+  EXPECT_EQ(Selected()->Entry->Id, kCarbineRow);
+  EXPECT_EQ(view.title->GetText(), Selected()->Title());
+  EXPECT_TRUE(view.window->ActiveSelf());
+  // The level waits for the player.
+  Step(300);
+  EXPECT_FALSE(Playing());
+  EXPECT_TRUE(ItemWindow()->IsActive());
+
+  engine::testing::Tap(*view.closeButton);
+  EXPECT_EQ(Selected(), nullptr);
+  EXPECT_EQ(NextLevelPlays(), 2);
+  EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(LevelEndWindowsGameTest, ItsButtonOpensTheArmoryOnTheItemInTheNextLevel) {
+  StartAndPlay();
+  WinAndClaim();
+  NextLevelPlays();
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
+  InventoryItemModel* carbine = Selected();
+  engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->button->Button);
+
+  const auto inventory = [this] { return Find<UIInventoryController>("INVENTORY"); };
+  ASSERT_TRUE(StepUntil([&] { return inventory() && inventory()->IsActive(); }, 1800));
+  EXPECT_EQ(LevelsComplete(), 2);
+  EXPECT_EQ(CurrentTab(), Tab::Inventory);
+  EXPECT_EQ(inventory()->Preview().Item, carbine);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(LevelEndWindowsGameTest, AWaitingContractsInvitationOpensTheContractsInTheNextLevel) {
+  StartAndPlay();
+  LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, 1);
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
+  const UIContractsInviteHierarchy& view = *engine::FindComponent<UIContractsInviteHierarchy>();
+  EXPECT_EQ(view.title->GetText(), "A contract is waiting");
+  EXPECT_EQ(view.art->GetSprite(), view.contractsSprite);
+  // Shown once: the key is cleared as the screen opens.
+  EXPECT_EQ(LocalData::GetValueSafe<int32_t>(UIInviteController::INVITE_PENDING, -1), 0);
+
+  engine::testing::Tap(*view.button->Button);
+  const auto contracts = [this] { return Find<UIElementController>("CONTRACTS"); };
+  ASSERT_TRUE(StepUntil([&] { return contracts() && contracts()->IsActive(); }, 1800));
+  EXPECT_EQ(CurrentTab(), Tab::Contracts);
+  EXPECT_EQ(LevelsComplete(), 1);
+  Step(600);
+  EXPECT_TRUE(contracts()->IsActive());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(LevelEndWindowsGameTest, ClosingAnInvitationPlaysTheNextLevel) {
+  StartAndPlay();
+  LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, 16);
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
+  const UIContractsInviteHierarchy& view = *engine::FindComponent<UIContractsInviteHierarchy>();
+  EXPECT_EQ(view.title->GetText(), "Your town needs you");
+  engine::testing::Tap(*view.closeButton->Button);
+  EXPECT_EQ(NextLevelPlays(), 1);
+  EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+}  // namespace
+}  // namespace zavudu::testing
