@@ -69,10 +69,12 @@ void LevelEndWindows::GrantAdItem() {
 }
 
 void LevelEndWindowsGameState::Start() {
+  const Ref<GameStateManager> states = context_->GetSharedObject<GameStateManager>();
+  const LevelProgress progress = states->GetProgress();
+  // A window's buttons leave the level by setting Complete again, even while it opens.
+  states->SetProgress(LevelProgress::Idle);
   const Ref<LevelEndWindows> windows = context_->TryGetSharedObject<LevelEndWindows>();
-  if (!windows || !windows->TryOpen()) return;
-  // The window's buttons leave the level by setting Complete again.
-  context_->GetSharedObject<GameStateManager>()->SetProgress(LevelProgress::Idle);
+  if (!windows || !windows->TryOpen()) return states->SetProgress(progress);
   status_ = engine::TaskStatus::Running;
 }
 

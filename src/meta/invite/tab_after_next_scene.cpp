@@ -4,8 +4,6 @@
 #include "core/time/engine_events.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/level_events.h"
-#include "ui/framework/elements/ui_manager.h"
-#include "ui/framework/ui_names.h"
 
 namespace zavudu {
 
@@ -19,19 +17,11 @@ void TabAfterNextSceneOpener::Initialize() {
       context->events.Subscribe<EngineUpdateEvent>(this, &TabAfterNextSceneOpener::Update));
 }
 
-bool TabAfterNextSceneOpener::TabBarShown() const {
-  const Ref<UIManager> ui = TryGetSharedObject<UIManager>();
-  if (!ui) return false;
-  for (const char* bar : {ZavuduUiUiElement::FullMainMenu, ZavuduUiUiElement::LevelMenu}) {
-    if (const auto element = ui->TryGetElement(bar); element && element->IsActive()) return true;
-  }
-  return false;
-}
-
 void TabAfterNextSceneOpener::Update() {
   const Ref<TabAfterNextScene> waiting = TryGetSharedObject<TabAfterNextScene>();
   if (!sceneLoaded_ || !waiting || !waiting->tab) return;
-  if (!GetSharedObject<GameStateManager>()->AllowLooking() || !TabBarShown()) return;
+  // The windows that start a level close every other window: the tab waits for them.
+  if (!GetSharedObject<GameStateManager>()->AllowLooking()) return;
   const MainUiModel::Tab tab = *std::exchange(waiting->tab, std::nullopt);
   GetSharedObject<MainUiModel>()->currentTab.Set(tab);
 }

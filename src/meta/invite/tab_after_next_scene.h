@@ -31,7 +31,6 @@ class TabAfterNextSceneOpener final : public SharedObjectWithDisposeFlagCheck,
 
  private:
   void Update();
-  bool TabBarShown() const;
 
   bool sceneLoaded_ = false;
 };

@@ -7,14 +7,19 @@
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/inventory/ui_inventory_controller.h"
 #include "meta/inventory/ui_inventory_preview.h"
+#include "meta/invite/level_end_windows.h"
 #include "meta/invite/ui_invite_controller.h"
 #include "meta/items/ui_item_window.h"
 #include "meta/menu/main_ui_model.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/levels/level_commands.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
+#include "services/ab_tests/ab_tests_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/economy/inventory_tables.h"
+#include "tables/levels/chapter_tables.h"
 #include "ui/framework/elements/ui_manager.h"
 
 // What follows a won campaign level in the real game: the window of the item that the level
@@ -69,6 +74,11 @@ class LevelEndWindowsGameTest : public GameTest {
 
   InventoryItemModel* Selected() {
     return Permanent()->GetSharedObject<SelectedInventoryItemHolder>()->SelectedItem;
+  }
+
+  template <class Command>
+  void Submit(Command command) {
+    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
   }
 
   Tab CurrentTab() { return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(); }
@@ -156,6 +166,69 @@ TEST_F(LevelEndWindowsGameTest, ClosingAnInvitationPlaysTheNextLevel) {
   EXPECT_EQ(NextLevelPlays(), 1);
   EXPECT_EQ(CurrentTab(), Tab::Nothing);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(LevelEndWindowsGameTest, PlayersOfTheTestWithoutTheScreenAcceptAtOnce) {
+  StartAndPlay();
+  Submit(InitAbTestCommand{.abTestId = 9});
+  LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, 1);
+  WinAndClaim();
+  const auto contracts = [this] { return Find<UIElementController>("CONTRACTS"); };
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        EXPECT_FALSE(Invite() && Invite()->IsActive());
+        return contracts() && contracts()->IsActive();
+      },
+      1800));
+  EXPECT_EQ(LevelsComplete(), 1);
+  EXPECT_EQ(LocalData::GetValueSafe<int32_t>(UIInviteController::INVITE_PENDING, -1), 0);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+/// Which invitation follows a completed level, with the real content: contracts open after four
+/// campaign levels, the city after three.
+TEST_F(LevelEndWindowsGameTest, TheInvitationDependsOnTheLevelItsRowAndWhatIsOpen) {
+  constexpr int32_t kContracts = 1;
+  constexpr int32_t kCity = 16;
+  struct Case {
+    const char* name;
+    GameStateEnum type;
+    int32_t flags;
+    bool looped;
+    int32_t pending;
+    int32_t levelsComplete;
+    int32_t abTest;
+    std::optional<int32_t> expected;
+  };
+  const Case cases[] = {
+      {"a contract level", GameStateEnum::Contract, kContracts, false, kCity, 4, 0, {}},
+      {"a waiting invitation", GameStateEnum::Campaign, 0, false, kCity, 0, 0, kCity},
+      {"a waiting one after a replay", GameStateEnum::Campaign, 0, true, kContracts, 0, 0,
+       kContracts},
+      {"a replay", GameStateEnum::Campaign, kContracts | kCity, true, 0, 4, 0, {}},
+      {"contracts still closed", GameStateEnum::Campaign, kContracts, false, 0, 3, 0, {}},
+      {"then the city", GameStateEnum::Campaign, kContracts | kCity, false, 0, 3, 0, kCity},
+      {"contracts open", GameStateEnum::Campaign, kContracts | kCity, false, 0, 4, 0, kContracts},
+      {"the city closed", GameStateEnum::Campaign, kCity, false, 0, 2, 0, {}},
+      {"the city under test 8", GameStateEnum::Campaign, kCity, false, 0, 4, 8, {}},
+      {"nothing offered", GameStateEnum::Campaign, 0, false, 0, 4, 0, {}},
+  };
+  StartAndPlay();
+  Context& level = *Root().TryFindServiceDebug<LevelEndWindows>()->context;
+  for (const Case& each : cases) {
+    Submit(DebugChangeLevelCommand{.levelType = 1,
+                                   .addLevels = each.levelsComplete - LevelsComplete()});
+    Submit(InitAbTestCommand{.abTestId = each.abTest});
+    LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, each.pending);
+    const auto row = std::make_shared<ChapterLevelsEntry>();
+    row->ShowAfterLevel = each.flags;
+    LevelArgs args;
+    args.type = each.type;
+    args.chapterLevel = row.get();
+    args.looped = each.looped;
+    EXPECT_EQ(UIInviteController::ShouldOpen(args, level), each.expected) << each.name;
+  }
+  TakeReports();
 }
 
 }  // namespace
