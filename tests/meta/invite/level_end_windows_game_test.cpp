@@ -32,6 +32,8 @@ using Tab = MainUiModel::Tab;
 
 /// The carbine's inventory row, which the second campaign level unlocks.
 constexpr int32_t kCarbineRow = 5;
+/// The goggles' row, sold for an ad once seven campaign levels are complete.
+constexpr int32_t kGogglesRow = 12;
 
 class LevelEndWindowsGameTest : public GameTest {
  protected:
@@ -131,6 +133,30 @@ TEST_F(LevelEndWindowsGameTest, ItsButtonOpensTheArmoryOnTheItemInTheNextLevel) 
   EXPECT_EQ(LevelsComplete(), 2);
   EXPECT_EQ(CurrentTab(), Tab::Inventory);
   EXPECT_EQ(inventory()->Preview().Item, carbine);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(LevelEndWindowsGameTest, AnItemSoldForAdsIsOfferedForOneAndTheAdGivesIt) {
+  StartAndPlay();
+  // The seventh level unlocks the goggles, a mask sold for an ad.
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 6});
+  Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
+  ASSERT_EQ(NextLevelPlays(), 6);
+  WinAndClaim();
+  const auto window = [this] {
+    return Find<UIItemBuyForAdsWindowController>("ITEM_BUY_FOR_ADS_WINDOW");
+  };
+  ASSERT_TRUE(StepUntil([&] { return window() && window()->IsActive(); }, 60));
+  InventoryItemModel* goggles = Selected();
+  ASSERT_NE(goggles, nullptr);
+  EXPECT_EQ(goggles->Entry->Id, kGogglesRow);
+  EXPECT_FALSE(goggles->Bought());
+
+  // The desktop's ad plays for a few seconds, and then pays.
+  engine::testing::Tap(*engine::FindComponent<UIItemBuyForAdsWindowHierarchy>()->adsButton->Button);
+  EXPECT_EQ(NextLevelPlays(), 7);
+  EXPECT_TRUE(goggles->Bought());
+  EXPECT_TRUE(goggles->Equipped());
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
