@@ -7,8 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
-#include "meta/invite/ui_invite_views.h"
-#include "meta/items/item_window_views.h"
+#include "player/level_end_windows.h"
 #include "player/sight.h"
 #include "shop/offer_window/offer_views.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
@@ -44,17 +43,6 @@ Ref<UILabeledButton> PlayButton() {
   if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>()) return map->playButton;
   if (const auto start = engine::FindComponent<UIChapterStartHiearchy>()) return start->playButton;
   if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>()) return hero->playButton;
-  return nullptr;
-}
-
-/// The close button of a window that follows a won level: the new item's or an invitation.
-Ref<engine::Button> LevelEndWindowClose() {
-  if (const auto item = engine::FindComponent<UIItemPurchaseWindowHierarchy>())
-    return item->closeButton;
-  if (const auto item = engine::FindComponent<UIItemBuyForAdsWindowHierarchy>())
-    return item->closeButton;
-  if (const auto invite = engine::FindComponent<UIContractsInviteHierarchy>())
-    return invite->closeButton ? invite->closeButton->Button : nullptr;
   return nullptr;
 }
 
@@ -94,8 +82,7 @@ ScenarioStep WavePlayer::Play(DriveSession& session) {
     return ScenarioStep::Progress;
   }
   // What follows a won level is declined, and the next level comes.
-  if (const Ref<engine::Button> close = LevelEndWindowClose();
-      close && engine::TouchPointOf(*close)) {
+  if (const Ref<engine::Button> close = LevelEndWindowClose()) {
     session.Shot(shotPrefix + "-after-" + std::to_string(won_));
     session.Tap(*close, "the close button of the window after a level");
     return ScenarioStep::Progress;
