@@ -29,7 +29,8 @@ void LeaveLevel(Context& context) {
 ItemWindowParts::ItemWindowParts() = default;
 ItemWindowParts::~ItemWindowParts() = default;
 
-void ItemWindowParts::Init(UIItemWindowHierarchy& view, Context& context, Action close) {
+std::unique_ptr<CloseButtonController> ItemWindowParts::Init(UIItemWindowHierarchy& view,
+                                                             Context& context, Action close) {
   view_ = &view;
   context_ = &context;
   itemHolder_ = context.GetSharedObject<SelectedInventoryItemHolder>();
@@ -39,7 +40,7 @@ void ItemWindowParts::Init(UIItemWindowHierarchy& view, Context& context, Action
   for (const Ref<engine::Button>& button : {view.closeButton, view.backgroundButton}) {
     if (button) buttons.push_back(button);
   }
-  closeButtons_ = std::make_unique<CloseButtonController>(context, close, buttons);
+  return std::make_unique<CloseButtonController>(context, close, buttons);
 }
 
 bool ItemWindowParts::Show() {

@@ -5,6 +5,7 @@
 #include "core/events/event.h"
 #include "meta/inventory/inventory_view_providers.h"
 #include "meta/items/item_window_views.h"
+#include "ui/framework/actions/close_button_controller.h"
 #include "ui/framework/elements/ui_element_controller.h"
 
 namespace zavudu {
@@ -21,7 +22,9 @@ class ItemWindowParts {
   ItemWindowParts();
   ~ItemWindowParts();
 
-  void Init(UIItemWindowHierarchy& view, Context& context, Action close);
+  /// Answers the controller of the close buttons, which the window owns.
+  std::unique_ptr<CloseButtonController> Init(UIItemWindowHierarchy& view, Context& context,
+                                              Action close);
   /// False, changing nothing, without a selected item.
   bool Show();
   void Hide();
@@ -35,7 +38,6 @@ class ItemWindowParts {
   std::unique_ptr<UIRarityWidget> rarity_;
   InventoryViewProviders viewProviders_;
   std::unique_ptr<UIItemStatsController> statsController_;
-  std::unique_ptr<DisposableList> closeButtons_;
 };
 
 /// An item window over a view of type `T`, made with its view by the level's screens.
@@ -48,7 +50,8 @@ class UIItemWindowController : public UIElementControllerOf<T> {
 
  protected:
   void OnInit() override {
-    parts_.Init(*this->hierarchy_, *this->context, {this, [this] { CloseButtonHandler(); }});
+    this->AddDisposable(
+        parts_.Init(*this->hierarchy_, *this->context, {this, [this] { CloseButtonHandler(); }}));
   }
   void OnDisable() override { parts_.Hide(); }
   void OnDispose() override { parts_.Hide(); }

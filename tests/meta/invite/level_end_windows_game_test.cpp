@@ -181,6 +181,32 @@ TEST_F(LevelEndWindowsGameTest, AWaitingContractsInvitationOpensTheContractsInTh
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+TEST_F(LevelEndWindowsGameTest, AnInvitationThatMeetsAnItemWaitsForTheNextLevelAndLeadsToTown) {
+  StartAndPlay();
+  // The third level unlocks the gold pistols and invites to the town, which opens with it.
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 2});
+  Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
+  ASSERT_EQ(NextLevelPlays(), 2);
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
+  EXPECT_FALSE(Invite()->IsActive());
+  EXPECT_EQ(LocalData::GetValueSafe<int32_t>(UIInviteController::INVITE_PENDING, 0), 16);
+  engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->closeButton);
+  ASSERT_EQ(NextLevelPlays(), 3);
+
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
+  engine::testing::Tap(*engine::FindComponent<UIContractsInviteHierarchy>()->button->Button);
+  EXPECT_EQ(CurrentTab(), Tab::CityBuilder);
+  ASSERT_TRUE(StepUntil(
+      [this] {
+        const auto levels = Root().TryFindServiceDebug<LevelsProvider>();
+        return levels && levels->LevelType() == GameStateEnum::CityBuilder;
+      },
+      1800));
+  TakeReports();
+}
+
 TEST_F(LevelEndWindowsGameTest, ClosingAnInvitationPlaysTheNextLevel) {
   StartAndPlay();
   LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, 16);
