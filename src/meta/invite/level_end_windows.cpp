@@ -32,8 +32,10 @@ void LevelEndWindows::HandleLevelFinished() {
 bool LevelEndWindows::TryOpen() {
   if (!won_) return false;
   won_ = false;
-  const std::optional<int32_t> invite = UIInviteController::ShouldOpen(level_, *context);
-  if (invite) LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, *invite);
+  std::optional<int32_t> invite = UIInviteController::ShouldOpen(level_, *context);
+  // A waiting value that names no invitation would open a screen without a way on: it is dropped.
+  if (invite && !UIInviteController::IsInvitation(*invite)) invite.reset();
+  LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, invite.value_or(0));
   InventoryItemModel* item = GetSharedObject<CampaignItemsUnlockingManager>()->GetCurrentItem(true);
   if (item) {
     GetSharedObject<SelectedInventoryItemHolder>()->Select(item);

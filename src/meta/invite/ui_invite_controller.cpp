@@ -70,6 +70,10 @@ std::optional<int32_t> UIInviteController::ShouldOpen(const LevelArgs& level, Co
   return std::nullopt;
 }
 
+bool UIInviteController::IsInvitation(int32_t inviteType) {
+  return inviteType == kContracts || inviteType == kCity;
+}
+
 void UIInviteController::OnInit() {
   AddButton(hierarchy_->button->Button, {this, &UIInviteController::Accept});
   std::vector<Ref<engine::Button>> close = {hierarchy_->closeButton->Button};

@@ -22,6 +22,9 @@ class UIInviteController final : public UIElementControllerOf<UIContractsInviteH
   /// when the row offers it and the city is open. None when nothing follows.
   static std::optional<int32_t> ShouldOpen(const LevelArgs& level, Context& context);
 
+  /// The contracts' (1) or the city's (16).
+  static bool IsInvitation(int32_t inviteType);
+
   std::string ElementId() const override { return "CONTRACTS_INVITE"; }
   void SetActive(bool state) override;
 

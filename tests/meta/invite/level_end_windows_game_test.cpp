@@ -207,6 +207,16 @@ TEST_F(LevelEndWindowsGameTest, AnInvitationThatMeetsAnItemWaitsForTheNextLevelA
   TakeReports();
 }
 
+TEST_F(LevelEndWindowsGameTest, AWaitingValueThatNamesNoInvitationIsDropped) {
+  StartAndPlay();
+  LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, 5);
+  WinAndClaim();
+  EXPECT_EQ(NextLevelPlays(), 1);
+  EXPECT_FALSE(Invite()->IsActive());
+  EXPECT_EQ(LocalData::GetValueSafe<int32_t>(UIInviteController::INVITE_PENDING, -1), 0);
+  TakeReports();
+}
+
 TEST_F(LevelEndWindowsGameTest, ClosingAnInvitationPlaysTheNextLevel) {
   StartAndPlay();
   LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, 16);
