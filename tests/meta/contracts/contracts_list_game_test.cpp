@@ -1,6 +1,7 @@
 #include "core/context/context.h"
 #include "core/storage/local_data.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/contracts/contract_levels_provider.h"
 #include "meta/contracts/ui_contracts_controller.h"
 #include "meta/contracts/ui_contracts_item.h"
 #include "meta/menu/main_menu_notifications_provider.h"
@@ -69,6 +70,41 @@ TEST_F(ContractsListGameTest, OpeningTheListShowsASlotCardEachAndClearsTheBadge)
   EXPECT_TRUE(
       LocalData::GetValueSafe(ContractsButtonNotificationsProvider::CONTRACTS_VIEWED_KEY, false));
   EXPECT_FALSE(Badge());
+  TakeReports();
+}
+
+TEST_F(ContractsListGameTest, ARefreshedContractStaysRefreshedWhenTheListReopens) {
+  StartAndOpenLevel();
+  const auto commands = Permanent()->GetSharedObject<ISharedCommandsManager>();
+  commands->Add(DebugChangeLevelCommand{.levelType = 1, .addLevels = 4});
+  Step();
+  const auto provider = Root().TryFindServiceDebug<ContractLevelsProvider>();
+  provider->ActualizeContracts(false);
+  const int32_t levels = provider->FindContract(1)->LevelsCount();
+  commands->Add(DebugChangeLevelCommand{.levelType = 2, .contractIndex = 1, .addLevels = levels});
+  provider->UpdateCache();
+  ASSERT_TRUE(provider->FindContract(1)->IsComplete());
+
+  const auto tab = Permanent()->GetSharedObject<MainUiModel>();
+  tab->currentTab.Set(MainUiModel::Tab::Contracts);
+  Step(60);
+  UIContractsItemHierarchy& card = *engine::FindComponents<UIContractsItemHierarchy>()[0];
+  ASSERT_TRUE(card.completeContent->ActiveSelf());
+  ASSERT_TRUE(card.updateForAdsButton->Object().ActiveInHierarchy());
+  // The desktop's ad plays for a few seconds, and then pays.
+  engine::testing::Tap(*card.updateForAdsButton->Button);
+  ASSERT_TRUE(StepUntil([&] { return card.content->ActiveSelf(); }, 900));
+  EXPECT_TRUE(provider->FindContract(1)->updated);
+
+  tab->currentTab.Set(MainUiModel::Tab::Nothing);
+  Step(30);
+  tab->currentTab.Set(MainUiModel::Tab::Contracts);
+  Step(60);
+  ASSERT_TRUE(Contracts()->IsActive());
+  EXPECT_TRUE(Contracts()->Items()[0]->Data.updated);
+  // Taking it starts the refreshed contract, which is no longer new.
+  engine::testing::Tap(*card.takeButton->Button);
+  EXPECT_FALSE(provider->FindContract(1)->updated);
   TakeReports();
 }
 
