@@ -42,10 +42,10 @@ std::shared_ptr<Material> Unlit(Color color) {
 
 /// An orthographic camera that sees 10 x 10 m about the origin, on a black 100 x 100 screen, so
 /// that a metre is 10 pixels and the origin is at (50, 50).
-class InstancingTest : public testing::DrawingTest,
-                       public ::testing::WithParamInterface<GlQuality> {
+class MeshDrawingTest : public testing::DrawingTest,
+                        public ::testing::WithParamInterface<GlQuality> {
  protected:
-  InstancingTest() : DrawingTest({100, 100}, GetParam()) {
+  MeshDrawingTest() : DrawingTest({100, 100}, GetParam()) {
     SceneObject& eye = SceneObject::Create("Camera");
     eye.SetPosition({0, 0, -10});
     auto& camera = eye.AddComponent<Camera>();
@@ -75,10 +75,10 @@ class InstancingTest : public testing::DrawingTest,
   Asset<Mesh> square_ = Squares(0);
 };
 
-INSTANTIATE_TEST_SUITE_P(Qualities, InstancingTest,
+INSTANTIATE_TEST_SUITE_P(Qualities, MeshDrawingTest,
                          ::testing::Values(GlQuality::Fast, GlQuality::Fine));
 
-TEST_P(InstancingTest, EqualDrawsGoInOneCallAndEachStandsInItsPlace) {
+TEST_P(MeshDrawingTest, EqualDrawsGoInOneCallAndEachStandsInItsPlace) {
   const auto red = Unlit(Color(1, 0, 0));
   const std::vector<Vec3> reds = {{-4, -4, 0}, {-2, -4, 0}, {0, -4, 0}, {2, -4, 0}, {4, 0, 0}};
   for (const Vec3& place : reds) Square(place, red);
@@ -98,7 +98,7 @@ TEST_P(InstancingTest, EqualDrawsGoInOneCallAndEachStandsInItsPlace) {
   EXPECT_TRUE(Shows(Pixel({-3, -4, 0}), kBlack));
 }
 
-TEST_P(InstancingTest, SkinnedCopiesFollowTheirOwnBones) {
+TEST_P(MeshDrawingTest, SkinnedCopiesFollowTheirOwnBones) {
   const Asset<Mesh> figure = Squares(2);
   const auto red = Unlit(Color(1, 0, 0));
   std::vector<Vec3> expected;
@@ -122,6 +122,24 @@ TEST_P(InstancingTest, SkinnedCopiesFollowTheirOwnBones) {
   EXPECT_EQ(WorldDrawCalls(), 2);
   for (const Vec3& place : expected) EXPECT_TRUE(Shows(Pixel(place), kRed));
   EXPECT_TRUE(Shows(Pixel({-2, 3, 0}), kBlack));
+}
+
+TEST_P(MeshDrawingTest, AMeshThatLooksSmallIsDrawnInItsCoarseVersion) {
+  auto square = std::make_shared<Mesh>(*square_);
+  auto coarse = std::make_shared<Mesh>(*square_);
+  coarse->indices.resize(3);
+  coarse->parts[0].indexCount = 3;
+  square->coarse = coarse;
+  square_ = square;
+  const auto red = Unlit(Color(1, 0, 0));
+  // Corner to corner, the small square spans less than a tenth of the view, the large one half.
+  Square({-3, 0, 0}, red, Vec3(1.2f));
+  Square({2, 0, 0}, red, Vec3(7));
+  Step();
+  Draw();
+  EXPECT_EQ(Get<Graphics>().LastFrameStats().triangles - (GetParam() == GlQuality::Fine ? 2 : 0),
+            1 + 2);
+  EXPECT_TRUE(Shows(Pixel({2, 0, 0}), kRed));
 }
 
 }  // namespace
