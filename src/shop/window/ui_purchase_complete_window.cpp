@@ -1,0 +1,52 @@
+#include "shop/window/ui_purchase_complete_window.h"
+
+#include "content/localisation/localisation.h"
+#include "core/events/safe_invoke.h"
+#include "engine/ui/graphics/text.h"
+#include "ui/framework/ui_names.h"
+
+namespace zavudu {
+namespace {
+
+void SetText(const Ref<engine::Text>& label, const char* key) {
+  if (label) label->SetText(Localisation::Get(key));
+}
+
+}  // namespace
+
+void UIPurchaseCompleteHierarchy::Fields(engine::FieldList& fields) {
+  fields.Add("title", title);
+  fields.Add("text", text);
+  fields.Add("button", button);
+}
+
+UIPurchaseCompleteWindow::UIPurchaseCompleteWindow() = default;
+UIPurchaseCompleteWindow::~UIPurchaseCompleteWindow() = default;
+
+std::string UIPurchaseCompleteWindow::ElementId() const {
+  return ShopConstructorUiElement::PurchaseComplete;
+}
+
+std::unique_ptr<TweenPreset> UIPurchaseCompleteWindow::GetAppearanceTween() {
+  return std::make_unique<FaderTween>(hierarchy_->Object(), FADE_SECONDS);
+}
+
+void UIPurchaseCompleteWindow::OnInit() {
+  if (hierarchy_->button && hierarchy_->button->Button)
+    AddButton(hierarchy_->button->Button, {this, &UIPurchaseCompleteWindow::ButtonHandler});
+  SetText(hierarchy_->title, "UI_PurchaseComplete_Title");
+  SetText(hierarchy_->text, "UI_PurchaseComplete_Text");
+  if (hierarchy_->button) SetText(hierarchy_->button->Label, "UI_PurchaseComplete_Button");
+}
+
+void UIPurchaseCompleteWindow::Show(Action callback) {
+  callback_ = std::move(callback);
+  SetActive(true);
+}
+
+void UIPurchaseCompleteWindow::ButtonHandler() {
+  SetActive(false);
+  SafeInvoke(std::exchange(callback_, nullptr));
+}
+
+}  // namespace zavudu

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/framework/elements/ui_element_controller.h"
+#include "ui/framework/views.h"
+
+namespace engine {
+class Text;
+}
+
+namespace zavudu {
+
+struct UIPurchaseCompleteHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  Ref<engine::Text> title;
+  Ref<engine::Text> text;
+  Ref<UILabeledButton> button;
+};
+
+/// Confirms a purchase that the store has completed ("PURCHASE_COMPLETE"): its button hides it and
+/// then runs the callback given to `Show`, which finishes the purchase on the screen that sold it.
+class UIPurchaseCompleteWindow final : public UIElementControllerOf<UIPurchaseCompleteHierarchy> {
+ public:
+  static constexpr float FADE_SECONDS = 0.3f;
+
+  UIPurchaseCompleteWindow();
+  ~UIPurchaseCompleteWindow() override;
+
+  std::string ElementId() const override;
+  const UIPurchaseCompleteHierarchy& Hierarchy() const { return *hierarchy_; }
+  /// Replaces a callback that is still waiting.
+  void Show(Action callback);
+
+ protected:
+  std::unique_ptr<TweenPreset> GetAppearanceTween() override;
+  void OnInit() override;
+
+ private:
+  void ButtonHandler();
+
+  Action callback_;
+};
+
+}  // namespace zavudu
