@@ -201,6 +201,8 @@ TEST_F(StoreScreens, AnOfferPaidInTheStoreIsConfirmedThenFliesAndCloses) {
   Offers().PresentNow(*Offers().TryGetOffer(kPassOffer));
   Step(40);
   ASSERT_EQ(Windows()->CurrentWindow(), 1);
+  EXPECT_EQ(TextAt(OfferCard(), "Card/Buy/Label"), "$4.99");
+  Draw("pass-offer");
   engine::testing::Tap(ButtonAt(OfferCard(), "Card/Buy"));
   Store().Answer(true);
   Step();
