@@ -217,15 +217,18 @@ TEST_F(StoreScreens, AnOfferPaidInTheStoreIsConfirmedThenFliesAndCloses) {
   EXPECT_FALSE(Offers().SelectedProduct());
 }
 
-// The player pays while the window that asked is gone: the pass is granted all the same.
-TEST_F(StoreScreens, APaymentThatArrivesAfterItsWindowClosedIsStillGranted) {
+// The player pays while the window that asked, and its level, are gone: the pass is granted all the
+// same.
+TEST_F(StoreScreens, APaymentThatArrivesAfterItsWindowAndLevelHaveGoneIsStillGranted) {
   EnterLevel();
   Offers().PresentNow(Permanent()->content->Get<ShopItemsEntry>(kPass));
   Step(40);
   engine::testing::Tap(ButtonAt(OfferCard(), "Card/Buy"));
   Offers().OnOfferClose();
+  const Ref<UIManager> level = Ui();
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
+  ASSERT_TRUE(StepUntil([&] { return !level && Ui(); }, 1200));
   Step(40);
-  ASSERT_EQ(Windows()->CurrentWindow(), 0);
   Store().Answer(true);
   Step();
   EXPECT_TRUE(Subscribed());

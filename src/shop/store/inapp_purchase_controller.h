@@ -11,7 +11,7 @@ namespace zavudu {
 /// Sells the in-app options of shop items for real money. Once the store reports a payment, the
 /// option is granted with `PurchaseShopItemCommand` and counted with `IncrementIapIndexCommand`,
 /// even when the screen that asked has gone meanwhile: a paid purchase is never lost. A service of
-/// "Permanent", made on first request.
+/// "Permanent", added at start-up.
 class InappPurchaseController final : public SharedObject {
  public:
   /// Asks the store for the option's product. `done` runs once the store has answered: true when
