@@ -217,6 +217,31 @@ TEST_F(StoreScreens, AnOfferPaidInTheStoreIsConfirmedThenFliesAndCloses) {
   EXPECT_FALSE(Offers().SelectedProduct());
 }
 
+// A confirmation that another screen hides finishes its purchase all the same.
+TEST_F(StoreScreens, AConfirmationHiddenByAnotherScreenStillFinishesItsPurchase) {
+  EnterLevel();
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      ActivateOfferCommand{.id = kPassOffer, .shopItemId = kPass});
+  Offers().PresentNow(*Offers().TryGetOffer(kPassOffer));
+  Step(40);
+  engine::testing::Tap(ButtonAt(OfferCard(), "Card/Buy"));
+  Store().Answer(true);
+  Step();
+  ASSERT_TRUE(Complete()->IsActive());
+  Complete()->SetActive(false);
+
+  // Shown again while that hide still fades out, it keeps the new callback for its own hide.
+  bool finished = false;
+  Complete()->Show({this, [&finished] { finished = true; }});
+  StepSeconds(1);
+  EXPECT_TRUE(Complete()->IsActive());
+  EXPECT_FALSE(finished);
+  // The offer's icons land and its window closes, which hides the confirmation.
+  StepSeconds(2.5);
+  EXPECT_EQ(Window(), 0);
+  EXPECT_TRUE(finished);
+}
+
 // The player pays while the window that asked, and its level, are gone: the pass is granted all the
 // same.
 TEST_F(StoreScreens, APaymentThatArrivesAfterItsWindowAndLevelHaveGoneIsStillGranted) {

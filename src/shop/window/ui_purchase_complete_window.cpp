@@ -40,13 +40,18 @@ void UIPurchaseCompleteWindow::OnInit() {
 }
 
 void UIPurchaseCompleteWindow::Show(Action callback) {
-  callback_ = std::move(callback);
+  // First, so that the end of a hide still fading out does not take the new callback.
   SetActive(true);
+  callback_ = std::move(callback);
 }
+
+void UIPurchaseCompleteWindow::OnDisable() { Finish(); }
 
 void UIPurchaseCompleteWindow::ButtonHandler() {
   SetActive(false);
-  SafeInvoke(std::exchange(callback_, nullptr));
+  Finish();
 }
+
+void UIPurchaseCompleteWindow::Finish() { SafeInvoke(std::exchange(callback_, nullptr)); }
 
 }  // namespace zavudu

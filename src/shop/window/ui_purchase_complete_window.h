@@ -21,6 +21,8 @@ struct UIPurchaseCompleteHierarchy final : UIBaseHierarchy {
 
 /// Confirms a purchase that the store has completed ("PURCHASE_COMPLETE"): its button hides it and
 /// then runs the callback given to `Show`, which finishes the purchase on the screen that sold it.
+/// Hidden in any other way, as by a change of the HUD state, it runs the callback all the same, so
+/// that the screen that sold is never left waiting.
 class UIPurchaseCompleteWindow final : public UIElementControllerOf<UIPurchaseCompleteHierarchy> {
  public:
   static constexpr float FADE_SECONDS = 0.3f;
@@ -36,9 +38,11 @@ class UIPurchaseCompleteWindow final : public UIElementControllerOf<UIPurchaseCo
  protected:
   std::unique_ptr<TweenPreset> GetAppearanceTween() override;
   void OnInit() override;
+  void OnDisable() override;
 
  private:
   void ButtonHandler();
+  void Finish();
 
   Action callback_;
 };
