@@ -5,7 +5,6 @@
 #include "shop/header/ui_header_resources_controller.h"
 #include "shop/offer_window/offer_main_components.h"
 #include "shop/offers/zavudu_offers_manager.h"
-#include "shop/store/shop_constructor_inapps_component.h"
 #include "shop/widgets/shop_widget_constructor.h"
 #include "shop/window/ui_purchase_complete_window.h"
 #include "ui/battle/money/money_events.h"
@@ -94,10 +93,7 @@ void UIOffersWindow::PurchaseHandler(IShopConstructorPurchaseComponent& componen
   if (!IsActive() || !showsOffer_) return offersManager_->OnOfferClose();
   if (constructor_ && constructor_->HasView() && constructor_->Hierarchy().canvasGroup)
     constructor_->Hierarchy().canvasGroup->SetInteractable(false);
-  const auto window = dynamic_cast<ShopConstructorInappsComponent*>(&component)
-                          ? GetSharedObject<UIManager>()->TryGetElement<UIPurchaseCompleteWindow>(
-                                ShopConstructorUiElement::PurchaseComplete)
-                          : nullptr;
+  const Ref<UIPurchaseCompleteWindow> window = PurchaseCompleteWindowFor(*context, component);
   if (!window) return FinishPurchase(index);
   window->Show({this, [this, index] { FinishPurchase(index); }});
 }

@@ -3,6 +3,8 @@
 #include "content/localisation/localisation.h"
 #include "core/events/safe_invoke.h"
 #include "engine/ui/graphics/text.h"
+#include "shop/store/shop_constructor_inapps_component.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 
 namespace zavudu {
@@ -53,5 +55,14 @@ void UIPurchaseCompleteWindow::ButtonHandler() {
 }
 
 void UIPurchaseCompleteWindow::Finish() { SafeInvoke(std::exchange(callback_, nullptr)); }
+
+Ref<UIPurchaseCompleteWindow> PurchaseCompleteWindowFor(
+    const Context& context, const IShopConstructorPurchaseComponent& component) {
+  if (!dynamic_cast<const ShopConstructorInappsComponent*>(&component)) return nullptr;
+  const Ref<UIManager> ui = context.TryGetSharedObject<UIManager>();
+  return ui ? ui->TryGetElement<UIPurchaseCompleteWindow>(
+                  ShopConstructorUiElement::PurchaseComplete)
+            : nullptr;
+}
 
 }  // namespace zavudu

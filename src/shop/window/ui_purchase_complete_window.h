@@ -11,6 +11,8 @@ class Text;
 
 namespace zavudu {
 
+class IShopConstructorPurchaseComponent;
+
 struct UIPurchaseCompleteHierarchy final : UIBaseHierarchy {
   void Fields(engine::FieldList& fields) override;
 
@@ -46,5 +48,10 @@ class UIPurchaseCompleteWindow final : public UIElementControllerOf<UIPurchaseCo
 
   Action callback_;
 };
+
+/// The confirmation that a purchase by `component` waits for: the level's "PURCHASE_COMPLETE" when
+/// the component sells in the store; none for other components, or when the level has none.
+Ref<UIPurchaseCompleteWindow> PurchaseCompleteWindowFor(
+    const Context& context, const IShopConstructorPurchaseComponent& component);
 
 }  // namespace zavudu

@@ -5,13 +5,11 @@
 #include "engine/ui/controls/button.h"
 #include "shop/model/shop_events.h"
 #include "shop/model/shop_item_model.h"
-#include "shop/store/shop_constructor_inapps_component.h"
 #include "shop/widgets/shop_constructor_flying_icons_component.h"
 #include "shop/widgets/shop_widget_constructor.h"
 #include "shop/window/ui_purchase_complete_window.h"
 #include "tables/ids/ui_ids.h"
 #include "ui/framework/actions/actions_bus_controller.h"
-#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 
 namespace zavudu {
@@ -49,11 +47,7 @@ void UIShopInnerItemConstructor::Update() {
 
 void UIShopInnerItemConstructor::PurchaseHandler(IShopConstructorPurchaseComponent& component,
                                                  int32_t index) {
-  const auto window =
-      dynamic_cast<ShopConstructorInappsComponent*>(&component)
-          ? context_->GetSharedObject<UIManager>()->TryGetElement<UIPurchaseCompleteWindow>(
-                ShopConstructorUiElement::PurchaseComplete)
-          : nullptr;
+  const Ref<UIPurchaseCompleteWindow> window = PurchaseCompleteWindowFor(*context_, component);
   if (!window) return FinishPurchase(index);
   if (hierarchy_->canvasGroup) hierarchy_->canvasGroup->SetInteractable(false);
   window->Show({this, [this, index] { FinishPurchase(index); }});
