@@ -157,19 +157,62 @@ TEST_F(CheckRulesTest, EachShelfSellsOneItemAndEachWeaponTabHasADefault) {
     "bonus_element_type": [{"id": 1, "tech_title": "item"}, {"id": 2, "tech_title": "money"}],
     "bonus": [{"id": 1, "bonus_elements": [{"type": 1, "object": "5"}]},
               {"id": 2, "bonus_elements": [{"type": 1, "object": "5"}, {"type": 1, "object": "6"}]},
-              {"id": 3, "bonus_elements": [{"type": 2, "object": "1"}]}],
+              {"id": 3, "bonus_elements": [{"type": 2, "object": "1"}]}, {"id": 4, "bonus_elements": []}],
     "inventory_tab": [{"id": 1, "title": null, "new_item_text": null, "new_item_description": null},
                       {"id": 2, "title": null, "new_item_text": null, "new_item_description": null}],
     "inventory_item": [{"id": 1, "bonus": 1, "inventory_tab": 1, "default_item": 1},
                        {"id": 2, "bonus": 2, "inventory_tab": 2},
                        {"id": 3, "bonus": 3, "inventory_tab": 2}],
     "weapon_types": [{"id": 1, "inventory_tab": 1}, {"id": 2, "inventory_tab": 2},
-                     {"id": 3, "inventory_tab": 2}]
+                     {"id": 3, "inventory_tab": 2}],
+    "weapon_try": [{"id": 1, "bonus": 2, "title": null}, {"id": 2, "bonus": 4, "title": null}]
   })"}});
   EXPECT_THAT(Faults(),
               ElementsAre(HasSubstr("shelves.json:9: its bonus must yield exactly one item"),
                           HasSubstr("shelves.json:10: its bonus must yield exactly one item"),
-                          HasSubstr("shelves.json:11: its inventory tab 2 has no default item")));
+                          HasSubstr("shelves.json:11: its inventory tab 2 has no default item"),
+                          HasSubstr("shelves.json:13: no \"inventory_item\" sells its bonus")));
+}
+
+TEST_F(CheckRulesTest, ChaptersHeroesAndSightsHaveTheirPictures) {
+  Author({{"tables/cast.json", R"({
+    "chapters": [{"id": 1, "heroes": 1, "icon": 7, "art_image": 8, "title": null},
+                 {"id": 2, "heroes": 1, "icon": 7, "title": null}],
+    "mobs_sets": [{"id": 1, "mobs_set_mobs": [{"zavudu_mob": 1}, {"zavudu_mob": 2}]}],
+    "zavudu_mobs": [{"id": 1, "portrait": 5, "portrait_icon": 6, "title": null},
+                    {"id": 2, "portrait": 5, "title": null},
+                    {"id": 11, "title": null}],
+    "ammo_widget": [{"id": 1, "ammo": 3}, {"id": 2, "slot": 3}],
+    "aim_sight": [{"id": 1, "ammo_icon": 4}, {"id": 2, "ammo_widget": 2}, {"id": 3, "ammo_inifinite": 1}]
+  })"},
+          {"tables/sprites.json", R"({"sprite_transform": [{"id": 3, "scale": 1}], "sprites": [
+             {"id": 4, "bundle": "round"}, {"id": 5, "bundle": "portrait"}, {"id": 6, "bundle": "face"},
+             {"id": 7, "bundle": "emblem"}, {"id": 8, "bundle": "art"}]})"}});
+  // The sprites themselves are not authored here; only the rows of the cast are judged.
+  std::vector<std::string> faults = Faults();
+  std::erase_if(
+      faults, [](const std::string& line) { return line.find("cast.json") == std::string::npos; });
+  EXPECT_THAT(faults, ElementsAre(HasSubstr("cast.json:3: \"art_image\" is missing"),
+                                  HasSubstr("cast.json:6: \"portrait_icon\" is missing"),
+                                  HasSubstr("cast.json:9: \"ammo_icon\" is missing"),
+                                  HasSubstr("cast.json:8: \"ammo\" is missing")));
+}
+
+TEST_F(CheckRulesTest, ACityBuildingsLevelsGoUpWithTheirBuildClipAndEachOnce) {
+  Author({{"resources/rise.model.json", R"({"nodes": [{"name": "Grow"}], "clips": {
+             "build": {"length": 1, "keys": {"Grow": {"scale": [[0, [0, 0, 0]], [1, [1, 1, 1]]]}}}}})"},
+          {"resources/rise.controller.json", R"({"states": {"build": {"clip": "rise#build"}}})"},
+          {"bundles/bioms/town/town.scene.json", Level(R"(,
+    {"name": "Hall", "components": {"BuildingConfig": {"levels": [
+       {"current": ["Plot"]}, {"current": ["Hut"]}, {"objects": ["Tower"], "current": ["Hut"]}]}},
+     "children": [{"name": "Plot"},
+                  {"name": "Hut", "active": false, "components": {"Animator": {"controller": "rise"}},
+                   "children": [{"name": "Grow"}]},
+                  {"name": "Tower", "active": false}]})")}});
+  EXPECT_THAT(Faults(), ElementsAre(HasSubstr("town.scene.json: the building level "
+                                              "\"town/Hall/Tower\" has no \"build\" clip"),
+                                    HasSubstr("town.scene.json: the building view "
+                                              "\"town/Hall/Hut\" is listed by two levels")));
 }
 
 TEST_F(CheckRulesTest, RowsThatTheCodePlaysByIdAreThere) {

@@ -8,6 +8,7 @@
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "player/sight.h"
+#include "player/trial.h"
 #include "shop/offer_window/offer_views.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
@@ -80,6 +81,8 @@ ScenarioStep WavePlayer::Play(DriveSession& session) {
     session.Tap(*offer->closeButton->Button, "the offer's no-thanks button");
     return ScenarioStep::Progress;
   }
+  if (DeclineTrial(session, shotPrefix + "-trial-" + std::to_string(won_ + 1)))
+    return ScenarioStep::Progress;
   if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>())
     return Result(session, *result);
   claimed_ = false;
