@@ -4,6 +4,7 @@
 
 #include "drive_session.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input/hit_test.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/views.h"
@@ -13,6 +14,9 @@ namespace zavudu::drive {
 bool DeclineTrial(DriveSession& session, std::string_view shot) {
   const auto trial = engine::FindComponent<UITryWeaponHierarchy>();
   if (!trial || !trial->declineButton) return false;
+  // A player reads the offer once it has faded in.
+  const auto* fade = trial->Object().GetComponent<engine::CanvasGroup>();
+  if (fade && fade->Alpha() < 1) return false;
   const Ref<engine::Button>& button = trial->declineButton->mainButton;
   if (!button || !engine::TouchPointOf(*button)) return false;
   session.Shot(std::string(shot));
