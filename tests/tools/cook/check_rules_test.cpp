@@ -174,28 +174,52 @@ TEST_F(CheckRulesTest, EachShelfSellsOneItemAndEachWeaponTabHasADefault) {
                           HasSubstr("shelves.json:13: no \"inventory_item\" sells its bonus")));
 }
 
-TEST_F(CheckRulesTest, ChaptersHeroesAndSightsHaveTheirPictures) {
+/// Sprite rows 4 to 8, for the rows under test to link; their pictures are not authored.
+constexpr const char* kSprites = R"({"sprites": [
+    {"id": 4, "bundle": "round"}, {"id": 5, "bundle": "portrait"}, {"id": 6, "bundle": "face"},
+    {"id": 7, "bundle": "emblem"}, {"id": 8, "bundle": "art"}]})";
+
+/// The faults named in `file`.
+std::vector<std::string> FaultsIn(std::vector<std::string> faults, std::string_view file) {
+  std::erase_if(faults, [file](const std::string& line) { return !line.starts_with(file); });
+  return faults;
+}
+
+TEST_F(CheckRulesTest, ChaptersAndSightsHaveTheirPictures) {
   Author({{"tables/cast.json", R"({
-    "chapters": [{"id": 1, "heroes": 1, "icon": 7, "art_image": 8, "title": null},
-                 {"id": 2, "heroes": 1, "icon": 7, "title": null}],
-    "mobs_sets": [{"id": 1, "mobs_set_mobs": [{"zavudu_mob": 1}, {"zavudu_mob": 2}]}],
-    "zavudu_mobs": [{"id": 1, "portrait": 5, "portrait_icon": 6, "title": null},
-                    {"id": 2, "portrait": 5, "title": null},
-                    {"id": 11, "title": null}],
+    "chapters": [{"id": 1, "icon": 7, "art_image": 8, "title": null},
+                 {"id": 2, "icon": 7, "title": null}],
+    "sprite_transform": [{"id": 3, "scale": 1}],
     "ammo_widget": [{"id": 1, "ammo": 3}, {"id": 2, "slot": 3}],
-    "aim_sight": [{"id": 1, "ammo_icon": 4}, {"id": 2, "ammo_widget": 2}, {"id": 3, "ammo_inifinite": 1}]
+    "aim_sight": [{"id": 1, "ammo_icon": 4}, {"id": 2, "ammo_widget": 1}, {"id": 3, "ammo_inifinite": 1}]
   })"},
-          {"tables/sprites.json", R"({"sprite_transform": [{"id": 3, "scale": 1}], "sprites": [
-             {"id": 4, "bundle": "round"}, {"id": 5, "bundle": "portrait"}, {"id": 6, "bundle": "face"},
-             {"id": 7, "bundle": "emblem"}, {"id": 8, "bundle": "art"}]})"}});
-  // The sprites themselves are not authored here; only the rows of the cast are judged.
-  std::vector<std::string> faults = Faults();
-  std::erase_if(
-      faults, [](const std::string& line) { return line.find("cast.json") == std::string::npos; });
-  EXPECT_THAT(faults, ElementsAre(HasSubstr("cast.json:3: \"art_image\" is missing"),
-                                  HasSubstr("cast.json:6: \"portrait_icon\" is missing"),
-                                  HasSubstr("cast.json:9: \"ammo_icon\" is missing"),
-                                  HasSubstr("cast.json:8: \"ammo\" is missing")));
+          {"tables/sprites.json", kSprites}});
+  EXPECT_THAT(FaultsIn(Faults(), "tables/cast.json"),
+              ElementsAre(HasSubstr("cast.json:3: \"art_image\" is missing"),
+                          HasSubstr("cast.json:6: \"ammo_icon\" is missing"),
+                          HasSubstr("cast.json:5: \"ammo\" is missing")));
+}
+
+TEST_F(CheckRulesTest, AChaptersHeroesShowTheirFacesAndPriceEveryLevelInTurn) {
+  Author({{"tables/heroes.json", R"({
+    "chapters": [{"id": 1, "heroes": 1, "title": null, "icon": 7, "art_image": 8}],
+    "mobs_sets": [{"id": 1, "mobs_set_mobs": [{"zavudu_mob": 1}, {"zavudu_mob": 2}, {"zavudu_mob": 3}]}],
+    "zavudu_shared_settings": [{"id": 1, "default_hero": 1}],
+    "zavudu_mobs": [
+      {"id": 1, "portrait": 5, "portrait_icon": 6, "title": null, "zavudu_mob_levels": [
+        {"id": 11, "level": 1, "money": 9}, {"id": 12, "level": 2, "price": 100, "money": 9}]},
+      {"id": 2, "portrait": 5, "portrait_icon": 6, "title": null, "zavudu_mob_levels": [
+        {"id": 21, "level": 1, "money": 9}, {"id": 22, "level": 3, "price": 50}]},
+      {"id": 3, "portrait": 5, "title": null},
+      {"id": 11, "title": null, "zavudu_mob_levels": [{"id": 31, "level": 4}]}]
+  })"},
+          {"tables/sprites.json", kSprites},
+          {"tables/money.json", R"({"money": [{"id": 9, "title": null}]})"}});
+  EXPECT_THAT(FaultsIn(Faults(), "tables/heroes.json"),
+              ElementsAre(HasSubstr("heroes.json:9: level 1 of the hero comes for nothing"),
+                          HasSubstr("heroes.json:9: the step of level 2 is missing"),
+                          HasSubstr("heroes.json:9: the step names no money"),
+                          HasSubstr("heroes.json:10: \"portrait_icon\" is missing")));
 }
 
 TEST_F(CheckRulesTest, ACityBuildingsLevelsGoUpWithTheirBuildClipAndEachOnce) {

@@ -2,6 +2,7 @@
 
 #include "assets/sprites/sprite_atlas_controller.h"
 #include "cook/check/fixed_id_rules.h"
+#include "cook/check/hero_rules.h"
 #include "cook/check/inventory_rules.h"
 #include "cook/check/mob_rules.h"
 #include "cook/check/picture_rules.h"
@@ -146,6 +147,7 @@ void Check(CookedData& data) {
   CheckMobs(data);
   CheckInventory(data);
   CheckPictures(data);
+  CheckHeroes(data);
   CheckFixedIds(data);
   for (const auto& [path, csv] : data.scaleTables) CheckScaleTable(path, csv, data.problems);
 }

@@ -5,8 +5,8 @@
 namespace zavudu::cook {
 
 /// Names rows whose pictures the game would quietly leave out or show as the template's
-/// placeholder: a chapter without its icon or map art, a playable hero without a portrait or a
-/// face, a sight that draws its ammo from no bullet sprite, and an ammo widget without its round.
+/// placeholder: a chapter without its icon or map art, a sight that draws its ammo from no bullet
+/// sprite, and an ammo widget without its round.
 void CheckPictures(CookedData& data);
 
 }  // namespace zavudu::cook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "cook/package/cooker.h"
@@ -19,6 +20,15 @@ void ForEachRow(const CookedData& data, std::string_view table, Visit visit) {
 inline int64_t Number(const AuthoredRow& row, std::string_view column) {
   const engine::DataNode* value = row.cooked.Find(column);
   return value && value->IsNumber() ? value->AsInteger() : 0;
+}
+
+/// Names each of the columns that is absent or 0, with why the game needs it.
+inline void Require(CookedData& data, const AuthoredRow& row,
+                    std::initializer_list<std::string_view> columns, std::string_view why) {
+  for (const std::string_view column : columns) {
+    if (Number(row, column) == 0)
+      data.problems.Add(row.source, fmt::format("\"{}\" is missing: {}", column, why));
+  }
 }
 
 }  // namespace zavudu::cook
