@@ -13,6 +13,7 @@
 #include "model/store/shared_model_manager.h"
 #include "player/level_end_windows.h"
 #include "player/sight.h"
+#include "player/trial.h"
 #include "scenario.h"
 #include "shop/offer_window/offer_views.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
@@ -78,6 +79,8 @@ class Campaign final : public Scenario {
     // An offer that opens by itself as a level starts is declined.
     if (const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>())
       return Press(session, offer->closeButton, "campaign-offer", "the offer's no-thanks button");
+    if (DeclineTrial(session, "campaign-trial-" + std::to_string(level_ + 1)))
+      return ScenarioStep::Progress;
     if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>())
       return Press(session, map->playButton, "campaign-map", "the map's play button");
     if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
