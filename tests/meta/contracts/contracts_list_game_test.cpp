@@ -1,6 +1,8 @@
+#include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/storage/local_data.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "meta/contracts/ui_contracts_controller.h"
 #include "meta/contracts/ui_contracts_item.h"
 #include "meta/menu/main_menu_notifications_provider.h"
@@ -10,6 +12,7 @@
 #include "model/levels/level_commands.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "tables/battle/mob_tables.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 
@@ -70,6 +73,32 @@ TEST_F(ContractsListGameTest, OpeningTheListShowsASlotCardEachAndClearsTheBadge)
       LocalData::GetValueSafe(ContractsButtonNotificationsProvider::CONTRACTS_VIEWED_KEY, false));
   EXPECT_FALSE(Badge());
   TakeReports();
+}
+
+// No kind of mob has an icon of its own yet: the boss keeps the card's skull, and nothing is
+// reported.
+TEST_F(ContractsListGameTest, ABossWhoseKindHasNoIconKeepsTheCardsPicture) {
+  StartAndOpenLevel();
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      DebugChangeLevelCommand{.levelType = 1, .addLevels = 4});
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Contracts);
+  Step(30);
+  TakeReports();
+  UIContractsItemController& card = *Contracts()->Items().at(0);
+  const auto view = engine::FindComponents<UIContractsItemHierarchy>().at(0);
+  const engine::Asset<engine::Sprite> skull = view->mobIcon->GetSprite();
+  ASSERT_TRUE(skull);
+
+  ContractData contract = card.Data;
+  constexpr int32_t kWarlord = 20;
+  contract.lastBossEntry = Permanent()->content->Get<ZavuduMobsEntry>(kWarlord);
+  ASSERT_TRUE(contract.lastBossEntry && contract.lastBossEntry->MobType.Entry());
+  ASSERT_EQ(contract.lastBossEntry->MobType.Entry()->Icon.Id(), 0);
+  card.Set(contract);
+  Step();
+  EXPECT_TRUE(view->mobIcon->Object().ActiveSelf());
+  EXPECT_EQ(view->mobIcon->GetSprite(), skull);
+  EXPECT_THAT(TakeReports(), ::testing::IsEmpty());
 }
 
 }  // namespace
