@@ -1,7 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
@@ -34,16 +31,7 @@
 namespace zavudu::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int32_t kEnergy = 3;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
 
 class ChapterStart : public RulesTest {
  protected:
@@ -52,12 +40,8 @@ class ChapterStart : public RulesTest {
     RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
     RegisterStates(Registry());
     RegisterEnergy(Registry());
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
-    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
+    WriteResourcesFrom(ZAVUDU_DATA_FOLDER "/resources");
+    const std::string texts = engine::ReadFile(ZAVUDU_DATA_FOLDER "/texts/en/game.json");
     LoadRules(R"("lang_texts": )" + texts + R"(,
       "ui_element": [{"id": 1, "tech_title": "CHAPTER_START"}],
       "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
