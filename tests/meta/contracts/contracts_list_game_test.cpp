@@ -1,7 +1,9 @@
+#include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/storage/local_data.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/contracts/contract_levels_provider.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "meta/contracts/ui_contracts_controller.h"
 #include "meta/contracts/ui_contracts_item.h"
 #include "meta/menu/main_menu_notifications_provider.h"
@@ -11,6 +13,7 @@
 #include "model/levels/level_commands.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "tables/battle/mob_tables.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 
@@ -106,6 +109,32 @@ TEST_F(ContractsListGameTest, ARefreshedContractStaysRefreshedWhenTheListReopens
   engine::testing::Tap(*card.takeButton->Button);
   EXPECT_FALSE(provider->FindContract(1)->updated);
   TakeReports();
+}
+
+// A boss whose kind has no icon (here a hero's kind) keeps the card's skull, and nothing is
+// reported.
+TEST_F(ContractsListGameTest, ABossWhoseKindHasNoIconKeepsTheCardsPicture) {
+  StartAndOpenLevel();
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      DebugChangeLevelCommand{.levelType = 1, .addLevels = 4});
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Contracts);
+  Step(30);
+  TakeReports();
+  UIContractsItemController& card = *Contracts()->Items().at(0);
+  const auto view = engine::FindComponents<UIContractsItemHierarchy>().at(0);
+  const engine::Asset<engine::Sprite> skull = view->mobIcon->GetSprite();
+  ASSERT_TRUE(skull);
+
+  ContractData contract = card.Data;
+  constexpr int32_t kKai = 1;
+  contract.lastBossEntry = Permanent()->content->Get<ZavuduMobsEntry>(kKai);
+  ASSERT_TRUE(contract.lastBossEntry && contract.lastBossEntry->MobType.Entry());
+  ASSERT_EQ(contract.lastBossEntry->MobType.Entry()->Icon.Id(), 0);
+  card.Set(contract);
+  Step();
+  EXPECT_TRUE(view->mobIcon->Object().ActiveSelf());
+  EXPECT_EQ(view->mobIcon->GetSprite(), skull);
+  EXPECT_THAT(TakeReports(), ::testing::IsEmpty());
 }
 
 }  // namespace
