@@ -26,9 +26,10 @@
 // drags, the back key and a few other keys, focus lost and regained, long frames and clock jumps,
 // mixed with stretches of skilled play that win and lose waves. It never touches the developer
 // console, and presses none of the keys that developer tools listen for. The run fails on any
-// error report, exception that the game only logged, or crash, and on a screen that cannot be left:
-// when nothing on screen has changed for the watchdog's span outside a battle, although it pressed
-// the back key and tried buttons. The facts count the screens seen and the actions of each kind.
+// error report, error or exception that the game only logged, or crash, and on a screen that cannot
+// be left: when nothing on screen has changed for the watchdog's span outside a battle, although it
+// pressed the back key and tried buttons. The facts count the screens seen and the actions of each
+// kind.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -63,7 +64,7 @@ class Monkey final : public Scenario, public Tracked {
   void Begin(DriveSession& session) override { random_.seed(session.Options().seed); }
 
   ScenarioStep Update(DriveSession& session) override {
-    ThrowOnLoggedException();
+    ThrowOnLoggedError();
     if (!player_.Consented()) return player_.TryConsent(session) ? Progress() : Waiting();
     if (session.Frame() + kLongestAction >= session.Options().frames) return ScenarioStep::Done;
     if (session.Frame() < skilledUntil_) {
@@ -90,16 +91,16 @@ class Monkey final : public Scenario, public Tracked {
   }
 
  private:
-  /// Any thread may log; an exception that the game caught and only logged is a finding.
+  /// Any thread may log; an error or an exception that the game only logged is a finding.
   void HandleLine(engine::LogLevel level, std::string_view line) {
-    if (level != engine::LogLevel::Exception) return;
+    if (level < engine::LogLevel::Error) return;
     const std::lock_guard lock(loggedMutex_);
     if (firstLogged_.empty()) firstLogged_ = line;
   }
 
-  void ThrowOnLoggedException() {
+  void ThrowOnLoggedError() {
     const std::lock_guard lock(loggedMutex_);
-    if (!firstLogged_.empty()) throw std::runtime_error("logged exception: " + firstLogged_);
+    if (!firstLogged_.empty()) throw std::runtime_error("logged: " + firstLogged_);
   }
 
   bool Chance(double share) { return std::bernoulli_distribution(share)(random_); }
@@ -239,7 +240,7 @@ class Monkey final : public Scenario, public Tracked {
   std::set<std::string> screens_;
   std::array<int, static_cast<size_t>(Action::Count)> actions_{};
   std::mutex loggedMutex_;
-  /// The first exception line logged; empty while there is none.
+  /// The first error or exception line logged; empty while there is none.
   std::string firstLogged_;
 };
 
