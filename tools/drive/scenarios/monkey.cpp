@@ -20,12 +20,14 @@
 #include "gameplay/states/game_state_manager.h"
 #include "player/wave_player.h"
 #include "scenario.h"
+#include "ui/framework/screen_views.h"
 #include "ui/framework/windows/windows_manager.h"
 
 // Plays as a careless player would, for `--frames` frames from `--seed`: random taps, buttons,
 // drags, the back key and a few other keys, focus lost and regained, long frames and clock jumps,
 // mixed with stretches of skilled play that win and lose waves. It never touches the developer
-// console, and presses none of the keys that developer tools listen for. The run fails on any
+// console or the level's developer buttons, and presses none of the keys that developer tools
+// listen for. The run fails on any
 // error report, error or exception that the game only logged, or crash, and on a screen that cannot
 // be left: when nothing on screen has changed for the watchdog's span outside a battle, although it
 // pressed the back key and tried buttons. The facts count the screens seen and the actions of each
@@ -144,15 +146,33 @@ class Monkey final : public Scenario, public Tracked {
   }
 
   void TapAt(DriveSession& session, engine::Vec2 point) {
-    if (!OnConsole(point)) session.Tap(point);
+    if (Allowed(point)) session.Tap(point);
   }
 
-  /// A button that a finger can reach now, chosen at random.
+  /// Within the level's developer buttons, which development builds show beside the battle.
+  static bool IsDeveloperButton(const engine::SceneObject* object) {
+    for (const UIShootingHierarchy* bar : engine::FindComponents<UIShootingHierarchy>()) {
+      const engine::SceneObject* developer = bar->adminButtons.Get();
+      for (const engine::SceneObject* each = object; developer && each; each = each->Parent())
+        if (each == developer) return true;
+    }
+    return false;
+  }
+  static bool IsDeveloperButton(const engine::Button& button) {
+    return IsDeveloperButton(&button.Object());
+  }
+
+  /// Where a finger may go: neither on the console nor on a developer button.
+  static bool Allowed(engine::Vec2 point) {
+    return !OnConsole(point) && !IsDeveloperButton(engine::UiObjectAt(point));
+  }
+
+  /// A button that a finger can reach now, chosen at random; never a developer button.
   void TapSomeButton(DriveSession& session) {
     std::vector<engine::Vec2> reachable;
     for (engine::Button* button : engine::FindComponents<engine::Button>()) {
       const std::optional<engine::Vec2> point = engine::TouchPointOf(*button);
-      if (point && !OnConsole(*point)) reachable.push_back(*point);
+      if (point && Allowed(*point)) reachable.push_back(*point);
     }
     if (!reachable.empty()) session.Tap(reachable[Pick(static_cast<int>(reachable.size()))]);
   }
@@ -160,7 +180,7 @@ class Monkey final : public Scenario, public Tracked {
   /// Holds a finger down, wanders and lifts it, as when aiming.
   void Drag(DriveSession& session) {
     engine::Vec2 finger = RandomPoint();
-    if (OnConsole(finger)) return;
+    if (!Allowed(finger)) return;
     engine::Input& input = engine::Get<engine::Input>();
     input.PressTouch(0, finger);
     for (int frame = Pick(90) + 5; frame > 0; --frame) {
@@ -222,7 +242,8 @@ class Monkey final : public Scenario, public Tracked {
     const auto windows = session.Game().Root().TryFindServiceDebug<WindowsManager>();
     std::vector<std::string> parts = {windows ? std::to_string(windows->CurrentWindow()) : "-"};
     for (engine::Button* button : engine::FindComponents<engine::Button>())
-      if (engine::TouchPointOf(*button)) parts.push_back(button->Object().Path());
+      if (engine::TouchPointOf(*button) && !IsDeveloperButton(*button))
+        parts.push_back(button->Object().Path());
     std::ranges::sort(parts.begin() + 1, parts.end());
     std::string text;
     for (const std::string& part : parts) text += part + ";";
