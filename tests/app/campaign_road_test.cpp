@@ -13,6 +13,7 @@
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/stats/stat_model.h"
+#include "meta/items/item_window_views.h"
 #include "model/money/money_utils.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
@@ -146,7 +147,13 @@ TEST_F(CampaignRoadTest, AWindowOpenedDuringTheStagesLastClaimLeavesTheNextStage
   engine::Control* claim = nullptr;
   for (int level = 0; level < 4; ++level) {
     SCOPED_TRACE(level);
-    ASSERT_TRUE(PlayUntil([&] { return LevelNumber() == level; }));
+    // The window of an item that the last level unlocked is closed.
+    ASSERT_TRUE(PlayUntil([&] {
+      const auto item = engine::FindComponent<UIItemWindowHierarchy>();
+      if (item && item->closeButton && engine::TouchPointOf(*item->closeButton))
+        engine::testing::Tap(*item->closeButton);
+      return LevelNumber() == level;
+    }));
     // The wave's enemies, all spawned and blown up; an offer that shows at its end is declined.
     int frame = 0;
     ASSERT_TRUE(StepUntil([&] {
@@ -164,7 +171,7 @@ TEST_F(CampaignRoadTest, AWindowOpenedDuringTheStagesLastClaimLeavesTheNextStage
   engine::Button* coins = nullptr;
   for (engine::Button* button : engine::FindComponents<engine::Button>())
     if (!coins && button->Object().Path().find("HeaderMoney") != std::string::npos &&
-        engine::TouchPointOf(*button))
+        button->Object().Path().ends_with("/Add") && engine::TouchPointOf(*button))
       coins = button;
   ASSERT_TRUE(coins);
   engine::testing::Tap(*coins);
