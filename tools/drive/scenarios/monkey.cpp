@@ -43,8 +43,9 @@ constexpr double kSkilledChance = 0.0005;
 constexpr int kSkilledFrames = 1200;
 /// Frames in a row that a stretch of skilled play waits on a screen it cannot play.
 constexpr int kSkilledPatience = 120;
-/// Frames that one action may take, which the run keeps in hand at its end.
-constexpr int kLongestAction = 200;
+/// Frames that one step may take, which the run keeps in hand at its end: a skilled shot holds
+/// the aim for up to 240 frames and recovers, then the watchdog may press and tap.
+constexpr int kLongestAction = 300;
 /// The phone's screen, in pixels.
 constexpr float kWidth = 540;
 constexpr float kHeight = 960;
