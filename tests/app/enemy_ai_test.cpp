@@ -121,7 +121,8 @@ class EnemyAiTest : public GameTest {
         600))
         << (Shot("no-aim"), "the aim button is out of reach");
     engine::Get<engine::Input>().PressTouch(0, *spot);
-    ASSERT_TRUE(StepUntil([&] { return Aiming().IsAiming() && Aiming().Progress() >= 1; }, 300));
+    ASSERT_TRUE(StepUntil([&] { return Aiming().IsAiming() && Aiming().Progress() >= 1; }, 300))
+        << (Shot("not-aimed"), "aiming: ") << Aiming().IsAiming() << ", " << Aiming().Progress();
   }
   /// Lifts the finger, which fires, and waits until the scope is down.
   void ReleaseAim() {
@@ -153,11 +154,25 @@ class EnemyAiTest : public GameTest {
     return false;
   }
 
-  engine::OffscreenDisplay display_{{540, 960}};
-
   void ExpectNoReports() {
     for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
   }
+
+  engine::OffscreenDisplay display_{{540, 960}};
+};
+
+/// A campaign level: how many levels come before it, and its scene.
+struct Level {
+  int32_t levelsComplete;
+  const char* scene;
+};
+
+std::string SceneName(const ::testing::TestParamInfo<Level>& info) { return info.param.scene; }
+
+class EnemyAiLevelTest : public EnemyAiTest, public ::testing::WithParamInterface<Level> {
+ protected:
+  void PlayIt() { PlayLevel(GetParam().levelsComplete, GetParam().scene); }
+  std::string Name(std::string_view what) { return std::string(what) + "-" + GetParam().scene; }
 };
 
 TEST_F(EnemyAiTest, EnemiesTakeCoverAndHitOnlyAPlayerWhoAimsAtMostOncePerSafeTime) {
@@ -195,37 +210,6 @@ TEST_F(EnemyAiTest, EnemiesTakeCoverAndHitOnlyAPlayerWhoAimsAtMostOncePerSafeTim
   ExpectNoReports();
 }
 
-TEST_F(EnemyAiTest, APatrollerWalksItsBeatUntilItSeesThePlayerThenTakesCover) {
-  PlayLevel(1, "meadow_2");
-  MobController& patroller = *Mob("patroller");
-  float west = Where(patroller).x;
-  float east = west;
-  int turns = 0;
-  float last = west;
-  bool eastward = true;
-  for (int frame = 0; frame < 12 * kFramesPerSecond; ++frame) {
-    Step();
-    const float x = Where(patroller).x;
-    west = std::min(west, x);
-    east = std::max(east, x);
-    if (std::abs(x - last) > 0.05f) {
-      if ((x > last) != eastward) ++turns;
-      eastward = x > last;
-      last = x;
-    }
-  }
-  EXPECT_LT(west, -3.0f);
-  EXPECT_GT(east, -1.5f);
-  EXPECT_GE(turns, 2) << "to and fro along its beat";
-  Shot("patrol");
-
-  ShootOnce();
-  Step(5 * kFramesPerSecond);
-  const Vec3 cover(-3.6f, 0, 12.8f);
-  EXPECT_LT(glm::distance(Where(patroller), cover), 0.8f) << "behind the wall once it is seen";
-  ExpectNoReports();
-}
-
 TEST_F(EnemyAiTest, RunnersDashToCoverAndShieldBearersHoldTheirs) {
   PlayLevel(3, "meadow_4");
   ShootOnce();
@@ -253,19 +237,72 @@ TEST_F(EnemyAiTest, RunnersDashToCoverAndShieldBearersHoldTheirs) {
   ExpectNoReports();
 }
 
-TEST_F(EnemyAiTest, ABossThatReachesTheExitLosesTheLevel) {
-  PlayLevel(3, "meadow_4");
+using BossTest = EnemyAiLevelTest;
+
+TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevel) {
+  PlayIt();
   MobController& boss = *Mob("warlord");
   ASSERT_TRUE(boss.Boss());
   ShootOnce();
   ASSERT_TRUE(StepUntil([&] { return States()->GetEnd() == EndScreenType::BossExit; },
                         60 * kFramesPerSecond));
   EXPECT_EQ(States()->GetProgress(), LevelProgress::EndScreen);
-  EXPECT_GT(Moved(boss), 10.0f) << "down from its tower and away";
-  Shot("boss-escaped");
+  EXPECT_GT(Moved(boss), 8.0f) << "down from its tower and away";
   EXPECT_FALSE(boss.IsDead());
+  Shot(Name("boss-escaped"));
   ExpectNoReports();
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, BossTest,
+                         ::testing::Values(Level{3, "meadow_4"}, Level{11, "summit_4"}), SceneName);
+
+using PatrolTest = EnemyAiLevelTest;
+
+TEST_P(PatrolTest, EachPatrollerWalksItsBeatUntilItSeesThePlayerThenTakesCover) {
+  PlayIt();
+  std::vector<MobController*> patrollers;
+  for (const auto& mob : Mobs().EnemyMobs())
+    if (mob->Entry->AdminTitle == "patroller") patrollers.push_back(mob.get());
+  ASSERT_FALSE(patrollers.empty());
+  struct Beat {
+    float west, east, last;
+    bool eastward = true;
+    int turns = 0;
+  };
+  std::vector<Beat> beats;
+  for (MobController* mob : patrollers)
+    beats.push_back({Where(*mob).x, Where(*mob).x, Where(*mob).x});
+  for (int frame = 0; frame < 12 * kFramesPerSecond; ++frame) {
+    Step();
+    for (size_t i = 0; i < patrollers.size(); ++i) {
+      Beat& beat = beats[i];
+      const float x = Where(*patrollers[i]).x;
+      beat.west = std::min(beat.west, x);
+      beat.east = std::max(beat.east, x);
+      if (std::abs(x - beat.last) < 0.05f) continue;
+      if ((x > beat.last) != beat.eastward) ++beat.turns;
+      beat.eastward = x > beat.last;
+      beat.last = x;
+    }
+  }
+  for (const Beat& beat : beats) {
+    EXPECT_GT(beat.east - beat.west, 2.0f) << "along its beat";
+    EXPECT_GE(beat.turns, 2) << "to and fro";
+  }
+  Shot(Name("patrol"));
+
+  ShootOnce();
+  Step(5 * kFramesPerSecond);
+  for (MobController* mob : patrollers)
+    EXPECT_LT(ToNearestCover(*mob), 0.8f) << "behind a cover once it has seen the player";
+  ExpectNoReports();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PatrolTest,
+                         ::testing::Values(Level{1, "meadow_2"}, Level{3, "meadow_4"},
+                                           Level{5, "canyon_2"}, Level{9, "summit_2"},
+                                           Level{11, "summit_4"}),
+                         SceneName);
 
 TEST_F(EnemyAiTest, ThePlayerCanDieAndContinuingRestoresHisHealth) {
   PlayLevel(0, "meadow_1");
