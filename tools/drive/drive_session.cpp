@@ -60,7 +60,7 @@ DriveSession::DriveSession(const DriveOptions& options, Scenario& scenario)
                             .seed = options_.seed});
   if (!options_.shots.empty()) {
     std::filesystem::create_directories(options_.shots);
-    display_ = std::make_unique<engine::OffscreenDisplay>(engine::ScreenSize{540, 960});
+    display_ = std::make_unique<engine::OffscreenDisplay>(options_.size);
     display_->SetDrawing(false);
   }
   auto& device = engine::Get<engine::Device>();
