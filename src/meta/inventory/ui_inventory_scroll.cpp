@@ -141,6 +141,11 @@ void UIInventoryScrollController::Init(InventoryTabEnum tab) {
   hierarchy_->scroll->SetHorizontalPosition(0);
 }
 
+void UIInventoryScrollController::OnDispose() {
+  engine::tween::Kill(scrollTween_);
+  Clear();
+}
+
 void UIInventoryScrollController::Clear() {
   for (auto& item : items_) {
     item->Dispose();

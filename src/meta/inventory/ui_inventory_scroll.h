@@ -69,8 +69,9 @@ class UIInventoryScrollController final : public DisposableList {
   UIInventoryScrollItemController* SelectedItem = nullptr;
 
  protected:
-  /// The cells go with the controller, since the view outlives the level that made them.
-  void OnDispose() override { Clear(); }
+  /// The cells go with the controller, since the view outlives the level that made them, and so
+  /// does a scroll under way, which would end on the level's services.
+  void OnDispose() override;
 
  private:
   void Clear();

@@ -157,19 +157,86 @@ TEST_F(CheckRulesTest, EachShelfSellsOneItemAndEachWeaponTabHasADefault) {
     "bonus_element_type": [{"id": 1, "tech_title": "item"}, {"id": 2, "tech_title": "money"}],
     "bonus": [{"id": 1, "bonus_elements": [{"type": 1, "object": "5"}]},
               {"id": 2, "bonus_elements": [{"type": 1, "object": "5"}, {"type": 1, "object": "6"}]},
-              {"id": 3, "bonus_elements": [{"type": 2, "object": "1"}]}],
+              {"id": 3, "bonus_elements": [{"type": 2, "object": "1"}]}, {"id": 4, "bonus_elements": []}],
     "inventory_tab": [{"id": 1, "title": null, "new_item_text": null, "new_item_description": null},
                       {"id": 2, "title": null, "new_item_text": null, "new_item_description": null}],
     "inventory_item": [{"id": 1, "bonus": 1, "inventory_tab": 1, "default_item": 1},
                        {"id": 2, "bonus": 2, "inventory_tab": 2},
                        {"id": 3, "bonus": 3, "inventory_tab": 2}],
     "weapon_types": [{"id": 1, "inventory_tab": 1}, {"id": 2, "inventory_tab": 2},
-                     {"id": 3, "inventory_tab": 2}]
+                     {"id": 3, "inventory_tab": 2}],
+    "weapon_try": [{"id": 1, "bonus": 2, "title": null}, {"id": 2, "bonus": 4, "title": null}]
   })"}});
   EXPECT_THAT(Faults(),
               ElementsAre(HasSubstr("shelves.json:9: its bonus must yield exactly one item"),
                           HasSubstr("shelves.json:10: its bonus must yield exactly one item"),
-                          HasSubstr("shelves.json:11: its inventory tab 2 has no default item")));
+                          HasSubstr("shelves.json:11: its inventory tab 2 has no default item"),
+                          HasSubstr("shelves.json:13: no \"inventory_item\" sells its bonus")));
+}
+
+/// Sprite rows 4 to 8, for the rows under test to link; their pictures are not authored.
+constexpr const char* kSprites = R"({"sprites": [
+    {"id": 4, "bundle": "round"}, {"id": 5, "bundle": "portrait"}, {"id": 6, "bundle": "face"},
+    {"id": 7, "bundle": "emblem"}, {"id": 8, "bundle": "art"}]})";
+
+/// The faults named in `file`.
+std::vector<std::string> FaultsIn(std::vector<std::string> faults, std::string_view file) {
+  std::erase_if(faults, [file](const std::string& line) { return !line.starts_with(file); });
+  return faults;
+}
+
+TEST_F(CheckRulesTest, ChaptersAndSightsHaveTheirPictures) {
+  Author({{"tables/cast.json", R"({
+    "chapters": [{"id": 1, "icon": 7, "art_image": 8, "title": null},
+                 {"id": 2, "icon": 7, "title": null}],
+    "sprite_transform": [{"id": 3, "scale": 1}],
+    "ammo_widget": [{"id": 1, "ammo": 3}, {"id": 2, "slot": 3}],
+    "aim_sight": [{"id": 1, "ammo_icon": 4}, {"id": 2, "ammo_widget": 1}, {"id": 3, "ammo_inifinite": 1}]
+  })"},
+          {"tables/sprites.json", kSprites}});
+  EXPECT_THAT(FaultsIn(Faults(), "tables/cast.json"),
+              ElementsAre(HasSubstr("cast.json:3: \"art_image\" is missing"),
+                          HasSubstr("cast.json:6: \"ammo_icon\" is missing"),
+                          HasSubstr("cast.json:5: \"ammo\" is missing")));
+}
+
+TEST_F(CheckRulesTest, AChaptersHeroesShowTheirFacesAndPriceEveryLevelInTurn) {
+  Author({{"tables/heroes.json", R"({
+    "chapters": [{"id": 1, "heroes": 1, "title": null, "icon": 7, "art_image": 8}],
+    "mobs_sets": [{"id": 1, "mobs_set_mobs": [{"zavudu_mob": 1}, {"zavudu_mob": 2}, {"zavudu_mob": 3}]}],
+    "zavudu_shared_settings": [{"id": 1, "default_hero": 1}],
+    "zavudu_mobs": [
+      {"id": 1, "portrait": 5, "portrait_icon": 6, "title": null, "zavudu_mob_levels": [
+        {"id": 11, "level": 1, "money": 9}, {"id": 12, "level": 2, "price": 100, "money": 9}]},
+      {"id": 2, "portrait": 5, "portrait_icon": 6, "title": null, "zavudu_mob_levels": [
+        {"id": 21, "level": 1, "money": 9}, {"id": 22, "level": 3, "price": 50}]},
+      {"id": 3, "portrait": 5, "title": null},
+      {"id": 11, "title": null, "zavudu_mob_levels": [{"id": 31, "level": 4}]}]
+  })"},
+          {"tables/sprites.json", kSprites},
+          {"tables/money.json", R"({"money": [{"id": 9, "title": null}]})"}});
+  EXPECT_THAT(FaultsIn(Faults(), "tables/heroes.json"),
+              ElementsAre(HasSubstr("heroes.json:9: level 1 of the hero comes for nothing"),
+                          HasSubstr("heroes.json:9: the step of level 2 is missing"),
+                          HasSubstr("heroes.json:9: the step names no money"),
+                          HasSubstr("heroes.json:10: \"portrait_icon\" is missing")));
+}
+
+TEST_F(CheckRulesTest, ACityBuildingsLevelsGoUpWithTheirBuildClipAndEachOnce) {
+  Author({{"resources/rise.model.json", R"({"nodes": [{"name": "Grow"}], "clips": {
+             "build": {"length": 1, "keys": {"Grow": {"scale": [[0, [0, 0, 0]], [1, [1, 1, 1]]]}}}}})"},
+          {"resources/rise.controller.json", R"({"states": {"build": {"clip": "rise#build"}}})"},
+          {"bundles/bioms/town/town.scene.json", Level(R"(,
+    {"name": "Hall", "components": {"BuildingConfig": {"levels": [
+       {"current": ["Plot"]}, {"current": ["Hut"]}, {"objects": ["Tower"], "current": ["Hut"]}]}},
+     "children": [{"name": "Plot"},
+                  {"name": "Hut", "active": false, "components": {"Animator": {"controller": "rise"}},
+                   "children": [{"name": "Grow"}]},
+                  {"name": "Tower", "active": false}]})")}});
+  EXPECT_THAT(Faults(), ElementsAre(HasSubstr("town.scene.json: the building level "
+                                              "\"town/Hall/Tower\" has no \"build\" clip"),
+                                    HasSubstr("town.scene.json: the building view "
+                                              "\"town/Hall/Hut\" is listed by two levels")));
 }
 
 TEST_F(CheckRulesTest, RowsThatTheCodePlaysByIdAreThere) {

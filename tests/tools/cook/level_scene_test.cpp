@@ -11,6 +11,7 @@
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
 #include "gameplay/mobs/map_point.h"
+#include "gameplay/props/building_config.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/cover_config.h"
 #include "support/engine/drawing_test.h"
@@ -135,6 +136,32 @@ TEST_F(LevelSceneTest, TheCanyonPlatformRidesItsRails) {
   EXPECT_NEAR(deck->Position().z - start, 6, 0.5f);
   StepSeconds(4);
   EXPECT_NEAR(deck->Position().z - start, 0, 0.5f);
+}
+
+TEST_F(LevelSceneTest, ACityLevelSpringsUpWhenBuiltAndStandsStillWhenTheCityOpens) {
+  View("city_meadow_1");
+  BuildingConfig* workshop = nullptr;
+  for (BuildingConfig* building : engine::FindComponents<BuildingConfig>()) {
+    if (building->order == 0) workshop = building;
+  }
+  ASSERT_TRUE(workshop);
+  const auto grown = [&](const char* level) {
+    return workshop->Object().Find(level)->Find("Grow")->LocalScale().y;
+  };
+  // Opening the city shows the level as it stands.
+  workshop->level = 1;
+  workshop->UpdateView();
+  Step(2);
+  EXPECT_FLOAT_EQ(grown("Cottage"), 1);
+  // A level bought in the city springs up out of its plot, and settles.
+  BuildingLevelConfig::enableAnimation = true;
+  workshop->level = 2;
+  workshop->UpdateView();
+  BuildingLevelConfig::enableAnimation = false;
+  StepSeconds(0.1f);
+  EXPECT_LT(grown("House"), 0.9f);
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(grown("House"), 1);
 }
 
 TEST_F(LevelSceneTest, CanyonThreeRunsUpThreeStandsAndSummitThreeSendsItsWavesToOne) {

@@ -1,10 +1,6 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "app/game_types.h"
+#include "engine/files/files.h"
 #include "engine/loop/time.h"
-#include "engine/scene/component_catalog.h"
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
 #include "engine/ui/controls/slider.h"
@@ -33,32 +29,18 @@
 #include "ui/battle/hud/ui_restart_level.h"
 #include "ui/battle/register_ui_battle.h"
 #include "ui/framework/elements/ui_manager.h"
-#include "ui/framework/register_ui_framework.h"
 
 // The level HUD's widgets on the data folder's templates, driven by stats of their own.
 
 namespace zavudu::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
 class HudWidgets : public RulesTest {
  protected:
   HudWidgets() {
     RegisterGameComponents();
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
-    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
+    WriteResourcesFrom(ZAVUDU_DATA_FOLDER "/resources");
+    const std::string texts = engine::ReadFile(ZAVUDU_DATA_FOLDER "/texts/en/game.json");
     LoadRules(R"("lang_texts": )" + texts + R"(,
       "sprite_transform": [{"id": 1, "size": "10;10", "pivot": "0.5;0.5"}, {"id": 2, "size": "10;10"}],
       "ammo_widget": [{"id": 1, "ammo": 1, "slot": 2, "spacing": 2, "spacing_burst": 5},

@@ -2,8 +2,10 @@
 
 #include "assets/sprites/sprite_atlas_controller.h"
 #include "cook/check/fixed_id_rules.h"
+#include "cook/check/hero_rules.h"
 #include "cook/check/inventory_rules.h"
 #include "cook/check/mob_rules.h"
+#include "cook/check/picture_rules.h"
 #include "cook/check/scene_rules.h"
 #include "cook/check/table_rules.h"
 #include "cook/package/conversion.h"
@@ -144,6 +146,8 @@ void Check(CookedData& data) {
   CheckRows(data);
   CheckMobs(data);
   CheckInventory(data);
+  CheckPictures(data);
+  CheckHeroes(data);
   CheckFixedIds(data);
   for (const auto& [path, csv] : data.scaleTables) CheckScaleTable(path, csv, data.problems);
 }

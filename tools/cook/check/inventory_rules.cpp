@@ -1,21 +1,9 @@
 #include "cook/check/inventory_rules.h"
 
-#include "cook/tables/authored_tables.h"
+#include "cook/check/rows.h"
 
 namespace zavudu::cook {
 namespace {
-
-int64_t Number(const AuthoredRow& row, std::string_view column) {
-  const engine::DataNode* value = row.cooked.Find(column);
-  return value && value->IsNumber() ? value->AsInteger() : 0;
-}
-
-template <class Visit>
-void ForEachRow(const CookedData& data, std::string_view table, Visit visit) {
-  if (const AuthoredTable* found = FindTable(data.tables, table)) {
-    for (const AuthoredRow& row : found->rows) visit(row);
-  }
-}
 
 /// The element types of each bonus, in order.
 std::map<int64_t, std::vector<int64_t>> ElementsOfBonuses(const CookedData& data) {
@@ -60,11 +48,24 @@ void CheckDefaultWeapons(CookedData& data) {
   });
 }
 
+/// A trial sells the armory row of its bonus, and is skipped when there is none.
+void CheckTrials(CookedData& data) {
+  std::set<int64_t> sold;
+  ForEachRow(data, "inventory_item",
+             [&](const AuthoredRow& row) { sold.insert(Number(row, "bonus")); });
+  ForEachRow(data, "weapon_try", [&](const AuthoredRow& row) {
+    if (!sold.contains(Number(row, "bonus")))
+      data.problems.Add(row.source,
+                        "no \"inventory_item\" sells its bonus, so it is never offered");
+  });
+}
+
 }  // namespace
 
 void CheckInventory(CookedData& data) {
   CheckShelfBonuses(data);
   CheckDefaultWeapons(data);
+  CheckTrials(data);
 }
 
 }  // namespace zavudu::cook

@@ -1,8 +1,8 @@
 #include "cook/check/mob_rules.h"
 
+#include "cook/check/rows.h"
 #include "cook/package/conversion.h"
 #include "cook/package/scope.h"
-#include "cook/tables/authored_tables.h"
 #include "engine/physics/collider.h"
 #include "engine/templates/template.h"
 #include "tables/ids/battle_ids.h"
@@ -60,19 +60,6 @@ void CheckHeadCollider(const Scope& scope, const std::string& path, engine::Scen
   if (head->GetComponents<engine::Collider>().empty())
     problems.lines.push_back(
         PlaceError(scope, path, fmt::format("the head collider must sit on \"{}\" itself", kHead)));
-}
-
-/// A cooked integer column; 0 when it is absent.
-int64_t Number(const AuthoredRow& row, std::string_view column) {
-  const engine::DataNode* value = row.cooked.Find(column);
-  return value && value->IsNumber() ? value->AsInteger() : 0;
-}
-
-template <class Visit>
-void ForEachRow(const CookedData& data, std::string_view table, Visit visit) {
-  if (const AuthoredTable* found = FindTable(data.tables, table)) {
-    for (const AuthoredRow& row : found->rows) visit(row);
-  }
 }
 
 /// The value under `key`, or the type's zero.

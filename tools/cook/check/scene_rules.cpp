@@ -3,11 +3,14 @@
 #include "cook/package/conversion.h"
 #include "cook/package/scope.h"
 #include "cook/tables/authored_tables.h"
+#include "engine/animator/animator.h"
+#include "engine/animator/animator_controller.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/mobs/map_point.h"
 #include "gameplay/mobs/mob_config.h"
+#include "gameplay/props/building_config.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/cover_config.h"
 
@@ -24,6 +27,37 @@ std::set<int32_t> MobIds(const CookedData& data) {
     for (const AuthoredRow& row : mobs->rows) ids.insert(row.id);
   }
   return ids;
+}
+
+/// Whether the object or one below it has an animator that can play `state`.
+bool CanPlay(const SceneObject& object, std::string_view state) {
+  const auto* animator = object.GetComponentInChildren<engine::Animator>(Inactive::Include);
+  if (!animator || !animator->Controller()) return false;
+  const auto& states = animator->Controller()->layers.front().states;
+  return std::ranges::any_of(states, [state](const auto& each) { return each.name == state; });
+}
+
+/// A city building's levels after its plot appear with their "build" clip; without one they would
+/// only pop into place.
+void BuildingFaults(SceneObject& scene, std::vector<std::string>& faults) {
+  for (const BuildingConfig* building :
+       scene.GetComponentsInChildren<BuildingConfig>(Inactive::Include)) {
+    std::set<const SceneObject*> listed;
+    for (size_t level = 0; level < building->levels.size(); ++level) {
+      const BuildingLevelConfig& views = building->levels[level];
+      for (const auto* list : {&views.objects, &views.current}) {
+        for (const Ref<SceneObject>& view : *list) {
+          // Each level sets what it lists, so a view listed twice is hidden again by the other.
+          if (view && !listed.insert(view.Get()).second)
+            faults.push_back(
+                fmt::format("the building view \"{}\" is listed by two levels", view->Path()));
+          if (view && level > 0 && !CanPlay(*view, "build"))
+            faults.push_back(
+                fmt::format("the building level \"{}\" has no \"build\" clip", view->Path()));
+        }
+      }
+    }
+  }
 }
 
 /// What is wrong with one scene, each as a line of its own.
@@ -71,6 +105,7 @@ std::vector<std::string> SceneFaults(SceneObject& scene, const std::set<int32_t>
     if (!stand->anchors)
       faults.push_back(fmt::format("the stand \"{}\" has no view anchors", stand->Object().Path()));
   }
+  BuildingFaults(scene, faults);
   if (!scene.GetComponentInChildren<engine::Environment>()) faults.emplace_back("no Environment");
   if (!scene.GetComponentInChildren<engine::Light>()) faults.emplace_back("no Light");
   return faults;

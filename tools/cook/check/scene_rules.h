@@ -10,7 +10,8 @@ inline constexpr float kTargetReach = 100;
 
 /// Names what would make a level scene of a biome bundle quietly unplayable: no navigation mesh
 /// near the origin, no Player point, a missing view anchor, a run-to-point stand without its own
-/// views, no sky or sun, a target too far off, or a plain enemy that is not on the Neutral side.
+/// views, no sky or sun, a target too far off, a plain enemy that is not on the Neutral side, or a
+/// city building's level that cannot play "build" as it appears.
 void CheckLevelScenes(CookedData& data);
 
 }  // namespace zavudu::cook

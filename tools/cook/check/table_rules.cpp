@@ -1,6 +1,6 @@
 #include "cook/check/table_rules.h"
 
-#include "cook/tables/authored_tables.h"
+#include "cook/check/rows.h"
 
 namespace zavudu::cook {
 namespace {
@@ -21,14 +21,6 @@ constexpr std::string_view kSettingsTables[] = {"sprite_atlases",
 
 /// The stat whose default is a mob's size.
 constexpr int32_t kSizeStat = 18;
-
-/// Each row's column, when the table has rows.
-template <class Visit>
-void ForEachRow(CookedData& data, std::string_view table, Visit visit) {
-  if (const AuthoredTable* found = FindTable(data.tables, table)) {
-    for (const AuthoredRow& row : found->rows) visit(row);
-  }
-}
 
 /// An absent column reads 0, and an effect or a placed sprite of scale 0 shows nothing.
 void CheckScales(CookedData& data) {

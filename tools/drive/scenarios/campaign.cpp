@@ -11,7 +11,9 @@
 #include "gameplay/states/game_state_manager.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
+#include "player/level_end_windows.h"
 #include "player/sight.h"
+#include "player/trial.h"
 #include "scenario.h"
 #include "shop/offer_window/offer_views.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
@@ -61,6 +63,12 @@ class Campaign final : public Scenario {
     if (!consented_) return TryConsent(session);
     NoteLevel(session);
     if (CloseErrorDialog(session)) return ScenarioStep::Progress;
+    // The window of a new item or an invitation after a won level is closed.
+    if (const Ref<engine::Button> close = LevelEndWindowClose()) {
+      session.Shot("campaign-after-" + std::to_string(level_));
+      session.Tap(*close, "the close button of the window after a level");
+      return ScenarioStep::Progress;
+    }
     if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>())
       return Result(session, *result);
     claimed_ = false;
@@ -71,6 +79,8 @@ class Campaign final : public Scenario {
     // An offer that opens by itself as a level starts is declined.
     if (const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>())
       return Press(session, offer->closeButton, "campaign-offer", "the offer's no-thanks button");
+    if (DeclineTrial(session, "campaign-trial-" + std::to_string(level_ + 1)))
+      return ScenarioStep::Progress;
     if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>())
       return Press(session, map->playButton, "campaign-map", "the map's play button");
     if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())

@@ -1,0 +1,139 @@
+#include <glm/geometric.hpp>
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/input/hit_test.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_detected_by_enemies.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/shooting/physics_controller.h"
+#include "gameplay/stats/stat_model.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
+#include "shop/offer_window/offer_views.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "support/rules/model_test.h"
+#include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
+#include "ui/battle/result/ui_wave_complete.h"
+#include "ui/battle/weapons/ui_try_weapon.h"
+#include "ui/framework/screen_views.h"
+#include "ui/framework/views.h"
+
+// The campaign's curve in the real game, played by a newcomer: he looks around for a few seconds,
+// then lands one body shot every few seconds, never a head shot. He wins the first wave, and the
+// third chapter beats him.
+
+namespace zavudu::testing {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+/// Seconds before the newcomer's first shot, between two hits, and aiming for each.
+constexpr int kLookAround = 5;
+constexpr int kBetweenHits = 3;
+constexpr int kAimingSeconds = 2;
+/// Seconds of play after which a wave that is neither won nor lost ends the test.
+constexpr int kLongestWave = 150;
+/// Levels complete before the third chapter's first.
+constexpr int32_t kLevelsBeforeChapterThree = 8;
+
+enum class Outcome { Won, Lost, Undecided };
+
+class DifficultyCurve : public GameTest {
+ protected:
+  /// Started, consented, `completed` levels marked done, and the next level playing.
+  void PlayLevelAfter(int32_t completed) {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    auto campaign =
+        Permanent()->GetSharedObject<ISharedModelManager>()->GetNode<ZavuduCampaignSharedModel>();
+    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(EditCommand{.edit = [&] {
+      campaign->SetTotalLevelsComplete(completed);
+      campaign->SetMaxLevelsComplete(completed);
+    }});
+    ASSERT_TRUE(PlayUntil([this] {
+      PassTheScreensBefore();
+      return Playing();
+    }));
+    mobs_ = Root().TryFindServiceDebug<MobsManager>();
+  }
+
+  /// Says no to offers and trials and presses play on the hero's screen, as a player in a hurry.
+  static void PassTheScreensBefore() {
+    const auto reach = [](const engine::Control* control) {
+      if (control && engine::TouchPointOf(*control)) engine::testing::Tap(*control);
+    };
+    if (const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>())
+      reach(offer->closeButton ? offer->closeButton->Button.Get() : nullptr);
+    if (const auto trial = engine::FindComponent<UITryWeaponHierarchy>())
+      reach(trial->declineButton ? trial->declineButton->mainButton.Get() : nullptr);
+    if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
+      reach(hero->playButton ? hero->playButton->Button.Get() : nullptr);
+  }
+
+  /// Plays the wave as the newcomer until it is won or lost: after looking around, he holds the
+  /// aim button for a while, out of cover, lands a body shot as he lets go, and takes a breath.
+  Outcome Newcomer() {
+    for (int second = 0; second < kLookAround; ++second) Step(kFramesPerSecond);
+    for (int frame = 0; frame < kLongestWave * kFramesPerSecond;) {
+      if (engine::FindComponent<UIWaveCompleteHierarchy>()) return Outcome::Won;
+      if (engine::FindComponent<UIMarloLevelFailedHierarchy>()) return Outcome::Lost;
+      const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+      const auto point = aim && aim->Button ? engine::TouchPointOf(*aim->Button) : std::nullopt;
+      if (!point) {
+        Step();
+        ++frame;
+        continue;
+      }
+      engine::Input& input = engine::Get<engine::Input>();
+      input.PressTouch(0, *point);
+      Step(kAimingSeconds * kFramesPerSecond);
+      HitOne();
+      input.ReleaseTouch(0);
+      Step((kBetweenHits - kAimingSeconds) * kFramesPerSecond);
+      frame += kBetweenHits * kFramesPerSecond;
+    }
+    return Outcome::Undecided;
+  }
+
+  /// One body shot at the first enemy in plain view, which misses when all are behind cover. The
+  /// shot gives him away, as the gun's own does.
+  void HitOne() {
+    const auto physics = Root().TryFindServiceDebug<PhysicsController>();
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    for (const auto& mob : mobs_->EnemyMobs()) {
+      if (mob->IsDead() || !mob->Instance() || !mob->Head) continue;
+      const engine::Vec3 chest = mob->Head->Position() - engine::Vec3(0, 0.45f, 0);
+      ShotArgs shot{.originalRay = {eye, glm::normalize(chest - eye)},
+                    .sourceMob = Ref<MobController>(mobs_->Player())};
+      if (!physics->Raycast(shot) || !shot.raycastHits.front().collider) continue;
+      if (shot.raycastHits.front().collider->Object().Tag() == "Player") continue;
+      physics->HandleHeroShot(shot);
+      break;
+    }
+    mobs_->Player()->GetContext()->InvokeEventInParents<PlayerDetectedByEnemies>();
+    mobs_->DetectPlayer();
+  }
+
+  float HealthLeft() { return mobs_->Player()->Health()->FromInitialProgress(); }
+
+  Ref<MobsManager> mobs_;
+};
+
+TEST_F(DifficultyCurve, ANewcomerWinsTheFirstWave) {
+  PlayLevelAfter(0);
+  EXPECT_EQ(Newcomer(), Outcome::Won);
+  EXPECT_GT(HealthLeft(), 0.25f) << "and with room to spare";
+}
+
+TEST_F(DifficultyCurve, TheThirdChapterBeatsHim) {
+  PlayLevelAfter(kLevelsBeforeChapterThree);
+  EXPECT_EQ(Newcomer(), Outcome::Lost);
+}
+
+}  // namespace
+}  // namespace zavudu::testing
