@@ -171,7 +171,7 @@ TEST_F(CampaignRoadTest, AWindowOpenedDuringTheStagesLastClaimLeavesTheNextStage
   engine::Button* coins = nullptr;
   for (engine::Button* button : engine::FindComponents<engine::Button>())
     if (!coins && button->Object().Path().find("HeaderMoney") != std::string::npos &&
-        button->Object().Path().ends_with("/Add") && engine::TouchPointOf(*button))
+        button->Object().Name() == "Add" && engine::TouchPointOf(*button))
       coins = button;
   ASSERT_TRUE(coins);
   engine::testing::Tap(*coins);
