@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kUsageExitCode = 2;
 
-engine::ScreenSize ParseSize(const std::string& text) {
+}  // namespace
+
+engine::ScreenSize ParseScreenSize(const std::string& text) {
   const auto side = [](const std::string& digits) {
     const int pixels = TryParseInt(digits).value_or(0);
     return pixels >= 64 && pixels <= 8192 ? pixels : 0;
@@ -24,6 +26,8 @@ engine::ScreenSize ParseSize(const std::string& text) {
   }
   return {side(sides[0]), side(sides[1])};
 }
+
+namespace {
 
 std::string ParseServer(const std::string& url) {
   if (!engine::IsWebAddress(url)) {
@@ -51,7 +55,8 @@ std::variant<GameOptions, int> ParseGameOptions(int argc, const char* const* arg
   add("--data-dir", "DIR", "Where the player's data lives (default: $XDG_DATA_HOME/zavudu)",
       options.dataFolder, ParseFolder);
   add("--server", "URL", "The game's servers (default: play offline)", options.server, ParseServer);
-  add("--size", "WxH", "The window's size (default: fit the display)", options.size, ParseSize);
+  add("--size", "WxH", "The window's size (default: fit the display)", options.size,
+      ParseScreenSize);
   app.set_version_flag("--version", "zavudu " + std::string(version));
   try {
     app.parse(argc, argv);

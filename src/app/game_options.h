@@ -19,6 +19,9 @@ struct GameOptions {
   std::optional<engine::ScreenSize> size;
 };
 
+/// "WxH", each side from 64 to 8192 pixels; throws `CLI::ValidationError` otherwise.
+engine::ScreenSize ParseScreenSize(const std::string& text);
+
 /// The options, or the process's exit code once the help, the version or an error has been printed.
 std::variant<GameOptions, int> ParseGameOptions(int argc, const char* const* argv,
                                                 std::string_view version);

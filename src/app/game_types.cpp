@@ -18,7 +18,10 @@
 #include "meta/city/register_city.h"
 #include "meta/energy/register_energy.h"
 #include "meta/inventory/register_inventory.h"
+#include "meta/invite/register_invite.h"
+#include "meta/items/register_item_windows.h"
 #include "meta/menu/register_menu.h"
+#include "meta/social/register_social.h"
 #include "model/register_model.h"
 #include "services/errors/register_errors.h"
 #include "services/register_services.h"
@@ -49,6 +52,8 @@ TypeRegistry MakeGameRegistry() {
   RegisterInventory(registry);
   RegisterCity(registry);
   RegisterMenu(registry);
+  RegisterItemWindows(registry);
+  RegisterInvite(registry);
   RegisterUiBattle(registry);
   RegisterShop(registry);
   RegisterDevtools(registry);
@@ -75,6 +80,9 @@ void RegisterGameComponents() {
   RegisterShootingComponents(catalog, trees);
   RegisterMenuComponents(catalog);
   RegisterCityComponents(catalog, trees);
+  RegisterItemWindowViews(catalog);
+  RegisterInviteComponents(catalog, trees);
+  RegisterSocialViews(catalog);
   RegisterUiBattleComponents(catalog);
   RegisterUiBattleTasks(trees);
   RegisterShopViews(catalog);

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
 #include "meta/menu/menu_elements.h"
+#include "meta/social/ui_social_links.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "ui/battle/aim/ui_aim_button_controller.h"
 #include "ui/battle/aim/ui_aim_controller.h"
@@ -56,6 +57,7 @@ void RegisterLevelScreens(Context& level, const LevelArgs& args) {
     header->StartingState = HeaderResourcesStateEnum::Common;
   RegisterHudElements(*manager, *view, args);
   RegisterMenuElements(*manager, *view);
+  MakeSocialNetworkLinks(level, *view);
 }
 
 }  // namespace zavudu

@@ -44,6 +44,72 @@ const std::initializer_list<std::string_view> kDeveloperSettings = {
     "SharedLogicDeveloperSettings",
     "AbTestsDeveloperSettings"};
 
+/// The developer console lists the methods of one category and sort in this order. A method that
+/// this build lacks is passed over.
+const std::initializer_list<std::string_view> kDeveloperMethods = {
+    "TimeManagerWithOffset.SetTimeOffset",
+    "ScenePatchUtils.ApplyPatchString",
+    "LocalData.ClearLocalDataDebug",
+    "FilesManager.ExistLocally",
+    "FilesManager.ReportMemoryUsage",
+    "LogReporterController.Report",
+    "TimeMachineDebug.Go",
+    "SetDidController.UpdateDid",
+    "RuntimeHierarchyController.Toggle",
+    "DebugMethodCallerRuntimeWindow.KillDebugPanel",
+    "ReliableFloat.TestParse",
+    "FXManager.PlayDebug",
+    "CampaignLevelsProvider.SetLevelsComplete",
+    "RunToPointController.AddDebugPoint",
+    "RunToPointController.RunToDebugPoint",
+    "RunToPointController.GoToNextPoint",
+    "RunToPointController.GoToPreviousPoint",
+    "RunToPointController.GoToPoint",
+    "SaveSystemController.ResetDebug",
+    "PlayerFighter.ShootPlayer",
+    "ContractLevelsProvider.DebugGenerationContracts",
+    "ContractLevelsProvider.DebugUnrestrictedContracts",
+    "TemplatesManager.UnloadUnusedAssets",
+    "LevelSceneController.ToggleParticles",
+    "LevelSceneController.ToggleColliders",
+    "LevelSceneController.ToggleFog",
+    "LevelsProvider.OnAdminUpdateDebugRandom",
+    "PhysicsController.WaveKill",
+    "PhysicsController.MonsterKill",
+    "LocalDeployUtils.SetLocalDeployVersion",
+    "MobDebugLoader.PlayMobClip",
+    "MobsManager.ReportMobStats",
+    "MobsManager.AddDamageToAll",
+    "BonusPlayerModelUtils.AddBonus",
+    "LoadLocalPatchTask.LoadLocalPatch",
+    "WinLoseStatusTracker.Continue",
+    "NotificationsScheduler.ScheduleNotification",
+    "NotificationsScheduler.SwitchLogNotifications",
+    "HapticController.PlayTestVibration",
+    "DebugLevelUiController.OnAdminReloadScene",
+    "DebugLevelUiController.OnAdminLevelNext",
+    "DebugLevelUiController.OnAdminLevelPrevious",
+    "DebugLevelUiController.OnAdminPlayCampaign",
+    "DebugLevelUiController.GoToLevel",
+    "VersionUtil.StringToBundleCode",
+    "VersionUtil.PickNewTest",
+    "PlayerMobHolder.EquipOnMobDebug",
+    "PlayerMobHolder.UpdateHero",
+    "UIManager.UpdateHudDebug",
+    "FirebaseStatistics.SendEventDebug",
+    "ContentSettingsItemDebug.Change",
+    "CityBuilderController.GotoCity",
+    "CityBuilderController.CityReinvest",
+    "ClickhouseManager.SwitchClickhouseLogs",
+    "CityBuilderUiAimController.SelectBuildMoneyWidget",
+    "CityBuilderUiController.PlayIncomeHintDebug",
+    "CityIncomeController.CollectIncome",
+    "MoneyDebug.AddMoney",
+    "ObjectsReferencesHolder.ResetObjectReferences",
+    "EngineEventController.ToggleIsPlaying",
+    "StartingCharacters.Create",
+    "StartingCharacters.Load"};
+
 }  // namespace
 
 void OrderGameRegistry(TypeRegistry& registry) {
@@ -69,9 +135,10 @@ void OrderGameRegistry(TypeRegistry& registry) {
   // The model manager's interface must exist before the save migrations look it up.
   registry.SetOrder<ExecutorAddon>(
       {"StartingCharactersModuleController", "PlayerUiStatePermanentModelAddon",
-       "ZavuduSubscriptionsAddon", "ZavuduHapticsExecutorAddon", "LevelModelAddon",
-       "MarloExecutorAddon", "InventoryManagerAddon", "BonusExecutorAddon", "ExecutorAddon",
-       "MigrationsExecuterAddon", "ShardLogicAddon", "SaveSystemModuleController"});
+       "TabAfterNextSceneAddon", "ZavuduSubscriptionsAddon", "ZavuduHapticsExecutorAddon",
+       "LevelModelAddon", "MarloExecutorAddon", "InventoryManagerAddon", "BonusExecutorAddon",
+       "ExecutorAddon", "MigrationsExecuterAddon", "ShardLogicAddon",
+       "SaveSystemModuleController"});
   registry.SetOrder<SettingsItem>({"AnimationSettingsEntry", "ZavuduInventorySettingsEntry",
                                    "ZavuduGameMainSettingsEntry", "ZavuduContentSettingsEntry",
                                    "SaveSystemSettingsEntry", "NotificationsSettingsEntry",
@@ -80,6 +147,7 @@ void OrderGameRegistry(TypeRegistry& registry) {
       {"PlayerEnergyCreateUserController", "TimeMachineActivator",
        "InitializeInventoryCommandController", "MoneyCreateUserController"});
   registry.SetHolderOrder(kDeveloperSettings);
+  registry.SetMethodOrder(kDeveloperMethods);
 }
 
 }  // namespace zavudu

@@ -19,6 +19,7 @@
 #include "shop/subscriptions/zavudu_subscription_controller.h"
 #include "shop/subscriptions/zavudu_subscriptions_addon.h"
 #include "shop/widgets/register_widgets.h"
+#include "shop/window/ui_purchase_complete_window.h"
 #include "shop/window/ui_shop_bridge.h"
 #include "shop/window/ui_shop_window.h"
 
@@ -37,6 +38,7 @@ void RegisterShop(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIFlyingIconsController>();
   registry.Add<IUIInitializer, UIHeaderResourcesController>();
   registry.Add<IUIInitializer, UIShopWindow>();
+  registry.Add<IUIInitializer, UIPurchaseCompleteWindow>();
   registry.Add<IUIInitializer, UIOffersWindow>();
   registry.Add<IUIInitializer, UIOfferButtonsController>();
   registry.Add<IUIInitializer, UIZavuduSubscriptionRewardsWindow>();
@@ -49,7 +51,8 @@ void RegisterShop(TypeRegistry& registry) {
 void RegisterShopViews(engine::ComponentCatalog& catalog) {
   RegisterWidgetViews(catalog);
   catalog.Add<UIFlyingIconsHierarchy, UIFlyingIconHierarchy, UIHeaderResourcesHierarchy>();
-  catalog.Add<UIShopHierarchy, UIShopSectionHierarchy, UIShopTitleHierarchy>();
+  catalog.Add<UIShopHierarchy, UIShopSectionHierarchy, UIShopTitleHierarchy,
+              UIPurchaseCompleteHierarchy>();
   catalog.Add<UIOffersWindowHierarchy, UIZavuduOfferMainHierarchy,
               UIZavuduSubscriptionMainHierarchy, UIOfferButtonHierarchy, UIOfferButtonsHierarchy>();
   catalog.Add<UIZavuduSubscriptionRewardsWindowHierarchy, TicketsRewardedButtonHierarchy>();

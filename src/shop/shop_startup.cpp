@@ -5,12 +5,14 @@
 #include "shop/model/shop_model.h"
 #include "shop/offers/zavudu_offers_manager.h"
 #include "shop/store/desktop_store.h"
+#include "shop/store/inapp_purchase_controller.h"
 
 namespace zavudu {
 
 void ShopStartup::AddServices(Context& permanent) {
   if (!permanent.TryGetSharedObject<IStoreService>())
     permanent.shared.AddAlias<DesktopStore, IStoreService>();
+  permanent.shared.Add<InappPurchaseController>();
   ConditionsModuleController::Execute(permanent);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -21,6 +22,7 @@
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu::testing {
 namespace {
@@ -71,18 +73,24 @@ class CampaignRoadTest : public GameTest {
         if (!mob->Instance() || !mob->Head) return false;
       return !mobs->EnemyMobs().empty();
     }));
-    const auto physics = Root().TryFindServiceDebug<PhysicsController>();
-    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
     for (int round = 0; round < 3; ++round) {
-      for (const auto& mob : mobs->EnemyMobs()) {
-        if (mob->IsDead()) continue;
-        ShotArgs shot{.originalRay = {eye, glm::normalize(mob->Head->Position() - eye)},
-                      .sourceMob = Ref<MobController>(mobs->Player())};
-        if (physics->Raycast(shot)) physics->HandleHeroShot(shot);
-      }
+      ShootEveryone();
       Step();
     }
     for (const auto& mob : mobs->EnemyMobs()) ASSERT_TRUE(mob->IsDead());
+  }
+
+  /// A shot at the head of every living enemy that shows one.
+  void ShootEveryone() {
+    const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+    const auto physics = Root().TryFindServiceDebug<PhysicsController>();
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    for (const auto& mob : mobs->EnemyMobs()) {
+      if (mob->IsDead() || !mob->Instance() || !mob->Head) continue;
+      ShotArgs shot{.originalRay = {eye, glm::normalize(mob->Head->Position() - eye)},
+                    .sourceMob = Ref<MobController>(mobs->Player())};
+      if (physics->Raycast(shot)) physics->HandleHeroShot(shot);
+    }
   }
 
   /// The result screen's plain claim: the claim button, or "no, thanks" beside an ad.
@@ -127,6 +135,51 @@ TEST_F(CampaignRoadTest, AWaveEndedAtFortyPercentHealthStartsTheNextAtForty) {
   ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 1; }));
   EXPECT_FLOAT_EQ(Player().Health()->FromInitialProgress(), 0.4f);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A window opened over the last wave's result, here the shop from the header's coins, hides the
+// screen while the claim plays out; when it closes, the screen comes back on the stage's end and
+// its next-stage button, not on the claim buttons of a claim that is done.
+TEST_F(CampaignRoadTest, AWindowOpenedDuringTheStagesLastClaimLeavesTheNextStageReachable) {
+  StartAndConsent();
+  const auto windows = [this] { return Root().TryFindServiceDebug<WindowsManager>(); };
+  engine::Control* claim = nullptr;
+  for (int level = 0; level < 4; ++level) {
+    SCOPED_TRACE(level);
+    ASSERT_TRUE(PlayUntil([&] { return LevelNumber() == level; }));
+    // The wave's enemies, all spawned and blown up; an offer that shows at its end is declined.
+    int frame = 0;
+    ASSERT_TRUE(StepUntil([&] {
+      if (windows() && windows()->CurrentWindow() != 0) windows()->CloseWindow();
+      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
+      if (result && (claim = ClaimButton(*result))) return true;
+      if (Playing() && ++frame % 30 == 0) {
+        Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+        ShootEveryone();
+      }
+      return false;
+    }));
+    engine::testing::Tap(*claim);
+  }
+  engine::Button* coins = nullptr;
+  for (engine::Button* button : engine::FindComponents<engine::Button>())
+    if (!coins && button->Object().Path().find("HeaderMoney") != std::string::npos &&
+        engine::TouchPointOf(*button))
+      coins = button;
+  ASSERT_TRUE(coins);
+  engine::testing::Tap(*coins);
+  ASSERT_TRUE(StepUntil([&] { return windows()->CurrentWindow() != 0; }, 120));
+  StepSeconds(3);
+  windows()->CloseWindow();
+
+  EXPECT_TRUE(StepUntil(
+      [] {
+        const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
+        return result && result->nextStageButton && result->nextStageButton->Button &&
+               engine::TouchPointOf(*result->nextStageButton->Button);
+      },
+      900));
+  TakeReports();
 }
 
 }  // namespace

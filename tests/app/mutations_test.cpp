@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 
 #include "assets/scale_tables/scale_table_model.h"
 #include "assets/tables/scale_table_entry.h"
@@ -23,6 +22,7 @@
 #include "core/storage/key_value_data_holder.h"
 #include "core/versions/content_version_info.h"
 #include "engine/assets/bundle.h"
+#include "engine/files/files.h"
 #include "engine/files/folders.h"
 #include "model/save/save_serializers.h"
 #include "model/save/save_system_controller.h"
@@ -40,13 +40,6 @@ namespace fs = std::filesystem;
 int MutantsPerKind() {
   const char* count = std::getenv("ZAVUDU_MUTATIONS");
   return count ? std::max(1, std::atoi(count)) : 40;
-}
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
 }
 
 /// The one file in `folder` whose name starts with `prefix`.
@@ -129,13 +122,14 @@ class MutationsTest : public GameTest {
 
 TEST_F(MutationsTest, DeployAndLanguageFiles) {
   const std::shared_ptr<IAssemblyScanner> scanner = Root().assemblyScanner;
-  Run({"deploy", ReadWhole(FindFile(Deploy(), "deploy_1.0.0__")), [&](const std::string& bytes) {
+  Run({"deploy", engine::ReadFile(FindFile(Deploy(), "deploy_1.0.0__")),
+       [&](const std::string& bytes) {
          auto content = std::make_shared<Content>();
          Context context("mutant", content, scanner);
          DeployManager(context).Deserialize(bytes);
          BindSettingsAndContent(*content, *scanner);
        }});
-  Run({"language", ReadWhole(FindFile(Deploy(), "deploy_1.0.0_en")),
+  Run({"language", engine::ReadFile(FindFile(Deploy(), "deploy_1.0.0_en")),
        [](const std::string& bytes) { ReadLanguageFile(bytes); }});
 }
 
@@ -174,7 +168,7 @@ TEST_F(MutationsTest, SaveAndKeyValueRecord) {
 
 TEST_F(MutationsTest, BundleAndScaleTable) {
   const fs::path content = fs::path(engine::PackageFolder()) / "content";
-  Run({"bundle", ReadWhole(FindFile(content / "effects" / "bundle", "")),
+  Run({"bundle", engine::ReadFile(FindFile(content / "effects" / "bundle", "")),
        [](const std::string& bytes) {
          const auto bundle = engine::Bundle::FromMemory(bytes);
          for (const std::string& name : bundle->FileNames()) bundle->ReadFile(name);
@@ -182,7 +176,7 @@ TEST_F(MutationsTest, BundleAndScaleTable) {
   const auto& rows = Permanent()->FindContent()->GetSorted<ScaleTableEntry>();
   ASSERT_FALSE(rows.empty());
   const fs::path path = fs::path(temp_.Path()) / "scale.csv";
-  Run({"scale table", ReadWhole(FindFile(content / "scale_table" / "file", "")),
+  Run({"scale table", engine::ReadFile(FindFile(content / "scale_table" / "file", "")),
        [&](const std::string& text) {
          std::ofstream(path, std::ios::binary) << text;
          ScaleTableModel(Permanent()->FindContent(), *rows.front(), path.string());

@@ -6,6 +6,7 @@
 #include "app/game_types.h"
 #include "content/settings/settings_item.h"
 #include "core/context/context.h"
+#include "core/developer/debug_method.h"
 #include "core/registry/assembly_scanner.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/plugin_loader.h"
@@ -30,12 +31,13 @@ std::vector<std::string> NamesOf(const TypeRegistry& registry) {
 TEST(RegistryTablesTest, ConsumersSeeTheFixedOrders) {
   const TypeRegistry registry = MakeGameRegistry();
 
-  EXPECT_THAT(NamesOf<ExecutorAddon>(registry),
-              ElementsAre("StartingCharactersModuleController", "PlayerUiStatePermanentModelAddon",
-                          "ZavuduSubscriptionsAddon", "ZavuduHapticsExecutorAddon",
-                          "LevelModelAddon", "MarloExecutorAddon", "InventoryManagerAddon",
-                          "BonusExecutorAddon", "ExecutorAddon", "MigrationsExecuterAddon",
-                          "ShardLogicAddon", "SaveSystemModuleController"));
+  EXPECT_THAT(
+      NamesOf<ExecutorAddon>(registry),
+      ElementsAre("StartingCharactersModuleController", "PlayerUiStatePermanentModelAddon",
+                  "TabAfterNextSceneAddon", "ZavuduSubscriptionsAddon",
+                  "ZavuduHapticsExecutorAddon", "LevelModelAddon", "MarloExecutorAddon",
+                  "InventoryManagerAddon", "BonusExecutorAddon", "ExecutorAddon",
+                  "MigrationsExecuterAddon", "ShardLogicAddon", "SaveSystemModuleController"));
   EXPECT_THAT(
       NamesOf<SettingsItem>(registry),
       ElementsAre("AnimationSettingsEntry", "ZavuduInventorySettingsEntry",
@@ -98,6 +100,22 @@ TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {
   EXPECT_LT(place("LogTargets"), place("VornhelmUtilsDeveloperSettings"));
   EXPECT_LT(place("ErrorReporterDeveloperSettings"), place("DeployLoaderDeveloperSettings"));
   EXPECT_LT(place("FilesDeveloperSettings"), place("SharedLogicDeveloperSettings"));
+}
+
+// The console lists them in this order within a category and sort; this build has all but two.
+TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
+  const TypeRegistry registry = MakeGameRegistry();
+  std::vector<std::string> names;
+  for (const auto& method : registry.Methods())
+    names.push_back(method->typeName + "." + method->name);
+  ASSERT_EQ(names.size(), 60u);
+  EXPECT_THAT(std::vector(names.begin(), names.begin() + 4),
+              ElementsAre("TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString",
+                          "LocalData.ClearLocalDataDebug", "FilesManager.ExistLocally"));
+  EXPECT_THAT(std::vector(names.end() - 4, names.end()),
+              ElementsAre("ObjectsReferencesHolder.ResetObjectReferences",
+                          "EngineEventController.ToggleIsPlaying", "StartingCharacters.Create",
+                          "StartingCharacters.Load"));
 }
 
 TEST(RegistryTablesTest, TheVersionLabelTellsOnlyOfAnUnexpectedRegistry) {

@@ -6,7 +6,8 @@
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/controls/toggle.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
 #include "services/settings/game_setting.h"
 #include "support/app/game_test.h"
@@ -48,8 +49,8 @@ class ShootingOptionsTest : public GameTest,
   }
 
   engine::SceneObject& Window() { return window_->Object(); }
-  engine::Toggle& SoundToggle() {
-    return *Window().Find("Window/Frame/Content/Sound/Toggle")->GetComponent<engine::Toggle>();
+  engine::SceneObject& Sound(const std::string& state) {
+    return *Window().Find("Window/Frame/Content/Sound/" + state);
   }
 
   void Draw(const std::string& name) {
@@ -93,11 +94,17 @@ TEST_P(ShootingOptionsTest, TheGearOpensTheOptionsUnlessTheBusAllowsOnlyAimingAn
 
   const auto settings = Root().TryFindServiceDebug<GameSettingsManager>();
   ASSERT_TRUE(settings->GetValue("sound_music", false));
-  EXPECT_TRUE(SoundToggle().IsOn());
-  engine::testing::Tap(SoundToggle());
+  EXPECT_EQ(
+      Window().Find("Window/Frame/Content/Sound/Label")->GetComponent<engine::Text>()->GetText(),
+      "Sound");
+  EXPECT_TRUE(Sound("On").ActiveSelf());
+  EXPECT_FALSE(Sound("Off").ActiveSelf());
+  engine::testing::Tap(*Sound("On").GetComponent<engine::Button>());
   Step(2);
   EXPECT_FALSE(settings->GetValue("sound_music", true));
-  EXPECT_FALSE(SoundToggle().IsOn());
+  EXPECT_FALSE(Sound("On").ActiveSelf());
+  EXPECT_TRUE(Sound("Off").ActiveSelf());
+  Draw("game-options-sound-off");
 
   engine::testing::Tap(*Window().Find("Window/Frame/Close")->GetComponent<engine::Button>());
   Step(2);

@@ -105,9 +105,9 @@ TEST_F(OffersManager, ShownOffersWaitForMarkingAndTheStore) {
   Run(ActivateOfferCommand{.id = 12, .shopItemId = 7});
   EXPECT_EQ(LevelStart(), 0);
   Offers().MarkForPresentation(12);
-  Products().ready = false;
+  Products().state.ready = false;
   EXPECT_EQ(LevelStart(), 0);
-  Products().ready = true;
+  Products().state.ready = true;
   EXPECT_EQ(LevelStart(), 12);
 }
 

@@ -8,12 +8,6 @@
 
 namespace zavudu::testing {
 
-std::optional<StoreProduct> TestStore::TryGetProduct(const InappsEntry& inapp) const {
-  const auto found = products.find(inapp.Id);
-  if (found == products.end()) return std::nullopt;
-  return found->second;
-}
-
 ShopTest::ShopTest() {
   RegisterShop(Registry());
   StartLocalData();

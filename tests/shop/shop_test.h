@@ -1,32 +1,17 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 
 #include "model/schema/shop_models.h"
-#include "shop/store/store_service.h"
 #include "support/rules/rules_test.h"
+#include "test_store.h"
 
 namespace zavudu {
 class ZavuduOffersManager;
 }
 
 namespace zavudu::testing {
-
-/// A store that knows the products and the subscription that a test gives it.
-class TestStore final : public SharedObject, public IStoreService {
- public:
-  bool IsReady() const override { return ready; }
-  std::optional<StoreProduct> TryGetProduct(const InappsEntry& inapp) const override;
-  std::optional<SubscriptionArgs> TryGetSubscription(const ShopItemsEntry&) const override {
-    return subscription;
-  }
-
-  bool ready = true;
-  std::map<int32_t, StoreProduct> products;
-  std::optional<SubscriptionArgs> subscription;
-};
 
 /// `RulesTest` with the shop's types, a `TestStore`, the conditions engine and the offers manager
 /// in "Permanent", started as the game starts them.

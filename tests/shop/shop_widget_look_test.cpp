@@ -1,7 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "content/localisation/load_locale_deploy_task.h"
 #include "content/localisation/localisation.h"
@@ -24,17 +21,6 @@
 namespace zavudu::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kResources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
 constexpr std::string_view kDailyPack = R"({
   "money": [{"id": 2, "title": "Bucks"}, {"id": 3, "title": "Crystals"}],
   "bonus_element_type": [{"id": 1, "tech_title": "money", "group_on_receive": 1, "sort": 2}],
@@ -56,10 +42,7 @@ class ShopWidgetLook : public ShopTest {
     auto& catalog = engine::Get<engine::ComponentCatalog>();
     RegisterUiFrameworkComponents(catalog);
     RegisterShopViews(catalog);
-    for (const auto& entry : fs::recursive_directory_iterator(kResources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), kResources).string(), ReadAll(entry.path()));
-    }
+    WriteResourcesFrom(ZAVUDU_DATA_FOLDER "/resources");
     WriteResource("ShopPreview.object.json", R"({"name": "Preview", "components": {"Canvas": {}},
       "children": [{"include": "ui/theme/backdrop"},
                    {"name": "Slot", "include": "ui/shop/coins_pack"}]})");

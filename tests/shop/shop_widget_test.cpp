@@ -138,7 +138,7 @@ class DiscountWidget : public ShopTest {
     StartShop(kDiscountItem);
     Localisation::SetGetter(
         Localisation::Translate::Unowned(&LoadLocaleDeployTask::LocalisationGetter));
-    Products().products[1] = {"$4.99", 4.99, "USD"};
+    Products().state.products[1] = {"$4.99", 4.99, "USD"};
     root_.AddComponent<ShopWidgetHierarchy>();
     view_ = &engine::SceneObject::Create("Discount", &root_).AddComponent<OfferDiscountHierarchy>();
     view_->DiscountLabel =

@@ -43,7 +43,7 @@ class RewardsWindow : public ShopTest {
     SetNow(20'000 * SECONDS_IN_ONE_DAY + 3600);
     StartShop(PassContent(daily));
     MarloPluginLoader().OnDeployLoaded(*permanent_);
-    Products().subscription =
+    Products().state.subscription =
         SubscriptionArgs{.purchaseDate = Now(), .expireDate = Now() + 30 * SECONDS_IN_ONE_DAY};
     level_ = CreateLevelContext();
     MakeView();

@@ -55,7 +55,7 @@ TEST_F(Subscriptions, ASubscriptionSwitchesAdsOffRewardsDailyAndIsResetWhenItEnd
   EXPECT_FALSE(AdsOff());
   Run(ActivateOfferCommand{.id = 20, .shopItemId = kSubscription});
 
-  Products().subscription =
+  Products().state.subscription =
       SubscriptionArgs{.purchaseDate = Now(), .expireDate = Now() + 30 * SECONDS_IN_ONE_DAY};
   Run(PurchaseShopItemCommand{.shopItemId = kSubscription});
   EXPECT_TRUE(AdsOff());
@@ -74,7 +74,7 @@ TEST_F(Subscriptions, ASubscriptionSwitchesAdsOffRewardsDailyAndIsResetWhenItEnd
   EXPECT_EQ(TakeTitles(), "Subscription reward already claimed today");
   EXPECT_EQ(Balance(kCrystals), 1);
 
-  Products().subscription.reset();
+  Products().state.subscription.reset();
   LoadLevel();
   EXPECT_FALSE(AdsOff());
   EXPECT_FALSE(Model().GetNode<SubscriptionSharedModel>(kSubscription));
@@ -84,7 +84,7 @@ TEST_F(Subscriptions, ASubscriptionSwitchesAdsOffRewardsDailyAndIsResetWhenItEnd
 
 TEST_F(Subscriptions, ARefusedPurchaseStartsNoSubscription) {
   LoadLevel();
-  Products().subscription = SubscriptionArgs{.purchaseDate = Now()};
+  Products().state.subscription = SubscriptionArgs{.purchaseDate = Now()};
   EXPECT_EQ(Refusal(PurchaseShopItemCommand{.shopItemId = kSubscription, .bonusIndex = 1}),
             "Not enough money to buy item 9: MoneyBatch");
   EXPECT_FALSE(Model().GetNode<SubscriptionSharedModel>(kSubscription));

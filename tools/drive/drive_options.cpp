@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "app/game_options.h"
 #include "engine/net/web_address.h"
 #include "scenario.h"
 
@@ -60,6 +61,10 @@ std::variant<DriveOptions, int> ParseDriveOptions(int argc, const char* const* a
       ->type_name("N")
       ->check(CLI::PositiveNumber);
   app.add_option("--shots", options.shots, "Draw, and save pictures there")->type_name("DIR");
+  app.add_option_function<std::string>(
+         "--size", [&options](const std::string& text) { options.size = ParseScreenSize(text); },
+         "The window's size in the pictures (default: 540x960)")
+      ->type_name("WxH");
   try {
     app.parse(argc, argv);
     Check(options);

@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/loop/engine.h"
+
 namespace zavudu::drive {
 
 struct DriveOptions {
@@ -25,6 +27,8 @@ struct DriveOptions {
   int frames = 36000;
   /// Where pictures go; no drawing at all without it.
   std::string shots;
+  /// Of the window that the pictures show.
+  engine::ScreenSize size{540, 960};
 };
 
 /// The options, or the exit code once help or an error has been printed.

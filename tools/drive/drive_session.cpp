@@ -60,7 +60,7 @@ DriveSession::DriveSession(const DriveOptions& options, Scenario& scenario)
                             .seed = options_.seed});
   if (!options_.shots.empty()) {
     std::filesystem::create_directories(options_.shots);
-    display_ = std::make_unique<engine::OffscreenDisplay>(engine::ScreenSize{540, 960});
+    display_ = std::make_unique<engine::OffscreenDisplay>(options_.size);
     display_->SetDrawing(false);
   }
   auto& device = engine::Get<engine::Device>();
@@ -87,6 +87,9 @@ DriveResult DriveSession::Run() {
     scenario_.Begin(*this);
     Step();
     result.firstScreenMs = (clock_.MonotonicSeconds() - startedAt) * 1000;
+    const std::chrono::duration<double, std::milli> wall =
+        std::chrono::steady_clock::now() - created_;
+    result.firstScreenWallMs = wall.count();
     int idle = 0;
     for (;;) {
       const ScenarioStep step = scenario_.Update(*this);
@@ -111,6 +114,11 @@ DriveResult DriveSession::Run() {
   result.frameMsP99 = Percentile99(frameMs_);
   result.peakRssMb = PeakRssMb();
   return result;
+}
+
+double DriveSession::WallMs() const {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - created_)
+      .count();
 }
 
 void DriveSession::Step() {

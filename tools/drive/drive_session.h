@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,6 +32,8 @@ struct DriveResult {
   double frameMsP99 = 0;
   /// Stepped-clock milliseconds until start-up had built "Permanent" and shown a frame.
   double firstScreenMs = 0;
+  /// Real milliseconds until then, from the moment the session began to build the engine.
+  double firstScreenWallMs = 0;
   double peakRssMb = 0;
   /// Empty when the run passed.
   std::string failure;
@@ -64,6 +67,8 @@ class DriveSession : public Tracked {
   engine::SteppedClock& Clock() { return clock_; }
   const DriveOptions& Options() const { return options_; }
   int64_t Frame() const;
+  /// Real milliseconds since the session began to build the engine.
+  double WallMs() const;
 
  private:
   void HandleReport(ExceptionArgs args);
@@ -71,6 +76,8 @@ class DriveSession : public Tracked {
   void SaveClock() const;
   void TakeUnexpectedReports();
 
+  /// When the session began, before the engine.
+  std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
   DriveOptions options_;
   Scenario& scenario_;
   std::string temporaryFolder_;

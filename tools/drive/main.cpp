@@ -24,6 +24,7 @@ void PrintResult(const DriveResult& result) {
                                  {"errors", result.errors},
                                  {"frame_ms_p99", result.frameMsP99},
                                  {"first_screen_ms", result.firstScreenMs},
+                                 {"first_screen_wall_ms", result.firstScreenWallMs},
                                  {"peak_rss_mb", result.peakRssMb},
                                  {"passed", result.failure.empty()}};
   for (const auto& [name, value] : result.facts) line[name] = value;

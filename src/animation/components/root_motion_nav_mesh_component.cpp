@@ -90,7 +90,9 @@ void RootMotionNavMeshComponent::SlowDown() {
 }
 
 void RootMotionNavMeshComponent::HandleRootMotion(Vec3 root) {
-  if (!IsSteering()) return;
+  // Without a path the body stands, or the run clip's stride would carry it on past the goal while
+  // the walk speed dies down.
+  if (!IsSteering() || !agent_->HasPath()) return;
   const std::optional<Vec3> corner = TryGetDestination();
   const Vec3 level = corner ? Approach(*corner, root) : root;
   const Vec3 position(level.x, agent_->NextPosition().y, level.z);

@@ -44,7 +44,10 @@ int64_t ConvertToInteger(const StateBuffer& state, int64_t min, int64_t max);
 
 }  // namespace detail
 
-inline ParseElementResult ParseObjectElement(IParser& parser) {
+// `Parser` is `IParser`, or a final parser, whose calls then need no virtual dispatch.
+
+template <std::derived_from<IParser> Parser>
+ParseElementResult ParseObjectElement(Parser& parser) {
   const StateBuffer& state = parser.GetStateBuffer();
   if (!detail::BetweenElements(state.lastResult, EParseValueResult::ObjectStart)) {
     return ParseElementResult::Error;
@@ -57,7 +60,8 @@ ListElementResult ParseListElement(IParser& parser, int32_t count);
 
 /// Calls `onElement` for each element of the current list or object, and never for a scalar. The
 /// handler finds its index or key in the state buffer, and must consume the element.
-void GetElements(IParser& parser, std::invocable auto onElement) {
+template <std::derived_from<IParser> Parser>
+void GetElements(Parser& parser, std::invocable auto onElement) {
   StateBuffer& state = parser.GetStateBuffer();
   if (!state.AtContainer()) return;
   const bool isList = state.lastResult == EParseValueResult::ListStart;
@@ -74,7 +78,8 @@ void GetElements(IParser& parser, std::invocable auto onElement) {
 
 /// Reads the current object, calling `onMember` with each key; the handler must consume the value.
 /// False for a null. `readerName` is for error texts.
-bool Deserialize(IParser& parser, std::string_view readerName,
+template <std::derived_from<IParser> Parser>
+bool Deserialize(Parser& parser, std::string_view readerName,
                  std::invocable<std::string_view> auto onMember) {
   if (!detail::BeginObject(parser, readerName)) return false;
   ParseElementResult result;

@@ -1,5 +1,6 @@
 #include "content/store/content_map_fabric.h"
 
+#include "content/serialization/amf/amf_parser.h"
 #include "content/serialization/deserialization_utils.h"
 #include "content/store/content_map.h"
 
@@ -12,7 +13,8 @@ class EntryDeserializer {
   explicit EntryDeserializer(const TableSchema& schema)
       : schema_(schema), name_(schema.RowName() + "Deserializer") {}
 
-  std::shared_ptr<ContentItem> Deserialize(IParser& parser) {
+  template <std::derived_from<IParser> Parser>
+  std::shared_ptr<ContentItem> Deserialize(Parser& parser) {
     std::shared_ptr<ContentItem> row = schema_.CreateRow();
     size_t position = 0;
     const bool present = DeserializationUtils::Deserialize(
@@ -56,18 +58,25 @@ class EntryDeserializer {
   std::vector<Member> lastRow_;
 };
 
-}  // namespace
-
-ContentTable IContentMapFabric::Deserialize(IParser& parser) const {
-  ContentTable table(Schema());
+template <std::derived_from<IParser> Parser>
+ContentTable ReadTable(Parser& parser, const TableSchema& schema) {
+  ContentTable table(schema);
   const StateBuffer& state = parser.GetStateBuffer();
   if (state.lastResult == EParseValueResult::ListStart &&
       !ContentMapDeveloperSettings::zeroContentMapInitialCapacity) {
     table.Reserve(state.arraySize);
   }
-  EntryDeserializer reader(Schema());
+  EntryDeserializer reader(schema);
   DeserializationUtils::GetElements(parser, [&] { table.Add(reader.Deserialize(parser)); });
   return table;
+}
+
+}  // namespace
+
+ContentTable IContentMapFabric::Deserialize(IParser& parser) const {
+  // The deploy's own format is read without a virtual call for each member of each row.
+  if (auto* amf = dynamic_cast<Amf::Parser*>(&parser)) return ReadTable(*amf, Schema());
+  return ReadTable(parser, Schema());
 }
 
 }  // namespace zavudu

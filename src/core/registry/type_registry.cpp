@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/developer/debug_method.h"
 #include "foundation/text/format.h"
 
 namespace zavudu {
@@ -53,7 +54,32 @@ void TypeRegistry::AddSwitches(std::string holder, std::vector<DeveloperSwitch> 
   holders_.push_back({std::move(holder), std::move(switches), sort});
 }
 
+namespace {
+
+bool Named(const DebugMember& member, std::string_view typeName, std::string_view name) {
+  return member.typeName == typeName && member.name == name;
+}
+
+}  // namespace
+
+void TypeRegistry::SetMethodOrder(std::initializer_list<std::string_view> names) {
+  auto next = methods_.begin();
+  for (const std::string_view full : names) {
+    const size_t point = full.find('.');
+    const auto found = std::find_if(next, methods_.end(), [&](const auto& method) {
+      return method && Named(*method, full.substr(0, point), full.substr(point + 1));
+    });
+    if (found == methods_.end()) continue;
+    std::rotate(next++, found, found + 1);
+  }
+}
+
 void TypeRegistry::AddMethod(std::shared_ptr<const DebugMethod> method) {
+  for (const auto& each : methods_) {
+    if (each && Named(*each, method->typeName, method->name))
+      throw std::logic_error(Format("The developer method {0}.{1} is registered twice",
+                                    method->typeName, method->name));
+  }
   methods_.push_back(std::move(method));
 }
 

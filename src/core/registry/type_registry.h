@@ -60,7 +60,12 @@ class TypeRegistry {
   /// `AddSwitches("UiDeveloperSettings", {{"logWindow", &UiDeveloperSettings::logWindow}})`.
   void AddSwitches(std::string holder, std::vector<DeveloperSwitch> switches, int sort = 1000);
 
-  /// See `AddDebugMethod` and `AddDebugArguments` in `core/developer/debug_method.h`.
+  /// Moves the named developer methods ("Type.Method") to the front, in this order; names that are
+  /// not registered are passed over, as for the holders.
+  void SetMethodOrder(std::initializer_list<std::string_view> names);
+
+  /// See `AddDebugMethod` and `AddDebugArguments` in `core/developer/debug_method.h`. A method
+  /// whose type and name are taken throws `std::logic_error`: the console would list it twice.
   void AddMethod(std::shared_ptr<const DebugMethod> method);
   void AddProvider(std::shared_ptr<const DebugArgumentsProvider> provider);
 

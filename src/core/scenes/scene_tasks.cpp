@@ -13,6 +13,10 @@ using engine::Scenes;
 /// How far from the origin a scene's navigation mesh is looked for.
 constexpr float kNavMeshSearchMetres = 1000;
 
+void SceneModel::CheckNavMesh() {
+  navMeshAvailable = engine::navigation::SamplePosition({}, kNavMeshSearchMetres).has_value();
+}
+
 void LoadSceneTask::Start() {
   if (sceneName_.empty() && fileHolder_) sceneName_ = fileHolder_->SceneName();
   LogReporterModel::Set("scene", sceneName_);
@@ -27,8 +31,7 @@ void LoadSceneTask::HandleLoaded(engine::Scene& scene) {
   if (scene.Name() != sceneName_) return;
   LoadSceneTask::Dispose();
   if (reassignLight) engine::Get<Scenes>().SetActive(scene);
-  const bool found = engine::navigation::SamplePosition({}, kNavMeshSearchMetres).has_value();
-  GetSharedObject<SceneModel>()->navMeshAvailable = found;
+  GetSharedObject<SceneModel>()->CheckNavMesh();
   Complete();
 }
 

@@ -15,6 +15,9 @@ namespace zavudu {
 /// What is known of the scene that a context has loaded.
 class SceneModel : public ContextInstance {
  public:
+  /// Sets `navMeshAvailable` from the running navigation mesh, once a scene has loaded.
+  void CheckNavMesh();
+
   /// Mobs get a navigation agent only when this is set.
   bool navMeshAvailable = false;
 };

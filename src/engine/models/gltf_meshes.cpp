@@ -129,16 +129,50 @@ std::vector<Mesh::Bone> ReadBones(const GltfFile& file, int mesh) {
   return bones;
 }
 
+/// The index of the coarse version that a mesh's extras name; -1 for none.
+int CoarseIndexOf(const GltfFile& file, int mesh) {
+  const tinygltf::Value& extras = file.Data().meshes[mesh].extras;
+  if (!extras.Has("coarse") || !extras.Get("coarse").IsInt()) return -1;
+  const int coarse = extras.Get("coarse").GetNumberAsInt();
+  file.At(file.Data().meshes, coarse, "mesh");
+  if (coarse == mesh) file.Fail(fmt::format("mesh {} is its own coarse version", mesh));
+  return coarse;
+}
+
+/// The mesh whose skin each mesh follows: its own, or for a coarse version that of the mesh that
+/// it stands for.
+std::vector<int> SkinSources(const GltfFile& file) {
+  std::vector<int> sources(file.Data().meshes.size());
+  for (int mesh = 0; mesh < static_cast<int>(sources.size()); ++mesh) sources[mesh] = mesh;
+  for (int mesh = 0; mesh < static_cast<int>(sources.size()); ++mesh) {
+    if (const int coarse = CoarseIndexOf(file, mesh); coarse >= 0) sources[coarse] = mesh;
+  }
+  return sources;
+}
+
+void LinkCoarseVersions(const GltfFile& file, const std::vector<std::shared_ptr<Mesh>>& meshes) {
+  for (int mesh = 0; mesh < static_cast<int>(meshes.size()); ++mesh) {
+    const int coarse = CoarseIndexOf(file, mesh);
+    if (coarse < 0) continue;
+    if (meshes[coarse]->parts.size() != meshes[mesh]->parts.size()) {
+      file.Fail(
+          fmt::format("mesh {} has other parts than mesh {}, which it stands for", coarse, mesh));
+    }
+    meshes[mesh]->coarse = meshes[coarse];
+  }
+}
+
 }  // namespace
 
 std::vector<Asset<Mesh>> ReadGltfMeshes(const GltfFile& file) {
   const std::vector<std::shared_ptr<Material>> materials = ReadGltfMaterials(file);
-  std::vector<Asset<Mesh>> meshes;
+  std::vector<std::shared_ptr<Mesh>> meshes;
+  const std::vector<int> skins = SkinSources(file);
   UniqueNames names;
   for (const tinygltf::Mesh& source : file.Data().meshes) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = names.Take(source.name, "Mesh");
-    mesh->bones = ReadBones(file, static_cast<int>(meshes.size()));
+    mesh->bones = ReadBones(file, skins[meshes.size()]);
     for (const tinygltf::Primitive& primitive : source.primitives) {
       if (primitive.mode < TINYGLTF_MODE_TRIANGLES) continue;
       if (!primitive.attributes.contains("POSITION")) continue;
@@ -149,7 +183,8 @@ std::vector<Asset<Mesh>> ReadGltfMeshes(const GltfFile& file) {
     mesh->RecalculateBounds();
     meshes.push_back(std::move(mesh));
   }
-  return meshes;
+  LinkCoarseVersions(file, meshes);
+  return {meshes.begin(), meshes.end()};
 }
 
 }  // namespace engine

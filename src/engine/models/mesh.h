@@ -59,6 +59,9 @@ struct Mesh : Tracked {
   std::vector<Part> parts;
   std::vector<Bone> bones;
   Bounds bounds;
+  /// The same parts and bones in fewer triangles, drawn in place of these where the mesh looks
+  /// small; null when there is none.
+  Asset<Mesh> coarse;
 };
 
 }  // namespace engine

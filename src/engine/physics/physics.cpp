@@ -37,11 +37,15 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, uint32_t la
 }
 
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layers) {
+  // A ray seldom passes through more than a few colliders; this spares the vector's regrowth.
+  constexpr size_t kUsualHits = 8;
   std::vector<RaycastHit> hits;
+  hits.reserve(kUsualHits);
   ForEachCollider(layers, [&](Collider& collider) {
     if (auto hit = Cast(collider, ray, maxDistance)) hits.push_back(std::move(*hit));
   });
-  std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+  // The sort borrows a buffer even for a single hit.
+  if (hits.size() > 1) std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
   return hits;
 }
 

@@ -1,8 +1,25 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/math/scalar.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+namespace {
+
+/// A mesh that spans less than this share of the view's height is drawn in its coarse version.
+constexpr float kCoarseBelow = 0.1f;
+
+/// How much of the camera's view, from bottom to top, a ball round `box` would fill.
+float ShareOfView(const Camera& camera, const Bounds& box) {
+  const float size = glm::length(box.Size());
+  if (camera.Orthographic()) return size / (2 * camera.OrthographicSize());
+  const float distance = glm::distance(camera.Object().Position(), box.Center());
+  if (distance <= size) return 1;
+  return size / (2 * distance * std::tan(camera.FieldOfView() * kDegToRad / 2));
+}
+
+}  // namespace
 
 void MeshRenderer::Fields(FieldList& fields) {
   Renderer::Fields(fields);
@@ -48,6 +65,9 @@ void MeshRenderer::Collect(RenderQueue& queue) {
 void MeshRenderer::CollectParts(RenderQueue& queue, MeshDraw draw) const {
   draw.source = this;
   draw.mesh = mesh_.get();
+  if (mesh_->coarse && queue.camera && ShareOfView(*queue.camera, draw.bounds) < kCoarseBelow) {
+    draw.mesh = mesh_->coarse.get();
+  }
   draw.layer = Object().Layer();
   draw.sortingOrder = SortingOrder();
   draw.castShadows = CastShadows();

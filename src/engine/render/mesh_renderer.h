@@ -8,7 +8,8 @@
 namespace engine {
 
 /// Draws a mesh, with the mesh's own materials in the slots that are given none. Opaque meshes that
-/// stand still are merged into a few large ones by themselves.
+/// stand still are merged into a few large ones by themselves. A mesh that looks small to a camera
+/// is drawn in its coarse version, if it has one.
 class MeshRenderer : public Renderer {
  public:
   void Fields(FieldList& fields) override;

@@ -12,6 +12,12 @@
 #include "tables/levels/chapter_tables.h"
 
 namespace zavudu {
+namespace {
+
+/// The player's safe time under the developer switch `noSafeTime`.
+constexpr float kNoSafeTime = 0.1f;
+
+}  // namespace
 
 PlayerFighter::~PlayerFighter() {
   if (!ownTeam_) return;
@@ -29,6 +35,7 @@ void PlayerFighter::OnInit() {
   const Ref<LevelSceneController> scene = context_->GetSharedObject<LevelSceneController>();
   if (const RowRef<LevelSceneEntry> row = scene->SceneEntry())
     ownTeam_->safeDuration = row->SafeTime;
+  if (ZavuduDeveloperSettings::noSafeTime) ownTeam_->safeDuration = kNoSafeTime;
   ownTeam_->safeTimerEnabled = false;
   ownTeam_->Init(context_);
   ownTeam_->mobs.emplace_back(this);

@@ -9,7 +9,7 @@ struct AimChangedEvent : GlobalEvent {
   static inline bool isAiming = false;
 };
 
-/// The weapon in hand has a new sight, which `DynamicShootingController::Sight` holds; the scope's
+/// The weapon in hand has a new sight, which `ShootingController::Sight` holds; the scope's
 /// screens follow it.
 struct AimSightSetEvent : GlobalEvent {};
 

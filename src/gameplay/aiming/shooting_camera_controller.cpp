@@ -11,21 +11,19 @@
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/settings/main_game_settings.h"
+#include "gameplay/shooting/zavudu_config.h"
 
 namespace zavudu {
 namespace {
 
 float ScreenWidth() { return static_cast<float>(engine::Engine::Current().Screen().width); }
 
-/// The zoom follows aim progress straight unless the game's config gives a curve.
-engine::Curve LinearCurve() { return engine::Curve({{0, 0, 1, 1}, {1, 1, 1, 1}}); }
-
 }  // namespace
 
 void ShootingCameraController::Initialize() {
   sceneController_ = GetSharedObject<LevelSceneController>();
   settings_ = GetMainGameSettings(*context);
-  aimCurve_ = LinearCurve();
+  aimCurve_ = LoadZavuduConfig()->AimCurve;
   if (sceneController_->CameraHierarchy)
     cameraPivot_ = &sceneController_->CameraHierarchy->Object();
   UpdateAnchors();

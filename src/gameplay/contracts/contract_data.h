@@ -30,7 +30,8 @@ struct ContractData {
   RowRef<ContractSlotsEntry> slotEntry;
   RowRef<ZavuduMobsEntry> lastBossEntry;
   InventoryItemModel* requiredItem = nullptr;
-  /// Set by the contracts list after a manual update.
+  /// Set by the contracts list after a manual update, until the contract is taken. Kept when the
+  /// cache is rebuilt.
   bool updated = false;
   /// Still locked by campaign progress.
   bool isLevelRequired = false;

@@ -174,6 +174,7 @@ std::optional<ContractData> ContractLevelsProvider::DeriveContract(const Contrac
   if (cachedContracts_) {
     if (const auto old = cachedContracts_->find(slot.Id); old != cachedContracts_->end()) {
       contract.firstView = old->second.isLevelRequired || old->second.firstView;
+      contract.updated = old->second.updated;
     }
   }
   const bool firstGeneration = contract.slotModel->FirstGeneration();
@@ -233,6 +234,12 @@ bool ContractLevelsProvider::HasAvailableContracts() const {
     if (!contract.IsComplete() && !contract.isLevelRequired) return true;
   }
   return false;
+}
+
+ContractData* ContractLevelsProvider::FindContract(int32_t slotIndex) {
+  if (!cachedContracts_) return nullptr;
+  const auto found = cachedContracts_->find(slotIndex);
+  return found == cachedContracts_->end() ? nullptr : &found->second;
 }
 
 const ContractData* ContractLevelsProvider::GetCurrentContract() {

@@ -52,6 +52,8 @@ class ContractLevelsProvider final : public LevelsProvider {
   const std::optional<std::map<int32_t, ContractData>>& Contracts() const {
     return cachedContracts_;
   }
+  /// The cached contract of a slot, whose flags the contracts list keeps; none without one.
+  ContractData* FindContract(int32_t slotIndex);
   bool HasAvailableContracts() const;
   /// The contract of `CurrentSlotIndex`; none without one, which is reported.
   const ContractData* GetCurrentContract();

@@ -44,6 +44,8 @@ struct ZavuduDeveloperSettings {
   static inline bool fastSpawn = false;
   /// Logs every hit of each player shot ray.
   static inline bool logRaycast = false;
+  /// The player is safe from enemy fire for a tenth of a second after a hit, not the scene's time.
+  static inline bool noSafeTime = false;
 };
 
 /// The run-time model of one mob: an enemy, a neutral, a chicken, the player's own or one made for

@@ -25,7 +25,8 @@ void RegisterMobs(TypeRegistry& registry) {
                         {"microDamage", &ZavuduDeveloperSettings::microDamage},
                         {"oneAmmo", &ZavuduDeveloperSettings::oneAmmo},
                         {"fastSpawn", &ZavuduDeveloperSettings::fastSpawn},
-                        {"logRaycast", &ZavuduDeveloperSettings::logRaycast}});
+                        {"logRaycast", &ZavuduDeveloperSettings::logRaycast},
+                        {"noSafeTime", &ZavuduDeveloperSettings::noSafeTime}});
   AddDebugMethod(registry, "MobsManager.ReportMobStats", &MobsManager::ReportMobStats);
   AddDebugMethod(registry, "MobsManager.AddDamageToAll", &MobsManager::AddDamageToAll,
                  {"value", "random"});

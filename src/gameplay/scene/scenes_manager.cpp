@@ -2,6 +2,7 @@
 
 #include "assets/files/file_holder.h"
 #include "assets/files/files_manager.h"
+#include "core/scenes/scene_tasks.h"
 #include "core/tasks/abstract_task_queue.h"
 #include "engine/assets/bundle.h"
 #include "engine/scene/scene.h"
@@ -45,6 +46,8 @@ void ScenesManager::LoadByName(std::string name) {
   engine::Scene& loaded = scenes.Load(name, engine::LoadMode::Additive);
   scenes.SetActive(loaded);
   loadedScenes_.emplace_back(loaded);
+  // Mobs walk only on a scene that has a navigation mesh.
+  GetSharedObject<SceneModel>()->CheckNavMesh();
 }
 
 void ScenesManager::Unload(bool all) {

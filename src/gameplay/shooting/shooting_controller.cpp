@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "animation/views/mob_view_controller.h"
+#include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/time/engine_events.h"
 #include "core/time/engine_timer.h"
@@ -10,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "gameplay/ai/fighter.h"
 #include "gameplay/ai/fighters_team.h"
+#include "gameplay/aiming/aim_events.h"
 #include "gameplay/aiming/auto_aiming.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
@@ -23,7 +26,9 @@
 #include "gameplay/shooting/gun_model.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_events.h"
+#include "gameplay/shooting/zavudu_config.h"
 #include "gameplay/states/game_state_manager.h"
+#include "tables/battle/aim_sight_tables.h"
 #include "tables/ids/stat_ids.h"
 
 namespace zavudu {
@@ -46,10 +51,22 @@ void ShootingController::Initialize() {
     recoilModel_ = std::make_unique<RecoilModel>();
     recoilModel_->duration = recoilDuration;
     recoilModel_->range = Gun().GetStat(GameStats::RecoilRange);
+    recoilModel_->curve = LoadZavuduConfig()->RecoilCurve;
     recoilModel_->startTime = EngineEventInfo::time;
   }
   AddDisposable(context->events.Subscribe<PlayerAutoShot>(this, &ShootingController::TryShoot));
+  AddDisposable(context->events.Subscribe<AimChangedEvent>(this, &ShootingController::PlayZoomFx));
   OnStart();
+  if (const std::shared_ptr<Content> content = context->FindContent())
+    SetEntry(content->Get<AimSightEntry>(AimEntryId()));
+}
+
+void ShootingController::SetEntry(const RowRef<AimSightEntry>& sight) {
+  if (!sight) return;
+  sight_ = sight;
+  context->events.Invoke<AimSightSetEvent>();
+  AutoShoot = static_cast<bool>(sight->AutoShoot);
+  OnSetEntry(sight);
 }
 
 Ref<MobController> ShootingController::PlayerMob() const {
@@ -108,7 +125,7 @@ void ShootingController::Shoot() {
   context->InvokeEventInParents<PlayerShotEvent>();
   context->InvokeEventInParents<PlayerDetectedByEnemies>();
   mobsManager_->DetectPlayer();
-  PlayerMob()->PlayFx("contact");
+  PlayerMob()->PlayFx("contact", fxAnchor.Get());
   if (!firstShot_) return;
   firstShot_ = false;
   // The player is safe for the team's safe time of aiming after opening fire.
@@ -122,6 +139,26 @@ void ShootingController::RestartRecoil() {
   if (cameraController_) cameraController_->PlayRecoil(*recoilModel_);
 }
 
-void ShootingController::PlayReload() { PlayerMob()->PlayFx("reload"); }
+void ShootingController::PlayZoomFx() {
+  if (!AimChangedEvent::isAiming) return;
+  if (gameStateManager_ && !gameStateManager_->AllowLooking()) return;
+  if (const Ref<MobController> mob = PlayerMob()) mob->PlayFx("zoom");
+}
+
+bool ShootingController::PlayAnimation(const AnimationRequest& args, Action callback) {
+  if (callback) args->AddCallback(std::move(callback));
+  const MobController* mob = playerMobHolder_->Mob.Get();
+  return mob && mob->ViewController && mob->ViewController->Play(args);
+}
+
+void ShootingController::PlayReload() {
+  const auto reload = std::make_shared<AnimationArgs>("reload");
+  reload->duration = Gun().ReloadDuration();
+  reload->autoAdjustSpeedByDuration = true;
+  reload->allowSlowerSpeed = true;
+  reload->allowIdleFallback = true;
+  PlayAnimation(reload);
+  PlayerMob()->PlayFx("reload");
+}
 
 }  // namespace zavudu

@@ -1,7 +1,6 @@
 #include "gameplay/shooting/shooting_controllers_agregator.h"
 
 #include "core/context/context.h"
-#include "gameplay/aiming/aim_events.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -37,7 +36,6 @@ Ref<ShootingController> ShootingControllersAgregator::InitShootingController() {
     const Ref<DynamicShootingController> dynamic =
         context->shared.AddAlias<DynamicShootingController, ShootingController>();
     dynamic->SetEntry(sight);
-    context->events.Invoke<AimSightSetEvent>();
     return Ref<ShootingController>(dynamic.Get());
   }
   if (lastWeaponItemType_ == kBows)

@@ -44,7 +44,8 @@ void ShootingAimGameState::Start() {
 }
 
 void ShootingAimGameState::Finish() {
-  if (!std::exchange(active_, false)) return;
+  // Stopped with the game, the level's context may be gone already.
+  if (!std::exchange(active_, false) || !context_) return;
   const Ref<ShootingController> shooting = context_->TryGetSharedObject<ShootingController>();
   context_->GetSharedObject<GameStateManager>()->SetAmmo(shooting && shooting->Gun().HasAmmo());
   uiManager_->Clear(HudLayer::ByPlayerState);

@@ -8,7 +8,6 @@
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/levels/level_model.h"
 #include "gameplay/levels/test_levels_provider.h"
-#include "gameplay/scene/object_references.h"
 #include "gameplay/settings/main_game_settings.h"
 #include "gameplay/states/context_holder_component.h"
 #include "gameplay/states/context_states.h"
@@ -38,8 +37,6 @@ void RegisterStates(TypeRegistry& registry) {
   registry.Add<ExecutorAddon, LevelModelAddon>();
   AddDebugMethod(registry, "CampaignLevelsProvider.SetLevelsComplete", &SetLevelsComplete,
                  {"target"});
-  AddDebugMethod(registry, "ObjectsReferencesHolder.ResetObjectReferences",
-                 &ObjectsReferencesHolder::ResetObjectReferences);
 }
 
 void RegisterStateComponents(engine::ComponentCatalog& components,

@@ -56,7 +56,12 @@ void UIContractsController::OnEnable() {
   GetSharedObject<MainMenuNotificationsProvider>()->Update(MainUiModel::Tab::Contracts);
 }
 
-void UIContractsController::HandleTake(ContractData& contract) { TakeContract(*context, contract); }
+void UIContractsController::HandleTake(ContractData& contract) {
+  // The card shows a copy; the rule reads and clears the flags of the cached contract.
+  ContractData* cached =
+      GetSharedObject<ContractLevelsProvider>()->FindContract(contract.slotIndex());
+  TakeContract(*context, cached ? *cached : contract);
+}
 
 void UIContractsController::PlayFirstView() {
   engine::Sequence& sequence = engine::tween::NewSequence(*this);

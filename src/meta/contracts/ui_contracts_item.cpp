@@ -236,12 +236,13 @@ void UIContractsItemController::Refresh() {
   update.manual = true;
   update.slotsIndexes = {slot};
   context_->GetSharedObject<ISharedCommandsManager>()->Add(std::move(update));
-  const auto& contracts = context_->GetSharedObject<ContractLevelsProvider>()->UpdateCache();
-  const auto found = contracts.find(slot);
-  if (found == contracts.end()) return;
-  ContractData fresh = found->second;
-  fresh.updated = true;
-  Set(fresh);
+  const Ref<ContractLevelsProvider> provider = context_->GetSharedObject<ContractLevelsProvider>();
+  provider->UpdateCache();
+  // The flag lives in the provider's cache, so that the list finds it again when it reopens.
+  ContractData* fresh = provider->FindContract(slot);
+  if (!fresh) return;
+  fresh->updated = true;
+  Set(*fresh);
   Slide();
 }
 

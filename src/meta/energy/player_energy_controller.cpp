@@ -2,11 +2,19 @@
 
 #include "content/store/content.h"
 #include "core/time/time_manager.h"
+#include "foundation/text/strings.h"
+#include "foundation/time/duration_text.h"
+#include "gameplay/states/level_events.h"
 #include "meta/energy/energy_commands.h"
+#include "meta/money/money_tooltip_provider.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_shared_helper.h"
 #include "model/schema/money_models.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "tables/economy/money_tables.h"
+#include "ui/battle/money/resource_widget.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/ui_texts.h"
 
 namespace zavudu {
 
@@ -21,7 +29,31 @@ void PlayerEnergyController::Initialize() {
   timeManager_ = GetSharedObject<ITimeManager>();
   AddDisposable(timeManager_->EachSecondTick.Subscribe(this, &PlayerEnergyController::Tick));
   interval_ = EnergyInterval(settingsEntry_->EnergyRestoreSpeed);
+  GetSharedObject<MoneyToolTipProvider>()->SetProvider(settingsEntry_->Money.Id(),
+                                                       {this, &PlayerEnergyController::GetTooltip});
+  AddDisposable(
+      context->events.Subscribe<SceneLoadedEvent>(this, &PlayerEnergyController::UpdateWidget));
   Tick();
+}
+
+void PlayerEnergyController::UpdateWidget() {
+  const auto header = TryGetSharedObject<UIManager>();
+  const auto bar = header ? header->TryGetElement<UIHeaderResourcesController>() : nullptr;
+  const auto widget = bar ? bar->TryGetWidget(settingsEntry_->Money.Id()) : nullptr;
+  if (!widget) return;
+  widget->SetMax(settingsEntry_->EnergyMax);
+  widget->spawnDifLabel = true;
+  widget->Update(0, 0);
+}
+
+std::optional<std::string> PlayerEnergyController::GetTooltip() const {
+  const int32_t amount = GetEnergyAmount();
+  if (amount >= settingsEntry_->EnergyMax) return std::nullopt;
+  const int32_t next = TimeLeftNext();
+  const int32_t full = next + (settingsEntry_->EnergyMax - amount - 1) * interval_;
+  const std::string text =
+      ReplaceAll(UiText("Player_Energy_Tooltip"), "%status1%", TimeUtils::GetTimeLeft(next, true));
+  return ReplaceAll(text, "%status2%", TimeUtils::GetTimeLeft(full, true));
 }
 
 int32_t PlayerEnergyController::TimeLeftNext() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/context/context_instance.h"
 #include "gameplay/states/level_context.h"
@@ -30,11 +32,16 @@ class PlayerEnergyController final : public SharedObjectWithDisposeFlagCheck,
   bool CanPlay() const;
   int32_t GetEnergyAmount() const;
   int32_t GetEnergyMax() const;
+  /// When the next unit and the full amount come; none at the maximum.
+  std::optional<std::string> GetTooltip() const;
 
  protected:
   void Initialize() override;
 
  private:
+  /// The header's energy shows "amount/maximum" and floats the change.
+  void UpdateWidget();
+
   std::shared_ptr<PlayerEnergySharedModel> model_;
   Ref<ITimeManager> timeManager_;
   RowRef<PlayerEnergySettingsEntry> settingsEntry_;

@@ -7,8 +7,8 @@
 #include "engine/ui/layout/layouts.h"
 #include "gameplay/levels/free_text.h"
 #include "meta/inventory/inventory_manager.h"
-#include "meta/inventory/price_view.h"
 #include "meta/items/item_stat_widgets.h"
+#include "meta/money/ui_money_widget.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/inventory/inventory_commands.h"
 #include "shop/ads/tickets_rewarded_button.h"
@@ -30,6 +30,7 @@ UIInventoryItemPreviewController::UIInventoryItemPreviewController(
     : hierarchy_(&hierarchy),
       context_(&context),
       rarityWidget_(std::make_unique<UIRarityWidget>(*hierarchy.rarity, context)),
+      priceWidget_(std::make_unique<UIMoneyWidget>(*hierarchy.price, context)),
       inventoryManager_(context.GetSharedObject<InventoryManager>()),
       viewProviders_(viewProviders) {
   AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
@@ -78,7 +79,7 @@ void UIInventoryItemPreviewController::UpdateButtonState() {
       button.Button->SetInteractable(available);
       if (auto image = button.Object().GetComponent<engine::UiImage>(); image && !available)
         image->SetMaterial(hierarchy_->grayScaleMaterial);
-      if (!Item->Price.IsEmpty()) ShowPrice(*hierarchy_->price, Item->Price, *context_);
+      if (!Item->Price.IsEmpty()) priceWidget_->Init(Item->Price);
       engine::RebuildLayout(hierarchy_->price->Object());
       break;
     }

@@ -16,6 +16,7 @@ class InventoryItemModel;
 class InventoryManager;
 class TicketsRewardedButton;
 class UIItemStatsController;
+class UIMoneyWidget;
 class UIRarityWidget;
 struct EquipInventoryItemCommand;
 
@@ -46,6 +47,7 @@ class UIInventoryItemPreviewController final : public DisposableList {
   Ref<UIInventoryItemPreviewHierarchy> hierarchy_;
   Ref<Context> context_;
   std::unique_ptr<UIRarityWidget> rarityWidget_;
+  std::unique_ptr<UIMoneyWidget> priceWidget_;
   Ref<InventoryManager> inventoryManager_;
   const InventoryViewProviders& viewProviders_;
   std::map<std::string, std::unique_ptr<UIItemStatsController>> statControllers_;

@@ -16,9 +16,9 @@
 #include "gameplay/levels/free_text.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_manager.h"
-#include "meta/inventory/price_view.h"
 #include "meta/items/inventory_snapshot_manager.h"
 #include "meta/items/item_stat_widgets.h"
+#include "meta/money/ui_money_widget.h"
 #include "tables/economy/bonus_tables.h"
 #include "tables/economy/inventory_tables.h"
 #include "tables/ids/ui_ids.h"
@@ -41,7 +41,8 @@ UIInventoryScrollItemController::UIInventoryScrollItemController(
     UIInventoryScrollItemHierarchy& hierarchy, Context& context)
     : hierarchy_(&hierarchy),
       context_(&context),
-      rarityWidget_(std::make_unique<UIRarityWidget>(*hierarchy.rarity, context)) {
+      rarityWidget_(std::make_unique<UIRarityWidget>(*hierarchy.rarity, context)),
+      priceWidget_(std::make_unique<UIMoneyWidget>(*hierarchy.price, context)) {
   AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
       UiElement::CommonButton, *hierarchy.button,
       {this, &UIInventoryScrollItemController::HandleClick}));
@@ -75,12 +76,12 @@ void UIInventoryScrollItemController::UpdateState() {
   const bool priced = !locked && !bought;
   hierarchy_->price->SetActive(priced);
   if (const auto offerPrice = Item->OfferPrice()) {
-    ShowPriceText(*hierarchy_->price, *offerPrice);
+    priceWidget_->Init(*offerPrice);
   } else if (priced) {
     if (Item->Price.IsEmpty())
       hierarchy_->price->SetActive(false);
     else
-      ShowPrice(*hierarchy_->price, Item->Price, *context_);
+      priceWidget_->Init(Item->Price);
   }
   hierarchy_->notif->SetActive(!locked && !Item->IsDefaultItem() && !Item->ViewedStatus());
 }
@@ -138,6 +139,11 @@ void UIInventoryScrollController::Init(InventoryTabEnum tab) {
   hierarchy_->placeholder->Object().SetActive(items.empty());
   hierarchy_->placeholder->SetText(FreeText("UI_ComingSoon"));
   hierarchy_->scroll->SetHorizontalPosition(0);
+}
+
+void UIInventoryScrollController::OnDispose() {
+  engine::tween::Kill(scrollTween_);
+  Clear();
 }
 
 void UIInventoryScrollController::Clear() {

@@ -17,6 +17,7 @@ namespace zavudu {
 
 class InventoryItemModel;
 class InventoryManager;
+class UIMoneyWidget;
 class UIRarityWidget;
 
 /// One cell of the inventory grid. Disposing it destroys its object.
@@ -42,6 +43,7 @@ class UIInventoryScrollItemController final : public DisposableList {
   Ref<UIInventoryScrollItemHierarchy> hierarchy_;
   Ref<Context> context_;
   std::unique_ptr<UIRarityWidget> rarityWidget_;
+  std::unique_ptr<UIMoneyWidget> priceWidget_;
 };
 
 /// The grid of the current tab's items, scrolling sideways, with one selected.
@@ -67,8 +69,9 @@ class UIInventoryScrollController final : public DisposableList {
   UIInventoryScrollItemController* SelectedItem = nullptr;
 
  protected:
-  /// The cells go with the controller, since the view outlives the level that made them.
-  void OnDispose() override { Clear(); }
+  /// The cells go with the controller, since the view outlives the level that made them, and so
+  /// does a scroll under way, which would end on the level's services.
+  void OnDispose() override;
 
  private:
   void Clear();

@@ -8,9 +8,12 @@
 namespace zavudu {
 namespace {
 
-void LogCommand(const SharedCommand& command, std::string_view message) {
+/// The line is `message` followed by `detail`, put together only when it is logged.
+void LogCommand(const SharedCommand& command, std::string_view message,
+                std::string_view detail = {}) {
   constexpr int kSequence = 0;
-  if (!command.Silent) Log::Info("{${0}} {%{1}} {2}", command.Name, kSequence, message);
+  if (command.Silent) return;
+  Log::Info("{${0}} {%{1}} {2}", command.Name, kSequence, std::string(message) += detail);
 }
 
 }  // namespace
@@ -75,7 +78,7 @@ void SharedCommandsManager::Run(ISharedCommandController& controller) {
 void SharedCommandsManager::ExecuteController(ISharedCommandController& controller) {
   SharedCommand& command = controller.Command();
   controller.Init(sharedHolder_);
-  LogCommand(command, "Execute: " + std::string(command.Name));
+  LogCommand(command, "Execute: ", command.Name);
   ExceptionArgs refusal;
   if (controller.Validate(refusal)) {
     controller.Execute();

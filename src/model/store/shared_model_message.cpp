@@ -22,6 +22,7 @@ bool AreEqual(const SharedModelMessage::Field& a, const SharedModelMessage::Fiel
 
 SharedModelMessage SharedModelMessage::Read(const AbstractSharedModel& model) {
   SharedModelMessage message{&model.Type(), model.Key()};
+  message.fields.reserve(model.Fields().size());
   for (const ModelFieldBase* field : model.Fields()) {
     message.fields.push_back({field->Id(), field->Name(), field->Value(), true});
   }

@@ -4,12 +4,14 @@
 #include "core/context/context.h"
 #include "engine/ui/controls/button.h"
 #include "meta/menu/main_menu_notifications_provider.h"
+#include "meta/money/money_tooltip_provider.h"
 #include "shop/model/shop_model.h"
 #include "shop/window/ui_shop_bridge.h"
 #include "tables/economy/money_tables.h"
 #include "tables/ids/ui_ids.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/ui_names.h"
+#include "ui/framework/windows/popup_manager.h"
 
 namespace zavudu {
 
@@ -21,9 +23,13 @@ UIHeaderResourceWidgetController::UIHeaderResourceWidgetController(ResourceWidge
   shopBridge_ = context.GetSharedObject<UIShopBridge>();
   const std::shared_ptr<Content> content = context.FindContent();
   money_ = content ? content->Get<MoneyEntry>(moneyId) : nullptr;
+  const auto bus = context.GetSharedObject<ActionsBusController>();
   if (view.AddButton)
-    AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
-        UiElement::CommonButton, *view.AddButton, {this, &Self::HandleAdd}));
+    AddDisposable(
+        bus->Register(UiElement::CommonButton, *view.AddButton, {this, &Self::HandleAdd}));
+  if (view.InfoButton)
+    AddDisposable(
+        bus->Register(UiElement::CommonButton, *view.InfoButton, {this, &Self::HandleInfo}));
 }
 
 void UIHeaderResourceWidgetController::SetButtonActive(bool active) {
@@ -40,6 +46,20 @@ bool UIHeaderResourceWidgetController::HasBuyableShopItem() const {
 
 void UIHeaderResourceWidgetController::HandleAdd() {
   if (money_ && money_->ShopItem.Id() != 0) shopBridge_->OpenShop(money_->ShopItem);
+}
+
+void UIHeaderResourceWidgetController::HandleInfo() {
+  if (popup_) return;
+  const std::optional<std::string> text = TooltipText();
+  if (!text) return;
+  popup_ = context_->GetSharedObject<PopupManager>()->ShowPopup(
+      {.anchor = hierarchy->popupAnchor, .text = *text, .autoUpdater = {this, &Self::TooltipText}});
+}
+
+std::optional<std::string> UIHeaderResourceWidgetController::TooltipText() {
+  if (!money_) return std::nullopt;
+  if (!tooltipProvider_) tooltipProvider_ = context_->GetSharedObject<MoneyToolTipProvider>();
+  return tooltipProvider_->GetToolTip(money_->Id);
 }
 
 }  // namespace zavudu

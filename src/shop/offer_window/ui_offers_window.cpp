@@ -6,6 +6,7 @@
 #include "shop/offer_window/offer_main_components.h"
 #include "shop/offers/zavudu_offers_manager.h"
 #include "shop/widgets/shop_widget_constructor.h"
+#include "shop/window/ui_purchase_complete_window.h"
 #include "ui/battle/money/money_events.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/tweens/tween_presets.h"
@@ -88,10 +89,16 @@ void UIOffersWindow::SetHeaderState(bool shown) {
   }
 }
 
-void UIOffersWindow::PurchaseHandler(IShopConstructorPurchaseComponent&, int32_t index) {
+void UIOffersWindow::PurchaseHandler(IShopConstructorPurchaseComponent& component, int32_t index) {
   if (!IsActive() || !showsOffer_) return offersManager_->OnOfferClose();
   if (constructor_ && constructor_->HasView() && constructor_->Hierarchy().canvasGroup)
     constructor_->Hierarchy().canvasGroup->SetInteractable(false);
+  const Ref<UIPurchaseCompleteWindow> window = PurchaseCompleteWindowFor(*context, component);
+  if (!window) return FinishPurchase(index);
+  window->Show({this, [this, index] { FinishPurchase(index); }});
+}
+
+void UIOffersWindow::FinishPurchase(int32_t index) {
   if (!offer_) return;
   offer_->SendFlyingIcons(index, {offersManager_.Get(), [offers = offersManager_] {
                                     if (offers) offers->OnOfferClose();

@@ -17,7 +17,8 @@ class ZavuduOffersManager;
 
 /// The offers window ("OFFER"): the widget of whatever the offers manager has selected, rebuilt
 /// on every change of the selection. A purchase in it flies the bought money to the header and
-/// then clears the selection, which closes the window.
+/// then clears the selection, which closes the window; a purchase in the store is first confirmed
+/// by "PURCHASE_COMPLETE".
 class UIOffersWindow final : public UIElementControllerOf<UIOffersWindowHierarchy> {
  public:
   static constexpr float FADE_SECONDS = 0.3f;
@@ -44,6 +45,8 @@ class UIOffersWindow final : public UIElementControllerOf<UIOffersWindowHierarch
   void Show(const RowRef<ShopItemsEntry>& item);
   void DisposeWidget();
   void PurchaseHandler(IShopConstructorPurchaseComponent& component, int32_t index);
+  /// Flies the bought money to the header, then clears the selection.
+  void FinishPurchase(int32_t index);
   void SetHeaderState(bool shown);
 
   Ref<ZavuduOffersManager> offersManager_;

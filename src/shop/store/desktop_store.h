@@ -5,7 +5,8 @@
 
 namespace zavudu {
 
-/// The store of the desktop: ready, with no products and no subscriptions.
+/// The store of the desktop: ready, with no products and no subscriptions. A purchase is noted in
+/// the journal and refused in the next frame.
 class DesktopStore final : public SharedObject, public IStoreService {
  public:
   bool IsReady() const override { return true; }
@@ -13,6 +14,7 @@ class DesktopStore final : public SharedObject, public IStoreService {
   std::optional<SubscriptionArgs> TryGetSubscription(const ShopItemsEntry&) const override {
     return {};
   }
+  void Purchase(const InappsEntry& inapp, Delegate<void(bool)> done) override;
 };
 
 }  // namespace zavudu

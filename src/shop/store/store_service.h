@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ownership.h"
 #include "tables/row_types.h"
 
 namespace zavudu {
@@ -27,7 +28,7 @@ struct SubscriptionArgs {
 };
 
 /// The application store that sells real-money products. A service of "Permanent"; the desktop
-/// driver is ready and knows no products.
+/// driver is ready, knows no products and sells nothing.
 class IStoreService {
  public:
   virtual ~IStoreService() = default;
@@ -36,6 +37,9 @@ class IStoreService {
   virtual std::optional<StoreProduct> TryGetProduct(const InappsEntry& inapp) const = 0;
   /// The running subscription of that shop item, or nothing.
   virtual std::optional<SubscriptionArgs> TryGetSubscription(const ShopItemsEntry& item) const = 0;
+  /// Asks the player to pay for the product in the store's own dialog. `done` runs once, in a later
+  /// frame: true when the store took the payment, false when it failed or the player cancelled.
+  virtual void Purchase(const InappsEntry& inapp, Delegate<void(bool)> done) = 0;
 };
 
 }  // namespace zavudu

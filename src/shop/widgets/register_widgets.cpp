@@ -2,6 +2,7 @@
 
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
+#include "shop/store/shop_constructor_inapps_component.h"
 #include "shop/widgets/shop_constructor_bonuses_component.h"
 #include "shop/widgets/shop_constructor_discount_component.h"
 #include "shop/widgets/shop_constructor_flying_icons_component.h"
@@ -15,14 +16,16 @@ void RegisterWidgets(TypeRegistry& registry) {
   registry.Add<IShopConstructorComponent, ShopConstructorBonusesComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorDiscountComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorFlyingIconsComponent>();
+  registry.Add<IShopConstructorComponent, ShopConstructorInappsComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorLabelsComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorPurchaseComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorTimersComponent>();
 }
 
 void RegisterWidgetViews(engine::ComponentCatalog& catalog) {
-  catalog.Add<ShopWidgetHierarchy, ShopConstructorLabel, ShopConstructorTimerHierarchy,
-              UniversalPurchaseButtonHierarchy, ShopConstructorBonus>();
+  catalog
+      .Add<ShopWidgetHierarchy, ShopConstructorLabel, ShopConstructorTimerHierarchy,
+           UniversalPurchaseButtonHierarchy, ShopConstructorBonus, ShopConstructorInappHierarchy>();
 }
 
 }  // namespace zavudu

@@ -7,6 +7,7 @@
 #include "shop/model/shop_item_model.h"
 #include "shop/widgets/shop_constructor_flying_icons_component.h"
 #include "shop/widgets/shop_widget_constructor.h"
+#include "shop/window/ui_purchase_complete_window.h"
 #include "tables/ids/ui_ids.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/ui_names.h"
@@ -44,9 +45,12 @@ void UIShopInnerItemConstructor::Update() {
   if (active) model_->SetViewed();
 }
 
-void UIShopInnerItemConstructor::PurchaseHandler(IShopConstructorPurchaseComponent&,
+void UIShopInnerItemConstructor::PurchaseHandler(IShopConstructorPurchaseComponent& component,
                                                  int32_t index) {
-  FinishPurchase(index);
+  const Ref<UIPurchaseCompleteWindow> window = PurchaseCompleteWindowFor(*context_, component);
+  if (!window) return FinishPurchase(index);
+  if (hierarchy_->canvasGroup) hierarchy_->canvasGroup->SetInteractable(false);
+  window->Show({this, [this, index] { FinishPurchase(index); }});
 }
 
 void UIShopInnerItemConstructor::FinishPurchase(int32_t index) {

@@ -19,7 +19,7 @@ struct ShopWidgetHierarchy;
 
 /// One slot of the shop window bound to one shop item for the window's life. It shows while the
 /// item is active, buys through its widget, and after each purchase flies the bought money to the
-/// header and then refreshes.
+/// header and then refreshes; a purchase in the store is first confirmed by "PURCHASE_COMPLETE".
 class UIShopInnerItemConstructor final : public DisposableList {
  public:
   UIShopInnerItemConstructor(ShopItemModel& model, Context& context, ShopWidgetHierarchy& view);

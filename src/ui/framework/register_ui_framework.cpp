@@ -45,7 +45,8 @@ void RegisterUiFrameworkComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<HoldButton, UIDragPanel, InvertMaskImage, CanvasScalerAdjuster>();
   catalog.Add<UISystemCanvasHierarchy, UILoadingScreenHierarchy, UIBroadcastHierarchy,
               ExceptionDialogHierarchy, UIGDPRHierarchy>();
-  catalog.Add<UIGameOptionsWindowHierarchy, ToggledButtonsGameSettingHierarchy>();
+  catalog.Add<UIGameOptionsWindowHierarchy, ToggledButtonsGameSettingHierarchy,
+              ToggleGameSettingHierarchy, SliderGameSettingHierarchy>();
   catalog.Add<UIAimButtonHierarchy, UILevelResultHeaderHierarchy, UIShootingHierarchy,
               CityBuilderHeaderHierarchy, UiShootingTargetHierarchy>();
 }

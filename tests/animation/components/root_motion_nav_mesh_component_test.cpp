@@ -48,6 +48,10 @@ TEST_F(RootMotionNavMeshComponentTest, AWalkerRoundsAnObstacleByRootMotion) {
   EXPECT_GT(widest, 3);
   EXPECT_GT(fastest, 0);
   EXPECT_TRUE(engine::testing::Near(walker.Position(), kGoal, 0.2f));
+  // The stride goes on while the walk speed dies down; the body stays where the path ended.
+  const Vec3 stop = walker.Position();
+  Step(60);
+  EXPECT_TRUE(engine::testing::Near(walker.Position(), stop, 0.01f));
 }
 
 }  // namespace

@@ -63,5 +63,24 @@ TEST_F(DeveloperTest, AMethodIsCalledOnItsServiceWithOfferedValues) {
   EXPECT_THROW(give.invoke(wallet, std::span(values).first(1)), std::logic_error);
 }
 
+struct Purse : SharedObject {
+  void Empty() {}
+  void Fill() {}
+};
+
+TEST_F(DeveloperTest, MethodsKeepTheGivenOrderAndAreListedOnce) {
+  AddDebugMethod(Registry(), "Wallet.Give", &Wallet::Give, {"id", "amount"});
+  AddDebugMethod(Registry(), "Purse.Empty", &Purse::Empty);
+  AddDebugMethod(Registry(), "Purse.Fill", &Purse::Fill);
+  Registry().SetMethodOrder({"Purse.Fill", "Missing.Method", "Wallet.Give"});
+  std::vector<std::string> names;
+  for (const auto& method : Registry().Methods())
+    names.push_back(method->typeName + "." + method->name);
+  EXPECT_THAT(names, ::testing::ElementsAre("Purse.Fill", "Wallet.Give", "Purse.Empty"));
+
+  EXPECT_THROW(AddDebugMethod(Registry(), "Purse.Empty", &Purse::Empty), std::logic_error);
+  EXPECT_EQ(Registry().Methods().size(), 3u);
+}
+
 }  // namespace
 }  // namespace zavudu::testing

@@ -29,5 +29,20 @@ TEST_F(RaySweepTest, NoRaySlipsThroughASolid) {
   EXPECT_EQ(Misses(body.Position(), 0.33f), 0);
 }
 
+TEST_F(RaySweepTest, NoRaySlipsPastASolidFarFromItsObjectOnceThatHasTurned) {
+  SceneObject& wall = SceneObject::Create("Wall");
+  wall.AddComponent<BoxCollider>().SetShape({-5, 5, 10}, {10, 10, 1});
+  SceneObject& head = SceneObject::Create("Head");
+  head.AddComponent<SphereCollider>().SetShape({9, -3, 40}, 0.2f);
+  EXPECT_EQ(Misses({-5, 5, 9.5f}, 4.9f), 0);
+  // Half a turn about the y axis takes each solid to the other side of its object's origin.
+  for (SceneObject* object : {&wall, &head}) object->SetEuler({0, 180, 0});
+  EXPECT_EQ(Misses({5, 5, -9.5f}, 4.9f), 0);
+  EXPECT_EQ(Misses({-9, -3, -40}, 0.13f), 0);
+  for (SceneObject* object : {&wall, &head}) object->SetPosition({0, 0, 60});
+  EXPECT_EQ(Misses({5, 5, 50.5f}, 4.9f), 0);
+  EXPECT_EQ(Misses({-9, -3, 20}, 0.13f), 0);
+}
+
 }  // namespace
 }  // namespace engine

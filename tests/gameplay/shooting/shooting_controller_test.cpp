@@ -1,3 +1,5 @@
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/input/input_manager.h"
 #include "engine/base/type_name.h"
 #include "engine/input/input.h"
@@ -11,7 +13,9 @@
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/interactive_object.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/dynamic_shooting_controller.h"
 #include "gameplay/shooting/gun_model.h"
+#include "gameplay/shooting/machine_gun_drum_controller.h"
 #include "gameplay/shooting/rifle_shooting_controller.h"
 #include "gameplay/shooting/shooting_controllers_agregator.h"
 #include "gameplay/shooting/shooting_events.h"
@@ -30,8 +34,10 @@ class ShootingControllerTest : public testing::TablesTest {
   ShootingControllerTest() {
     LoadContent(R"({"zavudu_shooting_settings": [{"id": 1, "through_hits": 2}],
       "item": [{"id": 12}], "item_stats": [{"id": 1, "item": 12, "stat": 13, "value": 1}],
-      "aim_sight": [{"id": 7, "admin_title": "pistols"},
-                    {"id": 8, "admin_title": "gatling", "continuous": 1}]})");
+      "aim_sight": [{"id": 1, "admin_title": "rifle"}, {"id": 3, "admin_title": "bow"},
+                    {"id": 7, "admin_title": "pistols"},
+                    {"id": 8, "admin_title": "gatling", "continuous": 1, "drum_rotate": 1},
+                    {"id": 9, "admin_title": "twins", "alternate_hands": 1}]})");
     // The input manager comes first, so that a release is seen before the aim drops.
     level_->GetSharedObject<InputManager>();
     aiming_ = level_->GetSharedObject<PlayerAimingController>();
@@ -131,11 +137,15 @@ TEST_F(ShootingControllerTest, EachWeaponFiresByItsOwnRule) {
     int itemType;
     int sight;
     std::string kind;
+    /// The sight the scope is handed: a rifle's and a bow's own, else the weapon's.
+    int scope;
     int whileHeld;
     int afterRelease;
   };
-  const Case cases[] = {
-      {1, 0, "Rifle", 0, 1}, {6, 0, "Bow", 0, 1}, {2, 7, "Dynamic", 0, 1}, {3, 8, "Dynamic", 3, 3}};
+  const Case cases[] = {{1, 0, "Rifle", 1, 0, 1},
+                        {6, 0, "Bow", 3, 0, 1},
+                        {2, 7, "Dynamic", 7, 0, 1},
+                        {3, 8, "Dynamic", 8, 3, 3}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.itemType);
     player_->StatsHolder->GetStat(GameStats::Ammo).SetInitialValue(3);
@@ -145,6 +155,8 @@ TEST_F(ShootingControllerTest, EachWeaponFiresByItsOwnRule) {
         level_->GetSharedObject<ShootingControllersAgregator>()->InitShootingController();
     EXPECT_NE(engine::TypeName(typeid(*controller)).find(each.kind), std::string::npos)
         << engine::TypeName(typeid(*controller));
+    ASSERT_TRUE(controller->Sight());
+    EXPECT_EQ(controller->Sight()->Id, each.scope);
     shots_ = 0;
     input_.PressTouch(0, {270, 100});
     Step();
@@ -158,6 +170,60 @@ TEST_F(ShootingControllerTest, EachWeaponFiresByItsOwnRule) {
     EXPECT_EQ(shots_, each.afterRelease);
     StepSeconds(1);
   }
+}
+
+TEST_F(ShootingControllerTest, TheGatlingsDrumTurnsWithTheAimAndTheFireRate) {
+  player_->StatsHolder->GetStat(GameStats::FireRate).SetInitialValue(0.1f);
+  player_->StatsHolder->GetStat(GameStats::Ammo).SetInitialValue(100);
+  auto& gun = engine::SceneObject::Create("Gun");
+  auto& drum = engine::SceneObject::Create("drum", &gun);
+  player_->RightWeapon = &gun;
+  player_->WeaponItemType = 3;
+  player_->AimSights = Store().Get<AimSightEntry>(8);
+  const auto gatling = level_->GetSharedObject<ShootingControllersAgregator>()
+                           ->InitShootingController()
+                           .As<DynamicShootingController>();
+  ASSERT_TRUE(gatling && gatling->Drum());
+  StepSeconds(0.5);
+  EXPECT_EQ(drum.LocalRotation(), engine::Quat(1, 0, 0, 0)) << "still while not aiming";
+
+  input_.PressTouch(0, {270, 100});
+  Step();
+  aiming_->userAiming_ = true;
+  aiming_->UpdateAiming();
+  StepSeconds(0.6);
+  ASSERT_EQ(aiming_->Progress(), 1);
+  // 0.1 s between shots at full aim: 200 degrees a second, 4 in a step of 1/50 s.
+  EXPECT_NEAR(gatling->Drum()->DrumRotateSpeed(), 4, 1e-4);
+  const engine::Quat before = drum.LocalRotation();
+  StepSeconds(0.25);
+  const float turned = glm::degrees(glm::angle(glm::inverse(before) * drum.LocalRotation()));
+  EXPECT_NEAR(turned, 50, 4.5);
+  const engine::Vec3 axis = glm::axis(glm::inverse(before) * drum.LocalRotation());
+  EXPECT_NEAR(std::abs(axis.x), 1, 1e-3) << "about the barrels' own axis";
+  input_.ReleaseTouch(0);
+}
+
+TEST_F(ShootingControllerTest, TwinGunsFireFromTheRightHandThenTheLeft) {
+  player_->StatsHolder->GetStat(GameStats::Ammo).SetInitialValue(5);
+  auto& right = engine::SceneObject::Create("Right");
+  auto& left = engine::SceneObject::Create("Left");
+  player_->RightWeapon = &right;
+  player_->LeftWeapon = &left;
+  player_->WeaponItemType = 2;
+  player_->AimSights = Store().Get<AimSightEntry>(9);
+  const Ref<ShootingController> twins =
+      level_->GetSharedObject<ShootingControllersAgregator>()->InitShootingController();
+  EXPECT_FALSE(twins->fxAnchor);
+  AimAndRelease(0.6);
+  EXPECT_EQ(twins->fxAnchor.Get(), &right);
+  StepSeconds(0.5);
+  AimAndRelease(0.6);
+  EXPECT_EQ(twins->fxAnchor.Get(), &left);
+  StepSeconds(0.5);
+  AimAndRelease(0.6);
+  EXPECT_EQ(shots_, 3);
+  EXPECT_EQ(twins->fxAnchor.Get(), &right);
 }
 
 TEST_F(ShootingControllerTest, TheAutoRaycasterAsksForShotsOnceTheAimHasRestedOnABarrel) {

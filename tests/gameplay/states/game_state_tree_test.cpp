@@ -112,6 +112,7 @@ class TryCollectIncomeGameState final : public GameStateBase {
   engine::SharedVariable<float> waitTime_;
 };
 class OpenAlbumGameState final : public GameStateBase {};
+class LevelEndWindowsGameState final : public GameStateBase {};
 
 class GameStateTreeTest : public ModelTest {
  protected:
@@ -124,8 +125,8 @@ class GameStateTreeTest : public ModelTest {
     trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
     trees.Add<ShootingAimGameState, WeaponReloadingGameState, SetHudState, SetAllowAimTask>();
     trees.Add<RunToPointSetCameraGameState, RunToPointGameState>();
-    trees.Add<MarloLoadingGameState, BuildGameState, TryCollectIncomeGameState,
-              OpenAlbumGameState>();
+    trees.Add<MarloLoadingGameState, BuildGameState, TryCollectIncomeGameState, OpenAlbumGameState,
+              LevelEndWindowsGameState>();
     for (const char* name : {"ZavuduGameStates.tree.json", "_ZavuduLevelReactions.tree.json"}) {
       WriteResource(name, ReadDataFile(name));
     }

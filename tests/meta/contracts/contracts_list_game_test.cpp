@@ -1,6 +1,9 @@
+#include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/storage/local_data.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/contracts/contract_levels_provider.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "meta/contracts/ui_contracts_controller.h"
 #include "meta/contracts/ui_contracts_item.h"
 #include "meta/menu/main_menu_notifications_provider.h"
@@ -10,6 +13,7 @@
 #include "model/levels/level_commands.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "tables/battle/mob_tables.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 
@@ -70,6 +74,67 @@ TEST_F(ContractsListGameTest, OpeningTheListShowsASlotCardEachAndClearsTheBadge)
       LocalData::GetValueSafe(ContractsButtonNotificationsProvider::CONTRACTS_VIEWED_KEY, false));
   EXPECT_FALSE(Badge());
   TakeReports();
+}
+
+TEST_F(ContractsListGameTest, ARefreshedContractStaysRefreshedWhenTheListReopens) {
+  StartAndOpenLevel();
+  const auto commands = Permanent()->GetSharedObject<ISharedCommandsManager>();
+  commands->Add(DebugChangeLevelCommand{.levelType = 1, .addLevels = 4});
+  Step();
+  const auto provider = Root().TryFindServiceDebug<ContractLevelsProvider>();
+  provider->ActualizeContracts(false);
+  const int32_t levels = provider->FindContract(1)->LevelsCount();
+  commands->Add(DebugChangeLevelCommand{.levelType = 2, .contractIndex = 1, .addLevels = levels});
+  provider->UpdateCache();
+  ASSERT_TRUE(provider->FindContract(1)->IsComplete());
+
+  const auto tab = Permanent()->GetSharedObject<MainUiModel>();
+  tab->currentTab.Set(MainUiModel::Tab::Contracts);
+  Step(60);
+  UIContractsItemHierarchy& card = *engine::FindComponents<UIContractsItemHierarchy>()[0];
+  ASSERT_TRUE(card.completeContent->ActiveSelf());
+  ASSERT_TRUE(card.updateForAdsButton->Object().ActiveInHierarchy());
+  // The desktop's ad plays for a few seconds, and then pays.
+  engine::testing::Tap(*card.updateForAdsButton->Button);
+  ASSERT_TRUE(StepUntil([&] { return card.content->ActiveSelf(); }, 900));
+  EXPECT_TRUE(provider->FindContract(1)->updated);
+
+  tab->currentTab.Set(MainUiModel::Tab::Nothing);
+  Step(30);
+  tab->currentTab.Set(MainUiModel::Tab::Contracts);
+  Step(60);
+  ASSERT_TRUE(Contracts()->IsActive());
+  EXPECT_TRUE(Contracts()->Items()[0]->Data.updated);
+  // Taking it starts the refreshed contract, which is no longer new.
+  engine::testing::Tap(*card.takeButton->Button);
+  EXPECT_FALSE(provider->FindContract(1)->updated);
+  TakeReports();
+}
+
+// A boss whose kind has no icon (here a hero's kind) keeps the card's skull, and nothing is
+// reported.
+TEST_F(ContractsListGameTest, ABossWhoseKindHasNoIconKeepsTheCardsPicture) {
+  StartAndOpenLevel();
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      DebugChangeLevelCommand{.levelType = 1, .addLevels = 4});
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Contracts);
+  Step(30);
+  TakeReports();
+  UIContractsItemController& card = *Contracts()->Items().at(0);
+  const auto view = engine::FindComponents<UIContractsItemHierarchy>().at(0);
+  const engine::Asset<engine::Sprite> skull = view->mobIcon->GetSprite();
+  ASSERT_TRUE(skull);
+
+  ContractData contract = card.Data;
+  constexpr int32_t kKai = 1;
+  contract.lastBossEntry = Permanent()->content->Get<ZavuduMobsEntry>(kKai);
+  ASSERT_TRUE(contract.lastBossEntry && contract.lastBossEntry->MobType.Entry());
+  ASSERT_EQ(contract.lastBossEntry->MobType.Entry()->Icon.Id(), 0);
+  card.Set(contract);
+  Step();
+  EXPECT_TRUE(view->mobIcon->Object().ActiveSelf());
+  EXPECT_EQ(view->mobIcon->GetSprite(), skull);
+  EXPECT_THAT(TakeReports(), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "meta/energy/energy_commands.h"
 #include "meta/energy/player_energy_controller.h"
 #include "meta/energy/register_energy.h"
+#include "meta/money/money_tooltip_provider.h"
 #include "model/money/money_shared_helper.h"
 #include "model/schema/money_models.h"
 #include "support/rules/rules_test.h"
@@ -16,6 +17,7 @@ class PlayerEnergyTest : public RulesTest {
   PlayerEnergyTest() {
     RegisterEnergy(Registry());
     LoadRules(R"(
+      "lang_texts": {"Player_Energy_Tooltip": "Next in %status1%, full in %status2%"},
       "player_energy_settings": [{"id": 1, "energy_max": 10, "energy_restore_speed": 7,
                                   "money": 3}])");
     SetNow(100000);
@@ -84,6 +86,18 @@ TEST_F(PlayerEnergyTest, WithoutEnergyNothingIsSpent) {
   EXPECT_FALSE(energy->CanPlay());
   EXPECT_FALSE(energy->TryPlay());
   EXPECT_EQ(Balance(kEnergy), 0);
+}
+
+TEST_F(PlayerEnergyTest, TheHeadersTooltipTellsWhenTheNextUnitAndTheFullStockCome) {
+  const Ref<PlayerEnergyController> energy = StartLevel();
+  const Ref<MoneyToolTipProvider> tooltips = level_->GetSharedObject<MoneyToolTipProvider>();
+  EXPECT_EQ(tooltips->GetToolTip(kEnergy), std::nullopt) << "nothing to tell at the maximum";
+  SetState(2, kInterval - 100);
+  EXPECT_EQ(tooltips->GetToolTip(kEnergy), "Next in 1m 40s, full in 10m 14s");
+  EXPECT_EQ(tooltips->GetToolTip(1), std::nullopt) << "coins have no tooltip";
+  // A later registration for the currency replaces the energy's.
+  tooltips->SetProvider(kEnergy, {&*energy, [] { return std::optional<std::string>(""); }});
+  EXPECT_EQ(tooltips->GetToolTip(kEnergy), std::nullopt) << "an empty text is no tooltip";
 }
 
 TEST_F(PlayerEnergyTest, RestoringAFullStockFailsAndChangesNothing) {

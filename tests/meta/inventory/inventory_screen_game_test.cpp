@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "gameplay/states/game_state_manager.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/ui_inventory_controller.h"
 #include "meta/inventory/ui_inventory_preview.h"
@@ -106,6 +107,23 @@ TEST_F(InventoryScreenGameTest, BuyingARifleSpendsItsPriceEquipsItAndOutlivesARe
   ASSERT_TRUE(StepUntil([this] { return bool(Inventory()); }, 1200));
   EXPECT_EQ(EquippedRifle(), std::to_string(kCarbineItem));
   EXPECT_EQ(Coins(), coins - 300);
+  TakeReports();
+}
+
+// Half a second after the screen opens, the grid scrolls to the selection. When the level ends in
+// a long frame while it scrolls, the scroll stops with the screen instead of ending on the level's
+// services, which are gone.
+TEST_F(InventoryScreenGameTest, ALevelThatEndsWhileTheGridScrollsStopsTheScroll) {
+  StartAndOpenLevel();
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Inventory);
+  StepSeconds(0.6);
+  ASSERT_TRUE(Inventory()->IsActive());
+  const Ref<Context> level = Inventory()->context;
+  Permanent()->GetSharedObject<GameStateManager>()->SetLevelType(GameStateEnum::Campaign);
+  clock_.Advance(1);
+  ASSERT_TRUE(StepUntil([&] { return !level; }, 600));
+  StepSeconds(1);
+  EXPECT_THAT(TakeLoggedExceptions(), ::testing::IsEmpty());
   TakeReports();
 }
 

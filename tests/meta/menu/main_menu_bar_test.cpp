@@ -1,7 +1,5 @@
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
@@ -33,13 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using Tab = MainUiModel::Tab;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
 // The shop opens at 2 levels and the armory at 3; the city has no settings and stays locked.
 class MainMenuBarTest : public RulesTest {
  protected:
@@ -49,11 +40,7 @@ class MainMenuBarTest : public RulesTest {
     RegisterStates(Registry());
     RegisterInventory(Registry());
     RegisterMenu(Registry());
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
+    WriteResourcesFrom(ZAVUDU_DATA_FOLDER "/resources");
     LoadRules(R"(
       "zavudu_shared_settings": [{"id": 1, "shop_unlock_level": 2}],
       "level_scene": [{"id": 5, "index": 1}],

@@ -1,6 +1,9 @@
 #include "support/engine/engine_test.h"
 
 #include <cmath>
+#include <filesystem>
+
+#include "engine/files/files.h"
 
 namespace engine::testing {
 
@@ -43,6 +46,14 @@ void EngineTest::RestartEngine() {
 
 void EngineTest::WriteResource(std::string_view file, std::string_view bytes) {
   packageFolder_.Write("resources/" + std::string(file), bytes);
+}
+
+void EngineTest::WriteResourcesFrom(const std::string& folder) {
+  namespace fs = std::filesystem;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file())
+      WriteResource(fs::relative(entry.path(), folder).string(), ReadFile(entry.path().string()));
+  }
 }
 
 std::vector<std::string> EngineTest::TakeLoggedExceptions() {

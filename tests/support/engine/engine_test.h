@@ -33,6 +33,9 @@ class EngineTest : public ::testing::Test, public Tracked {
 
   /// Adds a file to the package's resources.
   void WriteResource(std::string_view file, std::string_view bytes);
+  /// Adds every file under `folder` to the package's resources, under its path inside `folder`:
+  /// a test of the game's own templates passes the data folder's "resources".
+  void WriteResourcesFrom(const std::string& folder);
 
   std::vector<std::string> TakeLoggedExceptions();
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "engine/assets/bundle.h"
 #include "engine/models/model.h"
@@ -213,7 +214,12 @@ TEST_F(GalleryTest, EveryFigureStaysWithinItsTriangles) {
     std::string name = path.substr(0, path.size() - 4);
     const auto model = engine::Resources().Load<engine::Model>(name);
     if (name.ends_with("_model")) name.resize(name.size() - 6);
-    for (const auto& mesh : model->meshes) triangles[name] += mesh->indices.size() / 3;
+    // A coarse version is drawn in place of its mesh, never beside it.
+    std::set<const engine::Mesh*> coarse;
+    for (const auto& mesh : model->meshes) coarse.insert(mesh->coarse.get());
+    for (const auto& mesh : model->meshes) {
+      if (!coarse.contains(mesh.get())) triangles[name] += mesh->indices.size() / 3;
+    }
   }
   for (const Exhibit& exhibit : Exhibits()) {
     size_t total = 0;

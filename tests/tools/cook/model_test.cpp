@@ -41,9 +41,12 @@ constexpr const char* kFigure = R"({
 TEST_F(CookModelTest, AFigureComesBackPlacedColouredAndMoving) {
   Author({{"resources/figure.model.json", kFigure}});
   const auto model = Cooked("resources/figure");
-  ASSERT_EQ(model->meshes.size(), 2u);
+  // The muzzle's cylinder has a coarse version; the body, of a box and an icosahedron, has none.
+  ASSERT_EQ(model->meshes.size(), 3u);
+  EXPECT_EQ(model->meshes[1]->coarse, model->meshes[2]);
 
   const engine::Mesh& body = *model->meshes[0];
+  EXPECT_FALSE(body.coarse);
   std::vector<std::string> bones;
   for (const auto& bone : body.bones) bones.push_back(bone.name);
   EXPECT_THAT(bones, ElementsAre("Hips", "Head"));
@@ -64,6 +67,29 @@ TEST_F(CookModelTest, AFigureComesBackPlacedColouredAndMoving) {
   EXPECT_TRUE(engine::testing::Near(engine::ToEuler(head.rotation.Sample(1)), {30, 90, 0}));
   EXPECT_TRUE(engine::testing::Near(engine::ToEuler(head.rotation.Sample(0)), {0, 90, 0}));
   EXPECT_TRUE(engine::testing::Near(clip.rootMotion.Sample(1), {0, 0, 3.5f}));
+}
+
+TEST_F(CookModelTest, WhatMovesWithAFigureHasACoarseVersionWithTheSameBones) {
+  Author({{"resources/figure.model.json", R"({
+      "bones": [{"name": "Hips", "position": [0, 1, 0]}, {"name": "Arm", "parent": "Hips"}],
+      "parts": [{"shape": "Capsule", "radius": 0.1, "height": 0.6, "sides": 8, "bone": "Arm"},
+                {"shape": "Sphere", "radius": 0.2, "detail": 2, "bone": "Hips", "unlit": true},
+                {"shape": "Cylinder", "sides": 12, "mesh": "Post"}]})"}});
+  const auto model = Cooked("resources/figure");
+  ASSERT_EQ(model->meshes.size(), 3u);
+  const engine::Mesh& body = *model->meshes[0];
+  EXPECT_FALSE(model->meshes[1]->coarse) << "a mesh that stands still keeps its faces";
+  ASSERT_TRUE(body.coarse);
+  const engine::Mesh& coarse = *body.coarse;
+  // A capsule of 4 sides with one ring at each end, and an icosahedron subdivided once.
+  EXPECT_EQ(coarse.indices.size(), (4 * 2 + 3 * 4 * 2 + 80) * 3u);
+  EXPECT_EQ(coarse.parts.size(), body.parts.size());
+  ASSERT_EQ(coarse.bones.size(), 2u);
+  EXPECT_EQ(coarse.bones[1].name, "Arm");
+  EXPECT_EQ(coarse.influences.front().bones[0], 1);
+  EXPECT_EQ(coarse.influences.back().bones[0], 0);
+  EXPECT_NEAR(coarse.bounds.max.y, body.bounds.max.y, 0.01f);
+  EXPECT_NEAR(coarse.bounds.min.y, body.bounds.min.y, 0.01f);
 }
 
 TEST_F(CookModelTest, AnIncludedGroupGivesItsPartsInPlace) {

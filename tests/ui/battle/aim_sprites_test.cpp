@@ -1,7 +1,3 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "engine/loop/time.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/scene/scene_object.h"
@@ -21,15 +17,6 @@
 
 namespace zavudu::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
 
 // Reactions: trigger, reaction, value, and the sprite they belong to.
 constexpr const char* kContent = R"({
@@ -69,11 +56,7 @@ class AimSprites : public TablesTest {
   AimSprites() {
     RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
     RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
+    WriteResourcesFrom(ZAVUDU_DATA_FOLDER "/resources");
     LoadContent(kContent);
     level_ = CreateLevelContext();
     container_ = &engine::SceneObject::Create("Scope");

@@ -1,17 +1,5 @@
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "engine/backend/offscreen_display.h"
-#include "engine/files/files.h"
-#include "engine/scene/component_catalog.h"
-#include "engine/templates/object_builder.h"
-#include "engine/templates/template.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
-#include "foundation/text/format.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/level_game_state.h"
@@ -21,44 +9,24 @@
 #include "model/money/money_shared_helper.h"
 #include "model/schema/money_models.h"
 #include "support/engine/touches.h"
-#include "support/rules/rules_test.h"
+#include "support/game/battle_screen_test.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
-#include "ui/battle/register_ui_battle.h"
-#include "ui/framework/elements/ui_manager.h"
-#include "ui/framework/register_ui_framework.h"
 
 // The plain chapter start on its own template, with the energy of the player.
 
 namespace zavudu::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int32_t kEnergy = 3;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-class ChapterStart : public RulesTest {
+class ChapterStart : public BattleScreenTest {
  protected:
-  ChapterStart() {
-    RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
-    RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
+  ChapterStart() : BattleScreenTest({540, 960}) {
     RegisterStates(Registry());
     RegisterEnergy(Registry());
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
-    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
-    LoadRules(R"("lang_texts": )" + texts + R"(,
+    LoadRulesWithTexts(R"(
       "ui_element": [{"id": 1, "tech_title": "CHAPTER_START"}],
       "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
       "player_energy_settings": [{"id": 1, "energy_max": 10, "energy_restore_speed": 1,
@@ -78,16 +46,8 @@ class ChapterStart : public RulesTest {
     args.chapterLevel = Store().Get<ChapterLevelsEntry>(1);
     // The level makes its energy controller before its screens.
     level_->GetSharedObject<PlayerEnergyController>();
-    screen_ = &engine::Instantiate(*engine::BuildObject(
-        engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}}, "children": [
-          {"include": "ui/theme/backdrop"}, {"include": "ui/battle/chapter_start"}]})",
-                                "test"),
-        engine::Resources()));
-    auto element = std::make_unique<UIChapterStartController>();
-    EXPECT_TRUE(element->TryInitializeHierarchy(*screen_));
-    start_ = level_->GetSharedObject<UIManager>()
-                 ->RegisterElement(std::move(element))
-                 .As<UIChapterStartController>();
+    BuildScreen(R"({"include": "ui/battle/chapter_start"})");
+    start_ = RegisterElement<UIChapterStartController>();
     start_->closeAction = {this, [this] { ++closed_; }};
   }
 
@@ -101,10 +61,6 @@ class ChapterStart : public RulesTest {
     Edit([&] { MoneySharedHelper::GetOrAddMoneyModel(Model(), kEnergy)->SetValue(energy); });
   }
   int32_t Energy() { return MoneySharedHelper::GetOrAddMoneyModel(Model(), kEnergy)->Value(); }
-  engine::SceneObject& Part(const char* path) { return *screen_->Find(path); }
-  std::string TextOf(const char* path) {
-    return Part(path).GetComponentInChildren<engine::Text>()->GetText();
-  }
   engine::Color SectorColor(int index) {
     return Part("ChapterStart/Info/Progress")
         .GetComponent<UIChapterProgressHierarchy>()
@@ -112,15 +68,6 @@ class ChapterStart : public RulesTest {
         ->image->GetColor();
   }
 
-  void Draw(const std::string& name) {
-    const engine::Image picture = display_.Capture();
-    if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
-      engine::WriteFileAtomically(Format("{0}/{1}-540x960.png", folder, name), picture.ToPng());
-  }
-
-  engine::OffscreenDisplay display_{engine::ScreenSize{540, 960}};
-  Ref<Context> level_;
-  engine::SceneObject* screen_ = nullptr;
   Ref<UIChapterStartController> start_;
   int closed_ = 0;
 };

@@ -1,18 +1,13 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/backend/offscreen_display.h"
-#include "engine/files/files.h"
-#include "engine/scene/component_catalog.h"
-#include "engine/templates/object_builder.h"
-#include "engine/templates/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/recycling_list.h"
-#include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
-#include "foundation/text/format.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/level_game_state.h"
 #include "gameplay/states/register_states.h"
@@ -20,47 +15,25 @@
 #include "meta/energy/register_energy.h"
 #include "model/money/money_shared_helper.h"
 #include "model/schema/money_models.h"
-#include "shop/register_shop.h"
 #include "support/engine/touches.h"
-#include "support/rules/rules_test.h"
+#include "support/game/battle_screen_test.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/chapters/ui_chapters_map_scroll.h"
-#include "ui/battle/register_ui_battle.h"
-#include "ui/framework/elements/ui_manager.h"
-#include "ui/framework/register_ui_framework.h"
 
 // The chapters map on its own template, with the energy of the player.
 
 namespace zavudu::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int32_t kEnergy = 3;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-class ChaptersMapBase : public RulesTest {
+class ChaptersMapBase : public BattleScreenTest {
  protected:
-  explicit ChaptersMapBase(engine::ScreenSize size) : display_(size), size_(size) {
-    RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
-    RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
-    RegisterShopViews(engine::Get<engine::ComponentCatalog>());
+  explicit ChaptersMapBase(engine::ScreenSize size) : BattleScreenTest(size) {
     RegisterStates(Registry());
     RegisterEnergy(Registry());
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
-    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
-    LoadRules(R"("lang_texts": )" + texts + R"(,
+    LoadRulesWithTexts(R"(
       "ui_element": [{"id": 1, "tech_title": "CHAPTER_START"}],
       "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1,
                                   "map_future_chapters_count": 3, "map_color_chapter_number": 4}],
@@ -79,16 +52,8 @@ class ChaptersMapBase : public RulesTest {
     LevelGameState::BindProvider(*permanent_, GameStateEnum::Campaign);
     level_ = CreateLevelContext();
     level_->GetSharedObject<PlayerEnergyController>();
-    screen_ = &engine::Instantiate(*engine::BuildObject(
-        engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}}, "children": [
-          {"include": "ui/theme/backdrop"}, {"include": "ui/battle/chapter_map"}]})",
-                                "test"),
-        engine::Resources()));
-    auto element = std::make_unique<UIChaptersMapController>();
-    EXPECT_TRUE(element->TryInitializeHierarchy(*screen_));
-    map_ = level_->GetSharedObject<UIManager>()
-               ->RegisterElement(std::move(element))
-               .As<UIChaptersMapController>();
+    BuildScreen(R"({"include": "ui/battle/chapter_map"})");
+    map_ = RegisterElement<UIChaptersMapController>();
     map_->closeAction = {this, [this] { ++closed_; }};
   }
 
@@ -103,11 +68,6 @@ class ChaptersMapBase : public RulesTest {
     Edit([&] { MoneySharedHelper::GetOrAddMoneyModel(Model(), kEnergy)->SetValue(energy); });
   }
   int32_t Energy() { return MoneySharedHelper::GetOrAddMoneyModel(Model(), kEnergy)->Value(); }
-  engine::SceneObject& Part(const char* path) { return *screen_->Find(path); }
-  bool Shown(const char* path) { return Part(path).ActiveInHierarchy(); }
-  std::string TextOf(const char* path) {
-    return Part(path).GetComponentInChildren<engine::Text>()->GetText();
-  }
   engine::RecyclingList& List() {
     return *Part("ChaptersMap/Map/List").GetComponent<engine::RecyclingList>();
   }
@@ -115,17 +75,6 @@ class ChaptersMapBase : public RulesTest {
     return *static_cast<UIChaptersMapScrollCellView*>(List().CellAt(chapter - 1));
   }
 
-  void Draw(const std::string& name) {
-    const engine::Image picture = display_.Capture();
-    if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
-      engine::WriteFileAtomically(
-          Format("{0}/{1}-{2}x{3}.png", folder, name, size_.width, size_.height), picture.ToPng());
-  }
-
-  engine::OffscreenDisplay display_;
-  engine::ScreenSize size_;
-  Ref<Context> level_;
-  engine::SceneObject* screen_ = nullptr;
   Ref<UIChaptersMapController> map_;
   int closed_ = 0;
 };
@@ -233,6 +182,22 @@ TEST_F(ChaptersMap, PassedChaptersAreCheckedAndLoopedRowsKeepTheRealStageNumber)
   engine::testing::Tap(*passed.hierarchy->button);
   Step();
   EXPECT_EQ(map_->MapScroll()->SelectedData->chapterNumber, 5);
+}
+
+TEST_F(ChaptersMap, ADraggedMapComesToRestOnAChapter) {
+  Open(8, 1);
+  StepSeconds(1);
+  const float start = List().ScrollPosition();
+  EXPECT_FLOAT_EQ(std::fmod(start, 150), 0);
+  const engine::Vec2 from = *engine::TouchPointOf(List());
+  for (const float pixels : {-70.0f, 45.0f, 20.0f}) {
+    engine::testing::Drag(from, from + engine::Vec2(pixels, 0));
+    StepSeconds(2);
+    const float position = List().ScrollPosition();
+    EXPECT_FLOAT_EQ(std::fmod(position, 150), 0) << pixels;
+    EXPECT_GE(position, 0);
+  }
+  EXPECT_NE(List().ScrollPosition(), start);
 }
 
 class ChaptersMapDrawing : public ChaptersMapBase,

@@ -9,6 +9,7 @@
 #include "services/ads/ad_plugin_controller.h"
 #include "support/engine/touches.h"
 #include "support/rules/rules_test.h"
+#include "support/rules/scripted_ads.h"
 #include "ui/battle/register_ui_battle.h"
 #include "ui/battle/rewards/ui_level_claim_rewards_controller.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
@@ -17,24 +18,6 @@
 
 namespace zavudu::testing {
 namespace {
-
-/// An ad that the test ends: watched to the end or closed early.
-class ScriptedAds final : public Tracked, public IAdPluginController {
- public:
-  bool IsInitialized() const override { return true; }
-  void ShowAd(AdUnit) override { ++shown; }
-  bool AdIsLoaded(AdUnit) const override { return true; }
-  void LoadInterstitial() override {}
-  void SetConsent(bool) override {}
-
-  void Watch() {
-    OnRewarded(AdUnit::Rewarded);
-    ClosedEvent(AdUnit::Rewarded).SafeInvoke();
-  }
-  void CloseEarly() { ClosedEvent(AdUnit::Rewarded).SafeInvoke(); }
-
-  int shown = 0;
-};
 
 std::string Button(const std::string& name, const std::string& offset) {
   return R"({"name": ")" + name +

@@ -1,17 +1,7 @@
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
-#include "engine/files/files.h"
-#include "engine/scene/component_catalog.h"
-#include "engine/templates/object_builder.h"
-#include "engine/templates/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
-#include "foundation/text/format.h"
 #include "gameplay/heroes/heroes_data_provider.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/level_game_state.h"
@@ -19,60 +9,23 @@
 #include "model/heroes/mobs_shared_utils.h"
 #include "model/schema/campaign_models.h"
 #include "services/ads/ad_plugin_controller.h"
-#include "shop/register_shop.h"
-#include "support/engine/touches.h"
-#include "support/rules/rules_test.h"
+#include "support/game/battle_screen_test.h"
+#include "support/rules/scripted_ads.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
-#include "ui/battle/register_ui_battle.h"
-#include "ui/framework/elements/ui_manager.h"
-#include "ui/framework/register_ui_framework.h"
 
 // The hero selection on its own template: unlocking, upgrading for money or for an ad, and playing.
 
 namespace zavudu::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-/// An ad that the test watches to the end.
-class ScriptedAds final : public Tracked, public IAdPluginController {
- public:
-  bool IsInitialized() const override { return true; }
-  void ShowAd(AdUnit) override { ++shown; }
-  bool AdIsLoaded(AdUnit) const override { return true; }
-  void LoadInterstitial() override {}
-  void SetConsent(bool) override {}
-  void Watch() {
-    OnRewarded(AdUnit::Rewarded);
-    ClosedEvent(AdUnit::Rewarded).SafeInvoke();
-  }
-  int shown = 0;
-};
-
 using State = UIHeroSelectionController::HeroButtonState;
 
-class HeroSelectionBase : public RulesTest {
+class HeroSelectionBase : public BattleScreenTest {
  protected:
-  explicit HeroSelectionBase(engine::ScreenSize size) : display_(size), size_(size) {
-    RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
-    RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
-    RegisterShopViews(engine::Get<engine::ComponentCatalog>());
+  explicit HeroSelectionBase(engine::ScreenSize size) : BattleScreenTest(size) {
     RegisterStates(Registry());
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
-    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
-    LoadRules(R"("lang_texts": )" + texts + R"(,
+    LoadRulesWithTexts(R"(
       "ui_element": [{"id": 1, "tech_title": "HERO_SELECTION"}],
       "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
       "zavudu_mobs": [{"id": 1, "admin_title": "ann", "title": "Ann"}],
@@ -89,16 +42,8 @@ class HeroSelectionBase : public RulesTest {
     LevelArgs& args = level_->GetSharedObject<LevelSceneController>()->levelArgs;
     args.chapterNumber = 1;
     args.chapterLevel = Store().Get<ChapterLevelsEntry>(1);
-    screen_ = &engine::Instantiate(*engine::BuildObject(
-        engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}}, "children": [
-          {"include": "ui/theme/backdrop"}, {"include": "ui/battle/hero_selection"}]})",
-                                "test"),
-        engine::Resources()));
-    auto element = std::make_unique<UIHeroSelectionController>();
-    EXPECT_TRUE(element->TryInitializeHierarchy(*screen_));
-    selection_ = level_->GetSharedObject<UIManager>()
-                     ->RegisterElement(std::move(element))
-                     .As<UIHeroSelectionController>();
+    BuildScreen(R"({"include": "ui/battle/hero_selection"})");
+    selection_ = RegisterElement<UIHeroSelectionController>();
   }
 
   void Open() {
@@ -116,27 +61,7 @@ class HeroSelectionBase : public RulesTest {
   HeroData Hero() {
     return level_->GetSharedObject<HeroesDataProvider>()->GetCurrentChapterHeroes().at(0);
   }
-  engine::SceneObject& Part(const char* path) { return *screen_->Find(path); }
-  bool Shown(const char* path) { return Part(path).ActiveInHierarchy(); }
-  std::string TextOf(const char* path) {
-    return Part(path).GetComponentInChildren<engine::Text>()->GetText();
-  }
-  void Press(const char* path) {
-    engine::testing::Tap(*Part(path).GetComponent<engine::Button>());
-    Step();
-  }
-  void Draw(const std::string& name) {
-    const engine::Image picture = display_.Capture();
-    if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
-      engine::WriteFileAtomically(
-          Format("{0}/{1}-{2}x{3}.png", folder, name, size_.width, size_.height), picture.ToPng());
-  }
-
-  engine::OffscreenDisplay display_;
-  engine::ScreenSize size_;
   Ref<ScriptedAds> ads_;
-  Ref<Context> level_;
-  engine::SceneObject* screen_ = nullptr;
   Ref<UIHeroSelectionController> selection_;
 };
 

@@ -25,6 +25,7 @@
 #include "ui/battle/hud/ui_level_objective.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/hud_state_changed.h"
 #include "ui/framework/system/exception_dialog_controller.h"
 #include "ui/framework/ui_names.h"
 
@@ -43,11 +44,11 @@ class HudLevelDrawing : public GameTest {
     display_.SetDrawing(false);
   }
 
-  /// Started, consented, and playing the first level with its mobs loaded.
+  /// Started, consented, and playing the first level with its mobs loaded, on its start HUD.
   void PlayFirstLevel() {
     StartGame();
     ASSERT_TRUE(GiveConsent());
-    ASSERT_TRUE(PlayUntil([this] { return LevelLoaded(); }));
+    ASSERT_TRUE(PlayUntil([this] { return LevelLoaded() && HudStateChanged::current == 8; }));
     for (const ExceptionArgs& report : TakeReports())
       EXPECT_EQ(report.title, "No bundle for the sprite atlas") << report.ToString();
     // The report's dialog is closed, as a player would.
@@ -157,7 +158,9 @@ TEST_F(HudLevelDrawing, TheFirstLevelShowsItsHudAndAnEnemyPortraitIsRenderedLive
 
 TEST_F(HudLevelDrawing, TheObjectivePanelShowsTheChapterAndCachedPortraitsAreShared) {
   PlayFirstLevel();
-  Show(ZavuduUiUiElement::LevelObjective);
+  // The wave start widget answers to the same id; the panel is found by its kind.
+  Level().GetSharedObject<UIManager>()->TryGetElement<UILevelObjectiveController>()->SetActive(
+      true);
   Step();
   const auto objective = engine::FindComponent<UILevelObjectiveHierarchy>();
   ASSERT_TRUE(objective);

@@ -1,10 +1,6 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "app/game_types.h"
+#include "engine/files/files.h"
 #include "engine/loop/time.h"
-#include "engine/scene/component_catalog.h"
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
 #include "engine/ui/controls/slider.h"
@@ -33,32 +29,18 @@
 #include "ui/battle/hud/ui_restart_level.h"
 #include "ui/battle/register_ui_battle.h"
 #include "ui/framework/elements/ui_manager.h"
-#include "ui/framework/register_ui_framework.h"
 
 // The level HUD's widgets on the data folder's templates, driven by stats of their own.
 
 namespace zavudu::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
 class HudWidgets : public RulesTest {
  protected:
   HudWidgets() {
     RegisterGameComponents();
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
-    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
+    WriteResourcesFrom(ZAVUDU_DATA_FOLDER "/resources");
+    const std::string texts = engine::ReadFile(ZAVUDU_DATA_FOLDER "/texts/en/game.json");
     LoadRules(R"("lang_texts": )" + texts + R"(,
       "sprite_transform": [{"id": 1, "size": "10;10", "pivot": "0.5;0.5"}, {"id": 2, "size": "10;10"}],
       "ammo_widget": [{"id": 1, "ammo": 1, "slot": 2, "spacing": 2, "spacing_burst": 5},
@@ -292,6 +274,13 @@ TEST_F(HudWidgets, TheEnemyListCountsEachGroupAndFollowsALoneBossesHealth) {
   EXPECT_EQ(counter(2), "75%");
   EXPECT_FLOAT_EQ(views[2]->hierarchy->slider->Value(), 0.75f);
 
+  // A kill while the list is hidden, as through the scope, shows once it is back.
+  list->SetActive(false);
+  objectives[4]->done = true;
+  tracker->ObjectivesUpdated.Invoke();
+  list->SetActive(true);
+  EXPECT_EQ(counter(0), "2/4");
+
   objectives[1]->done = objectives[2]->done = true;
   tracker->ObjectivesUpdated.Invoke();
   EXPECT_TRUE(views[1]->hierarchy->marker->ActiveSelf());
@@ -349,7 +338,7 @@ TEST_F(HudWidgets, TheCountersMergeSharedIconsAndShowTheLowestSortsInTheirSlots)
 
 TEST_F(HudWidgets, TheCriticalRimPulsesAtAQuarterOfTheHealthAndNoLower) {
   engine::SceneObject& screen = Open("ui/battle/hud_damage_indicator");
-  Show<UIDamageIndicatorController>(screen);
+  const Ref<UIDamageIndicatorController> indicator = Show<UIDamageIndicatorController>(screen);
   const UIDamageIndicatorHierarchy& view =
       *screen.GetComponentInChildren<UIDamageIndicatorHierarchy>();
   for (const auto& [health, critical] :
@@ -360,6 +349,12 @@ TEST_F(HudWidgets, TheCriticalRimPulsesAtAQuarterOfTheHealthAndNoLower) {
     StepSeconds(0.5);
     EXPECT_EQ(view.criticalDamage->Alpha() > 0, critical) << health;
   }
+  // Hidden mid-pulse by the defeat screen and shown again after a revive, it is clear.
+  indicator->SetActive(false);
+  StepSeconds(0.5);
+  indicator->SetActive(true);
+  Step();
+  EXPECT_FLOAT_EQ(view.criticalDamage->Alpha(), 0);
   // A hit on someone else, or without an attacker, lights no quarter.
   MobWasDamagedEvent::args = {};
   level_->InvokeEventInParents<MobWasDamagedEvent>();

@@ -1,8 +1,5 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
@@ -23,15 +20,6 @@
 
 namespace zavudu::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
 
 /// Answers the level the test sets, and the last offset it was asked for.
 class ScriptedLevelsProvider final : public LevelsProvider {
@@ -54,12 +42,8 @@ class LevelsProgress : public RulesTest {
     RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
     RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
     RegisterUiBattle(Registry());
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
-    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
+    WriteResourcesFrom(ZAVUDU_DATA_FOLDER "/resources");
+    const std::string texts = engine::ReadFile(ZAVUDU_DATA_FOLDER "/texts/en/game.json");
     // Chapter 1 has five levels, chapter 2 two.
     LoadRules(R"("lang_texts": )" + texts + R"(,
       "chapters": [{"id": 1}, {"id": 2}], "level_scene": [{"id": 5, "tech_description": "Gate"}],

@@ -1,15 +1,5 @@
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "engine/backend/offscreen_display.h"
-#include "engine/files/files.h"
-#include "engine/scene/component_catalog.h"
-#include "engine/templates/object_builder.h"
-#include "engine/templates/template.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -18,12 +8,9 @@
 #include "model/heroes/mobs_shared_utils.h"
 #include "model/schema/campaign_models.h"
 #include "support/engine/touches.h"
-#include "support/rules/rules_test.h"
+#include "support/game/battle_screen_test.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
-#include "ui/battle/register_ui_battle.h"
-#include "ui/framework/elements/ui_manager.h"
-#include "ui/framework/register_ui_framework.h"
 
 // The defeat screen of a wave as the data folder has it, in each state of the hero, drawn on three
 // screen sizes (kept in ZAVUDU_SHOTS when that names a folder).
@@ -31,29 +18,12 @@
 namespace zavudu::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-class MarloLevelFailed : public RulesTest,
+class MarloLevelFailed : public BattleScreenTest,
                          public ::testing::WithParamInterface<engine::ScreenSize> {
  protected:
-  MarloLevelFailed() : display_(GetParam()) {
-    RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
-    RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
+  MarloLevelFailed() : BattleScreenTest(GetParam()) {
     RegisterStates(Registry());
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
-    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
-    LoadRules(R"("lang_texts": )" + texts + R"(,
+    LoadRulesWithTexts(R"(
       "ui_element": [{"id": 1, "tech_title": "LEVEL_FAILED"}],
       "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
       "zavudu_mobs": [{"id": 1, "admin_title": "Ann"}],
@@ -70,16 +40,8 @@ class MarloLevelFailed : public RulesTest,
     args.chapterNumber = 1;
     args.levelIndex = 1;
     args.chapterLevel = Store().Get<ChapterLevelsEntry>(1);
-    screen_ = &engine::Instantiate(*engine::BuildObject(
-        engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}}, "children": [
-          {"include": "ui/theme/backdrop"}, {"include": "ui/battle/marlo_level_failed"}]})",
-                                "test"),
-        engine::Resources()));
-    auto element = std::make_unique<UIMarloLevelFailedController>();
-    EXPECT_TRUE(element->TryInitializeHierarchy(*screen_));
-    failed_ = level_->GetSharedObject<UIManager>()
-                  ->RegisterElement(std::move(element))
-                  .As<UIMarloLevelFailedController>();
+    BuildScreen(R"({"include": "ui/battle/marlo_level_failed"})");
+    failed_ = RegisterElement<UIMarloLevelFailedController>();
   }
 
   /// The hero with that health and number of restores, then the screen shown.
@@ -97,38 +59,24 @@ class MarloLevelFailed : public RulesTest,
   HeroData Hero() {
     return level_->GetSharedObject<HeroesDataProvider>()->GetCurrentChapterHeroes().at(0);
   }
-  engine::SceneObject& Part(const char* path) { return *screen_->Find(path); }
   std::vector<bool> ShownButtons() {
     return {Part("MarloLevelFailed/Buttons/Restore").ActiveSelf(),
             Part("MarloLevelFailed/Buttons/Main").ActiveSelf(),
             Part("MarloLevelFailed/Buttons/GiveUp").ActiveSelf()};
   }
-  std::string LabelOf(const char* button) {
-    return Part(button).GetComponentInChildren<engine::Text>()->GetText();
-  }
-  void Draw(const std::string& name) {
-    const engine::Image picture = display_.Capture();
-    if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
-      engine::WriteFileAtomically(
-          Format("{0}/{1}-{2}x{3}.png", folder, name, GetParam().width, GetParam().height),
-          picture.ToPng());
-  }
 
-  engine::OffscreenDisplay display_;
-  Ref<Context> level_;
-  engine::SceneObject* screen_ = nullptr;
   Ref<UIMarloLevelFailedController> failed_;
 };
 
 TEST_P(MarloLevelFailed, AFirstDeathOffersTheRestoreAndTheRestoreBringsTheHeroBack) {
   Open(0, 0);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, false, true}));
-  EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/Restore"), "Revive");
-  EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/GiveUp"),
+  EXPECT_EQ(TextOf("MarloLevelFailed/Buttons/Restore"), "Revive");
+  EXPECT_EQ(TextOf("MarloLevelFailed/Buttons/GiveUp"),
             "Leave now and this stage's progress is lost.");
-  EXPECT_EQ(LabelOf("MarloLevelFailed/Header/Stage"), "Stage 1");
-  EXPECT_EQ(LabelOf("MarloLevelFailed/Header/Wave"), "Harbour gate");
-  EXPECT_EQ(LabelOf("MarloLevelFailed/Result"), "Stage failed");
+  EXPECT_EQ(TextOf("MarloLevelFailed/Header/Stage"), "Stage 1");
+  EXPECT_EQ(TextOf("MarloLevelFailed/Header/Wave"), "Harbour gate");
+  EXPECT_EQ(TextOf("MarloLevelFailed/Result"), "Stage failed");
   Draw("marlo_level_failed_restore");
   engine::testing::Tap(*Part("MarloLevelFailed/Buttons/Restore").GetComponent<engine::Button>());
   EXPECT_EQ(Hero().Restores(), 1);
@@ -138,7 +86,7 @@ TEST_P(MarloLevelFailed, AFirstDeathOffersTheRestoreAndTheRestoreBringsTheHeroBa
 TEST_P(MarloLevelFailed, ADeathAfterARestoreLeavesOnlyGivingUpAndALivingHeroMayGiveUpToo) {
   Open(0, 1);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, true, false}));
-  EXPECT_EQ(LabelOf("MarloLevelFailed/Buttons/Main"),
+  EXPECT_EQ(TextOf("MarloLevelFailed/Buttons/Main"),
             "Leave now and this stage's progress is lost.");
   Draw("marlo_level_failed_fatal");
   Open(0.5, 0);

@@ -77,10 +77,12 @@ TEST_F(ResourceWidget, AValueShownAtOnceStopsTheRunningCount) {
 }
 
 TEST_F(ResourceWidget, AMaximumShowsTheFractionRedAtZero) {
-  widget_->max = 20;
   SetMoney(1);
   widget_->Update(0, 0);
   Step();
+  EXPECT_EQ(Label(), "1");
+  // A maximum given to a widget whose amount stands shows at once.
+  widget_->SetMax(20);
   EXPECT_EQ(Label(), "1/20");
   SetMoney(0);
   widget_->Update(0, 0);

@@ -1,7 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
@@ -9,7 +6,6 @@
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/heroes/marlo_ads_controller.h"
@@ -41,15 +37,6 @@
 namespace zavudu::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
 /// Counts the interstitials that a claim asks for.
 class CountingAds final : public Tracked, public IZavuduAdsController {
  public:
@@ -68,12 +55,8 @@ class BattleScreens : public TablesTest, public ::testing::WithParamInterface<en
     RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
     RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
     Registry().Add<SettingsItem, ZavuduGameMainSettingsEntry>();
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
-    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
+    WriteResourcesFrom(ZAVUDU_DATA_FOLDER "/resources");
+    const std::string texts = engine::ReadFile(ZAVUDU_DATA_FOLDER "/texts/en/game.json");
     LoadContent(R"({"lang_texts": )" + texts +
                 R"(, "ui_element": [{"id": 1, "tech_title": "WAVE_COUNTDOWN"}],
                       "money": [{"id": 2, "title": "Bucks"}],
@@ -260,6 +243,10 @@ TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
   EXPECT_EQ(stage->unlockedLabel->GetText(), "Stage 2 unlocked!");
   EXPECT_EQ(stage->levelTitleLabel->GetText(), "Old town");
   EXPECT_FALSE(stage->dummyIcon->lockObject->ActiveSelf());
+  // The travelling icon has come to rest on the bar's icon of the new stage, at its left end.
+  const float rest = stage->dummyIcon->Rect().AnchoredPosition().x;
+  EXPECT_FLOAT_EQ(rest, stage->chapterProgress->currentChapter->Rect().AnchoredPosition().x);
+  EXPECT_LT(rest, 0);
   EXPECT_TRUE(stage->chapterProgress->sectors[2]->cross->Object().ActiveSelf() == false);
   Draw("wave_complete_stage");
 }

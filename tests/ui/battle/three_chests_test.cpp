@@ -1,28 +1,16 @@
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
-#include "engine/files/files.h"
-#include "engine/scene/component_catalog.h"
-#include "engine/templates/object_builder.h"
-#include "engine/templates/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/settings/main_game_settings.h"
 #include "services/ads/ad_plugin_controller.h"
-#include "shop/register_shop.h"
-#include "support/engine/touches.h"
-#include "support/rules/rules_test.h"
+#include "support/game/battle_screen_test.h"
+#include "support/rules/scripted_ads.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/chests/ui_claim_rewards_with_chests.h"
 #include "ui/battle/chests/ui_three_chests.h"
-#include "ui/battle/register_ui_battle.h"
-#include "ui/framework/register_ui_framework.h"
 #include "ui/framework/views.h"
 
 // The three chests on their own template, in front of a claim button.
@@ -30,48 +18,14 @@
 namespace zavudu::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-/// An ad that the test ends: watched to the end or closed early.
-class ScriptedAds final : public Tracked, public IAdPluginController {
- public:
-  bool IsInitialized() const override { return true; }
-  void ShowAd(AdUnit) override { ++shown; }
-  bool AdIsLoaded(AdUnit) const override { return true; }
-  void LoadInterstitial() override {}
-  void SetConsent(bool) override {}
-  void Watch() {
-    OnRewarded(AdUnit::Rewarded);
-    ClosedEvent(AdUnit::Rewarded).SafeInvoke();
-  }
-  void CloseEarly() { ClosedEvent(AdUnit::Rewarded).SafeInvoke(); }
-  int shown = 0;
-};
-
 using State = UIThreeChestsController::State;
 
-class ThreeChestsBase : public RulesTest {
+class ThreeChestsBase : public BattleScreenTest {
  protected:
-  explicit ThreeChestsBase(engine::ScreenSize size) : display_(size), size_(size) {
-    RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
-    RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
-    RegisterShopViews(engine::Get<engine::ComponentCatalog>());
+  explicit ThreeChestsBase(engine::ScreenSize size) : BattleScreenTest(size) {
     Registry().Add<SettingsItem, ZavuduGameMainSettingsEntry>();
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
-    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
     // The chests pay 10, 20 and 30 bucks; the chapter levels: with chests, and without.
-    LoadRules(R"("lang_texts": )" + texts + R"(,
+    LoadRulesWithTexts(R"(
       "bonus": [{"id": 1}, {"id": 2}, {"id": 3}],
       "bonus_elements": [{"id": 1, "bonus": 1, "type": 1, "object": 2, "value": 10},
                          {"id": 2, "bonus": 2, "type": 1, "object": 2, "value": 20},
@@ -83,15 +37,11 @@ class ThreeChestsBase : public RulesTest {
     level_ = CreateLevelContext();
     Level().type = GameStateEnum::Campaign;
     Level().chapterLevel = Store().Get<ChapterLevelsEntry>(1);
-    screen_ = &engine::Instantiate(*engine::BuildObject(
-        engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}}, "children": [
-          {"include": "ui/theme/backdrop"},
-          {"name": "Claim", "include": "ui/theme/button", "with": {"text": "",
-           "rect": {"anchor": "Bottom", "size": [500, 150], "offset": [0, 80]}},
-           "components": {"UILabeledButton": {}}},
-          {"include": "ui/battle/chests"}]})",
-                                "test"),
-        engine::Resources()));
+    BuildScreen(R"(
+      {"name": "Claim", "include": "ui/theme/button", "with": {"text": "",
+       "rect": {"anchor": "Bottom", "size": [500, 150], "offset": [0, 80]}},
+       "components": {"UILabeledButton": {}}},
+      {"include": "ui/battle/chests"})");
     claim_ = std::make_unique<UILevelClaimRewardsController>();
     claim_->Init({.claimButton = Part("Claim").GetComponent<UILabeledButton>()},
                  *Part("ThreeChests").GetComponent<UIThreeChestsHierarchy>(), *level_);
@@ -105,28 +55,11 @@ class ThreeChestsBase : public RulesTest {
     StepSeconds(1);
   }
   UIThreeChestsController& Chests() { return *claim_->ThreeChests(); }
-  engine::SceneObject& Part(const std::string& path) { return *screen_->Find(path); }
-  bool Shown(const std::string& path) { return Part(path).ActiveInHierarchy(); }
   std::string Chest(int i) { return Format("ThreeChests/Chests/Chest{0}", i); }
-  void Press(const std::string& path) {
-    engine::testing::Tap(*Part(path).GetComponent<engine::Button>());
-    Step();
-  }
   std::vector<State> States() {
     return {Chests().GetItemState(0), Chests().GetItemState(1), Chests().GetItemState(2)};
   }
-  void Draw(const std::string& name) {
-    const engine::Image picture = display_.Capture();
-    if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
-      engine::WriteFileAtomically(
-          Format("{0}/{1}-{2}x{3}.png", folder, name, size_.width, size_.height), picture.ToPng());
-  }
-
-  engine::OffscreenDisplay display_;
-  engine::ScreenSize size_;
   Ref<ScriptedAds> ads_;
-  Ref<Context> level_;
-  engine::SceneObject* screen_ = nullptr;
   std::unique_ptr<UILevelClaimRewardsController> claim_;
   int claims_ = 0;
 };

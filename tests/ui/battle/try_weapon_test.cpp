@@ -1,14 +1,8 @@
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/input/input.h"
-#include "engine/scene/component_catalog.h"
-#include "engine/templates/object_builder.h"
-#include "engine/templates/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
@@ -18,14 +12,10 @@
 #include "gameplay/states/level_game_state.h"
 #include "gameplay/states/register_states.h"
 #include "meta/items/inventory_snapshot_manager.h"
-#include "shop/register_shop.h"
 #include "support/engine/touches.h"
-#include "support/rules/rules_test.h"
-#include "ui/battle/register_ui_battle.h"
+#include "support/game/battle_screen_test.h"
 #include "ui/battle/weapons/ui_inventory_snapshot_rotation_panel.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
-#include "ui/framework/elements/ui_manager.h"
-#include "ui/framework/register_ui_framework.h"
 #include "ui/framework/widgets/ui_drag_panel.h"
 
 // The weapon trial's window on its template, and the drag that turns its preview.
@@ -33,29 +23,11 @@
 namespace zavudu::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-class TryWeapon : public RulesTest {
+class TryWeapon : public BattleScreenTest {
  protected:
-  TryWeapon() {
-    RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
-    RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
-    RegisterShopViews(engine::Get<engine::ComponentCatalog>());
+  TryWeapon() : BattleScreenTest({540, 960}) {
     RegisterStates(Registry());
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
-    const std::string texts = ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "game.json");
-    LoadRules(R"("lang_texts": )" + texts + R"(,
+    LoadRulesWithTexts(R"(
       "ui_element": [{"id": 1, "tech_title": "TRY_WEAPON"}],
       "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
       "bonus": [{"id": 1}], "weapon_try": [{"id": 1, "bonus": 1, "title": "A golden rifle"}],
@@ -64,23 +36,10 @@ class TryWeapon : public RulesTest {
     CreateUser();
     LevelGameState::BindProvider(*permanent_, GameStateEnum::Campaign);
     level_ = CreateLevelContext();
-    screen_ = &engine::Instantiate(*engine::BuildObject(
-        engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}}, "children": [
-          {"include": "ui/theme/backdrop"}, {"include": "ui/battle/try_weapon"}]})",
-                                "test"),
-        engine::Resources()));
-    auto element = std::make_unique<UITryWeaponController>();
-    EXPECT_TRUE(element->TryInitializeHierarchy(*screen_));
-    window_ = level_->GetSharedObject<UIManager>()
-                  ->RegisterElement(std::move(element))
-                  .As<UITryWeaponController>();
+    BuildScreen(R"({"include": "ui/battle/try_weapon"})");
+    window_ = RegisterElement<UITryWeaponController>();
   }
 
-  engine::SceneObject& Part(const char* path) { return *screen_->Find(path); }
-
-  engine::OffscreenDisplay display_{engine::ScreenSize{540, 960}};
-  Ref<Context> level_;
-  engine::SceneObject* screen_ = nullptr;
   Ref<UITryWeaponController> window_;
 };
 

@@ -1,7 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
@@ -22,25 +19,11 @@
 namespace zavudu::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
 class Theme : public SystemUiTest {
  protected:
   Theme() {
-    const fs::path resources = fs::path(ZAVUDU_DATA_FOLDER) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-      if (entry.is_regular_file())
-        WriteResource(fs::relative(entry.path(), resources).string(), ReadAll(entry.path()));
-    }
-    const std::string texts =
-        ReadAll(fs::path(ZAVUDU_DATA_FOLDER) / "texts" / "en" / "embedded_ui.json");
+    WriteResourcesFrom(ZAVUDU_DATA_FOLDER "/resources");
+    const std::string texts = engine::ReadFile(ZAVUDU_DATA_FOLDER "/texts/en/embedded_ui.json");
     LoadContent(R"({"lang_texts": )" + texts + "}");
   }
 

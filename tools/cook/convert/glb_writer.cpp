@@ -100,6 +100,9 @@ void WriteMaterials(const GlbModel& source, tinygltf::Model& model) {
 void WriteMesh(const GlbModel::Mesh& mesh, Accessors& accessors, tinygltf::Model& model) {
   tinygltf::Mesh& out = model.meshes.emplace_back();
   out.name = mesh.name;
+  if (mesh.coarse >= 0) {
+    out.extras = tinygltf::Value(tinygltf::Value::Object{{"coarse", tinygltf::Value(mesh.coarse)}});
+  }
   std::map<std::string, int> attributes = {
       {"POSITION", accessors.Floats(Flatten(mesh.positions, true), TINYGLTF_TYPE_VEC3, 3, true)},
       {"NORMAL", accessors.Floats(Flatten(mesh.normals, true), TINYGLTF_TYPE_VEC3, 3)}};

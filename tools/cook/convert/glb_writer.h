@@ -26,6 +26,8 @@ struct GlbModel {
     std::vector<uint16_t> joints;
     /// Triangles by material, each wound clockwise seen from the front.
     std::vector<std::vector<uint32_t>> triangles;
+    /// The index of a version with fewer faces, which no node carries; -1 when there is none.
+    int coarse = -1;
   };
   struct Node {
     std::string name;

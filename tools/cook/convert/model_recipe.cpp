@@ -119,6 +119,7 @@ class ModelBuilder {
     for (const NodeSpec& bone : recipe_.bones) AddNode(bone, true);
     for (const NodeSpec& node : recipe_.nodes) AddNode(node, false);
     for (const PartSpec& part : recipe_.parts) AddPart(part);
+    AddCoarseVersions();
     for (const auto& [name, clip] : recipe_.clips) AddClip(name, clip);
     return std::move(model_);
   }
@@ -172,6 +173,27 @@ class ModelBuilder {
     const uint32_t material = part.unlit ? GlowMaterial() : 0;
     if (mesh->triangles.size() <= material) mesh->triangles.resize(material + 1);
     for (const Face& face : faces) AddFace(face, placement, part, joint, material, *mesh);
+    // What is carried by a bone or a node moves with a figure, which is often seen small.
+    if (joint < 0 && part.node.empty()) return;
+    const int index = static_cast<int>(mesh - model_.meshes.data());
+    GlbModel::Mesh& coarse =
+        coarse_.try_emplace(index, GlbModel::Mesh{mesh->name + "_coarse"}).first->second;
+    coarse.triangles.resize(mesh->triangles.size());
+    for (const Face& face : ShapeFaces(Coarser(part.shape))) {
+      AddFace(face, placement, part, joint, material, coarse);
+    }
+  }
+
+  /// A figure drawn small looks the same with far fewer faces; the meshes that move with it get
+  /// coarse versions wherever that saves a fifth of the triangles.
+  void AddCoarseVersions() {
+    for (auto& [index, coarse] : coarse_) {
+      GlbModel::Mesh& mesh = model_.meshes[index];
+      if (coarse.positions.size() * 5 > mesh.positions.size() * 4) continue;
+      coarse.triangles.resize(mesh.triangles.size());
+      mesh.coarse = static_cast<int>(model_.meshes.size());
+      model_.meshes.push_back(std::move(coarse));
+    }
   }
 
   /// The mesh of that name, made on first use; a static one is on `node`, or on a new object.
@@ -282,6 +304,8 @@ class ModelBuilder {
   std::vector<Mat4> globals_;
   std::map<std::string, uint16_t> joints_;
   std::map<std::string, int> meshes_;
+  /// The coarse versions of the meshes that have them, by index, while they are made.
+  std::map<int, GlbModel::Mesh> coarse_;
 };
 
 /// A part that lists `parts` of its own is a group, which stands for them: so an included file can

@@ -111,14 +111,15 @@ std::vector<Face> Sphere(float radius, int detail) {
   return faces;
 }
 
-std::vector<Face> Capsule(float radius, float height, int sides) {
+std::vector<Face> Capsule(float radius, float height, int sides, int capRings) {
   const float middle = std::max(height / 2 - radius, 0.0f);
   std::vector<Ring> outline = {{0, -middle - radius}};
-  for (const float angle : {-60.0f, -30.0f, 0.0f}) {
+  const float step = 90.0f / static_cast<float>(std::clamp(capRings, 1, 2) + 1);
+  for (float angle = -90 + step; angle <= 0.5f; angle += step) {
     const float a = angle * std::numbers::pi_v<float> / 180;
     outline.push_back({radius * std::cos(a), -middle + radius * std::sin(a)});
   }
-  for (const float angle : {0.0f, 30.0f, 60.0f}) {
+  for (float angle = 0; angle < 90 - step / 2; angle += step) {
     const float a = angle * std::numbers::pi_v<float> / 180;
     outline.push_back({radius * std::cos(a), middle + radius * std::sin(a)});
   }
@@ -175,7 +176,9 @@ std::vector<Face> ShapeFaces(const ShapeSpec& spec) {
     case ShapeKind::Box: faces = Box(spec.size, spec.taper); break;
     case ShapeKind::Wedge: faces = Wedge(spec.size); break;
     case ShapeKind::Sphere: faces = Sphere(spec.radius, spec.detail); break;
-    case ShapeKind::Capsule: faces = Capsule(spec.radius, spec.height, spec.sides); break;
+    case ShapeKind::Capsule:
+      faces = Capsule(spec.radius, spec.height, spec.sides, spec.capRings);
+      break;
     case ShapeKind::Cylinder:
       faces = Lathe({{spec.radius, -spec.height / 2},
                      {spec.radius * std::max(spec.taper.x, 0.0f), spec.height / 2}},
@@ -192,6 +195,13 @@ std::vector<Face> ShapeFaces(const ShapeSpec& spec) {
     }
   }
   return faces;
+}
+
+ShapeSpec Coarser(ShapeSpec spec) {
+  spec.sides = std::max(3, spec.sides / 2);
+  spec.detail = std::max(0, spec.detail - 1);
+  spec.capRings = 1;
+  return spec;
 }
 
 }  // namespace zavudu::cook

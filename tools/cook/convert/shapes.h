@@ -28,6 +28,8 @@ struct ShapeSpec {
   /// Moves each corner up to this far, the same for the same seed: rocks, bushes, rough wood.
   float jitter = 0;
   uint32_t seed = 1;
+  /// Rings of a capsule's rounded ends, 1 or 2; not authored: coarse versions take fewer.
+  int capRings = 2;
 };
 
 /// A flat, convex polygon whose corners run clockwise seen from outside.
@@ -35,5 +37,8 @@ using Face = std::vector<engine::Vec3>;
 
 /// The faces of a shape. Throws `std::invalid_argument` for sizes that make no solid.
 std::vector<Face> ShapeFaces(const ShapeSpec& spec);
+
+/// The same solid with fewer faces, for drawing it small: fewer sides, rings and subdivisions.
+ShapeSpec Coarser(ShapeSpec spec);
 
 }  // namespace zavudu::cook

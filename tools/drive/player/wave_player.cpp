@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
+#include "player/level_end_windows.h"
 #include "player/sight.h"
 #include "player/trial.h"
 #include "shop/offer_window/offer_views.h"
@@ -83,6 +84,12 @@ ScenarioStep WavePlayer::Play(DriveSession& session) {
   }
   if (DeclineTrial(session, shotPrefix + "-trial-" + std::to_string(won_ + 1)))
     return ScenarioStep::Progress;
+  // What follows a won level is declined, and the next level comes.
+  if (const Ref<engine::Button> close = LevelEndWindowClose()) {
+    session.Shot(shotPrefix + "-after-" + std::to_string(won_));
+    session.Tap(*close, "the close button of the window after a level");
+    return ScenarioStep::Progress;
+  }
   if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>())
     return Result(session, *result);
   claimed_ = false;

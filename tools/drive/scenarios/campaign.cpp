@@ -11,6 +11,7 @@
 #include "gameplay/states/game_state_manager.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
+#include "player/level_end_windows.h"
 #include "player/sight.h"
 #include "player/trial.h"
 #include "scenario.h"
@@ -62,6 +63,12 @@ class Campaign final : public Scenario {
     if (!consented_) return TryConsent(session);
     NoteLevel(session);
     if (CloseErrorDialog(session)) return ScenarioStep::Progress;
+    // The window of a new item or an invitation after a won level is closed.
+    if (const Ref<engine::Button> close = LevelEndWindowClose()) {
+      session.Shot("campaign-after-" + std::to_string(level_));
+      session.Tap(*close, "the close button of the window after a level");
+      return ScenarioStep::Progress;
+    }
     if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>())
       return Result(session, *result);
     claimed_ = false;

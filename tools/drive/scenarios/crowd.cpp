@@ -20,8 +20,10 @@
 // `--mobs` shooters as a test level. Once every one of them stands in the scene, it times a quiet
 // stretch, before the enemies have seen the player, then a battle after they have, until the
 // battle ends. Nobody touches the screen. The facts are each stretch's 99th percentile frame in
-// milliseconds, the allocations of the quiet stretch's busiest frame and of a median battle frame;
-// with `--shots`, also a drawn battle frame's median time, draw calls and triangles.
+// milliseconds, the allocations of the quiet stretch's busiest frame and of a median battle frame,
+// when the consent screen, the first to take a touch, stood ready, in real milliseconds from the
+// start, and how long the crowd's level took to load, in real milliseconds and in frames; with
+// `--shots`, also a drawn battle frame's median time, draw calls and triangles.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -54,6 +56,10 @@ class Crowd final : public Scenario {
     const auto mobs = session.Game().Root().TryFindServiceDebug<MobsManager>();
     if (!mobs || StandingMobs(*mobs) < session.Options().mobs || !Playing(session))
       return ScenarioStep::Waiting;
+    const std::chrono::duration<double, std::milli> loading =
+        std::chrono::steady_clock::now() - loadStarted_;
+    loadMs_ = loading.count();
+    loadFrames_ = session.Frame() - loadStartFrame_;
     // The last level's scene goes in the frames after the next one has come.
     for (int frame = 0; frame < kSettlingFrames; ++frame) session.Step();
     session.Shot("crowd-" + std::to_string(session.Options().mobs));
@@ -77,7 +83,10 @@ class Crowd final : public Scenario {
         {"quiet_ms_p99", std::to_string(quietP99_)},
         {"quiet_allocations_max", std::to_string(quietAllocations_)},
         {"battle_ms_p99", std::to_string(battleP99_)},
-        {"battle_allocations_median", std::to_string(battleAllocations_)}};
+        {"battle_allocations_median", std::to_string(battleAllocations_)},
+        {"consent_screen_wall_ms", std::to_string(consentWallMs_)},
+        {"level_load_ms", std::to_string(loadMs_)},
+        {"level_load_frames", std::to_string(loadFrames_)}};
     if (drawnMs_ > 0) {
       facts.emplace_back("drawn_ms_median", std::to_string(drawnMs_));
       facts.emplace_back("draw_calls", std::to_string(drawn_.drawCalls));
@@ -93,6 +102,7 @@ class Crowd final : public Scenario {
         permanent ? permanent->TryGetSharedObject<GDPRController>() : nullptr;
     if (!gdpr) return ScenarioStep::Waiting;
     if (const Ref<UIGDPRHierarchy> screen = gdpr->Hierarchy()) {
+      consentWallMs_ = session.WallMs();
       session.Step();
       session.Tap(*screen->toggle, "the consent box");
       session.Tap(*screen->acceptButton, "the continue button");
@@ -117,6 +127,8 @@ class Crowd final : public Scenario {
     TestLevelsProvider::CurrentIndex = int32_t(scene - scenes.begin());
     states->SetLevelTypeDebug(GameStateEnum::Test);
     started_ = true;
+    loadStarted_ = std::chrono::steady_clock::now();
+    loadStartFrame_ = session.Frame();
     return ScenarioStep::Progress;
   }
 
@@ -163,6 +175,11 @@ class Crowd final : public Scenario {
   }
 
   std::string sceneName_;
+  std::chrono::steady_clock::time_point loadStarted_;
+  int64_t loadStartFrame_ = 0;
+  double consentWallMs_ = 0;
+  double loadMs_ = 0;
+  int64_t loadFrames_ = 0;
   double drawnMs_ = 0;
   engine::DrawStats drawn_;
   bool consented_ = false;

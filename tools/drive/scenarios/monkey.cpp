@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "core/context/context.h"
 #include "drive_session.h"
+#include "engine/base/console.h"
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene_object.h"
@@ -23,9 +26,9 @@
 // drags, the back key and a few other keys, focus lost and regained, long frames and clock jumps,
 // mixed with stretches of skilled play that win and lose waves. It never touches the developer
 // console, and presses none of the keys that developer tools listen for. The run fails on any
-// error report or crash, and on a screen that cannot be left: when nothing on screen has changed
-// for the watchdog's span outside a battle, although it pressed the back key and tried buttons.
-// The facts count the screens seen and the actions of each kind.
+// error report, exception that the game only logged, or crash, and on a screen that cannot be left:
+// when nothing on screen has changed for the watchdog's span outside a battle, although it pressed
+// the back key and tried buttons. The facts count the screens seen and the actions of each kind.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -52,11 +55,15 @@ constexpr engine::Key kKeys[] = {engine::Key::Return,    engine::Key::Space,
                                  engine::Key::LeftArrow, engine::Key::RightArrow,
                                  engine::Key::Alpha1,    engine::Key::Tab};
 
-class Monkey final : public Scenario {
+class Monkey final : public Scenario, public Tracked {
  public:
+  Monkey() { engine::console::AddListener({this, &Monkey::HandleLine}); }
+  ~Monkey() override { engine::console::RemoveListener({this, &Monkey::HandleLine}); }
+
   void Begin(DriveSession& session) override { random_.seed(session.Options().seed); }
 
   ScenarioStep Update(DriveSession& session) override {
+    ThrowOnLoggedException();
     if (!player_.Consented()) return player_.TryConsent(session) ? Progress() : Waiting();
     if (session.Frame() + kLongestAction >= session.Options().frames) return ScenarioStep::Done;
     if (session.Frame() < skilledUntil_) {
@@ -83,6 +90,18 @@ class Monkey final : public Scenario {
   }
 
  private:
+  /// Any thread may log; an exception that the game caught and only logged is a finding.
+  void HandleLine(engine::LogLevel level, std::string_view line) {
+    if (level != engine::LogLevel::Exception) return;
+    const std::lock_guard lock(loggedMutex_);
+    if (firstLogged_.empty()) firstLogged_ = line;
+  }
+
+  void ThrowOnLoggedException() {
+    const std::lock_guard lock(loggedMutex_);
+    if (!firstLogged_.empty()) throw std::runtime_error("logged exception: " + firstLogged_);
+  }
+
   bool Chance(double share) { return std::bernoulli_distribution(share)(random_); }
   int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random_); }
   float Between(float low, float high) {
@@ -219,6 +238,9 @@ class Monkey final : public Scenario {
   std::string lastScreen_;
   std::set<std::string> screens_;
   std::array<int, static_cast<size_t>(Action::Count)> actions_{};
+  std::mutex loggedMutex_;
+  /// The first exception line logged; empty while there is none.
+  std::string firstLogged_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drive_session.h"
+#include "engine/files/journal.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -14,7 +15,10 @@
 #include "gameplay/mobs/player_mob_holder.h"
 #include "meta/contracts/ui_contracts_views.h"
 #include "meta/inventory/ui_inventory_views.h"
+#include "meta/invite/ui_invite_views.h"
+#include "meta/items/item_window_views.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
+#include "meta/social/ui_social_links_views.h"
 #include "model/schema/money_models.h"
 #include "model/store/shared_model_manager.h"
 #include "player/wave_player.h"
@@ -24,14 +28,17 @@
 #include "tables/economy/item_tables.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/windows/ui_game_options_window.h"
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
 // menu's tabs open, then visits the inventory, where a rifle short of coins leads to the shop and
-// its free coins, buys and equips the rifle, goes back to the campaign, and later takes a contract
-// from its card and plays it to its end, and visits the city. With `--shots`, it saves a picture of
-// each screen. The facts say what it reached: "visited" lists the tabs seen, "rifle" the rifle
-// bought, "held" the item id of the weapon in hand in the level after, "contract" the coins that
-// the first contract finished paid.
+// its free coins, buys and equips the rifle, goes back to the campaign, opens the options and one
+// of the social links there, and later takes a contract from its card and plays it to its end, and
+// visits the city. The windows that follow a won level (a new item, an invitation) are looked at
+// once each and closed. With `--shots`, it saves a picture of each screen. The facts say what it
+// reached: "visited" lists the tabs and windows seen, "rifle" the rifle bought, "held" the item id
+// of the weapon in hand in the level after, "contract" the coins that the first contract finished
+// paid, "link" the address that the social link opened.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -67,8 +74,10 @@ class Tour final : public Scenario {
  public:
   ScenarioStep Update(DriveSession& session) override {
     if (!player_.Consented()) return player_.Play(session);
+    if (LookAtLevelEndWindow(session)) return ScenarioStep::Progress;
     if (!visitedInventory_) return VisitInventory(session);
     if (!backToCampaign_) return BackToCampaign(session);
+    if (link_.empty()) return VisitOptions(session);
     // The next level is played with the rifle bought.
     if (held_.empty()) {
       if (player_.Won() <= wonAtReturn_) return player_.Play(session);
@@ -83,11 +92,8 @@ class Tour final : public Scenario {
   int LevelsComplete() const override { return player_.Won(); }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
-    return {{"visited", visited_},
-            {"rifle", rifle_},
-            {"held", held_},
-            {"contract", contract_},
-            {"shots", std::to_string(player_.Shots())}};
+    return {{"visited", visited_},   {"rifle", rifle_}, {"held", held_},
+            {"contract", contract_}, {"link", link_},   {"shots", std::to_string(player_.Shots())}};
   }
 
  private:
@@ -201,6 +207,60 @@ class Tour final : public Scenario {
     return true;
   }
 
+  /// The first window of each kind after a won level: a picture, then its close button.
+  bool LookAtLevelEndWindow(DriveSession& session) {
+    Ref<engine::Button> close;
+    std::string kind;
+    if (const auto item = engine::FindComponent<UIItemPurchaseWindowHierarchy>();
+        item && item->window->ActiveSelf()) {
+      close = item->closeButton;
+      kind = "item-window";
+    } else if (const auto ads = engine::FindComponent<UIItemBuyForAdsWindowHierarchy>()) {
+      close = ads->closeButton;
+      kind = "item-for-ad";
+    } else if (const auto invite = engine::FindComponent<UIContractsInviteHierarchy>()) {
+      close = invite->closeButton->Button;
+      kind = "invite";
+    }
+    if (kind.empty() || visited_.find(kind) != std::string::npos) return false;
+    if (!close || !engine::TouchPointOf(*close)) return false;
+    // The item's picture is a render, drawn only while frames are.
+    session.DrawEachFrame(true);
+    for (int frame = 0; frame < 30; ++frame) session.Step();
+    session.Shot("tour-" + kind);
+    session.DrawEachFrame(false);
+    visited_ += kind + " ";
+    session.Tap(*close, "the close button of the " + kind);
+    return true;
+  }
+
+  /// Opens the options from the shooting screen's gear, and there the first social link.
+  ScenarioStep VisitOptions(DriveSession& session) {
+    const auto shooting = engine::FindComponent<UIShootingHierarchy>();
+    if (!LookingAround() || !shooting || !shooting->settingsButton ||
+        !engine::TouchPointOf(*shooting->settingsButton))
+      return player_.Play(session);
+    session.Tap(*shooting->settingsButton, "the options button");
+    for (int frame = 0; frame < 30; ++frame) session.Step();
+    session.Shot("tour-options");
+    const auto links = engine::FindComponent<UISocialNetworkLinksWidgetHierarchy>();
+    if (!links || links->links.empty() || !engine::TouchPointOf(*links->links[0]->button))
+      throw std::runtime_error("the options show no social link");
+    session.Tap(*links->links[0]->button, "a social link");
+    const std::string journal = engine::Get<engine::Journal>().Read();
+    const size_t opened = journal.rfind("browser: ");
+    if (opened == std::string::npos) throw std::runtime_error("the social link opened nothing");
+    link_ = journal.substr(opened + 9, journal.find('\n', opened) - opened - 9);
+    const auto options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
+    const Ref<CloseButtonHierarchy> close = options ? options->closeButton : nullptr;
+    if (!close || !engine::TouchPointOf(*close->mainButton))
+      throw std::runtime_error("the options cannot be closed");
+    session.Tap(*close->mainButton, "the options' close button");
+    for (int frame = 0; frame < 30; ++frame) session.Step();
+    visited_ += "options ";
+    return ScenarioStep::Progress;
+  }
+
   WavePlayer player_;
   /// Opens the contracts once their tab is open, and takes the first contract that can be played.
   ScenarioStep TakeContract(DriveSession& session) {
@@ -294,6 +354,7 @@ class Tour final : public Scenario {
   bool backToCampaign_ = false;
   std::string visited_;
   std::string rifle_;
+  std::string link_;
 };
 
 }  // namespace

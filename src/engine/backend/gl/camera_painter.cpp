@@ -65,21 +65,27 @@ StaticBatcher& CameraPainter::BatcherOf(const Camera& camera) {
 
 void CameraPainter::PaintMeshes(const Camera& camera) {
   const Vec3 eye = camera.Object().Position();
-  // Opaque meshes go from near to far, so that hidden pixels are not shaded.
+  // Opaque meshes go from near to far, so that hidden pixels are not shaded; equal ones go
+  // together, where the nearest of them is.
   const auto ordered = Ordered(queue_.meshes, [&](const MeshDraw& draw) {
     const float distance = glm::distance(eye, draw.bounds.Center());
     return IsBlended(draw) ? std::tuple(draw.sortingOrder, draw.surface->renderQueue, -distance)
                            : std::tuple(0, 0, distance);
   });
   const Frustum frustum(meshes_.WorldToClip());
-  const auto paintAll = [&](bool blended) {
-    for (const MeshDraw* draw : ordered) {
-      if (IsBlended(*draw) == blended && frustum.Touches(draw->bounds)) meshes_.Paint(*draw);
-    }
-  };
-  paintAll(false);
+  seen_.clear();
+  for (const MeshDraw* draw : ordered) {
+    if (!IsBlended(*draw) && frustum.Touches(draw->bounds)) seen_.push_back(draw);
+  }
+  GroupInstances(seen_, RunKind::Shaded, MeshPainter::kMaxInstances, runs_);
+  for (const InstanceRun& run : runs_) meshes_.Paint(run);
   if (camera.Clear() == CameraClear::Sky) meshes_.PaintSky();
-  paintAll(true);
+  InstanceRun single;
+  for (const MeshDraw* draw : ordered) {
+    if (!IsBlended(*draw) || !frustum.Touches(draw->bounds)) continue;
+    single.draws.assign(1, draw);
+    meshes_.Paint(single);
+  }
 }
 
 void CameraPainter::PaintLists(const Camera& camera) {

@@ -33,6 +33,9 @@ class CameraPainter {
   MeshPainter meshes_;
   ListPainter& lists_;
   RenderQueue queue_;
+  /// This frame's opaque draws in view, and their runs.
+  std::vector<const MeshDraw*> seen_;
+  std::vector<InstanceRun> runs_;
   DrawList joined_;
   std::list<std::pair<Ref<const Camera>, StaticBatcher>> batchers_;
 };

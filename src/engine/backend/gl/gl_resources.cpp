@@ -108,12 +108,17 @@ void GlResources::Sweep() {
   std::erase_if(meshes_, isOrphan);
 }
 
-void GlResources::DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {
+void GlResources::DrawTriangles(uint32_t firstIndex, uint32_t indexCount, size_t instances) {
   if (indexCount == 0) return;
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                 BufferOffset(firstIndex * sizeof(uint32_t)));
+  const void* first = BufferOffset(firstIndex * sizeof(uint32_t));
+  if (instances == 1) {
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, first);
+  } else {
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, first,
+                            static_cast<GLsizei>(instances));
+  }
   ++stats.drawCalls;
-  stats.triangles += static_cast<int>(indexCount / 3);
+  stats.triangles += static_cast<int>(indexCount / 3 * instances);
 }
 
 }  // namespace engine

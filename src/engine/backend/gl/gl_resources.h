@@ -25,8 +25,8 @@ class GlResources {
   /// Frees the copies of what is gone.
   void Sweep();
 
-  /// Draws from the bound indices, and counts that in `stats`.
-  void DrawTriangles(uint32_t firstIndex, uint32_t indexCount);
+  /// Draws from the bound indices, `instances` times in one call, and counts that in `stats`.
+  void DrawTriangles(uint32_t firstIndex, uint32_t indexCount, size_t instances = 1);
   DrawStats stats;
 
  private:

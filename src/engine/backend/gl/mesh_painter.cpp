@@ -1,5 +1,7 @@
 #include "engine/backend/gl/mesh_painter.h"
 
+#include <glm/gtc/matrix_access.hpp>
+
 #include "engine/backend/gl/programs.h"
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
@@ -12,10 +14,14 @@ namespace {
 
 /// Past the units that draw lists use.
 constexpr int kShadowUnit = DrawList::kTexturesPerBatch;
+constexpr int kPoseUnit = kShadowUnit + 1;
 /// How far a surface is lifted before its shadow is looked up, in texels.
 constexpr float kNormalOffset = 1.3f;
 
-unsigned SkinningOf(const MeshDraw& draw) { return draw.bones.empty() ? 0u : kMeshSkinned; }
+unsigned PlacingOf(const InstanceRun& run) {
+  const unsigned skinning = run.draws.front()->bones.empty() ? 0u : kMeshSkinned;
+  return skinning | (run.draws.size() > 1 ? kMeshInstanced : 0u);
+}
 
 }  // namespace
 
@@ -34,6 +40,12 @@ MeshPainter::MeshPainter(GlResources& resources)
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+  glActiveTexture(GL_TEXTURE0 + kPoseUnit);
+  glBindTexture(GL_TEXTURE_2D, poses_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA32F, 3 * Mesh::kMaxBones, kMaxInstances);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 void MeshPainter::Begin(const Camera& camera, std::span<const MeshDraw> draws, bool upsideDown) {
@@ -54,10 +66,11 @@ void MeshPainter::PaintShadowMap() {
   glDisable(GL_BLEND);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3);
-  for (const MeshDraw* caster : shadows_.casters) {
-    GlProgram& program = programs_.Use(kMeshDepthOnly | SkinningOf(*caster));
+  GroupInstances(shadows_.casters, RunKind::DepthOnly, kMaxInstances, shadowRuns_);
+  for (const InstanceRun& run : shadowRuns_) {
+    GlProgram& program = programs_.Use(kMeshDepthOnly | PlacingOf(run));
     program.Set("toClip", shadows_.worldToClip);
-    PlaceAndDraw(program, *caster, false);
+    PlaceAndDraw(program, run, false);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -83,11 +96,12 @@ GlProgram& MeshPainter::UseProgram(unsigned variant) {
   return program;
 }
 
-void MeshPainter::Paint(const MeshDraw& draw) {
+void MeshPainter::Paint(const InstanceRun& run) {
+  const MeshDraw& draw = *run.draws.front();
   const Surface& surface = *draw.surface;
   const Shader& shader = *surface.shader;
   const bool sunlit = shader.lit && lighting_.sun.cullingMask.Has(draw.layer);
-  unsigned variant = SkinningOf(draw);
+  unsigned variant = PlacingOf(run);
   if (surface.texture) variant |= kMeshTextured;
   if (sunlit && draw.receiveShadows && !shadows_.casters.empty()) {
     variant |= kMeshShadowed;
@@ -107,27 +121,45 @@ void MeshPainter::Paint(const MeshDraw& draw) {
   }
   SetGlSwitch(GL_BLEND, blended);
   glDepthMask(!blended);
-  PlaceAndDraw(program, draw, upsideDown_);
+  PlaceAndDraw(program, run, upsideDown_);
   glDepthMask(GL_TRUE);
 }
 
-void MeshPainter::PlaceAndDraw(GlProgram& program, const MeshDraw& draw, bool upsideDown) {
-  if (draw.bones.empty()) {
+void MeshPainter::PlaceAndDraw(GlProgram& program, const InstanceRun& run, bool upsideDown) {
+  const MeshDraw& draw = *run.draws.front();
+  if (run.draws.size() > 1) {
+    UploadPoses(run);
+    program.Set("poses", kPoseUnit);
+  } else if (draw.bones.empty()) {
     program.Set("model", draw.world);
   } else {
     bones_.clear();
     for (const Mat4& bone : draw.bones) bones_.emplace_back(glm::transpose(bone));
     glUniformMatrix3x4fv(program.Location("bones"), bones_.size(), GL_FALSE, &bones_[0][0].x);
   }
-  const Mat4& placement = draw.bones.empty() ? draw.world : draw.bones.front();
-  const bool mirrored = glm::determinant(glm::mat3(placement)) < 0;
-  glFrontFace(mirrored == upsideDown ? GL_CW : GL_CCW);
+  glFrontFace(IsMirrored(draw) == upsideDown ? GL_CW : GL_CCW);
   SetGlSwitch(GL_CULL_FACE, !draw.surface->twoSided);
   glEnable(GL_DEPTH_TEST);
 
   const Mesh::Part& part = draw.mesh->parts[draw.part];
   resources_.Bind(*draw.mesh);
-  resources_.DrawTriangles(part.firstIndex, part.indexCount);
+  resources_.DrawTriangles(part.firstIndex, part.indexCount, run.draws.size());
+}
+
+void MeshPainter::UploadPoses(const InstanceRun& run) {
+  const size_t bones = std::max<size_t>(run.draws.front()->bones.size(), 1);
+  poseRows_.clear();
+  const auto add = [&](const Mat4& matrix) {
+    for (int row = 0; row < 3; ++row) poseRows_.push_back(glm::row(matrix, row));
+  };
+  for (const MeshDraw* draw : run.draws) {
+    if (draw->bones.empty()) add(draw->world);
+    for (const Mat4& bone : draw->bones) add(bone);
+  }
+  glActiveTexture(GL_TEXTURE0 + kPoseUnit);
+  glBindTexture(GL_TEXTURE_2D, poses_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(3 * bones),
+                  static_cast<GLsizei>(run.draws.size()), GL_RGBA, GL_FLOAT, poseRows_.data());
 }
 
 void MeshPainter::PaintSky() {

@@ -11,7 +11,19 @@ layout(location = 3) in vec2 uv;
 #if SKINNED
 layout(location = 4) in uvec4 joints;
 layout(location = 5) in vec4 weights;
+#endif
+#if INSTANCED
+// Each instance's row holds three texels, the top rows of a matrix, for each of its bones.
+uniform highp sampler2D poses;
+mat3x4 Pose(uint bone) {
+  int x = int(bone) * 3;
+  return mat3x4(texelFetch(poses, ivec2(x, gl_InstanceID), 0),
+                texelFetch(poses, ivec2(x + 1, gl_InstanceID), 0),
+                texelFetch(poses, ivec2(x + 2, gl_InstanceID), 0));
+}
+#elif SKINNED
 uniform mat3x4 bones[64];
+mat3x4 Pose(uint bone) { return bones[bone]; }
 #else
 uniform mat4 model;
 #endif
@@ -30,8 +42,10 @@ out vec2 texturePlace;
 
 void main() {
 #if SKINNED
-  mat4x3 toWorld = transpose(bones[joints.x] * weights.x + bones[joints.y] * weights.y +
-                             bones[joints.z] * weights.z + bones[joints.w] * weights.w);
+  mat4x3 toWorld = transpose(Pose(joints.x) * weights.x + Pose(joints.y) * weights.y +
+                             Pose(joints.z) * weights.z + Pose(joints.w) * weights.w);
+#elif INSTANCED
+  mat4x3 toWorld = transpose(Pose(0u));
 #else
   mat4x3 toWorld = mat4x3(model);
 #endif
@@ -212,7 +226,7 @@ void main() {
 ProgramSource MeshProgram() {
   return {kMeshVertex,
           kMeshFragment,
-          {"SKINNED", "TEXTURED", "SHADOWED", "SOFT_SHADOWS", "DEPTH_ONLY"}};
+          {"SKINNED", "TEXTURED", "SHADOWED", "SOFT_SHADOWS", "DEPTH_ONLY", "INSTANCED"}};
 }
 
 ProgramSource SkyProgram() { return {kSkyVertex, kSkyFragment, {}}; }

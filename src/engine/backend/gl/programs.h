@@ -14,6 +14,8 @@ enum MeshSwitch : unsigned {
   kMeshShadowed = 4,
   kMeshSoftShadows = 8,
   kMeshDepthOnly = 16,
+  /// Each instance's placement, or its bones, are rows of the texture "poses".
+  kMeshInstanced = 32,
 };
 
 /// One triangle over the whole view, at the far plane.

@@ -88,6 +88,7 @@ btCollisionObject& ColliderProxy::CurrentObject() {
 }
 
 std::optional<RaycastHit> ColliderProxy::Cast(const Ray& ray, float maxDistance) {
+  if (SurelyMisses(ray, maxDistance)) return std::nullopt;
   // Bullet's error grows with the ray's length, so it gets only the stretch that can matter.
   const std::optional<Span> span = Clip(ray, maxDistance, CurrentBounds());
   if (!span) return std::nullopt;
@@ -138,6 +139,10 @@ void ColliderProxy::Refresh() {
     geometry_ = collider_.Geometry(scale);
     shape_ = MakeShape(geometry_);
     object_.setCollisionShape(shape_.get());
+    btVector3 min;
+    btVector3 max;
+    shape_->getAabb(ToBullet(geometry_.offset, geometry_.turn), min, max);
+    reach_ = glm::length(glm::max(glm::abs(FromBullet(min)), glm::abs(FromBullet(max))));
   }
   const Quat rotation = owner.Rotation();
   object_.setWorldTransform(
@@ -146,6 +151,17 @@ void ColliderProxy::Refresh() {
   btVector3 max;
   shape_->getAabb(object_.getWorldTransform(), min, max);
   bounds_ = {FromBullet(min), FromBullet(max)};
+}
+
+bool ColliderProxy::SurelyMisses(const Ray& ray, float maxDistance) const {
+  const SceneObject& owner = collider_.Object();
+  if (!shape_ || placement_ == owner.PlacementVersion()) return false;
+  if (glm::distance(owner.WorldScale(), scale_) > kScaleTolerance) return false;
+  const Vec3 toCenter = owner.Position() - ray.origin;
+  const float along = std::clamp(glm::dot(toCenter, ray.direction), 0.0f, maxDistance);
+  const float radius = reach_ + kRayPadding;
+  const Vec3 miss = toCenter - ray.direction * along;
+  return glm::dot(miss, miss) > radius * radius;
 }
 
 void ColliderProxy::LeaveSimulation() {

@@ -35,6 +35,9 @@ class ColliderProxy {
 
  private:
   void Refresh();
+  /// True when the ray certainly passes the solid by, judged without placing it: a moving bone
+  /// costs a sphere test in place of a new shape placement.
+  bool SurelyMisses(const Ray& ray, float maxDistance) const;
   void LeaveSimulation();
 
   const Collider& collider_;
@@ -42,6 +45,8 @@ class ColliderProxy {
   std::shared_ptr<btCollisionShape> shape_;
   ColliderGeometry geometry_;
   Vec3 scale_;
+  /// From the object's origin to the farthest point of the shape, at `scale_`.
+  float reach_ = 0;
   Bounds bounds_;
   uint32_t placement_ = 0;
   /// The placement that the simulation has; empty while outside it.

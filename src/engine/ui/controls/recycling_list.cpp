@@ -1,6 +1,7 @@
 #include "engine/ui/controls/recycling_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/scalar.h"
 #include "engine/templates/template.h"
@@ -8,6 +9,11 @@
 
 namespace engine {
 namespace {
+
+/// Seconds of the ease onto the nearest row.
+constexpr float kSnapSeconds = 0.25f;
+/// Below this speed, in layout units a second, a glide gives way to the snap.
+constexpr float kSnapSpeed = 400;
 
 /// Pins `rect` to the left or top edge of its parent, as wide or high as that edge.
 void PinToStart(RectTransform& rect, int axis, float start, float size) {
@@ -26,6 +32,7 @@ void RecyclingList::Fields(FieldList& fields) {
   fields.Add("spacing", spacing_);
   fields.Add("padding", padding_);
   fields.Add("lookAhead", lookAhead_);
+  fields.Add("snap", snap_);
 }
 
 void RecyclingList::Reload() {
@@ -103,8 +110,31 @@ void RecyclingList::OnLateUpdate() {
   RefreshCells();
   const float position = ScrollPosition();
   if (std::exchange(announcedPosition_, position) != position) Scrolled.Raise(position);
+  const bool inside = position >= 0 && position <= Range()[Axis()];
+  if (snap_ && !Dragging() && inside && std::abs(Velocity()[Axis()]) < kSnapSpeed) StopMovement();
   const bool scrolling = IsScrolling();
-  if (std::exchange(announcedScrolling_, scrolling) != scrolling) ScrollingChanged.Raise(scrolling);
+  if (std::exchange(announcedScrolling_, scrolling) == scrolling) return;
+  ScrollingChanged.Raise(scrolling);
+  if (!scrolling && snap_ && !IsGone()) Snap();
+}
+
+void RecyclingList::Snap() {
+  if (spans_.empty()) return;
+  const float position = ScrollPosition();
+  // Each row comes to rest where the first one starts, after the padding.
+  const auto stop = [this](int i) {
+    return Clamp(spans_[i].start - padding_.x, 0.0f, Range()[Axis()]);
+  };
+  int nearest = 0;
+  for (int i = 1; i < CellCount(); ++i)
+    if (std::abs(stop(i) - position) < std::abs(stop(nearest) - position)) nearest = i;
+  const float goal = stop(nearest);
+  tween::KillAllOf(*this);
+  if (std::abs(goal - position) < 0.5f) return SetScrollPosition(goal);
+  tween::Property(*this, &RecyclingList::ScrollPosition, &RecyclingList::SetScrollPosition, goal,
+                  kSnapSeconds)
+      .SetEase(Ease::OutQuad)
+      .SetUnscaled();
 }
 
 int RecyclingList::IndexAt(float position) const {

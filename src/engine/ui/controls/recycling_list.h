@@ -33,7 +33,8 @@ class ListSource {
 };
 
 /// A scroll view along one axis that has cells only for the rows in sight. Positions along it are
-/// layout units from its left or top end.
+/// layout units from its left or top end. With `snap`, once a drag and its glide are over, it eases
+/// the nearest row to where the first one starts, after the padding.
 class RecyclingList final : public ScrollView {
  public:
   struct Taken {
@@ -91,12 +92,14 @@ class RecyclingList final : public ScrollView {
   void RefreshCells();
   void Show(int dataIndex);
   void HideOutside(int first, int last);
+  void Snap();
 
   float spacing_ = 0;
   /// Before the first cell and after the last.
   Vec2 padding_;
   /// How far out of sight cells are kept, for what they draw outside their rectangles.
   float lookAhead_ = 0;
+  bool snap_ = false;
   Ref<ListSource> source_;
   std::vector<Span> spans_;
   std::vector<Ref<ListCell>> cells_;

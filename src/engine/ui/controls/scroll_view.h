@@ -42,6 +42,9 @@ class ScrollView : public Control {
 
   void OnLateUpdate() override;
   void OnDisable() override;
+  bool Dragging() const { return dragging_; }
+  /// Layout units a second.
+  Vec2 Velocity() const { return velocity_; }
 
  private:
   void OnPointerDown(const PointerEvent&) override { StopMovement(); }

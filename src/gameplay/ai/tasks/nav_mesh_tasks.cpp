@@ -167,16 +167,11 @@ void NavMeshPatrolTask::OnStart() {
     status_ = engine::TaskStatus::Success;
     return;
   }
-  if (!InitAgent()) {
-    status_ = engine::TaskStatus::Failure;
-    return;
-  }
-  if (CanGo(&points, 0)) {
-    status_ = engine::TaskStatus::Running;
-    GoOrTeleport(points, progress_);
-  } else {
-    status_ = engine::TaskStatus::Running;
-  }
+  // Without an agent the route is stepped through without moving, and still ends.
+  InitAgent();
+  const bool go = CanGo(&points, 0);
+  status_ = engine::TaskStatus::Running;
+  if (go) GoOrTeleport(points, progress_);
 }
 
 engine::TaskStatus NavMeshPatrolTask::OnUpdate() {

@@ -10,8 +10,8 @@
 #include "gameplay/aiming/auto_aiming.h"
 #include "gameplay/aiming/auto_raycaster.h"
 #include "gameplay/aiming/player_aiming_controller.h"
-#include "gameplay/shooting/dynamic_shooting_controller.h"
 #include "gameplay/shooting/gun_model.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/shooting/shooting_events.h"
 #include "tables/battle/aim_sight_tables.h"
 #include "ui/battle/aim/interactive_sprite.h"
@@ -46,7 +46,7 @@ void UIAimController::OnSetContext() {
 }
 
 void UIAimController::FollowShootingSight() {
-  const auto shooting = TryGetSharedObject<DynamicShootingController>();
+  const auto shooting = TryGetSharedObject<ShootingController>();
   if (shooting && shooting->Sight()) ApplySight(shooting->Sight());
 }
 

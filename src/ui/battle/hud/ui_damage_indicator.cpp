@@ -65,6 +65,8 @@ void UIDamageIndicatorController::Dispose() {
 
 void UIDamageIndicatorController::StopCritical() {
   engine::tween::Kill(std::exchange(criticalTween_, nullptr));
+  // A pulse stopped midway would leave the rim red, also after a revive.
+  if (hierarchy_->criticalDamage) hierarchy_->criticalDamage->SetAlpha(0);
 }
 
 void UIDamageIndicatorController::HandleMobDamaged() {
@@ -91,11 +93,7 @@ void UIDamageIndicatorController::HandlePlayerHealth() {
   const bool critical = health && health->FromInitialProgress() <= kCritical;
   engine::CanvasGroup* group = hierarchy_->criticalDamage.Get();
   if (!group) return;
-  if (!critical) {
-    StopCritical();
-    group->SetAlpha(0);
-    return;
-  }
+  if (!critical) return StopCritical();
   if (criticalTween_) return;
   criticalTween_ = &engine::tween::Fade(*group, 1, 1)
                         .From(0.2f)

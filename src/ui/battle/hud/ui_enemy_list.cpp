@@ -75,7 +75,11 @@ void UIEnemyListController::OnInit() {
 void UIEnemyListController::OnEnable() {
   objectivesUpdated_ = winLoseStatusTracker_->ObjectivesUpdated.Subscribe(
       this, &UIEnemyListController::UpdateScores);
-  if (std::ssize(winLoseStatusTracker_->objectives) != totalObjectives_) BuildPanels();
+  // Kills while the list was hidden (through the scope, say) reach no handler: count them now.
+  if (std::ssize(winLoseStatusTracker_->objectives) != totalObjectives_)
+    BuildPanels();
+  else
+    UpdateScores();
 }
 
 void UIEnemyListController::OnDisable() { objectivesUpdated_.Dispose(); }

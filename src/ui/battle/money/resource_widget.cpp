@@ -12,6 +12,7 @@
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
 #include "tables/economy/money_tables.h"
+#include "ui/framework/system/message_broadcaster.h"
 
 namespace zavudu {
 
@@ -49,6 +50,11 @@ void ResourceWidgetController::Update(float duration, int32_t offset) {
   nextDuration_ = std::max(nextDuration_, duration);
 }
 
+void ResourceWidgetController::SetMax(int32_t max) {
+  max_ = max;
+  UpdateLabel();
+}
+
 void ResourceWidgetController::SetActive(bool active) {
   hierarchy->SetActive(active);
   UpdateState();
@@ -80,6 +86,8 @@ void ResourceWidgetController::Tick() {
   if (!dirty_) return;
   dirty_ = false;
   if (hierarchy->content && !hierarchy->content->ActiveSelf()) UpdateState();
+  const int32_t difference = nextValue_ - CurrentValue();
+  if (spawnDifLabel && difference != 0 && isActive_) SpawnDifLabel(difference);
   if (nextDuration_ == 0 || !isActive_) {
     ShowNow(nextValue_);
   } else {
@@ -92,6 +100,18 @@ void ResourceWidgetController::Tick() {
                                 });
   }
   nextDuration_ = 0;
+}
+
+void ResourceWidgetController::SpawnDifLabel(int32_t difference) const {
+  const bool gain = difference > 0;
+  const engine::Vec3 at = hierarchy->Object().Position();
+  MessageBroadcaster::ReportMessage(
+      {.position = engine::Vec2(at.x, at.y),
+       .fontSize = hierarchy->ValueLabel ? hierarchy->ValueLabel->FontSize() : 0,
+       .color = gain ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1),
+       .move = engine::Vec2(0, 5),
+       .duration = 0.5f,
+       .Message = (gain ? "+" : "") + std::to_string(difference)});
 }
 
 void ResourceWidgetController::ShowNow(int32_t value) {
@@ -110,8 +130,8 @@ void ResourceWidgetController::UpdateLabel() {
   if (!hierarchy->ValueLabel) return;
   engine::Text& label = *hierarchy->ValueLabel;
   const std::string value = MoneyUtils::FormatNumber(CurrentValue());
-  if (max == 0) return label.SetText(value);
-  label.SetText(value + "/" + std::to_string(max));
+  if (max_ == 0) return label.SetText(value);
+  label.SetText(value + "/" + std::to_string(max_));
   label.SetColor(CurrentValue() <= 0 ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
 }
 

@@ -55,16 +55,21 @@ class ResourceWidgetController : public DisposableList {
   int32_t CurrentValue() const { return hierarchy->currentValue; }
   void SetCurrentValue(int32_t value) { hierarchy->currentValue = value; }
 
-  /// 0 shows no maximum.
-  int32_t max = 0;
+  /// 0 shows no maximum. The label follows at once.
+  void SetMax(int32_t max);
+  int32_t Max() const { return max_; }
+  /// Floats each change, "+5" in green or "-1" in red, from the widget while it is visible.
+  bool spawnDifLabel = false;
   Ref<ResourceWidgetHierarchy> hierarchy;
 
  private:
   void Tick();
+  void SpawnDifLabel(int32_t difference) const;
   void ShowNow(int32_t value);
   void UpdateLabel();
   void KillTween();
 
+  int32_t max_ = 0;
   RowRef<MoneyEntry> moneyType_;
   int32_t moneyId_ = 0;
   Ref<ISharedModelManager> sharedModelManager_;

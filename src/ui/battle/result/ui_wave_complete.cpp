@@ -86,6 +86,12 @@ void UIWaveCompleteController::OnInit() {
 
 void UIWaveCompleteController::OnEnable() {
   ShowHeader();
+  // Shown again after the claim, as when a window opened over it closes: the claim is done, so
+  // the screen goes on from where the claim led instead of offering it again.
+  if (claimed_) {
+    if (animator_ && FinalWaveOfStage()) animator_->PlayTransition();
+    return;
+  }
   PlaySound(false);
   if (animator_) animator_->PlayOpen();
 }
@@ -131,6 +137,7 @@ void UIWaveCompleteController::PlaySound(bool claimed) {
 }
 
 void UIWaveCompleteController::HandleClaim() {
+  claimed_ = true;
   PlaySound(true);
   rewardsController_->ClaimRewards({this, &UIWaveCompleteController::FollowUp});
 }

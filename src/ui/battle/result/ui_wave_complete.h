@@ -62,6 +62,8 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
   Ref<UILevelClaimRewardsBaseController> claimRewardButtons_;
   Ref<UILevelRewardsController> rewardsController_;
   Ref<UIStageCompleteAnimatorController> animator_;
+  /// The player has claimed the rewards: the controller lasts one level, and so one claim.
+  bool claimed_ = false;
 };
 
 }  // namespace zavudu

@@ -7,7 +7,7 @@
 
 namespace zavudu {
 
-void PopupManager::ShowPopup(PopupArgs args) {
+Ref<UIPopupHierarchy> PopupManager::ShowPopup(PopupArgs args) {
   if (!std::exchange(started_, true)) {
     Subscribe(GetSharedObject<InputManager>()->PointerUp, &PopupManager::CloseLast);
   }
@@ -17,9 +17,10 @@ void PopupManager::ShowPopup(PopupArgs args) {
   if (args.anchor) instance_->Object().ResetLocal();
   instance_->label->SetText(args.text);
   shownInFrame_ = engine::time::FrameCount();
-  if (!args.autoUpdater) return;
-  refreshing_ = context->events.Subscribe<EngineUpdateEvent>(
-      this, [this, updater = args.autoUpdater] { Refresh(updater); });
+  if (args.autoUpdater)
+    refreshing_ = context->events.Subscribe<EngineUpdateEvent>(
+        this, [this, updater = args.autoUpdater] { Refresh(updater); });
+  return instance_;
 }
 
 void PopupManager::CloseLast() {

@@ -19,7 +19,8 @@ struct PopupArgs {
 /// Shows one tooltip at a time, until the next release of a finger.
 class PopupManager final : public SharedObjectWithDisposeFlagCheck {
  public:
-  void ShowPopup(PopupArgs args);
+  /// The tooltip shown; empty once it has closed.
+  Ref<UIPopupHierarchy> ShowPopup(PopupArgs args);
   /// Spares one that was shown in this frame, so that the release which opened it does not close
   /// it.
   void CloseLast();

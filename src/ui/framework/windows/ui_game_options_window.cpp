@@ -67,18 +67,10 @@ void UIGameOptionsWindow::OnDisable() {
 }
 
 void UIGameOptionsWindow::Bind(const Ref<ToggledButtonsGameSettingHierarchy>& view,
-                               std::string_view id) {
-  const auto settings = GetSharedObject<GameSettingsManager>();
-  const Ref<GameSettingBase<bool>> setting = settings ? settings->GetSetting<bool>(id) : nullptr;
-  if (!view || !setting) return;
-  engine::Toggle& toggle = *view->toggle;
-  toggle.SetOnWithoutNotify(setting->Value());
-  toggle.ValueChanged.Add(this, [setting](bool on) {
-    if (setting) setting->SetValue(on);
-  });
-  AddDisposable(setting->ChangedEvent.Subscribe(this, [view](bool on) {
-    if (view) view->toggle->SetOnWithoutNotify(on);
-  }));
+                               std::string setting) {
+  if (view)
+    AddDisposable(
+        std::make_unique<ToggledButtonsGameSettingController>(*view, std::move(setting), *context));
 }
 
 void UIGameOptionsWindow::FillVersion() {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/ui/controls/toggle.h"
+#include "services/settings/game_setting_controllers.h"
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/views.h"
 
@@ -12,13 +12,6 @@ class CloseButtonController;
 template <class T>
 class GameSettingBase;
 class UIManager;
-
-/// A switch for one of the player's on/off settings.
-struct ToggledButtonsGameSettingHierarchy final : UIBaseHierarchy {
-  void Fields(engine::FieldList& fields) override { fields.Require("toggle", toggle); }
-
-  Ref<engine::Toggle> toggle;
-};
 
 struct UIGameOptionsWindowHierarchy final : UIBaseHierarchy {
   void Fields(engine::FieldList& fields) override;
@@ -48,7 +41,7 @@ class UIGameOptionsWindow final : public UIElementControllerOf<UIGameOptionsWind
   void OnDisable() override;
 
  private:
-  void Bind(const Ref<ToggledButtonsGameSettingHierarchy>& view, std::string_view setting);
+  void Bind(const Ref<ToggledButtonsGameSettingHierarchy>& view, std::string setting);
   void FillVersion();
   void HandleVibration(bool on);
   void HandlePrivacyPolicy();

@@ -1,0 +1,92 @@
+#include "meta/invite/level_end_windows.h"
+
+#include "content/store/content.h"
+#include "core/context/context.h"
+#include "core/storage/local_data.h"
+#include "gameplay/levels/levels_provider.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/level_events.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/item_purchase.h"
+#include "meta/invite/ui_invite_controller.h"
+#include "meta/items/ui_item_window.h"
+#include "tables/ui/ui_tables.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace zavudu {
+
+void LevelEndWindows::Initialize() {
+  AddDisposable(context->events.Subscribe<LevelFinishedGlobalEvent>(
+      this, &LevelEndWindows::HandleLevelFinished));
+}
+
+void LevelEndWindows::HandleLevelFinished() {
+  const LevelFinishedEventArgs& args = LevelFinishedGlobalEvent::args;
+  won_ = args.IsWin && args.LevelType == GameStateEnum::Campaign;
+  if (const auto scene = TryGetSharedObject<LevelSceneController>()) level_ = scene->levelArgs;
+}
+
+bool LevelEndWindows::TryOpen() {
+  if (!won_) return false;
+  won_ = false;
+  std::optional<int32_t> invite = UIInviteController::ShouldOpen(level_, *context);
+  // A waiting value that names no invitation would open a screen without a way on: it is dropped.
+  if (invite && !UIInviteController::IsInvitation(*invite)) invite.reset();
+  LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, invite.value_or(0));
+  InventoryItemModel* item = GetSharedObject<CampaignItemsUnlockingManager>()->GetCurrentItem(true);
+  if (item) {
+    GetSharedObject<SelectedInventoryItemHolder>()->Select(item);
+    adItem_ = item->ForAds() ? item : nullptr;
+    OpenWindow(adItem_ ? "ItemBuyForAds" : "ItemPurchase");
+  } else if (invite) {
+    OpenWindow("ContractsInvite");
+  }
+  return item || invite;
+}
+
+void LevelEndWindows::OpenWindow(std::string_view techTitle) {
+  if (adItem_) {
+    if (const auto window =
+            GetSharedObject<UIManager>()->TryGetElement<UIItemBuyForAdsWindowController>())
+      AddDisposable(window->OnAdWatched.Subscribe(this, &LevelEndWindows::GrantAdItem));
+  }
+  for (const auto& row : context->content->GetMap<WindowsEntry>()) {
+    if (row->TechTitle != techTitle) continue;
+    window_ = row->Id;
+    return GetSharedObject<WindowsManager>()->OpenWindow(row, true);
+  }
+  Exc::Report(ExcMap::CONTENT_MISSING_DATA, "No such window", this, std::string(techTitle));
+}
+
+bool LevelEndWindows::WindowOpen() const {
+  return window_ != 0 && GetSharedObject<WindowsManager>()->CurrentWindow() == window_;
+}
+
+void LevelEndWindows::GrantAdItem() {
+  if (InventoryItemModel* item = std::exchange(adItem_, nullptr))
+    PurchaseInventoryItem(*context, *item, true);
+}
+
+void LevelEndWindowsGameState::Start() {
+  const Ref<GameStateManager> states = context_->GetSharedObject<GameStateManager>();
+  const LevelProgress progress = states->GetProgress();
+  // A window's buttons leave the level by setting Complete again, even while it opens.
+  states->SetProgress(LevelProgress::Idle);
+  const Ref<LevelEndWindows> windows = context_->TryGetSharedObject<LevelEndWindows>();
+  if (!windows || !windows->TryOpen()) return states->SetProgress(progress);
+  status_ = engine::TaskStatus::Running;
+}
+
+engine::TaskStatus LevelEndWindowsGameState::OnUpdate() {
+  if (status_ != engine::TaskStatus::Running) return status_;
+  if (context_->GetSharedObject<GameStateManager>()->GetProgress() == LevelProgress::Complete)
+    return status_ = engine::TaskStatus::Success;
+  const Ref<LevelEndWindows> windows = context_->TryGetSharedObject<LevelEndWindows>();
+  if (!windows || !windows->WindowOpen()) context_->GetSharedObject<LevelsProvider>()->ResetLevel();
+  return status_;
+}
+
+}  // namespace zavudu

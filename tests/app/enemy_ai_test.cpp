@@ -1,0 +1,355 @@
+#include <cstdlib>
+#include <glm/geometric.hpp>
+
+#include "core/context/context.h"
+#include "engine/backend/offscreen_display.h"
+#include "engine/behaviour/behaviour_tree.h"
+#include "engine/files/files.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/input/hit_test.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/damage/damage_args.h"
+#include "gameplay/damage/damage_events.h"
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/map_point.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/outcome/win_lose_status_tracker.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/states/game_state_manager.h"
+#include "gameplay/stats/stat_model.h"
+#include "shop/offer_window/offer_views.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "tables/battle/mob_tables.h"
+#include "tables/levels/chapter_tables.h"
+#include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/framework/screen_views.h"
+#include "ui/framework/views.h"
+
+namespace zavudu::testing {
+namespace {
+
+using engine::Vec3;
+
+constexpr int kFramesPerSecond = 60;
+
+/// The real campaign, its enemies run by their own trees on the real navigation meshes: each test
+/// plays one level from the start, and gives the player away by a shot of the aim button.
+class EnemyAiTest : public GameTest {
+ protected:
+  EnemyAiTest() { display_.SetDrawing(false); }
+
+  /// With ZAVUDU_SHOTS naming a folder, draws the screen there as enemies-NAME.png.
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("ZAVUDU_SHOTS");
+    if (!folder) return;
+    engine::WriteFileAtomically(std::string(folder) + "/enemies-" + name + ".png",
+                                display_.Capture().ToPng());
+  }
+
+  /// Plays the campaign level that follows `levelsComplete` completed ones, named `scene`.
+  void PlayLevel(int32_t levelsComplete, std::string_view scene) {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    if (levelsComplete > 0) {
+      CampaignLevelsProvider::SetLevelsComplete(*Permanent(), levelsComplete);
+      RelaunchGame();
+      ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    }
+    ASSERT_EQ(Scene().SceneEntry()->SceneName, scene);
+    ASSERT_TRUE(StepUntil([&] { return Mob(0) && Mob(0)->Instance(); }));
+  }
+
+  LevelSceneController& Scene() { return *Root().TryFindServiceDebug<LevelSceneController>(); }
+  MobsManager& Mobs() { return *Root().TryFindServiceDebug<MobsManager>(); }
+  PlayerMobController& Player() { return *Mobs().Player(); }
+  Ref<GameStateManager> States() { return Permanent()->GetSharedObject<GameStateManager>(); }
+  float Health() { return Player().Health()->Value(); }
+  PlayerAimingController& Aiming() { return *Root().TryFindServiceDebug<PlayerAimingController>(); }
+
+  /// The `index`th enemy of the scene's list; null past its end.
+  MobController* Mob(size_t index) {
+    const auto& mobs = Mobs().EnemyMobs();
+    return index < mobs.size() ? mobs[index].get() : nullptr;
+  }
+  MobController* Mob(std::string_view kind) {
+    for (const auto& mob : Mobs().EnemyMobs())
+      if (mob->Entry && mob->Entry->AdminTitle == kind) return mob.get();
+    return nullptr;
+  }
+  static Vec3 Where(const MobController& mob) { return mob.Instance()->Position(); }
+  static float Moved(const MobController& mob) {
+    return glm::distance(Where(mob), mob.SpawnPoint()->Position());
+  }
+
+  /// How far the mob stands from the nearest of the scene's cover points.
+  float ToNearestCover(const MobController& mob) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Ref<MapPoint>& point : Scene().MapPoints)
+      if (point && point->PointType == MapPointType::Cover)
+        nearest = std::min(nearest, glm::distance(Where(mob), point->Object().Position()));
+    return nearest;
+  }
+  static bool Safe(const MobController& mob) {
+    auto* tree = mob.Instance()->GetComponent<engine::BehaviourTree>();
+    return tree && tree->GetVariable<bool>("isSafe").Value();
+  }
+
+  /// An offer that opens by itself as a level starts is declined, as a player would.
+  static void DeclineOffer() {
+    const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>();
+    if (!offer || !offer->closeButton || !offer->closeButton->Button) return;
+    if (engine::TouchPointOf(*offer->closeButton->Button))
+      engine::testing::Tap(*offer->closeButton->Button);
+  }
+
+  /// Puts the finger on the aim button and keeps it there until the scope is fully up.
+  void HoldAim() {
+    std::optional<engine::Vec2> spot;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          DeclineOffer();
+          const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+          spot = aim && aim->Button ? engine::TouchPointOf(*aim->Button) : std::nullopt;
+          return spot.has_value();
+        },
+        600))
+        << (Shot("no-aim"), "the aim button is out of reach");
+    engine::Get<engine::Input>().PressTouch(0, *spot);
+    ASSERT_TRUE(StepUntil([&] { return Aiming().IsAiming() && Aiming().Progress() >= 1; }, 300))
+        << (Shot("not-aimed"), "aiming: ") << Aiming().IsAiming() << ", " << Aiming().Progress();
+  }
+  /// Lifts the finger, which fires, and waits until the scope is down.
+  void ReleaseAim() {
+    engine::Get<engine::Input>().ReleaseTouch(0);
+    ASSERT_TRUE(StepUntil([&] { return !Aiming().IsAiming(); }, 600));
+  }
+  /// One aimed shot into the scene, which gives the player away.
+  void ShootOnce() {
+    HoldAim();
+    ReleaseAim();
+  }
+
+  /// The player's own hits, through the damage rules, on each mob of the wave as it appears, until
+  /// all of them are dead. False when that takes more than `seconds`.
+  bool KillWave(int32_t wave, int seconds) {
+    for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
+      bool done = true;
+      for (const auto& mob : Mobs().EnemyMobs()) {
+        if (mob->SpawnConfig.wave != wave || mob->IsDead()) continue;
+        done = false;
+        if (!mob->Instance()) continue;
+        RequestMobDamageEvent::args = {
+            .targetMob = mob.get(), .sourceMob = &Player(), .sourceStats = Player().StatsHolder};
+        mob->GetContext()->InvokeEvent<RequestMobDamageEvent>(false, false);
+      }
+      if (done) return true;
+      Step();
+    }
+    return false;
+  }
+
+  void ExpectNoReports() {
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  }
+
+  engine::OffscreenDisplay display_{{540, 960}};
+};
+
+/// A campaign level: how many levels come before it, and its scene.
+struct Level {
+  int32_t levelsComplete;
+  const char* scene;
+};
+
+std::string SceneName(const ::testing::TestParamInfo<Level>& info) { return info.param.scene; }
+
+class EnemyAiLevelTest : public EnemyAiTest, public ::testing::WithParamInterface<Level> {
+ protected:
+  void PlayIt() { PlayLevel(GetParam().levelsComplete, GetParam().scene); }
+  std::string Name(std::string_view what) { return std::string(what) + "-" + GetParam().scene; }
+};
+
+TEST_F(EnemyAiTest, EnemiesTakeCoverAndHitOnlyAPlayerWhoAimsAtMostOncePerSafeTime) {
+  PlayLevel(0, "meadow_1");
+  MobController& farthest = *Mob(2);
+  ASSERT_TRUE(StepUntil([&] { return farthest.Instance() != nullptr; }));
+  Step(2 * kFramesPerSecond);
+  EXPECT_LT(Moved(farthest), 0.1f) << "unseen, the enemies stay where they were placed";
+
+  ShootOnce();
+  const float full = Health();
+  Step(4 * kFramesPerSecond);
+  EXPECT_GT(Moved(farthest), 2.5f) << "seen, the enemy behind runs up to a cover";
+  Shot("took-cover");
+  EXPECT_TRUE(Safe(farthest)) << "and holds it";
+  EXPECT_EQ(Health(), full) << "a player who does not aim is in cover: every shot misses";
+
+  // Aiming, the player is hit, but the team's safe timer lets through one hit a safe time.
+  const float safeTime = Scene().SceneEntry()->SafeTime;
+  HoldAim();
+  int hits = 0;
+  int lastHit = -1000;
+  for (int frame = 0; frame < 8 * kFramesPerSecond; ++frame) {
+    const float before = Health();
+    Step();
+    if (Health() >= before) continue;
+    ++hits;
+    EXPECT_GE(frame - lastHit, safeTime * kFramesPerSecond - 1)
+        << "a second hit within the safe time";
+    lastHit = frame;
+  }
+  EXPECT_GE(hits, 2);
+  EXPECT_LE(hits, 8 / safeTime + 1);
+  ReleaseAim();
+  ExpectNoReports();
+}
+
+TEST_F(EnemyAiTest, RunnersDashToCoverAndShieldBearersHoldTheirs) {
+  PlayLevel(3, "meadow_4");
+  ShootOnce();
+  // The runners come six seconds in.
+  Step(12 * kFramesPerSecond);
+  int runners = 0;
+  int shields = 0;
+  for (const auto& mob : Mobs().EnemyMobs()) {
+    const std::string& kind = mob->Entry->AdminTitle;
+    if (kind != "runner" && kind != "shield") continue;
+    ASSERT_TRUE(mob->Instance()) << kind;
+    EXPECT_LT(ToNearestCover(*mob), 0.8f) << kind << " in cover";
+    EXPECT_TRUE(Safe(*mob)) << kind;
+    if (kind == "runner") {
+      ++runners;
+      EXPECT_GT(Moved(*mob), 3.0f) << "a runner dashes from where it appears";
+    } else {
+      ++shields;
+      EXPECT_LT(Moved(*mob), 0.8f) << "a shield bearer starts at its cover";
+    }
+  }
+  EXPECT_EQ(runners, 2);
+  EXPECT_EQ(shields, 2);
+  Shot("runners-in-cover");
+  ExpectNoReports();
+}
+
+using BossTest = EnemyAiLevelTest;
+
+TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevel) {
+  PlayIt();
+  MobController& boss = *Mob("warlord");
+  ASSERT_TRUE(boss.Boss());
+  ShootOnce();
+  ASSERT_TRUE(StepUntil([&] { return States()->GetEnd() == EndScreenType::BossExit; },
+                        60 * kFramesPerSecond));
+  EXPECT_EQ(States()->GetProgress(), LevelProgress::EndScreen);
+  EXPECT_GT(Moved(boss), 8.0f) << "down from its tower and away";
+  EXPECT_FALSE(boss.IsDead());
+  Shot(Name("boss-escaped"));
+  ExpectNoReports();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BossTest,
+                         ::testing::Values(Level{3, "meadow_4"}, Level{11, "summit_4"}), SceneName);
+
+using PatrolTest = EnemyAiLevelTest;
+
+TEST_P(PatrolTest, EachPatrollerWalksItsBeatUntilItSeesThePlayerThenTakesCover) {
+  PlayIt();
+  std::vector<MobController*> patrollers;
+  for (const auto& mob : Mobs().EnemyMobs())
+    if (mob->Entry->AdminTitle == "patroller") patrollers.push_back(mob.get());
+  ASSERT_FALSE(patrollers.empty());
+  struct Beat {
+    float west, east, last;
+    bool eastward = true;
+    int turns = 0;
+  };
+  std::vector<Beat> beats;
+  for (MobController* mob : patrollers)
+    beats.push_back({Where(*mob).x, Where(*mob).x, Where(*mob).x});
+  for (int frame = 0; frame < 12 * kFramesPerSecond; ++frame) {
+    Step();
+    for (size_t i = 0; i < patrollers.size(); ++i) {
+      Beat& beat = beats[i];
+      const float x = Where(*patrollers[i]).x;
+      beat.west = std::min(beat.west, x);
+      beat.east = std::max(beat.east, x);
+      if (std::abs(x - beat.last) < 0.05f) continue;
+      if ((x > beat.last) != beat.eastward) ++beat.turns;
+      beat.eastward = x > beat.last;
+      beat.last = x;
+    }
+  }
+  for (const Beat& beat : beats) {
+    EXPECT_GT(beat.east - beat.west, 2.0f) << "along its beat";
+    EXPECT_GE(beat.turns, 2) << "to and fro";
+  }
+  Shot(Name("patrol"));
+
+  ShootOnce();
+  Step(5 * kFramesPerSecond);
+  for (MobController* mob : patrollers)
+    EXPECT_LT(ToNearestCover(*mob), 0.8f) << "behind a cover once it has seen the player";
+  ExpectNoReports();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PatrolTest,
+                         ::testing::Values(Level{1, "meadow_2"}, Level{3, "meadow_4"},
+                                           Level{5, "canyon_2"}, Level{9, "summit_2"},
+                                           Level{11, "summit_4"}),
+                         SceneName);
+
+TEST_F(EnemyAiTest, ThePlayerCanDieAndContinuingRestoresHisHealth) {
+  PlayLevel(0, "meadow_1");
+  ShootOnce();
+  Player().Health()->SetValue(Player().Health()->InitialValue() * 0.1f);
+  HoldAim();
+  ASSERT_TRUE(StepUntil([&] { return Player().IsDead(); }, 30 * kFramesPerSecond));
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  ASSERT_TRUE(StepUntil([&] { return States()->GetEnd() == EndScreenType::Die; }, 300));
+
+  UIMarloLevelFailedHierarchy* failed = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    return failed && failed->restoreButton && failed->restoreButton->Button &&
+           engine::TouchPointOf(*failed->restoreButton->Button);
+  }));
+  engine::testing::Tap(*failed->restoreButton->Button);
+  ASSERT_TRUE(StepUntil([&] { return States()->GetProgress() == LevelProgress::Play; }));
+  EXPECT_FALSE(Player().IsDead());
+  EXPECT_EQ(Health(), Player().Health()->InitialValue());
+  ExpectNoReports();
+}
+
+TEST_F(EnemyAiTest, ClearingAWaveWalksThePlayerToTheNextStandAndBringsTheNextWave) {
+  PlayLevel(6, "canyon_3");
+  const Vec3 start = Player().Instance()->Position();
+  ShootOnce();
+  // The wave's last mob comes 8 seconds in.
+  ASSERT_TRUE(KillWave(0, 12));
+  Step();
+  ASSERT_TRUE(StepUntil([&] { return States()->GetEnd() == EndScreenType::RunToPoint; }));
+  Step(kFramesPerSecond / 2);
+  Shot("running");
+  ASSERT_TRUE(StepUntil([&] { return States()->GetEnd() != EndScreenType::RunToPoint; },
+                        20 * kFramesPerSecond));
+  const Vec3 stand(0, 0, 3);
+  EXPECT_GT(glm::distance(Player().Instance()->Position(), start), 10.0f);
+  EXPECT_LT(glm::distance(Player().Instance()->Position(), stand), 0.5f) << "at the walls' stand";
+  EXPECT_EQ(States()->GetProgress(), LevelProgress::Play);
+  Step(kFramesPerSecond);
+  Shot("next-stand");
+  for (const auto& mob : Mobs().EnemyMobs()) {
+    if (mob->SpawnConfig.wave != 1) continue;
+    EXPECT_TRUE(mob->Instance()) << "the next wave comes";
+  }
+  ExpectNoReports();
+}
+
+}  // namespace
+}  // namespace zavudu::testing

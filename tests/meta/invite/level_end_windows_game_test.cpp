@@ -1,0 +1,297 @@
+#include "core/storage/local_data.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/text.h"
+#include "gameplay/levels/levels_provider.h"
+#include "gameplay/states/game_state_manager.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/ui_inventory_controller.h"
+#include "meta/inventory/ui_inventory_preview.h"
+#include "meta/invite/level_end_windows.h"
+#include "meta/invite/ui_invite_controller.h"
+#include "meta/items/ui_item_window.h"
+#include "meta/menu/main_ui_model.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/levels/level_commands.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
+#include "services/ab_tests/ab_tests_controller.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "tables/economy/inventory_tables.h"
+#include "tables/levels/chapter_tables.h"
+#include "ui/framework/elements/ui_manager.h"
+
+// What follows a won campaign level in the real game: the window of the item that the level
+// unlocked, or an invitation, answered by touches.
+
+namespace zavudu::testing {
+namespace {
+
+using Tab = MainUiModel::Tab;
+
+/// The carbine's inventory row, which the second campaign level unlocks.
+constexpr int32_t kCarbineRow = 5;
+/// The goggles' row, sold for an ad once seven campaign levels are complete.
+constexpr int32_t kGogglesRow = 12;
+
+class LevelEndWindowsGameTest : public GameTest {
+ protected:
+  void StartAndPlay() {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  }
+
+  int32_t LevelsComplete() {
+    return Permanent()
+        ->GetSharedObject<ISharedModelManager>()
+        ->GetNode<ZavuduCampaignSharedModel>()
+        ->TotalLevelsComplete();
+  }
+
+  /// Wins the level being played and claims its reward, as the result screen's button does.
+  void WinAndClaim() {
+    const Ref<GameStateManager> states = Permanent()->GetSharedObject<GameStateManager>();
+    const int32_t before = LevelsComplete();
+    states->SetEnd(EndScreenType::WinCampaign);
+    states->SetProgress(LevelProgress::EndScreen);
+    ASSERT_TRUE(StepUntil([&] { return LevelsComplete() > before; }, 300));
+    Step(30);
+    Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
+    Step(10);
+  }
+
+  template <class Element>
+  Ref<Element> Find(const std::string& id) {
+    const auto ui = Root().TryFindServiceDebug<UIManager>();
+    return ui ? ui->TryGetElement<Element>(id) : nullptr;
+  }
+
+  Ref<UIItemPurchaseWindowController> ItemWindow() {
+    return Find<UIItemPurchaseWindowController>("ITEM_PURCHASE_WINDOW");
+  }
+  Ref<UIInviteController> Invite() { return Find<UIInviteController>("CONTRACTS_INVITE"); }
+
+  InventoryItemModel* Selected() {
+    return Permanent()->GetSharedObject<SelectedInventoryItemHolder>()->SelectedItem;
+  }
+
+  template <class Command>
+  void Submit(Command command) {
+    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
+  }
+
+  Tab CurrentTab() { return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(); }
+
+  /// Steps until the next level plays, and answers how many levels are complete then.
+  int32_t NextLevelPlays() {
+    EXPECT_TRUE(PlayUntil([this] { return Playing(); }, 1800));
+    return LevelsComplete();
+  }
+};
+
+TEST_F(LevelEndWindowsGameTest, TheUnlockedItemIsShownAfterItsLevelAndClosingMovesOn) {
+  StartAndPlay();
+  // The first level unlocks nothing that the win window shows: the next level comes at once.
+  WinAndClaim();
+  EXPECT_FALSE(ItemWindow() && ItemWindow()->IsActive());
+  EXPECT_EQ(NextLevelPlays(), 1);
+
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
+  const UIItemPurchaseWindowHierarchy& view =
+      *engine::FindComponent<UIItemPurchaseWindowHierarchy>();
+  ASSERT_NE(Selected(), nullptr);
+  EXPECT_EQ(Selected()->Entry->Id, kCarbineRow);
+  EXPECT_EQ(view.title->GetText(), Selected()->Title());
+  EXPECT_TRUE(view.window->ActiveSelf());
+  // The level waits for the player.
+  Step(300);
+  EXPECT_FALSE(Playing());
+  EXPECT_TRUE(ItemWindow()->IsActive());
+
+  engine::testing::Tap(*view.closeButton);
+  EXPECT_EQ(Selected(), nullptr);
+  EXPECT_EQ(NextLevelPlays(), 2);
+  EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(LevelEndWindowsGameTest, ItsButtonOpensTheArmoryOnTheItemInTheNextLevel) {
+  StartAndPlay();
+  WinAndClaim();
+  NextLevelPlays();
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
+  InventoryItemModel* carbine = Selected();
+  engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->button->Button);
+
+  const auto inventory = [this] { return Find<UIInventoryController>("INVENTORY"); };
+  ASSERT_TRUE(StepUntil([&] { return inventory() && inventory()->IsActive(); }, 1800));
+  EXPECT_EQ(LevelsComplete(), 2);
+  EXPECT_EQ(CurrentTab(), Tab::Inventory);
+  EXPECT_EQ(inventory()->Preview().Item, carbine);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(LevelEndWindowsGameTest, AnItemSoldForAdsIsOfferedForOneAndTheAdGivesIt) {
+  StartAndPlay();
+  // The seventh level unlocks the goggles, a mask sold for an ad.
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 6});
+  Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
+  ASSERT_EQ(NextLevelPlays(), 6);
+  WinAndClaim();
+  const auto window = [this] {
+    return Find<UIItemBuyForAdsWindowController>("ITEM_BUY_FOR_ADS_WINDOW");
+  };
+  ASSERT_TRUE(StepUntil([&] { return window() && window()->IsActive(); }, 60));
+  InventoryItemModel* goggles = Selected();
+  ASSERT_NE(goggles, nullptr);
+  EXPECT_EQ(goggles->Entry->Id, kGogglesRow);
+  EXPECT_FALSE(goggles->Bought());
+
+  // The desktop's ad plays for a few seconds, and then pays.
+  engine::testing::Tap(*engine::FindComponent<UIItemBuyForAdsWindowHierarchy>()->adsButton->Button);
+  EXPECT_EQ(NextLevelPlays(), 7);
+  EXPECT_TRUE(goggles->Bought());
+  EXPECT_TRUE(goggles->Equipped());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(LevelEndWindowsGameTest, AWaitingContractsInvitationOpensTheContractsInTheNextLevel) {
+  StartAndPlay();
+  LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, 1);
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
+  const UIContractsInviteHierarchy& view = *engine::FindComponent<UIContractsInviteHierarchy>();
+  EXPECT_EQ(view.title->GetText(), "A contract is waiting");
+  EXPECT_EQ(view.art->GetSprite(), view.contractsSprite);
+  // Shown once: the key is cleared as the screen opens.
+  EXPECT_EQ(LocalData::GetValueSafe<int32_t>(UIInviteController::INVITE_PENDING, -1), 0);
+
+  engine::testing::Tap(*view.button->Button);
+  const auto contracts = [this] { return Find<UIElementController>("CONTRACTS"); };
+  ASSERT_TRUE(StepUntil([&] { return contracts() && contracts()->IsActive(); }, 1800));
+  EXPECT_EQ(CurrentTab(), Tab::Contracts);
+  EXPECT_EQ(LevelsComplete(), 1);
+  Step(600);
+  EXPECT_TRUE(contracts()->IsActive());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(LevelEndWindowsGameTest, AnInvitationThatMeetsAnItemWaitsForTheNextLevelAndLeadsToTown) {
+  StartAndPlay();
+  // The third level unlocks the gold pistols and invites to the town, which opens with it.
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 2});
+  Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
+  ASSERT_EQ(NextLevelPlays(), 2);
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
+  EXPECT_FALSE(Invite()->IsActive());
+  EXPECT_EQ(LocalData::GetValueSafe<int32_t>(UIInviteController::INVITE_PENDING, 0), 16);
+  engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->closeButton);
+  ASSERT_EQ(NextLevelPlays(), 3);
+
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
+  engine::testing::Tap(*engine::FindComponent<UIContractsInviteHierarchy>()->button->Button);
+  EXPECT_EQ(CurrentTab(), Tab::CityBuilder);
+  ASSERT_TRUE(StepUntil(
+      [this] {
+        const auto levels = Root().TryFindServiceDebug<LevelsProvider>();
+        return levels && levels->LevelType() == GameStateEnum::CityBuilder;
+      },
+      1800));
+  TakeReports();
+}
+
+TEST_F(LevelEndWindowsGameTest, AWaitingValueThatNamesNoInvitationIsDropped) {
+  StartAndPlay();
+  LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, 5);
+  WinAndClaim();
+  EXPECT_EQ(NextLevelPlays(), 1);
+  EXPECT_FALSE(Invite()->IsActive());
+  EXPECT_EQ(LocalData::GetValueSafe<int32_t>(UIInviteController::INVITE_PENDING, -1), 0);
+  TakeReports();
+}
+
+TEST_F(LevelEndWindowsGameTest, ClosingAnInvitationPlaysTheNextLevel) {
+  StartAndPlay();
+  LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, 16);
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
+  const UIContractsInviteHierarchy& view = *engine::FindComponent<UIContractsInviteHierarchy>();
+  EXPECT_EQ(view.title->GetText(), "Your town needs you");
+  engine::testing::Tap(*view.closeButton->Button);
+  EXPECT_EQ(NextLevelPlays(), 1);
+  EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(LevelEndWindowsGameTest, PlayersOfTheTestWithoutTheScreenAcceptAtOnce) {
+  StartAndPlay();
+  Submit(InitAbTestCommand{.abTestId = 9});
+  LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, 1);
+  WinAndClaim();
+  const auto contracts = [this] { return Find<UIElementController>("CONTRACTS"); };
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        EXPECT_FALSE(Invite() && Invite()->IsActive());
+        return contracts() && contracts()->IsActive();
+      },
+      1800));
+  EXPECT_EQ(LevelsComplete(), 1);
+  EXPECT_EQ(LocalData::GetValueSafe<int32_t>(UIInviteController::INVITE_PENDING, -1), 0);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+/// Which invitation follows a completed level, with the real content: contracts open after four
+/// campaign levels, the city after three.
+TEST_F(LevelEndWindowsGameTest, TheInvitationDependsOnTheLevelItsRowAndWhatIsOpen) {
+  constexpr int32_t kContracts = 1;
+  constexpr int32_t kCity = 16;
+  struct Case {
+    const char* name;
+    GameStateEnum type;
+    int32_t flags;
+    bool looped;
+    int32_t pending;
+    int32_t levelsComplete;
+    int32_t abTest;
+    std::optional<int32_t> expected;
+  };
+  const Case cases[] = {
+      {"a contract level", GameStateEnum::Contract, kContracts, false, kCity, 4, 0, {}},
+      {"a waiting invitation", GameStateEnum::Campaign, 0, false, kCity, 0, 0, kCity},
+      {"a waiting one after a replay", GameStateEnum::Campaign, 0, true, kContracts, 0, 0,
+       kContracts},
+      {"a replay", GameStateEnum::Campaign, kContracts | kCity, true, 0, 4, 0, {}},
+      {"contracts still closed", GameStateEnum::Campaign, kContracts, false, 0, 3, 0, {}},
+      {"then the city", GameStateEnum::Campaign, kContracts | kCity, false, 0, 3, 0, kCity},
+      {"contracts open", GameStateEnum::Campaign, kContracts | kCity, false, 0, 4, 0, kContracts},
+      {"the city closed", GameStateEnum::Campaign, kCity, false, 0, 2, 0, {}},
+      {"the city under test 8", GameStateEnum::Campaign, kCity, false, 0, 4, 8, {}},
+      {"nothing offered", GameStateEnum::Campaign, 0, false, 0, 4, 0, {}},
+  };
+  StartAndPlay();
+  Context& level = *Root().TryFindServiceDebug<LevelEndWindows>()->context;
+  for (const Case& each : cases) {
+    Submit(DebugChangeLevelCommand{.levelType = 1,
+                                   .addLevels = each.levelsComplete - LevelsComplete()});
+    Submit(InitAbTestCommand{.abTestId = each.abTest});
+    LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, each.pending);
+    const auto row = std::make_shared<ChapterLevelsEntry>();
+    row->ShowAfterLevel = each.flags;
+    LevelArgs args;
+    args.type = each.type;
+    args.chapterLevel = row.get();
+    args.looped = each.looped;
+    EXPECT_EQ(UIInviteController::ShouldOpen(args, level), each.expected) << each.name;
+  }
+  TakeReports();
+}
+
+}  // namespace
+}  // namespace zavudu::testing

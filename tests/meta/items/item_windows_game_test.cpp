@@ -1,0 +1,98 @@
+#include "content/store/content.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/text.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "meta/inventory/inventory_manager.h"
+#include "meta/items/item_stat_views.h"
+#include "meta/items/ui_item_window.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "tables/ui/ui_tables.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/windows/windows_manager.h"
+
+// The item windows of the real game, opened on the selected item.
+
+namespace zavudu::testing {
+namespace {
+
+/// The carbine, a rifle that the player does not own at first.
+constexpr int32_t kCarbineItem = 2006;
+
+class ItemWindowsGameTest : public GameTest {
+ protected:
+  void StartAndPlay() {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  }
+
+  Context& Level() { return *Root().TryFindServiceDebug<UIManager>()->context; }
+
+  void Open(std::string_view techTitle) {
+    for (const auto& row : Level().content->GetMap<WindowsEntry>()) {
+      if (row->TechTitle == techTitle) Level().GetSharedObject<WindowsManager>()->OpenWindow(row);
+    }
+    Step(30);
+  }
+
+  InventoryItemModel* Carbine() {
+    return Level().GetSharedObject<InventoryManager>()->GetItemWithItemId(kCarbineItem);
+  }
+  SelectedInventoryItemHolder& Holder() {
+    return *Level().GetSharedObject<SelectedInventoryItemHolder>();
+  }
+  static int StatsPanels(const UIItemWindowHierarchy& view) {
+    return static_cast<int>(
+        view.container->GetComponentsInChildren<UIItemStatsHierarchy>(engine::Inactive::Include)
+            .size());
+  }
+};
+
+TEST_F(ItemWindowsGameTest, ThePurchaseWindowShowsTheSelectedItemOrNothing) {
+  StartAndPlay();
+  const auto& view =
+      *engine::FindComponent<UIItemPurchaseWindowHierarchy>(engine::Inactive::Include);
+  // Without a selected item the window keeps its part hidden and its texts.
+  Open("ItemPurchase");
+  EXPECT_FALSE(view.window->ActiveSelf());
+  EXPECT_EQ(view.title->GetText(), "");
+  Level().GetSharedObject<WindowsManager>()->CloseWindow();
+  Step(30);
+
+  Holder().Select(Carbine());
+  Open("ItemPurchase");
+  EXPECT_TRUE(view.window->ActiveSelf());
+  EXPECT_EQ(view.title->GetText(), Carbine()->Title());
+  EXPECT_EQ(StatsPanels(view), 1);
+  TakeReports();
+}
+
+TEST_F(ItemWindowsGameTest, TheAdWindowClosesAfterTheAdAndTellsItsListener) {
+  StartAndPlay();
+  Holder().Select(Carbine());
+  Open("ItemBuyForAds");
+  const auto window =
+      Root().TryFindServiceDebug<UIManager>()->TryGetElement<UIItemBuyForAdsWindowController>();
+  ASSERT_TRUE(window && window->IsActive());
+  const auto& view = *engine::FindComponent<UIItemBuyForAdsWindowHierarchy>();
+  EXPECT_EQ(view.title->GetText(), Carbine()->Title());
+  EXPECT_EQ(StatsPanels(view), 1);
+  int watched = 0;
+  const Subscription listening = window->OnAdWatched.Subscribe(this, [&] { ++watched; });
+
+  // The desktop's ad plays for a few seconds, and then pays.
+  engine::testing::Tap(*view.adsButton->Button);
+  ASSERT_TRUE(StepUntil([&] { return watched > 0; }, 900));
+  EXPECT_EQ(watched, 1);
+  EXPECT_FALSE(window->IsActive());
+  EXPECT_EQ(Holder().SelectedItem, nullptr);
+  Step(30);
+  // The stats panel goes with the window.
+  EXPECT_EQ(StatsPanels(view), 0);
+  TakeReports();
+}
+
+}  // namespace
+}  // namespace zavudu::testing

@@ -1,0 +1,29 @@
+#include "player/level_end_windows.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/input/hit_test.h"
+#include "meta/invite/ui_invite_views.h"
+#include "meta/items/item_window_views.h"
+
+namespace zavudu::drive {
+
+namespace {
+
+Ref<engine::Button> Shown() {
+  if (const auto item = engine::FindComponent<UIItemPurchaseWindowHierarchy>())
+    return item->closeButton;
+  if (const auto item = engine::FindComponent<UIItemBuyForAdsWindowHierarchy>())
+    return item->closeButton;
+  if (const auto invite = engine::FindComponent<UIContractsInviteHierarchy>())
+    return invite->closeButton ? invite->closeButton->Button : nullptr;
+  return nullptr;
+}
+
+}  // namespace
+
+Ref<engine::Button> LevelEndWindowClose() {
+  const Ref<engine::Button> close = Shown();
+  return close && engine::TouchPointOf(*close) ? close : nullptr;
+}
+
+}  // namespace zavudu::drive
