@@ -164,7 +164,7 @@ TEST_F(CampaignRoadTest, AWindowOpenedDuringTheStagesLastClaimLeavesTheNextStage
   engine::Button* coins = nullptr;
   for (engine::Button* button : engine::FindComponents<engine::Button>())
     if (!coins && button->Object().Path().find("HeaderMoney") != std::string::npos &&
-        engine::TouchPointOf(*button))
+        button->Object().Name() == "Add" && engine::TouchPointOf(*button))
       coins = button;
   ASSERT_TRUE(coins);
   engine::testing::Tap(*coins);

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/damage/damage_args.h"
@@ -27,6 +28,7 @@
 #include "tables/battle/mob_tables.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
 
@@ -100,12 +102,18 @@ class EnemyAiTest : public GameTest {
     return tree && tree->GetVariable<bool>("isSafe").Value();
   }
 
-  /// An offer that opens by itself as a level starts is declined, as a player would.
-  static void DeclineOffer() {
+  /// An offer or a weapon trial that opens by itself as a level starts is declined, as a player
+  /// would once it shows.
+  static void DeclineOffers() {
     const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>();
-    if (!offer || !offer->closeButton || !offer->closeButton->Button) return;
-    if (engine::TouchPointOf(*offer->closeButton->Button))
-      engine::testing::Tap(*offer->closeButton->Button);
+    if (offer && offer->closeButton) TapIfReachable(offer->closeButton->Button);
+    const auto trial = engine::FindComponent<UITryWeaponHierarchy>();
+    if (!trial || !trial->declineButton) return;
+    const auto* fade = trial->Object().GetComponent<engine::CanvasGroup>();
+    if (!fade || fade->Alpha() >= 1) TapIfReachable(trial->declineButton->mainButton);
+  }
+  static void TapIfReachable(const Ref<engine::Button>& button) {
+    if (button && engine::TouchPointOf(*button)) engine::testing::Tap(*button);
   }
 
   /// Puts the finger on the aim button and keeps it there until the scope is fully up.
@@ -113,7 +121,7 @@ class EnemyAiTest : public GameTest {
     std::optional<engine::Vec2> spot;
     ASSERT_TRUE(StepUntil(
         [&] {
-          DeclineOffer();
+          DeclineOffers();
           const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
           spot = aim && aim->Button ? engine::TouchPointOf(*aim->Button) : std::nullopt;
           return spot.has_value();
@@ -254,7 +262,9 @@ TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BossTest,
-                         ::testing::Values(Level{3, "meadow_4"}, Level{11, "summit_4"}), SceneName);
+                         ::testing::Values(Level{3, "meadow_4"}, Level{7, "canyon_4"},
+                                           Level{11, "summit_4"}),
+                         SceneName);
 
 using PatrolTest = EnemyAiLevelTest;
 
@@ -300,8 +310,8 @@ TEST_P(PatrolTest, EachPatrollerWalksItsBeatUntilItSeesThePlayerThenTakesCover) 
 
 INSTANTIATE_TEST_SUITE_P(Levels, PatrolTest,
                          ::testing::Values(Level{1, "meadow_2"}, Level{3, "meadow_4"},
-                                           Level{5, "canyon_2"}, Level{9, "summit_2"},
-                                           Level{11, "summit_4"}),
+                                           Level{5, "canyon_2"}, Level{7, "canyon_4"},
+                                           Level{9, "summit_2"}, Level{11, "summit_4"}),
                          SceneName);
 
 TEST_F(EnemyAiTest, ThePlayerCanDieAndContinuingRestoresHisHealth) {

@@ -70,6 +70,19 @@ TEST_F(PoolsTest, AScenePoolReusesInOrderAndDropsWhatWasDestroyed) {
   EXPECT_EQ(parent.ChildCount(), 2);
 }
 
+TEST_F(PoolsTest, AScenePoolsCopiesGoWithItWhileTheirParentStays) {
+  struct Icon : engine::Component {};
+  auto& parent = engine::SceneObject::Create("parent");
+  Icon& source = engine::SceneObject::Create("icon").AddComponent<Icon>();
+  auto pool = std::make_unique<SceneObjectPool<Icon>>(2, source, parent);
+  pool->CreateObjects();
+  Icon& out = pool->GetObject();
+  pool->GetObject().Object().Destroy();
+  pool.reset();
+  EXPECT_EQ(parent.ChildCount(), 0);
+  EXPECT_FALSE(Ref<Icon>(out));
+}
+
 TEST_F(PoolsTest, TheThreadPoolReusesTheOldest) {
   ThreadObjectPool<Item> pool;
   auto first = pool.Get();

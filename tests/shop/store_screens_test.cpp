@@ -2,6 +2,8 @@
 
 #include "content/store/content.h"
 #include "core/context/context.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/ui/canvas_group.h"
@@ -136,7 +138,14 @@ TEST_F(StoreScreens, ThePassIsPaidInTheStoreConfirmedAndThenSwitchesAdsOffAndRew
   EXPECT_EQ(TextAt(PassCard(), "Card/Buy/Label"), "$4.99");
 
   // A purchase cancelled in the store's dialog buys nothing, and the button works again.
+  int clicks = 0;
+  engine::Get<engine::AudioMixer>().Started.Add(
+      this, [&clicks](const engine::AudioSource&, const engine::AudioClip& clip) {
+        clicks += clip.Name() == "ui_click";
+      });
   engine::testing::Tap(ButtonAt(PassCard(), "Card/Buy"));
+  EXPECT_EQ(clicks, 1);
+  engine::Get<engine::AudioMixer>().Started.RemoveOwnedBy(*this);
   EXPECT_FALSE(ButtonAt(PassCard(), "Card/Buy").Interactable());
   Store().Answer(false);
   Step();

@@ -35,7 +35,8 @@ Quat Transform::Rotation() const {
 }
 
 Vec3 Transform::WorldScale() const {
-  return parent_ ? parent_->WorldScale() * localScale_ : localScale_;
+  if (stale_) Refresh();
+  return worldScale_;
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -75,9 +76,11 @@ void Transform::Invalidate() {
 void Transform::Refresh() const {
   worldMatrix_ = ComposeMatrix(localPosition_, localRotation_, localScale_);
   worldRotation_ = localRotation_;
+  worldScale_ = localScale_;
   if (parent_) {
     worldMatrix_ = parent_->WorldMatrix() * worldMatrix_;
     worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldScale_ = parent_->worldScale_ * localScale_;
   }
   ++version_;
   stale_ = false;

@@ -69,6 +69,7 @@ class Transform : public Tracked {
   Vec3 localScale_{1};
   mutable Mat4 worldMatrix_;
   mutable Quat worldRotation_;
+  mutable Vec3 worldScale_{1};
   mutable uint32_t version_ = 0;
   mutable bool stale_ = true;
 };

@@ -9,7 +9,8 @@
 namespace zavudu {
 
 /// Copies of a template under one parent, switched on while handed out. T is a component of the
-/// template's object. The copies belong to the scene; one that is destroyed leaves the pool.
+/// template's object. The copies go with the pool, since the parent may outlast it; one that is
+/// destroyed before leaves the pool.
 template <class T>
 class SceneObjectPool {
  public:
@@ -20,6 +21,13 @@ class SceneObjectPool {
         parent_(std::move(parent)),
         capacity_(capacity),
         initializer_(std::move(initializer)) {}
+  SceneObjectPool(const SceneObjectPool&) = delete;
+  SceneObjectPool& operator=(const SceneObjectPool&) = delete;
+  ~SceneObjectPool() {
+    for (const Entry& entry : list_) {
+      if (entry.instance) entry.instance->Object().Destroy();
+    }
+  }
 
   /// Fills the pool up to its capacity.
   void CreateObjects() {

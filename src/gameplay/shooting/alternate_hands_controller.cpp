@@ -49,7 +49,7 @@ void AlternateHandsController::PlayIdlePose() {
   const bool aiming = aimingController_->IsAiming();
   const auto pose = std::make_shared<AnimationArgs>(aiming ? "aim" : "idle");
   pose->transitionDuration = aiming ? shootingController_.Gun().AimingDuration() : kIdleTransition;
-  // The pose asked for again each step goes on rather than starting over.
+  // The pose asked for again goes on rather than starting over.
   pose->dormant = true;
   shootingController_.PlayAnimation(pose);
 }
@@ -59,8 +59,11 @@ void AlternateHandsController::HandleAimChanged() {
 }
 
 void AlternateHandsController::TryRest() {
-  if (shootingController_.Gun().ReloadProgress() >= 1 && !aimingController_->IsAiming())
-    PlayIdlePose();
+  const bool rest =
+      shootingController_.Gun().ReloadProgress() >= 1 && !aimingController_->IsAiming();
+  // The pose is asked for as the rest begins; asking each step would only repeat it.
+  if (rest && !resting_) PlayIdlePose();
+  resting_ = rest;
 }
 
 }  // namespace zavudu

@@ -20,7 +20,7 @@ class AlternateHandsController final : public SharedObjectWithDisposeFlagCheck {
   void Shoot();
   /// Drops the attack in flight, so that its end no longer brings back the idle pose.
   void ClearAttack();
-  /// Each physics step: the idle pose once the reload is over and the player is not aiming.
+  /// Each physics step: the idle pose as soon as the reload is over and the player is not aiming.
   void TryRest();
 
   bool RightHand() const { return rightHand_; }
@@ -38,6 +38,8 @@ class AlternateHandsController final : public SharedObjectWithDisposeFlagCheck {
   ShootingController& shootingController_;
   bool rightHand_ = true;
   AnimationRequest shootAnimArgs_;
+  /// The last physics step found the reload over and the aim down.
+  bool resting_ = false;
 };
 
 }  // namespace zavudu

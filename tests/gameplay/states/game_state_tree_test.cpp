@@ -19,8 +19,8 @@ namespace {
 
 std::string trace;
 
-/// What each level does up to its first idle frame.
-constexpr const char* kLevelStart = "Services PlayerLoadingGameState Start Hud0 Allow ";
+/// What each level does up to its first idle frame: it opens on its start HUD.
+constexpr const char* kLevelStart = "Services PlayerLoadingGameState Start Hud8 Allow ";
 
 /// Stands in for a state whose real form drives the services of the mobs and shooting folders.
 template <class Self>
@@ -180,14 +180,14 @@ TEST_F(GameStateTreeTest, EndScreensFollowTheEndTypeAndForbidAiming) {
   EXPECT_EQ(Take(), "Forbid PlayerKillGameState DefeatGameState Hud9 ");
   manager_->SetProgress(LevelProgress::Play);
   Step(2);
-  EXPECT_EQ(Take(), "Hud0 Allow ") << "continuing leaves the end screen";
+  EXPECT_EQ(Take(), "Allow ") << "continuing leaves the end screen";
 }
 
 TEST_F(GameStateTreeTest, ReloadsWhenAimingEndedWithoutAmmunition) {
   Take();
   manager_->SetAmmo(false);
   Step(2);
-  EXPECT_EQ(Take(), "Reload Hud0 Allow ");
+  EXPECT_EQ(Take(), "Reload Allow ");
   EXPECT_TRUE(manager_->GetBool(GameStateVariables::HasAmmo));
 }
 
@@ -197,7 +197,7 @@ TEST_F(GameStateTreeTest, ARunToTheNextPointForbidsAimingAndForgetsTheDetection)
   globals.Set(GameStateVariables::PlayerDetected, true);
   manager_->SetEnd(EndScreenType::RunToPoint);
   Step(4);
-  EXPECT_EQ(Take(), "Forbid RunToPointSetCameraGameState RunToPointGameState Hud0 Allow ");
+  EXPECT_EQ(Take(), "Forbid RunToPointSetCameraGameState RunToPointGameState Allow ");
   EXPECT_EQ(manager_->GetEnd(), EndScreenType::WinCampaign);
   EXPECT_FALSE(globals.Value<bool>(GameStateVariables::PlayerDetected));
   EXPECT_EQ(manager_->GetProgress(), LevelProgress::Play);

@@ -1,6 +1,8 @@
 #include "core/storage/local_data.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/input/hit_test.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
@@ -20,6 +22,7 @@
 #include "support/engine/touches.h"
 #include "tables/economy/inventory_tables.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
 
 // What follows a won campaign level in the real game: the window of the item that the level
@@ -129,6 +132,17 @@ TEST_F(LevelEndWindowsGameTest, ItsButtonOpensTheArmoryOnTheItemInTheNextLevel) 
   engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->button->Button);
 
   const auto inventory = [this] { return Find<UIInventoryController>("INVENTORY"); };
+  // The next level opens with the offer of a weapon to try; once it is declined, the armory opens.
+  ASSERT_TRUE(StepUntil(
+      [] {
+        const auto trial = engine::FindComponent<UITryWeaponHierarchy>();
+        const auto* fade = trial ? trial->Object().GetComponent<engine::CanvasGroup>() : nullptr;
+        return trial && trial->declineButton && fade && fade->Alpha() >= 1 &&
+               engine::TouchPointOf(*trial->declineButton->mainButton);
+      },
+      1800));
+  EXPECT_FALSE(inventory()->IsActive());
+  engine::testing::Tap(*engine::FindComponent<UITryWeaponHierarchy>()->declineButton->mainButton);
   ASSERT_TRUE(StepUntil([&] { return inventory() && inventory()->IsActive(); }, 1800));
   EXPECT_EQ(LevelsComplete(), 2);
   EXPECT_EQ(CurrentTab(), Tab::Inventory);

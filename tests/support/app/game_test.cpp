@@ -7,6 +7,8 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/states/game_state_manager.h"
+#include "meta/invite/ui_invite_views.h"
+#include "meta/items/item_window_views.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/framework/consent/gdpr_controller.h"
@@ -58,12 +60,30 @@ bool GameTest::GiveConsent(int maxFrames) {
   return true;
 }
 
+namespace {
+
+/// The close button of a window that follows a won level (the new item's or an invitation), when a
+/// finger reaches it.
+const engine::Button* LevelEndWindowClose() {
+  const engine::Button* close = nullptr;
+  if (const auto item = engine::FindComponent<UIItemPurchaseWindowHierarchy>())
+    close = item->closeButton.Get();
+  else if (const auto ads = engine::FindComponent<UIItemBuyForAdsWindowHierarchy>())
+    close = ads->closeButton.Get();
+  else if (const auto invite = engine::FindComponent<UIContractsInviteHierarchy>())
+    close = invite->closeButton ? invite->closeButton->Button.Get() : nullptr;
+  return close && engine::TouchPointOf(*close) ? close : nullptr;
+}
+
+}  // namespace
+
 bool GameTest::PlayUntil(const std::function<bool()>& ready, int maxFrames) {
   for (int frame = 0; frame < maxFrames; ++frame) {
     if (ready()) return true;
     const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
     const engine::Control* play = map && map->playButton ? map->playButton->Button.Get() : nullptr;
     if (play && engine::TouchPointOf(*play)) engine::testing::Tap(*play);
+    if (const engine::Button* close = LevelEndWindowClose()) engine::testing::Tap(*close);
     Step();
   }
   return ready();

@@ -30,7 +30,8 @@ class GameTest : public engine::testing::EngineTest {
   /// screen does not come within `maxFrames`.
   [[nodiscard]] bool GiveConsent(int maxFrames = 900);
   /// Steps until `ready` holds, playing on as a newcomer does: the first level waits behind the
-  /// chapters map, whose play button is tapped when it shows. False when `ready` still does not
+  /// chapters map, whose play button is tapped when it shows, and the window that follows a won
+  /// level (a new item, an invitation) is closed. False when `ready` still does not
   /// hold after `maxFrames`.
   [[nodiscard]] bool PlayUntil(const std::function<bool()>& ready, int maxFrames = 3600);
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <stdexcept>
 
 #include "allocations.h"
@@ -20,9 +21,10 @@
 // `--mobs` shooters as a test level. Once every one of them stands in the scene, it times a quiet
 // stretch, before the enemies have seen the player, then a battle after they have, until the
 // battle ends. Nobody touches the screen. The facts are each stretch's 99th percentile frame in
-// milliseconds, the allocations of the quiet stretch's busiest frame and of a median battle frame,
-// when the consent screen, the first to take a touch, stood ready, in real milliseconds from the
-// start, and how long the crowd's level took to load, in real milliseconds and in frames; with
+// milliseconds, the battle's median one, the median processor time of each stretch's frames, the
+// allocations of the quiet stretch's busiest frame and of a median battle frame, when the consent
+// screen, the first to take a touch, stood ready, in real milliseconds from the start, and how long
+// the crowd's level took to load, in real milliseconds and in frames; with
 // `--shots`, also a drawn battle frame's median time, draw calls and triangles.
 
 namespace zavudu::drive::scenarios {
@@ -37,6 +39,12 @@ constexpr int kDrawnFrames = 30;
 constexpr int kSettlingFrames = 60;
 /// Fewer measured frames than this, because the battle ended, fail the run.
 constexpr size_t kLeastFrames = 120;
+
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 double Percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
@@ -73,6 +81,9 @@ class Crowd final : public Scenario {
     quietP99_ = Percentile(quiet.milliseconds, 0.99);
     quietAllocations_ = int64_t(Percentile(quiet.allocations, 1.0));
     battleP99_ = Percentile(battle.milliseconds, 0.99);
+    battleMedian_ = Percentile(battle.milliseconds, 0.5);
+    battleCpuMedian_ = Percentile(battle.cpuMilliseconds, 0.5);
+    quietCpuMedian_ = Percentile(quiet.cpuMilliseconds, 0.5);
     battleAllocations_ = int64_t(Percentile(battle.allocations, 0.5));
     if (!session.Options().shots.empty()) MeasureDrawn(session);
     return ScenarioStep::Done;
@@ -83,6 +94,9 @@ class Crowd final : public Scenario {
         {"quiet_ms_p99", std::to_string(quietP99_)},
         {"quiet_allocations_max", std::to_string(quietAllocations_)},
         {"battle_ms_p99", std::to_string(battleP99_)},
+        {"battle_ms_median", std::to_string(battleMedian_)},
+        {"quiet_cpu_ms_median", std::to_string(quietCpuMedian_)},
+        {"battle_cpu_ms_median", std::to_string(battleCpuMedian_)},
         {"battle_allocations_median", std::to_string(battleAllocations_)},
         {"consent_screen_wall_ms", std::to_string(consentWallMs_)},
         {"level_load_ms", std::to_string(loadMs_)},
@@ -149,6 +163,8 @@ class Crowd final : public Scenario {
   /// Frame times and allocations over up to `frames` frames, until the battle ends.
   struct Window {
     std::vector<double> milliseconds;
+    /// The main thread's processor time, which a busy machine disturbs less.
+    std::vector<double> cpuMilliseconds;
     std::vector<double> allocations;
   };
   static Window Measure(DriveSession& session, int frames) {
@@ -156,10 +172,12 @@ class Crowd final : public Scenario {
     for (int frame = 0; frame < frames && Playing(session); ++frame) {
       const int64_t before = AllocationCount();
       const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = ThreadCpuMs();
       session.Step();
       const std::chrono::duration<double, std::milli> took =
           std::chrono::steady_clock::now() - start;
       window.milliseconds.push_back(took.count());
+      window.cpuMilliseconds.push_back(ThreadCpuMs() - cpuStart);
       window.allocations.push_back(double(AllocationCount() - before));
     }
     return window;
@@ -187,6 +205,9 @@ class Crowd final : public Scenario {
   double quietP99_ = 0;
   int64_t quietAllocations_ = 0;
   double battleP99_ = 0;
+  double battleMedian_ = 0;
+  double quietCpuMedian_ = 0;
+  double battleCpuMedian_ = 0;
   int64_t battleAllocations_ = 0;
 };
 
