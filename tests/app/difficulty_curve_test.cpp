@@ -85,6 +85,7 @@ class DifficultyCurve : public GameTest {
       const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
       const auto point = aim && aim->Button ? engine::TouchPointOf(*aim->Button) : std::nullopt;
       if (!point) {
+        PassTheScreensBefore();
         Step();
         ++frame;
         continue;
