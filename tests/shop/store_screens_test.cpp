@@ -177,14 +177,15 @@ TEST_F(StoreScreens, ThePassIsPaidInTheStoreConfirmedAndThenSwitchesAdsOffAndRew
   StepSeconds(2.5);
   EXPECT_TRUE(PassCard().GetComponent<engine::CanvasGroup>()->Interactable());
 
-  // The next UTC day the reward is offered at a level's load, and once claimed not again that
-  // day. A campaign level's wave countdown closes every window, so it is claimed in the city.
+  // The next UTC day the reward is offered in the campaign level, after its wave countdown has
+  // closed every window, and once claimed not again that day.
   clock_.SetUtcMilliseconds(clock_.UtcMilliseconds() + TimeUtils::SECONDS_IN_ONE_DAY * 1000);
   Relaunch();
   EXPECT_TRUE(AdsOff());
-  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
   ASSERT_TRUE(StepUntil([this] { return Window() == kRewardsWindow; }, 1200));
-  StepSeconds(0.5);
+  StepSeconds(5);
+  ASSERT_EQ(Window(), kRewardsWindow);
+  Draw("pass-daily-reward");
   const int32_t coins = Balance(kCoins);
   const auto rewards = Ui()->TryGetElement<UIZavuduSubscriptionRewardsWindow>(
       ZavuduUiUiElement::SubscriptionRewardsWindow);
@@ -193,7 +194,6 @@ TEST_F(StoreScreens, ThePassIsPaidInTheStoreConfirmedAndThenSwitchesAdsOffAndRew
   StepSeconds(2.5);
   EXPECT_NE(Window(), kRewardsWindow);
   Relaunch();
-  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
   EXPECT_FALSE(StepUntil([this] { return Window() == kRewardsWindow; }, 900));
 
   // Once the store says the pass has ended, the next start resets it and the ads come back.

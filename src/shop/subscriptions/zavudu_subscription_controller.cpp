@@ -38,6 +38,7 @@ void ZavuduSubscriptionController::Initialize() {
   TryRestoreSubscription();
   AddDisposable(
       commandsManager_->AddCommandHandler<PurchaseShopItemCommand>(this, &Self::HandlePurchase));
+  AddDisposable(context->events.Subscribe<GlobalWindowsEvent>(this, &Self::HandleWindows));
   UpdateSubscribedStatus();
 }
 
@@ -57,19 +58,31 @@ int32_t ZavuduSubscriptionController::TrialDays() const {
   return static_cast<int32_t>(Args().trialDuration / TimeUtils::SECONDS_IN_ONE_DAY);
 }
 
+bool ZavuduSubscriptionController::CanClaimReward() const {
+  return IsSubscribed() && ShopSharedHelper::CanClaimSubscriptionReward(
+                               *manager_, entry_->Id, timeManager_->CurrentTimestamp(),
+                               Args().isFreeTrial, TrialDays());
+}
+
 void ZavuduSubscriptionController::TryShowRewards() {
   if (!IsSubscribed()) return;
-  const SubscriptionArgs args = Args();
-  const bool canClaim = ShopSharedHelper::CanClaimSubscriptionReward(
-      *manager_, entry_->Id, timeManager_->CurrentTimestamp(), args.isFreeTrial, TrialDays());
   if (ENABLE_LOGS) {
     Log::Info("[SUBSCRIPTION] Try show rewards for {0}. Claimed rewards:", entry_->Id);
     for (const auto& reward : ShopSharedHelper::GetSubscriptionRewards(*manager_, entry_->Id))
       Log::Info("[SUBSCRIPTION] {0}", reward->Id());
   }
-  if (!canClaim) return;
+  if (CanClaimReward()) OpenRewards();
+}
+
+void ZavuduSubscriptionController::OpenRewards() {
   if (const Ref<WindowsManager> windows = TryGetSharedObject<WindowsManager>())
     windows->OpenWindow(kRewardsWindow, true);
+}
+
+void ZavuduSubscriptionController::HandleWindows() {
+  // A campaign level's start closes every window, the reward's too; it comes back once none is
+  // open, so that the player meets it where it can be claimed. Its only way out is the claim.
+  if (!Disposed() && GlobalWindowsEvent::currentWindow == 0 && CanClaimReward()) OpenRewards();
 }
 
 void ZavuduSubscriptionController::TryResetSubscription() {

@@ -15,7 +15,8 @@ class ITimeManager;
 struct PurchaseShopItemCommand;
 
 /// The subscription's side of a level: no ads while it runs, its daily reward, and the reset of an
-/// ended one. A service of the level context, so it starts at every level load.
+/// ended one. A service of the level context, so it starts at every level load; the reward is
+/// offered then and again whenever no window is open, until it is claimed.
 class ZavuduSubscriptionController final : public SharedObjectWithDisposeFlagCheck,
                                            public ILevelContextObject {
  public:
@@ -37,7 +38,10 @@ class ZavuduSubscriptionController final : public SharedObjectWithDisposeFlagChe
 
   std::optional<SubscriptionArgs> StoreModel() const;
   int32_t TrialDays() const;
+  bool CanClaimReward() const;
   void TryShowRewards();
+  void OpenRewards();
+  void HandleWindows();
   void TryResetSubscription();
   void TryRestoreSubscription();
   void HandlePurchase(const PurchaseShopItemCommand& command);

@@ -10,6 +10,11 @@ namespace zavudu {
 struct ContinuedStatisticsArgs {
   int32_t Id = 0;
   double LastUpdateTime = engine::time::Now();
+
+  /// True once the frame clock is strictly past the last update by `timeToSend` seconds.
+  bool ShouldSend(double timeToSend) const {
+    return engine::time::Now() > LastUpdateTime + timeToSend;
+  }
 };
 
 /// Sends each held event once its id has been quiet for its time. Nothing is kept across runs.
@@ -29,7 +34,7 @@ class ContinuedStatisticsSender {
   void Update() {
     for (const int32_t id : events_.Keys()) {
       const T event = events_.At(id);
-      if (engine::time::Now() <= event.LastUpdateTime + T::TimeToSend) continue;
+      if (!event.ShouldSend(T::TimeToSend)) continue;
       events_.Remove(id);
       event.SendEvent();
     }

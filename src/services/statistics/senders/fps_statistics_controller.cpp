@@ -47,13 +47,21 @@ void FpsStatisticsController::Initialize() {
   AddDisposable(context->events.Subscribe<EngineUpdateEvent>(
       this, [this] { counter_.Update(engine::time::UnscaledDelta()); }));
   AddDisposable(context->events.Subscribe<ApplicationQuit>(this, [this] {
-    if (counter_.stat.Current != 0) LocalData::SetValue(LAST_STAT_KEY, counter_.stat);
+    if (counter_.stat.Current != 0) SetLastStat(counter_.stat);
   }));
 
-  const auto last = LocalData::GetValueSafe<FpsStat>(LAST_STAT_KEY);
+  const FpsStat last = LastStat();
   if (last.Current == 0) return;
   Send(last, "postback");
-  LocalData::SetValue(LAST_STAT_KEY, FpsStat{});
+  SetLastStat({});
+}
+
+FpsStat FpsStatisticsController::LastStat() {
+  return LocalData::GetValueSafe<FpsStat>(LAST_STAT_KEY);
+}
+
+void FpsStatisticsController::SetLastStat(const FpsStat& stat) {
+  LocalData::SetValue(LAST_STAT_KEY, stat);
 }
 
 void FpsStatisticsController::HandleSecond() {

@@ -43,6 +43,9 @@ class FpsStatisticsController final : public SharedObjectWithDisposeFlagCheck {
   void Initialize() override;
 
  private:
+  /// The report a quit cut short, kept in the local store; all zero when there is none.
+  static FpsStat LastStat();
+  static void SetLastStat(const FpsStat& stat);
   void HandleSecond();
   void Send(const FpsStat& stat, const char* type) const;
 

@@ -24,16 +24,30 @@ void SessionTimeStatisticsSender::TrySendSessionStats() {
   if (!sessionStarted_ || !(geo->IsGeoSet() || geo->FirstGeoRequested())) return;
   if (std::exchange(statSentOnStart_, true)) return;
 
-  const auto user = GetSharedObject<ISharedModelManager>()->GetNode<UserSharedModel>();
   const int32_t now = DeviceTimestamp();
-  const int32_t start = user->LastSessionStartTimestmp();
-  const int32_t end = user->LastSessionEndTimestamp();
-  if (int64_t{now} - end <= kSessionTimeout) return;
+  if (GetOfflineInterval(now) <= kSessionTimeout) return;
 
   const auto statistics = GetSharedObject<UniversalStatistics>();
-  if (start > 0 && end > start) statistics->SendSession({end, end - start, SESSION_END});
+  const int32_t end = User().LastSessionEndTimestamp();
+  if (const int32_t duration = GetLastSessionDuration(); duration > 0)
+    statistics->SendSession({end, duration, SESSION_END});
   GetSharedObject<ISharedCommandsManager>()->Add(StartSessionCommand{});
   statistics->SendSession({now, 0, SESSION_START});
+}
+
+const UserSharedModel& SessionTimeStatisticsSender::User() const {
+  return *GetSharedObject<ISharedModelManager>()->GetNode<UserSharedModel>();
+}
+
+int64_t SessionTimeStatisticsSender::GetOfflineInterval(int32_t now) const {
+  return int64_t{now} - User().LastSessionEndTimestamp();
+}
+
+int32_t SessionTimeStatisticsSender::GetLastSessionDuration() const {
+  const UserSharedModel& user = User();
+  const int32_t start = user.LastSessionStartTimestmp();
+  const int32_t end = user.LastSessionEndTimestamp();
+  return start != 0 && end != 0 ? end - start : 0;
 }
 
 void SessionTimeTracker::Initialize() {

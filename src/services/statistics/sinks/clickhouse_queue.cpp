@@ -12,7 +12,8 @@ constexpr char kSplitKey[] = ";";
 
 engine::Preferences& Preferences() { return engine::Get<engine::Preferences>(); }
 
-std::vector<std::string> ReadEvents(const char* key) {
+/// The list stored under `key`; empty when the key is absent or blank.
+std::vector<std::string> TryReadEvents(const char* key) {
   return SplitNonEmpty(Preferences().GetString(key), kSplitKey);
 }
 
@@ -21,12 +22,14 @@ void SaveEvents(const char* key, const std::vector<std::string>& events) {
   Preferences().Save();
 }
 
+void ClearEvents(const char* key) { Preferences().DeleteKey(key); }
+
 }  // namespace
 
 ClickhouseQueue::ClickhouseQueue()
-    : waitingEvents_(ReadEvents(WAITING_KEY)),
+    : waitingEvents_(TryReadEvents(WAITING_KEY)),
       eventsData_(waitingEvents_.size(), {1, 0}),
-      sendingEvents_(ReadEvents(SENDING_KEY)) {}
+      sendingEvents_(TryReadEvents(SENDING_KEY)) {}
 
 void ClickhouseQueue::TryAddToQueue(std::string record, int32_t priority, int32_t timestamp) {
   size_t slot = waitingEvents_.size();
@@ -52,14 +55,14 @@ std::string ClickhouseQueue::FormBatch() {
   if (sendingEvents_.size() > kSendingLimit) {
     sendingEvents_.erase(sendingEvents_.begin(), sendingEvents_.end() - kSendingLimit);
   }
-  Preferences().DeleteKey(WAITING_KEY);
+  ClearEvents(WAITING_KEY);
   SaveEvents(SENDING_KEY, sendingEvents_);
   return '[' + Join(sendingEvents_, ",") + ']';
 }
 
 void ClickhouseQueue::ConfirmBatch() {
   sendingEvents_.clear();
-  Preferences().DeleteKey(SENDING_KEY);
+  ClearEvents(SENDING_KEY);
 }
 
 }  // namespace zavudu

@@ -32,7 +32,7 @@ const OrderedMap<std::string, std::string>& ClickhouseConstantsMap() {
 }  // namespace ClickhouseMessageConstants
 namespace {
 
-constexpr char kTimestamp[] = "timestamp";
+constexpr char TIMESTAMP[] = "timestamp";
 
 int32_t IntegerOf(const EventParams& params, const std::string& key) {
   const EventValue* value = params.Find(key);
@@ -42,7 +42,7 @@ int32_t IntegerOf(const EventParams& params, const std::string& key) {
 
 int32_t ChooseTime(const StatisticEventArgs& args, const EventParams& record, int32_t trueNow) {
   for (const int32_t time :
-       {args.eventArguments ? args.eventArguments->timestamp : 0, IntegerOf(record, kTimestamp),
+       {args.eventArguments ? args.eventArguments->timestamp : 0, IntegerOf(record, TIMESTAMP),
         IntegerOf(record, ClickhouseMessageConstants::EventTimestamp), trueNow}) {
     if (time > 0) return time;
   }
