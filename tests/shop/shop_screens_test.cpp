@@ -31,6 +31,7 @@
 #include "shop/window/ui_shop_inner_item_constructor.h"
 #include "shop/window/ui_shop_window.h"
 #include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "ui/battle/money/resource_widget.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -258,9 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ShopScreensLook,
                          ::testing::Values(engine::ScreenSize{540, 960},
                                            engine::ScreenSize{720, 960},
                                            engine::ScreenSize{540, 1200}),
-                         [](const auto& info) {
-                           return Format("{0}x{1}", info.param.width, info.param.height);
-                         });
+                         engine::testing::ScreenSizeName());
 
 }  // namespace
 }  // namespace zavudu::testing

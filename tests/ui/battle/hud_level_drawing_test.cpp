@@ -17,6 +17,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "tables/battle/mob_tables.h"
 #include "ui/battle/hud/live_avatars_manager.h"
@@ -108,9 +109,7 @@ TEST_P(HudLevelSizes, TheHudKeepsToItsCornersOnOtherScreens) {
 INSTANTIATE_TEST_SUITE_P(Sizes, HudLevelSizes,
                          ::testing::Values(engine::ScreenSize{900, 960},
                                            engine::ScreenSize{540, 1200}),
-                         [](const auto& info) {
-                           return Format("{0}x{1}", info.param.width, info.param.height);
-                         });
+                         engine::testing::ScreenSizeName());
 
 TEST_F(HudLevelDrawing, TheFirstLevelShowsItsHudAndAnEnemyPortraitIsRenderedLive) {
   PlayFirstLevel();

@@ -1,10 +1,10 @@
 #include "engine/backend/offscreen_display.h"
 #include "engine/ui/canvas_group.h"
-#include "foundation/text/format.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/level_game_state.h"
 #include "gameplay/states/register_states.h"
 #include "model/schema/campaign_models.h"
+#include "support/engine/screen_size_name.h"
 #include "support/game/battle_screen_test.h"
 #include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/register_ui_battle.h"
@@ -106,9 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LevelFailed,
                          ::testing::Values(engine::ScreenSize{540, 960},
                                            engine::ScreenSize{900, 960},
                                            engine::ScreenSize{540, 1200}),
-                         [](const auto& info) {
-                           return Format("{0}x{1}", info.param.width, info.param.height);
-                         });
+                         engine::testing::ScreenSizeName());
 
 }  // namespace
 }  // namespace zavudu::testing

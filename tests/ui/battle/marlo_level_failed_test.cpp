@@ -1,12 +1,12 @@
 #include "engine/backend/offscreen_display.h"
 #include "engine/ui/controls/button.h"
-#include "foundation/text/format.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/level_game_state.h"
 #include "gameplay/states/register_states.h"
 #include "model/heroes/mobs_shared_utils.h"
 #include "model/schema/campaign_models.h"
+#include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "support/game/battle_screen_test.h"
 #include "tables/levels/chapter_tables.h"
@@ -97,9 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MarloLevelFailed,
                          ::testing::Values(engine::ScreenSize{540, 960},
                                            engine::ScreenSize{900, 960},
                                            engine::ScreenSize{540, 1200}),
-                         [](const auto& info) {
-                           return Format("{0}x{1}", info.param.width, info.param.height);
-                         });
+                         engine::testing::ScreenSizeName());
 
 }  // namespace
 }  // namespace zavudu::testing

@@ -12,6 +12,7 @@
 #include "gameplay/rewards/level_rewards_manager.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/settings/main_game_settings.h"
+#include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "support/rules/tables_test.h"
 #include "tables/battle/aim_sight_tables.h"
@@ -255,9 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreens,
                          ::testing::Values(engine::ScreenSize{540, 960},
                                            engine::ScreenSize{900, 960},
                                            engine::ScreenSize{540, 1200}),
-                         [](const auto& info) {
-                           return Format("{0}x{1}", info.param.width, info.param.height);
-                         });
+                         engine::testing::ScreenSizeName());
 
 }  // namespace
 }  // namespace zavudu::testing
