@@ -10,8 +10,10 @@
 #include "services/notifications/notifications_scheduler.h"
 #include "services/notifications/zavudu_notifications_addon.h"
 #include "services/settings/player_settings.h"
+#include "services/statistics/clickhouse/clickhouse_developer_settings.h"
+#include "services/statistics/clickhouse/clickhouse_manager.h"
 #include "services/statistics/hub/statistics_commands.h"
-#include "services/statistics/sinks/clickhouse_manager.h"
+#include "services/statistics/hub/statistics_controller.h"
 #include "services/statistics/sinks/firebase.h"
 #include "services/statistics/sinks/sink_loaders.h"
 #include "services/statistics/statistics_loaders.h"
@@ -31,6 +33,13 @@ void RegisterDebugMethods(TypeRegistry& registry) {
                  &ClickhouseManager::SwitchClickhouseLogs);
 }
 
+void RegisterDeveloperSwitches(TypeRegistry& registry) {
+  registry.AddSwitches("StatisticsDeveloperSettings", {{"log", &StatisticsDeveloperSettings::log}});
+  registry.AddSwitches(
+      "ClickhouseDeveloperSettings",
+      {{"log", &ClickhouseDeveloperSettings::log}, {"block", &ClickhouseDeveloperSettings::block}});
+}
+
 }  // namespace
 
 void RegisterServices(TypeRegistry& registry) {
@@ -40,6 +49,7 @@ void RegisterServices(TypeRegistry& registry) {
   registry.Add<IPluginLoader, IronSourceLoader>();
   RegisterPlayerSettings(registry);
   RegisterDebugMethods(registry);
+  RegisterDeveloperSwitches(registry);
   registry.Add<ICurrentVersionInfoProvider, AbTestVersionInfoProvider>();
 }
 

@@ -14,13 +14,15 @@
 #include "model/save/auto_save.h"
 #include "model/save/save_system_controller.h"
 #include "model/schema/user_models.h"
+#include "model/startup/shard_logic_addon.h"
+#include "services/statistics/clickhouse/clickhouse_developer_settings.h"
+#include "services/statistics/clickhouse/clickhouse_manager.h"
 #include "services/statistics/hub/statistics_controller.h"
 #include "services/statistics/hub/statistics_data.h"
 #include "services/statistics/hub/statistics_sender.h"
 #include "services/statistics/senders/money_change_sender.h"
 #include "services/statistics/senders/universal_game_statistics.h"
 #include "services/statistics/sessions/statistics_details.h"
-#include "services/statistics/sinks/clickhouse_manager.h"
 #include "support/engine/loopback_server.h"
 #include "support/rules/rules_test.h"
 
@@ -106,6 +108,15 @@ class StatisticsTest : public RulesTest {
     Save().Save();
     Step();
     RestartModel();
+    Start();
+  }
+  /// Saves the player, and starts "Permanent" again within the same process.
+  void ReloadPermanent() {
+    Save().Save();
+    Step();
+    RebuildPermanent();
+    permanent_->content = std::make_shared<Content>();
+    ShardLogicAddon().Execute(*permanent_);
     Start();
   }
 
