@@ -4,8 +4,11 @@
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
 #include "services/ab_tests/ab_test_version_info_provider.h"
+#include "services/ab_tests/ab_tests_controller.h"
 #include "services/ads/ad_placeholder_view.h"
+#include "services/ads/ad_plugin_controller.h"
 #include "services/ads/iron_source_loader.h"
+#include "services/haptics/haptic_controller.h"
 #include "services/notifications/notifications_manager.h"
 #include "services/notifications/notifications_scheduler.h"
 #include "services/notifications/zavudu_notifications_addon.h"
@@ -38,6 +41,14 @@ void RegisterDeveloperSwitches(TypeRegistry& registry) {
   registry.AddSwitches(
       "ClickhouseDeveloperSettings",
       {{"log", &ClickhouseDeveloperSettings::log}, {"block", &ClickhouseDeveloperSettings::block}});
+  registry.AddSwitches("NotificationsDeveloperSettings",
+                       {{"logNotifications", &NotificationsDeveloperSettings::logNotifications}});
+  registry.AddSwitches("HapticsDeveloperSettings", {{"log", &HapticsDeveloperSettings::log}});
+  registry.AddSwitches("DeveloperSettings",
+                       {{"disableAllAds", &Ads::DeveloperSettings::disableAllAds},
+                        {"disableReception", &Ads::DeveloperSettings::disableReception}});
+  registry.AddSwitches("AbTestsDeveloperSettings",
+                       {{"forceAbTest", &AbTestsDeveloperSettings::forceAbTest}});
 }
 
 }  // namespace
