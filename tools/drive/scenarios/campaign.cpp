@@ -16,6 +16,7 @@
 #include "player/sight.h"
 #include "player/trial.h"
 #include "scenario.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "shop/offer_window/offer_views.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
@@ -31,12 +32,14 @@
 // button, drags the view onto a visible enemy's head (or chest) and lifts the finger once the scope
 // is up and the crosshair is on him; claims each wave's rewards, presses on through the stage
 // transition, and on a lost wave restores the hero once, then gives the stage up. Out of energy, it
-// waits on the map for the next unit as time restores it. With `--shots`,
+// plays the chapter for an ad, or while none can be shown waits on the map as time restores
+// energy. With `--shots`,
 // it saves a picture of each new screen and of the raised scope.
 //
 // Facts: "first_level" is the number of the first level played (from 1, over all chapters),
 // "claims" the rewards claimed, "shots" the shots fired, "aimed_frames" the held frames with an
-// enemy to drag onto, "lost" the waves lost, "energy_wait_s" the seconds waited for energy.
+// enemy to drag onto, "lost" the waves lost, "energy_ads" the chapters played for an ad,
+// "energy_wait_s" the seconds waited for energy.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -85,7 +88,7 @@ class Campaign final : public Scenario {
     if (DeclineTrial(session, "campaign-trial-" + std::to_string(level_ + 1)))
       return ScenarioStep::Progress;
     if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>()) {
-      if (OutOfEnergy(session)) return WaitForEnergy(session);
+      if (OutOfEnergy(session)) return PlayWithoutEnergy(session, *map);
       return Press(session, map->playButton, "campaign-map", "the map's play button");
     }
     if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
@@ -108,6 +111,7 @@ class Campaign final : public Scenario {
             {"shots", std::to_string(shots_)},
             {"aimed_frames", std::to_string(aimedFrames_)},
             {"lost", std::to_string(lost_)},
+            {"energy_ads", std::to_string(energyAds_)},
             {"energy_wait_s", std::to_string(energyWaitSeconds_)}};
   }
 
@@ -201,6 +205,16 @@ class Campaign final : public Scenario {
     return energy && !energy->CanPlay();
   }
 
+  /// Presses the map's button that plays for an ad, or else waits for energy.
+  ScenarioStep PlayWithoutEnergy(DriveSession& session, UIChaptersMapHierarchy& map) {
+    const Ref<TicketsRewardedButtonHierarchy>& ads = map.adsButton;
+    if (!ads || !ads->Button || !engine::TouchPointOf(*ads->Button)) return WaitForEnergy(session);
+    session.Shot("campaign-map-ad-" + std::to_string(level_ + 1));
+    session.Tap(*ads->Button, "the map's play-for-an-ad button");
+    ++energyAds_;
+    return ScenarioStep::Progress;
+  }
+
   /// Lets a second of the game's time pass, as a player who waits for energy; a purposeful wait.
   ScenarioStep WaitForEnergy(DriveSession& session) {
     if (energyWaitSeconds_++ == 0) session.Shot("campaign-out-of-energy");
@@ -261,6 +275,7 @@ class Campaign final : public Scenario {
   int lost_ = 0;
   int shots_ = 0;
   int aimedFrames_ = 0;
+  int energyAds_ = 0;
   int energyWaitSeconds_ = 0;
   int level_ = 0;
   int firstLevel_ = 0;
