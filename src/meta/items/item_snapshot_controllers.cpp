@@ -23,6 +23,23 @@ namespace {
 /// The slot of weapons, which the preview mob puts down.
 constexpr int32_t kWeaponSlot = 2;
 
+/// An empty object at the root of a weapon's model whose turn takes the model's own space into the
+/// one that the framing of its item type expects.
+constexpr std::string_view kPreviewBasis = "PreviewBasis";
+
+/// Hangs the rest of the model under its preview basis, when it has one, keeping their local
+/// placement: the framing then turns the model as if it had been made in the framing's space.
+void ApplyPreviewBasis(engine::SceneObject& model) {
+  engine::SceneObject* basis = nullptr;
+  for (engine::SceneObject* child : model.Children()) {
+    if (child->Name() == kPreviewBasis) basis = child;
+  }
+  if (!basis) return;
+  for (engine::SceneObject* child : model.Children()) {
+    if (child != basis) child->SetParent(basis);
+  }
+}
+
 InventoryItemSnapshotArgs Framing(engine::Vec3 offset, engine::Vec3 rotation, float distance,
                                   float autoRotateZAngle) {
   InventoryItemSnapshotArgs args;
@@ -68,6 +85,7 @@ engine::SceneObject* WeaponSnapshotController::CreateInstance(
   if (!holder) return nullptr;
   engine::SceneObject* made = RenderHierarchyUtils::TryInstantiate(*holder);
   if (!made) return nullptr;
+  ApplyPreviewBasis(*made);
   SceneObjectUtils::SetLayerRecursive(*made, kInventorySnapshotLayer);
   made->SetEuler(GetBaseArgs().rotation);
   return made;
