@@ -9,6 +9,7 @@
 #include "core/context/context.h"
 #include "core/registry/assembly_scanner_utils.h"
 #include "core/scene/scene_object_utils.h"
+#include "core/tasks/fork_helper.h"
 #include "engine/animator/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_object.h"
@@ -50,11 +51,13 @@ InventoryItemSnapshotArgs Framing(engine::Vec3 offset, engine::Vec3 rotation, fl
   return args;
 }
 
-/// The bundle request of an item's model; none without a model row.
-std::optional<LoadFileArgs> ModelRequest(const ItemEntry& item) {
+/// The bundle request of an item's model, run by `fork`; none without a model row.
+std::optional<LoadFileArgs> ModelRequest(const ItemEntry& item, ForkHelper& fork) {
   const RowRef<ItemModelEntry> model = item.ModelId.Entry();
   if (!model) return std::nullopt;
-  return LoadFileArgs(model->GetFullBundlePath(), FileType::UncompressedBundle);
+  LoadFileArgs request(model->GetFullBundlePath(), FileType::UncompressedBundle);
+  request.queue = &fork;
+  return request;
 }
 
 /// Both halves of a pair of pistols, whichever arrives last.
@@ -71,8 +74,12 @@ void InventoryItemSnapshotController::Init(Context& context) {
   filesManager_ = context.GetSharedObject<FilesManager>();
 }
 
+ForkHelper& WeaponSnapshotController::NewFork() {
+  return *AddDisposable(std::make_unique<ForkHelper>(context_));
+}
+
 void WeaponSnapshotController::PrepareModel(const ItemEntry& item, ModelCallback callback) {
-  std::optional<LoadFileArgs> request = ModelRequest(item);
+  std::optional<LoadFileArgs> request = ModelRequest(item, NewFork());
   if (!request) return;
   request->callback = {this, [this, callback](const std::shared_ptr<FileHolder>& holder) {
                          if (engine::SceneObject* model = CreateInstance(holder)) callback(*model);
@@ -93,8 +100,9 @@ engine::SceneObject* WeaponSnapshotController::CreateInstance(
 
 void PistolsSnapshotController::PrepareModel(const ItemEntry& item, ModelCallback callback) {
   const RowRef<ItemEntry> connected = item.ConnectedItem.Entry();
-  std::optional<LoadFileArgs> main = ModelRequest(item);
-  std::optional<LoadFileArgs> second = connected ? ModelRequest(*connected) : std::nullopt;
+  ForkHelper& fork = NewFork();
+  std::optional<LoadFileArgs> main = ModelRequest(item, fork);
+  std::optional<LoadFileArgs> second = connected ? ModelRequest(*connected, fork) : std::nullopt;
   if (!main || !second) return WeaponSnapshotController::PrepareModel(item, callback);
   auto load = std::make_shared<PistolsLoad>();
   auto arrived = [this, load, callback] {

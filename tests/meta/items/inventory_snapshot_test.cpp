@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/files/file_holder.h"
+#include "assets/files/files_manager.h"
+#include "assets/tables/graphics_tables.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/scene/scene_object_utils.h"
@@ -152,6 +155,25 @@ TEST_F(InventorySnapshotTest, ALivePreviewTurnsFiftyDegreesASecondAndStopsOnceDi
   EXPECT_EQ(args->targetAngle, stopped);
   EXPECT_FALSE(args->container);
   EXPECT_FALSE(snapshots_->CachedShot(kCarbine));
+}
+
+TEST_F(InventorySnapshotTest, APreviewDoesNotWaitForTheOtherFilesLoading) {
+  // The outfits' and masks' bundles queue up as a level's do as it starts, and the rifle's live
+  // preview, as the weapon trial asks for it, comes after them.
+  int waiting = 0;
+  for (const int32_t id :
+       {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1111, 1112, 1401, 1402, 1403}) {
+    const RowRef<ItemModelEntry> model = Item(id)->ModelId.Entry();
+    ASSERT_TRUE(model);
+    ++waiting;
+    Permanent()->GetSharedObject<FilesManager>()->AddLoadBundleTask(
+        model->GetFullBundlePath(), {this, [&](const std::shared_ptr<FileHolder>&) { --waiting; }});
+  }
+  bool shown = false;
+  snapshots_->ApplySnapshot(Item(kRifle), NewImage(), {this, [&] { shown = true; }}, true, false);
+  ASSERT_TRUE(StepUntil([&] { return shown; }, 120));
+  EXPECT_GT(waiting, 6);
+  ASSERT_TRUE(StepUntil([&] { return waiting == 0; }, 600));
 }
 
 TEST_F(InventorySnapshotTest, ALivePreviewDisposedWhileLoadingEndsAsAStillShot) {
