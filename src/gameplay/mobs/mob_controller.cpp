@@ -11,6 +11,7 @@
 #include "gameplay/shooting/gun_model.h"
 #include "gameplay/stats/mob_stats_scaler_controller.h"
 #include "gameplay/stats/stats_holder.h"
+#include "meta/items/specific_item_stats_helper.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "tables/battle/aim_sight_tables.h"
@@ -126,15 +127,7 @@ void MobController::AddScaleTableStats() {
 void MobController::AddItemStats(const ItemEntry& item) {
   for (const RowRef<ItemStatsEntry>& stat : item.Stats)
     if (stat) StatsHolder->AddInitialValue(stat->Stat.Id(), stat->Value);
-  const auto content = context_->FindContent();
-  if (!content) return;
-  for (const RowRef<SpecificWeaponStatsEntry>& row :
-       content->GetSorted<SpecificWeaponStatsEntry>()) {
-    if (row->ItemType.Id() != WeaponItemType) continue;
-    for (const RowRef<ItemStatsEntry>& stat : item.Stats)
-      if (stat && stat->Stat.Id() == row->SpecificStat.Id())
-        StatsHolder->AddInitialValue(row->MainStat.Id(), stat->Value);
-  }
+  SpecificItemStatsHelper::TryApplyStat(*context_, item, *StatsHolder, WeaponItemType);
 }
 
 std::shared_ptr<StatModel> MobController::GetStat(int32_t statId) const {

@@ -17,6 +17,7 @@
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/levels/free_text.h"
+#include "meta/contracts/ui_contract_update_ads_button.h"
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/items/inventory_snapshot_manager.h"
 #include "meta/items/item_stat_widgets.h"
@@ -25,7 +26,6 @@
 #include "model/money/money_batch.h"
 #include "model/schema/contract_models.h"
 #include "services/statistics/senders/zavudu_statistics.h"
-#include "shop/ads/tickets_rewarded_button.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/economy/bonus_tables.h"
 #include "tables/economy/item_tables.h"
@@ -33,7 +33,6 @@
 #include "tables/ids/ui_ids.h"
 #include "tables/levels/contract_tables.h"
 #include "ui/framework/actions/actions_bus_controller.h"
-#include "ui/framework/system/message_broadcaster.h"
 
 namespace zavudu {
 
@@ -70,16 +69,9 @@ UIContractsItemController::UIContractsItemController(UIContractsItemHierarchy& h
   for (const auto& button : {hierarchy.takeButton, hierarchy.continueButton, hierarchy.findButton})
     AddDisposable(bus->Register(UiElement::CommonButton, *button->Button,
                                 {this, &UIContractsItemController::HandleTake}));
-  updateAdsButton_ = std::make_unique<TicketsRewardedButton>(
-      *hierarchy.updateForAdsButton, context, Action(this, &UIContractsItemController::Refresh),
-      "contract_change");
-  updateAdsButton_->SetRewardName("contract_change");
+  updateAdsButton_ = std::make_unique<UIContractUpdateAdsButton>(
+      *hierarchy.updateForAdsButton, context, Action(this, &UIContractsItemController::Refresh));
   AddDisposable(*updateAdsButton_);
-  if (hierarchy.updateForAdsButton->BlockerButton) {
-    AddDisposable(bus->Register(
-        UiElement::CommonButton, *hierarchy.updateForAdsButton->BlockerButton,
-        {this, [] { MessageBroadcaster::ReportInfo(FreeText("UI_Ads_NotAvailable")); }}));
-  }
   SetLabel(hierarchy.takeButton, "UI_ContractsTakeButton");
   SetLabel(hierarchy.findButton, "UI_ContractItem_FindLabel");
   SetLabel(hierarchy.continueButton, "UI_ContinueLevelButton");

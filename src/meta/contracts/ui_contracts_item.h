@@ -13,7 +13,7 @@ class Tween;
 
 namespace zavudu {
 
-class TicketsRewardedButton;
+class UIContractUpdateAdsButton;
 class UIRarityWidget;
 
 /// One contract slot's card: locked by campaign progress, in play (take, continue or find the item
@@ -56,7 +56,7 @@ class UIContractsItemController final : public DisposableList, public IRollPoolI
 
   Ref<UIContractsItemHierarchy> hierarchy_;
   Ref<Context> context_;
-  std::unique_ptr<TicketsRewardedButton> updateAdsButton_;
+  std::unique_ptr<UIContractUpdateAdsButton> updateAdsButton_;
   std::unique_ptr<UIRarityWidget> rarityWidget_;
 };
 

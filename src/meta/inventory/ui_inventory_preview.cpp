@@ -7,11 +7,11 @@
 #include "engine/ui/layout/layouts.h"
 #include "gameplay/levels/free_text.h"
 #include "meta/inventory/inventory_manager.h"
+#include "meta/inventory/item_purchase_for_ads_button.h"
 #include "meta/items/item_stat_widgets.h"
 #include "meta/money/ui_money_widget.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/inventory/inventory_commands.h"
-#include "shop/ads/tickets_rewarded_button.h"
 #include "shop/model/shop_events.h"
 #include "shop/offers/zavudu_offers_manager.h"
 #include "tables/economy/bonus_tables.h"
@@ -20,7 +20,6 @@
 #include "tables/economy/money_tables.h"
 #include "tables/ids/ui_ids.h"
 #include "ui/framework/actions/actions_bus_controller.h"
-#include "ui/framework/system/message_broadcaster.h"
 
 namespace zavudu {
 
@@ -36,15 +35,9 @@ UIInventoryItemPreviewController::UIInventoryItemPreviewController(
   AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
       UiElement::CommonButton, *hierarchy.button->Button,
       {this, &UIInventoryItemPreviewController::HandleButton}));
-  adsButton_ = std::make_unique<TicketsRewardedButton>(
-      *hierarchy.adsButton, context, Action(this, &UIInventoryItemPreviewController::BuyForAd),
-      "item_purchase");
+  adsButton_ = std::make_unique<ItemPurchaseForAdsButton>(
+      *hierarchy.adsButton, context, Action(this, &UIInventoryItemPreviewController::BuyForAd));
   AddDisposable(*adsButton_);
-  if (hierarchy.adsButton->BlockerButton) {
-    AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
-        UiElement::CommonButton, *hierarchy.adsButton->BlockerButton,
-        {this, [] { MessageBroadcaster::ReportInfo(FreeText("UI_Ads_NotAvailable")); }}));
-  }
   AddDisposable(context.GetSharedObject<ISharedCommandsManager>()
                     ->AddCommandHandler<EquipInventoryItemCommand>(
                         this, &UIInventoryItemPreviewController::HandleEquipDone));
@@ -86,8 +79,6 @@ void UIInventoryItemPreviewController::UpdateButtonState() {
     case ItemButtonState::Ads:
       hierarchy_->adsButton->SetActive(true);
       adsButton_->Update();
-      if (hierarchy_->adsButton->Label)
-        hierarchy_->adsButton->Label->SetText(FreeText("UI_Ads_ReceiveItem"));
       break;
     case ItemButtonState::Offer:
       button.SetActive(true);

@@ -14,7 +14,7 @@ namespace zavudu {
 
 class InventoryItemModel;
 class InventoryManager;
-class TicketsRewardedButton;
+class ItemPurchaseForAdsButton;
 class UIItemStatsController;
 class UIMoneyWidget;
 class UIRarityWidget;
@@ -51,7 +51,7 @@ class UIInventoryItemPreviewController final : public DisposableList {
   Ref<InventoryManager> inventoryManager_;
   const InventoryViewProviders& viewProviders_;
   std::map<std::string, std::unique_ptr<UIItemStatsController>> statControllers_;
-  std::unique_ptr<TicketsRewardedButton> adsButton_;
+  std::unique_ptr<ItemPurchaseForAdsButton> adsButton_;
   ItemButtonState state_ = ItemButtonState::None;
 };
 

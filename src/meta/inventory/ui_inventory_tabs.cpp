@@ -46,20 +46,24 @@ void UIInventoryTabController::UpdateNotif() {
 UIInventoryTabsController::UIInventoryTabsController(UIInventoryTabsHierarchy& hierarchy,
                                                      Context& context)
     : hierarchy_(&hierarchy) {
+  InitTabs(context);
+  SelectTab(InventoryTabEnum::Rifles);
+}
+
+void UIInventoryTabsController::InitTabs(Context& context) {
   std::vector<RowRef<InventoryTabEntry>> rows;
   for (const auto& row : context.content->GetMap<InventoryTabEntry>()) rows.push_back(row);
   std::ranges::stable_sort(rows, {}, [](const auto& row) { return row->Sort; });
-  for (size_t i = 0; i < hierarchy.tabs.size(); ++i) {
+  for (size_t i = 0; i < hierarchy_->tabs.size(); ++i) {
     if (i >= rows.size()) {
-      hierarchy.tabs[i]->SetActive(false);
+      hierarchy_->tabs[i]->SetActive(false);
       continue;
     }
     auto& tab = tabs_.emplace_back(
-        std::make_unique<UIInventoryTabController>(*hierarchy.tabs[i], *rows[i], context));
+        std::make_unique<UIInventoryTabController>(*hierarchy_->tabs[i], *rows[i], context));
     AddDisposable(*tab);
     tab->OnClick.Subscribe(this, &UIInventoryTabsController::TabClickHandler);
   }
-  SelectTab(InventoryTabEnum::Rifles);
 }
 
 void UIInventoryTabsController::TabClickHandler(InventoryTabEnum tab) {

@@ -52,6 +52,8 @@ class UIInventoryTabsController final : public DisposableList {
   InventoryTabEnum selectedTabEnumEnum = InventoryTabEnum::None;
 
  private:
+  /// One tab controller for each tab row by sort; tab views beyond the rows are hidden.
+  void InitTabs(Context& context);
   void TabClickHandler(InventoryTabEnum tab);
 
   Ref<UIInventoryTabsHierarchy> hierarchy_;

@@ -66,8 +66,10 @@ bool LevelEndWindows::WindowOpen() const {
 }
 
 void LevelEndWindows::GrantAdItem() {
-  if (InventoryItemModel* item = std::exchange(adItem_, nullptr))
-    PurchaseInventoryItem(*context, *item, true);
+  InventoryItemModel* item = std::exchange(adItem_, nullptr);
+  if (!item || !PurchaseInventoryItem(*context, *item, true)) return;
+  GetSharedObject<SelectedInventoryItemHolder>()->Select(item);
+  OpenWindow("NewItem");
 }
 
 void LevelEndWindowsGameState::Start() {

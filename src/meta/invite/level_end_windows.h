@@ -9,8 +9,8 @@ namespace zavudu {
 
 /// What follows a won campaign level once its reward is claimed: the window of the item that the
 /// level unlocked (bought in the inventory, or for an ad when the item is sold for ads), else an
-/// invitation to a meta feature. An invitation that meets an item waits for the next level. Made in
-/// every level.
+/// invitation to a meta feature. An invitation that meets an item waits for the next level. An item
+/// that the ad gave is then announced by its card ("NEW_ITEM_WINDOW"). Made in every level.
 class InventoryItemModel;
 
 class LevelEndWindows final : public SharedObjectWithDisposeFlagCheck, public ILevelContextObject {
@@ -26,7 +26,7 @@ class LevelEndWindows final : public SharedObjectWithDisposeFlagCheck, public IL
  private:
   void HandleLevelFinished();
   void OpenWindow(std::string_view techTitle);
-  /// The ad of the buy-for-ad window was watched: the item is the player's.
+  /// The ad of the buy-for-ad window was watched: the item is the player's, and its card shows.
   void GrantAdItem();
 
   bool won_ = false;

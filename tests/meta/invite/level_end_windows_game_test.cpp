@@ -11,6 +11,7 @@
 #include "meta/inventory/ui_inventory_preview.h"
 #include "meta/invite/level_end_windows.h"
 #include "meta/invite/ui_invite_controller.h"
+#include "meta/items/new_item_views.h"
 #include "meta/items/ui_item_window.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
@@ -18,6 +19,7 @@
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "services/ab_tests/ab_tests_controller.h"
+#include "shop/offer_window/offer_views.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/economy/inventory_tables.h"
@@ -84,6 +86,12 @@ class LevelEndWindowsGameTest : public GameTest {
   template <class Command>
   void Submit(Command command) {
     Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
+  }
+
+  /// The card of the new-item window, while one shows.
+  static UINewItemWidgetHierarchy* NewItemCard() {
+    const auto window = engine::FindComponent<UINewItemWindowHierarchy>();
+    return window ? window->container->GetComponentInChildren<UINewItemWidgetHierarchy>() : nullptr;
   }
 
   Tab CurrentTab() { return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(); }
@@ -166,11 +174,49 @@ TEST_F(LevelEndWindowsGameTest, AnItemSoldForAdsIsOfferedForOneAndTheAdGivesIt) 
   EXPECT_EQ(goggles->Entry->Id, kGogglesRow);
   EXPECT_FALSE(goggles->Bought());
 
-  // The desktop's ad plays for a few seconds, and then pays.
+  // The desktop's ad plays for a few seconds, and then pays; the mask's card announces it, and the
+  // level waits for the player.
   engine::testing::Tap(*engine::FindComponent<UIItemBuyForAdsWindowHierarchy>()->adsButton->Button);
-  EXPECT_EQ(NextLevelPlays(), 7);
+  ASSERT_TRUE(StepUntil([this] { return NewItemCard() != nullptr; }, 900));
   EXPECT_TRUE(goggles->Bought());
   EXPECT_TRUE(goggles->Equipped());
+  EXPECT_EQ(NewItemCard()->Object().Name(), "NewSkinWidget");
+  EXPECT_EQ(NewItemCard()->title->GetText(), "New mask!");
+  Step(300);
+  EXPECT_FALSE(Playing());
+
+  engine::testing::Tap(*engine::FindComponent<UINewItemWindowHierarchy>()->closeButton);
+  EXPECT_EQ(Selected(), nullptr);
+  EXPECT_EQ(NextLevelPlays(), 7);
+  EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(LevelEndWindowsGameTest, TheCardOfAnItemGivenForAnAdLeadsToTheArmoryOnIt) {
+  StartAndPlay();
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 6});
+  Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
+  ASSERT_EQ(NextLevelPlays(), 6);
+  WinAndClaim();
+  ASSERT_TRUE(
+      StepUntil([this] { return engine::FindComponent<UIItemBuyForAdsWindowHierarchy>(); }, 60));
+  InventoryItemModel* goggles = Selected();
+  engine::testing::Tap(*engine::FindComponent<UIItemBuyForAdsWindowHierarchy>()->adsButton->Button);
+  ASSERT_TRUE(StepUntil([this] { return NewItemCard() != nullptr; }, 900));
+  engine::testing::Tap(*NewItemCard()->shopButton);
+
+  // The armory opens once the next level is there, and the offer that it opens on is declined.
+  const auto inventory = [this] { return Find<UIInventoryController>("INVENTORY"); };
+  for (int frame = 0; frame < 1800 && !(inventory() && inventory()->IsActive()); ++frame) {
+    const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>();
+    const Ref<UILabeledButton> close = offer ? offer->closeButton : nullptr;
+    if (close && engine::TouchPointOf(*close->Button)) engine::testing::Tap(*close->Button);
+    Step();
+  }
+  ASSERT_TRUE(inventory() && inventory()->IsActive());
+  EXPECT_EQ(LevelsComplete(), 7);
+  EXPECT_EQ(CurrentTab(), Tab::Inventory);
+  EXPECT_EQ(inventory()->Preview().Item, goggles);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -1,0 +1,33 @@
+#include "meta/items/ui_item_progress.h"
+
+#include "assets/sprites/icons_manager.h"
+#include "assets/tables/sprite_tables.h"
+#include "core/context/context.h"
+#include "engine/ui/controls/slider.h"
+#include "foundation/text/format.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "meta/inventory/inventory_item_model.h"
+#include "tables/economy/item_tables.h"
+
+namespace zavudu {
+
+void UIItemProgressController::OnEnable() {
+  const Ref<CampaignItemsUnlockingManager> unlocking =
+      GetSharedObject<CampaignItemsUnlockingManager>();
+  const InventoryItemModel* item = unlocking->GetCurrentItem(false);
+  const std::optional<LockedRewardModel> reward = unlocking->TryGetUnlockProgress();
+  if (hierarchy_->standalone) hierarchy_->SetActive(item && reward);
+  if (!item || !reward) return;
+  const IntRange& progress = reward->progress;
+  hierarchy_->title->SetText(item->Title());
+  hierarchy_->progress->SetRange(0, static_cast<float>(progress.max));
+  hierarchy_->progress->SetValueWithoutNotify(static_cast<float>(progress.min));
+  if (hierarchy_->progressLabel)
+    hierarchy_->progressLabel->SetText(Format("{0}/{1}", progress.min, progress.max));
+  const RowRef<ItemTypesEntry> type =
+      item->ItemEntry ? item->ItemEntry->ItemType.Entry() : RowRef<ItemTypesEntry>();
+  if (hierarchy_->icon && type && type->Icon)
+    GetSharedObject<IconsManager>()->AssignIcon(type->Icon, *hierarchy_->icon);
+}
+
+}  // namespace zavudu

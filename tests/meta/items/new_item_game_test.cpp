@@ -1,0 +1,169 @@
+#include "content/store/content.h"
+#include "engine/scene/scenes.h"
+#include "engine/templates/template.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/input/hit_test.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "meta/inventory/inventory_manager.h"
+#include "meta/items/new_item_views.h"
+#include "meta/items/ui_item_progress.h"
+#include "meta/items/ui_new_item_widget.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/levels/level_commands.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "tables/economy/inventory_tables.h"
+#include "tables/ui/ui_tables.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/windows/windows_manager.h"
+
+// The card of an item just obtained and the bar of the item that the campaign is unlocking, in the
+// real game.
+
+namespace zavudu::testing {
+namespace {
+
+constexpr int32_t kCarbineItem = 2006;
+constexpr int32_t kDesertOutfitItem = 1111;
+
+class NewItemGameTest : public GameTest {
+ protected:
+  void StartAndPlay() {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  }
+
+  Context& Level() { return *Root().TryFindServiceDebug<UIManager>()->context; }
+  InventoryItemModel& Item(int32_t itemId) {
+    return *Level().GetSharedObject<InventoryManager>()->GetItemWithItemId(itemId);
+  }
+
+  /// The window's card for the item, as a level's end opens it.
+  UINewItemWidgetHierarchy* OpenCard(InventoryItemModel* item) {
+    Level().GetSharedObject<SelectedInventoryItemHolder>()->Select(item);
+    for (const auto& row : Level().content->GetMap<WindowsEntry>()) {
+      if (row->TechTitle == "NewItem") Level().GetSharedObject<WindowsManager>()->OpenWindow(row);
+    }
+    Step(30);
+    const auto window = engine::FindComponent<UINewItemWindowHierarchy>();
+    return window ? window->container->GetComponentInChildren<UINewItemWidgetHierarchy>() : nullptr;
+  }
+};
+
+TEST_F(NewItemGameTest, TheCardOfAGunOrASkinShowsItsTabsTextsAndAShotOfIt) {
+  struct Case {
+    int32_t itemId;
+    const char* card;
+    const char* title;
+    const char* description;
+  };
+  const Case cases[] = {
+      {kCarbineItem, "NewGunWidget", "New rifle!", "Reach out and tag them from afar."},
+      {kDesertOutfitItem, "NewSkinWidget", "New outfit!", "Look sharp out there."},
+  };
+  StartAndPlay();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.card);
+    UINewItemWidgetHierarchy* card = OpenCard(&Item(each.itemId));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Object().Name(), each.card);
+    EXPECT_EQ(card->title->GetText(), each.title);
+    EXPECT_EQ(card->description->GetText(), each.description);
+    ASSERT_TRUE(StepUntil([&] { return card->image->Object().ActiveSelf(); }, 120));
+    EXPECT_TRUE(card->image->GetTexture());
+    Level().GetSharedObject<WindowsManager>()->CloseWindow();
+    Step(30);
+    // The card goes with the window.
+    EXPECT_FALSE(engine::FindComponent<UINewItemWidgetHierarchy>(engine::Inactive::Include));
+  }
+  // Without an item the window holds no card.
+  EXPECT_EQ(OpenCard(nullptr), nullptr);
+  TakeReports();
+}
+
+TEST_F(NewItemGameTest, TheShopButtonTakesOnePressAndFadesOut) {
+  StartAndPlay();
+  auto& window = *engine::FindComponent<UINewItemWindowHierarchy>(engine::Inactive::Include);
+  window.SetActive(true);
+  const auto source = engine::Resources().Find<engine::Template>(
+      UINewItemWidgetController::TemplateNames::NewGunWidget);
+  ASSERT_TRUE(source);
+  auto& card = *engine::Instantiate(*source, window.container.Get())
+                    .GetComponent<UINewItemWidgetHierarchy>();
+  auto widget = std::make_unique<UINewItemWidgetController>(card, Level());
+  widget->Init(Item(kCarbineItem));
+  int pressed = 0;
+  const Subscription listening = widget->OnShopButton.Subscribe(this, [&] { ++pressed; });
+
+  const std::optional<engine::Vec2> button = engine::TouchPointOf(*card.shopButton);
+  ASSERT_TRUE(button);
+  engine::testing::Tap(*button);
+  engine::testing::Tap(*button);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_FALSE(card.shopButton->Interactable());
+  Step(30);
+  EXPECT_EQ(card.shopButtonCanvasGroup->Alpha(), 0);
+
+  // A new item makes it pressable again.
+  widget->Init(Item(kCarbineItem));
+  EXPECT_TRUE(card.shopButton->Interactable());
+  EXPECT_EQ(card.shopButtonCanvasGroup->Alpha(), 1);
+  engine::testing::Tap(*button);
+  EXPECT_EQ(pressed, 2);
+
+  const Ref<engine::SceneObject> object(&card.Object());
+  widget->Dispose();
+  Step();
+  EXPECT_FALSE(object);
+  window.SetActive(false);
+  TakeReports();
+}
+
+/// Before the first aim of a level, the item that the campaign unlocks next, read again at each
+/// show: the carbine is announced after one level and unlocks after two, the gold pistols after two
+/// and three, the storm gun after four and five.
+TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
+  struct Case {
+    int32_t levelsComplete;
+    int32_t inventoryRow;
+    int32_t reached;
+    int32_t steps;
+  };
+  const Case cases[] = {{0, 0, 0, 0}, {1, 5, 1, 2}, {2, 5, 2, 2}, {3, 6, 2, 2}, {4, 7, 1, 2}};
+  StartAndPlay();
+  const auto element =
+      Root().TryFindServiceDebug<UIManager>()->TryGetElement<UIItemProgressController>();
+  ASSERT_TRUE(StepUntil([&] { return element && element->IsActive(); }, 120));
+  const auto& view = *engine::FindComponent<UIItemProgressHierarchy>(engine::Inactive::Include);
+  int32_t complete = 0;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.levelsComplete);
+    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+        DebugChangeLevelCommand{.levelType = 1, .addLevels = each.levelsComplete - complete});
+    complete = each.levelsComplete;
+    element->SetActive(false);
+    element->SetActive(true);
+    if (each.inventoryRow == 0) {
+      EXPECT_FALSE(view.Object().ActiveSelf());
+      continue;
+    }
+    EXPECT_TRUE(view.Object().ActiveSelf());
+    const InventoryItemModel* item =
+        Level().GetSharedObject<CampaignItemsUnlockingManager>()->GetCurrentItem(false);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Entry->Id, each.inventoryRow);
+    EXPECT_EQ(view.title->GetText(), item->Title());
+    EXPECT_EQ(view.progressLabel->GetText(),
+              std::to_string(each.reached) + "/" + std::to_string(each.steps));
+    EXPECT_EQ(view.progress->Value(), each.reached);
+    EXPECT_EQ(view.progress->MaxValue(), each.steps);
+  }
+  TakeReports();
+}
+
+}  // namespace
+}  // namespace zavudu::testing
