@@ -1,16 +1,30 @@
 #include "content/store/row_index.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
+#include <stdexcept>
 #include <utility>
 
 namespace zavudu {
 namespace {
 
+/// The largest prime below each power of two from 8 on. A prime count of slots spreads ids that
+/// share a factor, while ids in a run, as tables mostly have them, fill neighbouring slots.
+constexpr std::array<uint32_t, 29> kSlotCounts = {
+    7,         13,        31,        61,         127,       251,      509,      1021,
+    2039,      4093,      8191,      16381,      32749,     65521,    131071,   262139,
+    524287,    1048573,   2097143,   4194301,    8388593,   16777213, 33554393, 67108859,
+    134217689, 268435399, 536870909, 1073741789, 2147483647};
+
 /// At most three of four slots are taken.
 bool Crowded(size_t count, size_t slots) { return count * 4 > slots * 3; }
 
-size_t SlotsFor(size_t count) { return std::max<size_t>(8, std::bit_ceil(count + count / 3 + 1)); }
+size_t SlotsFor(size_t count) {
+  const auto found =
+      std::ranges::find_if(kSlotCounts, [count](uint32_t slots) { return !Crowded(count, slots); });
+  if (found == kSlotCounts.end()) throw std::length_error("A table has too many rows");
+  return *found;
+}
 
 }  // namespace
 
@@ -38,10 +52,8 @@ void RowIndex::Remove(int32_t id) {
   const uint32_t removed = slots_[hole].place;
   if (removed == 0) return;
   // Each later slot of the run moves into the hole, unless its home lies after the hole.
-  const size_t mask = slots_.size() - 1;
-  for (size_t next = (hole + 1) & mask; slots_[next].place != 0; next = (next + 1) & mask) {
-    const size_t home = Home(slots_[next].id);
-    if (((next - home) & mask) >= ((next - hole) & mask)) {
+  for (size_t next = Next(hole); slots_[next].place != 0; next = Next(next)) {
+    if (Distance(Home(slots_[next].id), next) >= Distance(hole, next)) {
       slots_[hole] = slots_[next];
       hole = next;
     }
@@ -53,16 +65,17 @@ void RowIndex::Remove(int32_t id) {
   }
 }
 
-/// Fibonacci hashing: the top bits of the id times 2^64 / phi, which spreads runs of ids evenly.
-size_t RowIndex::Home(int32_t id) const {
-  const uint64_t mixed = uint64_t{static_cast<uint32_t>(id)} * 0x9E3779B97F4A7C15ULL;
-  return static_cast<size_t>(mixed >> (64 - std::countr_zero(slots_.size())));
+size_t RowIndex::Home(int32_t id) const { return static_cast<uint32_t>(id) % slots_.size(); }
+
+size_t RowIndex::Next(size_t slot) const { return slot + 1 == slots_.size() ? 0 : slot + 1; }
+
+size_t RowIndex::Distance(size_t from, size_t to) const {
+  return to >= from ? to - from : to + slots_.size() - from;
 }
 
 size_t RowIndex::Locate(int32_t id) const {
-  const size_t mask = slots_.size() - 1;
   size_t at = Home(id);
-  while (slots_[at].place != 0 && slots_[at].id != id) at = (at + 1) & mask;
+  while (slots_[at].place != 0 && slots_[at].id != id) at = Next(at);
   return at;
 }
 

@@ -7,8 +7,9 @@
 namespace zavudu {
 
 /// Positions of a table's rows by id: open addressing with linear probing over one flat array, so
-/// that adding a row allocates nothing once the index has room, and a lookup touches one or two
-/// neighbouring slots.
+/// that adding a row allocates nothing once the index has room, and a lookup mostly touches one
+/// slot. Ids in a run land in neighbouring slots, so a table read in id order fills the index in
+/// order too.
 class RowIndex {
  public:
   static constexpr uint32_t kMissing = UINT32_MAX;
@@ -31,6 +32,10 @@ class RowIndex {
 
   /// Where the probe for `id` starts.
   size_t Home(int32_t id) const;
+  /// The slot after `slot`, wrapping round.
+  size_t Next(size_t slot) const;
+  /// How many steps forward lead from one slot to the other.
+  size_t Distance(size_t from, size_t to) const;
   /// The slot that holds `id`, or else the empty one where it would go.
   size_t Locate(int32_t id) const;
   void Rehash(size_t slotCount);
