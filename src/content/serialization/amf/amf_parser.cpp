@@ -30,13 +30,16 @@ bool Parser::ReadLongU29(uint32_t& value) {
   return CutShort();
 }
 
-bool Parser::ReadInlineString(size_t size, std::string_view& text) {
-  if (size > BytesLeft()) return CutShort();
-  text = DecodeText({bytes_.data() + position_, size});
+std::string_view Parser::ReadInlineString(size_t size) {
+  if (size > BytesLeft()) {
+    CutShort();
+    return {};
+  }
+  const std::string_view text = DecodeText({bytes_.data() + position_, size});
   position_ += size;
-  if (rereading_ > 0) return CountRepeatedText(text.size());
+  if (rereading_ > 0) return CountRepeatedText(text.size()) ? text : std::string_view();
   if (size > 0) strings_.push_back(text);
-  return true;
+  return text;
 }
 
 bool Parser::CountRereadValue() { return ++rereadValues_ <= MaxRereadValues() || Expands(); }

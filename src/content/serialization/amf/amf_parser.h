@@ -53,7 +53,9 @@ class Parser final : public IParser {
   bool ReadU29(uint32_t& value);
   bool ReadLongU29(uint32_t& value);
   bool ReadString(std::string_view& text);
-  bool ReadInlineString(size_t size, std::string_view& text);
+  /// Empty once it has set `Error`. The text comes back by value, so that a caller's own copy can
+  /// stay in registers.
+  std::string_view ReadInlineString(size_t size);
   bool CountRepeatedText(size_t size);
   bool CountRereadValue();
   bool ReadInteger();
@@ -119,7 +121,10 @@ inline bool Parser::ReadString(std::string_view& text) {
   uint32_t header;
   if (!ReadU29(header)) return false;
   const size_t size = header >> 1;
-  if (!IsReference(header)) return ReadInlineString(size, text);
+  if (!IsReference(header)) {
+    text = ReadInlineString(size);
+    return state_.lastResult != EParseValueResult::Error;
+  }
   text = strings_.at(size);
   return CountRepeatedText(text.size());
 }
