@@ -51,15 +51,6 @@ int64_t detail::ConvertToInteger(const StateBuffer& state, int64_t min, int64_t 
   return value;
 }
 
-ListElementResult ParseListElement(IParser& parser, int32_t count) {
-  const StateBuffer& state = parser.GetStateBuffer();
-  if (!detail::BetweenElements(state.lastResult, EParseValueResult::ListStart)) {
-    return {ParseElementResult::Error, count};
-  }
-  count = parser.ParseListElement(count);
-  return {detail::Classify(state, EParseValueResult::ListEnd), count};
-}
-
 void Stub(IParser& parser) {
   if (parser.GetStateBuffer().lastResult == EParseValueResult::Undefined) parser.ParseValue();
   if (parser.GetStateBuffer().lastResult == EParseValueResult::Error) detail::FailElements();
@@ -70,8 +61,7 @@ int64_t DeserializeLong(IParser& parser) {
   return detail::ConvertToInteger(parser.GetStateBuffer(), INT64_MIN, INT64_MAX);
 }
 
-double DeserializeDouble(IParser& parser) {
-  const StateBuffer& state = parser.GetStateBuffer();
+double detail::ConvertToReal(const StateBuffer& state) {
   switch (state.valueType) {
     case EBufferValueType::Integer: return static_cast<double>(state.integer);
     case EBufferValueType::Real: return state.real;

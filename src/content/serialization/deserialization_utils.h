@@ -41,6 +41,7 @@ bool BeginObject(IParser& parser, std::string_view readerName);
 [[noreturn]] void FailObject(IParser& parser, std::string_view readerName);
 [[noreturn]] void FailElements();
 int64_t ConvertToInteger(const StateBuffer& state, int64_t min, int64_t max);
+double ConvertToReal(const StateBuffer& state);
 
 }  // namespace detail
 
@@ -56,7 +57,15 @@ ParseElementResult ParseObjectElement(Parser& parser) {
   return detail::Classify(state, EParseValueResult::ObjectEnd);
 }
 
-ListElementResult ParseListElement(IParser& parser, int32_t count);
+template <std::derived_from<IParser> Parser>
+ListElementResult ParseListElement(Parser& parser, int32_t count) {
+  const StateBuffer& state = parser.GetStateBuffer();
+  if (!detail::BetweenElements(state.lastResult, EParseValueResult::ListStart)) {
+    return {ParseElementResult::Error, count};
+  }
+  count = parser.ParseListElement(count);
+  return {detail::Classify(state, EParseValueResult::ListEnd), count};
+}
 
 /// Calls `onElement` for each element of the current list or object, and never for a scalar. The
 /// handler finds its index or key in the state buffer, and must consume the element.
@@ -96,7 +105,10 @@ void Stub(IParser& parser);
 // Numbers convert from any number or numeric text. An integer that is too wide keeps its low bits;
 // a real is cut towards zero and saturates.
 int64_t DeserializeLong(IParser& parser);
-double DeserializeDouble(IParser& parser);
+inline double DeserializeDouble(IParser& parser) {
+  const StateBuffer& state = parser.GetStateBuffer();
+  return state.valueType == EBufferValueType::Real ? state.real : detail::ConvertToReal(state);
+}
 inline int32_t DeserializeInt(IParser& parser) {
   const StateBuffer& state = parser.GetStateBuffer();
   return static_cast<int32_t>(state.valueType == EBufferValueType::Integer

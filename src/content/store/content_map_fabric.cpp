@@ -45,11 +45,21 @@ class EntryDeserializer {
     if (!column) {
       DeserializationUtils::Stub(parser);
     } else if (column->kind == ColumnKind::Text) {
-      column->Text(row) = DeserializationUtils::DeserializeString(parser);
+      ReadText(parser, column->Text(row));
     } else if (column->kind == ColumnKind::Float) {
       column->Float(row) = DeserializationUtils::DeserializeFloat(parser);
     } else {
       column->Int(row) = DeserializationUtils::DeserializeInt(parser);
+    }
+  }
+
+  /// A text in place, without a copy on the way.
+  static void ReadText(IParser& parser, std::string& text) {
+    const StateBuffer& state = parser.GetStateBuffer();
+    if (state.valueType == EBufferValueType::String) {
+      text.assign(state.str);
+    } else {
+      text = DeserializationUtils::DeserializeString(parser);
     }
   }
 

@@ -8,13 +8,13 @@
 namespace zavudu {
 
 ContentItem* ContentTable::Find(int32_t id) const {
-  const auto found = byId_.find(id);
-  return found == byId_.end() ? nullptr : found->second;
+  const uint32_t position = index_.Find(id);
+  return position == RowIndex::kMissing ? nullptr : rows_[position].get();
 }
 
 void ContentTable::Reserve(size_t count) {
   rows_.reserve(count);
-  byId_.reserve(count);
+  index_.Reserve(count);
 }
 
 void ContentTable::Add(std::shared_ptr<ContentItem> row) {
@@ -23,7 +23,7 @@ void ContentTable::Add(std::shared_ptr<ContentItem> row) {
 }
 
 void ContentTable::Add(int32_t id, std::shared_ptr<ContentItem> row) {
-  if (!byId_.try_emplace(id, row.get()).second) {
+  if (!index_.Insert(id, static_cast<uint32_t>(rows_.size()))) {
     throw std::invalid_argument(fmt::format("Two rows have the id {}", id));
   }
   rows_.push_back(std::move(row));
@@ -39,8 +39,8 @@ void ContentTable::Remove(int32_t id) {
   const ContentItem* row = Find(id);
   if (!row) return;
   ContentMap::NoteChange();
-  byId_.erase(id);
   std::erase_if(rows_, [row](const auto& held) { return held.get() == row; });
+  index_.Remove(id);
 }
 
 }  // namespace zavudu

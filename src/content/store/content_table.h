@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "content/rows/row_ref.h"
+#include "content/store/row_index.h"
 
 namespace zavudu {
 
@@ -36,7 +36,7 @@ class ContentTable {
 
   const TableSchema* schema_;
   std::vector<std::shared_ptr<ContentItem>> rows_;
-  std::unordered_map<int32_t, ContentItem*> byId_;
+  RowIndex index_;
 };
 
 /// A table seen as rows of `T`. It iterates in the order of the content file.

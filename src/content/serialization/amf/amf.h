@@ -29,4 +29,7 @@ inline constexpr uint32_t kEmptyString = 0x01;
 inline constexpr uint32_t kDynamicTraits = 0x0B;
 inline constexpr uint32_t kFirstTraits = 0x01;
 
+/// Whether a U29 header points back into a reference table rather than introducing a value.
+inline constexpr bool IsReference(uint32_t header) { return (header & 1) == 0; }
+
 }  // namespace zavudu::Amf

@@ -2,24 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <bit>
-
-#include "content/serialization/amf/amf.h"
 #include "content/serialization/deserialization_utils.h"
 
 namespace zavudu::Amf {
-namespace {
-
-constexpr char kCutShort[] = "the data ends inside a value";
-constexpr char kExpands[] = "references expand too far";
-
-/// How much references may add to a document of `size` bytes.
-size_t MaxRereadValues(size_t size) { return (1 << 16) + 8 * size; }
-size_t MaxRepeatedTextBytes(size_t size) { return (1 << 24) + 256 * size; }
-
-bool IsReference(uint32_t header) { return (header & 1) == 0; }
-
-}  // namespace
 
 void Parser::Clear() {
   IParser::Clear();
@@ -31,83 +16,53 @@ void Parser::Clear() {
   repeatedTextBytes_ = 0;
 }
 
-inline bool Parser::ReadU29(uint32_t& value) {
+bool Parser::CutShort() { return Fail("the data ends inside a value"); }
+
+bool Parser::Expands() { return Fail("references expand too far"); }
+
+bool Parser::ReadLongU29(uint32_t& value) {
   value = 0;
   for (int count = 1; BytesLeft() > 0; ++count) {
-    const auto byte = static_cast<uint8_t>(bytes_[position_++]);
+    const uint8_t byte = Byte(position_++);
     value = count == 4 ? value << 8 | byte : value << 7 | (byte & 0x7F);
     if (count == 4 || byte < 0x80) return true;
   }
-  return Fail(kCutShort);
+  return CutShort();
 }
 
-inline bool Parser::ReadString(std::string_view& text) {
-  uint32_t header;
-  if (!ReadU29(header)) return false;
-  const size_t size = header >> 1;
-  if (IsReference(header)) {
-    text = strings_.at(size);
-  } else {
-    if (size > BytesLeft()) return Fail(kCutShort);
-    text = DecodeText({bytes_.data() + position_, size});
-    position_ += size;
-    if (rereading_ == 0) {
-      if (size > 0) strings_.push_back(text);
-      return true;
-    }
+std::string_view Parser::ReadInlineString(size_t size) {
+  if (size > BytesLeft()) {
+    CutShort();
+    return {};
   }
-  repeatedTextBytes_ += text.size();
-  return repeatedTextBytes_ <= MaxRepeatedTextBytes(bytes_.size()) || Fail(kExpands);
+  const std::string_view text = DecodeText({bytes_.data() + position_, size});
+  position_ += size;
+  if (rereading_ > 0) return CountRepeatedText(text.size()) ? text : std::string_view();
+  if (size > 0) strings_.push_back(text);
+  return text;
 }
 
-bool Parser::ReadDouble() {
-  if (BytesLeft() < sizeof(double)) return Fail(kCutShort);
-  uint64_t bits = 0;
-  for (size_t i = 0; i < sizeof(double); ++i) {
-    bits = bits << 8 | static_cast<uint8_t>(bytes_[position_ + i]);
+bool Parser::CountRereadValue() { return ++rereadValues_ <= MaxRereadValues() || Expands(); }
+
+bool Parser::ReadOther(uint8_t marker) {
+  const auto type = static_cast<AMF3ValueType>(marker);
+  if (type == AMF3ValueType::Array || type == AMF3ValueType::Object) {
+    return BeginContainer(type == AMF3ValueType::Array);
   }
-  position_ += sizeof(double);
-  state_.SetValue(std::bit_cast<double>(bits));
+  switch (type) {
+    case AMF3ValueType::Undefined: state_.SetUndefinedValue(); break;
+    case AMF3ValueType::Null: state_.SetNullValue(); break;
+    case AMF3ValueType::False: state_.SetValue(false); break;
+    case AMF3ValueType::True: state_.SetValue(true); break;
+    default: return Fail(fmt::format("unsupported marker {}", marker));
+  }
+  state_.lastResult = EParseValueResult::Next;
   return true;
 }
 
-inline bool Parser::ReadScalar(uint8_t marker) {
-  switch (static_cast<AMF3ValueType>(marker)) {
-    case AMF3ValueType::Undefined: state_.SetUndefinedValue(); return true;
-    case AMF3ValueType::Null: state_.SetNullValue(); return true;
-    case AMF3ValueType::False: state_.SetValue(false); return true;
-    case AMF3ValueType::True: state_.SetValue(true); return true;
-    case AMF3ValueType::Integer: {
-      uint32_t bits;
-      if (!ReadU29(bits)) return false;
-      state_.SetValue(int64_t{static_cast<int32_t>(bits << 3) >> 3});
-      return true;
-    }
-    case AMF3ValueType::Double: return ReadDouble();
-    case AMF3ValueType::String:
-      state_.valueType = EBufferValueType::String;
-      return ReadString(state_.str);
-    default: return Fail(fmt::format("unsupported marker {}", marker));
-  }
-}
-
-void Parser::ParseValue() {
-  if (BytesLeft() == 0) {
-    state_.lastResult = EParseValueResult::DataEnd;
-    if (!open_.empty()) Fail(kCutShort);
-    return;
-  }
-  if (rereading_ > 0 && ++rereadValues_ > MaxRereadValues(bytes_.size())) {
-    Fail(kExpands);
-    return;
-  }
-  const auto marker = static_cast<uint8_t>(bytes_[position_++]);
-  const auto type = static_cast<AMF3ValueType>(marker);
-  if (type == AMF3ValueType::Array || type == AMF3ValueType::Object) {
-    BeginContainer(type == AMF3ValueType::Array);
-  } else if (ReadScalar(marker)) {
-    state_.lastResult = EParseValueResult::Next;
-  }
+void Parser::EndOfData() {
+  state_.lastResult = EParseValueResult::DataEnd;
+  if (!open_.empty()) CutShort();
 }
 
 bool Parser::BeginContainer(bool isArray) {
@@ -141,7 +96,7 @@ bool Parser::ReadArrayHeader(uint32_t header) {
   const size_t firstKey = position_;
   uint32_t keyHeader;
   if (!ReadU29(keyHeader)) return false;
-  if (denseCount > BytesLeft()) return Fail(kCutShort);
+  if (denseCount > BytesLeft()) return CutShort();
   if (keyHeader == kEmptyString) {
     state_.arraySize = static_cast<int32_t>(denseCount);
     state_.lastResult = EParseValueResult::ListStart;
@@ -165,16 +120,9 @@ bool Parser::ReadTraits(uint32_t header) {
   return true;
 }
 
-void Parser::ParseObjectElement() {
-  std::string_view key;
-  if (!ReadString(key)) return;
-  if (key.empty()) {
-    state_.keyAndIndex.key.reset();
-    if (SkipDensePart()) EndContainer(EParseValueResult::ObjectEnd);
-    return;
-  }
-  state_.keyAndIndex.key = key;
-  ParseValue();
+void Parser::EndObject() {
+  state_.keyAndIndex.key.reset();
+  if (SkipDensePart()) EndContainer(EParseValueResult::ObjectEnd);
 }
 
 bool Parser::SkipDensePart() {

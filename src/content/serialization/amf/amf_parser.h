@@ -1,7 +1,10 @@
 #pragma once
 
+#include <bit>
+#include <cstring>
 #include <vector>
 
+#include "content/serialization/amf/amf.h"
 #include "content/serialization/exchanger.h"
 
 namespace zavudu::Amf {
@@ -9,6 +12,9 @@ namespace zavudu::Amf {
 /// Reads AMF3. An array with an associative part is presented as an object. A reference to a
 /// container reads that container again; a cycle, and references that expand far beyond the size of
 /// the document, are an `Error`. A reference beyond its table throws `std::out_of_range`.
+///
+/// The steps that every member takes are inline, so that a reader of many rows compiles them into
+/// its own loop; the rarer ones are in the source file.
 class Parser final : public IParser {
  public:
   void Clear() override;
@@ -42,18 +48,33 @@ class Parser final : public IParser {
   };
 
   // These answer false once they have set `Error`.
+  bool CutShort();
+  bool Expands();
   bool ReadU29(uint32_t& value);
+  bool ReadLongU29(uint32_t& value);
   bool ReadString(std::string_view& text);
-  bool ReadScalar(uint8_t marker);
+  /// Empty once it has set `Error`. The text comes back by value, so that a caller's own copy can
+  /// stay in registers.
+  std::string_view ReadInlineString(size_t size);
+  bool CountRepeatedText(size_t size);
+  bool CountRereadValue();
+  bool ReadInteger();
   bool ReadDouble();
+  bool ReadOther(uint8_t marker);
   bool BeginContainer(bool isArray);
   bool FollowReference(size_t index, OpenContainer& container, uint32_t& header);
   bool ReadArrayHeader(uint32_t header);
   bool ReadTraits(uint32_t header);
   bool SkipDensePart();
 
+  void EndOfData();
+  void EndObject();
   void EndContainer(EParseValueResult result);
   size_t BytesLeft() const { return bytes_.size() - position_; }
+  /// How much references may add to the document.
+  size_t MaxRereadValues() const { return (1 << 16) + 8 * bytes_.size(); }
+  size_t MaxRepeatedTextBytes() const { return (1 << 24) + 256 * bytes_.size(); }
+  uint8_t Byte(size_t at) const { return static_cast<uint8_t>(bytes_[at]); }
 
   std::vector<std::string_view> strings_;
   /// Arrays and objects share one table.
@@ -64,5 +85,70 @@ class Parser final : public IParser {
   size_t rereadValues_ = 0;
   size_t repeatedTextBytes_ = 0;
 };
+
+inline void Parser::ParseValue() {
+  if (BytesLeft() == 0) return EndOfData();
+  if (rereading_ > 0 && !CountRereadValue()) return;
+  const uint8_t marker = Byte(position_++);
+  bool read;
+  switch (static_cast<AMF3ValueType>(marker)) {
+    case AMF3ValueType::Integer: read = ReadInteger(); break;
+    case AMF3ValueType::Double: read = ReadDouble(); break;
+    case AMF3ValueType::String:
+      state_.valueType = EBufferValueType::String;
+      read = ReadString(state_.str);
+      break;
+    default: ReadOther(marker); return;
+  }
+  if (read) state_.lastResult = EParseValueResult::Next;
+}
+
+inline void Parser::ParseObjectElement() {
+  std::string_view key;
+  if (!ReadString(key)) return;
+  if (key.empty()) return EndObject();
+  state_.keyAndIndex.key = key;
+  ParseValue();
+}
+
+inline bool Parser::ReadU29(uint32_t& value) {
+  if (BytesLeft() == 0 || Byte(position_) >= 0x80) return ReadLongU29(value);
+  value = Byte(position_++);
+  return true;
+}
+
+inline bool Parser::ReadString(std::string_view& text) {
+  uint32_t header;
+  if (!ReadU29(header)) return false;
+  const size_t size = header >> 1;
+  if (!IsReference(header)) {
+    text = ReadInlineString(size);
+    return state_.lastResult != EParseValueResult::Error;
+  }
+  text = strings_.at(size);
+  return CountRepeatedText(text.size());
+}
+
+inline bool Parser::CountRepeatedText(size_t size) {
+  repeatedTextBytes_ += size;
+  return repeatedTextBytes_ <= MaxRepeatedTextBytes() || Expands();
+}
+
+inline bool Parser::ReadInteger() {
+  uint32_t bits;
+  if (!ReadU29(bits)) return false;
+  state_.SetValue(int64_t{static_cast<int32_t>(bits << 3) >> 3});
+  return true;
+}
+
+inline bool Parser::ReadDouble() {
+  if (BytesLeft() < sizeof(double)) return CutShort();
+  uint64_t bits;
+  std::memcpy(&bits, bytes_.data() + position_, sizeof bits);
+  if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+  position_ += sizeof(double);
+  state_.SetValue(std::bit_cast<double>(bits));
+  return true;
+}
 
 }  // namespace zavudu::Amf
