@@ -9,6 +9,7 @@
 namespace engine {
 
 class ColliderProxy;
+class FigureBound;
 struct Mesh;
 class Rigidbody;
 
@@ -47,13 +48,19 @@ class Collider : public Component {
 
   /// For the physics code.
   ColliderProxy& Proxy() const;
+  /// The figure that holds it while it runs; null when there is none.
+  FigureBound* Figure() const { return figure_; }
+  /// Leaves its figure, and joins the nearest one when it runs.
+  void FindFigure();
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnAncestryChanged() override;
   void NotifyBody() const;
 
   bool isTrigger_ = false;
+  FigureBound* figure_ = nullptr;
   mutable std::unique_ptr<ColliderProxy> proxy_;
 };
 

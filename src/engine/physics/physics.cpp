@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
+#include "engine/physics/figure_bound.h"
 #include "engine/physics/simulation/bullet_math.h"
 #include "engine/physics/simulation/collider_proxy.h"
 #include "engine/physics/simulation/physics_world.h"
@@ -12,6 +13,17 @@ namespace {
 template <class Visit>
 void ForEachCollider(uint32_t layers, Visit visit) {
   Get<PhysicsWorld>().colliders.ForEach([&](Collider& collider) {
+    if (collider.Object().LayerBit() & layers) visit(collider);
+  });
+}
+
+/// A ray cast at each collider on the given layers, passing by each whole figure that it misses
+/// before looking at that figure's colliders.
+template <class Visit>
+void ForEachColliderNear(const Ray& ray, const float& maxDistance, uint32_t layers, Visit visit) {
+  Get<PhysicsWorld>().colliders.ForEach([&](Collider& collider) {
+    FigureBound* figure = collider.Figure();
+    if (figure && figure->SurelyMisses(ray, maxDistance)) return;
     if (collider.Object().LayerBit() & layers) visit(collider);
   });
 }
@@ -29,9 +41,12 @@ std::optional<RaycastHit> Cast(Collider& collider, const Ray& ray, float maxDist
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, uint32_t layers) {
   std::optional<RaycastHit> nearest;
-  ForEachCollider(layers, [&](Collider& collider) {
-    auto hit = Cast(collider, ray, nearest ? nearest->distance : maxDistance);
-    if (hit) nearest = std::move(hit);
+  float reach = maxDistance;
+  ForEachColliderNear(ray, reach, layers, [&](Collider& collider) {
+    if (auto hit = Cast(collider, ray, reach)) {
+      nearest = std::move(hit);
+      reach = nearest->distance;
+    }
   });
   return nearest;
 }
@@ -41,7 +56,7 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t l
   constexpr size_t kUsualHits = 8;
   std::vector<RaycastHit> hits;
   hits.reserve(kUsualHits);
-  ForEachCollider(layers, [&](Collider& collider) {
+  ForEachColliderNear(ray, maxDistance, layers, [&](Collider& collider) {
     if (auto hit = Cast(collider, ray, maxDistance)) hits.push_back(std::move(*hit));
   });
   // The sort borrows a buffer even for a single hit.

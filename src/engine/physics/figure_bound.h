@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/shapes.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+class Collider;
+
+/// A sphere round the running colliders below its object that have no nearer figure, such as the
+/// hit boxes on a character's bones, so that a query passes the whole figure by with one test and
+/// places none of them. An animator puts one on its object.
+///
+/// The sphere is measured when first asked and holds while every transform between the object and
+/// those colliders keeps its scale and stays about as near its parent as it was then; turning is
+/// free, so a pose costs nothing. Otherwise, and when a collider comes or goes, it is measured
+/// again when next asked.
+class FigureBound final : public Component, private TransformWatcher {
+ public:
+  FigureBound();
+  ~FigureBound() override;
+
+  /// True when the stretch of `ray` up to `maxDistance` certainly touches none of the colliders.
+  bool SurelyMisses(const Ray& ray, float maxDistance);
+  /// Metres from the object's origin, as last measured; infinite when the figure cannot be bounded.
+  float Radius() const { return radius_; }
+
+  /// For colliders: the nearest running figure at or above `object`, or null.
+  static FigureBound* Around(const SceneObject& object);
+  void Join(Collider& collider);
+  void Leave(Collider& collider);
+  /// Measures again when next asked, as after a collider's solid changed.
+  void Forget();
+
+ private:
+  struct LastQuery {
+    Ray ray;
+    float maxDistance = -1;
+    uint32_t placement = 0;
+    bool misses = false;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnOutgrown() override { Forget(); }
+  void Measure();
+  /// From this object's origin to the farthest point of `collider` that a ray may hit, in metres;
+  /// watches the chain between them.
+  float ReachOf(Collider& collider);
+  void Unwatch();
+
+  /// Running colliders whose nearest figure this is; each leaves when it stops.
+  std::vector<Collider*> members_;
+  std::vector<Ref<SceneObject>> watched_;
+  std::vector<SceneObject*> chain_;
+  float radius_ = 0;
+  /// `LargestStretch` of this object's chain when measured.
+  float stretch_ = 1;
+  bool measured_ = false;
+  LastQuery last_;
+};
+
+}  // namespace engine
