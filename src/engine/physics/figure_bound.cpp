@@ -9,10 +9,10 @@ namespace engine {
 namespace {
 
 /// How much farther from its parent than when measured a transform may go, as a share of that
-/// distance and in metres of its parent, before the sphere is measured again: enough for a
-/// character's hips to bob.
-constexpr float kSlack = 0.1f;
-constexpr float kMargin = 0.05f;
+/// distance and in metres of its parent, before the sphere is measured again: enough for a pose to
+/// settle without measuring each frame, and little enough to keep the sphere tight.
+constexpr float kSlack = 0.02f;
+constexpr float kMargin = 0.01f;
 
 float MaxAbs(Vec3 scale) {
   const Vec3 size = glm::abs(scale);
@@ -34,12 +34,14 @@ FigureBound::FigureBound() = default;
 FigureBound::~FigureBound() { Unwatch(); }
 
 bool FigureBound::SurelyMisses(const Ray& ray, float maxDistance) {
-  const uint32_t placement = Object().PlacementVersion();
+  if (!center_) Forget();
+  const uint32_t placement = measured_ ? center_->PlacementVersion() : 0;
   const bool same = measured_ && placement == last_.placement && maxDistance == last_.maxDistance &&
                     ray.origin == last_.ray.origin && ray.direction == last_.ray.direction;
   if (same) return last_.misses;
-  if (!measured_ || LargestStretch(Object()) != stretch_) Measure();
-  last_ = {ray, maxDistance, placement, PassesBy(ray, maxDistance, Object().Position(), radius_)};
+  if (!measured_ || LargestStretch(*center_) != stretch_) Measure();
+  last_ = {ray, maxDistance, center_->PlacementVersion(),
+           PassesBy(ray, maxDistance, center_->Position(), radius_)};
   return last_.misses;
 }
 
@@ -76,19 +78,29 @@ void FigureBound::OnDisable() {
 
 void FigureBound::Measure() {
   Unwatch();
-  stretch_ = LargestStretch(Object());
+  center_ = CommonAncestor();
+  stretch_ = LargestStretch(*center_);
   radius_ = 0;
   for (Collider* collider : members_) radius_ = std::max(radius_, ReachOf(*collider));
   measured_ = true;
 }
 
+SceneObject& FigureBound::CommonAncestor() const {
+  if (members_.empty()) return Object();
+  SceneObject* common = &members_[0]->Object();
+  for (const Collider* collider : members_) {
+    while (common != &Object() && !collider->Object().IsInside(*common)) common = common->Parent();
+  }
+  return *common;
+}
+
 float FigureBound::ReachOf(Collider& collider) {
   chain_.clear();
-  for (SceneObject* at = &collider.Object(); at != &Object(); at = at->Parent()) {
+  for (SceneObject* at = &collider.Object(); at != center_.Get(); at = at->Parent()) {
     if (!at) return kInfinity;
     chain_.push_back(at);
   }
-  // Down from this object, each link adds its greatest length in the world.
+  // Down from the centre, each link adds its greatest length in the world.
   float reach = collider.Proxy().CurrentReach();
   float stretch = stretch_;
   for (auto link = chain_.rbegin(); link != chain_.rend(); ++link) {

@@ -15,8 +15,9 @@ class Collider;
 /// hit boxes on a character's bones, so that a query passes the whole figure by with one test and
 /// places none of them. An animator puts one on its object.
 ///
-/// The sphere is measured when first asked and holds while every transform between the object and
-/// those colliders keeps its scale and stays about as near its parent as it was then; turning is
+/// The sphere's centre is the deepest object above all those colliders, a character's hips. It is
+/// measured when first asked and holds while every transform between the centre and the colliders
+/// keeps its scale and stays about as near its parent as it was then; turning is
 /// free, so a pose costs nothing. Otherwise, and when a collider comes or goes, it is measured
 /// again when next asked.
 class FigureBound final : public Component, private TransformWatcher {
@@ -26,7 +27,7 @@ class FigureBound final : public Component, private TransformWatcher {
 
   /// True when the stretch of `ray` up to `maxDistance` certainly touches none of the colliders.
   bool SurelyMisses(const Ray& ray, float maxDistance);
-  /// Metres from the object's origin, as last measured; infinite when the figure cannot be bounded.
+  /// Metres round the centre, as last measured; infinite when the figure cannot be bounded.
   float Radius() const { return radius_; }
 
   /// For colliders: the nearest running figure at or above `object`, or null.
@@ -48,8 +49,10 @@ class FigureBound final : public Component, private TransformWatcher {
   void OnDisable() override;
   void OnOutgrown() override { Forget(); }
   void Measure();
-  /// From this object's origin to the farthest point of `collider` that a ray may hit, in metres;
-  /// watches the chain between them.
+  /// The deepest object at or above every member; this object when there are none.
+  SceneObject& CommonAncestor() const;
+  /// From the centre to the farthest point of `collider` that a ray may hit, in metres; watches
+  /// the chain between them.
   float ReachOf(Collider& collider);
   void Unwatch();
 
@@ -57,8 +60,9 @@ class FigureBound final : public Component, private TransformWatcher {
   std::vector<Collider*> members_;
   std::vector<Ref<SceneObject>> watched_;
   std::vector<SceneObject*> chain_;
+  Ref<SceneObject> center_;
   float radius_ = 0;
-  /// `LargestStretch` of this object's chain when measured.
+  /// `LargestStretch` of the centre's chain when measured.
   float stretch_ = 1;
   bool measured_ = false;
   LastQuery last_;
