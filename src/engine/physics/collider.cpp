@@ -34,12 +34,20 @@ ColliderProxy& Collider::Proxy() const {
 }
 
 void Collider::FindFigure() {
+  RunningList<Collider>& loose = Get<PhysicsWorld>().looseColliders;
   if (figure_) figure_->Leave(*this);
+  if (std::exchange(loose_, false)) loose.Remove(*this);
   figure_ = IsActiveAndEnabled() ? FigureBound::Around(Object()) : nullptr;
-  if (figure_) figure_->Join(*this);
+  if (figure_) {
+    figure_->Join(*this);
+  } else if (IsActiveAndEnabled()) {
+    loose.Add(*this);
+    loose_ = true;
+  }
 }
 
 void Collider::OnEnable() {
+  runningOrder_ = Get<PhysicsWorld>().NextRunningOrder();
   Get<PhysicsWorld>().colliders.Add(*this);
   FindFigure();
   NotifyBody();

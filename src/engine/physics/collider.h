@@ -50,6 +50,8 @@ class Collider : public Component {
   ColliderProxy& Proxy() const;
   /// The figure that holds it while it runs; null when there is none.
   FigureBound* Figure() const { return figure_; }
+  /// Rises each time a collider starts running, so that it orders colliders as their list does.
+  uint64_t RunningOrder() const { return runningOrder_; }
   /// Leaves its figure, and joins the nearest one when it runs.
   void FindFigure();
 
@@ -60,7 +62,10 @@ class Collider : public Component {
   void NotifyBody() const;
 
   bool isTrigger_ = false;
+  /// Running and held by no figure.
+  bool loose_ = false;
   FigureBound* figure_ = nullptr;
+  uint64_t runningOrder_ = 0;
   mutable std::unique_ptr<ColliderProxy> proxy_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/simulation/collider_proxy.h"
+#include "engine/physics/simulation/physics_world.h"
 #include "engine/physics/simulation/ray_sphere.h"
 #include "engine/scene/scene_object.h"
 
@@ -66,12 +67,14 @@ void FigureBound::Leave(Collider& collider) {
 void FigureBound::Forget() { measured_ = false; }
 
 void FigureBound::OnEnable() {
+  Get<PhysicsWorld>().figures.Add(*this);
   for (Collider* collider : Object().GetComponentsInChildren<Collider>(Inactive::Include)) {
     if (collider->IsActiveAndEnabled()) collider->FindFigure();
   }
 }
 
 void FigureBound::OnDisable() {
+  Get<PhysicsWorld>().figures.Remove(*this);
   for (Collider* collider : std::vector(members_)) collider->FindFigure();
   Unwatch();
 }

@@ -30,6 +30,9 @@ class FigureBound final : public Component, private TransformWatcher {
   /// Metres round the centre, as last measured; infinite when the figure cannot be bounded.
   float Radius() const { return radius_; }
 
+  /// The running colliders that it holds.
+  const std::vector<Collider*>& Members() const { return members_; }
+
   /// For colliders: the nearest running figure at or above `object`, or null.
   static FigureBound* Around(const SceneObject& object);
   void Join(Collider& collider);

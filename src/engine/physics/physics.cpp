@@ -56,11 +56,25 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t l
   constexpr size_t kUsualHits = 8;
   std::vector<RaycastHit> hits;
   hits.reserve(kUsualHits);
-  ForEachColliderNear(ray, maxDistance, layers, [&](Collider& collider) {
+  const auto visit = [&](Collider& collider) {
+    if (!(collider.Object().LayerBit() & layers)) return;
     if (auto hit = Cast(collider, ray, maxDistance)) hits.push_back(std::move(*hit));
+  };
+  // A figure's colliders are looked at only when the ray comes near it.
+  PhysicsWorld& world = Get<PhysicsWorld>();
+  world.looseColliders.ForEach(visit);
+  world.figures.ForEach([&](FigureBound& figure) {
+    if (figure.SurelyMisses(ray, maxDistance)) return;
+    for (Collider* collider : figure.Members()) Guarded([&] { visit(*collider); });
   });
-  // The sort borrows a buffer even for a single hit.
-  if (hits.size() > 1) std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+  // Equal distances keep the order of the list of colliders. The sort borrows a buffer even for a
+  // single hit.
+  if (hits.size() > 1) {
+    std::ranges::stable_sort(hits, [](const RaycastHit& a, const RaycastHit& b) {
+      if (a.distance != b.distance) return a.distance < b.distance;
+      return a.collider.Get()->RunningOrder() < b.collider.Get()->RunningOrder();
+    });
+  }
   return hits;
 }
 
