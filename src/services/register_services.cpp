@@ -4,14 +4,19 @@
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
 #include "services/ab_tests/ab_test_version_info_provider.h"
+#include "services/ab_tests/ab_tests_controller.h"
 #include "services/ads/ad_placeholder_view.h"
+#include "services/ads/ad_plugin_controller.h"
 #include "services/ads/iron_source_loader.h"
+#include "services/haptics/haptic_controller.h"
 #include "services/notifications/notifications_manager.h"
 #include "services/notifications/notifications_scheduler.h"
 #include "services/notifications/zavudu_notifications_addon.h"
 #include "services/settings/player_settings.h"
+#include "services/statistics/clickhouse/clickhouse_developer_settings.h"
+#include "services/statistics/clickhouse/clickhouse_manager.h"
 #include "services/statistics/hub/statistics_commands.h"
-#include "services/statistics/sinks/clickhouse_manager.h"
+#include "services/statistics/hub/statistics_controller.h"
 #include "services/statistics/sinks/firebase.h"
 #include "services/statistics/sinks/sink_loaders.h"
 #include "services/statistics/statistics_loaders.h"
@@ -31,6 +36,21 @@ void RegisterDebugMethods(TypeRegistry& registry) {
                  &ClickhouseManager::SwitchClickhouseLogs);
 }
 
+void RegisterDeveloperSwitches(TypeRegistry& registry) {
+  registry.AddSwitches("StatisticsDeveloperSettings", {{"log", &StatisticsDeveloperSettings::log}});
+  registry.AddSwitches(
+      "ClickhouseDeveloperSettings",
+      {{"log", &ClickhouseDeveloperSettings::log}, {"block", &ClickhouseDeveloperSettings::block}});
+  registry.AddSwitches("NotificationsDeveloperSettings",
+                       {{"logNotifications", &NotificationsDeveloperSettings::logNotifications}});
+  registry.AddSwitches("HapticsDeveloperSettings", {{"log", &HapticsDeveloperSettings::log}});
+  registry.AddSwitches("DeveloperSettings",
+                       {{"disableAllAds", &Ads::DeveloperSettings::disableAllAds},
+                        {"disableReception", &Ads::DeveloperSettings::disableReception}});
+  registry.AddSwitches("AbTestsDeveloperSettings",
+                       {{"forceAbTest", &AbTestsDeveloperSettings::forceAbTest}});
+}
+
 }  // namespace
 
 void RegisterServices(TypeRegistry& registry) {
@@ -40,6 +60,7 @@ void RegisterServices(TypeRegistry& registry) {
   registry.Add<IPluginLoader, IronSourceLoader>();
   RegisterPlayerSettings(registry);
   RegisterDebugMethods(registry);
+  RegisterDeveloperSwitches(registry);
   registry.Add<ICurrentVersionInfoProvider, AbTestVersionInfoProvider>();
 }
 

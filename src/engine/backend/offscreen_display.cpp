@@ -5,12 +5,10 @@ namespace engine {
 OffscreenDisplay::OffscreenDisplay(ScreenSize size, std::optional<GlQuality> quality)
     : window_({.size = size, .offscreen = true}), device_(quality) {
   Engine::Current().SetScreen(size);
-  SetDrawing(true);
+  Get<Graphics>().Attach(&device_);
 }
 
-void OffscreenDisplay::SetDrawing(bool drawing) {
-  Get<Graphics>().Attach(drawing ? &device_ : nullptr);
-}
+void OffscreenDisplay::SetDrawing(bool drawing) { Get<Graphics>().SetDrawingFrames(drawing); }
 
 Image OffscreenDisplay::Capture() {
   const bool wasDrawing = Get<Graphics>().IsDrawing();

@@ -12,7 +12,8 @@ class OffscreenDisplay {
   /// Throws std::runtime_error when there is no usable driver.
   explicit OffscreenDisplay(ScreenSize size, std::optional<GlQuality> quality = GlQuality::Fine);
 
-  /// Stops or resumes the drawing of frames, which is slow without a GPU.
+  /// Stops or resumes the drawing of frames, which is slow without a GPU. Cameras that draw into
+  /// textures on request still do.
   void SetDrawing(bool drawing);
   /// Draws the scene as it stands, without a step of the game, and answers the picture.
   Image Capture();

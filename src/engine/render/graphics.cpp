@@ -7,11 +7,11 @@ namespace engine {
 Graphics::Graphics() { Engine::Current().Phase(FramePhase::Draw).Add(this, &Graphics::DrawFrame); }
 
 void Graphics::SubmitOverlay(const DrawList& list, int order) {
-  if (device_) overlays_.emplace_back(order, &list);
+  if (IsDrawing()) overlays_.emplace_back(order, &list);
 }
 
 void Graphics::DrawFrame() {
-  if (!device_) return overlays_.clear();
+  if (!IsDrawing()) return overlays_.clear();
 
   std::vector<Camera*> ordered = cameras;
   std::ranges::stable_sort(ordered, {}, &Camera::Depth);

@@ -41,7 +41,11 @@ class Graphics final : public Module {
 
   /// Null stops the drawing.
   void Attach(Ref<GraphicsDevice> device) { device_ = std::move(device); }
-  bool IsDrawing() const { return static_cast<bool>(device_); }
+  /// Off, frames are not drawn, but a camera asked to draw into its texture still does, so that
+  /// pictures made meanwhile are whole when a frame is drawn again.
+  void SetDrawingFrames(bool drawing) { drawingFrames_ = drawing; }
+  /// Whether each frame is drawn.
+  bool IsDrawing() const { return device_ && drawingFrames_; }
   /// Of the last frame that was drawn.
   DrawStats LastFrameStats() const { return stats_; }
 
@@ -67,6 +71,7 @@ class Graphics final : public Module {
 
  private:
   Ref<GraphicsDevice> device_;
+  bool drawingFrames_ = true;
   std::vector<std::pair<int, const DrawList*>> overlays_;
   DrawStats stats_;
 };

@@ -14,6 +14,7 @@
 #include "tables/economy/money_tables.h"
 #include "ui/battle/money/resource_widget.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/system/message_broadcaster.h"
 #include "ui/framework/ui_texts.h"
 
 namespace zavudu {
@@ -69,7 +70,7 @@ void PlayerEnergyController::Tick() {
 
 bool PlayerEnergyController::TryPlay() {
   if (GetEnergyAmount() <= 0) {
-    Log::Info("#out of energy!");
+    MessageBroadcaster::ReportInfo("#out of energy!");
     return false;
   }
   sharedCommandsManager_->Add(UpdateEnergyCommand());

@@ -9,6 +9,7 @@
 #include "core/context/context.h"
 #include "core/registry/assembly_scanner_utils.h"
 #include "core/scene/scene_object_utils.h"
+#include "core/tasks/fork_helper.h"
 #include "engine/animator/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_object.h"
@@ -23,6 +24,23 @@ namespace {
 /// The slot of weapons, which the preview mob puts down.
 constexpr int32_t kWeaponSlot = 2;
 
+/// An empty object at the root of a weapon's model whose turn takes the model's own space into the
+/// one that the framing of its item type expects.
+constexpr std::string_view kPreviewBasis = "PreviewBasis";
+
+/// Hangs the rest of the model under its preview basis, when it has one, keeping their local
+/// placement: the framing then turns the model as if it had been made in the framing's space.
+void ApplyPreviewBasis(engine::SceneObject& model) {
+  engine::SceneObject* basis = nullptr;
+  for (engine::SceneObject* child : model.Children()) {
+    if (child->Name() == kPreviewBasis) basis = child;
+  }
+  if (!basis) return;
+  for (engine::SceneObject* child : model.Children()) {
+    if (child != basis) child->SetParent(basis);
+  }
+}
+
 InventoryItemSnapshotArgs Framing(engine::Vec3 offset, engine::Vec3 rotation, float distance,
                                   float autoRotateZAngle) {
   InventoryItemSnapshotArgs args;
@@ -33,11 +51,13 @@ InventoryItemSnapshotArgs Framing(engine::Vec3 offset, engine::Vec3 rotation, fl
   return args;
 }
 
-/// The bundle request of an item's model; none without a model row.
-std::optional<LoadFileArgs> ModelRequest(const ItemEntry& item) {
+/// The bundle request of an item's model, run by `fork`; none without a model row.
+std::optional<LoadFileArgs> ModelRequest(const ItemEntry& item, ForkHelper& fork) {
   const RowRef<ItemModelEntry> model = item.ModelId.Entry();
   if (!model) return std::nullopt;
-  return LoadFileArgs(model->GetFullBundlePath(), FileType::UncompressedBundle);
+  LoadFileArgs request(model->GetFullBundlePath(), FileType::UncompressedBundle);
+  request.queue = &fork;
+  return request;
 }
 
 /// Both halves of a pair of pistols, whichever arrives last.
@@ -54,8 +74,12 @@ void InventoryItemSnapshotController::Init(Context& context) {
   filesManager_ = context.GetSharedObject<FilesManager>();
 }
 
+ForkHelper& WeaponSnapshotController::NewFork() {
+  return *AddDisposable(std::make_unique<ForkHelper>(context_));
+}
+
 void WeaponSnapshotController::PrepareModel(const ItemEntry& item, ModelCallback callback) {
-  std::optional<LoadFileArgs> request = ModelRequest(item);
+  std::optional<LoadFileArgs> request = ModelRequest(item, NewFork());
   if (!request) return;
   request->callback = {this, [this, callback](const std::shared_ptr<FileHolder>& holder) {
                          if (engine::SceneObject* model = CreateInstance(holder)) callback(*model);
@@ -68,6 +92,7 @@ engine::SceneObject* WeaponSnapshotController::CreateInstance(
   if (!holder) return nullptr;
   engine::SceneObject* made = RenderHierarchyUtils::TryInstantiate(*holder);
   if (!made) return nullptr;
+  ApplyPreviewBasis(*made);
   SceneObjectUtils::SetLayerRecursive(*made, kInventorySnapshotLayer);
   made->SetEuler(GetBaseArgs().rotation);
   return made;
@@ -75,8 +100,9 @@ engine::SceneObject* WeaponSnapshotController::CreateInstance(
 
 void PistolsSnapshotController::PrepareModel(const ItemEntry& item, ModelCallback callback) {
   const RowRef<ItemEntry> connected = item.ConnectedItem.Entry();
-  std::optional<LoadFileArgs> main = ModelRequest(item);
-  std::optional<LoadFileArgs> second = connected ? ModelRequest(*connected) : std::nullopt;
+  ForkHelper& fork = NewFork();
+  std::optional<LoadFileArgs> main = ModelRequest(item, fork);
+  std::optional<LoadFileArgs> second = connected ? ModelRequest(*connected, fork) : std::nullopt;
   if (!main || !second) return WeaponSnapshotController::PrepareModel(item, callback);
   auto load = std::make_shared<PistolsLoad>();
   auto arrived = [this, load, callback] {

@@ -11,6 +11,7 @@ namespace zavudu {
 
 class FileHolder;
 class FilesManager;
+class ForkHelper;
 
 /// Receives the instantiated model of an item.
 using ModelCallback = Delegate<void(engine::SceneObject&)>;
@@ -32,12 +33,15 @@ class InventoryItemSnapshotController : public DisposableList {
   Ref<FilesManager> filesManager_;
 };
 
-/// A weapon from its model's bundle.
+/// A weapon from its model's bundle. Each preview's loads run in a fork of their own, so that they
+/// start at once instead of waiting behind whatever else the files manager is loading.
 class WeaponSnapshotController : public InventoryItemSnapshotController {
  public:
   void PrepareModel(const ItemEntry& item, ModelCallback callback) override;
 
  protected:
+  /// Lives as long as the controller.
+  ForkHelper& NewFork();
   /// The bundle's object on the snapshot layer, turned to the base framing; null on failure.
   engine::SceneObject* CreateInstance(const std::shared_ptr<FileHolder>& holder) const;
 };

@@ -2,6 +2,7 @@
 
 #include "content/store/content.h"
 #include "core/config/compile_constants.h"
+#include "engine/loop/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
 #include "foundation/text/format.h"
@@ -12,6 +13,26 @@ namespace zavudu {
 using std::chrono::hours;
 using std::chrono::minutes;
 using std::chrono::seconds;
+
+namespace {
+
+/// "Mar 10, 2027 12:00:00 PM GMT+01:00", with the zone's present offset.
+std::string LocalTimeText(DateTime time) {
+  constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const int offset = engine::time::UtcOffsetSeconds() / 60;
+  return Format("{0} {1:D2}, {2} {3:D2}:{4:D2}:{5:D2} {6} GMT{7}{8:D2}:{9:D2}",
+                kMonths[time.Month() - 1], time.Day(), time.Year(), time.Hour(), time.Minute(),
+                time.Second(), time.Hour() < 12 ? "AM" : "PM", offset < 0 ? "-" : "+",
+                std::abs(offset) / 60, std::abs(offset) % 60);
+}
+
+}  // namespace
+
+std::string NotificationsScheduler::ScheduledNotification::ToString() const {
+  return Format("[{0}]{1} at {2}", entry.Id(), notification.title,
+                LocalTimeText(notification.deliveryTime));
+}
 
 void NotificationsScheduler::ScheduleNotification(int32_t id, int32_t delay) {
   Context::root->TryFindContext("Permanent")
@@ -64,9 +85,9 @@ void NotificationsScheduler::Reschedule() {
   SpaceOut();
 
   std::string log = "Scheduled notifications:";
-  for (const auto& [entry, notification, initialTime] : scheduled_) {
-    if (!CompileConstants::EDITOR) manager_->Schedule(notification);
-    log += Format("\n[{0}]{1} at {2}", entry.Id(), notification.title, notification.deliveryTime);
+  for (const ScheduledNotification& scheduled : scheduled_) {
+    if (!CompileConstants::EDITOR) manager_->Schedule(scheduled.notification);
+    log += '\n' + scheduled.ToString();
   }
   if (NotificationsDeveloperSettings::logNotifications) Log::Info("{0}", log);
 }

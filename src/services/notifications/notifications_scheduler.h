@@ -36,6 +36,9 @@ class NotificationsScheduler final : public SharedObjectWithDisposeFlagCheck {
 
  private:
   struct ScheduledNotification {
+    /// "[3]Come back at Mar 10, 2027 12:00:00 PM GMT+01:00", at the current delivery time.
+    std::string ToString() const;
+
     RowRef<NotificationsEntry> entry;
     DeviceNotification notification;
     DateTime initialDeliveryTime;

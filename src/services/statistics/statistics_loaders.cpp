@@ -2,6 +2,7 @@
 
 #include "core/context/context.h"
 #include "core/registry/type_registry.h"
+#include "services/statistics/clickhouse/clickhouse_manager.h"
 #include "services/statistics/hub/statistics_controller.h"
 #include "services/statistics/hub/statistics_data.h"
 #include "services/statistics/hub/statistics_sender.h"
@@ -13,7 +14,6 @@
 #include "services/statistics/sessions/geo_controller.h"
 #include "services/statistics/sessions/session_time.h"
 #include "services/statistics/sessions/statistics_details.h"
-#include "services/statistics/sinks/clickhouse_manager.h"
 
 namespace zavudu {
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "meta/energy/energy_commands.h"
 #include "meta/energy/player_energy_controller.h"
 #include "meta/energy/register_energy.h"
@@ -5,6 +7,7 @@
 #include "model/money/money_shared_helper.h"
 #include "model/schema/money_models.h"
 #include "support/rules/rules_test.h"
+#include "ui/framework/system/message_broadcaster.h"
 
 namespace zavudu::testing {
 namespace {
@@ -80,12 +83,17 @@ TEST_F(PlayerEnergyTest, SpendingFromFullRestartsTheClockAndDropsTheSurplus) {
   EXPECT_EQ(Moment(), 200000);
 }
 
-TEST_F(PlayerEnergyTest, WithoutEnergyNothingIsSpent) {
+TEST_F(PlayerEnergyTest, WithoutEnergyNothingIsSpentAndThePlayerIsTold) {
   SetState(10, 0);
   const Ref<PlayerEnergyController> energy = StartLevel();
+  std::vector<std::string> shown;
+  root_->GetSharedObject<MessageBroadcaster>()->MessageAdded.Subscribe(
+      this, [&](const MessageEventArguments& message) { shown.push_back(message.Message); });
   EXPECT_FALSE(energy->CanPlay());
   EXPECT_FALSE(energy->TryPlay());
+  Step();
   EXPECT_EQ(Balance(kEnergy), 0);
+  EXPECT_THAT(shown, ::testing::ElementsAre("#out of energy!"));
 }
 
 TEST_F(PlayerEnergyTest, TheHeadersTooltipTellsWhenTheNextUnitAndTheFullStockCome) {

@@ -1,5 +1,7 @@
 #include "services/notifications/notifications_scheduler.h"
 
+#include <gmock/gmock.h>
+
 #include "content/store/content.h"
 #include "engine/scene/component_catalog.h"
 #include "foundation/text/format.h"
@@ -63,6 +65,22 @@ TEST_F(NotificationsSchedulerTest, RepeatsFollowDailyAndCancellingTheOnlyRowClea
 
   scheduler_->Cancel(3);
   EXPECT_EQ(Pending(), "");
+}
+
+TEST_F(NotificationsSchedulerTest, TheLogListsEachNotificationWithItsTimeAndZone) {
+  NotificationsDeveloperSettings::logNotifications = true;
+  clock_.SetUtcOffsetSeconds(-(5 * 3600 + 30 * 60));
+  scheduler_->Add(2, At(9, 5), false);
+  clock_.SetUtcOffsetSeconds(3600);
+  scheduler_->Add(1, At(15, 30, 11), false);
+  NotificationsDeveloperSettings::logNotifications = false;
+
+  const std::vector<std::string> log = TakeLog();
+  EXPECT_THAT(log, ::testing::Contains(::testing::HasSubstr(
+                       "Scheduled notifications:\n[2]B at Mar 10, 2027 09:05:00 AM GMT-05:30")));
+  EXPECT_THAT(
+      log, ::testing::Contains(::testing::HasSubstr("[2]B at Mar 10, 2027 09:05:00 AM GMT+01:00\n"
+                                                    "[1]A at Mar 11, 2027 15:30:00 PM GMT+01:00")));
 }
 
 }  // namespace

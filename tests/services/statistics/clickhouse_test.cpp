@@ -6,7 +6,9 @@
 #include "foundation/text/strings.h"
 #include "model/money/money_shared_helper.h"
 #include "model/schema/user_models.h"
-#include "services/statistics/sinks/clickhouse_manager.h"
+#include "services/statistics/clickhouse/clickhouse_manager.h"
+#include "services/statistics/clickhouse/clickhouse_statistics_sender.h"
+#include "services/statistics/clickhouse/statistics_model.h"
 #include "services/statistics/statistics_test.h"
 #include "support/engine/engine_test.h"
 
@@ -136,39 +138,102 @@ TEST_F(ClickhouseTest, WhilePostsFailTheStoredSendingListDropsItsOldestRecords) 
   Restart();
 
   const auto stored =
-      Split(engine::Get<engine::Preferences>().GetString(ClickhouseQueue::SENDING_KEY), ';');
-  ASSERT_EQ(stored.size(), ClickhouseQueue::kSendingLimit);
+      Split(engine::Get<engine::Preferences>().GetString(ClickhouseManager::SENDING_KEY), ';');
+  ASSERT_EQ(stored.size(), ClickhouseStatisticsSender::kSendingLimit);
   EXPECT_EQ(nlohmann::json::parse(stored.front()).at("sp1"), "100");
   EXPECT_EQ(nlohmann::json::parse(stored.back()).at("sp1"), "699");
 }
 
-using ClickhouseQueueTest = engine::testing::EngineTest;
+TEST_F(ClickhouseTest, ARestartRestoresTheUnconfirmedBatchAndTheQueueInThatOrder) {
+  server_.Serve(kPath, {.body = "OK"});
+  Tap("posted");
+  ASSERT_EQ(WaitForPosts(1), 1u);
+  Tap("queued");
+  Restart();
+  server_.Serve(kPath, {.body = "ok"});
+  Tap("new");
+  ASSERT_EQ(WaitForPosts(2), 2u);
 
-/// Fills the queue with records "0".."149" of priority 1 and time 1000 + i, except as given.
-std::string FullQueueAfter(int32_t priority, std::map<size_t, std::pair<int32_t, int32_t>> odd) {
-  ClickhouseQueue queue;
-  for (size_t i = 0; i < ClickhouseQueue::kStorageLimit; ++i) {
+  const auto batch = Batches()[1];
+  ASSERT_EQ(batch.size(), 3u);
+  EXPECT_EQ(batch[0].at("sp1"), "posted");
+  EXPECT_EQ(batch[1].at("sp1"), "queued");
+  EXPECT_EQ(batch[2].at("sp1"), "new");
+}
+
+TEST_F(ClickhouseTest, ARebuiltPermanentSharesTheQueueAndThePauseOfTheProcess) {
+  server_.Serve(kPath, {.body = "OK"});
+  Tap("first");
+  ASSERT_EQ(WaitForPosts(1), 1u);
+  Tap("second");
+  ReloadPermanent();
+  server_.Serve(kPath, {.body = "ok"});
+  Tap("third");
+  StepSeconds(20);
+  EXPECT_EQ(Posts(), 1u);
+  ASSERT_EQ(WaitForPosts(2), 2u);
+
+  const auto batch = Batches()[1];
+  ASSERT_EQ(batch.size(), 3u);
+  EXPECT_EQ(batch[0].at("sp1"), "first");
+  EXPECT_EQ(batch[1].at("sp1"), "second");
+  EXPECT_EQ(batch[2].at("sp1"), "third");
+  EXPECT_TRUE(root_->TryGetSharedObject<StatisticsModel>()->sendingEvents.empty());
+}
+
+constexpr size_t kQueueLimit = 150;
+
+/// Fills the queue with records "0".."149" of priority 1 and time 1000 + i, except as given, offers
+/// one more and answers the changed slots.
+std::string FullQueueAfter(ClickhouseManager& manager, StatisticsModel& model, int32_t priority,
+                           std::map<size_t, std::pair<int32_t, int32_t>> odd) {
+  model.waitingEvents.clear();
+  model.eventsData.clear();
+  for (size_t i = 0; i < kQueueLimit; ++i) {
     const auto [p, t] = odd.contains(i) ? odd[i] : std::pair(1, int32_t(1000 + i));
-    queue.TryAddToQueue(std::to_string(i), p, t);
+    manager.TryAddToQueue(std::to_string(i), p, t);
   }
-  queue.TryAddToQueue("new", priority, 5000);
-  const std::string batch = queue.FormBatch();
-  queue.ConfirmBatch();
-  const auto records = Split(batch.substr(1, batch.size() - 2), ',');
+  manager.TryAddToQueue("new", priority, 5000);
+  EXPECT_EQ(model.waitingEvents.size(), kQueueLimit);
   std::string changed;
-  for (size_t i = 0; i < records.size(); ++i) {
-    if (records[i] != std::to_string(i)) changed += std::to_string(i) + "=" + records[i] + " ";
+  for (size_t i = 0; i < model.waitingEvents.size(); ++i) {
+    const std::string& record = model.waitingEvents[i];
+    if (record != std::to_string(i)) changed += std::to_string(i) + "=" + record + " ";
   }
   return changed;
 }
 
-TEST_F(ClickhouseQueueTest, AFullQueueReplacesByPriorityThenByTime) {
+TEST_F(ClickhouseTest, AFullQueueReplacesByPriorityThenByTime) {
+  ClickhouseManager& manager = *permanent_->GetSharedObject<ClickhouseManager>();
+  StatisticsModel& model = *root_->GetSharedObject<StatisticsModel>();
   // Above the lowest: the last record of the lowest priority goes.
-  EXPECT_EQ(FullQueueAfter(2, {{3, {0, 7}}, {9, {0, 8}}}), "9=new ");
+  EXPECT_EQ(FullQueueAfter(manager, model, 2, {{3, {0, 7}}, {9, {0, 8}}}), "9=new ");
   // Equal to the lowest: the earliest of them goes.
-  EXPECT_EQ(FullQueueAfter(1, {{4, {1, 10}}, {6, {1, 10}}}), "4=new ");
+  EXPECT_EQ(FullQueueAfter(manager, model, 1, {{4, {1, 10}}, {6, {1, 10}}}), "4=new ");
   // Below the lowest: the new record is dropped.
-  EXPECT_EQ(FullQueueAfter(0, {}), "");
+  EXPECT_EQ(FullQueueAfter(manager, model, 0, {}), "");
+  // The stored list follows the queue.
+  EXPECT_EQ(
+      Split(engine::Get<engine::Preferences>().GetString(ClickhouseManager::WAITING_KEY), ';'),
+      model.waitingEvents);
+}
+
+TEST_F(ClickhouseTest, RecordsRestoredIntoAFullQueueCountAsPriorityOneAndTimeZero) {
+  std::vector<std::string> stored;
+  for (size_t i = 0; i < kQueueLimit; ++i) stored.push_back(std::to_string(i));
+  engine::Get<engine::Preferences>().SetString(ClickhouseManager::WAITING_KEY, Join(stored, ";"));
+  engine::Get<engine::Preferences>().Save();
+  Restart();
+  ClickhouseManager& manager = *permanent_->GetSharedObject<ClickhouseManager>();
+  const auto& waiting = root_->GetSharedObject<StatisticsModel>()->waitingEvents;
+
+  manager.TryAddToQueue("same", 1, 5000);
+  manager.TryAddToQueue("higher", 2, 5000);
+  manager.TryAddToQueue("lower", 0, 5000);
+  ASSERT_EQ(waiting.size(), kQueueLimit);
+  EXPECT_EQ(waiting.front(), "same");
+  EXPECT_EQ(waiting.back(), "higher");
+  EXPECT_EQ(waiting[1], "1");
 }
 
 }  // namespace

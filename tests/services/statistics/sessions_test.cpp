@@ -4,11 +4,13 @@
 
 #include "core/versions/version_model.h"
 #include "model/schema/user_models.h"
+#include "services/game_loaded_event.h"
 #include "services/statistics/hub/statistics_commands.h"
 #include "services/statistics/senders/universal_statistics.h"
 #include "services/statistics/sessions/geo_controller.h"
 #include "services/statistics/sessions/session_time.h"
 #include "services/statistics/statistics_test.h"
+#include "ui/framework/hud_state_changed.h"
 
 namespace zavudu::testing {
 namespace {
@@ -28,9 +30,11 @@ class SessionsTest : public StatisticsTest {
     permanent_->shared.Add<UniversalStatistics>();
     permanent_->shared.Add<SessionTimeStatisticsSender>();
     permanent_->shared.Add<SessionTimeTracker>();
+    permanent_->shared.AddAlias<SessionController, ISessionController>();
+    permanent_->shared.AddAlias<CurrentScreenData, ICurrentScreenData>();
   }
 
-  void LoadGame() { permanent_->events.Invoke<SessionStartGlobalEvent>(); }
+  void LoadGame() { permanent_->events.Invoke<GameLoadedGlobalEvent>(); }
   UserSharedModel& User() { return *Model().GetNode<UserSharedModel>(); }
   bool Decided() {
     return permanent_->GetSharedObject<SessionTimeStatisticsSender>()->StatSentOnStart();
@@ -125,6 +129,25 @@ TEST_F(SessionsTest, VersionInfoWithoutAServerStillLetsTheSessionStart) {
     ASSERT_TRUE(StepUntil([&] { return Decided(); }, 60)) << parsedBefore;
   }
   EXPECT_GT(User().SessionIndex(), 0);
+}
+
+TEST_F(SessionsTest, TheScreensFollowTheNamedHudStatesAndReachEveryEvent) {
+  const auto screens = permanent_->GetSharedObject<ICurrentScreenData>();
+  // The HUD state's name, then the current and the previous screen.
+  const std::tuple<std::string, std::string, std::string> steps[] = {
+      {"battle", "battle", ""},   {"", "battle", ""},     {"battle", "battle", ""},
+      {"shop", "shop", "battle"}, {"", "shop", "battle"}, {"shop", "shop", "battle"},
+      {"city", "city", "shop"}};
+  for (const auto& [state, current, previous] : steps) {
+    HudStateChanged::statName = state;
+    permanent_->events.Invoke<HudStateChanged>();
+    EXPECT_EQ(screens->CurrentScreen(), current) << state;
+    EXPECT_EQ(screens->PreviousScreen(), previous) << state;
+  }
+  Tap();
+  ASSERT_EQ(WaitForPosts(1), 1u);
+  EXPECT_EQ(Batches()[0][0].at("cs"), "city");
+  EXPECT_EQ(Batches()[0][0].at("ps"), "shop");
 }
 
 }  // namespace

@@ -14,13 +14,15 @@
 #include "model/save/auto_save.h"
 #include "model/save/save_system_controller.h"
 #include "model/schema/user_models.h"
+#include "model/startup/shard_logic_addon.h"
+#include "services/statistics/clickhouse/clickhouse_developer_settings.h"
+#include "services/statistics/clickhouse/clickhouse_manager.h"
 #include "services/statistics/hub/statistics_controller.h"
 #include "services/statistics/hub/statistics_data.h"
 #include "services/statistics/hub/statistics_sender.h"
 #include "services/statistics/senders/money_change_sender.h"
 #include "services/statistics/senders/universal_game_statistics.h"
 #include "services/statistics/sessions/statistics_details.h"
-#include "services/statistics/sinks/clickhouse_manager.h"
 #include "support/engine/loopback_server.h"
 #include "support/rules/rules_test.h"
 
@@ -31,7 +33,7 @@ using Request = engine::testing::LoopbackServer::Request;
 constexpr char kPath[] = "/statistics";
 constexpr int32_t kTap = 7;
 constexpr int32_t kFirebaseOnly = 8;
-constexpr int32_t kFacebookOnly = 9;
+constexpr int32_t kFacebookOnly = 12;
 
 /// A form value as a collector's form decoder reads it.
 inline std::string FormDecode(std::string_view text) {
@@ -84,7 +86,12 @@ class StatisticsTest : public RulesTest {
       {"id": 5, "name": "resource", "clickhouse": true, "clickhouse_priority": 2},
       {"id": 7, "name": "tap", "clickhouse": true, "clickhouse_priority": 1},
       {"id": 8, "name": "firebase_only", "firebase": true},
-      {"id": 9, "name": "facebook_only", "facebook": true},
+      {"id": 9, "name": "admon", "clickhouse": true},
+      {"id": 12, "name": "facebook_only", "facebook": true},
+      {"id": 26, "name": "first_day_admons1"}, {"id": 27, "name": "first_day_admons2"},
+      {"id": 28, "name": "first_day_admons3"}, {"id": 29, "name": "first_day_admons5"},
+      {"id": 30, "name": "first_day_admons7"}, {"id": 31, "name": "first_day_admons10"},
+      {"id": 32, "name": "first_day_admons15"},
       {"id": 37, "name": "fps"}],
       "universal_statistics_settings": [{"id": 1, "fps_event_interval": 300}])");
     permanent_->shared.Add<StatisticsSender>();
@@ -106,6 +113,15 @@ class StatisticsTest : public RulesTest {
     Save().Save();
     Step();
     RestartModel();
+    Start();
+  }
+  /// Saves the player, and starts "Permanent" again within the same process.
+  void ReloadPermanent() {
+    Save().Save();
+    Step();
+    RebuildPermanent();
+    permanent_->content = std::make_shared<Content>();
+    ShardLogicAddon().Execute(*permanent_);
     Start();
   }
 

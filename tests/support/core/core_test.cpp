@@ -30,6 +30,10 @@ void CoreTest::StartContexts() {
   Context::root = *root_;
   root_->shared.Add<EngineUpdateEventController>();
   root_->shared.Add<EngineEventController>();
+  StartPermanent();
+}
+
+void CoreTest::StartPermanent() {
   permanent_ = root_->CreateChild("Permanent");
   permanent_->shared.AddAlias<TimeManagerWithOffset, ITimeManager>();
   permanent_->shared.Add<EngineUpdateEventController>();
@@ -46,6 +50,11 @@ void CoreTest::RestartCore() {
   EndContexts();
   RestartEngine();
   StartContexts();
+}
+
+void CoreTest::RebuildPermanent() {
+  permanent_->Dispose();
+  StartPermanent();
 }
 
 void CoreTest::StartLocalData() {

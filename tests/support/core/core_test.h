@@ -24,6 +24,9 @@ class CoreTest : public engine::testing::EngineTest {
 
   /// Quits, disposes both contexts and starts afresh on the same folders and clock.
   void RestartCore();
+  /// Disposes "Permanent" and makes it afresh under the same root, as the game does on a restart
+  /// within the process.
+  void RebuildPermanent();
 
   /// Loads `LocalData`, which takes a frame.
   void StartLocalData();
@@ -42,6 +45,7 @@ class CoreTest : public engine::testing::EngineTest {
 
  private:
   void StartContexts();
+  void StartPermanent();
   void EndContexts();
   void HandleReport(ExceptionArgs args);
   void HandleLine(engine::LogLevel level, std::string_view line);

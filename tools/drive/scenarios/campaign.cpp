@@ -9,12 +9,14 @@
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "meta/energy/player_energy_controller.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "player/level_end_windows.h"
 #include "player/sight.h"
 #include "player/trial.h"
 #include "scenario.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "shop/offer_window/offer_views.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
@@ -29,18 +31,22 @@
 // takes the consent, presses play on the chapters map and the hero's screen, then holds the aim
 // button, drags the view onto a visible enemy's head (or chest) and lifts the finger once the scope
 // is up and the crosshair is on him; claims each wave's rewards, presses on through the stage
-// transition, and on a lost wave restores the hero once, then gives the stage up. With `--shots`,
+// transition, and on a lost wave restores the hero once, then gives the stage up. Out of energy, it
+// plays the chapter for an ad, or while none can be shown waits on the map as time restores
+// energy. With `--shots`,
 // it saves a picture of each new screen and of the raised scope.
 //
 // Facts: "first_level" is the number of the first level played (from 1, over all chapters),
 // "claims" the rewards claimed, "shots" the shots fired, "aimed_frames" the held frames with an
-// enemy to drag onto, "lost" the waves lost.
+// enemy to drag onto, "lost" the waves lost, "energy_ads" the chapters played for an ad,
+// "energy_wait_s" the seconds waited for energy.
 
 namespace zavudu::drive::scenarios {
 namespace {
 
 /// The most frames the finger holds the aim button before it fires anyway: 4 seconds.
 constexpr int kMaxHoldFrames = 240;
+constexpr int kFramesPerSecond = 60;
 /// Frames between two shots, for the weapon to recover.
 constexpr int kRecoverFrames = 10;
 /// The share of the enemy's offset by which the finger moves each frame.
@@ -81,8 +87,10 @@ class Campaign final : public Scenario {
       return Press(session, offer->closeButton, "campaign-offer", "the offer's no-thanks button");
     if (DeclineTrial(session, "campaign-trial-" + std::to_string(level_ + 1)))
       return ScenarioStep::Progress;
-    if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>())
+    if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>()) {
+      if (OutOfEnergy(session)) return PlayWithoutEnergy(session, *map);
       return Press(session, map->playButton, "campaign-map", "the map's play button");
+    }
     if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
       return Press(session, hero->playButton, "campaign-hero", "the hero's play button");
     restoreTapped_ = false;
@@ -102,7 +110,9 @@ class Campaign final : public Scenario {
             {"claims", std::to_string(claims_)},
             {"shots", std::to_string(shots_)},
             {"aimed_frames", std::to_string(aimedFrames_)},
-            {"lost", std::to_string(lost_)}};
+            {"lost", std::to_string(lost_)},
+            {"energy_ads", std::to_string(energyAds_)},
+            {"energy_wait_s", std::to_string(energyWaitSeconds_)}};
   }
 
  private:
@@ -189,6 +199,29 @@ class Campaign final : public Scenario {
     return aiming && aiming->IsAiming() && aiming->Progress() >= 1;
   }
 
+  /// On the map, energy is out when a level context has its controller and it says so.
+  static bool OutOfEnergy(DriveSession& session) {
+    const auto energy = session.Game().Root().TryFindServiceDebug<PlayerEnergyController>();
+    return energy && !energy->CanPlay();
+  }
+
+  /// Presses the map's button that plays for an ad, or else waits for energy.
+  ScenarioStep PlayWithoutEnergy(DriveSession& session, UIChaptersMapHierarchy& map) {
+    const Ref<TicketsRewardedButtonHierarchy>& ads = map.adsButton;
+    if (!ads || !ads->Button || !engine::TouchPointOf(*ads->Button)) return WaitForEnergy(session);
+    session.Shot("campaign-map-ad-" + std::to_string(level_ + 1));
+    session.Tap(*ads->Button, "the map's play-for-an-ad button");
+    ++energyAds_;
+    return ScenarioStep::Progress;
+  }
+
+  /// Lets a second of the game's time pass, as a player who waits for energy; a purposeful wait.
+  ScenarioStep WaitForEnergy(DriveSession& session) {
+    if (energyWaitSeconds_++ == 0) session.Shot("campaign-out-of-energy");
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) session.Step();
+    return ScenarioStep::Progress;
+  }
+
   /// Claims once a showing; after the last wave of a stage, waits for the next-stage button.
   ScenarioStep Result(DriveSession& session, UIWaveCompleteHierarchy& result) {
     if (Reachable(result.nextStageButton)) {
@@ -242,6 +275,8 @@ class Campaign final : public Scenario {
   int lost_ = 0;
   int shots_ = 0;
   int aimedFrames_ = 0;
+  int energyAds_ = 0;
+  int energyWaitSeconds_ = 0;
   int level_ = 0;
   int firstLevel_ = 0;
   bool consented_ = false;

@@ -11,6 +11,28 @@
 #include "tables/economy/ad_tables.h"
 
 namespace zavudu {
+namespace {
+
+/// Within a day of the registration, the milestone of that many completed ads, if it is one.
+void SendFirstDayAdmons(const UniversalStatistics& statistics, int32_t adsIndex,
+                        int32_t registered) {
+  constexpr int64_t kDay = 24 * 60 * 60;
+  using Milestone = void (UniversalStatistics::*)() const;
+  constexpr std::pair<int32_t, Milestone> kMilestones[] = {
+      {1, &UniversalStatistics::SendFirstDayAdmons1},
+      {2, &UniversalStatistics::SendFirstDayAdmons2},
+      {3, &UniversalStatistics::SendFirstDayAdmons3},
+      {5, &UniversalStatistics::SendFirstDayAdmons5},
+      {7, &UniversalStatistics::SendFirstDayAdmons7},
+      {10, &UniversalStatistics::SendFirstDayAdmons10},
+      {15, &UniversalStatistics::SendFirstDayAdmons15}};
+  if (int64_t{DeviceTimestamp()} - registered > kDay) return;
+  for (const auto& [ads, send] : kMilestones) {
+    if (ads == adsIndex) (statistics.*send)();
+  }
+}
+
+}  // namespace
 
 void AdsStatisticsSender::Initialize() {
   Log::Info("AdsStatisticsSender is trying to initialize!");
@@ -44,14 +66,11 @@ void AdsStatisticsSender::HandleRewarded() {
 }
 
 void AdsStatisticsSender::Send(AdUnit unit, bool completed) {
-  constexpr int64_t kDay = 24 * 60 * 60;
   const auto statistics = GetSharedObject<UniversalStatistics>();
   const auto user = GetSharedObject<ISharedModelManager>()->GetNode<UserSharedModel>();
   if (completed) {
     GetSharedObject<ISharedCommandsManager>()->Add(IncrementAdsIndexCommand{});
-    if (DeviceTimestamp() <= user->RegistrationTimestamp() + kDay) {
-      statistics->SendFirstDayAdmons(user->AdsIndex());
-    }
+    SendFirstDayAdmons(*statistics, user->AdsIndex(), user->RegistrationTimestamp());
   }
   statistics->SendAdmon({user->AdsIndex(), completed, ToString(unit), rewardType,
                          unit == AdUnit::Rewarded ? rewardName : std::nullopt});

@@ -53,14 +53,4 @@ EventArguments SubscriptionStatisticsArgs::Describe() const {
   return {"subscription", {{"status", "sp1", status}, {"sub_period_end", "sp2", subPeriodEnd}}};
 }
 
-void UniversalStatistics::SendFirstDayAdmons(int32_t count) const {
-  constexpr std::pair<int32_t, int32_t> kMilestones[] = {
-      {1, FIRST_DAY_ADMONS1},  {2, FIRST_DAY_ADMONS2}, {3, FIRST_DAY_ADMONS3},
-      {5, FIRST_DAY_ADMONS5},  {7, FIRST_DAY_ADMONS7}, {10, FIRST_DAY_ADMONS10},
-      {15, FIRST_DAY_ADMONS15}};
-  for (const auto& [ads, code] : kMilestones) {
-    if (ads == count) Send(code);
-  }
-}
-
 }  // namespace zavudu

@@ -98,8 +98,13 @@ class UniversalStatistics final : public TypedStatistics {
   void SendFps(const FpsStatisticsArgs& args) const { Send(FPS, args); }
   void SendSubscription(const SubscriptionStatisticsArgs& args) const { Send(SUBSCRIPTION, args); }
   void SendSubClaim() const { Send(SUB_CLAIM); }
-  /// Sends the milestone of that many ads on the first day, if there is one.
-  void SendFirstDayAdmons(int32_t count) const;
+  void SendFirstDayAdmons1() const { Send(FIRST_DAY_ADMONS1); }
+  void SendFirstDayAdmons2() const { Send(FIRST_DAY_ADMONS2); }
+  void SendFirstDayAdmons3() const { Send(FIRST_DAY_ADMONS3); }
+  void SendFirstDayAdmons5() const { Send(FIRST_DAY_ADMONS5); }
+  void SendFirstDayAdmons7() const { Send(FIRST_DAY_ADMONS7); }
+  void SendFirstDayAdmons10() const { Send(FIRST_DAY_ADMONS10); }
+  void SendFirstDayAdmons15() const { Send(FIRST_DAY_ADMONS15); }
 
   class UniversalStatisticsLoader;
 };

@@ -6,7 +6,7 @@
 #include "services/statistics/hub/statistics_commands.h"
 #include "services/statistics/senders/universal_statistics.h"
 #include "services/statistics/sessions/geo_controller.h"
-#include "services/statistics/sessions/statistics_details.h"
+#include "services/statistics/sessions/statistics_details_bases.h"
 
 namespace zavudu {
 

@@ -9,16 +9,14 @@
 
 namespace zavudu {
 
-void SessionController::Initialize() {
-  AddDisposable(context->events.Subscribe<GameLoadedGlobalEvent>(
-      this, [this] { context->events.Invoke<SessionStartGlobalEvent>(); }));
+void SessionController::SubscribeToGameLoad() {
+  AddDisposable(
+      context->events.Subscribe<GameLoadedGlobalEvent>(this, [this] { HandleGameLoaded(); }));
 }
 
 void CurrentScreenData::Initialize() {
   AddDisposable(context->events.Subscribe<HudStateChanged>(this, [this] {
-    const std::string& name = HudStateChanged::statName;
-    if (!name.empty() && name != currentScreen_)
-      previousScreen_ = std::exchange(currentScreen_, name);
+    if (!HudStateChanged::statName.empty()) SetCurrentScreen(HudStateChanged::statName);
   }));
 }
 

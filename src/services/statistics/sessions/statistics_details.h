@@ -1,36 +1,21 @@
 #pragma once
 
-#include "services/statistics/hub/statistics_controller.h"
+#include "services/statistics/sessions/statistics_details_bases.h"
 
 // What this game tells the hub about itself.
 
 namespace zavudu {
 
-/// Raised once the game has loaded.
-struct SessionStartGlobalEvent : GlobalEvent {};
-
-class ISessionController {
- public:
-  virtual ~ISessionController() = default;
-};
-
-class SessionController final : public SharedObjectWithDisposeFlagCheck, public ISessionController {
+/// Starts the session once `GameLoadedGlobalEvent` has come.
+class SessionController final : public SessionControllerBase {
  protected:
-  void Initialize() override;
+  void SubscribeToGameLoad() override;
 };
 
 /// Follows the HUD states that have a name for analytics.
-class CurrentScreenData final : public SharedObjectWithDisposeFlagCheck, public ICurrentScreenData {
- public:
-  const std::string& CurrentScreen() const override { return currentScreen_; }
-  const std::string& PreviousScreen() const override { return previousScreen_; }
-
+class CurrentScreenData final : public CurrentScreenDataBase {
  protected:
   void Initialize() override;
-
- private:
-  std::string currentScreen_;
-  std::string previousScreen_;
 };
 
 class ProgressData final : public SharedObject, public IProgressData {

@@ -14,15 +14,20 @@ void AppsFlyerSettingsSO::Fields(engine::FieldList& fields) {
   fields.Add("IosTestAppId", IosTestAppId);
 }
 
+const std::string& AppsFlyerManager::GetIosAppId() const {
+  return CompileConstants::RELEASE ? iosReleaseAppId_ : iosTestAppId_;
+}
+
 void AppsFlyerManager::OnInit() {
   const auto settings = ProjectConfigs::Get<AppsFlyerSettingsSO>();
   if (!settings) return;
-  const std::string& iosAppId =
-      CompileConstants::RELEASE ? settings->IosReleaseAppId : settings->IosTestAppId;
+  appKey_ = settings->AppKey;
+  iosReleaseAppId_ = settings->IosReleaseAppId;
+  iosTestAppId_ = settings->IosTestAppId;
   const auto sdk = GetSharedObject<IAppsFlyerSdk>();
   sdk->SetIsDebug(!CompileConstants::RELEASE);
   sdk->SetCustomerUserId(engine::Get<engine::Device>().UniqueId());
-  sdk->Start(settings->AppKey, CompileConstants::ANDROID ? "" : iosAppId);
+  sdk->Start(GetAppDevKey(), CompileConstants::ANDROID ? "" : GetIosAppId());
   inited_ = true;
 }
 

@@ -18,12 +18,19 @@ struct AppsFlyerSettingsSO {
 class AppsFlyerManager final : public SharedObject {
  public:
   bool Inited() const { return inited_; }
+  /// The service's developer key; empty until the SDK has been started.
+  const std::string& GetAppDevKey() const { return appKey_; }
+  /// The release build's iOS application id, or the test id in any other build.
+  const std::string& GetIosAppId() const;
 
  protected:
   void OnInit() override;
 
  private:
   bool inited_ = false;
+  std::string appKey_;
+  std::string iosReleaseAppId_;
+  std::string iosTestAppId_;
 };
 
 /// Drops events unless the SDK has been started.

@@ -1,7 +1,8 @@
-#include "services/statistics/sinks/clickhouse_record.h"
+#include "services/statistics/clickhouse/clickhouse_record.h"
 
 #include "engine/data/data_node.h"
 #include "foundation/text/strings.h"
+#include "services/statistics/clickhouse/clickhouse_manager.h"
 #include "services/statistics/hub/statistics_commands.h"
 
 namespace zavudu {
@@ -32,8 +33,6 @@ const OrderedMap<std::string, std::string>& ClickhouseConstantsMap() {
 }  // namespace ClickhouseMessageConstants
 namespace {
 
-constexpr char TIMESTAMP[] = "timestamp";
-
 int32_t IntegerOf(const EventParams& params, const std::string& key) {
   const EventValue* value = params.Find(key);
   const int32_t* integer = value ? std::get_if<int32_t>(value) : nullptr;
@@ -42,7 +41,8 @@ int32_t IntegerOf(const EventParams& params, const std::string& key) {
 
 int32_t ChooseTime(const StatisticEventArgs& args, const EventParams& record, int32_t trueNow) {
   for (const int32_t time :
-       {args.eventArguments ? args.eventArguments->timestamp : 0, IntegerOf(record, TIMESTAMP),
+       {args.eventArguments ? args.eventArguments->timestamp : 0,
+        IntegerOf(record, ClickhouseManager::TIMESTAMP),
         IntegerOf(record, ClickhouseMessageConstants::EventTimestamp), trueNow}) {
     if (time > 0) return time;
   }
