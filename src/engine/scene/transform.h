@@ -80,18 +80,19 @@ class Transform : public Tracked {
   /// Called before the local values take `position` and `scale`.
   void CheckWatch(Vec3 position, Vec3 scale);
 
-  Transform* parent_ = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> children_;
+  // What a local change reads and writes comes first, so that it touches few cache lines.
+  mutable bool stale_ = true;
+  float watchedDistance_ = 0;
+  TransformWatcher* watcher_ = nullptr;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1};
+  Transform* parent_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> children_;
   mutable Mat4 worldMatrix_;
   mutable Quat worldRotation_;
   mutable Vec3 worldScale_{1};
   mutable uint32_t version_ = 0;
-  mutable bool stale_ = true;
-  TransformWatcher* watcher_ = nullptr;
-  float watchedDistance_ = 0;
 };
 
 }  // namespace engine
