@@ -92,9 +92,10 @@ SceneObject& FigureBound::CommonAncestor() const {
   if (members_.empty()) return Object();
   SceneObject* common = &members_[0]->Object();
   for (const Collider* collider : members_) {
-    while (common != &Object() && !collider->Object().IsInside(*common)) common = common->Parent();
+    while (common && common != &Object() && !collider->Object().IsInside(*common))
+      common = common->Parent();
   }
-  return *common;
+  return common ? *common : Object();
 }
 
 float FigureBound::ReachOf(Collider& collider) {

@@ -17,9 +17,9 @@ class Collider;
 ///
 /// The sphere's centre is the deepest object above all those colliders, a character's hips. It is
 /// measured when first asked and holds while every transform between the centre and the colliders
-/// keeps its scale and stays about as near its parent as it was then; turning is
-/// free, so a pose costs nothing. Otherwise, and when a collider comes or goes, it is measured
-/// again when next asked.
+/// keeps its scale and stays about as near its parent as it was then; turning is free, so a pose
+/// costs nothing. Otherwise, and when a collider comes or goes, it is measured again when next
+/// asked.
 class FigureBound final : public Component, private TransformWatcher {
  public:
   FigureBound();
