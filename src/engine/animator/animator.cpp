@@ -5,6 +5,7 @@
 #include "engine/animator/visibility.h"
 #include "engine/loop/engine.h"
 #include "engine/loop/time.h"
+#include "engine/physics/figure_bound.h"
 #include "engine/scene/running_list.h"
 
 namespace engine {
@@ -138,6 +139,9 @@ float Animator::LayerWeight(int layer) const {
 void Animator::SetLayerWeight(int layer, float weight) {
   if (LayerPlayer* player = Playback::Layer(playback_, layer)) player->weight = Clamp01(weight);
 }
+
+// The colliders on the bones go into one figure, so that a ray passes the figure by in one test.
+void Animator::OnWake() { Object().GetOrAddComponent<FigureBound>(); }
 
 void Animator::OnEnable() { Get<Animators>().animators.Add(*this); }
 void Animator::OnDisable() { Get<Animators>().animators.Remove(*this); }

@@ -91,6 +91,7 @@ class Animator final : public Component {
   friend class Animators;
   struct Playback;
 
+  void OnWake() override;
   void OnEnable() override;
   void OnDisable() override;
   void UpdateForFrame();

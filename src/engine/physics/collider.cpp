@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include "engine/physics/figure_bound.h"
 #include "engine/physics/simulation/body_proxy.h"
 #include "engine/physics/simulation/collider_proxy.h"
 #include "engine/physics/simulation/physics_world.h"
@@ -12,6 +13,7 @@ Collider::~Collider() = default;
 
 void Collider::OnFieldsChanged() {
   if (proxy_) proxy_->Forget();
+  if (figure_) figure_->Forget();
   if (IsActiveAndEnabled()) NotifyBody();
 }
 
@@ -31,15 +33,35 @@ ColliderProxy& Collider::Proxy() const {
   return *proxy_;
 }
 
+void Collider::FindFigure() {
+  RunningList<Collider>& loose = Get<PhysicsWorld>().looseColliders;
+  if (figure_) figure_->Leave(*this);
+  if (std::exchange(loose_, false)) loose.Remove(*this);
+  figure_ = IsActiveAndEnabled() ? FigureBound::Around(Object()) : nullptr;
+  if (figure_) {
+    figure_->Join(*this);
+  } else if (IsActiveAndEnabled()) {
+    loose.Add(*this);
+    loose_ = true;
+  }
+}
+
 void Collider::OnEnable() {
+  runningOrder_ = Get<PhysicsWorld>().NextRunningOrder();
   Get<PhysicsWorld>().colliders.Add(*this);
+  FindFigure();
   NotifyBody();
 }
 
 void Collider::OnDisable() {
   Get<PhysicsWorld>().colliders.Remove(*this);
+  FindFigure();
   if (proxy_) proxy_->Forget();
   NotifyBody();
+}
+
+void Collider::OnAncestryChanged() {
+  if (IsActiveAndEnabled()) FindFigure();
 }
 
 void Collider::NotifyBody() const {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class ColliderProxy;
+class FigureBound;
 struct Mesh;
 class Rigidbody;
 
@@ -47,13 +48,24 @@ class Collider : public Component {
 
   /// For the physics code.
   ColliderProxy& Proxy() const;
+  /// The figure that holds it while it runs; null when there is none.
+  FigureBound* Figure() const { return figure_; }
+  /// Rises each time a collider starts running, so that it orders colliders as their list does.
+  uint64_t RunningOrder() const { return runningOrder_; }
+  /// Leaves its figure, and joins the nearest one when it runs.
+  void FindFigure();
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnAncestryChanged() override;
   void NotifyBody() const;
 
   bool isTrigger_ = false;
+  /// Running and held by no figure.
+  bool loose_ = false;
+  FigureBound* figure_ = nullptr;
+  uint64_t runningOrder_ = 0;
   mutable std::unique_ptr<ColliderProxy> proxy_;
 };
 

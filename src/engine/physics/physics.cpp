@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
+#include "engine/physics/figure_bound.h"
 #include "engine/physics/simulation/bullet_math.h"
 #include "engine/physics/simulation/collider_proxy.h"
 #include "engine/physics/simulation/physics_world.h"
@@ -12,6 +13,17 @@ namespace {
 template <class Visit>
 void ForEachCollider(uint32_t layers, Visit visit) {
   Get<PhysicsWorld>().colliders.ForEach([&](Collider& collider) {
+    if (collider.Object().LayerBit() & layers) visit(collider);
+  });
+}
+
+/// A ray cast at each collider on the given layers, passing by each whole figure that it misses
+/// before looking at that figure's colliders.
+template <class Visit>
+void ForEachColliderNear(const Ray& ray, const float& maxDistance, uint32_t layers, Visit visit) {
+  Get<PhysicsWorld>().colliders.ForEach([&](Collider& collider) {
+    FigureBound* figure = collider.Figure();
+    if (figure && figure->SurelyMisses(ray, maxDistance)) return;
     if (collider.Object().LayerBit() & layers) visit(collider);
   });
 }
@@ -29,9 +41,12 @@ std::optional<RaycastHit> Cast(Collider& collider, const Ray& ray, float maxDist
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, uint32_t layers) {
   std::optional<RaycastHit> nearest;
-  ForEachCollider(layers, [&](Collider& collider) {
-    auto hit = Cast(collider, ray, nearest ? nearest->distance : maxDistance);
-    if (hit) nearest = std::move(hit);
+  float reach = maxDistance;
+  ForEachColliderNear(ray, reach, layers, [&](Collider& collider) {
+    if (auto hit = Cast(collider, ray, reach)) {
+      nearest = std::move(hit);
+      reach = nearest->distance;
+    }
   });
   return nearest;
 }
@@ -41,11 +56,25 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t l
   constexpr size_t kUsualHits = 8;
   std::vector<RaycastHit> hits;
   hits.reserve(kUsualHits);
-  ForEachCollider(layers, [&](Collider& collider) {
+  const auto visit = [&](Collider& collider) {
+    if (!(collider.Object().LayerBit() & layers)) return;
     if (auto hit = Cast(collider, ray, maxDistance)) hits.push_back(std::move(*hit));
+  };
+  // A figure's colliders are looked at only when the ray comes near it.
+  PhysicsWorld& world = Get<PhysicsWorld>();
+  world.looseColliders.ForEach(visit);
+  world.figures.ForEach([&](FigureBound& figure) {
+    if (figure.SurelyMisses(ray, maxDistance)) return;
+    for (Collider* collider : figure.Members()) Guarded([&] { visit(*collider); });
   });
-  // The sort borrows a buffer even for a single hit.
-  if (hits.size() > 1) std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+  // Equal distances keep the order of the list of colliders. The sort borrows a buffer even for a
+  // single hit.
+  if (hits.size() > 1) {
+    std::ranges::stable_sort(hits, [](const RaycastHit& a, const RaycastHit& b) {
+      if (a.distance != b.distance) return a.distance < b.distance;
+      return a.collider.Get()->RunningOrder() < b.collider.Get()->RunningOrder();
+    });
+  }
   return hits;
 }
 

@@ -7,22 +7,16 @@ namespace engine {
 Transform::Transform() = default;
 Transform::~Transform() = default;
 
-void Transform::SetLocalPosition(Vec3 position) {
-  localPosition_ = position;
-  Invalidate();
-}
+void Transform::SetLocalPosition(Vec3 position) { SetLocal(position, localRotation_, localScale_); }
 
-void Transform::SetLocalRotation(Quat rotation) {
-  localRotation_ = rotation;
-  Invalidate();
-}
+void Transform::SetLocalRotation(Quat rotation) { SetLocal(localPosition_, rotation, localScale_); }
 
-void Transform::SetLocalScale(Vec3 scale) {
-  localScale_ = scale;
-  Invalidate();
-}
+void Transform::SetLocalScale(Vec3 scale) { SetLocal(localPosition_, localRotation_, scale); }
 
 void Transform::SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
+  // An animator sets every bone each frame, and many keep still.
+  if (position == localPosition_ && rotation == localRotation_ && scale == localScale_) return;
+  if (watcher_) CheckWatch(position, scale);
   localPosition_ = position;
   localRotation_ = rotation;
   localScale_ = scale;
@@ -65,6 +59,16 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 uint32_t Transform::PlacementVersion() const {
   if (stale_) Refresh();
   return version_;
+}
+
+void Transform::Watch(TransformWatcher* watcher, float distance) {
+  watcher_ = watcher;
+  watchedDistance_ = distance;
+}
+
+void Transform::CheckWatch(Vec3 position, Vec3 scale) {
+  const bool outgrown = glm::dot(position, position) > watchedDistance_ * watchedDistance_;
+  if (outgrown || scale != localScale_) std::exchange(watcher_, nullptr)->OnOutgrown();
 }
 
 void Transform::Invalidate() {

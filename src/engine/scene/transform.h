@@ -11,6 +11,16 @@ namespace engine {
 
 class SceneObject;
 
+/// Hears once when a transform that it watches goes beyond what it was promised; see
+/// `Transform::Watch`.
+class TransformWatcher {
+ public:
+  virtual void OnOutgrown() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 /// The placement half of a `SceneObject`: local values are relative to the parent, the others are
 /// in the world. World values are worked out when asked for.
 class Transform : public Tracked {
@@ -54,6 +64,12 @@ class Transform : public Tracked {
   /// Differs from an earlier answer whenever the world placement may have changed since.
   uint32_t PlacementVersion() const;
 
+  /// Tells `watcher` once, and then forgets it, when the local position goes farther than
+  /// `distance` from the parent or the local scale changes; turning is free. Null stops watching.
+  /// A transform has one watcher at most, which must outlive the watch.
+  void Watch(TransformWatcher* watcher, float distance);
+  TransformWatcher* Watcher() const { return watcher_; }
+
  private:
   friend class SceneObject;
 
@@ -61,17 +77,22 @@ class Transform : public Tracked {
   ~Transform() override;
   void Invalidate();
   void Refresh() const;
+  /// Called before the local values take `position` and `scale`.
+  void CheckWatch(Vec3 position, Vec3 scale);
 
-  Transform* parent_ = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> children_;
+  // What a local change reads and writes comes first, so that it touches few cache lines.
+  mutable bool stale_ = true;
+  float watchedDistance_ = 0;
+  TransformWatcher* watcher_ = nullptr;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1};
+  Transform* parent_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> children_;
   mutable Mat4 worldMatrix_;
   mutable Quat worldRotation_;
   mutable Vec3 worldScale_{1};
   mutable uint32_t version_ = 0;
-  mutable bool stale_ = true;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/physics/simulation/bullet_math.h"
 #include "engine/physics/simulation/collision_shapes.h"
 #include "engine/physics/simulation/physics_world.h"
+#include "engine/physics/simulation/ray_sphere.h"
 
 namespace engine {
 namespace {
@@ -107,6 +108,11 @@ std::optional<RaycastHit> ColliderProxy::Cast(const Ray& ray, float maxDistance)
                     distance};
 }
 
+float ColliderProxy::CurrentReach() {
+  Refresh();
+  return reach_ + kRayPadding;
+}
+
 void ColliderProxy::PrepareForStep() {
   if (collider_.IsTrigger() || (body_ && body_->IsDynamic())) return;
   Refresh();
@@ -157,11 +163,7 @@ bool ColliderProxy::SurelyMisses(const Ray& ray, float maxDistance) const {
   const SceneObject& owner = collider_.Object();
   if (!shape_ || placement_ == owner.PlacementVersion()) return false;
   if (glm::distance(owner.WorldScale(), scale_) > kScaleTolerance) return false;
-  const Vec3 toCenter = owner.Position() - ray.origin;
-  const float along = std::clamp(glm::dot(toCenter, ray.direction), 0.0f, maxDistance);
-  const float radius = reach_ + kRayPadding;
-  const Vec3 miss = toCenter - ray.direction * along;
-  return glm::dot(miss, miss) > radius * radius;
+  return PassesBy(ray, maxDistance, owner.Position(), reach_ + kRayPadding);
 }
 
 void ColliderProxy::LeaveSimulation() {

@@ -20,6 +20,9 @@ class ColliderProxy {
 
   const Bounds& CurrentBounds();
   btCollisionObject& CurrentObject();
+  /// From the object's origin to the farthest point where a ray may hit the solid, at the
+  /// object's scale now.
+  float CurrentReach();
   /// Leaves out the hit's collider and body.
   std::optional<RaycastHit> Cast(const Ray& ray, float maxDistance);
 

@@ -6,6 +6,7 @@
 
 #include "engine/loop/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/figure_bound.h"
 #include "engine/physics/joint.h"
 #include "engine/scene/running_list.h"
 
@@ -32,7 +33,13 @@ class PhysicsWorld final : public Module {
   /// Neither need be in the simulation.
   bool Overlap(btCollisionObject& a, btCollisionObject& b) const;
 
+  /// For a collider that starts running.
+  uint64_t NextRunningOrder() { return ++runningCount_; }
+
+  /// Every running collider, and apart those that no figure holds, with the running figures.
   RunningList<Collider> colliders;
+  RunningList<Collider> looseColliders;
+  RunningList<FigureBound> figures;
   RunningList<Rigidbody> dynamicBodies;
   RunningList<Joint> joints;
 
@@ -46,6 +53,7 @@ class PhysicsWorld final : public Module {
   void UpdateTrigger(Collider& trigger);
 
   std::unique_ptr<Backend> backend_;
+  uint64_t runningCount_ = 0;
   /// With their depth in the scene; kept for its memory.
   std::vector<std::pair<int, Rigidbody*>> bodiesToMove_;
 };
