@@ -45,7 +45,9 @@ void RunToPointController::ListenToDamage() {
 
 void RunToPointController::GetPoints() {
   points_.clear();
-  for (CoverConfig* point : engine::FindComponents<CoverConfig>(engine::Inactive::Include))
+  // Only the level's own scene: the last level's may still be unloading, the same scene perhaps.
+  engine::Scene& scene = engine::Get<engine::Scenes>().Active();
+  for (CoverConfig* point : scene.FindComponents<CoverConfig>(engine::Inactive::Include))
     points_.emplace_back(*point);
   if (points_.empty()) {
     for (const Ref<MapPoint>& point : sceneController_->MapPoints) {

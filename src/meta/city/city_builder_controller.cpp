@@ -39,10 +39,16 @@ namespace {
 /// Seconds of unscaled time before a thrown target is heavy again.
 constexpr float kMassResetSeconds = 1;
 
+/// The city scene's buildings; not those of the last level's copy of it, which may still be
+/// unloading.
+std::vector<BuildingConfig*> FindConfigs() {
+  return engine::Get<engine::Scenes>().Active().FindComponents<BuildingConfig>(
+      engine::Inactive::Include);
+}
+
 /// By order, then by object name.
 std::vector<BuildingConfig*> SortedConfigs() {
-  std::vector<BuildingConfig*> configs =
-      engine::FindComponents<BuildingConfig>(engine::Inactive::Include);
+  std::vector<BuildingConfig*> configs = FindConfigs();
   std::ranges::stable_sort(configs, [](const BuildingConfig* a, const BuildingConfig* b) {
     return a->CompareTo(*b) < 0;
   });
@@ -74,7 +80,7 @@ void CityBuilderController::TryActivateBuildings() {
 }
 
 bool CityBuilderController::Prepare() {
-  if (engine::FindComponents<BuildingConfig>(engine::Inactive::Include).empty()) return false;
+  if (FindConfigs().empty()) return false;
   auto* provider =
       dynamic_cast<CityBuilderLevelsProvider*>(context->TryGetSharedObject<LevelsProvider>().Get());
   if (!provider) return false;

@@ -49,6 +49,23 @@ TEST_F(RunToPointControllerTest, ALevelWithoutPointsStaysIdle) {
   run->HandleMob();
 }
 
+// The level before may still be unloading its copy of the same scene when the next one starts.
+TEST_F(RunToPointControllerTest, OnlyTheActiveScenesPointsCountWhileTheLastSceneUnloads) {
+  engine::Scenes& scenes = engine::Get<engine::Scenes>();
+  engine::Scene& last = scenes.Active();
+  Cover(0, 0);
+  Cover(1, 10);
+  scenes.SetActive(scenes.Create("Next"));
+  Cover(0, 5);
+  Cover(1, 15);
+  scenes.UnloadAsync(last);
+  const auto run = level_->GetSharedObject<RunToPointController>();
+  ASSERT_EQ(run->Points().size(), 2u);
+  EXPECT_EQ(scene_->ViewAnchors->Forward->Position().z, 5) << "the next scene's first point";
+  StepSeconds(0.5);
+  EXPECT_EQ(run->GetNextPoint()->anchors->Forward->Position().z, 15);
+}
+
 TEST_F(RunToPointControllerTest, ThePointsOwnCameraFollowsThePlayerAndGoesWithTheController) {
   Cover(0, 0);
   Cover(1, 10);
