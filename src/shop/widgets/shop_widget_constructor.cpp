@@ -20,8 +20,8 @@ ShopWidgetConstructor::ShopWidgetConstructor(RowRef<ShopItemsEntry> entry, Conte
     : entry_(std::move(entry)), context_(&context) {
   hierarchy_ = CreateWidget(entry_->TemplateName, container);
   if (!hierarchy_) {
-    Exc::Report(ExcMap::RUNTIME_ERROR, Format("Shop item {0}: no widget template \"{1}\"",
-                                              entry_->Id, entry_->TemplateName));
+    Exc::Report(ExcMap::RUNTIME_ERROR,
+                Format("Shop item {0} template '{1}' not found", entry_->Id, entry_->TemplateName));
     return;
   }
   if (entry_->MainImage.Id() != 0 && hierarchy_->image)
