@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "content/store/content.h"
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
@@ -18,11 +19,14 @@
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
+#include "tables/battle/aim_sight_tables.h"
 #include "tables/battle/mob_tables.h"
+#include "ui/battle/aim/interactive_sprite.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/aim/ui_crosshair_controller.h"
 #include "ui/battle/hud/live_avatars_manager.h"
@@ -170,6 +174,43 @@ TEST_P(RifleScope, TheCrosshairMarksTheShotsPointAndTheMaskCoversAllButTheHoleAr
   ASSERT_TRUE(view && view->aimCancelButton);
   EXPECT_TRUE(engine::TouchPointOf(*button->Button));
   EXPECT_TRUE(engine::TouchPointOf(*view->aimCancelButton));
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  Step();
+}
+
+TEST_P(RifleScope, EverySightsMarkSitsWhereItsShotGoes) {
+  PlayFirstLevel();
+  const auto button = engine::FindComponent<UIAimButtonHierarchy>();
+  engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*button->Button));
+  const Ref<PlayerAimingController> aiming = Level().GetSharedObject<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming() && aiming->Progress() >= 1; }));
+  const Ref<UIManager> manager = Level().GetSharedObject<UIManager>();
+  const auto scope = manager->TryGetElement<UIAimController>(ZavuduUiUiElement::AimView);
+  const auto cross = manager->TryGetElement<UICrosshairController>(ZavuduUiUiElement::AimCross);
+  const Ref<ShootingController> shooting = Level().GetSharedObject<ShootingController>();
+  const engine::Vec2 centre = ShootingController::ScreenCenter();
+  const std::shared_ptr<Content> content = Level().FindContent();
+  const auto view = engine::FindComponent<UIAimHierarchy>();
+  for (const int32_t sight : {2, 3, 4, 5}) {
+    // As on a level played with that weapon, whose overlay starts without the rifle's surround.
+    view->darker->Object().SetActive(false);
+    shooting->SetEntry(content->Get<AimSightEntry>(sight));
+    display_.SetDrawing(true);
+    Step();
+    Draw(Format("sight_{0}", sight));
+    display_.SetDrawing(false);
+    ASSERT_TRUE(cross->CrossHair() && cross->CrossHair()->GetSprite()) << sight;
+    EXPECT_EQ(engine::Vec2(cross->CrossHair()->Object().Position()), centre) << sight;
+    // The auto pistols' shots go through their marker, wherever it has glided.
+    const engine::Vec2 aim = scope->AutoAimPoint();
+    for (const auto& sprite : scope->Sprites()) {
+      if (!sprite->hasAutoAim) continue;
+      EXPECT_EQ(sight, 5);
+      const engine::Vec2 marker(sprite->image().Object().Position());
+      EXPECT_NEAR(marker.x, centre.x + aim.x, 0.01f);
+      EXPECT_NEAR(marker.y, centre.y + aim.y, 0.01f);
+    }
+  }
   engine::Get<engine::Input>().ReleaseTouch(0);
   Step();
 }
