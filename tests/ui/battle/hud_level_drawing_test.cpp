@@ -26,7 +26,6 @@
 #include "support/engine/touches.h"
 #include "tables/battle/aim_sight_tables.h"
 #include "tables/battle/mob_tables.h"
-#include "ui/battle/aim/interactive_sprite.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/aim/ui_crosshair_controller.h"
 #include "ui/battle/hud/live_avatars_manager.h"
@@ -195,29 +194,14 @@ TEST_P(RifleScope, EverySightsMarkSitsWhereItsShotGoes) {
     // As on a level played with that weapon, whose overlay starts without the rifle's surround.
     view->darker->Object().SetActive(false);
     shooting->SetEntry(content->Get<AimSightEntry>(sight));
-    // Time for the auto pistols' marker to glide onto the enemy in front.
-    Step(30);
     display_.SetDrawing(true);
     Step();
     Draw(Format("sight_{0}", sight));
     display_.SetDrawing(false);
     ASSERT_TRUE(cross->CrossHair() && cross->CrossHair()->GetSprite()) << sight;
     EXPECT_EQ(engine::Vec2(cross->CrossHair()->Object().Position()), centre) << sight;
-    // The auto pistols' shots go through their marker, wherever it has glided.
-    for (const auto& sprite : scope->Sprites()) {
-      if (!sprite->hasAutoAim) continue;
-      EXPECT_EQ(sight, 5);
-      // Frames of a target up and to the right, driven as the overlay drives them.
-      for (int frame = 0; frame < 60; ++frame) {
-        sprite->TryReact(0, 1, 1);
-        sprite->TryReact(Trigger::AUTO_AIM, engine::Vec3(120, 80, 0));
-      }
-      const engine::Vec2 aim = scope->AutoAimPoint();
-      EXPECT_NEAR(aim.x, 120, 0.01f);
-      const engine::Vec2 marker(sprite->image().Object().Position());
-      EXPECT_NEAR(marker.x, centre.x + aim.x, 0.01f);
-      EXPECT_NEAR(marker.y, centre.y + aim.y, 0.01f);
-    }
+    // No sight moves the shot off the centre, where its mark is.
+    EXPECT_EQ(scope->AutoAimPoint(), engine::Vec2(0, 0)) << sight;
   }
   engine::Get<engine::Input>().ReleaseTouch(0);
   Step();
