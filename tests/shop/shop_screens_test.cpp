@@ -380,6 +380,21 @@ TEST_F(ShopScreens, AtMostTenIconsFlyAndTheLastLandsAfterTwoSeconds) {
 namespace zavudu::testing {
 namespace {
 
+// The desktop store knows no products: the card sold for real money shows and says so, and its
+// button sells nothing.
+TEST_F(ShopScreens, TheDesktopStoreSellsNothingForRealMoney) {
+  EnterLevel();
+  OpenShop();
+  Shop()->ScrollTo(4);
+  StepSeconds(0.5);
+  const auto pass = SlotView(4).Find("Card/Buy")->GetComponent<engine::Button>();
+  EXPECT_EQ(Text(SlotView(4), "Card/Buy/Label"), "Not available");
+  EXPECT_FALSE(pass->Interactable());
+  engine::testing::Tap(*pass);
+  Step(5);
+  EXPECT_FALSE(Model().GetNode<SubscriptionSharedModel>(4));
+}
+
 TEST_F(ShopScreens, TheDailyGiftSpendsATicketAndWaitsForMidnight) {
   EnterLevel();
   Give(kTickets, 1);
