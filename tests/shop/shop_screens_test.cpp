@@ -414,7 +414,7 @@ TEST_F(ShopScreens, TheDailyGiftSpendsATicketAndWaitsForMidnight) {
 namespace zavudu::testing {
 namespace {
 
-TEST_F(ShopScreens, OfTwoDueOffersTheLowerSortOpensAsTheNextLevelStarts) {
+TEST_F(ShopScreens, OfTwoDueOffersOneOpensAtEachLevelStartByTheirSortAndNeitherAgainThatDay) {
   EnterLevel();
   Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
   Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
@@ -429,6 +429,26 @@ TEST_F(ShopScreens, OfTwoDueOffersTheLowerSortOpensAsTheNextLevelStarts) {
   engine::testing::Tap(*card.Find("Card/NoThanks")->GetComponent<engine::Button>());
   // The level goes on once the offer is closed.
   EXPECT_TRUE(PlayUntil([this] { return Playing(); }));
+
+  // The next level start, here after a second launch, opens the other; a third opens neither.
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Windows() && Windows()->CurrentWindow() == 1; }));
+  const Ref<ZavuduOffersManager> second = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  ASSERT_TRUE(second->SelectedOffer());
+  EXPECT_EQ(second->SelectedOffer()->Id(), 2);
+  Step(40);
+  engine::testing::Tap(*Offers()
+                            ->Widget()
+                            ->Hierarchy()
+                            .Object()
+                            .Find("Card/NoThanks")
+                            ->GetComponent<engine::Button>());
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Shop() && Playing(); }));
+  Step(120);
+  EXPECT_EQ(Windows()->CurrentWindow(), 0);
+  EXPECT_FALSE(Permanent()->GetSharedObject<ZavuduOffersManager>()->SelectedOffer());
 }
 
 }  // namespace
