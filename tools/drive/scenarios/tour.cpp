@@ -40,9 +40,9 @@
 // menu's tabs open, then visits the inventory, where a rifle short of coins leads to the shop and
 // its free coins, buys and equips the rifle, goes back to the campaign, opens the options and one
 // of the social links there, and later takes a contract from its card and plays it to its end, and
-// visits the city. Then it goes back to the shop, buys tickets for coins and an energy refill, spends
-// the tickets on coins and taps once more, which opens the tickets offer, and plays on until the
-// city offer has opened at a level's start. The windows that follow a won level (a new item, an
+// visits the city. Then it goes back to the shop, buys tickets for coins and an energy refill,
+// spends the tickets on coins and taps once more, which opens the tickets offer, and plays on until
+// the city offer has opened at a level's start. The windows that follow a won level (a new item, an
 // invitation) and each offer are looked at once and closed. With `--shots`, it saves a picture of
 // each screen. The facts say what it reached: "visited" lists the tabs and windows seen, "rifle"
 // the rifle bought, "held" the item id of the weapon in hand in the level after, "contract" the
@@ -123,9 +123,10 @@ class Tour final : public Scenario {
   int LevelsComplete() const override { return player_.Won(); }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
-    return {{"visited", visited_},   {"rifle", rifle_}, {"held", held_},
-            {"contract", contract_}, {"link", link_},   {"shop", shop_},
-            {"offers", offers_},     {"shots", std::to_string(player_.Shots())}};
+    return {{"visited", visited_}, {"rifle", rifle_},
+            {"held", held_},       {"contract", contract_},
+            {"link", link_},       {"shop", shop_},
+            {"offers", offers_},   {"shots", std::to_string(player_.Shots())}};
   }
 
  private:
