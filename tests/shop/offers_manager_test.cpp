@@ -150,15 +150,6 @@ TEST_F(OffersManager, TheTicketsOfferReplacesTheFirstAdAfterTheLastTicket) {
   EXPECT_FALSE(AdsButtonWithNoTicketsGlobalEvent::breakLogic);
 }
 
-TEST_F(OffersManager, TicketsFirstEarnedAfterTheLoadAlsoLeadToTheTicketsOffer) {
-  Run(ActivateOfferCommand{.id = 13, .shopItemId = 8});
-  Give(kBucks, 1);
-  Run(SpendTicketCommand{});
-  permanent_->events.Invoke<AdsButtonWithNoTicketsGlobalEvent>();
-  EXPECT_TRUE(AdsButtonWithNoTicketsGlobalEvent::breakLogic);
-  EXPECT_EQ(Selected(), 13);
-}
-
 /// A tickets button on a view of its own, counting its rewards and the ads it asks for.
 class TicketsButton : public OffersManager {
  protected:

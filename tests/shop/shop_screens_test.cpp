@@ -380,6 +380,37 @@ TEST_F(ShopScreens, AtMostTenIconsFlyAndTheLastLandsAfterTwoSeconds) {
 namespace zavudu::testing {
 namespace {
 
+// With one ticket, a tap pays at once; the next tap opens the tickets offer in place of an ad, and
+// the one after shows the ad.
+TEST_F(ShopScreens, TheLastTicketPaysThenTheTicketsOfferOpensThenTheAdShows) {
+  EnterLevel();
+  Run(ActivateOfferCommand{.id = 3, .shopItemId = 3});
+  Give(kTickets, 1);
+  OpenShop();
+  TapInSlot(11, "Watch");
+  EXPECT_EQ(Balance(kTickets), 0);
+  EXPECT_EQ(Balance(kCoins), 150);
+  StepSeconds(2.5);
+
+  TapInSlot(11, "Watch");
+  Step(40);
+  const Ref<ZavuduOffersManager> offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  ASSERT_TRUE(offers->SelectedOffer());
+  EXPECT_EQ(offers->SelectedOffer()->Id(), 3);
+  EXPECT_EQ(Windows()->CurrentWindow(), 1);
+  EXPECT_EQ(Balance(kCoins), 150);
+  offers->OnOfferClose();
+  Step(40);
+
+  OpenShop();
+  TapInSlot(11, "Watch");
+  EXPECT_EQ(Balance(kCoins), 150);
+  // The ad plays for three seconds, then pays.
+  StepSeconds(4);
+  EXPECT_EQ(Balance(kCoins), 300);
+  EXPECT_FALSE(offers->SelectedOffer());
+}
+
 // The desktop store knows no products: the card sold for real money shows and says so, and its
 // button sells nothing.
 TEST_F(ShopScreens, TheDesktopStoreSellsNothingForRealMoney) {

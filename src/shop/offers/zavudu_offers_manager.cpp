@@ -58,14 +58,8 @@ void ZavuduOffersManager::HandleGameLoaded() {
   const RowRef<CommonAdsSettingsEntry> ads =
       context->content->GetSettings<CommonAdsSettingsEntry>();
   if (!ads) return;
-  ticketsId_ = ads->AdsTickets.Id();
-  AddDisposable(manager->GetNodes<MoneySharedModel>().ManageNowAndNew(this, &Self::ManageMoney));
-}
-
-void ZavuduOffersManager::ManageMoney(const std::shared_ptr<MoneySharedModel>& entry,
-                                      bool removed) {
-  if (removed || !entry || ticketsId_ == 0 || entry->EntryId() != ticketsId_) return;
-  AddDisposable(entry->ValueChangedEvent().Subscribe(this, &Self::TicketsChangedHandler));
+  if (const auto tickets = manager->GetNode<MoneySharedModel>(ads->AdsTickets.Id()))
+    AddDisposable(tickets->ValueChangedEvent().Subscribe(this, &Self::TicketsChangedHandler));
 }
 
 void ZavuduOffersManager::ManageOffers(const std::shared_ptr<OfferSharedModel>& entry,

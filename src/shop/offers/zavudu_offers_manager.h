@@ -60,8 +60,6 @@ class ZavuduOffersManager final : public SharedObjectWithDisposeFlagCheck {
   void DropOffer(int32_t offerId);
   void Update();
   void HandlePurchase(const PurchaseShopItemCommand& command);
-  /// Watches the tickets' balance, also when the player gets the first tickets after the load.
-  void ManageMoney(const std::shared_ptr<MoneySharedModel>& entry, bool removed);
   void TicketsChangedHandler(const MoneyValueChangedArgs& change);
   void HandleNoTickets();
   void HandleMissingShopItem();
@@ -73,8 +71,6 @@ class ZavuduOffersManager final : public SharedObjectWithDisposeFlagCheck {
   std::set<int32_t> presentedOffers_;
   RowRef<ZavuduSharedSettingsEntry> zavuduSettings_;
   bool managing_ = false;
-  /// The ad tickets' currency id; 0 without the common ads settings.
-  int32_t ticketsId_ = 0;
 };
 
 }  // namespace zavudu
