@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
 #include "foundation/time/duration_text.h"
+#include "foundation/time/time_utils.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "model/commands/shared_commands_manager.h"
@@ -379,6 +380,31 @@ TEST_F(ShopScreens, AtMostTenIconsFlyAndTheLastLandsAfterTwoSeconds) {
 
 namespace zavudu::testing {
 namespace {
+
+// Taken with a ticket at 23:59:30 UTC, the daily gift waits 30 seconds and is free again at
+// midnight, also in a shop that stayed open.
+TEST_F(ShopScreens, TheDailyGiftTakenHalfAMinuteBeforeMidnightIsFreeAgainAtMidnight) {
+  EnterLevel();
+  Give(kTickets, 2);
+  OpenShop();
+  Shop()->ScrollTo(12);
+  StepSeconds(0.5);
+  constexpr int64_t kDay = TimeUtils::SECONDS_IN_ONE_DAY * 1000;
+  clock_.SetUtcMilliseconds((clock_.UtcMilliseconds() / kDay + 1) * kDay - 30'000);
+  engine::Button& gift = *SlotView(12).Find("Watch")->GetComponent<engine::Button>();
+  engine::testing::Tap(gift);
+  EXPECT_EQ(Balance(kCoins), 100);
+  EXPECT_EQ(Text(SlotView(12), "Timer/Running/Label"), TimeUtils::GetTimeLeft(30, true));
+  StepSeconds(2.5);
+  EXPECT_FALSE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
+
+  StepSeconds(28);
+  EXPECT_FALSE(SlotView(12).Find("Timer/Running")->ActiveSelf());
+  EXPECT_TRUE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
+  engine::testing::Tap(gift);
+  EXPECT_EQ(Balance(kTickets), 0);
+  EXPECT_EQ(Balance(kCoins), 200);
+}
 
 // With one ticket, a tap pays at once; the next tap opens the tickets offer in place of an ad, and
 // the one after shows the ad.
