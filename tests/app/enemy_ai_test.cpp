@@ -343,6 +343,8 @@ TEST_P(PatrolTest, EachPatrollerWalksItsBeatUntilItSeesThePlayerThenTakesCover) 
   }
   Shot(Name("patrol"));
 
+  // The shot may set off a barrel; they live through its blast.
+  for (MobController* mob : patrollers) mob->Health()->SetInitialValue(1e6f);
   ShootOnce();
   Step(5 * kFramesPerSecond);
   for (MobController* mob : patrollers)

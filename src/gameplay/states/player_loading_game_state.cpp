@@ -1,5 +1,6 @@
 #include "gameplay/states/player_loading_game_state.h"
 
+#include "core/errors/exc.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/fp_player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
@@ -25,6 +26,8 @@ constexpr int32_t kTryWeaponWindow = 5;
 
 std::unique_ptr<PlayerMobController> CreatePlayerMob(Context& level, PlayerMobHolder& holder) {
   MobSpawnData spawn = holder.SpawnData;
+  // Without it the player stands where his view is made.
+  if (!spawn.spawnPoint) Exc::Report(ExcMap::CONTENT_MISSING_DATA, "The level has no Player point");
   if (const int32_t hero = holder.GetSelectedHero(); hero > 0) spawn.mobId = hero;
   const auto& model = *level.GetSharedObject<ISharedModelManager>();
   if (const auto trying = MobsSharedUtils::GetAliveTryingMob(model)) {
