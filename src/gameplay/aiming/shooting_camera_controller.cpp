@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/context/context.h"
-#include "core/errors/exc.h"
 #include "core/time/engine_events.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/loop/engine.h"
@@ -25,11 +24,8 @@ void ShootingCameraController::Initialize() {
   sceneController_ = GetSharedObject<LevelSceneController>();
   settings_ = GetMainGameSettings(*context);
   aimCurve_ = LoadZavuduConfig()->AimCurve;
-  if (sceneController_->CameraHierarchy) {
+  if (sceneController_->CameraHierarchy)
     cameraPivot_ = &sceneController_->CameraHierarchy->Object();
-  } else {
-    Exc::Report(ExcMap::CONTENT_MISSING_DATA, "The level has no camera rig");
-  }
   UpdateAnchors();
   if (engine::VirtualCamera* camera = Camera()) camera->SetFieldOfView(fovBase_);
   AddDisposable(

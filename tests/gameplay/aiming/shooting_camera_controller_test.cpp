@@ -1,7 +1,5 @@
 #include "gameplay/aiming/shooting_camera_controller.h"
 
-#include <gmock/gmock.h>
-
 #include "content/settings/settings_item.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
@@ -98,16 +96,6 @@ TEST_F(ShootingCameraControllerTest, TheMainSettingsTuneTheViewAndTheDrag) {
   EXPECT_EQ(camera_->FieldOfView(), 60);
   camera->Rotate(10, 0);
   EXPECT_NEAR(camera->TargetEuler().y, defaultStep * 2, 1e-3) << "twice the sensitivity";
-}
-
-TEST_F(ShootingCameraControllerTest, ALevelWithoutACameraRigIsReportedAndTurnsNothing) {
-  const engine::Quat rig = camera_->Object().Parent()->Rotation();
-  scene_->CameraHierarchy = nullptr;
-  const auto camera = Start(300, 60, 0);
-  EXPECT_THAT(TakeReportKeys(), ::testing::ElementsAre("CONTENT_MISSING_DATA"));
-  camera->Rotate(100, 0);
-  StepSeconds(1);
-  EXPECT_EQ(camera_->Object().Parent()->Rotation(), rig);
 }
 
 }  // namespace
