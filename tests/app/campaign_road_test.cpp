@@ -39,6 +39,8 @@ namespace zavudu::testing {
 namespace {
 
 constexpr int32_t kCoins = 1;
+/// The player's mob outside the campaign, whatever hero the campaign has selected.
+constexpr int32_t kDefaultPlayer = 2;
 
 /// The real game from an empty data folder, played through its first wave: the consent taken,
 /// the level's enemies killed, the rewards claimed by touches.
@@ -234,6 +236,8 @@ TEST_F(CampaignRoadTest, ContractsAreTheSameAfterARestartAndOnlyTheirLastLevelPa
   ASSERT_GT(levels, 1);
   const std::shared_ptr<ContractSlotsSharedModel> progress =
       contracts()->FindContract(slot)->slotModel;
+  const int32_t hero = Player().Entry.Id();
+  ASSERT_NE(hero, kDefaultPlayer);
   const auto states = Permanent()->GetSharedObject<GameStateManager>();
   for (int level = 0; level < levels; ++level) {
     SCOPED_TRACE(level);
@@ -243,6 +247,7 @@ TEST_F(CampaignRoadTest, ContractsAreTheSameAfterARestartAndOnlyTheirLastLevelPa
       return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract &&
              scene->levelArgs.levelIndex == level;
     }));
+    EXPECT_EQ(Player().Entry.Id(), kDefaultPlayer) << "the selected hero stays in the campaign";
     const std::optional<MoneyBatch> reward = contracts()->GetRewardForLevel();
     EXPECT_EQ(reward.has_value(), level == levels - 1);
     const int32_t paid = reward && reward->Values.Contains(kCoins) ? (*reward)[kCoins].Value : 0;

@@ -38,7 +38,8 @@ void CheckScene(Context& level, const PlayerMobHolder& holder) {
 std::unique_ptr<PlayerMobController> CreatePlayerMob(Context& level, PlayerMobHolder& holder) {
   CheckScene(level, holder);
   MobSpawnData spawn = holder.SpawnData;
-  if (const int32_t hero = holder.GetSelectedHero(); hero > 0) spawn.mobId = hero;
+  const int32_t hero = HeroLineApplies(level) ? holder.GetSelectedHero() : 0;
+  if (hero > 0) spawn.mobId = hero;
   const auto& model = *level.GetSharedObject<ISharedModelManager>();
   if (const auto trying = MobsSharedUtils::GetAliveTryingMob(model)) {
     spawn.mobId = std::stoi(trying->Id());
