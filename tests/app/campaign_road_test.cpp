@@ -6,19 +6,29 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/input/hit_test.h"
+#include "foundation/text/format.h"
+#include "gameplay/contracts/contract_data.h"
+#include "gameplay/contracts/contract_levels_provider.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/rewards/level_rewards_manager.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
+#include "gameplay/states/game_state_manager.h"
 #include "gameplay/stats/stat_model.h"
+#include "meta/contracts/contract_take_rule.h"
 #include "meta/items/item_window_views.h"
 #include "model/money/money_utils.h"
 #include "model/schema/campaign_models.h"
+#include "model/schema/contract_models.h"
 #include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "tables/battle/mob_tables.h"
+#include "tables/levels/chapter_tables.h"
+#include "tables/levels/contract_tables.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
@@ -29,6 +39,8 @@ namespace zavudu::testing {
 namespace {
 
 constexpr int32_t kCoins = 1;
+/// The player's mob outside the campaign, whatever hero the campaign has selected.
+constexpr int32_t kDefaultPlayer = 2;
 
 /// The real game from an empty data folder, played through its first wave: the consent taken,
 /// the level's enemies killed, the rewards claimed by touches.
@@ -187,6 +199,83 @@ TEST_F(CampaignRoadTest, AWindowOpenedDuringTheStagesLastClaimLeavesTheNextStage
       },
       900));
   TakeReports();
+}
+
+/// The day's contracts as a player tells them apart: each slot's kind, levels and boss.
+std::string Describe(const std::map<int32_t, ContractData>& contracts) {
+  std::string text;
+  for (const auto& [slot, contract] : contracts) {
+    text += Format("{0}: type {1}, boss {2}, scenes", slot, contract.contractType.Id(),
+                   contract.lastBossEntry.Id());
+    for (const auto& scene : contract.scenes) text += " " + scene->SceneName;
+    text += "; ";
+  }
+  return text;
+}
+
+// Contracts open after the first chapter. They come back the same after a restart; their levels
+// play through the game's own states, each paying its kills, and the last one the contract's
+// reward.
+TEST_F(CampaignRoadTest, ContractsAreTheSameAfterARestartAndOnlyTheirLastLevelPaysTheReward) {
+  StartAndConsent();
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && contracts()->Contracts(); }));
+  const std::string before = Describe(*contracts()->Contracts());
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && contracts()->Contracts(); }));
+  EXPECT_EQ(Describe(*contracts()->Contracts()), before);
+
+  int32_t slot = 0;
+  for (const auto& [id, contract] : *contracts()->Contracts())
+    if (!slot && !contract.isLevelRequired && !contract.NeedItem()) slot = id;
+  ASSERT_NE(slot, 0) << before;
+  const int levels = contracts()->FindContract(slot)->LevelsCount();
+  ASSERT_GT(levels, 1);
+  const std::shared_ptr<ContractSlotsSharedModel> progress =
+      contracts()->FindContract(slot)->slotModel;
+  const int32_t hero = Player().Entry.Id();
+  ASSERT_NE(hero, kDefaultPlayer);
+  const auto states = Permanent()->GetSharedObject<GameStateManager>();
+  for (int level = 0; level < levels; ++level) {
+    SCOPED_TRACE(level);
+    if (level == 0) TakeContract(*Player().GetContext(), *contracts()->FindContract(slot));
+    ASSERT_TRUE(PlayUntil([&] {
+      const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+      return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract &&
+             scene->levelArgs.levelIndex == level;
+    }));
+    EXPECT_EQ(Player().Entry.Id(), kDefaultPlayer) << "the selected hero stays in the campaign";
+    const std::optional<MoneyBatch> reward = contracts()->GetRewardForLevel();
+    EXPECT_EQ(reward.has_value(), level == levels - 1);
+    const int32_t paid = reward && reward->Values.Contains(kCoins) ? (*reward)[kCoins].Value : 0;
+    const int32_t coins = Coins();
+    int frame = 0;
+    ASSERT_TRUE(StepUntil([&] {
+      if (states->GetProgress() == LevelProgress::EndScreen) return true;
+      if (Playing() && ++frame % 30 == 0) {
+        Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+        ShootEveryone();
+      }
+      return false;
+    }));
+    EXPECT_EQ(states->GetEnd(), EndScreenType::WinContract);
+    const MoneyBatch collected =
+        Root().TryFindServiceDebug<LevelRewardsManager>()->GetCollectedReward();
+    const int32_t kills = collected.Values.Contains(kCoins) ? collected[kCoins].Value : 0;
+    ASSERT_TRUE(StepUntil([&] { return Coins() != coins; }));
+    EXPECT_EQ(Coins(), coins + kills + paid);
+    EXPECT_EQ(progress->LevelsComplete(), level + 1);
+    engine::Control* claim = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
+      return result && (claim = ClaimButton(*result));
+    }));
+    engine::testing::Tap(*claim);
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 }  // namespace

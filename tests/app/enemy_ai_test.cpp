@@ -6,14 +6,20 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/files/files.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input/hit_test.h"
+#include "gameplay/ai/enemy_shooting_controller.h"
+#include "gameplay/ai/enemy_target_select.h"
+#include "gameplay/ai/fighter.h"
+#include "gameplay/ai/fighters_team.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/damage/damage_args.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/enemy_mob_controller.h"
 #include "gameplay/mobs/map_point.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -218,6 +224,42 @@ TEST_F(EnemyAiTest, EnemiesTakeCoverAndHitOnlyAPlayerWhoAimsAtMostOncePerSafeTim
   ExpectNoReports();
 }
 
+// Aimed at a player out of cover, an enemy's bullet ends on the scenery in its way, and flies on
+// past him where nothing is.
+TEST_F(EnemyAiTest, EnemyBulletsEndOnTheSceneryBetweenThemAndThePlayer) {
+  PlayLevel(0, "meadow_1");
+  auto& gunner = static_cast<EnemyMobController&>(*Mob(2));
+  Root().TryFindServiceDebug<EnemyTargetSelectArtificialGeneralIntelligence>()->AssignEnemy(gunner);
+  ASSERT_TRUE(gunner.fighter->Enemy);
+  // Without a safe time every shot is aimed at him.
+  Player().fighter->team->safeDuration = 0;
+  HoldAim();
+  EnemyShootingController& fire = *gunner.GetContext()->GetSharedObject<EnemyShootingController>();
+  struct Flight {
+    bool wasHit;
+    Vec3 to;
+    std::string surface;
+  };
+  const auto shootFrom = [&](Vec3 where) {
+    gunner.Instance()->SetPosition(where);
+    fire.Shoot(gunner, true);
+    const Projectile& shot = *fire.Flying().back();
+    const auto& collider = shot.raycastHit.collider;
+    return Flight{shot.wasHit, shot.to, collider ? collider->Object().Name() : ""};
+  };
+
+  const Flight open = shootFrom(gunner.SpawnPoint()->Position());
+  EXPECT_FALSE(open.wasHit) << open.surface;
+  EXPECT_LT(open.to.z, Player().Instance()->Position().z) << "on past the player";
+  // Behind the house on the left of the yard.
+  const Flight hidden = shootFrom({-4.8f, 0, 22});
+  EXPECT_TRUE(hidden.wasHit);
+  EXPECT_EQ(hidden.surface, "House");
+  EXPECT_NEAR(hidden.to.z, 18, 2.5f);
+  ReleaseAim();
+  ExpectNoReports();
+}
+
 TEST_F(EnemyAiTest, RunnersDashToCoverAndShieldBearersHoldTheirs) {
   PlayLevel(3, "meadow_4");
   ShootOnce();
@@ -301,6 +343,8 @@ TEST_P(PatrolTest, EachPatrollerWalksItsBeatUntilItSeesThePlayerThenTakesCover) 
   }
   Shot(Name("patrol"));
 
+  // The shot may set off a barrel; they live through its blast.
+  for (MobController* mob : patrollers) mob->Health()->SetInitialValue(1e6f);
   ShootOnce();
   Step(5 * kFramesPerSecond);
   for (MobController* mob : patrollers)

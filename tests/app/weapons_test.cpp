@@ -1,22 +1,33 @@
+#include <glm/geometric.hpp>
+
 #include "core/context/context.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/scene/interactive_object.h"
+#include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/gun_model.h"
+#include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
+#include "gameplay/shooting/shooting_controllers_agregator.h"
 #include "gameplay/stats/stat_model.h"
 #include "gameplay/stats/stats_holder.h"
 #include "support/app/game_test.h"
+#include "tables/battle/mob_tables.h"
 #include "tables/economy/item_tables.h"
 #include "tables/ids/stat_ids.h"
+#include "tables/levels/chapter_tables.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
 
-// Each weapon of the starter content in the first level of the real game, fired by holding the aim
-// button and lifting the finger, until the game's own states reload it.
+// The weapons of the starter content in the real game, fired by holding the aim button and lifting
+// the finger, until the game's own states reload them; and shots through the real scenes' physics.
 
 namespace zavudu::testing {
 namespace {
@@ -132,6 +143,121 @@ TEST_F(WeaponsTest, EachWeaponFiresByItsOwnRuleAndTheGameReloadsIt) {
     }
     EmptyAndReload(each.firesWhileHeld);
   }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(WeaponsTest, WithAHalfSecondAimALiftAtAThirdOfASecondFiresNothingAndOneLaterFiresOnce) {
+  PlayFirstLevel();
+  Player().StatsHolder->GetStat(GameStats::AimingDuration).SetInitialValue(0.5f);
+  Root().TryFindServiceDebug<ShootingControllersAgregator>()->InitShootingController();
+  EXPECT_EQ(HoldAndLift(kSecond * 3 / 10), std::make_pair(0.f, 0.f)) << "at 0.3 s";
+  Step(kSecond);
+  ASSERT_TRUE(StepUntil([] { return AimButton() != nullptr; }));
+  EXPECT_EQ(HoldAndLift(kSecond * 6 / 10), std::make_pair(0.f, 1.f)) << "at 0.6 s";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+/// The second campaign level, its mobs standing unseen where the scene put them, shot by rays
+/// through the scene's own colliders along the path of the player's shots.
+class SceneShotsTest : public WeaponsTest {
+ protected:
+  void PlaySecondLevel() {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 1);
+    RelaunchGame();
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    ASSERT_EQ(scene->SceneEntry()->SceneName, "meadow_2");
+    ASSERT_TRUE(StepUntil([&] {
+      for (const char* kind : {"gunner", "chick"})
+        for (const auto& mob : Mobs().EnemyMobs())
+          if (mob->Entry->AdminTitle == kind && (!mob->Instance() || !mob->IsMobLoaded))
+            return false;
+      return true;
+    }));
+  }
+
+  MobsManager& Mobs() { return *Root().TryFindServiceDebug<MobsManager>(); }
+  /// The mob of that kind that stands nearest to `point`.
+  MobController& Nearest(std::string_view kind, engine::Vec3 point) {
+    MobController* nearest = nullptr;
+    for (const auto& mob : Mobs().EnemyMobs())
+      if (mob->Entry->AdminTitle == kind &&
+          (!nearest || glm::distance(mob->Instance()->Position(), point) <
+                           glm::distance(nearest->Instance()->Position(), point)))
+        nearest = mob.get();
+    return *nearest;
+  }
+  static float Hp(const MobController& mob) { return mob.Health()->Value(); }
+
+  /// A player shot from `from` towards `to`; the name of the first thing it meets.
+  std::string Shoot(engine::Vec3 from, engine::Vec3 to) {
+    ShotArgs shot{.originalRay = {from, glm::normalize(to - from)},
+                  .sourceMob = Ref<MobController>(&Player())};
+    auto& physics = *Root().TryFindServiceDebug<PhysicsController>();
+    if (!physics.Raycast(shot)) return "";
+    physics.HandleHeroShot(shot);
+    return shot.raycastHits.front().collider->Object().Name();
+  }
+  /// A shot from 3 m before the mob's head and 1 m above it.
+  void ShootTheHead(const MobController& mob) {
+    const engine::Vec3 head = mob.Head->Position();
+    Shoot(head + engine::Vec3(0, 1, -3), head);
+  }
+};
+
+TEST_F(SceneShotsTest, WallsStopShotsShieldsTakeHitsAndBarrelsSetEachOtherOff) {
+  PlaySecondLevel();
+  StatsHolder& gun = *Player().StatsHolder;
+  gun.GetStat(GameStats::Damage).SetInitialValue(10);
+  gun.GetStat(GameStats::HeadshotMultiplier).SetInitialValue(2.5f);
+
+  // The gunner behind the west wall, shot at through it, then over it in the head.
+  MobController& west = Nearest("gunner", {-3.6f, 0, 14});
+  west.Health()->SetInitialValue(25);
+  EXPECT_EQ(Shoot({-3.6f, 0.6f, 10}, {-3.6f, 0.6f, 20}), "Wall");
+  EXPECT_EQ(Hp(west), 25) << "the wall stops the shot";
+  ShootTheHead(west);
+  EXPECT_TRUE(west.IsDead()) << "10 x 2.5 takes 25";
+
+  // The east gunner's two shields take a hit each, whatever it deals.
+  MobController& east = Nearest("gunner", {3.6f, 0, 15});
+  east.Health()->SetInitialValue(100);
+  east.StatsHolder->GetStat(ZavuduGameMainGameStats::Shields).SetInitialValue(2);
+  for (float expected : {100.f, 100.f, 75.f}) {
+    ShootTheHead(east);
+    EXPECT_EQ(Hp(east), expected);
+  }
+
+  // A critter has no fighter, and is hurt all the same.
+  MobController& chick = Nearest("chick", {-1.8f, 0, 6});
+  ASSERT_FALSE(chick.fighter);
+  const float before = Hp(chick);
+  const engine::Vec3 at = chick.Instance()->Position() + engine::Vec3(0, 0.15f, 0);
+  Shoot(at + engine::Vec3(0, 2, -2), at);
+  EXPECT_LT(Hp(chick), before);
+
+  // The west barrel of the chain goes off at once and the others 0.4 s later.
+  std::vector<engine::SceneObject*> barrels;
+  for (Exploder* barrel : engine::FindComponents<Exploder>()) barrels.push_back(&barrel->Object());
+  ASSERT_EQ(barrels.size(), 4u);
+  std::sort(barrels.begin(), barrels.end(),
+            [](auto* a, auto* b) { return a->Position().x < b->Position().x; });
+  const engine::Vec3 first = barrels[0]->Position();
+  EXPECT_EQ(Shoot(first + engine::Vec3(0, 1.5f, -2), first + engine::Vec3(0, 0.55f, 0)), "Barrel");
+  const auto going = [&] {
+    int active = 0;
+    for (engine::SceneObject* barrel : barrels) active += barrel->ActiveInHierarchy() ? 1 : 0;
+    return active;
+  };
+  EXPECT_FALSE(barrels[0]->ActiveInHierarchy());
+  EXPECT_EQ(going(), 3);
+  StepSeconds(0.35);
+  EXPECT_EQ(going(), 3);
+  StepSeconds(0.1);
+  EXPECT_EQ(going(), 0);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -36,6 +36,8 @@ class EnemyShootingController final : public SharedObjectWithDisposeFlagCheck {
   void ShootPlayer(float damage);
 
   size_t FlyingProjectiles() const { return projectiles_.size(); }
+  /// The shots in flight, the oldest first.
+  const std::vector<std::unique_ptr<Projectile>>& Flying() const { return projectiles_; }
 
  protected:
   void Initialize() override;

@@ -37,4 +37,9 @@ void LevelsProvider::ResetLevelDebug() {
   GetSharedObject<GameStateManager>()->SetProgress(LevelProgress::Complete);
 }
 
+bool HeroLineApplies(const Context& context) {
+  const Ref<LevelsProvider> provider = context.TryGetSharedObject<LevelsProvider>();
+  return !provider || provider->LevelType() == GameStateEnum::Campaign;
+}
+
 }  // namespace zavudu

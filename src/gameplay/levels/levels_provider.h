@@ -52,4 +52,8 @@ class LevelsProvider : public SharedObject {
   bool isLastLevel = false;
 };
 
+/// Whether the hero line's selected hero and his stored health hold here: in campaign levels, and
+/// where no levels provider is bound, as for a portrait.
+bool HeroLineApplies(const Context& context);
+
 }  // namespace zavudu

@@ -1,7 +1,9 @@
 #include "gameplay/mobs/load_mobs_task.h"
 
 #include "content/store/content.h"
+#include "core/errors/exc.h"
 #include "core/tasks/fork_helper.h"
+#include "foundation/text/format.h"
 #include "gameplay/mobs/chicken_mob_controller.h"
 #include "gameplay/mobs/enemy_mob_controller.h"
 #include "gameplay/mobs/map_point.h"
@@ -38,6 +40,11 @@ void LoadMobsTask::CreateMob(MapPoint& point, LevelSceneController& scene, ForkH
     return;
   }
   const auto row = context->FindContent()->Get<ZavuduMobsEntry>(record.mobId);
+  if (!row) {
+    Exc::Report(ExcMap::CONTENT_MISSING_DATA,
+                Format("No mob {0} for the spawn point {1}", record.mobId, point.Object().Name()));
+    return;
+  }
   const auto base = MobsUtils::GetBaseMob(row, record.hash);
   if (!base) return;
   const bool atStart = record.SpawnAtStart();

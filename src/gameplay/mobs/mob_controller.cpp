@@ -5,6 +5,7 @@
 #include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
 #include "gameplay/ai/fighter.h"
+#include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mob_stats_collector.h"
 #include "gameplay/mobs/mobs_utils.h"
@@ -100,7 +101,7 @@ void MobController::CollectValues() {
       surface_ = item->SurfaceType.Id();
   }
   AddScaleTableStats();
-  if (mobModel && mobModel->Hp() > 0) {
+  if (mobModel && mobModel->Hp() > 0 && HeroLineApplies(*context_)) {
     auto& hp = StatsHolder->GetStat(GameStats::Hp);
     hp.SetValue(hp.InitialValue() * std::clamp(static_cast<float>(mobModel->Hp()), 0.f, 1.f));
   }

@@ -1,9 +1,11 @@
 #include "gameplay/states/player_loading_game_state.h"
 
+#include "core/errors/exc.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/fp_player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/mobs/try_weapon_model.h"
+#include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/shooting_controllers_agregator.h"
 #include "gameplay/states/level_events.h"
 #include "meta/inventory/inventory_item_model.h"
@@ -23,9 +25,21 @@ namespace {
 /// The windows row of the weapon trial.
 constexpr int32_t kTryWeaponWindow = 5;
 
+/// Reports what the player's mob needs of the scene and lacks: without the Player point he stands
+/// where his view is made, and without the camera rig nothing turns and no first-person view is
+/// carried.
+void CheckScene(Context& level, const PlayerMobHolder& holder) {
+  if (!holder.SpawnData.spawnPoint)
+    Exc::Report(ExcMap::CONTENT_MISSING_DATA, "The level has no Player point");
+  if (!level.GetSharedObject<LevelSceneController>()->CameraHierarchy)
+    Exc::Report(ExcMap::CONTENT_MISSING_DATA, "The level has no camera rig");
+}
+
 std::unique_ptr<PlayerMobController> CreatePlayerMob(Context& level, PlayerMobHolder& holder) {
+  CheckScene(level, holder);
   MobSpawnData spawn = holder.SpawnData;
-  if (const int32_t hero = holder.GetSelectedHero(); hero > 0) spawn.mobId = hero;
+  const int32_t hero = HeroLineApplies(level) ? holder.GetSelectedHero() : 0;
+  if (hero > 0) spawn.mobId = hero;
   const auto& model = *level.GetSharedObject<ISharedModelManager>();
   if (const auto trying = MobsSharedUtils::GetAliveTryingMob(model)) {
     spawn.mobId = std::stoi(trying->Id());

@@ -58,5 +58,14 @@ TEST_F(HeroHealthTest, AWaveEndedAtFortyPercentStartsTheNextAtFortyPercent) {
   EXPECT_FLOAT_EQ(hero->Health()->FromInitialProgress(), 0.4f);
 }
 
+TEST_F(HeroHealthTest, OutsideTheCampaignTheHeroStartsWhole) {
+  Edit([&] { Model().GetNode<ZavuduMobSharedModel>(2)->SetHp(0.4); });
+  LevelGameState::BindProvider(*permanent_, GameStateEnum::Test);
+  EXPECT_FLOAT_EQ(StartWave()->Health()->Value(), 50);
+  level_->Dispose();
+  LevelGameState::BindProvider(*permanent_, GameStateEnum::Campaign);
+  EXPECT_FLOAT_EQ(StartWave()->Health()->Value(), 20);
+}
+
 }  // namespace
 }  // namespace zavudu::testing

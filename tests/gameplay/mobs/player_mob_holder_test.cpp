@@ -1,6 +1,14 @@
 #include "gameplay/mobs/player_mob_holder.h"
 
+#include <gmock/gmock.h>
+
+#include "engine/behaviour/behaviour_catalog.h"
+#include "engine/behaviour/behaviour_tree.h"
+#include "engine/scene/component_catalog.h"
+#include "engine/scene/scene_object.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/states/context_holder_component.h"
+#include "gameplay/states/register_states.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/register_inventory.h"
 #include "model/inventory/inventory_shared_helper.h"
@@ -88,6 +96,23 @@ TEST_F(PlayerMobHolderTest, AWeaponOfAnotherTabIsNotPutOnButTheActionStillRuns) 
   EXPECT_EQ(done, 2);
   holder_->Mob = nullptr;
   player.Dispose();
+}
+
+TEST_F(PlayerMobHolderTest, APlayerLoadedInALevelWithoutAPlayerPointOrCameraRigIsReported) {
+  RegisterStateComponents(engine::Get<engine::ComponentCatalog>(),
+                          engine::Get<engine::BehaviourCatalog>());
+  RegisterLevelFlowTasks(engine::Get<engine::BehaviourCatalog>());
+  WriteResource("loading.tree.json", R"({"type": "PlayerLoadingGameState"})");
+  engine::SceneObject& states = engine::SceneObject::Create("States");
+  auto& contexts = states.AddComponent<ContextHolderComponent>();
+  contexts.contexts.push_back(permanent_);
+  contexts.contexts.push_back(level_);
+  states.AddComponent<engine::BehaviourTree>().SetTree(
+      engine::Resources().Load<engine::BehaviourTreeAsset>("loading"));
+  Step(2);
+  EXPECT_TRUE(holder_->Mob) << "he is made all the same";
+  EXPECT_THAT(TakeReportKeys(),
+              ::testing::ElementsAre("CONTENT_MISSING_DATA", "CONTENT_MISSING_DATA"));
 }
 
 }  // namespace

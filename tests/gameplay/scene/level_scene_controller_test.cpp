@@ -1,5 +1,7 @@
 #include "gameplay/scene/level_scene_controller.h"
 
+#include <gmock/gmock.h>
+
 #include "core/context/context.h"
 #include "engine/effects/particle_system.h"
 #include "engine/files/archive/zip_archive.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/mobs/map_point.h"
 #include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/register_mobs.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/object_references.h"
@@ -36,12 +39,15 @@ class LevelSceneControllerTest : public testing::TablesTest {
                     "level_scene": [{"id": 1, "scene_name": "#arena"},
                                     {"id": 2, "scene_name": "#yard", "weapon_type": 1},
                                     {"id": 3, "scene_name": "meadow_1", "biom": 1},
-                                    {"id": 4, "scene_name": "yard", "biom": 2}]})");
+                                    {"id": 4, "scene_name": "yard", "biom": 2},
+                                    {"id": 5, "scene_name": "#camp"}]})");
     WriteResource("arena.scene.json", R"({"children": [
       {"name": "Spot", "components": {"MapPoint": {"PointType": "Cover"}}},
       {"name": "Door", "components": {"MapPoint": {"PointType": "Exit"},
                                        "ObjectReference": {"key": "door"}}}]})");
     WriteResource("yard.scene.json", R"({"children": [{"name": "Gate"}]})");
+    WriteResource("camp.scene.json", R"({"children": [{"name": "Sentry", "components": {
+      "MapPoint": {"PointType": "EnemySpawner"}, "MobConfig": {"mobId": 77}}}]})");
     scene_ = level_->GetSharedObject<LevelSceneController>();
     references_ = level_->GetSharedObject<ObjectsReferencesHolder>();
     level_->events.Subscribe<NewSceneObjectsHandlingGlobalEvent>(this, [this] { ++scans_; });
@@ -156,6 +162,12 @@ TEST_F(LevelSceneControllerTest, TheLastRootWithViewAnchorsPlacesTheCamera) {
   EXPECT_EQ(scene_->ViewAnchors->Forward->Position().z, 7);
   EXPECT_EQ(rig.Position().z, 7);
   EXPECT_FALSE(scene_->ViewAnchors->Object().ActiveSelf());
+}
+
+TEST_F(LevelSceneControllerTest, ASpawnPointOfAnUnknownMobIsReportedAndMakesNoMob) {
+  Load(Level(5));
+  EXPECT_THAT(TakeReportKeys(), ::testing::ElementsAre("CONTENT_MISSING_DATA"));
+  EXPECT_TRUE(level_->GetSharedObject<MobsManager>()->EnemyMobs().empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "meta/money/money_tooltip_provider.h"
 #include "model/money/money_shared_helper.h"
 #include "model/schema/money_models.h"
+#include "support/app/game_test.h"
 #include "support/rules/rules_test.h"
 #include "ui/framework/system/message_broadcaster.h"
 
@@ -114,6 +115,33 @@ TEST_F(PlayerEnergyTest, RestoringAFullStockFailsAndChangesNothing) {
   EXPECT_FALSE(Run(command));
   EXPECT_THAT(TakeReportKeys(), ::testing::Contains("SHARED_OBJECT_ERROR"));
   EXPECT_EQ(Balance(kEnergy), 10);
+}
+
+/// The real game with its own energy rule: 10 at most, 6 back an hour.
+class PlayerEnergyGameTest : public GameTest {
+ protected:
+  Ref<PlayerEnergyController> Energy() {
+    return Root().TryFindServiceDebug<PlayerEnergyController>();
+  }
+};
+
+TEST_F(PlayerEnergyGameTest, EnergySpentComesBackForTheWholeIntervalsTheGameWasClosed) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  const int32_t full = Energy()->GetEnergyMax();
+  ASSERT_EQ(full, 10);
+  while (Energy()->GetEnergyAmount() > full - 4) ASSERT_TRUE(Energy()->TryPlay());
+  Step(2);
+
+  // Closed for three and a half intervals, as far as the calendar goes.
+  const int32_t interval = EnergyInterval(6);
+  clock_.SetUtcMilliseconds(clock_.UtcMilliseconds() + interval * 3500);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Playing() && Energy(); }));
+  EXPECT_EQ(Energy()->GetEnergyAmount(), full - 1) << "3 of the 4 spent";
+  EXPECT_NEAR(Energy()->TimeLeftNext(), interval / 2, 60) << "the half interval carries over";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 }  // namespace
