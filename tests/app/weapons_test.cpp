@@ -19,6 +19,7 @@
 #include "gameplay/stats/stat_model.h"
 #include "gameplay/stats/stats_holder.h"
 #include "support/app/game_test.h"
+#include "tables/battle/aim_sight_tables.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/economy/item_tables.h"
 #include "tables/ids/stat_ids.h"
@@ -154,6 +155,25 @@ TEST_F(WeaponsTest, WithAHalfSecondAimALiftAtAThirdOfASecondFiresNothingAndOneLa
   Step(kSecond);
   ASSERT_TRUE(StepUntil([] { return AimButton() != nullptr; }));
   EXPECT_EQ(HoldAndLift(kSecond * 6 / 10), std::make_pair(0.f, 1.f)) << "at 0.6 s";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(WeaponsTest, EachLevelPutsTheWeaponEquippedForItsKindInTheHerosHands) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  // A rifle level, then Sun Fort, whose weapon type is the machine gun.
+  for (const auto& [levelsComplete, weapon] : {std::pair{0, 2001}, std::pair{7, 2004}}) {
+    SCOPED_TRACE(weapon);
+    if (levelsComplete > 0) {
+      CampaignLevelsProvider::SetLevelsComplete(*Permanent(), levelsComplete);
+      RelaunchGame();
+    }
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    const auto held = Player().Items.Find(2);
+    ASSERT_TRUE(held && *held);
+    EXPECT_EQ((*held)->Id, weapon);
+    EXPECT_EQ(Player().AimSights, (*held)->AimSights.Entry());
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

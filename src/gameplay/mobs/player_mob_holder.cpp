@@ -5,6 +5,7 @@
 #include "core/events/safe_invoke.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/states/game_state_manager.h"
 #include "meta/inventory/inventory_manager.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
@@ -12,6 +13,7 @@
 #include "tables/economy/item_tables.h"
 #include "tables/ids/battle_ids.h"
 #include "tables/ids/economy_ids.h"
+#include "tables/levels/city_tables.h"
 
 namespace zavudu {
 
@@ -51,7 +53,16 @@ PlayerMobHolder::ItemsBySlot PlayerMobHolder::GetInitialItemsWithParams(bool mas
     if (const auto mask = GetEquippedSlotItem(kMaskSlot, 0)) items[kMaskSlot] = mask;
     if (const auto skin = GetEquippedSlotItem(kSkinSlot, 0)) items[kSkinSlot] = skin;
   }
-  const RowRef<ItemEntry> weapon = GetEquippedSlotItem(kWeaponSlot, weaponTab);
+  RowRef<ItemEntry> weapon;
+  if (CityBuilderLevel()) {
+    const auto content = context->FindContent();
+    const auto settings = content ? content->GetSettings<ZavuduBuildingSettingsEntry>() : nullptr;
+    if (settings) weapon = settings->Item.Entry();
+    if (const RowRef<ItemEntry> skin = settings ? settings->ItemSkin.Entry() : nullptr)
+      items[skin->Slot.Id()] = skin;
+  } else {
+    weapon = GetEquippedSlotItem(kWeaponSlot, weaponTab);
+  }
   if (weapon) items[kWeaponSlot] = weapon;
   if (const auto body = TryGetBodyForWeapon(weapon)) items[kBodySlot] = body;
   return items;
@@ -140,6 +151,11 @@ bool PlayerMobHolder::FirstPersonScene() const {
   const auto weapon = Scene ? Scene->GetWeapon() : nullptr;
   return weapon && (weapon->TechTitle == WeaponTypes::Pistols ||
                     weapon->TechTitle == WeaponTypes::PistolsSelective);
+}
+
+bool PlayerMobHolder::CityBuilderLevel() const {
+  const Ref<GameStateManager> states = TryGetSharedObject<GameStateManager>();
+  return states && states->GetLevelType() == GameStateEnum::CityBuilder;
 }
 
 int32_t PlayerMobHolder::GetCurrentSceneWeaponInventoryTab() const {

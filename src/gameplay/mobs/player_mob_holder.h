@@ -68,6 +68,8 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   void EquipEventHandler(InventoryItemModel& item) { TryEquipOnMob(&item); }
   /// The item equipped in that slot, within the tab or in any tab (0); none when nothing is.
   RowRef<ItemEntry> GetEquippedSlotItem(int32_t slot, int32_t tab) const;
+  /// Whether the level is a city visit, whose weapon and its skin come from the city's settings.
+  bool CityBuilderLevel() const;
   void DisposeMob();
 
   Ref<InventoryManager> inventoryManager_;

@@ -57,10 +57,13 @@ void PlayerLoadingGameState::Start() {
   const Ref<PlayerMobHolder> holder = context_->GetSharedObject<PlayerMobHolder>();
   holder->SetMob(CreatePlayerMob(*context_, *holder));
   mob_ = holder->Mob;
+  // The view shows what is equipped (less mask and outfit in first person); all of it counts.
+  const PlayerMobHolder::ItemsBySlot shown = holder->GetInitialItems(true);
   mob_->MobViewLoaded = {this, &PlayerLoadingGameState::HandleViewLoaded};
+  for (const auto& [slot, item] : holder->GetInitialItems(false)) mob_->AddItem(item, false);
   mob_->CollectValues();
   context_->GetSharedObject<ShootingControllersAgregator>()->InitShootingController();
-  mob_->Load();
+  mob_->Load(shown);
 }
 
 void PlayerLoadingGameState::HandleViewLoaded() {

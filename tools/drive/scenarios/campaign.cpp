@@ -7,7 +7,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/gun_model.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/energy/player_energy_controller.h"
 #include "model/schema/campaign_models.h"
@@ -18,6 +22,7 @@
 #include "scenario.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop/offer_window/offer_views.h"
+#include "tables/battle/aim_sight_tables.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
@@ -47,6 +52,8 @@ namespace {
 /// The most frames the finger holds the aim button before it fires anyway: 4 seconds.
 constexpr int kMaxHoldFrames = 240;
 constexpr int kFramesPerSecond = 60;
+/// The longest burst of a gun that fires while held: 3 seconds.
+constexpr int kMaxBurstFrames = 180;
 /// Frames between two shots, for the weapon to recover.
 constexpr int kRecoverFrames = 10;
 /// The share of the enemy's offset by which the finger moves each frame.
@@ -188,10 +195,37 @@ class Campaign final : public Scenario {
       session.Shot("campaign-scope-" + std::to_string(level_));
       scopeLevel_ = level_;
     }
+    if (enemy && ContinuousFire(session)) KeepFiring(session, finger, *enemy);
     ++shots_;
     input.ReleaseTouch(0);
     for (int frame = 0; frame < kRecoverFrames; ++frame) session.Step();
     return ScenarioStep::Progress;
+  }
+
+  /// A sight that fires for as long as the finger stays down, as the machine gun's does.
+  static bool ContinuousFire(DriveSession& session) {
+    const auto mobs = session.Game().Root().TryFindServiceDebug<MobsManager>();
+    const PlayerMobController* player = mobs ? mobs->Player() : nullptr;
+    return player && player->AimSights && player->AimSights->Continuous;
+  }
+
+  /// Holds the finger down on `enemy`, following him, until he falls, the gun reloads or the
+  /// burst has lasted its longest.
+  void KeepFiring(DriveSession& session, engine::Vec2& finger, MobController& enemy) {
+    engine::Input& input = engine::Get<engine::Input>();
+    const Ref<ShootingController> shooting =
+        session.Game().Root().TryFindServiceDebug<ShootingController>();
+    for (int frame = 0; frame < kMaxBurstFrames; ++frame) {
+      session.Step();
+      if (enemy.IsDead() || (shooting && shooting->Gun().IsReloading())) return;
+      const std::optional<SightTarget> target = FindTarget(session.Game().Root(), &enemy);
+      if (!target || target->mob.Get() != &enemy) return;
+      ++aimedFrames_;
+      if (const std::optional<engine::Vec2> offset = OffsetFromCentre(target->point)) {
+        finger += *offset * kDragShare;
+        input.MoveTouch(0, finger);
+      }
+    }
   }
 
   static bool Aimed(DriveSession& session) {
