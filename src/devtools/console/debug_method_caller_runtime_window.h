@@ -11,8 +11,9 @@
 
 namespace zavudu {
 
-/// The on-device console: a square "debug" button near the top-left corner opens and closes a
-/// panel over all but a 100-pixel border. While it is open the objects of `hideOnOpen` are hidden
+/// The on-device console: a small "debug" button on the left edge, a little above the middle, opens
+/// a panel over all but a 100-pixel border, and the same button, now square in the top-left border,
+/// closes it. While it is open the objects of `hideOnOpen` are hidden
 /// and the game's buttons are locked. Release builds switch it off at start; it draws nothing.
 class DebugMethodCallerRuntimeWindow final : public engine::Component {
  public:

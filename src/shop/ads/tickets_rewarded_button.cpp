@@ -144,8 +144,7 @@ void TicketsRewardedButton::ShowRewardedAd() {
   SafeInvoke(preClickCallback);
   SendLabels();
   // One reward is pending at a time: this click's ad replaces an earlier unpaid one.
-  rewardSubscription_.Dispose();
-  rewardSubscription_ = ads_->SubscribeToAdRewarded(AdUnit::Rewarded, {this, &Self::OnReward});
+  rewardSubscription_ = ads_->SubscribeToPendingReward({this, &Self::OnReward});
   StopBooster();
   StopDelay();
   if (delay_ > 0) {
