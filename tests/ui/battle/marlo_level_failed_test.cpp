@@ -1,10 +1,14 @@
 #include "engine/backend/offscreen_display.h"
+#include "engine/behaviour/behaviour_catalog.h"
+#include "engine/scene/component_catalog.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/level_game_state.h"
 #include "gameplay/states/register_states.h"
 #include "model/heroes/mobs_shared_utils.h"
+#include "model/levels/level_commands.h"
 #include "model/schema/campaign_models.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
@@ -91,6 +95,23 @@ TEST_P(MarloLevelFailed, ADeathAfterARestoreLeavesOnlyGivingUpAndALivingHeroMayG
   Draw("marlo_level_failed_fatal");
   Open(0.5, 0);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_P(MarloLevelFailed, GivingUpLosesTheStagesProgressAndLeavesTheWave) {
+  StartLocalData();
+  RegisterStateComponents(engine::Get<engine::ComponentCatalog>(),
+                          engine::Get<engine::BehaviourCatalog>());
+  WriteResource("ZavuduGameStates.tree.json", R"({
+    "variables": {"progress": {"type": "LevelProgress", "value": "Play"},
+                  "levelType": {"type": "GameStateEnum", "value": "Campaign"}},
+    "type": "Wait", "seconds": 1000})");
+  Run(DebugChangeLevelCommand{.levelType = 1, .addLevels = 2});
+  Open(0, 1);
+  Press("MarloLevelFailed/Buttons/Main");
+  EXPECT_EQ(Model().GetNode<ZavuduCampaignSharedModel>()->TotalLevelsComplete(), 0);
+  EXPECT_EQ(level_->GetSharedObject<MarloDataProvider>()->LostStageProgress, 2);
+  EXPECT_EQ(permanent_->GetSharedObject<GameStateManager>()->GetProgress(),
+            LevelProgress::Complete);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MarloLevelFailed,
