@@ -29,7 +29,7 @@ struct AdButtonBaseHierarchy : UILabeledButton {
 
 /// A rewarded button that may spend an ad ticket: `adsIcon` shows while a click shows an ad,
 /// `ticketsIcon` while it spends a ticket.
-struct TicketsRewardedButtonHierarchy final : AdButtonBaseHierarchy {
+struct TicketsRewardedButtonHierarchy : AdButtonBaseHierarchy {
   void Fields(engine::FieldList& fields) override;
 
   Ref<engine::SceneObject> adsIcon;

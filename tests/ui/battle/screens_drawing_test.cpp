@@ -211,6 +211,7 @@ TEST_P(BattleScreens, TheWaveStartWidgetShowsTheStageTheWaveAndTheChapterSoFar) 
   widget->SetActive(true);
   EXPECT_FALSE(view->progress->Object().ActiveSelf());
   EXPECT_EQ(view->stageTitle->GetText(), "");
+  EXPECT_EQ(view->waveStageText->GetText(), "Wave 2");
 }
 
 TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
