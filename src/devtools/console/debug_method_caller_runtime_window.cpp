@@ -13,12 +13,14 @@ namespace {
 
 constexpr float kButtonSize = 100;
 constexpr float kButtonFont = 30;
-/// The closed console's button: small, on the left edge a little above the middle, where the
-/// battle HUD, its screens and the chapters map leave room at every screen shape.
+/// The closed console's button: small, at the middle of the right edge, where the battle HUD and
+/// its screens leave room at every screen shape.
 constexpr float kClosedButtonWidth = 100;
 constexpr float kClosedButtonHeight = 44;
 constexpr float kClosedButtonFont = 26;
-constexpr float kClosedButtonTop = 0.46f;
+constexpr float kClosedButtonTop = 0.5f;
+/// From the right edge, the GUI's own margin included.
+constexpr float kClosedButtonRight = 16;
 
 engine::Gui& Gui() { return engine::Get<engine::Gui>(); }
 
@@ -26,10 +28,15 @@ engine::Gui& Gui() { return engine::Get<engine::Gui>(); }
 bool ClosedButton() {
   const engine::ScreenSize screen = engine::Engine::Current().Screen();
   Gui().Space(static_cast<float>(screen.height) * kClosedButtonTop);
-  return Gui().Button("debug", {.fontSize = kClosedButtonFont,
-                                .width = kClosedButtonWidth,
-                                .height = kClosedButtonHeight,
-                                .centered = true});
+  bool clicked = false;
+  Gui().Row([&] {
+    Gui().Space(static_cast<float>(screen.width) - kClosedButtonWidth - kClosedButtonRight);
+    clicked = Gui().Button("debug", {.fontSize = kClosedButtonFont,
+                                     .width = kClosedButtonWidth,
+                                     .height = kClosedButtonHeight,
+                                     .centered = true});
+  });
+  return clicked;
 }
 
 }  // namespace
