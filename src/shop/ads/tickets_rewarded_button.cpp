@@ -60,7 +60,8 @@ TicketsRewardedButton::TicketsRewardedButton(TicketsRewardedButtonHierarchy& vie
   adsSettings_ = context.content->GetSettings<CommonAdsSettingsEntry>();
   UpdateState();
   if (!adsSettings_ || !adsSettings_->AdsTickets) return;
-  if (view.ticketsIcon)
+  // A currency without an icon leaves the template's own ticket.
+  if (view.ticketsIcon && adsSettings_->AdsTickets->Icon)
     context.GetSharedObject<IconsManager>()->AssignIcon(adsSettings_->AdsTickets->Icon,
                                                         *view.ticketsIcon);
   if (const auto tickets = TryGetTicketsModel()) {

@@ -29,6 +29,7 @@ class MarloLevelFailed : public BattleScreenTest,
     RegisterStates(Registry());
     LoadRulesWithTexts(R"(
       "ui_element": [{"id": 1, "tech_title": "LEVEL_FAILED"}],
+      "common_ads_settings": [{"id": 1, "ads_tickets": 3}],
       "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
       "zavudu_mobs": [{"id": 1, "admin_title": "Ann"}],
       "zavudu_mob_ranks": [{"id": 1}],
@@ -85,6 +86,16 @@ TEST_P(MarloLevelFailed, AFirstDeathOffersTheRestoreAndTheRestoreBringsTheHeroBa
   engine::testing::Tap(*Part("MarloLevelFailed/Buttons/Restore").GetComponent<engine::Button>());
   EXPECT_EQ(Hero().Restores(), 1);
   EXPECT_FALSE(Hero().Dead());
+}
+
+TEST_P(MarloLevelFailed, ARestoreSpendsAnAdTicketWhileThePlayerHoldsOne) {
+  Give(kCrystals, 1);
+  Open(0, 0);
+  EXPECT_TRUE(Part("MarloLevelFailed/Buttons/Restore/Ticket").ActiveSelf());
+  EXPECT_FALSE(Part("MarloLevelFailed/Buttons/Restore/Ad").ActiveSelf());
+  engine::testing::Tap(*Part("MarloLevelFailed/Buttons/Restore").GetComponent<engine::Button>());
+  EXPECT_EQ(Balance(kCrystals), 0);
+  EXPECT_EQ(Hero().Restores(), 1);
 }
 
 TEST_P(MarloLevelFailed, ADeathAfterARestoreLeavesOnlyGivingUpAndALivingHeroMayGiveUpToo) {
