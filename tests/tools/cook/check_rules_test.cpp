@@ -200,6 +200,22 @@ TEST_F(CheckRulesTest, ChaptersAndSightsHaveTheirPictures) {
                           HasSubstr("cast.json:5: \"ammo\" is missing")));
 }
 
+TEST_F(CheckRulesTest, AGradientAcrossItsShapeIsGivenInPercent) {
+  const auto svg = [](std::string_view gradient) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+<defs>{}<stop offset="0" stop-color="#FFFFFF"/></linearGradient></defs></svg>)",
+                       gradient);
+  };
+  Author(
+      {{"resources/ui/flat.svg", svg(R"(<linearGradient id="f" x1="0%" y1="0" x2="0%" y2="1">)")},
+       {"resources/ui/box.svg", svg(R"(<linearGradient id="f" x2="0%" y2="100%">)")},
+       {"resources/ui/user.svg",
+        svg(R"(<linearGradient id="f" gradientUnits="userSpaceOnUse" x2="0" y2="8">)")}});
+  EXPECT_THAT(FaultsIn(Faults(), "resources/ui/"),
+              ElementsAre(HasSubstr("flat.svg: the gradient's y1=\"0\" would be read in pixels"),
+                          HasSubstr("flat.svg: the gradient's y2=\"1\" would be read in pixels")));
+}
+
 TEST_F(CheckRulesTest, AChaptersHeroesShowTheirFacesAndPriceEveryLevelInTurn) {
   Author({{"tables/heroes.json", R"({
     "chapters": [{"id": 1, "heroes": 1, "title": null, "icon": 7, "art_image": 8}],

@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "foundation/text/format.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
+#include "gameplay/damage/damage_events.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_detected_by_enemies.h"
@@ -216,6 +217,29 @@ TEST_F(HudLevelDrawing, ADeadEnemysArrowFadesOnceAndLeavesTheCompass) {
   EXPECT_FALSE(compas->ArrowOf(enemy));
   StepSeconds(0.6);
   EXPECT_FALSE(arrow->Object().ActiveSelf());
+}
+
+TEST_F(HudLevelDrawing, TheLowHealthRimReddensTheEdgesAndLeavesTheMiddleClear) {
+  PlayFirstLevel();
+  Show(ZavuduUiUiElement::DamageIndicator);
+  display_.SetDrawing(true);
+  Step();
+  const engine::Image before = display_.Capture();
+  PlayerHealthEvent::health = mobs_->Player()->Health();
+  PlayerHealthEvent::health->SetValue(PlayerHealthEvent::health->Value() / 5);
+  Level().InvokeEventInParents<PlayerHealthEvent>();
+  // The pulse's peak.
+  StepSeconds(1);
+  const engine::Image critical = display_.Capture();
+  Draw("hud_level_critical");
+  PlayerHealthEvent::health = nullptr;
+  const auto redder = [&](int x, int y) {
+    return static_cast<int>(critical.At(x, y).r) - critical.At(x, y).g -
+           (static_cast<int>(before.At(x, y).r) - before.At(x, y).g);
+  };
+  EXPECT_LT(redder(size_.width / 2, size_.height / 2), 20);
+  EXPECT_GT(redder(4, size_.height / 2), 60);
+  EXPECT_GT(redder(size_.width - 4, size_.height / 2), 60);
 }
 
 }  // namespace

@@ -168,6 +168,21 @@ TEST_F(HudWidgets, TheHealthBarShowsLossesAndTheHeartBreaksBeforeAFatalHit) {
   EXPECT_EQ(view.killedText->GetText(), "Knocked out!");
 }
 
+TEST_F(HudWidgets, AHeroRevivedWithStatsCollectedAnewShowsAWholeHeart) {
+  engine::SceneObject& screen = Open("ui/battle/hud_health");
+  const Ref<UIPlayerHealthController> health = Show<UIPlayerHealthController>(screen);
+  const UIPlayerHealthHierarchy& view = *screen.GetComponentInChildren<UIPlayerHealthHierarchy>();
+  const auto hp = std::make_shared<StatModel>(GameStats::Hp, 30.0f);
+  health->BindHealth(hp);
+  for (const float value : {20.0f, 10.0f, 0.0f}) hp->SetValue(value);
+  EXPECT_FLOAT_EQ(view.brokenHeart->Alpha(), 1);
+
+  health->BindHealth(std::make_shared<StatModel>(GameStats::Hp, 100.0f));
+  StepSeconds(1);
+  EXPECT_FALSE(health->Critical());
+  EXPECT_FLOAT_EQ(view.brokenHeart->Alpha(), 0);
+}
+
 TEST_F(HudWidgets, TheShieldBadgeGrowsWithItsTier) {
   engine::SceneObject& screen = Open("ui/battle/hud_health");
   UIPlayerShieldsHierarchy& badge =

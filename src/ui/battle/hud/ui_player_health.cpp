@@ -123,6 +123,8 @@ void UIPlayerHealthController::BindHealth(std::shared_ptr<StatModel> health) {
   statBindings_.AddDisposable(
       health_->OnValueChanged.Subscribe(this, &UIPlayerHealthController::HandleHealthChanged));
   lastValue_ = health_->ValueInt();
+  // A stat collected anew (a continue) must not keep the critical state of the one before.
+  critical_ = health_->Value() <= static_cast<float>(topDamage_);
   SetHp(health_->FromInitialProgress(), true);
 }
 
