@@ -8,7 +8,7 @@
 namespace zavudu::testing {
 namespace {
 
-/// Publishes what the test tells it, for object 1.
+/// Publishes what the test tells it, for object 1 unless told another.
 class ManualTracker final : public DisposableList, public IConditionStatusTracker {
  public:
   static inline ManualTracker* last = nullptr;
@@ -19,26 +19,31 @@ class ManualTracker final : public DisposableList, public IConditionStatusTracke
     return StatusChanged.Subscribe(std::move(handler));
   }
   std::string GetObjectName(int32_t) override { return {}; }
-  void Publish(int64_t status) { StatusChanged.Invoke(ConditionStatusChangedArgs(1, status)); }
+  void Publish(int64_t status, int32_t object = 1) {
+    StatusChanged.Invoke(ConditionStatusChangedArgs(object, status));
+  }
 
  private:
   Event<const ConditionStatusChangedArgs&> StatusChanged;
 };
 
 /// Inner item 1 sells item 5 while the player holds 5 crystals; inner item 2 sells item 6 while
-/// the manual status of object 1 is 7.
+/// the manual status of object 1 is 7, and inner item 3 sells item 7 while that of object 65537 is
+/// 0.
 constexpr std::string_view kShop = R"(
   "condition_types": [{"id": 1, "key_id": "hvmnabs", "object_type": "money", "comparison_type": 1},
                       {"id": 2, "key_id": "manual", "object_type": "any"}],
-  "conditional_objects": [{"id": 1}, {"id": 2}],
+  "conditional_objects": [{"id": 1}, {"id": 2}, {"id": 3}],
   "conditions": [{"id": 1, "conditional_object_id": 1, "condition_type": 1, "object_id": 3,
                   "status": 5},
                  {"id": 2, "conditional_object_id": 2, "condition_type": 2, "object_id": 1,
-                  "status": 7}],
+                  "status": 7},
+                 {"id": 3, "conditional_object_id": 3, "condition_type": 2, "object_id": 65537}],
   "shop": [{"id": 1}],
-  "shop_items": [{"id": 5, "platforms": 3}, {"id": 6, "platforms": 3}],
+  "shop_items": [{"id": 5, "platforms": 3}, {"id": 6, "platforms": 3}, {"id": 7, "platforms": 3}],
   "shop_inner_items": [{"id": 1, "shop": 1, "shop_item": 5, "condition": 1},
-                       {"id": 2, "shop": 1, "shop_item": 6, "condition": 2}])";
+                       {"id": 2, "shop": 1, "shop_item": 6, "condition": 2},
+                       {"id": 3, "shop": 1, "shop_item": 7, "condition": 3}])";
 
 class ConditionsEngine : public ShopTest {
  protected:
@@ -92,6 +97,16 @@ TEST_F(ConditionsEngine, TheLastStatusOfAPassWins) {
   EXPECT_EQ(commands, 1);
   EXPECT_FALSE(ItemActive(6));
   counting.Dispose();
+}
+
+TEST_F(ConditionsEngine, TwoObjectsOfOneTypeKeepTheirOwnStatuses) {
+  // Packed with its status, (object 1, 1) would share the key of (object 65537, 0).
+  Edit([] {
+    ManualTracker::last->Publish(1);
+    ManualTracker::last->Publish(0, 65537);
+  });
+  EXPECT_EQ(Counter("manual_1"), 1);
+  EXPECT_EQ(Counter("manual_65537"), 0);
 }
 
 TEST_F(ConditionsEngine, ACounterGoesWithTheLastObjectThatUsesIt) {

@@ -1,11 +1,15 @@
 #include <array>
 
+#include "core/versions/version_model.h"
+#include "core/versions/version_util.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "foundation/time/time_utils.h"
 #include "model/money/money_commands.h"
+#include "model/schema/user_models.h"
 #include "model/shop/offer_commands.h"
 #include "model/shop/shop_commands.h"
+#include "model/startup/migrations.h"
 #include "services/ads/ads_game_controller.h"
 #include "services/game_loaded_event.h"
 #include "shop/ads/ads_button_events.h"
@@ -101,6 +105,13 @@ TEST_F(OffersManager, AnOfferShownOnNewYearsDayAYearLaterIsStillDue) {
   EXPECT_EQ(LevelStart(), 10);
   SetNow(Now() + 365 * SECONDS_IN_ONE_DAY);
   RestartOffers();
+  EXPECT_EQ(LevelStart(), 10);
+}
+
+TEST_F(OffersManager, ANeverShownOfferIsDueOnNewYearsDay) {
+  // 1 January 2027, the same day of the year as the epoch that a never-shown offer counts from.
+  SetNow(20'819 * SECONDS_IN_ONE_DAY + 3600);
+  Run(ActivateOfferCommand{.id = 10, .shopItemId = 5});
   EXPECT_EQ(LevelStart(), 10);
 }
 
@@ -257,6 +268,28 @@ TEST_F(OffersManager, AnOldSavesOffersGetTheirActivationTime) {
   ZavuduOffersMigrationLogic().Migrate(*permanent_);
   EXPECT_EQ(OfferRecord(10)->ActivationTimestamp(), Now());
   EXPECT_EQ(OfferRecord(11)->ActivationTimestamp(), activated);
+}
+
+TEST_F(OffersManager, TheMigrationStampsOnlySavesFromBeforeItsVersion) {
+  struct Case {
+    const char* last;
+    const char* current;
+    bool stamped;
+  };
+  const Case cases[] = {{"0.1424.0", "0.1425.0", true},
+                        {"0.1425.0", "0.1500.0", false},
+                        {"0.1400.0", "0.1424.0", false}};
+  Run(ActivateOfferCommand{.id = 10, .shopItemId = 5});
+  for (const auto& [last, current, stamped] : cases) {
+    Edit([this, last] {
+      OfferRecord(10)->SetActivationTimestamp(0);
+      Model().GetNode<SharedUserModelSharedModel>()->SetLastDeploy(VersionUtil::StringToInt(last));
+    });
+    permanent_->GetSharedObject<VersionModel>()->deployVersion = current;
+    MigrationSharedHelper::TryMigrate(*permanent_);
+    EXPECT_EQ(OfferRecord(10)->ActivationTimestamp(), stamped ? Now() : 0)
+        << last << " to " << current;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
 #include "foundation/time/duration_text.h"
+#include "foundation/time/time_utils.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "model/commands/shared_commands_manager.h"
@@ -380,6 +381,77 @@ TEST_F(ShopScreens, AtMostTenIconsFlyAndTheLastLandsAfterTwoSeconds) {
 namespace zavudu::testing {
 namespace {
 
+// Taken with a ticket at 23:59:30 UTC, the daily gift waits 30 seconds and is free again at
+// midnight, also in a shop that stayed open.
+TEST_F(ShopScreens, TheDailyGiftTakenHalfAMinuteBeforeMidnightIsFreeAgainAtMidnight) {
+  EnterLevel();
+  Give(kTickets, 2);
+  OpenShop();
+  Shop()->ScrollTo(12);
+  StepSeconds(0.5);
+  constexpr int64_t kDay = TimeUtils::SECONDS_IN_ONE_DAY * 1000;
+  clock_.SetUtcMilliseconds((clock_.UtcMilliseconds() / kDay + 1) * kDay - 30'000);
+  engine::Button& gift = *SlotView(12).Find("Watch")->GetComponent<engine::Button>();
+  engine::testing::Tap(gift);
+  EXPECT_EQ(Balance(kCoins), 100);
+  EXPECT_EQ(Text(SlotView(12), "Timer/Running/Label"), TimeUtils::GetTimeLeft(30, true));
+  StepSeconds(2.5);
+  EXPECT_FALSE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
+
+  StepSeconds(28);
+  EXPECT_FALSE(SlotView(12).Find("Timer/Running")->ActiveSelf());
+  EXPECT_TRUE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
+  engine::testing::Tap(gift);
+  EXPECT_EQ(Balance(kTickets), 0);
+  EXPECT_EQ(Balance(kCoins), 200);
+}
+
+// With one ticket, a tap pays at once; the next tap opens the tickets offer in place of an ad, and
+// the one after shows the ad.
+TEST_F(ShopScreens, TheLastTicketPaysThenTheTicketsOfferOpensThenTheAdShows) {
+  EnterLevel();
+  Run(ActivateOfferCommand{.id = 3, .shopItemId = 3});
+  Give(kTickets, 1);
+  OpenShop();
+  TapInSlot(11, "Watch");
+  EXPECT_EQ(Balance(kTickets), 0);
+  EXPECT_EQ(Balance(kCoins), 150);
+  StepSeconds(2.5);
+
+  TapInSlot(11, "Watch");
+  Step(40);
+  const Ref<ZavuduOffersManager> offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  ASSERT_TRUE(offers->SelectedOffer());
+  EXPECT_EQ(offers->SelectedOffer()->Id(), 3);
+  EXPECT_EQ(Windows()->CurrentWindow(), 1);
+  EXPECT_EQ(Balance(kCoins), 150);
+  offers->OnOfferClose();
+  Step(40);
+
+  OpenShop();
+  TapInSlot(11, "Watch");
+  EXPECT_EQ(Balance(kCoins), 150);
+  // The ad plays for three seconds, then pays.
+  StepSeconds(4);
+  EXPECT_EQ(Balance(kCoins), 300);
+  EXPECT_FALSE(offers->SelectedOffer());
+}
+
+// The desktop store knows no products: the card sold for real money shows and says so, and its
+// button sells nothing.
+TEST_F(ShopScreens, TheDesktopStoreSellsNothingForRealMoney) {
+  EnterLevel();
+  OpenShop();
+  Shop()->ScrollTo(4);
+  StepSeconds(0.5);
+  const auto pass = SlotView(4).Find("Card/Buy")->GetComponent<engine::Button>();
+  EXPECT_EQ(Text(SlotView(4), "Card/Buy/Label"), "Not available");
+  EXPECT_FALSE(pass->Interactable());
+  engine::testing::Tap(*pass);
+  Step(5);
+  EXPECT_FALSE(Model().GetNode<SubscriptionSharedModel>(4));
+}
+
 TEST_F(ShopScreens, TheDailyGiftSpendsATicketAndWaitsForMidnight) {
   EnterLevel();
   Give(kTickets, 1);
@@ -399,7 +471,7 @@ TEST_F(ShopScreens, TheDailyGiftSpendsATicketAndWaitsForMidnight) {
 namespace zavudu::testing {
 namespace {
 
-TEST_F(ShopScreens, OfTwoDueOffersTheLowerSortOpensAsTheNextLevelStarts) {
+TEST_F(ShopScreens, OfTwoDueOffersOneOpensAtEachLevelStartByTheirSortAndNeitherAgainThatDay) {
   EnterLevel();
   Run(ActivateOfferCommand{.id = 2, .shopItemId = 2});
   Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
@@ -414,6 +486,26 @@ TEST_F(ShopScreens, OfTwoDueOffersTheLowerSortOpensAsTheNextLevelStarts) {
   engine::testing::Tap(*card.Find("Card/NoThanks")->GetComponent<engine::Button>());
   // The level goes on once the offer is closed.
   EXPECT_TRUE(PlayUntil([this] { return Playing(); }));
+
+  // The next level start, here after a second launch, opens the other; a third opens neither.
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Windows() && Windows()->CurrentWindow() == 1; }));
+  const Ref<ZavuduOffersManager> second = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  ASSERT_TRUE(second->SelectedOffer());
+  EXPECT_EQ(second->SelectedOffer()->Id(), 2);
+  Step(40);
+  engine::testing::Tap(*Offers()
+                            ->Widget()
+                            ->Hierarchy()
+                            .Object()
+                            .Find("Card/NoThanks")
+                            ->GetComponent<engine::Button>());
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Shop() && Playing(); }));
+  Step(120);
+  EXPECT_EQ(Windows()->CurrentWindow(), 0);
+  EXPECT_FALSE(Permanent()->GetSharedObject<ZavuduOffersManager>()->SelectedOffer());
 }
 
 }  // namespace

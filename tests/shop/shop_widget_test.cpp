@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/localisation/load_locale_deploy_task.h"
 #include "content/localisation/localisation.h"
 #include "engine/scene/scene_object.h"
@@ -123,6 +125,61 @@ TEST_F(ShopWidget, ADailyOptionBoughtBeforeMidnightIsFreeAtMidnight) {
   SetNow(kMidnight);
   StepSeconds(1.1);
   EXPECT_TRUE(Interactable());
+}
+
+/// Item 9 is free and gives 100 bucks and 7 crystals, each on the toss of a coin; a roll is seeded
+/// by the second it is made in.
+constexpr std::string_view kLuckyItem = R"({
+  "money": [{"id": 2, "title": "Bucks"}, {"id": 3, "title": "Crystals"}],
+  "bonus_element_type": [{"id": 1, "tech_title": "money", "group_on_receive": 1, "sort": 2}],
+  "shop_items": [{"id": 9, "consumable": 1, "platforms": 3}],
+  "money_batch": [{"id": 1}],
+  "shop_item_price": [{"id": 1, "shop_item": 9, "index": 0, "price": 1}],
+  "bonus": [{"id": 1}],
+  "bonus_elements": [{"id": 1, "bonus": 1, "type": 1, "object": 2, "value": 100, "probability": 50},
+                     {"id": 2, "bonus": 1, "type": 1, "object": 3, "value": 7, "probability": 50}],
+  "shop_item_bonuses": [{"id": 1, "shop_item": 9, "bonus": 1, "index": 0}],
+  "lang_texts": {"UI_Shop_Buy": "Buy", "UI_Shop_Free": "Free", "UI_Shop_Get": "Get"}})";
+
+class LuckyWidget : public ShopTest {
+ protected:
+  LuckyWidget() {
+    StartShopContent(kLuckyItem);
+    Localisation::SetGetter(
+        Localisation::Translate::Unowned(&LoadLocaleDeployTask::LocalisationGetter));
+  }
+  ~LuckyWidget() override { Localisation::SetGetter({}); }
+};
+
+TEST_F(LuckyWidget, EveryPurchaseGrantsTheRollThatItsOwnWidgetShows) {
+  std::set<std::string> rolls;
+  for (int widget = 0; widget < 16; ++widget) {
+    WidgetView view;
+    ShopWidgetConstructor constructor(Store().Get<ShopItemsEntry>(9), *permanent_,
+                                      *view.root.GetComponent<ShopWidgetHierarchy>());
+    std::string shown;
+    int32_t bucks = 0;
+    int32_t crystals = 0;
+    for (const char* name : {"First", "Second"}) {
+      const LabelIconHierarchy& slot = view.Part<LabelIconHierarchy>(name);
+      if (!slot.Object().ActiveSelf()) continue;
+      shown += slot.Label->GetText();
+      (slot.Label->GetText() == "+100" ? bucks : crystals) += 1;
+    }
+    rolls.insert(shown);
+    // Bought a second later, when a roll of the purchase's own would come out differently.
+    SetNow(Now() + 1);
+    const int32_t bucksBefore = Balance(kBucks);
+    const int32_t crystalsBefore = Balance(kCrystals);
+    // Bought twice, the one roll is granted twice.
+    for (int click = 0; click < 2; ++click)
+      view.Part<UniversalPurchaseButtonHierarchy>("Buy").purchaseButton->Clicked.Raise();
+    EXPECT_EQ(Balance(kBucks) - bucksBefore, 2 * 100 * bucks) << shown;
+    EXPECT_EQ(Balance(kCrystals) - crystalsBefore, 2 * 7 * crystals) << shown;
+    constructor.Dispose();
+  }
+  // The widgets rolled differently, so a roll of its own at the purchase would have shown.
+  EXPECT_GT(rolls.size(), 2u);
 }
 
 /// Item 7, a one-time offer item, sells in-app 1 for an hour at half its price of twice as much.

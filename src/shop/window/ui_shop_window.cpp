@@ -49,6 +49,14 @@ void UIShopWindow::OnInit() {
   for (UIShopSectionHierarchy* section :
        hierarchy_->Object().GetComponentsInChildren<UIShopSectionHierarchy>(kInactive))
     sections_.emplace_back(section);
+  AddDisposable(context->events.Subscribe<UpdateShopItemGlobalEvent>(
+      this, &UIShopWindow::HandleItemTimerEnded));
+}
+
+void UIShopWindow::HandleItemTimerEnded() {
+  // A hidden window refreshes as it is shown next.
+  if (!IsActive()) return;
+  for (const auto& item : items_) item->Update();
 }
 
 void UIShopWindow::InitTitles() {

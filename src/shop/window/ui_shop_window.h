@@ -69,6 +69,8 @@ class UIShopWindow final : public UIElementControllerOf<UIShopHierarchy> {
   void InitTitles();
   void InitItems();
   void HideEmptySections();
+  /// A timer of a shown card has run out: the cards refresh, so that one free again can be bought.
+  void HandleItemTimerEnded();
 
   RowRef<ShopEntry> shopEntry_;
   Ref<ShopModel> shopModel_;

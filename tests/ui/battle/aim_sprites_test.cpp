@@ -182,5 +182,15 @@ TEST_F(AimSprites, ASecondSightReplacesTheFirstAndPutsBackTheSurround) {
   Step();
 }
 
+TEST_F(AimSprites, EachLevelsOverlayStartsWithTheSurroundOffThoughTheViewOutlivesTheLast) {
+  const Ref<UIAimController> overlay = Overlay();
+  overlay->ApplySight(Store().Get<AimSightEntry>(1));
+  EXPECT_TRUE(view_->darker->Object().ActiveSelf());
+  // The next level makes its overlay anew on the same view; its sight has no surround.
+  overlay->Dispose();
+  const UIAimController next(*view_);
+  EXPECT_FALSE(view_->darker->Object().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace zavudu::testing

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
+#include "content/store/content.h"
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
@@ -10,17 +13,22 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "foundation/text/format.h"
+#include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
+#include "tables/battle/aim_sight_tables.h"
 #include "tables/battle/mob_tables.h"
+#include "ui/battle/aim/ui_aim_controller.h"
+#include "ui/battle/aim/ui_crosshair_controller.h"
 #include "ui/battle/hud/live_avatars_manager.h"
 #include "ui/battle/hud/ui_enemy_compas.h"
 #include "ui/battle/hud/ui_enemy_list.h"
@@ -28,6 +36,7 @@
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/hud_state_changed.h"
+#include "ui/framework/screen_views.h"
 #include "ui/framework/system/exception_dialog_controller.h"
 #include "ui/framework/ui_names.h"
 
@@ -110,6 +119,99 @@ TEST_P(HudLevelSizes, TheHudKeepsToItsCornersOnOtherScreens) {
 INSTANTIATE_TEST_SUITE_P(Sizes, HudLevelSizes,
                          ::testing::Values(engine::ScreenSize{900, 960},
                                            engine::ScreenSize{540, 1200}),
+                         engine::testing::ScreenSizeName());
+
+/// The brightest channel of the pixel that covers a point given in pixels from the bottom left.
+int Brightness(const engine::Image& picture, int x, int y) {
+  const engine::Color32 pixel = picture.At(x, picture.height - 1 - y);
+  return std::max({pixel.r, pixel.g, pixel.b});
+}
+
+/// The rifle's scope on the first level, raised by holding the aim button, on a phone, a wide and a
+/// tall screen.
+class RifleScope : public HudLevelDrawing,
+                   public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  RifleScope() : HudLevelDrawing(GetParam()) {}
+};
+
+TEST_P(RifleScope, TheCrosshairMarksTheShotsPointAndTheMaskCoversAllButTheHoleAroundIt) {
+  PlayFirstLevel();
+  const auto button = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(button && button->Button);
+  engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*button->Button));
+  const Ref<PlayerAimingController> aiming = Level().GetSharedObject<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming() && aiming->Progress() >= 1; }));
+  display_.SetDrawing(true);
+  Step();
+  const engine::Image picture = display_.Capture();
+  Draw("rifle_scope");
+
+  // The shot goes through the screen's centre, where the reticle's white dot is.
+  const Ref<UIManager> manager = Level().GetSharedObject<UIManager>();
+  const auto scope = manager->TryGetElement<UIAimController>(ZavuduUiUiElement::AimView);
+  ASSERT_TRUE(scope);
+  EXPECT_EQ(scope->AutoAimPoint(), engine::Vec2(0, 0));
+  const auto cross = manager->TryGetElement<UICrosshairController>(ZavuduUiUiElement::AimCross);
+  ASSERT_TRUE(cross && cross->CrossHair() && cross->CrossHair()->GetSprite());
+  const int cx = size_.width / 2, cy = size_.height / 2;
+  const engine::Color32 centre = picture.At(cx, picture.height - 1 - cy);
+  EXPECT_GT(std::min({centre.r, centre.g, centre.b}), 220) << "the dot at the centre";
+  // The hole is a circle a little narrower than the reference screen: the view shows through it,
+  // and the surround is dark to every edge of every screen.
+  const float unit = std::min(size_.width / 1080.0f, size_.height / 1920.0f);
+  const int inside = static_cast<int>(300 * unit), outside = static_cast<int>(540 * unit);
+  for (const auto& [dx, dy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+    EXPECT_GT(Brightness(picture, cx + dx * inside * 7 / 10, cy + dy * inside * 7 / 10), 40)
+        << "in the hole, towards " << dx << ", " << dy;
+    EXPECT_LT(Brightness(picture, cx + dx * outside, cy), 24) << "beside the hole";
+    EXPECT_LT(Brightness(picture, cx, cy + dy * outside), 24) << "above or below the hole";
+    EXPECT_LT(Brightness(picture, dx > 0 ? size_.width - 1 : 0, dy > 0 ? size_.height - 1 : 0), 24)
+        << "in the corner";
+  }
+  // The surround lets touches through to the aim button, and the close button is above it.
+  const auto view = engine::FindComponent<UIAimHierarchy>();
+  ASSERT_TRUE(view && view->aimCancelButton);
+  EXPECT_TRUE(engine::TouchPointOf(*button->Button));
+  EXPECT_TRUE(engine::TouchPointOf(*view->aimCancelButton));
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  Step();
+}
+
+TEST_P(RifleScope, EverySightsMarkSitsWhereItsShotGoes) {
+  PlayFirstLevel();
+  const auto button = engine::FindComponent<UIAimButtonHierarchy>();
+  engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*button->Button));
+  const Ref<PlayerAimingController> aiming = Level().GetSharedObject<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming() && aiming->Progress() >= 1; }));
+  const Ref<UIManager> manager = Level().GetSharedObject<UIManager>();
+  const auto scope = manager->TryGetElement<UIAimController>(ZavuduUiUiElement::AimView);
+  const auto cross = manager->TryGetElement<UICrosshairController>(ZavuduUiUiElement::AimCross);
+  const Ref<ShootingController> shooting = Level().GetSharedObject<ShootingController>();
+  const engine::Vec2 centre = ShootingController::ScreenCenter();
+  const std::shared_ptr<Content> content = Level().FindContent();
+  const auto view = engine::FindComponent<UIAimHierarchy>();
+  for (const int32_t sight : {2, 3, 4, 5}) {
+    // As on a level played with that weapon, whose overlay starts without the rifle's surround.
+    view->darker->Object().SetActive(false);
+    shooting->SetEntry(content->Get<AimSightEntry>(sight));
+    display_.SetDrawing(true);
+    Step();
+    Draw(Format("sight_{0}", sight));
+    display_.SetDrawing(false);
+    ASSERT_TRUE(cross->CrossHair() && cross->CrossHair()->GetSprite()) << sight;
+    EXPECT_EQ(engine::Vec2(cross->CrossHair()->Object().Position()), centre) << sight;
+    // No sight moves the shot off the centre, where its mark is.
+    EXPECT_EQ(scope->AutoAimPoint(), engine::Vec2(0, 0)) << sight;
+  }
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  Step();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RifleScope,
+                         ::testing::Values(engine::ScreenSize{540, 960},
+                                           engine::ScreenSize{960, 540},
+                                           engine::ScreenSize{540, 1170}),
                          engine::testing::ScreenSizeName());
 
 TEST_F(HudLevelDrawing, TheFirstLevelShowsItsHudAndAnEnemyPortraitIsRenderedLive) {

@@ -34,7 +34,7 @@
 // transition, and on a lost wave restores the hero once, then gives the stage up. Out of energy, it
 // plays the chapter for an ad, or while none can be shown waits on the map as time restores
 // energy. With `--shots`,
-// it saves a picture of each new screen and of the raised scope.
+// it saves a picture of each new screen and of each level's raised scope.
 //
 // Facts: "first_level" is the number of the first level played (from 1, over all chapters),
 // "claims" the rewards claimed, "shots" the shots fired, "aimed_frames" the held frames with an
@@ -183,10 +183,10 @@ class Campaign final : public Scenario {
       finger += *offset * kDragShare;
       input.MoveTouch(0, finger);
     }
-    // The first raised scope is pictured.
-    if (!scopePictured_ && Aimed(session)) {
-      session.Shot("campaign-scope");
-      scopePictured_ = true;
+    // The first raised scope of each level is pictured.
+    if (scopeLevel_ != level_ && Aimed(session)) {
+      session.Shot("campaign-scope-" + std::to_string(level_));
+      scopeLevel_ = level_;
     }
     ++shots_;
     input.ReleaseTouch(0);
@@ -280,7 +280,8 @@ class Campaign final : public Scenario {
   int level_ = 0;
   int firstLevel_ = 0;
   bool consented_ = false;
-  bool scopePictured_ = false;
+  /// The level whose scope was pictured last.
+  int scopeLevel_ = 0;
   Ref<Context> permanent_;
   /// The showing of the result screen has been claimed.
   bool claimed_ = false;

@@ -23,22 +23,31 @@
 #include "model/store/shared_model_manager.h"
 #include "player/wave_player.h"
 #include "scenario.h"
+#include "shop/offer_window/offer_views.h"
+#include "shop/offers/zavudu_offers_manager.h"
+#include "shop/widgets/shop_widget_constructor.h"
 #include "shop/widgets/shop_widget_views.h"
+#include "shop/window/ui_shop_inner_item_constructor.h"
 #include "shop/window/ui_shop_window.h"
 #include "tables/economy/item_tables.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/ui_names.h"
 #include "ui/framework/windows/ui_game_options_window.h"
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
 // menu's tabs open, then visits the inventory, where a rifle short of coins leads to the shop and
 // its free coins, buys and equips the rifle, goes back to the campaign, opens the options and one
 // of the social links there, and later takes a contract from its card and plays it to its end, and
-// visits the city. The windows that follow a won level (a new item, an invitation) are looked at
-// once each and closed. With `--shots`, it saves a picture of each screen. The facts say what it
-// reached: "visited" lists the tabs and windows seen, "rifle" the rifle bought, "held" the item id
-// of the weapon in hand in the level after, "contract" the coins that the first contract finished
-// paid, "link" the address that the social link opened.
+// visits the city. Then it goes back to the shop, buys tickets for coins and an energy refill,
+// spends the tickets on coins and taps once more, which opens the tickets offer, and plays on until
+// the city offer has opened at a level's start. The windows that follow a won level (a new item, an
+// invitation) and each offer are looked at once and closed. With `--shots`, it saves a picture of
+// each screen. The facts say what it reached: "visited" lists the tabs and windows seen, "rifle"
+// the rifle bought, "held" the item id of the weapon in hand in the level after, "contract" the
+// coins that the first contract finished paid, "link" the address that the social link opened,
+// "shop" the kinds of shop items bought, "offers" the offers seen.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -48,6 +57,22 @@ using Tab = MainUiModel::Tab;
 /// The slot of the weapon in hand.
 constexpr int32_t kWeaponSlot = 2;
 constexpr int32_t kCoins = 1;
+constexpr int32_t kTickets = 2;
+
+/// The shop items of the shop tab that the second visit buys, and what both cost together.
+constexpr int32_t kTicketBundle = 10;
+constexpr int32_t kCoinsForAd = 11;
+constexpr int32_t kDailyGift = 12;
+constexpr int32_t kEnergyRefill = 13;
+constexpr int32_t kShopSpend = 500;
+
+/// What the tour must have met in the shop and among the offers by its end.
+constexpr const char* kShopKinds[] = {"ad", "daily", "money", "cooldown", "ticket", "discount"};
+constexpr const char* kOffers[] = {"starter", "tickets", "city"};
+
+bool Has(const std::string& list, const std::string& word) {
+  return (" " + list).find(" " + word + " ") != std::string::npos;
+}
 
 /// The level waits for the player: no countdown runs and the aim button is there.
 bool LookingAround() {
@@ -75,6 +100,7 @@ class Tour final : public Scenario {
   ScenarioStep Update(DriveSession& session) override {
     if (!player_.Consented()) return player_.Play(session);
     if (LookAtLevelEndWindow(session)) return ScenarioStep::Progress;
+    if (LookAtOffer(session)) return ScenarioStep::Progress;
     if (!visitedInventory_) return VisitInventory(session);
     if (!backToCampaign_) return BackToCampaign(session);
     if (link_.empty()) return VisitOptions(session);
@@ -86,14 +112,21 @@ class Tour final : public Scenario {
     if (!contractTaken_) return TakeContract(session);
     if (contract_.empty()) return PlayContract(session);
     if (!visitedCity_) return VisitCity(session);
+    if (!Has(shop_, "money")) return VisitShopAgain(session);
+    // The city offer opens as a level starts after the sixth win.
+    if (!Has(offers_, "city")) return player_.Play(session);
+    RequireAll(shop_, kShopKinds, "the shop's");
+    RequireAll(offers_, kOffers, "the offer");
     return ScenarioStep::Done;
   }
 
   int LevelsComplete() const override { return player_.Won(); }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
-    return {{"visited", visited_},   {"rifle", rifle_}, {"held", held_},
-            {"contract", contract_}, {"link", link_},   {"shots", std::to_string(player_.Shots())}};
+    return {{"visited", visited_}, {"rifle", rifle_},
+            {"held", held_},       {"contract", contract_},
+            {"link", link_},       {"shop", shop_},
+            {"offers", offers_},   {"shots", std::to_string(player_.Shots())}};
   }
 
  private:
@@ -187,8 +220,98 @@ class Tour final : public Scenario {
       }
     }
     session.Shot("tour-shop-taken");
+    shop_ += "ad ";
+    // The daily gift waits for midnight once taken.
+    if (const auto gift = ShopCard(session, kDailyGift); gift && Running(*gift)) shop_ += "daily ";
     shopTaken_ = true;
     return false;
+  }
+
+  /// The shop tab once more, with coins enough: tickets bought for coins, an energy refill that
+  /// then waits, the tickets spent on coins, and one tap more, which opens the tickets offer.
+  ScenarioStep VisitShopAgain(DriveSession& session) {
+    UIMainMenuButtonHierarchy* tab = TabButton(Tab::Shop);
+    if (!tab || Locked(*tab) || !LookingAround() || Coins(session) < kShopSpend)
+      return player_.Play(session);
+    session.Tap(*tab->button, "the shop tab");
+    for (int frame = 0; frame < 60; ++frame) session.Step();
+    const int32_t tickets = Money(session, kTickets);
+    TapInCard(session, kTicketBundle, "Buy", "the ticket bundle's buy button");
+    if (Money(session, kTickets) <= tickets) throw std::runtime_error("no tickets were bought");
+    shop_ += "money ";
+    TapInCard(session, kEnergyRefill, "Buy", "the energy refill's buy button");
+    if (!Running(*ShopCard(session, kEnergyRefill)))
+      throw std::runtime_error("the energy refill does not wait after its purchase");
+    session.Shot("tour-shop-cooldown");
+    shop_ += "cooldown ";
+    // Each tap spends a ticket and pays at once, without an ad.
+    while (Money(session, kTickets) > 0) {
+      const int32_t coins = Coins(session);
+      TapInCard(session, kCoinsForAd, "Watch", "the coins' ticket button");
+      if (Coins(session) <= coins) throw std::runtime_error("a ticket paid no coins");
+    }
+    shop_ += "ticket ";
+    session.Shot("tour-shop-tickets-spent");
+    TapInCard(session, kCoinsForAd, "Watch", "the coins' ad button");
+    return ScenarioStep::Progress;
+  }
+
+  /// Scrolls the shop to the item's card, taps the button at `path` in it, and waits until the
+  /// bought money has flown to the header.
+  void TapInCard(DriveSession& session, int32_t shopItem, const std::string& path,
+                 std::string_view what) {
+    const Ref<UIShopWindow> shop = ShopWindow(session);
+    if (!shop) throw std::runtime_error("the shop is not open");
+    shop->ScrollTo(shopItem);
+    for (int frame = 0; frame < 40; ++frame) session.Step();
+    engine::SceneObject* card = ShopCard(session, shopItem);
+    engine::SceneObject* button = card ? card->Find(path) : nullptr;
+    if (!button) throw std::runtime_error("the shop has no " + std::string(what));
+    session.Tap(*button->GetComponent<engine::Button>(), what);
+    for (int frame = 0; frame < 160; ++frame) session.Step();
+  }
+
+  static Ref<UIShopWindow> ShopWindow(DriveSession& session) {
+    const auto ui = session.Game().Root().TryFindServiceDebug<UIManager>();
+    return ui ? ui->TryGetElement<UIShopWindow>(ShopConstructorUiElement::Shop) : nullptr;
+  }
+  static engine::SceneObject* ShopCard(DriveSession& session, int32_t shopItem) {
+    const Ref<UIShopWindow> shop = ShopWindow(session);
+    const Ref<UIShopInnerItemConstructor> slot = shop ? shop->TryGetItem(shopItem) : nullptr;
+    return slot ? &slot->Widget().Hierarchy().Object() : nullptr;
+  }
+  /// The card's timer runs: the item waits before it can be bought again.
+  static bool Running(engine::SceneObject& card) {
+    const engine::SceneObject* running = card.Find("Timer/Running");
+    return running && running->ActiveInHierarchy();
+  }
+
+  /// An offer's window, the first time that offer shows: a picture, then its no-thanks button.
+  /// A running discount is noted.
+  bool LookAtOffer(DriveSession& session) {
+    const auto view = engine::FindComponent<UIZavuduOfferMainHierarchy>();
+    if (!view || !view->closeButton || !engine::TouchPointOf(*view->closeButton->Button))
+      return false;
+    const auto offers = session.Game().Root().TryFindServiceDebug<ZavuduOffersManager>();
+    const Ref<ZavuduOfferModel> offer = offers ? offers->SelectedOffer() : nullptr;
+    if (!offer || Has(offers_, offer->Entry()->AdminTitle)) return false;
+    // Read once it has faded in.
+    for (int frame = 0; frame < 30; ++frame) session.Step();
+    session.Shot("tour-offer-" + offer->Entry()->AdminTitle);
+    offers_ += offer->Entry()->AdminTitle + " ";
+    const engine::SceneObject* sign = view->Object().Find("Card/Discount/Sign");
+    if (sign && sign->ActiveInHierarchy() && !Has(shop_, "discount")) shop_ += "discount ";
+    session.Tap(*view->closeButton->Button, "the offer's no-thanks button");
+    for (int frame = 0; frame < 30; ++frame) session.Step();
+    return true;
+  }
+
+  template <size_t N>
+  static void RequireAll(const std::string& list, const char* const (&words)[N],
+                         const std::string& what) {
+    for (const char* word : words) {
+      if (!Has(list, word)) throw std::runtime_error("the tour never met " + what + " " + word);
+    }
   }
 
   ScenarioStep BackToCampaign(DriveSession& session) {
@@ -325,10 +448,11 @@ class Tour final : public Scenario {
     return ScenarioStep::Progress;
   }
 
-  static int32_t Coins(DriveSession& session) {
+  static int32_t Coins(DriveSession& session) { return Money(session, kCoins); }
+  static int32_t Money(DriveSession& session, int32_t money) {
     const auto model = session.Game().Root().TryFindServiceDebug<ISharedModelManager>();
-    const auto coins = model ? model->GetNode<MoneySharedModel>(kCoins) : nullptr;
-    return coins ? coins->Value() : 0;
+    const auto entry = model ? model->GetNode<MoneySharedModel>(money) : nullptr;
+    return entry ? entry->Value() : 0;
   }
 
   /// The item id of the weapon in the player's hands; empty outside a level.
@@ -355,6 +479,9 @@ class Tour final : public Scenario {
   std::string visited_;
   std::string rifle_;
   std::string link_;
+  /// The kinds of shop items bought, and the offers seen, by their admin titles.
+  std::string shop_;
+  std::string offers_;
 };
 
 }  // namespace

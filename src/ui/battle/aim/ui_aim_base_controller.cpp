@@ -21,7 +21,7 @@ void UIAimBaseController::SetAimMode(const RowRef<AimSightEntry>& sight) {
 
 void UIAimBaseController::OnSetContext() {
   aimingController_ = TryGetSharedObject<PlayerAimingController>();
-  iconsManager_ = TryGetSharedObject<IconsManager>();
+  iconsManager_ = GetSharedObject<IconsManager>();
 }
 
 engine::UiImage& UIAimBaseController::GetImage(const std::string& name) {

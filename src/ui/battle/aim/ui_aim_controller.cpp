@@ -29,6 +29,9 @@ void UIAimHierarchy::Fields(engine::FieldList& fields) {
 UIAimController::UIAimController(UIAimHierarchy& hierarchy)
     : UIAimBaseController(hierarchy.Object(), ZavuduUiUiElement::AimView), hierarchy_(hierarchy) {
   container = hierarchy.Object();
+  // The view outlives the level, so the last level's sight may have left the surround on: each
+  // level's overlay starts with it off, as the template has it, until a sight asks for it.
+  if (hierarchy.darker) hierarchy.darker->Object().SetActive(false);
 }
 
 UIAimController::~UIAimController() {
