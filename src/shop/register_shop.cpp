@@ -3,6 +3,7 @@
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
 #include "gameplay/states/level_context.h"
+#include "shop/ads/ad_booster_controller.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop/conditions/register_conditions.h"
 #include "shop/header/ui_flying_icons_controller.h"
@@ -56,6 +57,7 @@ void RegisterShopViews(engine::ComponentCatalog& catalog) {
   catalog.Add<UIOffersWindowHierarchy, UIZavuduOfferMainHierarchy,
               UIZavuduSubscriptionMainHierarchy, UIOfferButtonHierarchy, UIOfferButtonsHierarchy>();
   catalog.Add<UIZavuduSubscriptionRewardsWindowHierarchy, TicketsRewardedButtonHierarchy>();
+  catalog.Add<AdBoosterHierarchy, AdBoosterCellHierarchy>();
 }
 
 }  // namespace zavudu

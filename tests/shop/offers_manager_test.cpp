@@ -1,3 +1,5 @@
+#include <array>
+
 #include "core/versions/version_model.h"
 #include "core/versions/version_util.h"
 #include "engine/scene/scene_object.h"
@@ -15,6 +17,7 @@
 #include "shop/offers/zavudu_offers_manager.h"
 #include "shop/offers/zavudu_offers_migration_logic.h"
 #include "shop_test.h"
+#include "support/rules/scripted_ads.h"
 
 namespace zavudu::testing {
 namespace {
@@ -213,6 +216,47 @@ TEST_F(TicketsButton, ALockedButtonRunsNothingAndEachAdPaysOnce) {
   // No reward stays subscribed from an earlier click: the next ad pays once.
   EXPECT_EQ(rewards_, 2);
   EXPECT_TRUE(view_.adsIcon->ActiveSelf());
+}
+
+/// Two tickets buttons over a mediation service whose ads end when the test says so, for a player
+/// without tickets.
+class TwoAdButtons : public ShopTest {
+ protected:
+  TwoAdButtons() {
+    ads_ = root_->shared.AddAlias<ScriptedAds, IAdPluginController>();
+    StartShop(kOffers);
+    for (int i = 0; i < 2; ++i) {
+      engine::SceneObject& root = engine::SceneObject::Create("AdButton");
+      views_[i] = &root.AddComponent<TicketsRewardedButtonHierarchy>();
+      views_[i]->Button = &root.AddComponent<engine::Button>();
+      buttons_[i] = std::make_unique<TicketsRewardedButton>(
+          *views_[i], *permanent_, Action(this, [this, i] { ++rewards_[i]; }), "item_purchase");
+    }
+  }
+  ~TwoAdButtons() override {
+    for (auto& button : buttons_) button->Dispose();
+  }
+
+  void Click(int i) { views_[i]->Button->Clicked.Raise(); }
+
+  Ref<ScriptedAds> ads_;
+  std::array<TicketsRewardedButtonHierarchy*, 2> views_{};
+  std::array<std::unique_ptr<TicketsRewardedButton>, 2> buttons_;
+  std::array<int, 2> rewards_{};
+};
+
+TEST_F(TwoAdButtons, AnAdClosedUnpaidLeavesNoRewardForTheNextAdOfAnyButton) {
+  Click(0);
+  ads_->CloseEarly();
+  Click(1);
+  ads_->Watch();
+  EXPECT_EQ(rewards_, (std::array<int, 2>{0, 1}));
+  // A click that replaced its own unpaid ad is paid once.
+  Click(0);
+  Click(0);
+  ads_->Watch();
+  EXPECT_EQ(rewards_, (std::array<int, 2>{1, 1}));
+  EXPECT_EQ(ads_->shown, 4);
 }
 
 TEST_F(OffersManager, AnOldSavesOffersGetTheirActivationTime) {

@@ -11,9 +11,10 @@
 
 namespace zavudu {
 
-/// The on-device console: a square "debug" button near the top-left corner opens and closes a
-/// panel over all but a 100-pixel border. While it is open the objects of `hideOnOpen` are hidden
-/// and the game's buttons are locked. Release builds switch it off at start; it draws nothing.
+/// The on-device console: a small "debug" button at the middle of the right edge opens a panel over
+/// all but a 100-pixel border, and the same button, now square in the top-left border, closes it.
+/// While it is open the objects of `hideOnOpen` are hidden and the game's buttons are locked.
+/// Release builds switch it off at start; it draws nothing.
 class DebugMethodCallerRuntimeWindow final : public engine::Component {
  public:
   static constexpr float kBorder = 100;

@@ -38,6 +38,12 @@ Subscription AdsGameController::SubscribeToAdRewarded(AdUnit unit, Action handle
   return ads_->RewardedAdRewarded.Subscribe(std::move(handler));
 }
 
+Subscription AdsGameController::SubscribeToPendingReward(Action handler) {
+  pendingReward_.Dispose();
+  pendingReward_ = SubscribeToAdRewarded(AdUnit::Rewarded, std::move(handler));
+  return pendingReward_;
+}
+
 void AdsGameController::ShowAd(AdUnit unit, const Action& onSuccess) {
   const bool skip = Ads::DeveloperSettings::disableAllAds;
   skip ? SafeInvoke(onSuccess) : ads_->ShowAd(unit);

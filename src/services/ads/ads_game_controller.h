@@ -16,6 +16,9 @@ class AdsGameController final : public ContextInstance {
   Subscription SubscribeToAdClose(AdUnit unit, Action handler);
   /// Only a rewarded video rewards.
   Subscription SubscribeToAdRewarded(AdUnit unit, Action handler);
+  /// The reward that a rewarded click waits for. One is pending at a time: a new one ends the one
+  /// before, whichever button made it, so an ad closed unpaid leaves nothing for the next ad.
+  Subscription SubscribeToPendingReward(Action handler);
 
   bool IsAdLoaded(AdUnit unit) const { return ads_->AdIsLoaded(unit); }
   void LoadInterstitial() { ads_->LoadInterstitial(); }
@@ -29,6 +32,7 @@ class AdsGameController final : public ContextInstance {
  private:
   std::unique_ptr<IAdPluginController> stub_;
   Ref<IAdPluginController> ads_;
+  Subscription pendingReward_;
 };
 
 }  // namespace zavudu

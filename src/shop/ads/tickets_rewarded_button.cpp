@@ -60,7 +60,8 @@ TicketsRewardedButton::TicketsRewardedButton(TicketsRewardedButtonHierarchy& vie
   adsSettings_ = context.content->GetSettings<CommonAdsSettingsEntry>();
   UpdateState();
   if (!adsSettings_ || !adsSettings_->AdsTickets) return;
-  if (view.ticketsIcon)
+  // A currency without an icon leaves the template's own ticket.
+  if (view.ticketsIcon && adsSettings_->AdsTickets->Icon)
     context.GetSharedObject<IconsManager>()->AssignIcon(adsSettings_->AdsTickets->Icon,
                                                         *view.ticketsIcon);
   if (const auto tickets = TryGetTicketsModel()) {
@@ -144,8 +145,7 @@ void TicketsRewardedButton::ShowRewardedAd() {
   SafeInvoke(preClickCallback);
   SendLabels();
   // One reward is pending at a time: this click's ad replaces an earlier unpaid one.
-  rewardSubscription_.Dispose();
-  rewardSubscription_ = ads_->SubscribeToAdRewarded(AdUnit::Rewarded, {this, &Self::OnReward});
+  rewardSubscription_ = ads_->SubscribeToPendingReward({this, &Self::OnReward});
   StopBooster();
   StopDelay();
   if (delay_ > 0) {

@@ -29,7 +29,7 @@ struct AdButtonBaseHierarchy : UILabeledButton {
 
 /// A rewarded button that may spend an ad ticket: `adsIcon` shows while a click shows an ad,
 /// `ticketsIcon` while it spends a ticket.
-struct TicketsRewardedButtonHierarchy final : AdButtonBaseHierarchy {
+struct TicketsRewardedButtonHierarchy : AdButtonBaseHierarchy {
   void Fields(engine::FieldList& fields) override;
 
   Ref<engine::SceneObject> adsIcon;
@@ -39,8 +39,8 @@ struct TicketsRewardedButtonHierarchy final : AdButtonBaseHierarchy {
 /// A rewarded-ad button that spends one ad ticket in place of the ad while the player holds one,
 /// and then rewards at once. Without tickets it first raises `AdsButtonWithNoTicketsGlobalEvent`,
 /// whose listener may show something else instead; otherwise it shows a rewarded ad and rewards
-/// when the ad pays. Only one reward is pending: a new ad click replaces it, and disposal drops
-/// it. The button owns its booster delay timer.
+/// when the ad pays. Only one reward is pending: a new ad click of any button replaces it, and
+/// disposal drops it. The button owns its booster delay timer.
 class TicketsRewardedButton final : public DisposableList {
  public:
   TicketsRewardedButton(TicketsRewardedButtonHierarchy& view, Context& context,

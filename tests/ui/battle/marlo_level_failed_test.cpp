@@ -1,10 +1,14 @@
 #include "engine/backend/offscreen_display.h"
+#include "engine/behaviour/behaviour_catalog.h"
+#include "engine/scene/component_catalog.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/level_game_state.h"
 #include "gameplay/states/register_states.h"
 #include "model/heroes/mobs_shared_utils.h"
+#include "model/levels/level_commands.h"
 #include "model/schema/campaign_models.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
@@ -25,6 +29,7 @@ class MarloLevelFailed : public BattleScreenTest,
     RegisterStates(Registry());
     LoadRulesWithTexts(R"(
       "ui_element": [{"id": 1, "tech_title": "LEVEL_FAILED"}],
+      "common_ads_settings": [{"id": 1, "ads_tickets": 3}],
       "zavudu_shared_settings": [{"id": 1, "looped_start_chapter": 1}],
       "zavudu_mobs": [{"id": 1, "admin_title": "Ann"}],
       "zavudu_mob_ranks": [{"id": 1}],
@@ -83,6 +88,16 @@ TEST_P(MarloLevelFailed, AFirstDeathOffersTheRestoreAndTheRestoreBringsTheHeroBa
   EXPECT_FALSE(Hero().Dead());
 }
 
+TEST_P(MarloLevelFailed, ARestoreSpendsAnAdTicketWhileThePlayerHoldsOne) {
+  Give(kCrystals, 1);
+  Open(0, 0);
+  EXPECT_TRUE(Part("MarloLevelFailed/Buttons/Restore/Ticket").ActiveSelf());
+  EXPECT_FALSE(Part("MarloLevelFailed/Buttons/Restore/Ad").ActiveSelf());
+  engine::testing::Tap(*Part("MarloLevelFailed/Buttons/Restore").GetComponent<engine::Button>());
+  EXPECT_EQ(Balance(kCrystals), 0);
+  EXPECT_EQ(Hero().Restores(), 1);
+}
+
 TEST_P(MarloLevelFailed, ADeathAfterARestoreLeavesOnlyGivingUpAndALivingHeroMayGiveUpToo) {
   Open(0, 1);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, true, false}));
@@ -91,6 +106,23 @@ TEST_P(MarloLevelFailed, ADeathAfterARestoreLeavesOnlyGivingUpAndALivingHeroMayG
   Draw("marlo_level_failed_fatal");
   Open(0.5, 0);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_P(MarloLevelFailed, GivingUpLosesTheStagesProgressAndLeavesTheWave) {
+  StartLocalData();
+  RegisterStateComponents(engine::Get<engine::ComponentCatalog>(),
+                          engine::Get<engine::BehaviourCatalog>());
+  WriteResource("ZavuduGameStates.tree.json", R"({
+    "variables": {"progress": {"type": "LevelProgress", "value": "Play"},
+                  "levelType": {"type": "GameStateEnum", "value": "Campaign"}},
+    "type": "Wait", "seconds": 1000})");
+  Run(DebugChangeLevelCommand{.levelType = 1, .addLevels = 2});
+  Open(0, 1);
+  Press("MarloLevelFailed/Buttons/Main");
+  EXPECT_EQ(Model().GetNode<ZavuduCampaignSharedModel>()->TotalLevelsComplete(), 0);
+  EXPECT_EQ(level_->GetSharedObject<MarloDataProvider>()->LostStageProgress, 2);
+  EXPECT_EQ(permanent_->GetSharedObject<GameStateManager>()->GetProgress(),
+            LevelProgress::Complete);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MarloLevelFailed,

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/backend/offscreen_display.h"
+#include "engine/behaviour/behaviour_catalog.h"
 #include "engine/files/files.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/templates/object_builder.h"
@@ -12,6 +13,9 @@
 #include "gameplay/rewards/level_rewards_manager.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/settings/main_game_settings.h"
+#include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/level_game_state.h"
+#include "gameplay/states/register_states.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "support/rules/tables_test.h"
@@ -207,6 +211,7 @@ TEST_P(BattleScreens, TheWaveStartWidgetShowsTheStageTheWaveAndTheChapterSoFar) 
   widget->SetActive(true);
   EXPECT_FALSE(view->progress->Object().ActiveSelf());
   EXPECT_EQ(view->stageTitle->GetText(), "");
+  EXPECT_EQ(view->waveStageText->GetText(), "Wave 2");
 }
 
 TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
@@ -250,6 +255,40 @@ TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
   EXPECT_LT(rest, 0);
   EXPECT_TRUE(stage->chapterProgress->sectors[2]->cross->Object().ActiveSelf() == false);
   Draw("wave_complete_stage");
+}
+
+TEST_P(BattleScreens, AWaveOutsideTheChaptersNamesNoStageAndGoesOnOnceClaimed) {
+  RegisterStates(Registry());
+  RegisterStateComponents(engine::Get<engine::ComponentCatalog>(),
+                          engine::Get<engine::BehaviourCatalog>());
+  WriteResource("ZavuduGameStates.tree.json", R"({
+    "variables": {"progress": {"type": "LevelProgress", "value": "Play"},
+                  "levelType": {"type": "GameStateEnum", "value": "Contract"}},
+    "type": "Wait", "seconds": 1000})");
+  LevelGameState::BindProvider(*permanent_, GameStateEnum::Contract);
+  // The last wave of a contract, which has no chapter-level row.
+  level_->GetSharedObject<LevelSceneController>()->levelArgs = {
+      .type = GameStateEnum::Contract, .levelIndex = 2, .totalLevels = 3};
+  engine::SceneObject& screen = Open("ui/battle/wave_complete");
+  auto element = std::make_unique<UIWaveCompleteController>();
+  ASSERT_TRUE(element->TryInitializeHierarchy(screen));
+  const Ref<UIElementController> result =
+      level_->GetSharedObject<UIManager>()->RegisterElement(std::move(element));
+  result->SetActive(true);
+  StepSeconds(1);
+  const auto view = screen.GetComponentInChildren<UIWaveCompleteHierarchy>();
+  EXPECT_EQ(view->header->OptionalTitle->GetText(), "");
+  EXPECT_EQ(view->header->Title->GetText(), "Wave 3");
+  const Ref<CountingAds> ads = permanent_->shared.AddAlias<CountingAds, IZavuduAdsController>();
+  engine::testing::Tap(*view->claimButton->Button);
+  StepSeconds(2);
+  EXPECT_EQ(ads->interstitials, 1);
+  EXPECT_EQ(permanent_->GetSharedObject<GameStateManager>()->GetProgress(),
+            LevelProgress::Complete);
+  StepSeconds(5);
+  const auto stage = screen.GetComponentInChildren<UIStageCompleteAnimatorHierarchy>();
+  EXPECT_FALSE(stage->stageButtons->BlocksRaycasts());
+  EXPECT_NE(stage->unlockedLabel->GetText(), "Stage 1 unlocked!");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreens,

@@ -14,9 +14,9 @@
 #include "model/levels/level_commands.h"
 #include "model/levels/levels_shared_helper.h"
 #include "model/money/money_shared_helper.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
-#include "ui/battle/rewards/rewarded_ad_button.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
 
@@ -64,9 +64,9 @@ void UIMarloLevelFailedController::OnInit() {
   if (hierarchy_->fadedButton && hierarchy_->fadedButton->Button)
     AddButton(hierarchy_->fadedButton->Button,
               {this, &UIMarloLevelFailedController::HandleLoseProgress});
-  if (hierarchy_->restoreButton && hierarchy_->restoreButton->Button) {
-    auto restore = std::make_unique<RewardedAdButton>(
-        *hierarchy_->restoreButton->Button, *context,
+  if (hierarchy_->restoreButton) {
+    auto restore = std::make_unique<TicketsRewardedButton>(
+        *hierarchy_->restoreButton, *context,
         Action(this, &UIMarloLevelFailedController::HandleRestore), "hero_restore");
     restoreButton_ = *restore;
     AddDisposable(std::move(restore));
@@ -130,7 +130,6 @@ void UIMarloLevelFailedController::UpdateButtons() {
   if (!noFreeHeroes_) return;
   SetLabel(hierarchy_->restoreButton, "UI_HeroRestore_Button");
   ShowButton(hierarchy_->restoreButton, true);
-  if (restoreButton_) restoreButton_->SetLocked(false);
 }
 
 void UIMarloLevelFailedController::PlaySound() {

@@ -4,6 +4,7 @@
 
 #include "engine/math/color.h"
 #include "gameplay/heroes/heroes_data_provider.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/views.h"
 
@@ -14,7 +15,6 @@ class UiImage;
 
 namespace zavudu {
 
-class RewardedAdButton;
 class UIChapterProgressController;
 struct UIChapterProgressHierarchy;
 
@@ -28,7 +28,7 @@ struct UIMarloLevelFailedHierarchy final : UIBaseHierarchy {
   Ref<engine::Text> selectionTitle;
   Ref<UILabeledButton> mainButton;
   Ref<UILabeledButton> fadedButton;
-  Ref<UILabeledButton> restoreButton;
+  Ref<TicketsRewardedButtonHierarchy> restoreButton;
   Ref<engine::UiImage> headerImage;
   engine::Color headerColorNeutral = engine::Color::White();
   engine::Color headerColorFatal = engine::Color::White();
@@ -63,7 +63,7 @@ class UIMarloLevelFailedController final
 
   Ref<HeroesDataProvider> heroesProvider_;
   Ref<UIChapterProgressController> progressController_;
-  Ref<RewardedAdButton> restoreButton_;
+  Ref<TicketsRewardedButton> restoreButton_;
   /// Dead, and restored once already: there is no way back.
   bool noAvailableHeroes_ = false;
   /// Dead.

@@ -98,31 +98,39 @@ void UIWaveCompleteController::OnEnable() {
 
 void UIWaveCompleteController::ShowHeader() {
   const LevelArgs level = LevelOf(*context);
-  const int32_t stageNumber = level.chapterNumber;
+  // Contract and test levels have no chapter, and so no stage to name.
+  const bool inChapter = InChapter();
+  const std::string stage =
+      inChapter ? Format("{0} {1}", UiText("UI_LevelStage"), level.chapterNumber) : "";
   if (const Ref<UILevelResultHeaderHierarchy>& header = hierarchy_->header) {
-    SetText(header->OptionalTitle, Format("{0} {1}", UiText("UI_LevelStage"), stageNumber));
+    SetText(header->OptionalTitle, stage);
     SetText(header->Title, Format("{0} {1}", UiText("UI_Level_Wave"), level.levelIndex + 1));
     SetText(header->ResultLabel, UiText("UI_LevelComplete"));
   }
   if (const Ref<UILevelResultHeaderHierarchy>& header = hierarchy_->stageCompleteHeader) {
-    SetText(header->Title, Format("{0} {1}", UiText("UI_LevelStage"), stageNumber));
+    SetText(header->Title, stage);
     SetText(header->ResultLabel, UiText("UI_LevelComplete"));
   }
-  const Ref<UIStageCompleteAnimatorHierarchy>& stage = hierarchy_->stageCompleteAnimatorComponents;
-  if (!stage) return;
+  const Ref<UIStageCompleteAnimatorHierarchy>& animated =
+      hierarchy_->stageCompleteAnimatorComponents;
+  if (!animated || !inChapter) return;
   const RowRef<ChaptersEntry> next =
-      LevelsSharedHelper::GetLoopedChapter(*context, stageNumber + 1);
-  SetText(stage->levelTitleLabel, next ? next->Title() : "");
+      LevelsSharedHelper::GetLoopedChapter(*context, level.chapterNumber + 1);
+  SetText(animated->levelTitleLabel, next ? next->Title() : "");
   std::string unlocked = UiText("UI_StageUnlocked");
   if (const size_t at = unlocked.find("%status%"); at != std::string::npos)
-    unlocked.replace(at, 8, std::to_string(stageNumber + 1));
-  SetText(stage->unlockedLabel, unlocked);
+    unlocked.replace(at, 8, std::to_string(level.chapterNumber + 1));
+  SetText(animated->unlockedLabel, unlocked);
+}
+
+bool UIWaveCompleteController::InChapter() const {
+  const LevelArgs level = LevelOf(*context);
+  return level.chapterLevel && LevelsSharedHelper::GetLoopedChapter(*context, level.chapterNumber);
 }
 
 bool UIWaveCompleteController::FinalWaveOfStage() const {
-  const LevelArgs level = LevelOf(*context);
   // Contract and test levels have no chapter: their waves simply go on.
-  return level.isLastLevel() && LevelsSharedHelper::GetLoopedChapter(*context, level.chapterNumber);
+  return LevelOf(*context).isLastLevel() && InChapter();
 }
 
 void UIWaveCompleteController::PlaySound(bool claimed) {
@@ -145,9 +153,7 @@ void UIWaveCompleteController::HandleClaim() {
 void UIWaveCompleteController::FollowUp() {
   const LevelArgs level = LevelOf(*context);
   // Contract and test levels have no chapter, and so no offer of their own.
-  const bool inChapter =
-      level.chapterLevel && LevelsSharedHelper::GetLoopedChapter(*context, level.chapterNumber);
-  const int32_t offer = inChapter ? level.chapterLevel->ShowOffer.Id() : 0;
+  const int32_t offer = InChapter() ? level.chapterLevel->ShowOffer.Id() : 0;
   if (offer != 0) {
     if (const auto offers = TryGetSharedObject<ZavuduOffersManager>())
       offers->MarkForPresentation(offer);

@@ -56,7 +56,9 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
   void FollowUp();
   void GoOn();
   void HandleNextStage();
-  /// The level is the last wave of a chapter that the content has.
+  /// The level is a wave of a chapter that the content has, with its chapter-level row.
+  bool InChapter() const;
+  /// The level is the last wave of such a chapter.
   bool FinalWaveOfStage() const;
 
   Ref<UILevelClaimRewardsBaseController> claimRewardButtons_;

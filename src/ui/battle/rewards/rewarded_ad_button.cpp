@@ -31,8 +31,7 @@ void RewardedAdButton::HandleClick() {
   // A new press replaces whatever reward was still pending.
   EndPendingAd();
   const auto ads = context_.GetSharedObject<AdsGameController>();
-  rewardedSubscription_ =
-      ads->SubscribeToAdRewarded(AdUnit::Rewarded, {this, &RewardedAdButton::HandleRewarded});
+  rewardedSubscription_ = ads->SubscribeToPendingReward({this, &RewardedAdButton::HandleRewarded});
   closedSubscription_ =
       ads->SubscribeToAdClose(AdUnit::Rewarded, {this, &RewardedAdButton::HandleClosed});
   ads->ShowAd(AdUnit::Rewarded);

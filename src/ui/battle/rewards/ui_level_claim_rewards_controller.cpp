@@ -7,10 +7,14 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "gameplay/heroes/marlo_ads_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/settings/main_game_settings.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/levels/reward_commands.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
+#include "services/statistics/senders/zavudu_statistics.h"
 #include "tables/ids/ui_ids.h"
 #include "tables/settings/tuning_tables.h"
 #include "ui/battle/money/money_events.h"
@@ -121,6 +125,11 @@ void UILevelClaimRewardsBaseController::ShowModifierButton() {
   adsButton_->SetLocked(false);
   adsButton_->SetModifier(modifier_, rewards_);
   adsButton_->Fade(true, kFade);
+  if (const RowRef<ChapterLevelsEntry>& row = levelArgs_.chapterLevel) {
+    MoneyBatch last;
+    if (rewards_.LastValue.Entry()) last.Add(rewards_.LastValue);
+    adsButton_->SetupBooster(row->AdBooster.Entry(), last);
+  }
   SetButtonState(buttons_.claimButton, false, 0, false);
   FadeAdditionalButtonIn();
 }
@@ -156,7 +165,21 @@ void UILevelClaimRewardsBaseController::AdWatchedHandler() {
   command.modifierType = modifier.type;
   command.adBoosterModifier = modifier.adBoosterModifier;
   context_->GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
+  NoteAdWatched(modifier.adBoosterModifier);
   ClaimRewards();
+}
+
+void UILevelClaimRewardsBaseController::NoteAdWatched(int32_t adBoosterModifier) {
+  const RowRef<ChapterLevelsEntry>& row = levelArgs_.chapterLevel;
+  const auto statistics = context_->TryGetSharedObject<ZavuduStatistics>();
+  if (row && row->AdBooster.Id() >= 1 && statistics)
+    statistics->SendWheel(
+        {.wonStage = std::to_string(row->Id), .bonus = std::to_string(adBoosterModifier)});
+  const auto ads = context_->TryGetSharedObject<IZavuduAdsController>();
+  const auto model = context_->TryGetSharedObject<ISharedModelManager>();
+  if (ads && model)
+    ads->SetLastLevelWithRewardedAds(
+        model->GetNode<ZavuduCampaignSharedModel>()->TotalLevelsComplete());
 }
 
 void UILevelClaimRewardsBaseController::ClaimRewards() {

@@ -50,6 +50,8 @@ class UILevelClaimRewardsBaseController : public DisposableList {
   void ShowCommonButton();
   void ShowModifierButton();
   void AdWatchedHandler();
+  /// The wheel's statistics, and the campaign level of the last rewarded ad.
+  void NoteAdWatched(int32_t adBoosterModifier);
   void AdButtonClickedCallback();
   void SendAdRewardFlight();
   void FadeAdditionalButtonIn();

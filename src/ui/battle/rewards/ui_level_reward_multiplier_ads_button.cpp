@@ -11,13 +11,13 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/text/format.h"
-#include "ui/battle/rewards/rewarded_ad_button.h"
+#include "services/ads/ads_game_controller.h"
 #include "ui/framework/ui_texts.h"
 
 namespace zavudu {
 
 void UILevelRewardMultiplierAdsButtonHierarchy::Fields(engine::FieldList& fields) {
-  UILabeledButton::Fields(fields);
+  TicketsRewardedButtonHierarchy::Fields(fields);
   fields.Add("multiplierLabel", multiplierLabel);
   fields.Add("multiplierObject", multiplierObject);
   fields.Add("icon", icon);
@@ -31,19 +31,46 @@ void MultiplierBackgroundType::SetActive(bool active) const {
 UILevelRewardMultiplierAdsButton::UILevelRewardMultiplierAdsButton(
     UILevelRewardMultiplierAdsButtonHierarchy& view, Context& context, Action onRewarded)
     : view_(view), context_(context) {
-  if (!view.Button) return;
-  auto button = std::make_unique<RewardedAdButton>(*view.Button, context, std::move(onRewarded),
-                                                   "level_reward_multiply");
+  auto button =
+      std::make_unique<TicketsRewardedButton>(view, context,
+                                              Action(this,
+                                                     [this, onRewarded = std::move(onRewarded)] {
+                                                       adPending_ = false;
+                                                       SafeInvoke(onRewarded);
+                                                     }),
+                                              "level_reward_multiply");
   ad_ = *button;
-  AddDisposable(ad_->Clicked.Subscribe(this, [this] { Clicked.SafeInvoke(); }));
+  ad_->preClickCallback = {this, [this] { adPending_ = true; }};
+  ad_->buttonClickCallback = {this, [this] { Clicked.SafeInvoke(); }};
   AddDisposable(std::move(button));
+  AddDisposable(context.GetSharedObject<AdsGameController>()->SubscribeToAdClose(
+      AdUnit::Rewarded, {this, &UILevelRewardMultiplierAdsButton::HandleAdClosed}));
 }
 
 void UILevelRewardMultiplierAdsButton::SetLocked(bool locked) {
-  if (ad_) ad_->SetLocked(locked);
+  locked_ = locked;
+  ad_->LockButton(locked);
+  if (view_ && view_->Button) view_->Button->SetInteractable(!locked);
 }
 
-bool UILevelRewardMultiplierAdsButton::Locked() const { return !ad_ || ad_->Locked(); }
+void UILevelRewardMultiplierAdsButton::SetupBooster(RowRef<AdBoostersEntry> booster,
+                                                    const MoneyBatch& reward) {
+  ad_->SetupBooster(std::move(booster), reward);
+}
+
+int32_t UILevelRewardMultiplierAdsButton::TryGetBoostModifier() const {
+  return ad_->TryGetBoostModifier();
+}
+
+void UILevelRewardMultiplierAdsButton::HandleAdClosed() {
+  // An ad closed before its reward leaves the offer open; after a paid one the button stays
+  // locked, although the closed ad has made it look pressable again.
+  if (adPending_) {
+    adPending_ = false;
+    return SetLocked(false);
+  }
+  if (locked_ && view_ && view_->Button) view_->Button->SetInteractable(false);
+}
 
 void UILevelRewardMultiplierAdsButton::Fade(bool visible, float seconds) {
   engine::tween::Kill(fadeTween_);
@@ -77,6 +104,9 @@ void UILevelRewardMultiplierAdsButton::SetModifier(const Modifier& modifier,
   if (fixed) {
     ShowFixedReward(modifier);
   } else {
+    const bool wheel = modifier.type == ShowAfterLevel::AdsBooster;
+    ad_->SetRewardTriggerAndName(wheel ? "wheel" : "level_reward_multiply",
+                                 Format("x{0}", modifier.value));
     if (view_->Label) view_->Label->SetText(UiText("UI_Reward_Get"));
     if (modifier.type != ShowAfterLevel::AdsBooster) {
       if (view_->multiplierLabel) view_->multiplierLabel->SetText(Format("x{0}", modifier.value));
@@ -92,6 +122,8 @@ void UILevelRewardMultiplierAdsButton::ShowFixedReward(const Modifier& modifier)
   if (!batch) return;
   const MoneyValue last = MoneyBatch(batch).LastValue;
   if (!last.Entry()) return;
+  ad_->SetRewardTriggerAndName("level_reward_multiply",
+                               Format("{0} {1}", last.Value, last.Entry()->TechTitle));
   const std::string amount = Format("+{0}", last.Value);
   const bool add = modifier.type == ShowAfterLevel::FixedAdsAdd;
   if (view_->Label) view_->Label->SetText(add ? UiText("UI_Reward_Get") : amount);

@@ -5,6 +5,7 @@
 #include "core/context/disposable_list.h"
 #include "core/events/event.h"
 #include "model/money/money_batch.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "ui/battle/rewards/level_reward_modifier.h"
 #include "ui/framework/views.h"
 
@@ -16,7 +17,6 @@ class UiImage;
 namespace zavudu {
 
 class Context;
-class RewardedAdButton;
 
 /// One background of the ad button, shown for the offers whose bits `multiplierType` holds.
 struct MultiplierBackgroundType {
@@ -31,8 +31,8 @@ struct MultiplierBackgroundType {
   Ref<engine::UiImage> background;
 };
 
-/// A labelled button with the ad's icon, the multiplier and the reward's icon.
-struct UILevelRewardMultiplierAdsButtonHierarchy final : UILabeledButton {
+/// A tickets ad button with the multiplier and the reward's icon.
+struct UILevelRewardMultiplierAdsButtonHierarchy final : TicketsRewardedButtonHierarchy {
   void Fields(engine::FieldList& fields) override;
 
   Ref<engine::Text> multiplierLabel;
@@ -41,7 +41,9 @@ struct UILevelRewardMultiplierAdsButtonHierarchy final : UILabeledButton {
   std::vector<MultiplierBackgroundType> multiplierBackgrounds;
 };
 
-/// The ad button of a claim block (placement "level_reward_multiply"); see `RewardedAdButton`.
+/// The ad button of a claim block (placement "level_reward_multiply"): a tickets rewarded button,
+/// with the booster wheel when its view has one. A press locks it; an ad closed without its reward
+/// unlocks it again.
 class UILevelRewardMultiplierAdsButton final : public DisposableList {
  public:
   UILevelRewardMultiplierAdsButton(UILevelRewardMultiplierAdsButtonHierarchy& view,
@@ -52,15 +54,17 @@ class UILevelRewardMultiplierAdsButton final : public DisposableList {
   /// To alpha 1 or 0 over `seconds`, shown or hidden at the end; 0 is at once.
   void Fade(bool visible, float seconds);
   void SetLocked(bool locked);
-  bool Locked() const;
+  bool Locked() const { return locked_; }
+  /// The ad's delay and the wheel over the reward's last currency; none hides the wheel.
+  void SetupBooster(RowRef<AdBoostersEntry> booster, const MoneyBatch& reward);
   /// The booster wheel's multiplier; 1 without a wheel.
-  int32_t TryGetBoostModifier() const { return 1; }
+  int32_t TryGetBoostModifier() const;
   /// Where the reward's icons start their flight: the icon's world position.
   engine::Vec2 IconPosition() const;
 
   /// The fixed kinds' extra; empty for the multipliers.
   MoneyValue Reward;
-  /// Runs on a press, before the ad.
+  /// Runs once an ad was asked for; not for a ticket, which rewards at once.
   Event<> Clicked;
 
  private:
@@ -68,11 +72,15 @@ class UILevelRewardMultiplierAdsButton final : public DisposableList {
   void ShowBackgrounds(const Modifier& modifier);
   /// The currency's icon; the template's own without one.
   void ShowIcon(const MoneyValue& money);
+  void HandleAdClosed();
 
   Ref<UILevelRewardMultiplierAdsButtonHierarchy> view_;
   Context& context_;
-  Ref<RewardedAdButton> ad_;
+  Ref<TicketsRewardedButton> ad_;
   Ref<engine::Tween> fadeTween_;
+  bool locked_ = false;
+  /// A press has asked for an ad or a ticket that has not paid yet.
+  bool adPending_ = false;
 };
 
 }  // namespace zavudu

@@ -42,10 +42,11 @@ void UIWaveStartWidgetController::OnEnable() {
     progress_->SetActive(static_cast<bool>(chapter));
     if (chapter) progress_->InitWithColor();
   }
+  const std::string wave = Format("{0} {1}", UiText("UI_Level_Wave"), level.levelIndex + 1);
   if (hierarchy_->waveStageText)
-    hierarchy_->waveStageText->SetText(Format("{0} {1} - {2} {3}", UiText("UI_LevelStage"),
-                                              level.chapterNumber, UiText("UI_Level_Wave"),
-                                              level.levelIndex + 1));
+    hierarchy_->waveStageText->SetText(
+        chapter ? Format("{0} {1} - {2}", UiText("UI_LevelStage"), level.chapterNumber, wave)
+                : wave);
   if (hierarchy_->stageTitle) hierarchy_->stageTitle->SetText(chapter ? chapter->Title() : "");
 }
 
