@@ -54,6 +54,8 @@ constexpr int kMaxHoldFrames = 240;
 constexpr int kFramesPerSecond = 60;
 /// The longest burst of a gun that fires while held: 3 seconds.
 constexpr int kMaxBurstFrames = 180;
+/// Frames that the window after a level stays up before it is closed: a second.
+constexpr int kWindowReadFrames = kFramesPerSecond;
 /// Frames between two shots, for the weapon to recover.
 constexpr int kRecoverFrames = 10;
 /// The share of the enemy's offset by which the finger moves each frame.
@@ -78,6 +80,9 @@ class Campaign final : public Scenario {
     if (CloseErrorDialog(session)) return ScenarioStep::Progress;
     // The window of a new item or an invitation after a won level is closed.
     if (const Ref<engine::Button> close = LevelEndWindowClose()) {
+      // A player reads it once its picture has come.
+      if (++windowFrames_ < kWindowReadFrames) return ScenarioStep::Progress;
+      windowFrames_ = 0;
       session.Shot("campaign-after-" + std::to_string(level_));
       session.Tap(*close, "the close button of the window after a level");
       return ScenarioStep::Progress;
@@ -316,6 +321,8 @@ class Campaign final : public Scenario {
   bool consented_ = false;
   /// The level whose scope was pictured last.
   int scopeLevel_ = 0;
+  /// Frames that the window after a level has been up.
+  int windowFrames_ = 0;
   Ref<Context> permanent_;
   /// The showing of the result screen has been claimed.
   bool claimed_ = false;
