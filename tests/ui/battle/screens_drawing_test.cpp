@@ -76,6 +76,16 @@ class BattleScreens : public TablesTest, public ::testing::WithParamInterface<en
   }
 
   /// The template under a screen canvas.
+  /// The wave result screen, shown a second ago.
+  engine::SceneObject& ShowWaveComplete() {
+    engine::SceneObject& screen = Open("ui/battle/wave_complete");
+    auto element = std::make_unique<UIWaveCompleteController>();
+    EXPECT_TRUE(element->TryInitializeHierarchy(screen));
+    level_->GetSharedObject<UIManager>()->RegisterElement(std::move(element))->SetActive(true);
+    StepSeconds(1);
+    return screen;
+  }
+
   engine::SceneObject& Open(const std::string& screen) {
     return engine::Instantiate(*engine::BuildObject(
         engine::DataNode::Parse(R"({"name": "Screen", "components": {"Canvas": {}},
@@ -222,13 +232,7 @@ TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
           .totalLevels = 3};
   level_->GetSharedObject<LevelRewardsManager>()->GetTrackers().at(0)->CollectedReward =
       MoneyBatch({{2, 120}});
-  engine::SceneObject& screen = Open("ui/battle/wave_complete");
-  auto element = std::make_unique<UIWaveCompleteController>();
-  ASSERT_TRUE(element->TryInitializeHierarchy(screen));
-  const Ref<UIElementController> result =
-      level_->GetSharedObject<UIManager>()->RegisterElement(std::move(element));
-  result->SetActive(true);
-  StepSeconds(1);
+  engine::SceneObject& screen = ShowWaveComplete();
   const auto view = screen.GetComponentInChildren<UIWaveCompleteHierarchy>();
   EXPECT_EQ(view->header->OptionalTitle->GetText(), "Stage 1");
   EXPECT_EQ(view->header->Title->GetText(), "Wave 3");
@@ -269,13 +273,7 @@ TEST_P(BattleScreens, AWaveOutsideTheChaptersNamesNoStageAndGoesOnOnceClaimed) {
   // The last wave of a contract, which has no chapter-level row.
   level_->GetSharedObject<LevelSceneController>()->levelArgs = {
       .type = GameStateEnum::Contract, .levelIndex = 2, .totalLevels = 3};
-  engine::SceneObject& screen = Open("ui/battle/wave_complete");
-  auto element = std::make_unique<UIWaveCompleteController>();
-  ASSERT_TRUE(element->TryInitializeHierarchy(screen));
-  const Ref<UIElementController> result =
-      level_->GetSharedObject<UIManager>()->RegisterElement(std::move(element));
-  result->SetActive(true);
-  StepSeconds(1);
+  engine::SceneObject& screen = ShowWaveComplete();
   const auto view = screen.GetComponentInChildren<UIWaveCompleteHierarchy>();
   EXPECT_EQ(view->header->OptionalTitle->GetText(), "");
   EXPECT_EQ(view->header->Title->GetText(), "Wave 3");
