@@ -42,13 +42,6 @@ constexpr int32_t kGogglesRow = 12;
 
 class LevelEndWindowsGameTest : public GameTest {
  protected:
-  void StartAndPlay() {
-    StartGame();
-    ASSERT_TRUE(GiveConsent());
-    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
-  }
-
   int32_t LevelsComplete() {
     return Permanent()
         ->GetSharedObject<ISharedModelManager>()

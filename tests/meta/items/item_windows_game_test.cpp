@@ -21,13 +21,6 @@ constexpr int32_t kCarbineItem = 2006;
 
 class ItemWindowsGameTest : public GameTest {
  protected:
-  void StartAndPlay() {
-    StartGame();
-    ASSERT_TRUE(GiveConsent());
-    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
-  }
-
   Context& Level() { return *Root().TryFindServiceDebug<UIManager>()->context; }
 
   void Open(std::string_view techTitle) {

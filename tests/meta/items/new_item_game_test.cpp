@@ -30,13 +30,6 @@ constexpr int32_t kDesertOutfitItem = 1111;
 
 class NewItemGameTest : public GameTest {
  protected:
-  void StartAndPlay() {
-    StartGame();
-    ASSERT_TRUE(GiveConsent());
-    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
-  }
-
   Context& Level() { return *Root().TryFindServiceDebug<UIManager>()->context; }
   InventoryItemModel& Item(int32_t itemId) {
     return *Level().GetSharedObject<InventoryManager>()->GetItemWithItemId(itemId);

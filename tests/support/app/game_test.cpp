@@ -97,6 +97,13 @@ bool GameTest::Playing() {
          states->GetProgress() == LevelProgress::Play;
 }
 
+void GameTest::StartAndPlay() {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 std::vector<ExceptionArgs> GameTest::TakeReports() {
   const std::lock_guard lock(reportsMutex_);
   return std::exchange(reports_, {});

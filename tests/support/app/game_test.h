@@ -37,6 +37,9 @@ class GameTest : public engine::testing::EngineTest {
 
   /// A level plays: the tree's progress is Play and the player's mob has loaded.
   bool Playing();
+  /// Starts the game, consents and plays on until the first level plays; a report on the way fails
+  /// the test.
+  void StartAndPlay();
 
   Executor& Game() { return *executor_; }
   Context& Root() { return executor_->Root(); }
