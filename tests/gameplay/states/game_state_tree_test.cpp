@@ -90,7 +90,10 @@ class InstantWiring final : public ILevelWiring {
   void SetCollisionEffects(Context&, bool) override {}
   void LoadScene(Context&, const LevelArgs&, Action done) override { done(); }
   void RegisterSceneServices(Context&) override {}
+  void SetHeaderStartingState(Context&, int32_t) override {}
+  void ShowHeaderWidgets(Context&, const MoneyBatch&) override {}
   void StartLevel(Context&) override { trace += "Start "; }
+  void PresentLevelStartOffers(Context&) override {}
   void PlayPlayerDeath(Context&) override {}
 };
 
