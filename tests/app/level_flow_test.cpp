@@ -1,7 +1,12 @@
 #include "assets/audio/audio_manager.h"
 #include "assets/audio/music_controller.h"
+#include "assets/tables/audio_tables.h"
 #include "core/context/context.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
@@ -10,6 +15,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "meta/inventory/inventory_item_model.h"
@@ -18,8 +24,11 @@
 #include "model/inventory/inventory_commands.h"
 #include "model/money/money_commands.h"
 #include "support/app/game_test.h"
+#include "support/engine/touches.h"
 #include "tables/economy/item_tables.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/weapons/ui_try_weapon.h"
+#include "ui/framework/views.h"
 #include "ui/framework/windows/windows_manager.h"
 
 // A level's road through the game's own states: what the player carries, the trial he was
@@ -97,6 +106,57 @@ TEST_F(LevelFlowTest, ContractsWithAnItemPutItInThePlayersHands) {
       if (row.Id() == item) return true;
     return false;
   }));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The scene's ambient loop and the menu music are on as soon as a level has started, and each new
+// level starts them again; the battle music comes with the first shot.
+TEST_F(LevelFlowTest, ALevelStartsWithItsAmbientLoopAndTheMenuMusic) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  const Ref<MusicController> music = Permanent()->GetSharedObject<AudioManager>()->Music();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    if (attempt > 0) Retry();
+    ASSERT_TRUE(PlayUntil([&] { return Level() && music->CurrentMusic() != 1; }));
+    EXPECT_EQ(music->CurrentMusic(), 2);
+    const RowRef<LevelSceneEntry> scene = Level()->sceneEntry;
+    ASSERT_TRUE(scene->AmbientSound);
+    const engine::AudioSource& ambient = *music->AmbientSource;
+    EXPECT_TRUE(ambient.IsPlaying());
+    EXPECT_TRUE(ambient.Loop());
+    ASSERT_TRUE(ambient.Clip());
+    EXPECT_EQ(ambient.Clip()->Name(), scene->AmbientSound->TechTitle);
+    // The battle music comes with the first shot.
+    Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+    ASSERT_TRUE(StepUntil([&] { return music->CurrentMusic() == 1; }));
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The third level offers a weapon to try. Declined once, it is not offered again when the level
+// is played again in the same run; a new launch asks again.
+TEST_F(LevelFlowTest, ADeclinedTrialIsNotOfferedAgainOnARetry) {
+  LaunchAfter(2);
+  UITryWeaponHierarchy* window = nullptr;
+  ASSERT_TRUE(PlayUntil([&] {
+    window = engine::FindComponent<UITryWeaponHierarchy>();
+    return Level() && Windows()->CurrentWindow() == kTryWeaponWindow && window &&
+           engine::TouchPointOf(*window->declineButton->mainButton);
+  }));
+  const int32_t level = Level()->levelIndex;
+  StepSeconds(0.5);
+  engine::testing::Tap(*window->declineButton->mainButton);
+  ASSERT_TRUE(StepUntil([&] { return Windows()->CurrentWindow() != kTryWeaponWindow; }));
+  EXPECT_EQ(Permanent()->GetSharedObject<TryWeaponModel>()->TryGetWeaponChoice(level), false);
+
+  const Ref<PlayerMobController> first(&Player());
+  Retry();
+  ASSERT_TRUE(PlayUntil([&] { return !first && Level() && Level()->levelIndex == level; }));
+  for (int frame = 0; frame < 180; ++frame) {
+    Step();
+    ASSERT_NE(Windows()->CurrentWindow(), kTryWeaponWindow) << "at frame " << frame;
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
