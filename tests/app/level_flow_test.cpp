@@ -1,9 +1,16 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
 #include "assets/audio/audio_manager.h"
 #include "assets/audio/music_controller.h"
 #include "assets/tables/audio_tables.h"
 #include "core/context/context.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/files/folders.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/input/hit_test.h"
@@ -17,6 +24,7 @@
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "host/host_server.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/inventory/inventory_manager.h"
@@ -24,6 +32,7 @@
 #include "model/inventory/inventory_commands.h"
 #include "model/money/money_commands.h"
 #include "support/app/game_test.h"
+#include "support/engine/temp_folder.h"
 #include "support/engine/touches.h"
 #include "tables/economy/item_tables.h"
 #include "tables/levels/chapter_tables.h"
@@ -158,6 +167,40 @@ TEST_F(LevelFlowTest, ADeclinedTrialIsNotOfferedAgainOnARetry) {
     ASSERT_NE(Windows()->CurrentWindow(), kTryWeaponWindow) << "at frame " << frame;
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+/// The bodies of what the stand-in servers have kept so far, in order.
+std::string Posted(const engine::testing::TempFolder& inbox) {
+  std::string posted;
+  for (int number = 1;; ++number) {
+    const std::string kept = inbox.Read(fmt::format("{:06}.json", number));
+    if (kept.empty()) return posted;
+    posted += kept + "\n";
+  }
+}
+
+// A level's end is reported to the maker's collector as "core_stage" with its stage and result.
+TEST_F(LevelFlowTest, AWonLevelReachesTheCollectorAsCoreStage) {
+  const std::filesystem::path hosting =
+      std::filesystem::path(engine::DefaultPackageFolder()).parent_path() / "hosting";
+  const engine::testing::TempFolder inbox;
+  const host::HostServer servers({0, hosting.string(), inbox.Path()});
+  engine_->Get<engine::Device>().SetOnline(true);
+  StartGame(servers.Url());
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(PlayUntil([&] { return Level(); }));
+  ASSERT_TRUE(StepUntil([&] {
+    if (States()->GetProgress() == LevelProgress::EndScreen) return true;
+    if (Playing()) Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+    return false;
+  }));
+  EXPECT_EQ(States()->GetEnd(), EndScreenType::WinCampaign);
+  ASSERT_TRUE(
+      StepUntil([&] { return Posted(inbox).find("core_stage") != std::string::npos; }, 3600));
+  const std::string posted = Posted(inbox);
+  const std::string event = posted.substr(posted.find("core_stage"), 400);
+  EXPECT_THAT(event, ::testing::HasSubstr("001_01")) << event;
+  TakeReports();
 }
 
 }  // namespace
