@@ -3,6 +3,7 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/variables.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/states/context_holder_component.h"
 #include "gameplay/states/game_state_base.h"
 #include "gameplay/states/game_state_manager.h"
@@ -128,6 +129,7 @@ class GameStateTreeTest : public ModelTest {
     trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
     trees.Add<ShootingAimGameState, WeaponReloadingGameState, SetHudState, SetAllowAimTask>();
     trees.Add<RunToPointSetCameraGameState, RunToPointGameState>();
+    trees.Add<SendLevelCompleteStatisticsGameState>();
     trees.Add<MarloLoadingGameState, BuildGameState, TryCollectIncomeGameState, OpenAlbumGameState,
               LevelEndWindowsGameState>();
     for (const char* name : {"ZavuduGameStates.tree.json", "_ZavuduLevelReactions.tree.json"}) {
