@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <glm/geometric.hpp>
 
 #include "assets/audio/audio_manager.h"
 #include "assets/audio/music_controller.h"
@@ -9,8 +11,12 @@
 #include "core/context/context.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
 #include "engine/files/folders.h"
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/input/hit_test.h"
@@ -21,9 +27,12 @@
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/try_weapon_model.h"
+#include "gameplay/outcome/win_lose_status_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/stats/stat_model.h"
 #include "host/host_server.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "meta/inventory/inventory_item_model.h"
@@ -167,6 +176,51 @@ TEST_F(LevelFlowTest, ADeclinedTrialIsNotOfferedAgainOnARetry) {
     ASSERT_NE(Windows()->CurrentWindow(), kTryWeaponWindow) << "at frame " << frame;
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The fourth level's boss makes for the exit once the player is seen. Reaching it loses the level,
+// and a camera shows the boss at the exit until the player continues.
+TEST_F(LevelFlowTest, ABossThatReachesTheExitIsShownGettingAway) {
+  LaunchAfter(3);
+  ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->globalLevelIndex == 3; }));
+  const auto tracker = Root().TryFindServiceDebug<WinLoseStatusTracker>();
+  engine::SceneObject* const exit = engine::FindObject("Exit");
+  ASSERT_TRUE(exit);
+  const engine::Vec3 exitAt = exit->Position();
+  // The offer that opens with the level is declined.
+  StepSeconds(1);
+  while (Windows()->CurrentWindow() != 0) {
+    Windows()->CloseWindow();
+    Step();
+  }
+  Root().TryFindServiceDebug<ShootingController>()->Shoot();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const auto health = Player().Health();
+        health->SetValue(health->InitialValue());
+        return States()->GetProgress() == LevelProgress::EndScreen;
+      },
+      60 * 90));
+  EXPECT_EQ(States()->GetEnd(), EndScreenType::BossExit);
+  EXPECT_TRUE(tracker->BossExit);
+  StepSeconds(1.5);
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::Vec3 eye = camera.Object().Position();
+  const engine::Vec3 toExit = glm::normalize(exitAt - eye);
+  EXPECT_GT(glm::dot(camera.Object().Forward(), toExit), 0.95f) << "the camera looks at the exit";
+  EXPECT_NEAR(glm::distance(eye, exitAt), glm::length(engine::Vec2(7, 3)), 1.5f);
+  if (const char* folder = std::getenv("ZAVUDU_SHOTS")) {
+    engine::OffscreenDisplay display({540, 960});
+    Step();
+    engine::WriteFileAtomically(Format("{0}/boss_exit.png", folder), display.Capture().ToPng());
+  }
+
+  tracker->Continue(true);
+  Step(60);
+  EXPECT_EQ(States()->GetProgress(), LevelProgress::Play);
+  EXPECT_GT(glm::distance(engine::Camera::Main()->Object().Position(), exitAt), 20)
+      << "the player's own view is back";
+  TakeReports();
 }
 
 /// The bodies of what the stand-in servers have kept so far, in order.

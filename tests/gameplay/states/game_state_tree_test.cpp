@@ -5,6 +5,7 @@
 #include "engine/scene/component_catalog.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/states/context_holder_component.h"
+#include "gameplay/states/flow_states.h"
 #include "gameplay/states/game_state_base.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/level_context.h"
@@ -129,7 +130,7 @@ class GameStateTreeTest : public ModelTest {
     trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
     trees.Add<ShootingAimGameState, WeaponReloadingGameState, SetHudState, SetAllowAimTask>();
     trees.Add<RunToPointSetCameraGameState, RunToPointGameState>();
-    trees.Add<SendLevelCompleteStatisticsGameState>();
+    trees.Add<SendLevelCompleteStatisticsGameState, SlowMotionGameState>();
     trees.Add<MarloLoadingGameState, BuildGameState, TryCollectIncomeGameState, OpenAlbumGameState,
               LevelEndWindowsGameState>();
     for (const char* name : {"ZavuduGameStates.tree.json", "_ZavuduLevelReactions.tree.json"}) {
