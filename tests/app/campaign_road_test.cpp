@@ -38,7 +38,7 @@
 namespace zavudu::testing {
 namespace {
 
-constexpr int32_t kCoins = 1;
+constexpr int32_t kCoins = 2;
 /// The player's mob outside the campaign, whatever hero the campaign has selected.
 constexpr int32_t kDefaultPlayer = 2;
 

@@ -56,8 +56,8 @@ using Tab = MainUiModel::Tab;
 
 /// The slot of the weapon in hand.
 constexpr int32_t kWeaponSlot = 2;
-constexpr int32_t kCoins = 1;
-constexpr int32_t kTickets = 2;
+constexpr int32_t kCoins = 2;
+constexpr int32_t kTickets = 5;
 
 /// The shop items of the shop tab that the second visit buys, and what both cost together.
 constexpr int32_t kTicketBundle = 10;
