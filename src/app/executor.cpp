@@ -3,6 +3,7 @@
 #include "animation/effects/collision_fx_controller.h"
 #include "animation/effects/fx_load_task.h"
 #include "animation/effects/fx_manager.h"
+#include "app/executor_settings.h"
 #include "app/game_types.h"
 #include "app/local_data_ready_task.h"
 #include "app/server_choice.h"
@@ -85,6 +86,7 @@ Executor::~Executor() {
 
 void Executor::Start() {
   LoadStartScene();
+  ApplyExecutorSettings();
   ChooseServer(server_);
   if (const auto version = engine::Resources().Find<engine::TextAsset>("version")) {
     LogReporterModel::Set("version", VersionUtil::GetThreePartsVersion(version->text));

@@ -64,6 +64,8 @@ constexpr int32_t kTicketBundle = 10;
 constexpr int32_t kCoinsForAd = 11;
 constexpr int32_t kDailyGift = 12;
 constexpr int32_t kEnergyRefill = 13;
+/// A card that sells an item, which it shows by its type's icon.
+constexpr int32_t kCarbine = 14;
 constexpr int32_t kShopSpend = 500;
 
 /// What the tour must have met in the shop and among the offers by its end.
@@ -244,6 +246,8 @@ class Tour final : public Scenario {
       throw std::runtime_error("the energy refill does not wait after its purchase");
     session.Shot("tour-shop-cooldown");
     shop_ += "cooldown ";
+    ShowCard(session, kCarbine);
+    session.Shot("tour-shop-carbine");
     // Each tap spends a ticket and pays at once, without an ad.
     while (Money(session, kTickets) > 0) {
       const int32_t coins = Coins(session);
@@ -256,14 +260,19 @@ class Tour final : public Scenario {
     return ScenarioStep::Progress;
   }
 
-  /// Scrolls the shop to the item's card, taps the button at `path` in it, and waits until the
-  /// bought money has flown to the header.
-  void TapInCard(DriveSession& session, int32_t shopItem, const std::string& path,
-                 std::string_view what) {
+  /// Scrolls the shop to the item's card and lets it settle.
+  void ShowCard(DriveSession& session, int32_t shopItem) {
     const Ref<UIShopWindow> shop = ShopWindow(session);
     if (!shop) throw std::runtime_error("the shop is not open");
     shop->ScrollTo(shopItem);
     for (int frame = 0; frame < 40; ++frame) session.Step();
+  }
+
+  /// Scrolls the shop to the item's card, taps the button at `path` in it, and waits until the
+  /// bought money has flown to the header.
+  void TapInCard(DriveSession& session, int32_t shopItem, const std::string& path,
+                 std::string_view what) {
+    ShowCard(session, shopItem);
     engine::SceneObject* card = ShopCard(session, shopItem);
     engine::SceneObject* button = card ? card->Find(path) : nullptr;
     if (!button) throw std::runtime_error("the shop has no " + std::string(what));
