@@ -46,6 +46,7 @@
 #include "engine/assets/asset_source.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/scene/scenes_manager.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/menu/main_ui_model.h"
@@ -157,6 +158,7 @@ void Executor::LoadPermanent() {
   permanent.shared.Add<EngineUpdateEventController>();
   permanent.events.Subscribe<DeployLoaded>(this, &Executor::HandleDeployLoaded);
   permanent.shared.Add<MainUiModel>();
+  permanent.shared.Add<TryWeaponModel>();
   permanent.shared.Add<OnlineChecker>();
   permanent.shared.Add<AudioManager>();
   permanent.shared.Add<ScaleTablesManager>();

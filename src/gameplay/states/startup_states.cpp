@@ -1,5 +1,6 @@
 #include "gameplay/states/startup_states.h"
 
+#include "content/deploy/online_checker.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/plugin_loader.h"
 #include "core/versions/online_model.h"
@@ -79,7 +80,11 @@ void GameLockedState::Start() {
   if (!window_) return;
   if (window_->title) window_->title->SetText(FreeText("UI_SystemWindowTitle"));
   if (window_->message) window_->message->SetText(FreeText("UI_OnlineRequired"));
-  if (window_->confirm) window_->confirm->Clicked.Add(this, &GameLockedState::Confirm);
+  if (window_->confirm) {
+    // A window still shown from an earlier start keeps one handler.
+    window_->confirm->Clicked.Remove(this, &GameLockedState::Confirm);
+    window_->confirm->Clicked.Add(this, &GameLockedState::Confirm);
+  }
   window_->Object().SetActive(true);
   window_->Object().SetAsLastSibling();
 }
@@ -98,6 +103,9 @@ void GameLockedState::Hide() {
 void GameLockedState::Confirm() {
   Hide();
   model_->manualCheckMoment = static_cast<float>(engine::time::UnscaledNow());
+  if (const Ref<OnlineChecker> checker = context_->TryGetSharedObject<OnlineChecker>()) {
+    checker->Update(false);
+  }
 }
 
 void SetSplashScreen::Start() {
