@@ -13,6 +13,7 @@
 #include "shop/offer_window/offer_views.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -93,6 +94,7 @@ ScenarioStep WavePlayer::Play(DriveSession& session) {
   if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>())
     return Result(session, *result);
   claimed_ = false;
+  chestOpened_ = false;
   if (const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>())
     return Failed(session, *failed);
   restoreTapped_ = false;
@@ -142,12 +144,32 @@ ScenarioStep WavePlayer::Result(DriveSession& session, UIWaveCompleteHierarchy& 
     return ScenarioStep::Progress;
   }
   if (claimed_) return ScenarioStep::Waiting;
+  if (result.chests && result.chests->Object().ActiveInHierarchy())
+    return Chests(session, *result.chests);
   for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton}) {
     if (!Reachable(button)) continue;
     session.Shot(shotPrefix + "-won-" + std::to_string(won_ + 1));
     session.Tap(*button->Button, "the claim button");
     claimed_ = true;
     ++won_;
+    return ScenarioStep::Progress;
+  }
+  return ScenarioStep::Waiting;
+}
+
+ScenarioStep WavePlayer::Chests(DriveSession& session, UIThreeChestsHierarchy& chests) {
+  if (Reachable(chests.declineButton)) {
+    session.Shot(shotPrefix + "-chests-" + std::to_string(won_ + 1));
+    session.Tap(*chests.declineButton->Button, "the chests' no-thanks button");
+    claimed_ = true;
+    ++won_;
+    return ScenarioStep::Progress;
+  }
+  if (chestOpened_) return ScenarioStep::Waiting;
+  for (const Ref<UIThreeChestsItemHierarchy>& chest : chests.items) {
+    if (!chest || !Reachable(chest->freeButton)) continue;
+    session.Tap(*chest->freeButton->Button, "a chest's free button");
+    chestOpened_ = true;
     return ScenarioStep::Progress;
   }
   return ScenarioStep::Waiting;

@@ -10,6 +10,7 @@ class Control;
 
 namespace zavudu {
 struct UIMarloLevelFailedHierarchy;
+struct UIThreeChestsHierarchy;
 struct UIWaveCompleteHierarchy;
 }  // namespace zavudu
 
@@ -40,6 +41,8 @@ class WavePlayer {
   bool PressPlay(DriveSession& session);
   ScenarioStep Fire(DriveSession& session, const engine::Control& button);
   ScenarioStep Result(DriveSession& session, UIWaveCompleteHierarchy& result);
+  /// Opens the free chest in front of the claim, then declines the others, which claims.
+  ScenarioStep Chests(DriveSession& session, UIThreeChestsHierarchy& chests);
   ScenarioStep Failed(DriveSession& session, UIMarloLevelFailedHierarchy& failed);
 
   int won_ = 0;
@@ -47,6 +50,7 @@ class WavePlayer {
   int shots_ = 0;
   bool consented_ = false;
   bool claimed_ = false;
+  bool chestOpened_ = false;
   bool restoreTapped_ = false;
 };
 

@@ -338,6 +338,7 @@ class Campaign final : public Scenario {
   /// Restores the hero for an ad once a showing, else gives the stage up.
   ScenarioStep Failed(DriveSession& session, UIMarloLevelFailedHierarchy& failed) {
     if (!restoreTapped_ && Reachable(failed.restoreButton)) {
+      for (int frame = 0; frame < kFadeFrames; ++frame) session.Step();
       session.Shot("campaign-lost-" + std::to_string(level_));
       session.Tap(*failed.restoreButton->Button, "the restore button");
       restoreTapped_ = true;
@@ -347,6 +348,7 @@ class Campaign final : public Scenario {
     for (const Ref<UILabeledButton>& button : {failed.fadedButton, failed.mainButton}) {
       if (!Reachable(button)) continue;
       if (!restoreTapped_) ++lost_;
+      for (int frame = 0; frame < kFadeFrames; ++frame) session.Step();
       session.Shot("campaign-gave-up-" + std::to_string(level_));
       session.Tap(*button->Button, "the lose-progress button");
       return ScenarioStep::Progress;
