@@ -10,10 +10,12 @@
 #include "player/level_end_windows.h"
 #include "player/sight.h"
 #include "player/trial.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "shop/offer_window/offer_views.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/chests/ui_three_chests.h"
+#include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -97,6 +99,8 @@ ScenarioStep WavePlayer::Play(DriveSession& session) {
   chestOpened_ = false;
   if (const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>())
     return Failed(session, *failed);
+  if (const auto failed = engine::FindComponent<UILevelFailedHierarchy>())
+    return PlainFailed(session, *failed);
   restoreTapped_ = false;
   if (PressPlay(session)) return ScenarioStep::Progress;
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
@@ -173,6 +177,24 @@ ScenarioStep WavePlayer::Chests(DriveSession& session, UIThreeChestsHierarchy& c
     return ScenarioStep::Progress;
   }
   return ScenarioStep::Waiting;
+}
+
+ScenarioStep WavePlayer::PlainFailed(DriveSession& session, UILevelFailedHierarchy& failed) {
+  const Ref<TicketsRewardedButtonHierarchy>& again = failed.continueButton;
+  if (!restoreTapped_ && again && again->Button && engine::TouchPointOf(*again->Button)) {
+    // The offer and its buttons have come in before the picture.
+    for (int frame = 0; frame < 30; ++frame) session.Step();
+    session.Shot(shotPrefix + "-lost-" + std::to_string(won_ + 1));
+    session.Tap(*again->Button, "the continue button");
+    restoreTapped_ = true;
+    ++lost_;
+    return ScenarioStep::Progress;
+  }
+  if (!failed.restartButton || !engine::TouchPointOf(*failed.restartButton))
+    return ScenarioStep::Waiting;
+  if (!restoreTapped_) ++lost_;
+  session.Tap(*failed.restartButton, "the restart button");
+  return ScenarioStep::Progress;
 }
 
 ScenarioStep WavePlayer::Failed(DriveSession& session, UIMarloLevelFailedHierarchy& failed) {
