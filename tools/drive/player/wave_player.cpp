@@ -5,6 +5,7 @@
 #include "drive_session.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "player/level_end_windows.h"
@@ -148,7 +149,8 @@ ScenarioStep WavePlayer::Result(DriveSession& session, UIWaveCompleteHierarchy& 
     return ScenarioStep::Progress;
   }
   if (claimed_) return ScenarioStep::Waiting;
-  if (result.chests && result.chests->Object().ActiveInHierarchy())
+  // The chests' view stays in place, faded out, on the results that have none.
+  if (result.chests && result.chests->canvasGroup && result.chests->canvasGroup->Alpha() > 0)
     return Chests(session, *result.chests);
   for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton}) {
     if (!Reachable(button)) continue;

@@ -277,7 +277,7 @@ class Campaign final : public Scenario {
       return ScenarioStep::Progress;
     }
     if (claimed_) return ScenarioStep::Waiting;
-    if (result.chests && result.chests->Object().ActiveInHierarchy()) {
+    if (result.chests) {
       if (const std::optional<ScenarioStep> step = OpenChests(session, *result.chests))
         return *step;
     }
