@@ -29,6 +29,7 @@
 #include "tables/battle/mob_tables.h"
 #include "tables/levels/chapter_tables.h"
 #include "tables/levels/contract_tables.h"
+#include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
@@ -106,6 +107,19 @@ class CampaignRoadTest : public GameTest {
     }
   }
 
+  /// The chests' "no thanks" once one chest is open; opens a free chest while there is one.
+  static engine::Control* ChestsDecline(const UIWaveCompleteHierarchy& result) {
+    if (!result.chests || !result.chests->Object().ActiveInHierarchy()) return nullptr;
+    for (const Ref<UIThreeChestsItemHierarchy>& chest : result.chests->items)
+      if (chest && chest->freeButton && chest->freeButton->Button &&
+          engine::TouchPointOf(*chest->freeButton->Button))
+        engine::testing::Tap(*chest->freeButton->Button);
+    const Ref<UILabeledButton>& decline = result.chests->declineButton;
+    if (decline && decline->Button && engine::TouchPointOf(*decline->Button))
+      return decline->Button.Get();
+    return nullptr;
+  }
+
   /// The result screen's plain claim: the claim button, or "no, thanks" beside an ad.
   static engine::Control* ClaimButton(const UIWaveCompleteHierarchy& result) {
     for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton})
@@ -172,6 +186,8 @@ TEST_F(CampaignRoadTest, AWindowOpenedDuringTheStagesLastClaimLeavesTheNextStage
       if (windows() && windows()->CurrentWindow() != 0) windows()->CloseWindow();
       const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
       if (result && (claim = ClaimButton(*result))) return true;
+      // The stage's last wave puts chests before the claim: one is opened, then declined.
+      if (result && (claim = ChestsDecline(*result))) return true;
       if (Playing() && ++frame % 30 == 0) {
         Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
         ShootEveryone();
