@@ -12,6 +12,7 @@
 #include "services/notifications/notifications_manager.h"
 #include "services/notifications/notifications_scheduler.h"
 #include "services/notifications/zavudu_notifications_addon.h"
+#include "services/review/rate_app.h"
 #include "services/settings/player_settings.h"
 #include "services/statistics/clickhouse/clickhouse_developer_settings.h"
 #include "services/statistics/clickhouse/clickhouse_manager.h"
@@ -58,6 +59,7 @@ void RegisterServices(TypeRegistry& registry) {
   RegisterSinkLoaders(registry);
   registry.Add<IPluginLoader, ZavuduNotificationsAddon>();
   registry.Add<IPluginLoader, IronSourceLoader>();
+  registry.Add<IRateAppPlatform, AndroidRateAppPlatform>();
   RegisterPlayerSettings(registry);
   RegisterDebugMethods(registry);
   RegisterDeveloperSwitches(registry);
