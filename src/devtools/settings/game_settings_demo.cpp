@@ -6,6 +6,7 @@
 #include "meta/social/ui_social_links.h"
 #include "services/settings/game_setting_controllers.h"
 #include "services/settings/ui_language_selection_dropdown.h"
+#include "ui/framework/actions/actions_bus_controller.h"
 
 namespace zavudu {
 
@@ -54,7 +55,10 @@ void GameSettingsDemo::Toggle() {
   engine::MakePersistent(object);
   const Ref<GameSettingsDemo> demo = object.GetComponent<GameSettingsDemo>();
   demo->permanentContext = permanent;
-  demo->demoWindow->Init(*permanent);
+  // The buttons go on the bus of the screen below when a level has one; the settings are found up
+  // from there.
+  const Ref<ActionsBusController> bus = permanent->TryFindServiceDebug<ActionsBusController>();
+  demo->demoWindow->Init(bus ? *bus->context : *permanent);
 }
 
 }  // namespace zavudu
