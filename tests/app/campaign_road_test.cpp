@@ -64,10 +64,7 @@ class CampaignRoadTest : public GameTest {
     Step(60);
     KillTheWave();
     engine::Control* claim = nullptr;
-    EXPECT_TRUE(StepUntil([&] {
-      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
-      return result && (claim = ClaimButton(*result));
-    }));
+    EXPECT_TRUE(StepUntil([&] { return bool(claim = ResultClaim()); }));
     return claim;
   }
 
@@ -104,14 +101,6 @@ class CampaignRoadTest : public GameTest {
                     .sourceMob = Ref<MobController>(mobs->Player())};
       if (physics->Raycast(shot)) physics->HandleHeroShot(shot);
     }
-  }
-
-  /// The result screen's plain claim: the claim button, or "no, thanks" beside an ad.
-  static engine::Control* ClaimButton(const UIWaveCompleteHierarchy& result) {
-    for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton})
-      if (button && button->Button && engine::TouchPointOf(*button->Button))
-        return button->Button.Get();
-    return nullptr;
   }
 };
 
@@ -170,8 +159,7 @@ TEST_F(CampaignRoadTest, AWindowOpenedDuringTheStagesLastClaimLeavesTheNextStage
     int frame = 0;
     ASSERT_TRUE(StepUntil([&] {
       if (windows() && windows()->CurrentWindow() != 0) windows()->CloseWindow();
-      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
-      if (result && (claim = ClaimButton(*result))) return true;
+      if ((claim = ResultClaim())) return true;
       if (Playing() && ++frame % 30 == 0) {
         Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
         ShootEveryone();
@@ -269,10 +257,7 @@ TEST_F(CampaignRoadTest, ContractsAreTheSameAfterARestartAndOnlyTheirLastLevelPa
     EXPECT_EQ(Coins(), coins + kills + paid);
     EXPECT_EQ(progress->LevelsComplete(), level + 1);
     engine::Control* claim = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
-      return result && (claim = ClaimButton(*result));
-    }));
+    ASSERT_TRUE(StepUntil([&] { return bool(claim = ResultClaim()); }));
     engine::testing::Tap(*claim);
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
