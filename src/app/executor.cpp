@@ -24,7 +24,9 @@
 #include "core/config/compile_constants.h"
 #include "core/context/context.h"
 #include "core/developer/developer_settings.h"
+#include "core/developer/vornhelm_utils_developer_settings.h"
 #include "core/errors/log_reporter_model.h"
+#include "core/events/restart_game_event.h"
 #include "core/log/log.h"
 #include "core/log/log_setup.h"
 #include "core/log/log_target.h"
@@ -42,10 +44,10 @@
 #include "core/versions/version_model.h"
 #include "core/versions/version_util.h"
 #include "devtools/console/debug_method_caller_runtime_window.h"
-#include "devtools/starting/starting_characters_controller.h"
 #include "engine/assets/asset_source.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tweens.h"
 #include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/scene/scenes_manager.h"
 #include "gameplay/states/game_state_manager.h"
@@ -83,6 +85,8 @@ Executor::~Executor() {
   root_->Dispose();
   Retire(std::move(root_));
   Log::Dispose();
+  engine::Resources().ReleaseUnused();
+  engine::tween::KillAll();
 }
 
 void Executor::Start() {
@@ -99,6 +103,7 @@ void Executor::Start() {
   if (const std::string report = DeveloperSettingsAssign(*scanner).Init(); !report.empty()) {
     Log::Info("{0}", report);
   }
+  KeepStartSceneObjects();
   StartLogging();
   LocalData::Initialize();
   FilesLoadingSettings::SetPreferedMode(LoadingMode::Sync);
@@ -112,6 +117,16 @@ void Executor::Start() {
 void Executor::LoadStartScene() {
   if (!engine::Resources().Locate(kStartScene, engine::SceneAsset::kEndings)) return;
   engine::Get<engine::Scenes>().Load(kStartScene, engine::LoadMode::Single);
+}
+
+// Levels that load in single mode would otherwise unload what the start scene holds.
+void Executor::KeepStartSceneObjects() const {
+  if (!VornhelmUtilsDeveloperSettings::singleSceneMode) return;
+  auto& scenes = engine::Get<engine::Scenes>();
+  for (engine::Scene* scene : scenes.All()) {
+    if (scene == &scenes.Persistent()) continue;
+    for (engine::SceneObject* object : scene->Roots()) engine::MakePersistent(*object);
+  }
 }
 
 void Executor::StartLogging() const {
@@ -144,6 +159,7 @@ void Executor::LoadPermanent() {
   if (permanentContext_) {
     if (filesManagerModel_) filesManagerModel_->allowTotalUnload = true;
     permanentContext_->Dispose();
+    engine::Resources().ReleaseUnused();
   }
   permanentContext_ = root_->CreateChild("Permanent", std::make_shared<Content>());
   Context& permanent = *permanentContext_;

@@ -1,6 +1,7 @@
 #include "gameplay/states/startup_states.h"
 
 #include "content/deploy/online_checker.h"
+#include "core/events/restart_game_event.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/plugin_loader.h"
 #include "core/versions/online_model.h"
@@ -43,7 +44,7 @@ void ReloadPermanentState::Start() {
   const Ref<OnlineModel> online = context_->TryGetSharedObject<OnlineModel>();
   if (!online || online->hasActualDeploy.Value()) return;
   Log::Warning("Restart game, and load new deploy");
-  if (rebuildPermanent) rebuildPermanent();
+  if (Context::root) Context::root->events.Invoke<RestartGameGlobalEvent>();
 }
 
 void BlackScreenGameState::Start() {
