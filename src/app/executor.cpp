@@ -23,6 +23,7 @@
 #include "core/config/compile_constants.h"
 #include "core/context/context.h"
 #include "core/developer/developer_settings.h"
+#include "core/errors/exception_handlers.h"
 #include "core/errors/log_reporter_model.h"
 #include "core/log/log.h"
 #include "core/log/log_setup.h"
@@ -145,7 +146,7 @@ void Executor::LoadPermanent() {
   permanentContext_ = root_->CreateChild("Permanent", std::make_shared<Content>());
   Context& permanent = *permanentContext_;
   permanent.shared.AddAlias<TimeManagerWithOffset, ITimeManager>();
-  permanent.shared.Add<ExceptionsManager>();
+  permanent.shared.AddAlias<ExceptionsManager, IExceptionHandlers>();
   permanent.shared.Add<BasicExceptionsHandler>();
   permanent.shared.AddAlias<CameraController, ICameraController>();
   permanent.shared.Add<CanvasHolder>();
@@ -154,6 +155,7 @@ void Executor::LoadPermanent() {
   permanent.GetSharedObject<EngineTimerManager>();
   permanent.shared.Add<EngineUpdateEventController>();
   permanent.events.Subscribe<DeployLoaded>(this, &Executor::HandleDeployLoaded);
+  permanent.events.Subscribe<DeployLoadStopped>(this, &Executor::HandleDeployLoadStopped);
   permanent.shared.Add<MainUiModel>();
   permanent.shared.Add<OnlineChecker>();
   permanent.shared.Add<AudioManager>();
@@ -187,6 +189,14 @@ void Executor::HandleDeployLoaded() {
   fork->Emplace<LocalDataReadyTask>();
   fork->Finalize(this, &Executor::HandleGameLoaded);
   permanentContext_->AddDisposable(std::move(fork));
+}
+
+// The loading screen stays, and the dialog over it says why and offers to try again; a release
+// build, which shows no reports, gets the dialog for this alone.
+void Executor::HandleDeployLoadStopped() {
+  permanentContext_->GetSharedObject<ExceptionDialogController>()->ShowRetry(
+      DeployLoadStopped::title, DeployLoadStopped::message, DeployLoadStopped::retry,
+      DeployLoadStopped::retryText);
 }
 
 void Executor::HandleGameLoaded() {

@@ -36,6 +36,7 @@ class Executor final : public Tracked {
   void RegisterErrorReporting();
   void StartDeployQueue();
   void HandleDeployLoaded();
+  void HandleDeployLoadStopped();
   void HandleGameLoaded();
   void LoadStartScene();
   void HandleConsentAccepted();
