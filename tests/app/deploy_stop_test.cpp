@@ -70,7 +70,9 @@ class DeployStopTest : public GameTest {
     if (!StepUntil([this] { return bool(Dialog()); }, 6000)) return {};
     return Dialog()->exceptionTitle->GetText();
   }
+  /// The dialog offers only the retry: closing it would leave the player on the loading screen.
   void TapRetry() {
+    EXPECT_FALSE(Dialog()->closeButton->Object().ActiveInHierarchy());
     ASSERT_TRUE(Dialog()->retryButton->Object().ActiveInHierarchy());
     engine::testing::Tap(*Dialog()->retryButton);
   }

@@ -158,6 +158,12 @@ void DriveSession::HandleReport(ExceptionArgs args) {
   reports_.push_back(std::move(args));
 }
 
+// With servers, a retail build reports each file that it loads from them.
+bool DriveSession::RemoteLoadNotice(const ExceptionArgs& report) const {
+  return !options_.server.empty() &&
+         report.title.starts_with("Attempt to load file from remote on release:");
+}
+
 void DriveSession::TakeUnexpectedReports() {
   std::vector<ExceptionArgs> reports;
   {
@@ -165,7 +171,7 @@ void DriveSession::TakeUnexpectedReports() {
     reports.swap(reports_);
   }
   for (const ExceptionArgs& report : reports) {
-    if (scenario_.Expects(report)) continue;
+    if (scenario_.Expects(report) || RemoteLoadNotice(report)) continue;
     if (unexpected_++ == 0) firstUnexpected_ = report.ToString();
   }
 }
