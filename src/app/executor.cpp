@@ -58,6 +58,7 @@
 #include "services/errors/log_reporter_controller.h"
 #include "services/errors/unhandled_error_reporter.h"
 #include "services/sdk/desktop_drivers.h"
+#include "services/statistics/senders/content_packs_statistics.h"
 #include "shop/shop_startup.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
@@ -179,6 +180,7 @@ void Executor::StartDeployQueue() {
 // The game is loaded once the shared assets have loaded and so has the local store, which holds
 // the player's consent.
 void Executor::HandleDeployLoaded() {
+  permanentContext_->shared.AddAlias<ContentPacksStatistics, IContentPacksStatistics>();
   permanentContext_->shared.Add<ContentLoaderObserver>();
   permanentContext_->shared.Add<CollisionFxController>();
   auto fork = std::make_unique<ForkHelper>(permanentContext_);

@@ -1,5 +1,6 @@
 #include "gameplay/states/level_loading_game_state.h"
 
+#include "content/packs/content_packs_manager.h"
 #include "content/store/content.h"
 #include "core/registry/assembly_scanner.h"
 #include "gameplay/levels/levels_provider.h"
@@ -55,6 +56,9 @@ void LevelLoadingGameState::HandleSceneLoaded() {
   levelsProvider_->InitializeLevel();
   wiring_->RegisterSceneServices(*context_);
   ApplySceneLoadedHud();
+  if (levelArgs_.type == GameStateEnum::Campaign) {
+    context_->GetSharedObject<ContentPacksManager>()->TryActivate(levelArgs_.globalLevelIndex);
+  }
   context_->InvokeEventInParents<SceneLoadedEvent>();
   status_ = engine::TaskStatus::Success;
 }
