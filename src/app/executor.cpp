@@ -17,6 +17,7 @@
 #include "content/deploy/content_loader_model.h"
 #include "content/deploy/deploy_events.h"
 #include "content/deploy/online_checker.h"
+#include "content/localisation/language_events.h"
 #include "content/localisation/localisation.h"
 #include "content/packs/content_loader_observer.h"
 #include "content/store/content.h"
@@ -101,6 +102,7 @@ void Executor::Start() {
   StartLogging();
   LocalData::Initialize();
   FilesLoadingSettings::SetPreferedMode(LoadingMode::Sync);
+  Localisation::RestorePreferredLang();
   Localisation::Init();
   RegisterRootServices();
   PluginLoader::Load(*root_);
@@ -128,7 +130,15 @@ void Executor::RegisterRootServices() {
   AddDesktopDrivers(*root_);
   root_->shared.Add<LogReporterController>();
   root_->events.Subscribe<RestartGameGlobalEvent>(this, &Executor::LoadPermanent);
+  root_->events.Subscribe<LanguageChosen>(this, &Executor::HandleLanguageChosen);
   if (!CompileConstants::RELEASE) AddDebugPanel();
+}
+
+// Every screen is built again in the new language, from its own language file.
+void Executor::HandleLanguageChosen() {
+  if (!Localisation::ChangeLanguage(Localisation::userPreferredLang)) return;
+  root_->GetSharedObject<UILoadingScreen>()->SetLoadingText(Localisation::Get("UI_Loading"));
+  LoadPermanent();
 }
 
 void Executor::AddDebugPanel() const {

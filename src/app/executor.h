@@ -37,6 +37,7 @@ class Executor final : public Tracked {
   void StartDeployQueue();
   void HandleDeployLoaded();
   void HandleDeployLoadStopped();
+  void HandleLanguageChosen();
   void HandleGameLoaded();
   void LoadStartScene();
   void HandleConsentAccepted();
