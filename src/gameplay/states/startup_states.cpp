@@ -1,6 +1,7 @@
 #include "gameplay/states/startup_states.h"
 
 #include "content/deploy/online_checker.h"
+#include "content/packs/content_packs_manager.h"
 #include "core/events/restart_game_event.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/plugin_loader.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/levels/free_text.h"
 #include "model/save/save_system_controller.h"
 #include "model/store/shared_model_manager.h"
@@ -36,6 +38,8 @@ void LoadingGameState::FinishLoading() {
   AbTestsController::Init(*context_);
   PluginLoader::OnDeployLoaded(*context_);
   ExecutorAddon::DeployLoadedHandler(*context_);
+  const LevelArgs current = context_->GetSharedObject<CampaignLevelsProvider>()->GetActualLevel();
+  context_->GetSharedObject<ContentPacksManager>()->TryActivate(current.globalLevelIndex);
   context_->events.Invoke<GameLoadedGlobalEvent>();
   status_ = engine::TaskStatus::Success;
 }
