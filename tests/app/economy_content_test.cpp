@@ -5,12 +5,18 @@
 
 #include "content/store/content.h"
 #include "core/context/context.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/inventory_manager.h"
 #include "model/bonuses/bonus_commands.h"
+#include "model/bonuses/bonus_elements_utils.h"
 #include "model/bonuses/bonus_roll.h"
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
 #include "tables/economy/ad_tables.h"
+#include "tables/economy/item_tables.h"
 #include "tables/economy/money_tables.h"
 #include "tables/ids/economy_ids.h"
 
@@ -20,6 +26,7 @@ namespace zavudu::testing {
 namespace {
 
 constexpr int32_t kDailyGift = 212;
+constexpr int32_t kCarbine = 2006;
 
 class EconomyContentTest : public GameTest {
  protected:
@@ -91,6 +98,30 @@ TEST_F(EconomyContentTest, AddingSingleItemsOfATypeGivesOneUnitEach) {
   Bonuses().AddBonus(ZavuduRewardsContentMoney::Tickets, 2, 0, moneyType);
   Step();
   EXPECT_EQ(Value(ZavuduRewardsContentMoney::Tickets), tickets + 2);
+}
+
+TEST_F(EconomyContentTest, AnInventoryItemShowsItsTypeTitleAndModel) {
+  InventoryItemModel* carbine =
+      Permanent()->GetSharedObject<InventoryManager>()->GetItemWithItemId(kCarbine);
+  ASSERT_TRUE(carbine && carbine->ViewData);
+  const ItemViewData& data = *carbine->ViewData;
+  EXPECT_EQ(data.title, "Crimson carbine");
+  EXPECT_EQ(data.rarity.Id(), carbine->BonusItem->levelRarity.ResultRarity());
+  EXPECT_EQ(data.icon.Id(), carbine->ItemEntry->ItemType.Entry()->Icon.Id());
+  EXPECT_EQ(data.graphics.Id(), carbine->ItemEntry->ModelId.Id());
+  EXPECT_NE(data.graphics.Id(), 0);
+  EXPECT_EQ(data.count, 1);
+
+  // Its model comes later, from its bundle, as a new object for the caller.
+  const auto view = carbine->BonusItem->Utils().GetViewController(*carbine->BonusItem);
+  ASSERT_TRUE(view);
+  auto made = std::make_shared<engine::SceneObject*>(nullptr);
+  view->TryCreateGraphics(
+      *carbine->BonusItem, *Permanent(),
+      ItemGraphicsCallback::Unowned([made](engine::SceneObject& model) { *made = &model; }));
+  ASSERT_TRUE(StepUntil([&] { return *made != nullptr; }));
+  EXPECT_NE((*made)->GetComponentInChildren<engine::MeshRenderer>(), nullptr);
+  (*made)->Destroy();
 }
 
 }  // namespace

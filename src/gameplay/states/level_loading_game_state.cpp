@@ -3,6 +3,7 @@
 #include "assets/audio/audio_manager.h"
 #include "assets/audio/sound_args.h"
 #include "assets/tables/audio_tables.h"
+#include "content/packs/content_packs_manager.h"
 #include "content/store/content.h"
 #include "core/registry/assembly_scanner.h"
 #include "gameplay/levels/levels_provider.h"
@@ -74,6 +75,9 @@ void LevelLoadingGameState::HandleSceneLoaded() {
   wiring_->RegisterSceneServices(*context_);
   ApplySceneLoadedHud();
   PlayAmbient();
+  if (levelArgs_.type == GameStateEnum::Campaign) {
+    context_->GetSharedObject<ContentPacksManager>()->TryActivate(levelArgs_.globalLevelIndex);
+  }
   context_->InvokeEventInParents<SceneLoadedEvent>();
   status_ = engine::TaskStatus::Success;
 }
