@@ -30,6 +30,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/outcome/win_lose_status_tracker.h"
+#include "gameplay/props/looped_platform.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
@@ -260,6 +261,32 @@ TEST_F(LevelFlowTest, TheScarecrowSwaysUntilItIsShotDown) {
   physics->HandleHeroShot(shot);
   EXPECT_TRUE(scarecrow->IsDead());
   EXPECT_FALSE(scarecrow->Instance()->ActiveInHierarchy());
+  TakeReports();
+}
+
+// Over the summit, a belt of clouds drifts across the sky for as long as the level lasts.
+TEST_F(LevelFlowTest, TheSummitsCloudsDriftAcrossTheSky) {
+  LaunchAfter(9);
+  ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->globalLevelIndex == 9; }));
+  engine::SceneObject* belt = engine::FindObject("CloudBelt");
+  ASSERT_TRUE(belt);
+  const auto* platform = belt->GetComponent<LoopedPlatform>();
+  ASSERT_TRUE(platform);
+  ASSERT_EQ(platform->Segments().size(), 12u);
+  const engine::Vec3 first = platform->Segments().front()->Position();
+  StepSeconds(1);
+  while (Windows()->CurrentWindow() != 0) {
+    Windows()->CloseWindow();
+    Step();
+  }
+  StepSeconds(4);
+  EXPECT_NEAR(glm::distance(platform->Segments().front()->Position(), first), 4, 0.1f)
+      << "0.8 m a second";
+  if (const char* folder = std::getenv("ZAVUDU_SHOTS")) {
+    engine::OffscreenDisplay display({540, 960});
+    Step();
+    engine::WriteFileAtomically(Format("{0}/summit_clouds.png", folder), display.Capture().ToPng());
+  }
   TakeReports();
 }
 
