@@ -40,11 +40,11 @@ void UpdateEnergyCommandController::Restore(const PlayerEnergySettingsEntry& set
 
 void UpdateEnergyCommandController::Spend(const PlayerEnergySettingsEntry& settings) {
   const auto energy = MoneySharedHelper::GetOrAddMoneyModel(Manager(), settings.Money.Id());
+  // Energy above the maximum was bought or won, so a start spends it like any other unit; the
+  // restore clock starts only when the stock drops below the maximum.
   if (energy->Value() == settings.EnergyMax) {
     Manager().GetNode<PlayerEnergySharedModel>()->SetInteractMoment(
         TimeManager().CurrentTimestamp());
-  } else if (energy->Value() > settings.EnergyMax) {
-    energy->SetValue(settings.EnergyMax);
   }
   MoneySharedHelper::SpendMoney(Manager(), settings.Money, 1);
 }

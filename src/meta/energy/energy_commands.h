@@ -10,7 +10,7 @@ struct PlayerEnergySettingsEntry;
 /// Seconds per restored unit at `unitsPerHour`: 6 an hour gives 600, 7 an hour 514.
 int32_t EnergyInterval(float unitsPerHour);
 
-/// Restores by time (`gain`), or spends one unit.
+/// Restores by time (`gain`), or spends one unit, also one above the maximum.
 struct UpdateEnergyCommand : SharedCommand {
   using Controller = class UpdateEnergyCommandController;
   bool gain = false;

@@ -1,14 +1,26 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/input/hit_test.h"
+#include "gameplay/ai/enemy_shooting_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
 #include "meta/energy/energy_commands.h"
 #include "meta/energy/player_energy_controller.h"
 #include "meta/energy/register_energy.h"
 #include "meta/money/money_tooltip_provider.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_commands.h"
 #include "model/money/money_shared_helper.h"
 #include "model/schema/money_models.h"
+#include "model/shop/shop_commands.h"
 #include "support/app/game_test.h"
+#include "support/engine/touches.h"
 #include "support/rules/rules_test.h"
+#include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/framework/system/message_broadcaster.h"
+#include "ui/framework/views.h"
 
 namespace zavudu::testing {
 namespace {
@@ -70,7 +82,7 @@ TEST_F(PlayerEnergyTest, TimeSpentClosedRestoresWholeIntervalsAndCarriesTheRest)
   EXPECT_EQ(Moment(), start + 10 * kInterval) << "intervals cut off by the maximum still pass";
 }
 
-TEST_F(PlayerEnergyTest, SpendingFromFullRestartsTheClockAndDropsTheSurplus) {
+TEST_F(PlayerEnergyTest, SpendingFromFullRestartsTheClockAndKeepsTheSurplus) {
   const Ref<PlayerEnergyController> energy = StartLevel();
   SetNow(200000);
   EXPECT_TRUE(energy->TryPlay());
@@ -80,8 +92,11 @@ TEST_F(PlayerEnergyTest, SpendingFromFullRestartsTheClockAndDropsTheSurplus) {
 
   Give(kEnergy, 6);
   EXPECT_TRUE(energy->TryPlay());
-  EXPECT_EQ(Balance(kEnergy), 9) << "15 is cut to the maximum, then one is spent";
-  EXPECT_EQ(Moment(), 200000);
+  EXPECT_EQ(Balance(kEnergy), 14) << "bought energy above the maximum is not lost";
+  EXPECT_EQ(Moment(), 200000) << "the clock does not restart above the maximum";
+  SetNow(200000 + kInterval);
+  Step(2);
+  EXPECT_EQ(Balance(kEnergy), 14) << "nothing is restored above the maximum";
 }
 
 TEST_F(PlayerEnergyTest, WithoutEnergyNothingIsSpentAndThePlayerIsTold) {
@@ -141,6 +156,37 @@ TEST_F(PlayerEnergyGameTest, EnergySpentComesBackForTheWholeIntervalsTheGameWasC
   ASSERT_TRUE(PlayUntil([this] { return Playing() && Energy(); }));
   EXPECT_EQ(Energy()->GetEnergyAmount(), full - 1) << "3 of the 4 spent";
   EXPECT_NEAR(Energy()->TimeLeftNext(), interval / 2, 60) << "the half interval carries over";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The shop's refill, bought below the maximum, lifts the stock above it; the next start from the
+// chapters map spends one unit of that, not the bought surplus.
+TEST_F(PlayerEnergyGameTest, ARefillBoughtBelowTheMaximumIsSpentOneStartAtATime) {
+  constexpr int32_t kRefill = 13;  // the shop's energy refill: 5 units for coins
+  StartAndPlay();
+  ASSERT_EQ(Energy()->GetEnergyAmount(), 9) << "the first start spent one";
+  const auto commands = Permanent()->GetSharedObject<ISharedCommandsManager>();
+  commands->Add(AddMoneyCommand{.Id = 2, .Value = 1000});
+  ASSERT_TRUE(commands->Add(PurchaseShopItemCommand{.shopItemId = kRefill})->Accepted());
+  Step(2);
+  ASSERT_EQ(Energy()->GetEnergyAmount(), 14);
+
+  // The wave lost and given up, the map's play button starts the stage again.
+  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+  ASSERT_TRUE(StepUntil([&] {
+    for (const auto& mob : mobs->EnemyMobs())
+      if (mob->Instance()) return true;
+    return false;
+  }));
+  mobs->Player()->GetContext()->GetSharedObject<EnemyShootingController>()->ShootPlayer(1e6f);
+  UIMarloLevelFailedHierarchy* failed = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    return failed && failed->fadedButton && engine::TouchPointOf(*failed->fadedButton->Button);
+  }));
+  engine::testing::Tap(*failed->fadedButton->Button);
+  ASSERT_TRUE(PlayUntil([this] { return Playing() && Energy(); }));
+  EXPECT_EQ(Energy()->GetEnergyAmount(), 13);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
