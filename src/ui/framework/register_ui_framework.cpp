@@ -5,6 +5,7 @@
 #include "services/settings/ui_language_selection_dropdown.h"
 #include "ui/framework/actions/hold_button.h"
 #include "ui/framework/consent/gdpr_controller.h"
+#include "ui/framework/elements/ui_localised_text.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -43,7 +44,7 @@ void RegisterUiFramework(TypeRegistry& registry) {
 void RegisterUiFrameworkComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIMainHierarchy, UILabeledButton, CloseButtonHierarchy, LabelIconHierarchy,
               OfferDiscountHierarchy, UIPopupHierarchy, UIMessageWindowHierarchy>();
-  catalog.Add<HoldButton, UIDragPanel, InvertMaskImage, CanvasScalerAdjuster>();
+  catalog.Add<HoldButton, UIDragPanel, InvertMaskImage, CanvasScalerAdjuster, UILocalisedText>();
   catalog.Add<UISystemCanvasHierarchy, UILoadingScreenHierarchy, UIBroadcastHierarchy,
               ExceptionDialogHierarchy, UIGDPRHierarchy>();
   catalog.Add<UIGameOptionsWindowHierarchy, ToggledButtonsGameSettingHierarchy,
