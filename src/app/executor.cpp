@@ -3,6 +3,7 @@
 #include "animation/effects/collision_fx_controller.h"
 #include "animation/effects/fx_load_task.h"
 #include "animation/effects/fx_manager.h"
+#include "app/executor_settings.h"
 #include "app/game_types.h"
 #include "app/local_data_ready_task.h"
 #include "app/server_choice.h"
@@ -24,8 +25,10 @@
 #include "core/config/compile_constants.h"
 #include "core/context/context.h"
 #include "core/developer/developer_settings.h"
+#include "core/developer/vornhelm_utils_developer_settings.h"
 #include "core/errors/exception_handlers.h"
 #include "core/errors/log_reporter_model.h"
+#include "core/events/restart_game_event.h"
 #include "core/log/log.h"
 #include "core/log/log_setup.h"
 #include "core/log/log_target.h"
@@ -43,10 +46,11 @@
 #include "core/versions/version_model.h"
 #include "core/versions/version_util.h"
 #include "devtools/console/debug_method_caller_runtime_window.h"
-#include "devtools/starting/starting_characters_controller.h"
 #include "engine/assets/asset_source.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tweens.h"
+#include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/scene/scenes_manager.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/menu/main_ui_model.h"
@@ -84,10 +88,13 @@ Executor::~Executor() {
   root_->Dispose();
   Retire(std::move(root_));
   Log::Dispose();
+  engine::Resources().ReleaseUnused();
+  engine::tween::KillAll();
 }
 
 void Executor::Start() {
   LoadStartScene();
+  ApplyExecutorSettings();
   ChooseServer(server_);
   if (const auto version = engine::Resources().Find<engine::TextAsset>("version")) {
     LogReporterModel::Set("version", VersionUtil::GetThreePartsVersion(version->text));
@@ -101,6 +108,7 @@ void Executor::Start() {
       !report.empty() && !CompileConstants::RELEASE) {
     Log::Info("{0}", report);
   }
+  KeepStartSceneObjects();
   StartLogging();
   LocalData::Initialize();
   FilesLoadingSettings::SetPreferedMode(LoadingMode::Sync);
@@ -115,6 +123,16 @@ void Executor::Start() {
 void Executor::LoadStartScene() {
   if (!engine::Resources().Locate(kStartScene, engine::SceneAsset::kEndings)) return;
   engine::Get<engine::Scenes>().Load(kStartScene, engine::LoadMode::Single);
+}
+
+// Levels that load in single mode would otherwise unload what the start scene holds.
+void Executor::KeepStartSceneObjects() const {
+  if (!VornhelmUtilsDeveloperSettings::singleSceneMode) return;
+  auto& scenes = engine::Get<engine::Scenes>();
+  for (engine::Scene* scene : scenes.All()) {
+    if (scene == &scenes.Persistent()) continue;
+    for (engine::SceneObject* object : scene->Roots()) engine::MakePersistent(*object);
+  }
 }
 
 void Executor::StartLogging() const {
@@ -155,6 +173,7 @@ void Executor::LoadPermanent() {
   if (permanentContext_) {
     if (filesManagerModel_) filesManagerModel_->allowTotalUnload = true;
     permanentContext_->Dispose();
+    engine::Resources().ReleaseUnused();
   }
   permanentContext_ = root_->CreateChild("Permanent", std::make_shared<Content>());
   Context& permanent = *permanentContext_;
@@ -170,6 +189,7 @@ void Executor::LoadPermanent() {
   permanent.events.Subscribe<DeployLoaded>(this, &Executor::HandleDeployLoaded);
   permanent.events.Subscribe<DeployLoadStopped>(this, &Executor::HandleDeployLoadStopped);
   permanent.shared.Add<MainUiModel>();
+  permanent.shared.Add<TryWeaponModel>();
   permanent.shared.Add<OnlineChecker>();
   permanent.shared.Add<AudioManager>();
   permanent.shared.Add<ScaleTablesManager>();

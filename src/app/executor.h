@@ -29,6 +29,7 @@ class Executor final : public Tracked {
   Ref<Context> Permanent() const { return permanentContext_; }
 
  private:
+  void KeepStartSceneObjects() const;
   void StartLogging() const;
   void RegisterRootServices();
   /// The developer console's window, in builds that are not release builds.

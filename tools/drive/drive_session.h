@@ -74,7 +74,6 @@ class DriveSession : public Tracked {
   void HandleReport(ExceptionArgs args);
   void RestoreClock();
   void SaveClock() const;
-  bool RemoteLoadNotice(const ExceptionArgs& report) const;
   void TakeUnexpectedReports();
 
   /// When the session began, before the engine.

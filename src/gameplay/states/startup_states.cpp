@@ -1,6 +1,8 @@
 #include "gameplay/states/startup_states.h"
 
+#include "content/deploy/online_checker.h"
 #include "content/packs/content_packs_manager.h"
+#include "core/events/restart_game_event.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/plugin_loader.h"
 #include "core/versions/online_model.h"
@@ -46,7 +48,7 @@ void ReloadPermanentState::Start() {
   const Ref<OnlineModel> online = context_->TryGetSharedObject<OnlineModel>();
   if (!online || online->hasActualDeploy.Value()) return;
   Log::Warning("Restart game, and load new deploy");
-  if (rebuildPermanent) rebuildPermanent();
+  if (Context::root) Context::root->events.Invoke<RestartGameGlobalEvent>();
 }
 
 void BlackScreenGameState::Start() {
@@ -83,7 +85,11 @@ void GameLockedState::Start() {
   if (!window_) return;
   if (window_->title) window_->title->SetText(FreeText("UI_SystemWindowTitle"));
   if (window_->message) window_->message->SetText(FreeText("UI_OnlineRequired"));
-  if (window_->confirm) window_->confirm->Clicked.Add(this, &GameLockedState::Confirm);
+  if (window_->confirm) {
+    // A window still shown from an earlier start keeps one handler.
+    window_->confirm->Clicked.Remove(this, &GameLockedState::Confirm);
+    window_->confirm->Clicked.Add(this, &GameLockedState::Confirm);
+  }
   window_->Object().SetActive(true);
   window_->Object().SetAsLastSibling();
 }
@@ -102,6 +108,9 @@ void GameLockedState::Hide() {
 void GameLockedState::Confirm() {
   Hide();
   model_->manualCheckMoment = static_cast<float>(engine::time::UnscaledNow());
+  if (const Ref<OnlineChecker> checker = context_->TryGetSharedObject<OnlineChecker>()) {
+    checker->Update(false);
+  }
 }
 
 void SetSplashScreen::Start() {

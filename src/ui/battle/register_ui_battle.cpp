@@ -36,7 +36,6 @@ void RegisterUiBattle(TypeRegistry& registry) {
                        {{"skipWaveCountdown", &MarloDeveloperSettings::skipWaveCountdown}});
   registry.Add<IUIInitializer, UIWaveCountdownController>();
   registry.Add<IUIInitializer, UIWaveStartWidgetController>();
-  registry.Add<IUIInitializer, UIMarloLevelFailedController>();
   registry.Add<IUIInitializer, UIWaveCompleteController>();
   registry.Add<IUIInitializer, UIChapterStartController>();
   registry.Add<IUIInitializer, UIChaptersMapController>();

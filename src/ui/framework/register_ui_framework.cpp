@@ -2,7 +2,6 @@
 
 #include "core/developer/debug_method.h"
 #include "engine/scene/component_catalog.h"
-#include "services/settings/ui_language_selection_dropdown.h"
 #include "ui/framework/actions/hold_button.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_localised_text.h"
@@ -48,8 +47,7 @@ void RegisterUiFrameworkComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UISystemCanvasHierarchy, UILoadingScreenHierarchy, UIBroadcastHierarchy,
               ExceptionDialogHierarchy, UIGDPRHierarchy>();
   catalog.Add<UIGameOptionsWindowHierarchy, ToggledButtonsGameSettingHierarchy,
-              ToggleGameSettingHierarchy, SliderGameSettingHierarchy,
-              UILanguageSelectionDropdownHierarchy>();
+              ToggleGameSettingHierarchy, SliderGameSettingHierarchy>();
   catalog.Add<UIAimButtonHierarchy, UILevelResultHeaderHierarchy, UIShootingHierarchy,
               CityBuilderHeaderHierarchy, UiShootingTargetHierarchy>();
 }

@@ -15,7 +15,9 @@
 #include "meta/items/item_window_views.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/result/ui_wave_complete.h"
 #include "ui/framework/consent/gdpr_controller.h"
+#include "ui/framework/views.h"
 
 namespace zavudu::testing {
 
@@ -109,6 +111,15 @@ bool GameTest::PlayUntil(const std::function<bool()>& ready, int maxFrames) {
     Step();
   }
   return ready();
+}
+
+engine::Control* GameTest::ResultClaim() {
+  const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
+  if (!result) return nullptr;
+  for (const Ref<UILabeledButton>& button : {result->claimButton, result->claimAdditionalButton})
+    if (button && button->Button && engine::TouchPointOf(*button->Button))
+      return button->Button.Get();
+  return nullptr;
 }
 
 bool GameTest::Playing() {
