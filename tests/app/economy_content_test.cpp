@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -16,8 +17,10 @@
 #include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
 #include "tables/economy/ad_tables.h"
+#include "tables/economy/bonus_tables.h"
 #include "tables/economy/item_tables.h"
 #include "tables/economy/money_tables.h"
+#include "tables/economy/shop_item_tables.h"
 #include "tables/ids/economy_ids.h"
 
 // The shipped economy content against the ids and element types that the code relies on.
@@ -88,7 +91,7 @@ TEST_F(EconomyContentTest, AddingABonusRollsItsSubBonusAndRepeatsTheSameDraw) {
   const std::set<std::pair<int32_t, int32_t>> surprises = {{ZavuduRewardsContentMoney::Bucks, 100},
                                                            {ZavuduRewardsContentMoney::Bucks, 250},
                                                            {ZavuduRewardsContentMoney::Crystals, 3},
-                                                           {ZavuduRewardsContentMoney::Tickets, 2}};
+                                                           {ZavuduRewardsContentMoney::Tickets, 1}};
   EXPECT_TRUE(surprises.contains({gained[0].first, once})) << gained[0].first << " " << once;
 }
 
@@ -122,6 +125,74 @@ TEST_F(EconomyContentTest, AnInventoryItemShowsItsTypeTitleAndModel) {
   ASSERT_TRUE(StepUntil([&] { return *made != nullptr; }));
   EXPECT_NE((*made)->GetComponentInChildren<engine::MeshRenderer>(), nullptr);
   (*made)->Destroy();
+}
+
+/// What a bonus pays on average, in coins and in tickets: a rolled sub-bonus counts as the weighted
+/// mean of its draws.
+struct Payout {
+  double coins = 0;
+  double tickets = 0;
+};
+
+Payout PayoutOf(const BonusEntry& bonus) {
+  Payout total;
+  double weights = 0;
+  for (const auto& element : bonus.Elements) weights += element->Weight;
+  for (const auto& element : bonus.Elements) {
+    const double share = weights > 0 ? element->Weight / weights : 1;
+    const std::string& type = element->Type->TechTitle;
+    if (type == "bonus") {
+      const Payout inner = PayoutOf(*element->GetLink<BonusEntry>());
+      total.coins += share * element->Value * inner.coins;
+      total.tickets += share * element->Value * inner.tickets;
+    } else if (type == "money" && element->ObjectId() == ZavuduRewardsContentMoney::Bucks) {
+      total.coins += share * element->Value;
+    } else if (type == "money" && element->ObjectId() == ZavuduRewardsContentMoney::Tickets) {
+      total.tickets += share * element->Value;
+    }
+  }
+  return total;
+}
+
+/// The coins of a price; 0 for one paid by an ad.
+int32_t CoinPrice(const ShopItemsEntry& item) {
+  int32_t coins = 0;
+  for (const auto& price : item.Price)
+    for (const auto& element : price->Price->Element)
+      if (element->Money.Id() == ZavuduRewardsContentMoney::Bucks) coins += element->Amount;
+  return coins;
+}
+
+bool ForAds(const ShopItemsEntry& item) {
+  return std::ranges::any_of(item.Price, [](const auto& price) { return price->Price->ForAds; });
+}
+
+// A ticket pays for any ad, so a ticket is worth what the best ad pays (an ad that pays tickets
+// too is worth the more); nothing sold for coins may pay back as many coins as it cost.
+TEST_F(EconomyContentTest, NoShopItemSoldForCoinsPaysBackItsPriceInCoins) {
+  double ticket = 0;
+  for (const auto& item : Store().GetMap<ShopItemsEntry>()) {
+    if (!ForAds(*item)) continue;
+    for (const auto& [index, bonus] : item->BonusesByIndex()) {
+      const Payout payout = PayoutOf(*bonus);
+      ASSERT_LT(payout.tickets, 1) << item->AdminTitle << " pays a ticket for a ticket";
+      ticket = std::max(ticket, payout.coins / (1 - payout.tickets));
+    }
+  }
+  ASSERT_GT(ticket, 0) << "an ad pays coins";
+  int32_t checked = 0;
+  for (const auto& item : Store().GetMap<ShopItemsEntry>()) {
+    const int32_t price = CoinPrice(*item);
+    if (price == 0) continue;
+    for (const auto& [index, bonus] : item->BonusesByIndex()) {
+      const Payout payout = PayoutOf(*bonus);
+      EXPECT_LT(payout.coins + payout.tickets * ticket, price)
+          << item->AdminTitle << " sold for " << price << " coins pays back " << payout.coins
+          << " coins and " << payout.tickets << " tickets, at " << ticket << " coins a ticket";
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 5) << "the ticket bundle, the refill, the carbine and the two packs";
 }
 
 }  // namespace

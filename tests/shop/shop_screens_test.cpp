@@ -48,6 +48,7 @@ namespace {
 
 constexpr int32_t kCoins = 2;
 constexpr int32_t kTickets = 5;
+constexpr int32_t kGems = 3;
 constexpr int32_t kShopWindow = 2;
 
 class ShopScreens : public GameTest {
@@ -116,16 +117,16 @@ TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderShowsWhatThePlayerHas) {
   ASSERT_TRUE(Shop()->IsActive());
   EXPECT_EQ(Text(SlotView(10), "Title"), "Ticket bundle");
   EXPECT_EQ(Text(SlotView(10), "Bonus/Reward/Label"), "+3");
-  EXPECT_EQ(Text(SlotView(10), "Buy/Price/Label"), "300");
+  EXPECT_EQ(Text(SlotView(10), "Buy/Price/Label"), "450");
   const Ref<ResourceWidgetController> coins = Header()->TryGetWidget(kCoins);
   EXPECT_EQ(coins->CurrentValue(), 1000);
 
   TapInSlot(10, "Buy");
-  EXPECT_EQ(Balance(kCoins), 700);
+  EXPECT_EQ(Balance(kCoins), 550);
   EXPECT_EQ(Balance(kTickets), 3);
   StepSeconds(2.5);
   EXPECT_EQ(Header()->TryGetWidget(kTickets)->CurrentValue(), 3);
-  EXPECT_EQ(coins->CurrentValue(), 700);
+  EXPECT_EQ(coins->CurrentValue(), 550);
 }
 
 TEST_F(ShopScreens, ShortOfCoinsNothingIsBoughtAndTheShopTurnsToCoins) {
@@ -198,7 +199,8 @@ TEST_F(ShopScreens, AnOfferOpensItsWindowClosesOnNoThanksAndClosesAfterThePurcha
   engine::SceneObject& again = Offers()->Widget()->Hierarchy().Object();
   engine::testing::Tap(*again.Find("Card/Buy")->GetComponent<engine::Button>());
   EXPECT_TRUE(Model().GetNode<OfferSharedModel>(1)->Bought());
-  EXPECT_EQ(Balance(kCoins), 1000);
+  EXPECT_EQ(Balance(kCoins), 0);
+  EXPECT_EQ(Balance(kGems), 20);
   EXPECT_EQ(Windows()->CurrentWindow(), 1);
   StepSeconds(2.5);
   EXPECT_EQ(Windows()->CurrentWindow(), 0);
@@ -443,8 +445,8 @@ TEST_F(ShopScreens, TheDailyGiftTakenHalfAMinuteBeforeMidnightIsFreeAgainAtMidni
   EXPECT_EQ(Balance(kCoins), 200);
 }
 
-// With one ticket, a tap pays at once; the next tap opens the tickets offer in place of an ad, and
-// the one after shows the ad.
+// With one ticket, a tap pays at once and the coins wait ten minutes; the next tap opens the
+// tickets offer in place of an ad, and the one after shows the ad.
 TEST_F(ShopScreens, TheLastTicketPaysThenTheTicketsOfferOpensThenTheAdShows) {
   EnterLevel();
   Run(ActivateOfferCommand{.id = 3, .shopItemId = 3});
@@ -452,8 +454,13 @@ TEST_F(ShopScreens, TheLastTicketPaysThenTheTicketsOfferOpensThenTheAdShows) {
   OpenShop();
   TapInSlot(11, "Watch");
   EXPECT_EQ(Balance(kTickets), 0);
-  EXPECT_EQ(Balance(kCoins), 150);
+  EXPECT_EQ(Balance(kCoins), 100);
   StepSeconds(2.5);
+  EXPECT_EQ(Text(SlotView(11), "Timer/Running/Label"), TimeUtils::GetTimeLeft(597, true));
+  EXPECT_FALSE(SlotView(11).GetComponent<engine::CanvasGroup>()->Interactable());
+  clock_.SetUtcMilliseconds(clock_.UtcMilliseconds() + 600'000);
+  StepSeconds(1.1);
+  ASSERT_TRUE(SlotView(11).GetComponent<engine::CanvasGroup>()->Interactable());
 
   TapInSlot(11, "Watch");
   Step(40);
@@ -461,16 +468,16 @@ TEST_F(ShopScreens, TheLastTicketPaysThenTheTicketsOfferOpensThenTheAdShows) {
   ASSERT_TRUE(offers->SelectedOffer());
   EXPECT_EQ(offers->SelectedOffer()->Id(), 3);
   EXPECT_EQ(Windows()->CurrentWindow(), 1);
-  EXPECT_EQ(Balance(kCoins), 150);
+  EXPECT_EQ(Balance(kCoins), 100);
   offers->OnOfferClose();
   Step(40);
 
   OpenShop();
   TapInSlot(11, "Watch");
-  EXPECT_EQ(Balance(kCoins), 150);
+  EXPECT_EQ(Balance(kCoins), 100);
   // The ad plays for three seconds, then pays.
   StepSeconds(4);
-  EXPECT_EQ(Balance(kCoins), 300);
+  EXPECT_EQ(Balance(kCoins), 200);
   EXPECT_FALSE(offers->SelectedOffer());
 }
 
