@@ -13,10 +13,13 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "meta/contracts/contract_take_rule.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_commands.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "tables/ids/economy_ids.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_level_failed.h"
@@ -124,6 +127,39 @@ TEST_F(DefeatScreensTest, ALostContractLevelShowsOnlyThePlainScreenWithItsContin
   EXPECT_FALSE(Shown(engine::FindComponent<UIMarloLevelFailedHierarchy>()))
       << "the hero's screen is the campaign's";
   EXPECT_EQ(failed->continueButton->Label->GetText(), "Continue");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A hero that fell stays fallen: closing the game on its defeat screen and starting again brings
+// the same screen back, and only a restore gives the hero its health again.
+TEST_F(DefeatScreensTest, AHeroThatFellBeforeTheGameClosedIsStillFallenWhenItOpens) {
+  StartAndPlay();
+  Die();
+  const auto failedScreen = [this] {
+    UIMarloLevelFailedHierarchy* failed = nullptr;
+    EXPECT_TRUE(StepUntil([&] {
+      failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+      return Shown(failed) && failed->restoreButton &&
+             engine::TouchPointOf(*failed->restoreButton->Button);
+    }));
+    return failed;
+  };
+  ASSERT_TRUE(failedScreen());
+  const auto player = [this] { return Root().TryFindServiceDebug<MobsManager>()->Player(); };
+
+  RelaunchGame();
+  ASSERT_FALSE(PlayUntil([&] { return Playing(); }, 600)) << "no new life";
+  UIMarloLevelFailedHierarchy* failed = failedScreen();
+  ASSERT_TRUE(failed);
+  EXPECT_TRUE(player()->IsDead());
+  EXPECT_TRUE(failed->heroes.front()->dead->Enabled());
+
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Tickets, .Value = 1});
+  Step(2);
+  engine::testing::Tap(*failed->restoreButton->Button);
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }, 600));
+  EXPECT_EQ(player()->Progress(), 1) << "restored to full health";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -101,7 +101,9 @@ void MobController::CollectValues() {
       surface_ = item->SurfaceType.Id();
   }
   AddScaleTableStats();
-  if (mobModel && mobModel->Hp() > 0 && HeroLineApplies(*context_)) {
+  // A hero keeps the health that it left its last wave with. One that fell stays fallen until it
+  // is restored or the stage is given up, also when the game was closed on its defeat screen.
+  if (mobModel && HeroLineApplies(*context_)) {
     auto& hp = StatsHolder->GetStat(GameStats::Hp);
     hp.SetValue(hp.InitialValue() * std::clamp(static_cast<float>(mobModel->Hp()), 0.f, 1.f));
   }

@@ -70,8 +70,10 @@ void WinLoseStatusTracker::CollectObjectives() {
     AddObjective(*mob);
     opposed = opposed || mob->Side() != MobSide::Neutral;
   }
-  if (opposed)
-    if (PlayerMobController* player = mobsManager_->Player()) AddObjective(*player);
+  PlayerMobController* player = mobsManager_->Player();
+  if (opposed && player) AddObjective(*player);
+  // A hero that fell in an earlier session comes back to its defeat screen, not to a new life.
+  if (player && player->IsDead()) Decide(false, false);
 }
 
 void WinLoseStatusTracker::AddObjective(ILevelObjective& objective) {
