@@ -1,11 +1,11 @@
 #include "meta/menu/ui_main_menu_controller.h"
 
-#include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "meta/menu/main_menu_notifications_provider.h"
 #include "meta/menu/ui_back_buttons.h"
+#include "ui/framework/actions/back_key.h"
 #include "ui/framework/system/message_broadcaster.h"
 
 namespace zavudu {
@@ -52,8 +52,7 @@ void UIMainMenuController::OnEnable() {
 }
 
 void UIMainMenuController::OnUpdate() {
-  if (model_->currentTab.Value() != MainUiModel::Tab::Nothing &&
-      engine::Get<engine::Input>().WasKeyPressed(engine::Key::Escape))
+  if (model_->currentTab.Value() != MainUiModel::Tab::Nothing && BackKey::Take())
     HandleClick(MainUiModel::Tab::Nothing);
 }
 

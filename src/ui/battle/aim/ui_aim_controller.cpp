@@ -5,7 +5,6 @@
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "core/context/context.h"
-#include "engine/input/input.h"
 #include "gameplay/aiming/aim_events.h"
 #include "gameplay/aiming/auto_aiming.h"
 #include "gameplay/aiming/auto_raycaster.h"
@@ -16,6 +15,7 @@
 #include "tables/battle/aim_sight_tables.h"
 #include "ui/battle/aim/interactive_sprite.h"
 #include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/actions/back_key.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 
@@ -154,7 +154,9 @@ float UIAimController::Charge() const {
 void UIAimController::OnUpdate() {
   // Nothing to drive before the first sight.
   if (!entry_) return;
-  if (engine::Get<engine::Input>().WasKeyPressed(engine::Key::Escape)) AimCancelClickHandler();
+  // The back key leaves the scope; out of the scope the press is left to the screens behind.
+  if (aimingController_ && aimingController_->IsAiming() && BackKey::Take())
+    AimCancelClickHandler();
   const float raycast = autoRaycaster_ && autoRaycaster_->Success ? 1.0f : 0.0f;
   const float charge = Charge();
   const float zoom = aimingController_ ? aimingController_->Progress() : 0;

@@ -2,6 +2,7 @@
 
 #include "tables/ids/ui_ids.h"
 #include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/actions/back_key.h"
 
 namespace zavudu {
 
@@ -26,6 +27,7 @@ void CloseButtonController::Add(Context& context, const Action& handler,
   AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(UiElement::CommonButton,
                                                                           *button, handler));
   buttons_.push_back(button);
+  BackKey::Register(button);
 }
 
 }  // namespace zavudu

@@ -8,6 +8,7 @@
 #include "core/time/engine_events.h"
 #include "foundation/text/format.h"
 #include "tables/ui/ui_tables.h"
+#include "ui/framework/actions/back_key.h"
 #include "ui/framework/hud_state_changed.h"
 
 namespace zavudu {
@@ -107,6 +108,8 @@ std::vector<UIElementController*> UIManager::AllElements() const {
 }
 
 void UIManager::Update() {
+  // The top window takes the back key before any screen behind it sees the press.
+  BackKey::Poll();
   // By index: an update may register an element, or end the level and empty the list.
   for (size_t i = 0; i < updateOrder_.size(); ++i) updateOrder_[i]->Update();
 }

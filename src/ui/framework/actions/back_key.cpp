@@ -1,0 +1,68 @@
+#include "ui/framework/actions/back_key.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/loop/engine.h"
+#include "engine/loop/time.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/input/hit_test.h"
+
+namespace zavudu::BackKey {
+
+namespace {
+
+struct State {
+  std::vector<Ref<engine::Button>> buttons;
+  /// The engine and frame whose press has been looked at, and whether something took it.
+  const engine::Engine* engine = nullptr;
+  int64_t frame = -1;
+  bool pressed = false;
+  bool taken = false;
+};
+
+State& Current() {
+  static State state;
+  return state;
+}
+
+/// Clicks the newest close button that a finger could press; false when none is in reach.
+bool ClickReachable(std::vector<Ref<engine::Button>>& buttons) {
+  std::erase_if(buttons, [](const Ref<engine::Button>& button) { return !button; });
+  for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+    if (!(*it)->IsUsable() || !engine::TouchPointOf(**it)) continue;
+    (*it)->Clicked.Raise();
+    return true;
+  }
+  return false;
+}
+
+/// The state of this frame's press, which the top window has had.
+State& ThisFrame() {
+  State& state = Current();
+  const int64_t frame = engine::time::FrameCount();
+  if (state.engine == &engine::Engine::Current() && state.frame == frame) return state;
+  state.engine = &engine::Engine::Current();
+  state.frame = frame;
+  state.pressed = engine::Get<engine::Input>().WasKeyPressed(engine::Key::Escape);
+  state.taken = state.pressed && ClickReachable(state.buttons);
+  return state;
+}
+
+}  // namespace
+
+void Register(const Ref<engine::Button>& button) {
+  if (button) Current().buttons.push_back(button);
+}
+
+void Poll() { ThisFrame(); }
+
+bool Take() {
+  State& state = ThisFrame();
+  if (!state.pressed || state.taken) return false;
+  state.taken = true;
+  return true;
+}
+
+}  // namespace zavudu::BackKey

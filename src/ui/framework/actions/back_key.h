@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/ownership.h"
+
+namespace engine {
+class Button;
+}
+
+/// The phone's back key (Escape on the desktop) takes one step back. The close buttons of the
+/// windows are registered here while they live; a press first clicks the last registered one that
+/// a finger could reach, which closes the top window. Only a press that no window took goes to the
+/// screens behind, and only to the first that takes it (leave the scope, leave a tab, pause).
+namespace zavudu::BackKey {
+
+/// Kept until the button is gone.
+void Register(const Ref<engine::Button>& button);
+
+/// Gives a press of this frame to the top window; the UI runs it each frame before its screens.
+void Poll();
+
+/// True, once a press, when the key went down this frame and neither a window nor another screen
+/// took it: the caller then takes its own step back.
+bool Take();
+
+}  // namespace zavudu::BackKey
