@@ -3,7 +3,7 @@
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "gameplay/states/game_state_manager.h"
-#include "model/schema/campaign_models.h"
+#include "model/levels/levels_shared_helper.h"
 #include "model/schema/user_models.h"
 #include "model/store/shared_model_manager.h"
 #include "tables/levels/city_tables.h"
@@ -28,7 +28,7 @@ bool CityBuilderTabUiController::CheckUnlocked(Context& context, int32_t& requir
   if (!settings) return false;
   const auto manager = context.GetSharedObject<ISharedModelManager>();
   if (manager->GetNode<AbTestSharedModel>()->AbTestId() == 8) return false;
-  return manager->GetNode<ZavuduCampaignSharedModel>()->TotalLevelsComplete() >= requiredLevel;
+  return LevelsSharedHelper::LevelsReached(*manager) >= requiredLevel;
 }
 
 }  // namespace zavudu

@@ -6,8 +6,8 @@
 #include "model/bonuses/bonus_roll.h"
 #include "model/bonuses/element_controllers.h"
 #include "model/bonuses/item_model.h"
+#include "model/levels/levels_shared_helper.h"
 #include "model/money/money_utils.h"
-#include "model/schema/campaign_models.h"
 #include "model/schema/inventory_models.h"
 #include "model/store/shared_model_manager.h"
 #include "shop/offers/zavudu_offers_manager.h"
@@ -50,7 +50,7 @@ bool InventoryItemModel::Equipped() const {
 
 bool InventoryItemModel::Locked() const {
   if (InventoryDeveloperSettings::unlockAllItems) return false;
-  return manager_->GetNode<ZavuduCampaignSharedModel>()->TotalLevelsComplete() < Entry->UnlockLevel;
+  return LevelsSharedHelper::LevelsReached(*manager_) < Entry->UnlockLevel;
 }
 
 int32_t InventoryItemModel::TabId() const { return Entry->InventoryTab.Id(); }

@@ -4,7 +4,7 @@
 #include "foundation/text/strings.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/levels/free_text.h"
-#include "model/schema/campaign_models.h"
+#include "model/levels/levels_shared_helper.h"
 #include "model/store/shared_model_manager.h"
 
 namespace zavudu {
@@ -31,9 +31,7 @@ void MainMenuButtonNotificationsProvider::LockTexts(int32_t levels, std::string_
 }
 
 int32_t MainMenuButtonNotificationsProvider::LevelsComplete() const {
-  return context_->GetSharedObject<ISharedModelManager>()
-      ->GetNode<ZavuduCampaignSharedModel>()
-      ->TotalLevelsComplete();
+  return LevelsSharedHelper::LevelsReached(*context_->GetSharedObject<ISharedModelManager>());
 }
 
 std::string DefaultButtonNotificationsProvider::ButtonTitle() const {

@@ -34,6 +34,8 @@ class MainMenuButtonNotificationsProvider : public DisposableList {
   /// "%status%" as the chapter-level number of the level that unlocks, and the level's title.
   void LockTexts(int32_t levels, std::string_view lockKey, std::string& message,
                  std::string& requirement);
+  /// The most campaign levels ever complete: a tab stays open when a lost stage sends the player
+  /// back.
   int32_t LevelsComplete() const;
 
   Ref<Context> context_;

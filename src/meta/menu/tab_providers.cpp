@@ -19,8 +19,8 @@
 #include "model/commands/shared_commands_manager.h"
 #include "model/levels/contract_commands.h"
 #include "model/levels/level_commands.h"
+#include "model/levels/levels_shared_helper.h"
 #include "model/money/money_utils.h"
-#include "model/schema/campaign_models.h"
 #include "model/schema/city_models.h"
 #include "model/schema/money_models.h"
 #include "model/schema/shop_models.h"
@@ -47,9 +47,7 @@ int32_t AbTestId(Context& context) {
 }
 
 int32_t LevelsComplete(Context& context) {
-  return context.GetSharedObject<ISharedModelManager>()
-      ->GetNode<ZavuduCampaignSharedModel>()
-      ->TotalLevelsComplete();
+  return LevelsSharedHelper::LevelsReached(*context.GetSharedObject<ISharedModelManager>());
 }
 
 bool IsCampaign(const CompleteLevelCommand& command) {

@@ -4,6 +4,8 @@
 
 #include "content/store/content.h"
 #include "core/context/context.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
 #include "tables/levels/chapter_tables.h"
 #include "tables/settings/tuning_tables.h"
 
@@ -54,6 +56,11 @@ RowRef<ChaptersEntry> GetLoopedChapter(const Context& context, int32_t chapterNu
   const ChapterCycle cycle(*context.content);
   if (chapterNumber < 1 || cycle.Empty()) return {};
   return cycle.ChapterAfter(chapterNumber - 1);
+}
+
+int32_t LevelsReached(ISharedModelManager& manager) {
+  const auto campaign = manager.GetNode<ZavuduCampaignSharedModel>();
+  return std::max(campaign->TotalLevelsComplete(), campaign->MaxLevelsComplete());
 }
 
 }  // namespace zavudu::LevelsSharedHelper

@@ -6,6 +6,7 @@ namespace zavudu {
 
 class Content;
 class Context;
+class ISharedModelManager;
 
 /// The next level of the campaign.
 struct CampaignProgress {
@@ -24,6 +25,10 @@ namespace LevelsSharedHelper {
 
 /// Where a player stands who has completed `totalLevels`; all zero without chapters.
 CampaignProgress GetAbsoluteCampaignProgress(const Content& content, int32_t totalLevels);
+
+/// The most campaign levels that the player has ever had complete. What this count unlocks stays
+/// unlocked when a lost stage sends the player back to its first level.
+int32_t LevelsReached(ISharedModelManager& manager);
 
 /// The chapter played as number `chapterNumber`, from 1. Empty below 1, and without chapters.
 RowRef<ChaptersEntry> GetLoopedChapter(const Context& context, int32_t chapterNumber);

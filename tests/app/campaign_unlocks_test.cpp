@@ -1,0 +1,52 @@
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/inventory_manager.h"
+#include "meta/menu/main_menu_notifications_provider.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/levels/level_commands.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
+#include "support/app/game_test.h"
+
+namespace zavudu::testing {
+namespace {
+
+using Tab = MainUiModel::Tab;
+
+class CampaignUnlocksTest : public GameTest {};
+
+// The tabs and items that the campaign unlocked stay unlocked when a lost stage sends the player
+// back to its first wave.
+TEST_F(CampaignUnlocksTest, WhatTheCampaignUnlockedStaysUnlockedAfterALostStage) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  const auto menu = [this] { return Root().TryFindServiceDebug<MainMenuNotificationsProvider>(); };
+  const auto unlockedItems = [this] {
+    int count = 0;
+    for (const auto& item : Permanent()->GetSharedObject<InventoryManager>()->AllItems())
+      count += !item->Locked();
+    return count;
+  };
+  std::vector<Tab> open;
+  for (const Tab tab : {Tab::Shop, Tab::Inventory, Tab::Contracts, Tab::CityBuilder})
+    if (!menu()->IsLocked(tab)) open.push_back(tab);
+  ASSERT_TRUE(std::ranges::find(open, Tab::Inventory) != open.end()) << "the armory is open";
+  const int items = unlockedItems();
+
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(LoseProgressCommand{});
+  Step(2);
+  ASSERT_EQ(Permanent()
+                ->GetSharedObject<ISharedModelManager>()
+                ->GetNode<ZavuduCampaignSharedModel>()
+                ->TotalLevelsComplete(),
+            0)
+      << "back at the chapter's first wave";
+  for (const Tab tab : open) EXPECT_FALSE(menu()->IsLocked(tab)) << static_cast<int>(tab);
+  EXPECT_EQ(unlockedItems(), items);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+}  // namespace
+}  // namespace zavudu::testing
