@@ -315,16 +315,17 @@ TEST_F(LevelEndWindowsGameTest, TheInvitationDependsOnTheLevelItsRowAndWhatIsOpe
     int32_t abTest;
     std::optional<int32_t> expected;
   };
+  // In the order of the campaign: what a count of levels opens stays open.
   const Case cases[] = {
-      {"a contract level", GameStateEnum::Contract, kContracts, false, kCity, 4, 0, {}},
       {"a waiting invitation", GameStateEnum::Campaign, 0, false, kCity, 0, 0, kCity},
       {"a waiting one after a replay", GameStateEnum::Campaign, 0, true, kContracts, 0, 0,
        kContracts},
-      {"a replay", GameStateEnum::Campaign, kContracts | kCity, true, 0, 4, 0, {}},
+      {"the city closed", GameStateEnum::Campaign, kCity, false, 0, 2, 0, {}},
       {"contracts still closed", GameStateEnum::Campaign, kContracts, false, 0, 3, 0, {}},
       {"then the city", GameStateEnum::Campaign, kContracts | kCity, false, 0, 3, 0, kCity},
+      {"a contract level", GameStateEnum::Contract, kContracts, false, kCity, 4, 0, {}},
+      {"a replay", GameStateEnum::Campaign, kContracts | kCity, true, 0, 4, 0, {}},
       {"contracts open", GameStateEnum::Campaign, kContracts | kCity, false, 0, 4, 0, kContracts},
-      {"the city closed", GameStateEnum::Campaign, kCity, false, 0, 2, 0, {}},
       {"the city under test 8", GameStateEnum::Campaign, kCity, false, 0, 4, 8, {}},
       {"nothing offered", GameStateEnum::Campaign, 0, false, 0, 4, 0, {}},
   };
