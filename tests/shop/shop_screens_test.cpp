@@ -46,8 +46,8 @@
 namespace zavudu::testing {
 namespace {
 
-constexpr int32_t kCoins = 1;
-constexpr int32_t kTickets = 2;
+constexpr int32_t kCoins = 2;
+constexpr int32_t kTickets = 5;
 constexpr int32_t kShopWindow = 2;
 
 class ShopScreens : public GameTest {

@@ -167,6 +167,7 @@ void DriveSession::HandleReport(ExceptionArgs args) {
   reports_.push_back(std::move(args));
 }
 
+// With servers, a retail build reports each file that it loads from them.
 void DriveSession::TakeUnexpectedReports() {
   std::vector<ExceptionArgs> reports;
   {
