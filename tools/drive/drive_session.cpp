@@ -11,6 +11,7 @@
 
 #include "app/game_types.h"
 #include "core/errors/exc.h"
+#include "core/errors/exc_map.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
@@ -25,6 +26,13 @@ namespace {
 /// Frames without progress after which the watchdog ends the run: 20 seconds of game.
 constexpr int kWatchdogFrames = 1200;
 constexpr char kClockFile[] = "drive-clock.txt";
+
+/// A retail build reports each file that it loads from a server. Against a server, that is
+/// expected: a device whose package is older than the deploy loads the new one so.
+bool IsRemoteLoadReport(const ExceptionArgs& report) {
+  return report.key == ExcMap::MINOR_RUNTIME_ERROR &&
+         report.title.starts_with("Attempt to load file from remote on release:");
+}
 
 std::string MakeTemporaryFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "zavudu-drive-XXXXXX").string();
@@ -166,6 +174,7 @@ void DriveSession::TakeUnexpectedReports() {
   }
   for (const ExceptionArgs& report : reports) {
     if (scenario_.Expects(report)) continue;
+    if (!options_.server.empty() && IsRemoteLoadReport(report)) continue;
     if (unexpected_++ == 0) firstUnexpected_ = report.ToString();
   }
 }
