@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 #include "app/game_types.h"
+#include "assets/files/files_manager.h"
+#include "core/config/compile_constants.h"
 #include "core/errors/exc.h"
 #include "core/errors/exc_map.h"
 #include "engine/backend/offscreen_display.h"
@@ -27,17 +29,16 @@ namespace {
 constexpr int kWatchdogFrames = 1200;
 constexpr char kClockFile[] = "drive-clock.txt";
 
-/// A retail build reports each file that it loads from a server. Against a server, that is
-/// expected: a device whose package is older than the deploy loads the new one so.
-bool IsRemoteLoadReport(const ExceptionArgs& report) {
-  return report.key == ExcMap::MINOR_RUNTIME_ERROR &&
-         report.title.starts_with("Attempt to load file from remote on release:");
-}
-
 std::string MakeTemporaryFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "zavudu-drive-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("Unable to make a data folder");
   return pattern;
+}
+
+/// A retail build reports each file that it loads from a server, and goes on loading.
+bool IsRemoteLoadReport(const ExceptionArgs& report) {
+  return report.key == ExcMap::MINOR_RUNTIME_ERROR &&
+         report.title.starts_with(REMOTE_LOAD_ON_RELEASE);
 }
 
 double PeakRssMb() {
@@ -166,15 +167,16 @@ void DriveSession::HandleReport(ExceptionArgs args) {
   reports_.push_back(std::move(args));
 }
 
+// With servers, a retail build reports each file that it loads from them.
 void DriveSession::TakeUnexpectedReports() {
   std::vector<ExceptionArgs> reports;
   {
     const std::lock_guard lock(reportsMutex_);
     reports.swap(reports_);
   }
+  const bool retailOnline = CompileConstants::RETAIL && !options_.server.empty();
   for (const ExceptionArgs& report : reports) {
-    if (scenario_.Expects(report)) continue;
-    if (!options_.server.empty() && IsRemoteLoadReport(report)) continue;
+    if (scenario_.Expects(report) || (retailOnline && IsRemoteLoadReport(report))) continue;
     if (unexpected_++ == 0) firstUnexpected_ = report.ToString();
   }
 }

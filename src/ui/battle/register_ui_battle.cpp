@@ -34,7 +34,6 @@ namespace zavudu {
 void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIWaveCountdownController>();
   registry.Add<IUIInitializer, UIWaveStartWidgetController>();
-  registry.Add<IUIInitializer, UIMarloLevelFailedController>();
   registry.Add<IUIInitializer, UIWaveCompleteController>();
   // Both answer "CHAPTER_START", and a level's screens bind one: these bind the map, which the
   // loading state of the hero line opens. Offering the plain start too would only warn, every
