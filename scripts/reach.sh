@@ -18,10 +18,12 @@ out=build/reach
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0
 export MESA_SHADER_CACHE_DISABLE=true
 
-# Builds a preset's drive and host, then forgets every count, the cooker's at build time included.
+# Builds a preset's drive and host, and forgets every count: the last run's, which would not fit
+# objects made anew, and the cooker's at build time.
 build_counting() {
   local preset=$1
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >/dev/null
+  find "build/$preset" -name '*.gcda' -delete
   cmake --build --preset "$preset" --parallel "$jobs" --target zavudu-drive zavudu-host
   find "build/$preset" -name '*.gcda' -delete
 }
