@@ -26,6 +26,12 @@ build_counting() {
   find "build/$preset" -name '*.gcda' -delete
   cmake --build --preset "$preset" --parallel "$jobs" --target zavudu-drive zavudu-host
   find "build/$preset" -name '*.gcda' -delete
+  # The notes of an object that the build no longer makes name a source that may be gone, which
+  # would stop gcovr.
+  ninja -C "build/$preset" -t cleandead >/dev/null
+  find "build/$preset" -name '*.gcno' | while read -r notes; do
+    [[ -f ${notes%.gcno}.o ]] || rm "$notes"
+  done
 }
 
 # play NAME PRESET SCENARIO [ARGS...]: one run of the drive, logged to logs/NAME.log. Runs whose
