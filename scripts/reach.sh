@@ -111,6 +111,9 @@ for run in play_tour play_campaign play_monkeys play_server play_crowds play_loa
 done
 wait
 
-gcovr --root . --filter 'src/' --json "$out/coverage.json" -j "$jobs" build/coverage build/coverage-dev
+# gcovr leaves its working files in the folder it runs in while it reads the counts.
+root=$PWD
+(cd "$out" && gcovr --root "$root" --filter "$root/src/" --json coverage.json -j "$jobs" \
+  "$root/build/coverage" "$root/build/coverage-dev")
 python3 scripts/reach_report.py "$out/coverage.json" scripts/reach-dark.txt | tee "$out/report.txt"
 echo "reach: $((SECONDS - started)) s, the report is in $out/report.txt"
