@@ -428,17 +428,20 @@ class Tour final : public Scenario {
         return ScenarioStep::Progress;
       }
     }
-    if (!lingered_ && InContract(session) && LookingAround()) return Linger(session);
+    if (!lingered_ && InContractBossLevel(session) && LookingAround()) return Linger(session);
     return player_.Play(session);
   }
 
-  static bool InContract(DriveSession& session) {
+  /// The last level of a contract, where its boss runs for the exit.
+  static bool InContractBossLevel(DriveSession& session) {
     const auto scene = session.Game().Root().TryFindServiceDebug<LevelSceneController>();
-    return scene && scene->levelArgs.type == GameStateEnum::Contract;
+    return scene && scene->levelArgs.type == GameStateEnum::Contract &&
+           scene->levelArgs.isLastLevel();
   }
 
-  /// Once, in a contract, stays in the raised scope without firing until the enemies bring the
-  /// player down, as a newcomer who looks around too long; the defeat screen follows.
+  /// Once, in a contract's boss level, holds the scope up without firing, as a newcomer who looks
+  /// around too long, until the boss gets away or the enemies bring the player down; the defeat
+  /// screen follows.
   ScenarioStep Linger(DriveSession& session) {
     lingered_ = true;
     const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
@@ -449,6 +452,7 @@ class Tour final : public Scenario {
       session.Step();
     input.ReleaseTouch(0);
     session.Step();
+    if (engine::FindComponent<UILevelFailedHierarchy>()) visited_ += "contract-lost ";
     return ScenarioStep::Progress;
   }
 
