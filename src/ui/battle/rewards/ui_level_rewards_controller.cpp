@@ -65,7 +65,7 @@ void UILevelRewardsController::ClaimRewards(Action callback) {
   for (size_t i = 0; i < hierarchy_.size() && i < Rewards.size(); ++i) {
     if (!hierarchy_[i]) continue;
     // A currency that the header does not show has nowhere to fly to.
-    if (!header || !header->TryGetWidget(Rewards[i].Type())) break;
+    if (header && !header->TryGetWidget(Rewards[i].Type())) break;
     if (!counting) CountDown();
     counting = true;
     const engine::Text& text = *hierarchy_[i];
