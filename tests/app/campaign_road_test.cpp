@@ -39,7 +39,7 @@
 namespace zavudu::testing {
 namespace {
 
-constexpr int32_t kCoins = 1;
+constexpr int32_t kCoins = 2;
 /// The player's mob outside the campaign, whatever hero the campaign has selected.
 constexpr int32_t kDefaultPlayer = 2;
 
@@ -65,10 +65,7 @@ class CampaignRoadTest : public GameTest {
     Step(60);
     KillTheWave();
     engine::Control* claim = nullptr;
-    EXPECT_TRUE(StepUntil([&] {
-      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
-      return result && (claim = ClaimButton(*result));
-    }));
+    EXPECT_TRUE(StepUntil([&] { return bool(claim = ResultClaim()); }));
     return claim;
   }
 
@@ -117,14 +114,6 @@ class CampaignRoadTest : public GameTest {
     const Ref<UILabeledButton>& decline = result.chests->declineButton;
     if (decline && decline->Button && engine::TouchPointOf(*decline->Button))
       return decline->Button.Get();
-    return nullptr;
-  }
-
-  /// The result screen's plain claim: the claim button, or "no, thanks" beside an ad.
-  static engine::Control* ClaimButton(const UIWaveCompleteHierarchy& result) {
-    for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton})
-      if (button && button->Button && engine::TouchPointOf(*button->Button))
-        return button->Button.Get();
     return nullptr;
   }
 };
@@ -184,9 +173,9 @@ TEST_F(CampaignRoadTest, AWindowOpenedDuringTheStagesLastClaimLeavesTheNextStage
     int frame = 0;
     ASSERT_TRUE(StepUntil([&] {
       if (windows() && windows()->CurrentWindow() != 0) windows()->CloseWindow();
-      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
-      if (result && (claim = ClaimButton(*result))) return true;
+      if ((claim = ResultClaim())) return true;
       // The stage's last wave puts chests before the claim: one is opened, then declined.
+      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
       if (result && (claim = ChestsDecline(*result))) return true;
       if (Playing() && ++frame % 30 == 0) {
         Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
@@ -285,10 +274,7 @@ TEST_F(CampaignRoadTest, ContractsAreTheSameAfterARestartAndOnlyTheirLastLevelPa
     EXPECT_EQ(Coins(), coins + kills + paid);
     EXPECT_EQ(progress->LevelsComplete(), level + 1);
     engine::Control* claim = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
-      return result && (claim = ClaimButton(*result));
-    }));
+    ASSERT_TRUE(StepUntil([&] { return bool(claim = ResultClaim()); }));
     engine::testing::Tap(*claim);
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();

@@ -5,6 +5,7 @@
 
 #include "core/errors/exception_args.h"
 #include "drive_session.h"
+#include "engine/files/journal.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
@@ -22,6 +23,7 @@
 #include "player/sight.h"
 #include "player/trial.h"
 #include "scenario.h"
+#include "shop/ads/ad_booster_controller.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop/offer_window/offer_views.h"
 #include "tables/battle/aim_sight_tables.h"
@@ -30,6 +32,7 @@
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
+#include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/system/exception_dialog_controller.h"
@@ -39,15 +42,17 @@
 // takes the consent, presses play on the chapters map and the hero's screen, then holds the aim
 // button, drags the view onto a visible enemy's head (or chest) and lifts the finger once the scope
 // is up and the crosshair is on him; claims each wave's rewards, presses on through the stage
-// transition, and on a lost wave restores the hero once, then gives the stage up. Out of energy, it
-// plays the chapter for an ad, or while none can be shown waits on the map as time restores
-// energy. With `--shots`,
-// it saves a picture of each new screen and of each level's raised scope.
+// transition, and on a lost wave restores the hero once, then gives the stage up. Where the ad
+// button carries the reward wheel, it watches the swing for a moment and takes the ad. Out of
+// energy, it plays the chapter for an ad, or while none can be shown waits on the map as time
+// restores energy. With `--shots`, it saves a picture of each new screen and of each level's raised
+// scope.
 //
 // Facts: "first_level" is the number of the first level played (from 1, over all chapters),
 // "claims" the rewards claimed, "chests" the chests opened after a level, "shots" the shots fired,
 // "aimed_frames" the held frames with an enemy to drag onto, "lost" the waves lost, "energy_ads"
-// the chapters played for an ad, "energy_wait_s" the seconds waited for energy.
+// the chapters played for an ad, "energy_wait_s" the seconds waited for energy, "wheels" the ads
+// taken on the wheel, "reviews" the store reviews asked for in this data folder's journal.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -131,7 +136,9 @@ class Campaign final : public Scenario {
             {"lost", std::to_string(lost_)},
             {"energy_ads", std::to_string(energyAds_)},
             {"chests", std::to_string(chests_)},
-            {"energy_wait_s", std::to_string(energyWaitSeconds_)}};
+            {"energy_wait_s", std::to_string(energyWaitSeconds_)},
+            {"wheels", std::to_string(wheels_)},
+            {"reviews", std::to_string(ReviewsRequested())}};
   }
 
  private:
@@ -139,6 +146,15 @@ class Campaign final : public Scenario {
     const auto models =
         permanent_ ? permanent_->TryGetSharedObject<ISharedModelManager>() : nullptr;
     return models ? models->GetNode<ZavuduCampaignSharedModel>() : nullptr;
+  }
+
+  static int ReviewsRequested() {
+    const std::string journal = engine::Get<engine::Journal>().Read();
+    int count = 0;
+    for (size_t at = journal.find("review: request"); at != std::string::npos;
+         at = journal.find("review: request", at + 1))
+      ++count;
+    return count;
   }
 
   ScenarioStep TryConsent(DriveSession& session) {
@@ -281,6 +297,7 @@ class Campaign final : public Scenario {
       if (const std::optional<ScenarioStep> step = OpenChests(session, *result.chests))
         return *step;
     }
+    if (WheelShown(result)) return SpinTheWheel(session, *result.adsButton);
     // Beside an ad that multiplies the rewards, the plain claim is the "no, thanks" button.
     for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton}) {
       if (!Reachable(button)) continue;
@@ -326,6 +343,24 @@ class Campaign final : public Scenario {
     return std::nullopt;
   }
 
+  static bool WheelShown(const UIWaveCompleteHierarchy& result) {
+    const Ref<UILevelRewardMultiplierAdsButtonHierarchy>& ad = result.adsButton;
+    return ad && ad->AdBooster && ad->AdBooster->Object().ActiveInHierarchy() && ad->Button &&
+           ad->Button->IsUsable() && engine::TouchPointOf(*ad->Button);
+  }
+
+  /// Lets the pointer swing for a second, then stops it with the ad button.
+  ScenarioStep SpinTheWheel(DriveSession& session, UILevelRewardMultiplierAdsButtonHierarchy& ad) {
+    for (int frame = 0; frame < kWindowReadFrames; ++frame) session.Step();
+    if (!ad.Button || !engine::TouchPointOf(*ad.Button)) return ScenarioStep::Progress;
+    session.Shot("campaign-wheel-" + std::to_string(level_));
+    session.Tap(*ad.Button, "the reward wheel's ad button");
+    claimed_ = true;
+    ++claims_;
+    ++wheels_;
+    return ScenarioStep::Progress;
+  }
+
   /// Presses a screen's button once it can be reached.
   ScenarioStep Press(DriveSession& session, const Ref<UILabeledButton>& button,
                      const std::string& shot, std::string_view what) {
@@ -363,6 +398,7 @@ class Campaign final : public Scenario {
   int aimedFrames_ = 0;
   int energyAds_ = 0;
   int chests_ = 0;
+  int wheels_ = 0;
   int energyWaitSeconds_ = 0;
   int level_ = 0;
   int firstLevel_ = 0;

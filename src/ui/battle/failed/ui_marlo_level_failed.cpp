@@ -8,14 +8,17 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "foundation/text/format.h"
 #include "gameplay/heroes/marlo_level_services.h"
+#include "gameplay/levels/levels_provider.h"
 #include "gameplay/outcome/win_lose_status_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/levels/level_commands.h"
 #include "model/levels/levels_shared_helper.h"
 #include "model/money/money_shared_helper.h"
+#include "services/statistics/senders/zavudu_statistics.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop/header/ui_header_resources_controller.h"
+#include "tables/battle/mob_tables.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/heroes/ui_hero_panel.h"
@@ -166,8 +169,17 @@ void UIMarloLevelFailedController::HandleMain() {
 
 void UIMarloLevelFailedController::HandleRestore() {
   if (!SelectedHero) return;
+  SendResurrect(*SelectedHero);
   heroesProvider_->RestoreHero(*SelectedHero);
   ContinueAfterFail();
+}
+
+void UIMarloLevelFailedController::SendResurrect(const HeroData& hero) {
+  const auto levels = TryGetSharedObject<LevelsProvider>();
+  const auto statistics = TryGetSharedObject<ZavuduStatistics>();
+  if (!levels || !statistics) return;
+  statistics->SendResurrect({.stage = levels->GetStatisticsTitle(levels->GetActualLevel()),
+                             .characterName = hero.entry ? hero.entry->AdminTitle : ""});
 }
 
 void UIMarloLevelFailedController::ContinueAfterFail() {

@@ -64,6 +64,8 @@ class UIMarloLevelFailedController final
   void PlaySound();
   void HandleMain();
   void HandleRestore();
+  /// "resurrect" with the current level's statistics title and the restored hero's admin title.
+  void SendResurrect(const HeroData& hero);
   void HandleLoseProgress();
   void ContinueAfterFail();
 
