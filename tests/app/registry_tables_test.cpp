@@ -102,13 +102,14 @@ TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {
   EXPECT_LT(place("FilesDeveloperSettings"), place("SharedLogicDeveloperSettings"));
 }
 
-// The console lists them in this order within a category and sort; this build has all but two.
+// The console lists them in this order within a category and sort; this build has all but two,
+// and the settings demo.
 TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
   const TypeRegistry registry = MakeGameRegistry();
   std::vector<std::string> names;
   for (const auto& method : registry.Methods())
     names.push_back(method->typeName + "." + method->name);
-  ASSERT_EQ(names.size(), 60u);
+  ASSERT_EQ(names.size(), 61u);
   EXPECT_THAT(std::vector(names.begin(), names.begin() + 4),
               ElementsAre("TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString",
                           "LocalData.ClearLocalDataDebug", "FilesManager.ExistLocally"));
