@@ -100,6 +100,9 @@ TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {
   EXPECT_LT(place("LogTargets"), place("VornhelmUtilsDeveloperSettings"));
   EXPECT_LT(place("ErrorReporterDeveloperSettings"), place("DeployLoaderDeveloperSettings"));
   EXPECT_LT(place("FilesDeveloperSettings"), place("SharedLogicDeveloperSettings"));
+  EXPECT_LT(place("ShopDeveloperSettings"), place("MarloDeveloperSettings"));
+  EXPECT_LT(place("MarloDeveloperSettings"), place("ContentPacksLoaderDeveloperSettings"));
+  EXPECT_LT(place("ContentMapDeveloperSettings"), static_cast<long>(holders.size()));
 }
 
 // The console lists them in this order within a category and sort; this build has all but two,
@@ -114,9 +117,8 @@ TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
               ElementsAre("TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString",
                           "LocalData.ClearLocalDataDebug", "FilesManager.ExistLocally"));
   EXPECT_THAT(std::vector(names.end() - 4, names.end()),
-              ElementsAre("ObjectsReferencesHolder.ResetObjectReferences",
-                          "EngineEventController.ToggleIsPlaying", "StartingCharacters.Create",
-                          "StartingCharacters.Load"));
+              ElementsAre("EngineEventController.ToggleIsPlaying", "StartingCharacters.Create",
+                          "StartingCharacters.Load", "GameSettingsDemo.Toggle"));
 }
 
 TEST(RegistryTablesTest, TheVersionLabelTellsOnlyOfAnUnexpectedRegistry) {
