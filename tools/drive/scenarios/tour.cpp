@@ -121,10 +121,7 @@ class Tour final : public Scenario {
     if (contract_.empty()) return PlayContract(session);
     if (!visitedCity_) return VisitCity(session);
     if (!Has(shop_, "money")) return VisitShopAgain(session);
-    if constexpr (!CompileConstants::RELEASE) {
-      if (!Has(shop_, "pass")) return BuyPass(session);
-      if (!Has(shop_, "pass_reward")) return player_.Play(session);
-    }
+    if (Has(shop_, "pass") && !Has(shop_, "pass_reward")) return player_.Play(session);
     // The city offer opens as a level starts after the sixth win.
     if (!Has(offers_, "city")) return player_.Play(session);
     RequireAll(shop_, kShopKinds, "the shop's");
@@ -240,7 +237,8 @@ class Tour final : public Scenario {
   }
 
   /// The shop tab once more, with coins enough: tickets bought for coins, an energy refill that
-  /// then waits, the tickets spent on coins, and one tap more, which opens the tickets offer.
+  /// then waits, the tickets spent on coins, in development builds the pass, and one tap more,
+  /// which opens the tickets offer.
   ScenarioStep VisitShopAgain(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Shop);
     if (!tab || Locked(*tab) || !LookingAround() || Coins(session) < kShopSpend)
@@ -264,25 +262,12 @@ class Tour final : public Scenario {
     }
     shop_ += "ticket ";
     session.Shot("tour-shop-tickets-spent");
-    TapInCard(session, kCoinsForAd, "Watch", "the coins' ad button");
-    return ScenarioStep::Progress;
-  }
-
-  /// The pass through the sandbox store, then a day on by the developer console.
-  ScenarioStep BuyPass(DriveSession& session) {
-    const Ref<UIShopWindow> shop = ShopWindow(session);
-    if (!shop || !shop->IsActive()) {
-      UIMainMenuButtonHierarchy* tab = TabButton(Tab::Shop);
-      if (!tab || Locked(*tab) || !LookingAround()) return player_.Play(session);
-      // The tab may be the current one already, and then a tap closes the shop.
-      if (++shopTaps_ > 3) throw std::runtime_error("the shop tab does not open the shop");
-      session.Tap(*tab->button, "the shop tab");
-      for (int frame = 0; frame < 60; ++frame) session.Step();
-      return ScenarioStep::Progress;
+    if constexpr (!CompileConstants::RELEASE) {
+      BuyPassInSandbox(session);
+      shop_ += "pass ";
+      MoveClockADay(session);
     }
-    BuyPassInSandbox(session);
-    shop_ += "pass ";
-    MoveClockADay(session);
+    TapInCard(session, kCoinsForAd, "Watch", "the coins' ad button");
     return ScenarioStep::Progress;
   }
 
@@ -495,8 +480,6 @@ class Tour final : public Scenario {
 
   /// The shop's free coins have just been taken.
   bool shopTaken_ = false;
-  /// Taps on the shop tab on the way to the pass.
-  int shopTaps_ = 0;
   int wonAtReturn_ = 0;
   bool contractTaken_ = false;
   bool visitedCity_ = false;
