@@ -19,6 +19,9 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# Error reports name the functions on the stack, which glibc finds only in the dynamic symbols.
+set(CMAKE_ENABLE_EXPORTS ON)
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

@@ -29,6 +29,7 @@ class Executor final : public Tracked {
   Ref<Context> Permanent() const { return permanentContext_; }
 
  private:
+  void KeepStartSceneObjects() const;
   void StartLogging() const;
   void RegisterRootServices();
   /// The developer console's window, in builds that are not release builds.
@@ -36,6 +37,8 @@ class Executor final : public Tracked {
   void RegisterErrorReporting();
   void StartDeployQueue();
   void HandleDeployLoaded();
+  void HandleDeployLoadStopped();
+  void HandleLanguageChosen();
   void HandleGameLoaded();
   void LoadStartScene();
   void HandleConsentAccepted();

@@ -1,5 +1,7 @@
 #include "app/level_wiring.h"
+#include "core/config/compile_constants.h"
 #include "core/context/context.h"
+#include "devtools/levels/debug_level_ui_controller.h"
 #include "engine/assets/asset_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
@@ -38,6 +40,13 @@ void RegisterAimElements(UIManager& manager, engine::SceneObject& view) {
     manager.RegisterElement(std::make_unique<UIAimController>(*aim));
 }
 
+/// The shooting screen's developer buttons, in builds that show them.
+void OfferLevelButtons(engine::SceneObject& view) {
+  if (CompileConstants::RELEASE) return;
+  if (const auto bar = view.GetComponentInChildren<UIShootingHierarchy>(engine::Inactive::Include))
+    DebugLevelUiController::OfferOnFirstPress(*bar);
+}
+
 }  // namespace
 
 void RegisterLevelScreens(Context& level, const LevelArgs& args) {
@@ -47,6 +56,7 @@ void RegisterLevelScreens(Context& level, const LevelArgs& args) {
     if (!screens) return;
     view = &engine::Instantiate(*screens);
     engine::MakePersistent(*view);
+    OfferLevelButtons(*view);
   }
   const Ref<UIManager> manager = level.GetSharedObject<UIManager>();
   manager->RegisterFoundElements(*view);

@@ -29,6 +29,7 @@
 #include "tables/battle/mob_tables.h"
 #include "tables/levels/chapter_tables.h"
 #include "tables/levels/contract_tables.h"
+#include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
@@ -38,7 +39,7 @@
 namespace zavudu::testing {
 namespace {
 
-constexpr int32_t kCoins = 1;
+constexpr int32_t kCoins = 2;
 /// The player's mob outside the campaign, whatever hero the campaign has selected.
 constexpr int32_t kDefaultPlayer = 2;
 
@@ -64,10 +65,7 @@ class CampaignRoadTest : public GameTest {
     Step(60);
     KillTheWave();
     engine::Control* claim = nullptr;
-    EXPECT_TRUE(StepUntil([&] {
-      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
-      return result && (claim = ClaimButton(*result));
-    }));
+    EXPECT_TRUE(StepUntil([&] { return bool(claim = ResultClaim()); }));
     return claim;
   }
 
@@ -106,11 +104,16 @@ class CampaignRoadTest : public GameTest {
     }
   }
 
-  /// The result screen's plain claim: the claim button, or "no, thanks" beside an ad.
-  static engine::Control* ClaimButton(const UIWaveCompleteHierarchy& result) {
-    for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton})
-      if (button && button->Button && engine::TouchPointOf(*button->Button))
-        return button->Button.Get();
+  /// The chests' "no thanks" once one chest is open; opens a free chest while there is one.
+  static engine::Control* ChestsDecline(const UIWaveCompleteHierarchy& result) {
+    if (!result.chests || !result.chests->Object().ActiveInHierarchy()) return nullptr;
+    for (const Ref<UIThreeChestsItemHierarchy>& chest : result.chests->items)
+      if (chest && chest->freeButton && chest->freeButton->Button &&
+          engine::TouchPointOf(*chest->freeButton->Button))
+        engine::testing::Tap(*chest->freeButton->Button);
+    const Ref<UILabeledButton>& decline = result.chests->declineButton;
+    if (decline && decline->Button && engine::TouchPointOf(*decline->Button))
+      return decline->Button.Get();
     return nullptr;
   }
 };
@@ -170,8 +173,10 @@ TEST_F(CampaignRoadTest, AWindowOpenedDuringTheStagesLastClaimLeavesTheNextStage
     int frame = 0;
     ASSERT_TRUE(StepUntil([&] {
       if (windows() && windows()->CurrentWindow() != 0) windows()->CloseWindow();
+      if ((claim = ResultClaim())) return true;
+      // The stage's last wave puts chests before the claim: one is opened, then declined.
       const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
-      if (result && (claim = ClaimButton(*result))) return true;
+      if (result && (claim = ChestsDecline(*result))) return true;
       if (Playing() && ++frame % 30 == 0) {
         Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
         ShootEveryone();
@@ -269,10 +274,7 @@ TEST_F(CampaignRoadTest, ContractsAreTheSameAfterARestartAndOnlyTheirLastLevelPa
     EXPECT_EQ(Coins(), coins + kills + paid);
     EXPECT_EQ(progress->LevelsComplete(), level + 1);
     engine::Control* claim = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
-      return result && (claim = ClaimButton(*result));
-    }));
+    ASSERT_TRUE(StepUntil([&] { return bool(claim = ResultClaim()); }));
     engine::testing::Tap(*claim);
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();

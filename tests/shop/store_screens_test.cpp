@@ -40,8 +40,8 @@
 namespace zavudu::testing {
 namespace {
 
-constexpr int32_t kCoins = 1;
-constexpr int32_t kGems = 5;
+constexpr int32_t kCoins = 2;
+constexpr int32_t kGems = 3;
 constexpr int32_t kPass = 4;
 constexpr int32_t kPassOffer = 4;
 constexpr int32_t kShopWindow = 2;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <vector>
 
+#include "core/errors/stack_trace_utils.h"
 #include "core/log/log_target.h"
 #include "engine/base/console.h"
 #include "foundation/pools/thread_object_pool.h"
@@ -37,13 +38,14 @@ void LogFormat(LogCategory category, std::string_view format,
   containerPool->Release(std::move(message));
 }
 
+// An exception carries no stack of its own, so each line takes the stack where it is logged.
 void Exception(const std::exception& exception) {
   try {
     std::rethrow_if_nested(exception);
   } catch (const std::exception& inner) {
-    Error("{0}", inner);
+    Error(ToText(inner) + "\n" + StackTraceUtils::GetExtendedStack(1));
   }
-  Error("{0}", exception);
+  Error(ToText(exception) + "\n" + StackTraceUtils::GetExtendedStack(1));
 }
 
 void TempValues(std::initializer_list<std::string> values) {

@@ -52,7 +52,9 @@ requires(sizeof...(Args) <= 4) void Purchases(std::string_view format, const Arg
   LogFormat(LogCategory::Purchases, format, {ToText(args)...});
 }
 
-/// An error line with its class and message, after one for the nested exception when there is one.
+/// An error line with its class, its message and the stack where it is logged, after one for the
+/// nested exception when there is one. The line is the format, so placeholders in the message are
+/// filled as in any other.
 void Exception(const std::exception& exception);
 
 void TempValues(std::initializer_list<std::string> values);

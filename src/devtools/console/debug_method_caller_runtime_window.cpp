@@ -11,33 +11,11 @@
 namespace zavudu {
 namespace {
 
+/// The square "debug" button, open or closed, after the panel's border from the top left.
 constexpr float kButtonSize = 100;
 constexpr float kButtonFont = 30;
-/// The closed console's button: small, at the middle of the right edge, where the battle HUD and
-/// its screens leave room at every screen shape.
-constexpr float kClosedButtonWidth = 100;
-constexpr float kClosedButtonHeight = 44;
-constexpr float kClosedButtonFont = 26;
-constexpr float kClosedButtonTop = 0.5f;
-/// From the right edge, the GUI's own margin included.
-constexpr float kClosedButtonRight = 16;
 
 engine::Gui& Gui() { return engine::Get<engine::Gui>(); }
-
-/// True in the pass in which the closed console's button is clicked.
-bool ClosedButton() {
-  const engine::ScreenSize screen = engine::Engine::Current().Screen();
-  Gui().Space(static_cast<float>(screen.height) * kClosedButtonTop);
-  bool clicked = false;
-  Gui().Row([&] {
-    Gui().Space(static_cast<float>(screen.width) - kClosedButtonWidth - kClosedButtonRight);
-    clicked = Gui().Button("debug", {.fontSize = kClosedButtonFont,
-                                     .width = kClosedButtonWidth,
-                                     .height = kClosedButtonHeight,
-                                     .centered = true});
-  });
-  return clicked;
-}
 
 }  // namespace
 
@@ -71,16 +49,11 @@ void DebugMethodCallerRuntimeWindow::OnDestroy() {
 }
 
 void DebugMethodCallerRuntimeWindow::RenderPass() {
-  bool clicked = false;
-  if (enabled_) {
-    Gui().Space(kBorder);
-    clicked = Gui().Button(
-        "debug",
-        {.fontSize = kButtonFont, .width = kButtonSize, .height = kButtonSize, .centered = true});
-  } else {
-    clicked = ClosedButton();
-  }
-  if (clicked) {
+  Gui().Space(kBorder);
+  if (Gui().Button("debug", {.fontSize = kButtonFont,
+                             .width = kButtonSize,
+                             .height = kButtonSize,
+                             .centered = true})) {
     enabled_ = !enabled_;
     Switch();
   }

@@ -17,7 +17,6 @@
 #include "gameplay/states/game_state_manager.h"
 #include "tables/levels/chapter_tables.h"
 #include "tables/levels/contract_tables.h"
-#include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/screen_views.h"
 
 namespace zavudu {
@@ -67,22 +66,51 @@ std::unordered_map<int32_t, CampaignUse> CampaignUses(const Content& content) {
 }  // namespace
 
 void DebugLevelUiController::OnInit() {
-  for (engine::Scene* scene : engine::Get<engine::Scenes>().All()) {
-    for (UIMainHierarchy* main : scene->FindComponents<UIMainHierarchy>()) {
-      hierarchy_ = main->Shooting.As<UIShootingHierarchy>();
-    }
-  }
-  if (!hierarchy_) return;
+  const auto bars = engine::FindComponents<UIShootingHierarchy>(engine::Inactive::Include);
+  if (!bars.empty()) Wire(*bars.back());
+}
+
+void DebugLevelUiController::Wire(UIShootingHierarchy& hierarchy) {
+  if (hierarchy_.Get() == &hierarchy) return;
+  Unwire();
+  hierarchy_ = hierarchy;
   if (hierarchy_->nextLevel) hierarchy_->nextLevel->Clicked.Add(this, &Self::OnAdminLevelNext);
   if (hierarchy_->prevLevel) {
     hierarchy_->prevLevel->Clicked.Add(this, &Self::OnAdminLevelPrevious);
   }
 }
 
-void DebugLevelUiController::OnDispose() {
+void DebugLevelUiController::OnDispose() { Unwire(); }
+
+void DebugLevelUiController::Unwire() {
   if (!hierarchy_) return;
   if (hierarchy_->nextLevel) hierarchy_->nextLevel->Clicked.RemoveOwnedBy(*this);
   if (hierarchy_->prevLevel) hierarchy_->prevLevel->Clicked.RemoveOwnedBy(*this);
+  hierarchy_ = nullptr;
+}
+
+namespace {
+
+/// Until the controller exists, a press makes it in the root context, which wires the buttons for
+/// the presses after, and is carried out.
+void AddFirstPress(engine::Button* button, void (DebugLevelUiController::*method)()) {
+  if (!button) return;
+  button->Clicked.Add(button, [method] {
+    if (!Context::root || Context::root->shared.TryGet<DebugLevelUiController>()) return;
+    DebugLevelUiController& controller = *Context::root->GetSharedObject<DebugLevelUiController>();
+    (controller.*method)();
+  });
+}
+
+}  // namespace
+
+void DebugLevelUiController::OfferOnFirstPress(UIShootingHierarchy& hierarchy) {
+  if (const auto made =
+          Context::root ? Context::root->shared.TryGet<DebugLevelUiController>() : nullptr) {
+    return made->Wire(hierarchy);
+  }
+  AddFirstPress(hierarchy.nextLevel.Get(), &Self::OnAdminLevelNext);
+  AddFirstPress(hierarchy.prevLevel.Get(), &Self::OnAdminLevelPrevious);
 }
 
 void DebugLevelUiController::OnAdminReloadScene() { CurrentProvider()->ResetLevel(); }

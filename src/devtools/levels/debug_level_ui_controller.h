@@ -12,9 +12,10 @@ namespace zavudu {
 
 struct UIShootingHierarchy;
 
-/// Developer moves between levels. The console makes it in the root context on the first call of
-/// one of its methods; from then on the shooting screen's developer buttons go to the next and the
-/// previous level, and "Open" offers every level scene.
+/// Developer moves between levels. It is made in the root context on first use: the first call of
+/// one of its methods from the console, or the first press of the shooting screen's developer
+/// buttons. From then on those buttons go to the next and the previous level, and "Open" offers
+/// every level scene.
 class DebugLevelUiController final : public SharedObject {
   using Self = DebugLevelUiController;
 
@@ -29,11 +30,19 @@ class DebugLevelUiController final : public SharedObject {
   /// Every level scene, labelled by the campaign level or contract that uses it.
   void GoToLevelArguments(DebugMethodArguments& arguments);
 
+  /// For a shooting screen made after start-up: wires its level buttons to the controller, which
+  /// the first press makes when it does not exist yet.
+  static void OfferOnFirstPress(UIShootingHierarchy& hierarchy);
+
  protected:
   void OnInit() override;
   void OnDispose() override;
 
  private:
+  /// Its next and previous buttons run those methods; one screen at a time.
+  void Wire(UIShootingHierarchy& hierarchy);
+  void Unwire();
+
   Ref<UIShootingHierarchy> hierarchy_;
 };
 

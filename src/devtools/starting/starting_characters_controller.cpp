@@ -78,10 +78,13 @@ void StartingCharactersController::Create(const std::string& title) {
   const std::string save = GetSharedObject<SaveSystemController>()->GetSerializedData();
   createCharacterTask_ = std::make_unique<CreateStartingCharacterTask>(adminUrl_, title, save);
   createCharacterQueue_ = std::make_unique<TaskQueue>("Create starting character");
-  createCharacterQueue_->SetContext(context);
-  createCharacterQueue_->AllTasksCompleted.Subscribe(this, &Self::HandleCreated);
-  createCharacterQueue_->Add(*createCharacterTask_);
-  createCharacterQueue_->Start();
+  // A request that fails at once, as without an admin service, completes the queue inside `Add`
+  // or `Start`, and `HandleCreated` retires it there.
+  const Ref<TaskQueue> queue = createCharacterQueue_.get();
+  queue->SetContext(context);
+  queue->AllTasksCompleted.Subscribe(this, &Self::HandleCreated);
+  queue->Add(*createCharacterTask_);
+  if (queue) queue->Start();
 }
 
 void StartingCharactersController::HandleCreated() {

@@ -6,14 +6,12 @@
 
 #include "core/context/context_instance.h"
 #include "core/developer/debug_method.h"
+#include "core/events/restart_game_event.h"
 #include "core/registry/executor_addon.h"
 #include "core/tasks/task_queue.h"
 #include "devtools/starting/starting_characters_tasks.h"
 
 namespace zavudu {
-
-/// Asks the game to start again from its save, as after loading a stored state.
-struct RestartGameGlobalEvent : GlobalEvent {};
 
 /// Stores the player's whole save on the admin service as a starting character, and replaces the
 /// save with a stored one and restarts. Not made in retail builds.

@@ -14,8 +14,10 @@ namespace zavudu {
 
 void RegisterShooting(TypeRegistry& registry) {
   registry.Add<ExecutorAddon, ZavuduHapticsExecutorAddon>();
-  AddDebugMethod(registry, "PhysicsController.WaveKill", &PhysicsController::WaveKill);
-  AddDebugMethod(registry, "PhysicsController.MonsterKill", &PhysicsController::MonsterKill);
+  AddDebugMethod(registry, "PhysicsController.WaveKill", &PhysicsController::WaveKill, {},
+                 {.name = "WaveKill"});
+  AddDebugMethod(registry, "PhysicsController.MonsterKill", &PhysicsController::MonsterKill, {},
+                 {.name = "MonsterKill"});
   AddDebugMethod(registry, "RunToPointController.GoToPoint", &RunToPointController::GoToPoint,
                  {"index"});
   AddDebugMethod(registry, "RunToPointController.GoToNextPoint",

@@ -19,13 +19,10 @@ class LoadingGameState final : public GameStateBase {
   bool started_ = false;
 };
 
-/// Rebuilds "Permanent" when the online model knows of newer content; otherwise does nothing.
+/// When the online model knows of newer content, raises `RestartGameGlobalEvent` on the root's
+/// bus, which rebuilds "Permanent" with this tree and loads the new content; otherwise does
+/// nothing.
 class ReloadPermanentState final : public GameStateBase {
- public:
-  /// What rebuilds "Permanent" and reloads the content; set by start-up. Without it the state only
-  /// logs.
-  static inline void (*rebuildPermanent)() = nullptr;
-
  private:
   void Start() override;
 };

@@ -1,5 +1,6 @@
 #include "services/errors/exception_log_line.h"
 
+#include "core/errors/stack_trace_utils.h"
 #include "foundation/text/format.h"
 #include "tables/exceptions_entry.h"
 
@@ -19,8 +20,9 @@ void BuildMessage(ExceptionArgs& args) {
                                   ? Format(" {0}/{1}", args.count, entry->EventCounter)
                                   : std::string();
   const std::string inContext = args.context.empty() ? std::string() : " in " + args.context;
-  // Without an exception the line would carry the current stack, which this platform cannot read.
-  const std::string detail = " " + (args.exc ? args.exc.ToString() : std::string());
+  // Frame 5 on starts about where the report was made, past the manager's own frames.
+  const std::string detail =
+      " " + (args.exc ? args.exc.ToString() : StackTraceUtils::GetExtendedStack(5));
   args.resultMessage = Format(
       "{0}{8}{1}{2} Exception {3}{9}{10} {4}{5}{6}{7}", args.processed ? "Handled " : "Unhandled ",
       counter, args.debug ? " [DEBUG]" : "", "id:" + ToText(args.Id),

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "content/store/content.h"
+#include "core/config/compile_constants.h"
 #include "core/errors/exc_map.h"
+#include "core/errors/stack_trace_utils.h"
 #include "services/errors/error_sender.h"
 #include "tables/exceptions_entry.h"
 
@@ -57,6 +59,23 @@ bool UnhandledErrorReporter::IgnoreMessage(std::string_view message) {
   return ContainsAny(message, kIgnored);
 }
 
+bool UnhandledErrorReporter::IgnoreMessageAndStack(std::string_view message,
+                                                   std::string_view stack) {
+  return message.find("java.lang.ArrayIndexOutOfBoundsException") != std::string_view::npos &&
+         stack.find("StackTraceUtils.GetBasicStack") != std::string_view::npos;
+}
+
+// The engine's messages come without a stack, so the report takes the one that wrote it.
+std::string UnhandledErrorReporter::CurrentStack(std::string_view message) {
+  try {
+    return CompileConstants::RELEASE ? StackTraceUtils::GetBasicStack()
+                                     : StackTraceUtils::GetExtendedStack(0);
+  } catch (const std::exception& error) {
+    Log::Error("Exception getting stacktrace for log:{0} with ex:{1}", message, error);
+    return {};
+  }
+}
+
 bool UnhandledErrorReporter::IsNetworkError(std::string_view message) {
   return ContainsAny(message, kNetworkErrors);
 }
@@ -79,12 +98,15 @@ void UnhandledErrorReporter::OnLogMessageReceived(engine::LogLevel level,
   ErrorSender* sender = sender_.Get();
   if (!sender || Log::Processing() || level == engine::LogLevel::Info || IgnoreMessage(message))
     return;
+  const std::string stack = CurrentStack(message);
+  if (IgnoreMessageAndStack(message, stack)) return;
   const bool warning = level == engine::LogLevel::Warning;
   ExceptionArgs args{
       .key = message.find(kOutOfMemory) != std::string_view::npos
                  ? ExcMap::OUT_OF_MEMORY
                  : (warning ? ExcMap::UNHANDLED_ENGINE_WARNING : ExcMap::UNHANDLED_ENGINE_ERROR),
       .resultTitle = std::string(message),
+      .resultMessage = stack,
       .validForStatistics = true,
       .attachLog = true};
   if (content_) {

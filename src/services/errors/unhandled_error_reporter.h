@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/context/context_instance.h"
@@ -20,6 +21,8 @@ class UnhandledErrorReporter final : public SharedObjectWithDisposeFlagCheck {
 
   /// Messages that are never reported.
   static bool IgnoreMessage(std::string_view message);
+  /// Messages that are never reported with such a stack.
+  static bool IgnoreMessageAndStack(std::string_view message, std::string_view stack);
   /// Failures of the connection, which are logged but not sent.
   static bool IsNetworkError(std::string_view message);
 
@@ -29,6 +32,8 @@ class UnhandledErrorReporter final : public SharedObjectWithDisposeFlagCheck {
 
  private:
   void OnLogMessageReceived(engine::LogLevel level, std::string_view message);
+  /// Empty when it cannot be read.
+  static std::string CurrentStack(std::string_view message);
 
   Ref<ErrorSender> sender_;
   /// Read on the console's threads.

@@ -10,6 +10,10 @@
 #include "core/errors/exception_args.h"
 #include "support/engine/engine_test.h"
 
+namespace engine {
+class Control;
+}
+
 namespace zavudu::testing {
 
 /// The real game, started as the program starts it, with the cooked package, on the stepped clock
@@ -24,7 +28,12 @@ class GameTest : public engine::testing::EngineTest {
   /// base address of the game's servers, ending in "/"; empty plays offline.
   void StartGame(std::string server = {});
   /// Ends the game and starts it again on the same data folder, as a second launch does.
-  void RelaunchGame();
+  void RelaunchGame(std::string server = {});
+  /// Puts the assets that the package leaves to a download into the data folder's cache, as an
+  /// earlier session online would have fetched them.
+  void HoldDownloadedPacks();
+  /// The cooked files for the game's servers.
+  static std::string HostingFolder();
 
   /// Waits for the consent screen, ticks its box and continues, as a newcomer does. False when the
   /// screen does not come within `maxFrames`.
@@ -34,6 +43,10 @@ class GameTest : public engine::testing::EngineTest {
   /// level (a new item, an invitation) is closed. False when `ready` still does not
   /// hold after `maxFrames`.
   [[nodiscard]] bool PlayUntil(const std::function<bool()>& ready, int maxFrames = 3600);
+
+  /// The plain claim of the wave's result screen when a finger reaches it: the claim button, or
+  /// "no, thanks" beside an ad; null otherwise.
+  static engine::Control* ResultClaim();
 
   /// A level plays: the tree's progress is Play and the player's mob has loaded.
   bool Playing();

@@ -26,7 +26,7 @@ namespace zavudu::drive::scenarios {
 namespace {
 
 constexpr int kSettleFrames = 30;
-constexpr int32_t kMoney = 1;
+constexpr int32_t kMoney = 2;
 
 engine::Gui& Gui() { return engine::Get<engine::Gui>(); }
 
