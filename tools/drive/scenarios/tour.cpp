@@ -73,6 +73,7 @@ constexpr int32_t kTicketBundle = 10;
 constexpr int32_t kCoinsForAd = 11;
 constexpr int32_t kDailyGift = 12;
 constexpr int32_t kEnergyRefill = 13;
+constexpr int32_t kTicketChest = 15;
 /// A card that sells an item, which it shows by its type's icon.
 constexpr int32_t kCarbine = 14;
 constexpr int32_t kShopSpend = 500;
@@ -261,6 +262,10 @@ class Tour final : public Scenario {
       throw std::runtime_error("the energy refill does not wait after its purchase");
     session.Shot("tour-shop-cooldown");
     shop_ += "cooldown ";
+    // The ticket chest costs gems, and its price shows the gem.
+    ShopWindow(session)->ScrollTo(kTicketChest);
+    for (int frame = 0; frame < 40; ++frame) session.Step();
+    session.Shot("tour-shop-gem-price");
     ShowCard(session, kCarbine);
     session.Shot("tour-shop-carbine");
     // Each tap spends a ticket and pays at once, without an ad.
