@@ -108,14 +108,13 @@ TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
   std::vector<std::string> names;
   for (const auto& method : registry.Methods())
     names.push_back(method->typeName + "." + method->name);
-  ASSERT_EQ(names.size(), 60u);
+  ASSERT_EQ(names.size(), 61u);
   EXPECT_THAT(std::vector(names.begin(), names.begin() + 4),
               ElementsAre("TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString",
                           "LocalData.ClearLocalDataDebug", "FilesManager.ExistLocally"));
   EXPECT_THAT(std::vector(names.end() - 4, names.end()),
-              ElementsAre("ObjectsReferencesHolder.ResetObjectReferences",
-                          "EngineEventController.ToggleIsPlaying", "StartingCharacters.Create",
-                          "StartingCharacters.Load"));
+              ElementsAre("EngineEventController.ToggleIsPlaying", "StartingCharacters.Create",
+                          "StartingCharacters.Load", "GameSettingsDemo.Toggle"));
 }
 
 TEST(RegistryTablesTest, TheVersionLabelTellsOnlyOfAnUnexpectedRegistry) {
