@@ -32,10 +32,14 @@
 namespace zavudu {
 
 void RegisterUiBattle(TypeRegistry& registry) {
+  registry.AddSwitches("MarloDeveloperSettings",
+                       {{"skipWaveCountdown", &MarloDeveloperSettings::skipWaveCountdown}});
   registry.Add<IUIInitializer, UIWaveCountdownController>();
   registry.Add<IUIInitializer, UIWaveStartWidgetController>();
   registry.Add<IUIInitializer, UIWaveCompleteController>();
-  registry.Add<IUIInitializer, UIChapterStartController>();
+  // Both answer "CHAPTER_START", and a level's screens bind one: these bind the map, which the
+  // loading state of the hero line opens. Offering the plain start too would only warn, every
+  // level, that its view is missing.
   registry.Add<IUIInitializer, UIChaptersMapController>();
   registry.Add<IUIInitializer, UIHeroSelectionController>();
   registry.Add<IUIInitializer, UILevelsProgressController>();

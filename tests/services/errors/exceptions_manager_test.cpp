@@ -13,6 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 constexpr char kRows[] = R"({"exceptions": [
   {"id": 2, "title": "NO_MONEY", "type": 3, "view_mode": 1},
@@ -75,8 +76,9 @@ TEST_F(ExceptionsManagerTest, RowsAreFoundByIdOrByTheFirstTitle) {
   ASSERT_EQ(received_.size(), 2u);
   EXPECT_EQ(received_[0].key, "TARGET");
   EXPECT_EQ(received_[1].Id, 2);
-  EXPECT_EQ(received_[1].resultMessage,
-            "Unhandled  Exception id:2 key:NO_MONEY NO_MONEY message: 40 in Shop ");
+  // The stack that made the report follows.
+  EXPECT_THAT(received_[1].resultMessage,
+              StartsWith("Unhandled  Exception id:2 key:NO_MONEY NO_MONEY message: 40 in Shop "));
   TakeReports();
 }
 
