@@ -6,7 +6,6 @@
 #include "core/config/compile_constants.h"
 #include "drive_session.h"
 #include "engine/files/journal.h"
-#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -15,7 +14,6 @@
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
-#include "gameplay/scene/level_scene_controller.h"
 #include "meta/contracts/ui_contracts_views.h"
 #include "meta/inventory/ui_inventory_views.h"
 #include "meta/invite/ui_invite_views.h"
@@ -34,7 +32,6 @@
 #include "shop/window/ui_shop_inner_item_constructor.h"
 #include "shop/window/ui_shop_window.h"
 #include "tables/economy/item_tables.h"
-#include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -61,8 +58,6 @@ namespace {
 
 using Tab = MainUiModel::Tab;
 
-/// The longest the player lingers in the scope of a contract level: two minutes.
-constexpr int kLingerFrames = 120 * 60;
 /// The slot of the weapon in hand.
 constexpr int32_t kWeaponSlot = 2;
 constexpr int32_t kCoins = 2;
@@ -419,8 +414,6 @@ class Tour final : public Scenario {
   }
 
   WavePlayer player_;
-  /// The player has let the enemies win a contract level once.
-  bool lingered_ = false;
   /// Opens the contracts once their tab is open, and takes the first contract that can be played.
   ScenarioStep TakeContract(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Contracts);
@@ -457,28 +450,7 @@ class Tour final : public Scenario {
         return ScenarioStep::Progress;
       }
     }
-    if (!lingered_ && InContract(session) && LookingAround()) return Linger(session);
     return player_.Play(session);
-  }
-
-  static bool InContract(DriveSession& session) {
-    const auto scene = session.Game().Root().TryFindServiceDebug<LevelSceneController>();
-    return scene && scene->levelArgs.type == GameStateEnum::Contract;
-  }
-
-  /// Once, in a contract, stays in the raised scope without firing until the enemies bring the
-  /// player down, as a newcomer who looks around too long; the defeat screen follows.
-  ScenarioStep Linger(DriveSession& session) {
-    lingered_ = true;
-    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    engine::Input& input = engine::Get<engine::Input>();
-    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
-    for (int frame = 0; frame < kLingerFrames && !engine::FindComponent<UILevelFailedHierarchy>();
-         ++frame)
-      session.Step();
-    input.ReleaseTouch(0);
-    session.Step();
-    return ScenarioStep::Progress;
   }
 
   /// Enters the city from its tab, fires once, and goes back to the campaign.
