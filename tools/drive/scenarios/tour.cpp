@@ -68,6 +68,7 @@ constexpr int32_t kTicketBundle = 10;
 constexpr int32_t kCoinsForAd = 11;
 constexpr int32_t kDailyGift = 12;
 constexpr int32_t kEnergyRefill = 13;
+constexpr int32_t kTicketChest = 15;
 /// A card that sells an item, which it shows by its type's icon.
 constexpr int32_t kCarbine = 14;
 constexpr int32_t kShopSpend = 500;
@@ -123,10 +124,7 @@ class Tour final : public Scenario {
     if (contract_.empty()) return PlayContract(session);
     if (!visitedCity_) return VisitCity(session);
     if (!Has(shop_, "money")) return VisitShopAgain(session);
-    if constexpr (!CompileConstants::RELEASE) {
-      if (!Has(shop_, "pass")) return BuyPass(session);
-      if (!Has(shop_, "pass_reward")) return player_.Play(session);
-    }
+    if (Has(shop_, "pass") && !Has(shop_, "pass_reward")) return player_.Play(session);
     // The city offer opens as a level starts after the sixth win.
     if (!Has(offers_, "city")) return player_.Play(session);
     RequireAll(shop_, kShopKinds, "the shop's");
@@ -242,7 +240,8 @@ class Tour final : public Scenario {
   }
 
   /// The shop tab once more, with coins enough: tickets bought for coins, an energy refill that
-  /// then waits, the tickets spent on coins, and one tap more, which opens the tickets offer.
+  /// then waits, the tickets spent on coins, in development builds the pass, and one tap more,
+  /// which opens the tickets offer.
   ScenarioStep VisitShopAgain(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Shop);
     if (!tab || Locked(*tab) || !LookingAround() || Coins(session) < kShopSpend)
@@ -258,6 +257,10 @@ class Tour final : public Scenario {
       throw std::runtime_error("the energy refill does not wait after its purchase");
     session.Shot("tour-shop-cooldown");
     shop_ += "cooldown ";
+    // The ticket chest costs gems, and its price shows the gem.
+    ShopWindow(session)->ScrollTo(kTicketChest);
+    for (int frame = 0; frame < 40; ++frame) session.Step();
+    session.Shot("tour-shop-gem-price");
     ShowCard(session, kCarbine);
     session.Shot("tour-shop-carbine");
     // Each tap spends a ticket and pays at once, without an ad.
@@ -268,25 +271,12 @@ class Tour final : public Scenario {
     }
     shop_ += "ticket ";
     session.Shot("tour-shop-tickets-spent");
-    TapInCard(session, kCoinsForAd, "Watch", "the coins' ad button");
-    return ScenarioStep::Progress;
-  }
-
-  /// The pass through the sandbox store, then a day on by the developer console.
-  ScenarioStep BuyPass(DriveSession& session) {
-    const Ref<UIShopWindow> shop = ShopWindow(session);
-    if (!shop || !shop->IsActive()) {
-      UIMainMenuButtonHierarchy* tab = TabButton(Tab::Shop);
-      if (!tab || Locked(*tab) || !LookingAround()) return player_.Play(session);
-      // The tab may be the current one already, and then a tap closes the shop.
-      if (++shopTaps_ > 3) throw std::runtime_error("the shop tab does not open the shop");
-      session.Tap(*tab->button, "the shop tab");
-      for (int frame = 0; frame < 60; ++frame) session.Step();
-      return ScenarioStep::Progress;
+    if constexpr (!CompileConstants::RELEASE) {
+      BuyPassInSandbox(session);
+      shop_ += "pass ";
+      MoveClockADay(session);
     }
-    BuyPassInSandbox(session);
-    shop_ += "pass ";
-    MoveClockADay(session);
+    TapInCard(session, kCoinsForAd, "Watch", "the coins' ad button");
     return ScenarioStep::Progress;
   }
 
@@ -504,8 +494,6 @@ class Tour final : public Scenario {
 
   /// The shop's free coins have just been taken.
   bool shopTaken_ = false;
-  /// Taps on the shop tab on the way to the pass.
-  int shopTaps_ = 0;
   int wonAtReturn_ = 0;
   bool contractTaken_ = false;
   bool visitedCity_ = false;
