@@ -3,6 +3,7 @@
 #include "animation/effects/collision_fx_controller.h"
 #include "animation/effects/fx_load_task.h"
 #include "animation/effects/fx_manager.h"
+#include "app/executor_settings.h"
 #include "app/game_types.h"
 #include "app/local_data_ready_task.h"
 #include "app/server_choice.h"
@@ -17,6 +18,7 @@
 #include "content/deploy/content_loader_model.h"
 #include "content/deploy/deploy_events.h"
 #include "content/deploy/online_checker.h"
+#include "content/localisation/language_events.h"
 #include "content/localisation/localisation.h"
 #include "content/packs/content_loader_observer.h"
 #include "content/store/content.h"
@@ -24,6 +26,7 @@
 #include "core/context/context.h"
 #include "core/developer/developer_settings.h"
 #include "core/developer/vornhelm_utils_developer_settings.h"
+#include "core/errors/exception_handlers.h"
 #include "core/errors/log_reporter_model.h"
 #include "core/events/restart_game_event.h"
 #include "core/log/log.h"
@@ -47,6 +50,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
+#include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/scene/scenes_manager.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/menu/main_ui_model.h"
@@ -59,6 +63,7 @@
 #include "services/errors/log_reporter_controller.h"
 #include "services/errors/unhandled_error_reporter.h"
 #include "services/sdk/desktop_drivers.h"
+#include "services/statistics/senders/content_packs_statistics.h"
 #include "shop/shop_startup.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
@@ -89,6 +94,7 @@ Executor::~Executor() {
 
 void Executor::Start() {
   LoadStartScene();
+  ApplyExecutorSettings();
   ChooseServer(server_);
   if (const auto version = engine::Resources().Find<engine::TextAsset>("version")) {
     LogReporterModel::Set("version", VersionUtil::GetThreePartsVersion(version->text));
@@ -104,6 +110,7 @@ void Executor::Start() {
   StartLogging();
   LocalData::Initialize();
   FilesLoadingSettings::SetPreferedMode(LoadingMode::Sync);
+  Localisation::RestorePreferredLang();
   Localisation::Init();
   RegisterRootServices();
   PluginLoader::Load(*root_);
@@ -141,7 +148,15 @@ void Executor::RegisterRootServices() {
   AddDesktopDrivers(*root_);
   root_->shared.Add<LogReporterController>();
   root_->events.Subscribe<RestartGameGlobalEvent>(this, &Executor::LoadPermanent);
+  root_->events.Subscribe<LanguageChosen>(this, &Executor::HandleLanguageChosen);
   if (!CompileConstants::RELEASE) AddDebugPanel();
+}
+
+// Every screen is built again in the new language, from its own language file.
+void Executor::HandleLanguageChosen() {
+  if (!Localisation::ChangeLanguage(Localisation::userPreferredLang)) return;
+  root_->GetSharedObject<UILoadingScreen>()->SetLoadingText(Localisation::Get("UI_Loading"));
+  LoadPermanent();
 }
 
 void Executor::AddDebugPanel() const {
@@ -161,7 +176,7 @@ void Executor::LoadPermanent() {
   permanentContext_ = root_->CreateChild("Permanent", std::make_shared<Content>());
   Context& permanent = *permanentContext_;
   permanent.shared.AddAlias<TimeManagerWithOffset, ITimeManager>();
-  permanent.shared.Add<ExceptionsManager>();
+  permanent.shared.AddAlias<ExceptionsManager, IExceptionHandlers>();
   permanent.shared.Add<BasicExceptionsHandler>();
   permanent.shared.AddAlias<CameraController, ICameraController>();
   permanent.shared.Add<CanvasHolder>();
@@ -170,7 +185,9 @@ void Executor::LoadPermanent() {
   permanent.GetSharedObject<EngineTimerManager>();
   permanent.shared.Add<EngineUpdateEventController>();
   permanent.events.Subscribe<DeployLoaded>(this, &Executor::HandleDeployLoaded);
+  permanent.events.Subscribe<DeployLoadStopped>(this, &Executor::HandleDeployLoadStopped);
   permanent.shared.Add<MainUiModel>();
+  permanent.shared.Add<TryWeaponModel>();
   permanent.shared.Add<OnlineChecker>();
   permanent.shared.Add<AudioManager>();
   permanent.shared.Add<ScaleTablesManager>();
@@ -193,6 +210,7 @@ void Executor::StartDeployQueue() {
 // The game is loaded once the shared assets have loaded and so has the local store, which holds
 // the player's consent.
 void Executor::HandleDeployLoaded() {
+  permanentContext_->shared.AddAlias<ContentPacksStatistics, IContentPacksStatistics>();
   permanentContext_->shared.Add<ContentLoaderObserver>();
   permanentContext_->shared.Add<CollisionFxController>();
   auto fork = std::make_unique<ForkHelper>(permanentContext_);
@@ -203,6 +221,14 @@ void Executor::HandleDeployLoaded() {
   fork->Emplace<LocalDataReadyTask>();
   fork->Finalize(this, &Executor::HandleGameLoaded);
   permanentContext_->AddDisposable(std::move(fork));
+}
+
+// The loading screen stays, and the dialog over it says why and offers to try again; a release
+// build, which shows no reports, gets the dialog for this alone.
+void Executor::HandleDeployLoadStopped() {
+  permanentContext_->GetSharedObject<ExceptionDialogController>()->ShowRetry(
+      DeployLoadStopped::title, DeployLoadStopped::message, DeployLoadStopped::retry,
+      DeployLoadStopped::retryText);
 }
 
 void Executor::HandleGameLoaded() {

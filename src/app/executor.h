@@ -37,6 +37,8 @@ class Executor final : public Tracked {
   void RegisterErrorReporting();
   void StartDeployQueue();
   void HandleDeployLoaded();
+  void HandleDeployLoadStopped();
+  void HandleLanguageChosen();
   void HandleGameLoaded();
   void LoadStartScene();
   void HandleConsentAccepted();

@@ -2,6 +2,7 @@
 
 #include "animation/register_animation.h"
 #include "app/cached_assembly_scanner_info_provider.h"
+#include "app/executor_settings.h"
 #include "app/level_wiring.h"
 #include "app/registry_order.h"
 #include "assets/register_assets.h"
@@ -66,6 +67,7 @@ TypeRegistry MakeGameRegistry() {
 void RegisterGameComponents() {
   auto& catalog = engine::Get<engine::ComponentCatalog>();
   auto& trees = engine::Get<engine::BehaviourCatalog>();
+  catalog.Add<ExecutorSettings>();
   RegisterCoreComponents(catalog);
   RegisterAssetsComponents(catalog);
   RegisterServiceComponents(catalog);

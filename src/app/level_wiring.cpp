@@ -18,7 +18,9 @@
 #include "gameplay/shooting/run_to_point_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/shooting/shooting_controllers_agregator.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "shop/offers/zavudu_offers_manager.h"
+#include "ui/battle/money/resource_widget.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/actions/ui_sounds_bridge.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -67,10 +69,28 @@ void LevelWiring::RegisterSceneServices(Context& level) {
   level.shared.Add<RunToPointController>();
 }
 
+void LevelWiring::SetHeaderStartingState(Context& level, int32_t stateId) {
+  const Ref<UIManager> ui = level.TryGetSharedObject<UIManager>();
+  const auto header = ui ? ui->TryGetElement<UIHeaderResourcesController>() : nullptr;
+  if (header) header->StartingState = ContentLink<HeaderResourcesStateEntry>(stateId);
+}
+
+void LevelWiring::ShowHeaderWidgets(Context& level, const MoneyBatch& reward) {
+  const Ref<UIManager> ui = level.TryGetSharedObject<UIManager>();
+  const auto header = ui ? ui->TryGetElement<UIHeaderResourcesController>() : nullptr;
+  if (!header) return;
+  for (const auto& [moneyId, amount] : reward.Values) {
+    if (const auto widget = header->TryGetWidget(moneyId)) widget->SetActive(true);
+  }
+}
+
 void LevelWiring::StartLevel(Context& level) {
   SetCollisionEffects(level, true);
   level.GetSharedObject<MobsManager>()->StartMobs();
   level.GetSharedObject<MobsDamageManager>();
+}
+
+void LevelWiring::PresentLevelStartOffers(Context& level) {
   // Due offers open as the level starts, one a level.
   if (const Ref<ZavuduOffersManager> offers = level.TryGetSharedObject<ZavuduOffersManager>())
     offers->TryPresentAll();

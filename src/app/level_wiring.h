@@ -14,7 +14,10 @@ class LevelWiring final : public ILevelWiring {
   void SetCollisionEffects(Context& level, bool enabled) override;
   void LoadScene(Context& level, const LevelArgs& args, Action done) override;
   void RegisterSceneServices(Context& level) override;
+  void SetHeaderStartingState(Context& level, int32_t stateId) override;
+  void ShowHeaderWidgets(Context& level, const MoneyBatch& reward) override;
   void StartLevel(Context& level) override;
+  void PresentLevelStartOffers(Context& level) override;
   void PlayPlayerDeath(Context& level) override;
 };
 

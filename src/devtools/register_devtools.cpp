@@ -4,6 +4,7 @@
 #include "devtools/console/argument_types.h"
 #include "devtools/console/debug_method_caller_runtime_window.h"
 #include "devtools/levels/debug_level_ui_controller.h"
+#include "devtools/settings/game_settings_demo.h"
 #include "devtools/starting/starting_characters_controller.h"
 #include "engine/scene/component_catalog.h"
 
@@ -27,6 +28,7 @@ void RegisterLevelControls(TypeRegistry& registry) {
   const auto zavudu = DebugMethodCategory::Zavudu;
   AddDebugMethod(registry, "RuntimeHierarchyController.Toggle",
                  &RuntimeHierarchyController::Toggle);
+  AddDebugMethod(registry, "GameSettingsDemo.Toggle", &GameSettingsDemo::Toggle);
   AddDebugMethod(registry, "DebugLevelUiController.OnAdminReloadScene",
                  &Levels::OnAdminReloadScene);
   AddDebugMethod(registry, "DebugLevelUiController.OnAdminLevelNext", &Levels::OnAdminLevelNext, {},
@@ -64,6 +66,7 @@ void RegisterDevtools(TypeRegistry& registry) {
 void RegisterDevtoolsComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<DebugMethodCallerRuntimeWindow>();
   catalog.Add<RuntimeHierarchyController>();
+  catalog.Add<GameSettingsDemo, GameSettingsDemoWindow>();
 }
 
 }  // namespace zavudu

@@ -4,6 +4,7 @@
 #include "model/bonuses/bonus_commands.h"
 #include "model/bonuses/bonus_roll.h"
 #include "model/bonuses/element_controllers.h"
+#include "model/bonuses/element_view_controllers.h"
 #include "model/inventory/inventory_commands.h"
 #include "model/levels/level_commands.h"
 #include "model/levels/shared_levels_provider.h"
@@ -21,6 +22,8 @@ void RegisterBonuses(TypeRegistry& registry) {
   registry.Add<Controller, MoneyBonusElementModelController>({BonusElementType::Money});
   registry.Add<Controller, BonusAsBonusElementController>({BonusElementType::Bonus});
   registry.Add<Controller, DefaultBonusElementController>({BonusElementType::Default});
+  registry.Add<BonusElementViewController, MoneyBonusElementViewController>(
+      {BonusElementType::Money});
 
   registry.Add<ExecutorAddon, BonusExecutorAddon>();
   registry.AddSwitches("BonusDeveloperSettings", {{"log", &BonusDeveloperSettings::log}});

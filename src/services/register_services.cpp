@@ -13,7 +13,10 @@
 #include "services/notifications/notifications_manager.h"
 #include "services/notifications/notifications_scheduler.h"
 #include "services/notifications/zavudu_notifications_addon.h"
+#include "services/review/rate_app.h"
+#include "services/settings/build_version_label.h"
 #include "services/settings/player_settings.h"
+#include "services/settings/ui_language_selection_dropdown.h"
 #include "services/statistics/clickhouse/clickhouse_developer_settings.h"
 #include "services/statistics/clickhouse/clickhouse_manager.h"
 #include "services/statistics/hub/statistics_commands.h"
@@ -61,6 +64,7 @@ void RegisterServices(TypeRegistry& registry) {
   RegisterSinkLoaders(registry);
   registry.Add<IPluginLoader, ZavuduNotificationsAddon>();
   registry.Add<IPluginLoader, IronSourceLoader>();
+  registry.Add<IRateAppPlatform, AndroidRateAppPlatform>();
   RegisterPlayerSettings(registry);
   RegisterDebugMethods(registry);
   RegisterDeveloperSwitches(registry);
@@ -69,7 +73,7 @@ void RegisterServices(TypeRegistry& registry) {
 
 void RegisterServiceComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<DesktopNotificationsManager, NotificationsInitializer, AdPlaceholderView,
-              DebugMultitouchView>();
+              BuildVersionLabel, UILanguageSelectionDropdownHierarchy, DebugMultitouchView>();
 }
 
 }  // namespace zavudu

@@ -16,6 +16,7 @@
 #include "shop/offer_window/zavudu_offers_window_bridge.h"
 #include "shop/offers/offers_conditions_object_provider.h"
 #include "shop/offers/zavudu_offers_migration_logic.h"
+#include "shop/store/sandbox_store.h"
 #include "shop/subscriptions/ui_zavudu_subscription_rewards_window.h"
 #include "shop/subscriptions/zavudu_subscription_controller.h"
 #include "shop/subscriptions/zavudu_subscriptions_addon.h"
@@ -57,7 +58,7 @@ void RegisterShopViews(engine::ComponentCatalog& catalog) {
   catalog.Add<UIOffersWindowHierarchy, UIZavuduOfferMainHierarchy,
               UIZavuduSubscriptionMainHierarchy, UIOfferButtonHierarchy, UIOfferButtonsHierarchy>();
   catalog.Add<UIZavuduSubscriptionRewardsWindowHierarchy, TicketsRewardedButtonHierarchy>();
-  catalog.Add<AdBoosterHierarchy, AdBoosterCellHierarchy>();
+  catalog.Add<AdBoosterHierarchy, AdBoosterCellHierarchy, SandboxPurchaseView>();
 }
 
 }  // namespace zavudu

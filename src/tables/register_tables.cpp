@@ -65,7 +65,7 @@ void AddEconomyTables(TypeRegistry& registry) {
   AddTables<ShopItemsEntry, ShopItemBonusesEntry, ShopItemPriceEntry, ShopItemTimerEntry,
             ShopItemLabelEntry, ShopItemLabelTypesEntry, ShopItemInappsEntry>(registry);
   AddTables<ShopEntry, ShopInnerItemsEntry, ShopTitlesEntry, ShopSettingsEntry, OffersEntry,
-            InappsEntry>(registry);
+            InappsEntry, SandboxProductsEntry>(registry);
   AddTables<AdBoostersEntry, AdBoosterCellsEntry, CommonAdsSettingsEntry>(registry);
   AddTables<ConditionalObjectsEntry, ConditionsEntry, ConditionTypesEntry>(registry);
 }

@@ -29,6 +29,7 @@
 #include "tables/battle/mob_tables.h"
 #include "tables/levels/chapter_tables.h"
 #include "tables/levels/contract_tables.h"
+#include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
@@ -38,7 +39,7 @@
 namespace zavudu::testing {
 namespace {
 
-constexpr int32_t kCoins = 1;
+constexpr int32_t kCoins = 2;
 /// The player's mob outside the campaign, whatever hero the campaign has selected.
 constexpr int32_t kDefaultPlayer = 2;
 
@@ -102,6 +103,19 @@ class CampaignRoadTest : public GameTest {
       if (physics->Raycast(shot)) physics->HandleHeroShot(shot);
     }
   }
+
+  /// The chests' "no thanks" once one chest is open; opens a free chest while there is one.
+  static engine::Control* ChestsDecline(const UIWaveCompleteHierarchy& result) {
+    if (!result.chests || !result.chests->Object().ActiveInHierarchy()) return nullptr;
+    for (const Ref<UIThreeChestsItemHierarchy>& chest : result.chests->items)
+      if (chest && chest->freeButton && chest->freeButton->Button &&
+          engine::TouchPointOf(*chest->freeButton->Button))
+        engine::testing::Tap(*chest->freeButton->Button);
+    const Ref<UILabeledButton>& decline = result.chests->declineButton;
+    if (decline && decline->Button && engine::TouchPointOf(*decline->Button))
+      return decline->Button.Get();
+    return nullptr;
+  }
 };
 
 TEST_F(CampaignRoadTest, AWonWavePaysItsRewardsOnceAndTheNextLevelLoads) {
@@ -160,6 +174,9 @@ TEST_F(CampaignRoadTest, AWindowOpenedDuringTheStagesLastClaimLeavesTheNextStage
     ASSERT_TRUE(StepUntil([&] {
       if (windows() && windows()->CurrentWindow() != 0) windows()->CloseWindow();
       if ((claim = ResultClaim())) return true;
+      // The stage's last wave puts chests before the claim: one is opened, then declined.
+      const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
+      if (result && (claim = ChestsDecline(*result))) return true;
       if (Playing() && ++frame % 30 == 0) {
         Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
         ShootEveryone();

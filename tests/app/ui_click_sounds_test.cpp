@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/inventory_manager.h"
 #include "services/settings/game_setting.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
@@ -81,6 +84,30 @@ TEST_F(UiClickSounds, ACommonButtonClicksUnlessTheBusRefusesItAndMutedSoundMutes
   bus->UnlockAll();
   TapSound("Off");
   EXPECT_EQ(TakeClicks(), (Clicks{{"ui_click", false}}));
+}
+
+// Equipping an item from the inventory's button sounds the equip group; equipping it for the
+// player, as a grant does, is silent.
+TEST_F(UiClickSounds, EquippingSoundsOnlyWhenThePlayerAsksForIt) {
+  StartAndPlay();
+  std::vector<std::string> played;
+  engine::Get<engine::AudioMixer>().Started.Add(
+      this, [&](const engine::AudioSource&, const engine::AudioClip& clip) {
+        played.push_back(clip.Name());
+      });
+  const auto inventory = Permanent()->GetSharedObject<InventoryManager>();
+  InventoryItemModel* owned = nullptr;
+  for (const auto& item : inventory->AllItems())
+    if (!owned && item->Bought()) owned = item.get();
+  ASSERT_TRUE(owned);
+  inventory->Equip(*owned, false);
+  Step();
+  EXPECT_EQ(std::ranges::count(played, "equip"), 0);
+  inventory->Equip(*owned, true);
+  Step();
+  EXPECT_EQ(std::ranges::count(played, "equip"), 1);
+  engine::Get<engine::AudioMixer>().Started.RemoveOwnedBy(*this);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 }  // namespace

@@ -25,8 +25,8 @@
 namespace zavudu::testing {
 namespace {
 
-constexpr int32_t kCoins = 1;
-constexpr int32_t kEnergy = 3;
+constexpr int32_t kCoins = 2;
+constexpr int32_t kEnergy = 6;
 
 class HeaderTooltip : public GameTest {
  protected:

@@ -17,6 +17,7 @@
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "model/commands/shared_commands_manager.h"
+#include "model/inventory/inventory_commands.h"
 #include "model/money/money_commands.h"
 #include "model/money/money_utils.h"
 #include "model/schema/shop_models.h"
@@ -45,8 +46,8 @@
 namespace zavudu::testing {
 namespace {
 
-constexpr int32_t kCoins = 1;
-constexpr int32_t kTickets = 2;
+constexpr int32_t kCoins = 2;
+constexpr int32_t kTickets = 5;
 constexpr int32_t kShopWindow = 2;
 
 class ShopScreens : public GameTest {
@@ -146,6 +147,22 @@ TEST_F(ShopScreens, ShortOfCoinsNothingIsBoughtAndTheShopTurnsToCoins) {
   EXPECT_FALSE(SlotView(14).ActiveSelf());
 }
 
+TEST_F(ShopScreens, TheWeaponThatTheArmorySoldIsNotSoldAgain) {
+  constexpr int32_t kArmoryCarbine = 5;
+  constexpr int32_t kShopCarbine = 14;
+  EnterLevel();
+  Give(kCoins, 2000);
+  OpenShop();
+  ASSERT_TRUE(SlotView(kShopCarbine).ActiveSelf());
+
+  Run(PurchaseInventoryItemCommand{.InventoryItemId = kArmoryCarbine});
+  Windows()->CloseWindow();
+  Step(40);
+  OpenShop();
+  EXPECT_FALSE(SlotView(kShopCarbine).ActiveSelf());
+  EXPECT_FALSE(Model().GetNode<ShopItemSharedModel>(kShopCarbine));
+}
+
 TEST_F(ShopScreens, AnOfferOpensItsWindowClosesOnNoThanksAndClosesAfterThePurchase) {
   EnterLevel();
   Run(ActivateOfferCommand{.id = 1, .shopItemId = 1});
@@ -234,6 +251,9 @@ TEST_P(ShopScreensLook, TheShopTheOfferAndTheHeaderFitTheWindow) {
   offers->PresentNow(*offers->TryGetOffer(1));
   StepSeconds(0.5);
   Draw("offer");
+  offers->PresentNow(Permanent()->content->Get<ShopItemsEntry>(11));
+  StepSeconds(0.5);
+  Draw("card-alone");
   offers->OnOfferClose();
   Step(40);
 
@@ -317,6 +337,23 @@ TEST_F(ShopScreens, TheOfferButtonsFollowTheActiveOffersBySortAndCloseUpWhenOneI
 
 namespace zavudu::testing {
 namespace {
+
+// A shop card shown alone, as when the header's plus is tapped before the level's shop has come:
+// the offers window shows it with a way out.
+TEST_F(ShopScreens, AShopCardShownAloneClosesByItsCross) {
+  constexpr int32_t kCoinsForAd = 11;
+  EnterLevel();
+  const Ref<ZavuduOffersManager> offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  offers->PresentNow(Permanent()->content->Get<ShopItemsEntry>(kCoinsForAd));
+  Step(40);
+  ASSERT_TRUE(Offers()->IsActive());
+  engine::SceneObject& card = Offers()->Widget()->Hierarchy().Object();
+  ASSERT_TRUE(card.Find("Close")->ActiveSelf());
+  engine::testing::Tap(*card.Find("Close")->GetComponent<engine::Button>());
+  Step(40);
+  EXPECT_FALSE(offers->SelectedProduct());
+  EXPECT_NE(Windows()->CurrentWindow(), 1);
+}
 
 TEST_F(ShopScreens, TheHeadersPlusOpensTheShopAtTheCurrencysItem) {
   EnterLevel();

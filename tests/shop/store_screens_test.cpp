@@ -40,8 +40,8 @@
 namespace zavudu::testing {
 namespace {
 
-constexpr int32_t kCoins = 1;
-constexpr int32_t kGems = 5;
+constexpr int32_t kCoins = 2;
+constexpr int32_t kGems = 3;
 constexpr int32_t kPass = 4;
 constexpr int32_t kPassOffer = 4;
 constexpr int32_t kShopWindow = 2;
@@ -195,6 +195,15 @@ TEST_F(StoreScreens, ThePassIsPaidInTheStoreConfirmedAndThenSwitchesAdsOffAndRew
   EXPECT_NE(Window(), kRewardsWindow);
   Relaunch();
   EXPECT_FALSE(StepUntil([this] { return Window() == kRewardsWindow; }, 900));
+
+  // The day after, closed by something else once the level plays, it does not come back.
+  clock_.SetUtcMilliseconds(clock_.UtcMilliseconds() + TimeUtils::SECONDS_IN_ONE_DAY * 1000);
+  Relaunch();
+  ASSERT_TRUE(StepUntil([this] { return Window() == kRewardsWindow; }, 1200));
+  StepSeconds(5);
+  Windows()->CloseAll();
+  StepSeconds(2);
+  EXPECT_EQ(Window(), 0);
 
   // Once the store says the pass has ended, the next start resets it and the ads come back.
   Store().state.subscription.reset();

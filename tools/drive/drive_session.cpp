@@ -10,7 +10,10 @@
 #include <stdexcept>
 
 #include "app/game_types.h"
+#include "assets/files/files_manager.h"
+#include "core/config/compile_constants.h"
 #include "core/errors/exc.h"
+#include "core/errors/exc_map.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
@@ -30,6 +33,12 @@ std::string MakeTemporaryFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "zavudu-drive-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("Unable to make a data folder");
   return pattern;
+}
+
+/// A retail build reports each file that it loads from a server, and goes on loading.
+bool IsRemoteLoadReport(const ExceptionArgs& report) {
+  return report.key == ExcMap::MINOR_RUNTIME_ERROR &&
+         report.title.starts_with(REMOTE_LOAD_ON_RELEASE);
 }
 
 double PeakRssMb() {
@@ -158,14 +167,16 @@ void DriveSession::HandleReport(ExceptionArgs args) {
   reports_.push_back(std::move(args));
 }
 
+// With servers, a retail build reports each file that it loads from them.
 void DriveSession::TakeUnexpectedReports() {
   std::vector<ExceptionArgs> reports;
   {
     const std::lock_guard lock(reportsMutex_);
     reports.swap(reports_);
   }
+  const bool retailOnline = CompileConstants::RETAIL && !options_.server.empty();
   for (const ExceptionArgs& report : reports) {
-    if (scenario_.Expects(report)) continue;
+    if (scenario_.Expects(report) || (retailOnline && IsRemoteLoadReport(report))) continue;
     if (unexpected_++ == 0) firstUnexpected_ = report.ToString();
   }
 }

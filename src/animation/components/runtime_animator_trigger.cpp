@@ -24,6 +24,7 @@ void RuntimeAnimatorTrigger::Fields(engine::FieldList& fields) {
 void RuntimeAnimatorTrigger::OnStart() { animator_ = Object().GetComponent<engine::Animator>(); }
 
 void RuntimeAnimatorTrigger::OnUpdate() {
+  if (!animator_) return;
   for (RuntimeAnimatorTriggerEntry& entry : triggers) {
     if (std::exchange(entry.setOnce, false) || entry.set) animator_->SetTrigger(entry.name);
   }

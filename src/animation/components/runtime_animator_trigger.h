@@ -24,7 +24,7 @@ struct RuntimeAnimatorFloatEntry {
   float value = 0;
 };
 
-/// Drives the animator on its object from values set on it.
+/// Drives the animator on its object from values set on it; does nothing on an object without one.
 class RuntimeAnimatorTrigger final : public engine::Component {
  public:
   void Fields(engine::FieldList& fields) override;

@@ -163,8 +163,7 @@ void FilesManager::LogRequest(const LoadFileArgs& args, FileHolder* holder, Load
     if (holder) holder->logState = true;
     const bool retail = CompileConstants::RETAIL && !CompileConstants::EDITOR;
     if (!args.silentLoadOnRelease && (retail || FilesDeveloperSettings::errorOnRemoteFileLoading)) {
-      Exc::Report(ExcMap::MINOR_RUNTIME_ERROR,
-                  "Attempt to load file from remote on release:" + args.fileUrl + "!");
+      Exc::Report(ExcMap::MINOR_RUNTIME_ERROR, REMOTE_LOAD_ON_RELEASE + args.fileUrl + "!");
     }
     return;
   }

@@ -17,6 +17,9 @@ class FileHolderFabric;
 class FilesManagerModel;
 class TaskQueue;
 
+/// How a retail build's report of a file loaded from a server begins; the file's address follows.
+inline constexpr char REMOTE_LOAD_ON_RELEASE[] = "Attempt to load file from remote on release:";
+
 /// The one way to get a file. A service of each context ("layer") that asks for one: it serves a
 /// request from memory, the packaged files, the download cache or the content hostings, calls the
 /// requester back when the file is there, caches fresh downloads and unloads holders. Holders

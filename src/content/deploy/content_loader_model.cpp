@@ -127,13 +127,13 @@ void ContentLoaderModel::DisposeIfInitialized() {
 void ContentLoaderModel::RaiseDeserialized() { context->events.Invoke<DeployDeserialized>(); }
 
 /// The store is empty or partial: nothing may go on as if the content were there, and the version
-/// must not count as held, so its cached files go and a retry takes the newest whole one.
+/// must not count as held, so its cached content file goes and a retry takes the newest whole one.
 void ContentLoaderModel::StopIfFailed() {
   if (!failure_) return;
   queue_->Clear(true);
   Log::Error("The content of version {0} could not be loaded: {1}",
              GetSharedObject<VersionModel>()->deployVersion, *failure_);
-  DeleteCachedVersion();
+  DeleteCachedContentFile();
   ReleaseFiles();
   context->content->Clear();
   Stop(Text("UI_ContentLoadFailedTitle", "No game content"),
@@ -141,15 +141,18 @@ void ContentLoaderModel::StopIfFailed() {
        {this, &ContentLoaderModel::Retry});
 }
 
-void ContentLoaderModel::DeleteCachedVersion() {
-  const std::string& version = GetSharedObject<VersionModel>()->deployVersion;
-  if (VersionUtil::GetSettingsUrl(version).empty()) return;
-  const std::string folder = engine::PathInside(GetSharedObject<FilesManagerModel>()->CacheFolder,
-                                                VersionUtil::DeployDirectory() + "/" + version);
+/// Only the content file goes: the version's language file and the bundles that other versions
+/// share stay, and without its content file the folder no longer counts as a held version.
+void ContentLoaderModel::DeleteCachedContentFile() {
+  const std::string url =
+      VersionUtil::GetSettingsUrl(GetSharedObject<VersionModel>()->deployVersion);
+  if (url.empty()) return;
+  const std::string file =
+      engine::PathInside(GetSharedObject<FilesManagerModel>()->CacheFolder, url);
   try {
-    IOUtils::DeleteDirectory(folder);
+    IOUtils::DeleteFile(file);
   } catch (const std::exception& error) {
-    Exc::Report(ExcMap::RUNTIME_ERROR, "Unable to delete " + folder, error);
+    Exc::Report(ExcMap::RUNTIME_ERROR, "Unable to delete " + file, error);
   }
 }
 

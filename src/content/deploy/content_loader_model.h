@@ -53,7 +53,7 @@ class ContentLoaderModel : public SharedObjectWithDisposeFlagCheck {
   void StopIfFailed();
   void SetOnlineFlags();
   void RaiseLoaded();
-  void DeleteCachedVersion();
+  void DeleteCachedContentFile();
   void Stop(std::string title, std::string message, Action retry);
 
   std::unique_ptr<TaskQueue> ownQueue_;

@@ -95,8 +95,11 @@ void LoadVersionTask::HandleLoaded(const std::shared_ptr<FileHolder>& file) {
   Complete();
 }
 
+/// Each version info read says afresh whether the servers are in maintenance, so that a retry
+/// after the maintenance goes on.
 void LoadVersionTask::TryCheckVersion(const std::string& text) {
   versionModel_->newClientVersionDetected = false;
+  versionModel_->maintenanceDetected = versionModel_->maintenanceTestDetected = false;
   ContentVersionInfo info;
   try {
     info = ContentVersionInfo::Parse(text);
@@ -112,7 +115,12 @@ void LoadVersionTask::TryCheckVersion(const std::string& text) {
   const auto patch = std::ranges::find(info.patches, version, &PathInfo::version);
   DeployPatchStorage::Url.reset();
   if (patch != info.patches.end()) DeployPatchStorage::Url = patch->url;
+  // Version info that names no content hostings, as a static hosting's does, leaves the content
+  // where the configuration says it is.
   versionModel_->contentUrls = info.content_urls;
+  if (info.content_urls.empty()) {
+    versionModel_->contentUrls = {ProjectConfigs::Get<ServerConfig>()->contentURL()};
+  }
   const ContentBundleInfo* bundle = GetVersion(info);
   std::optional<ContentBundleInfo> picked;
   if (bundle) picked = *bundle;

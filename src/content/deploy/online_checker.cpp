@@ -2,6 +2,8 @@
 
 #include "content/deploy/load_version_task.h"
 #include "content/deploy/local_deploy_utils.h"
+#include "core/errors/exc_map.h"
+#include "core/errors/exception_handlers.h"
 #include "core/time/engine_events.h"
 #include "core/time/engine_timer_manager.h"
 #include "core/versions/deploy_loader_developer_settings.h"
@@ -42,6 +44,11 @@ void OnlineChecker::Initialize() {
   AddDisposable(context->events.Subscribe<HasFocusChanged>(this, &OnlineChecker::HandleFocus));
   AddDisposable(context->events.Subscribe<VersionInfoUnavailable>(
       this, &OnlineChecker::HandleVersionInfoUnavailable));
+  exceptionsManager_ = TryGetSharedObject<IExceptionHandlers>();
+  if (exceptionsManager_) {
+    exceptionsManager_->AddHandler({this, &OnlineChecker::HandleError},
+                                   {std::string(ExcMap::UNABLE_TO_CHECK_VERSION)});
+  }
   const float delay = DeployLoaderDeveloperSettings::OftenCheck ? kOftenCheckDelay : kCheckDelay;
   AddDisposable(GetSharedObject<EngineTimerManager>()->SetTimer(delay)->Subscribe(
       this, &OnlineChecker::HandleFocus));
@@ -50,6 +57,7 @@ void OnlineChecker::Initialize() {
 }
 
 void OnlineChecker::DisposeIfInitialized() {
+  if (exceptionsManager_) exceptionsManager_->RemoveHandler({this, &OnlineChecker::HandleError});
   if (queue_) queue_->Dispose();
 }
 
@@ -97,15 +105,9 @@ void OnlineChecker::CheckVersion() {
   model_->hasActualDeploy.Set(current);
 }
 
-/// The re-check's version step never completes after this, so the re-check ends here; the next
-/// trigger may start another.
-void OnlineChecker::HandleVersionInfoUnavailable() {
-  if (!checking_) return;
-  ExceptionArgs args;
-  args.key = ExcMap::UNABLE_TO_CHECK_VERSION;
-  HandleError(args);
-  checking_ = false;
-}
+/// The re-check's version step never completes after this, so the re-check ends here and the next
+/// trigger may start another. Its report has already come to `HandleError`.
+void OnlineChecker::HandleVersionInfoUnavailable() { checking_ = false; }
 
 bool OnlineChecker::HandleError(ExceptionArgs&) {
   if (!Lazy()) return false;

@@ -8,6 +8,7 @@
 
 namespace zavudu {
 
+class IExceptionHandlers;
 class LocalDeployUtils;
 class OnlineModel;
 struct ExceptionArgs;
@@ -52,6 +53,8 @@ class OnlineChecker : public SharedObjectWithDisposeFlagCheck {
   std::unique_ptr<LocalDeployUtils> utils_;
   std::string localVersion_;
   std::string clientVersion_;
+  /// Set while `HandleError` is registered with it.
+  Ref<IExceptionHandlers> exceptionsManager_;
   /// The queue of the re-check under way.
   std::unique_ptr<TaskQueue> queue_;
 };

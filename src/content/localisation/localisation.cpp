@@ -10,6 +10,7 @@
 #include "core/log/log.h"
 #include "engine/assets/asset_source.h"
 #include "engine/data/data_node.h"
+#include "engine/files/preferences.h"
 #include "engine/platform/device.h"
 #include "foundation/text/format.h"
 
@@ -86,6 +87,28 @@ void Init() {
   }
   LogReporterModel::Set("locale", state.lang);
   FillEmbedded(state.embeddedLocs.emplace());
+}
+
+void RestorePreferredLang() {
+  const std::string kept = engine::Get<engine::Preferences>().GetString(PREFERRED_LANG_KEY);
+  for (const LangIdMapEntry& entry : GetLangMap().entries) {
+    if (entry.supported && !kept.empty() && entry.target == kept) userPreferredLang = kept;
+  }
+}
+
+void KeepPreferredLang(std::string code) {
+  engine::Get<engine::Preferences>().SetString(PREFERRED_LANG_KEY, code);
+  userPreferredLang = std::move(code);
+}
+
+bool ChangeLanguage(const std::string& code) {
+  State& state = Current();
+  if (!state.embeddedLocs || code.empty() || code == state.lang) return false;
+  state.lang = code;
+  LogReporterModel::Set("locale", state.lang);
+  FillEmbedded(state.embeddedLocs.emplace());
+  SetGetter({});
+  return true;
 }
 
 const std::string& Lang() { return Current().lang; }

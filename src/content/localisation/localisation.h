@@ -31,8 +31,20 @@ inline std::optional<std::string> OverrideLang;
 /// Written by the language setting.
 inline std::string userPreferredLang;
 
+/// Where the player's choice is kept for the next start, which chooses the language before the
+/// player settings are read.
+inline constexpr char PREFERRED_LANG_KEY[] = "Localisation_userPreferredLang";
+
 /// Chooses the language and reads its built-in texts; does nothing after its first run.
 void Init();
+/// Takes the kept choice as `userPreferredLang` when the language map supports it.
+void RestorePreferredLang();
+/// Sets `userPreferredLang` and keeps it for the next start.
+void KeepPreferredLang(std::string code);
+/// Makes `code` the language in use: its built-in texts replace the old ones, and the language
+/// file's getter goes until the language step installs the file of `code`. False, and nothing
+/// changes, for the language in use or before `Init`.
+bool ChangeLanguage(const std::string& code);
 /// The chosen code; empty until `Init`.
 const std::string& Lang();
 

@@ -43,7 +43,7 @@ void Rigidbody::SetMass(float mass) {
 }
 
 Vec3 Rigidbody::Velocity() const {
-  return IsDynamic() ? FromBullet(Proxy().Current().getLinearVelocity()) : Vec3();
+  return IsDynamic() ? FromBullet(Proxy().LinearVelocity()) : Vec3();
 }
 
 void Rigidbody::SetVelocity(Vec3 velocity) {
@@ -51,7 +51,7 @@ void Rigidbody::SetVelocity(Vec3 velocity) {
 }
 
 Vec3 Rigidbody::AngularVelocity() const {
-  return IsDynamic() ? FromBullet(Proxy().Current().getAngularVelocity()) : Vec3();
+  return IsDynamic() ? FromBullet(Proxy().AngularVelocity()) : Vec3();
 }
 
 void Rigidbody::SetAngularVelocity(Vec3 velocity) {
@@ -73,7 +73,7 @@ void Rigidbody::AddExplosionImpulse(float impulse, Vec3 center, float radius,
   AddImpulse((away == Vec3(0) ? kUp : away) * (impulse * share));
 }
 
-bool Rigidbody::IsSleeping() const { return !IsDynamic() || !Proxy().Current().isActive(); }
+bool Rigidbody::IsSleeping() const { return !IsDynamic() || !Proxy().IsAwake(); }
 
 BodyProxy& Rigidbody::Proxy() const {
   if (!proxy_) proxy_ = std::make_unique<BodyProxy>(*this);

@@ -8,6 +8,7 @@
 #include "gameplay/ai/tasks/mob_tasks.h"
 #include "gameplay/ai/tasks/nav_mesh_tasks.h"
 #include "gameplay/ai/tasks/select_next_point.h"
+#include "gameplay/ai/tasks/tween_move.h"
 
 namespace zavudu {
 
@@ -19,7 +20,8 @@ void RegisterAi(TypeRegistry& registry) {
 
 void RegisterAiTasks(engine::BehaviourCatalog& catalog) {
   catalog.Add<NavMeshMoveTask, NavMeshMoveWayPointTask, NavMeshPatrolTask, SelectNextPoint>();
-  catalog.Add<SelectEnemyAction, PlayMobAnimation, SetAnimatorRunSpeed, SetAnimatorSpeed>();
+  catalog
+      .Add<SelectEnemyAction, PlayMobAnimation, SetAnimatorRunSpeed, SetAnimatorSpeed, TweenMove>();
 }
 
 }  // namespace zavudu

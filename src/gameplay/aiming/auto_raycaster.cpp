@@ -31,8 +31,9 @@ void AutoRaycaster::EngineUpdate() {
   if (manualMode) return;
   const Ref<ShootingController> shooting = TryGetSharedObject<ShootingController>();
   if (!shooting) return;
-  ShotArgs shot = shooting->GetRay();
-  const bool success = CheckRaycast(shot);
+  std::optional<ShotArgs> shot = shooting->GetRay();
+  if (!shot) return;
+  const bool success = CheckRaycast(*shot);
   if (success != Success) {
     successMoment_ = success ? EngineEventInfo::time : 0;
     Success = success;

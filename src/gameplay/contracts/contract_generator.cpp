@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/store/content.h"
+#include "gameplay/mobs/xor_weight_random.h"
 #include "meta/inventory/inventory_manager.h"
 #include "model/bonuses/item_model.h"
 #include "tables/battle/weapon_tables.h"
@@ -22,19 +23,6 @@ enum Presence : int32_t {
   PlayerOwnsIncludeDefault = 4
 };
 constexpr int32_t kWeaponSlot = 2;
-
-/// The first index whose running weight exceeds the generator's next value modulo the total.
-int32_t WeightedIndex(const std::vector<int32_t>& weights, XorRandom& random) {
-  int32_t total = 0;
-  for (const int32_t weight : weights) total += weight;
-  if (total == 0) return 0;
-  const int32_t drawn = random.Next() % total;
-  int32_t sum = 0;
-  for (size_t i = 0; i < weights.size(); ++i) {
-    if ((sum += weights[i]) > drawn) return static_cast<int32_t>(i);
-  }
-  return 0;
-}
 
 std::vector<RowRef<ItemPresenceTypeEntry>> PresenceByPriority(const Content& content) {
   std::vector<RowRef<ItemPresenceTypeEntry>> kinds;
@@ -62,7 +50,11 @@ RowRef<ContractTypesEntry> ContractGeneratorUtils::GenerateTypeForSlot(
   auto [types, weights] = pick(firstGeneration);
   if (types.empty() && firstGeneration) std::tie(types, weights) = pick(false);
   if (types.empty()) return {};
-  return types[WeightedIndex(weights, random)];
+  XorWeightRandom weighted(random, static_cast<int32_t>(weights.size()));
+  for (const int32_t weight : weights) weighted.AddWeight(weight);
+  // Links without weight draw nothing and give the first type.
+  if (weighted.TotalWeight() <= 0) return types.front();
+  return weighted.GetRandomValue(types);
 }
 
 bool ContractGeneratorUtils::ValidateItemForContract(const InventoryItemModel& item,

@@ -2,8 +2,10 @@
 
 #include "assets/files/files_manager.h"
 #include "content/store/content.h"
+#include "core/errors/exc.h"
 #include "core/storage/local_data.h"
 #include "core/time/time_manager.h"
+#include "engine/data/data_error.h"
 #include "engine/data/data_node.h"
 #include "engine/loop/time.h"
 #include "foundation/text/format.h"
@@ -38,6 +40,30 @@ constexpr char kScheduledNotificationTime[] = "SCHEDULED_NOTIFICATION_TIME";
 constexpr int32_t kContractsReminder = 3;
 
 std::string Padded(int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+/// The biome's scene list; none, reported, when its text is not JSON.
+std::optional<engine::DataNode> ParseBiome(const BiomsEntry& biome) {
+  try {
+    return engine::DataNode::Parse(biome.Json, "biome");
+  } catch (const engine::DataError& error) {
+    Exc::Report(ExcMap::CONTENT_MISSING_DATA,
+                Format("The scene list of biome {0} is not JSON: {1}", biome.Id, error.what()));
+    return std::nullopt;
+  }
+}
+
+/// The first of the mobs that is a level boss, by its own type or its base mob's; none without one.
+RowRef<ZavuduMobsEntry> FindBoss(const Content& content, const engine::DataNode& mobIds) {
+  for (const engine::DataNode& id : mobIds.Items()) {
+    if (!id.IsNumber()) continue;
+    RowRef<ZavuduMobsEntry> mob =
+        content.Get<ZavuduMobsEntry>(static_cast<int32_t>(id.AsInteger()));
+    if (!mob) continue;
+    const RowRef<ZavuduMobsEntry> typed = mob->MobType ? mob : MobsUtils::GetBaseMob(mob, 1);
+    if (typed && MobsUtils::IsUniqueMob(*typed)) return mob;
+  }
+  return {};
+}
 
 int32_t StartOfLocalDay(int32_t now) {
   const int32_t local = now + engine::time::UtcOffsetSeconds();
@@ -210,19 +236,14 @@ void ContractLevelsProvider::UpdateContractBoss(ContractData& contract) {
   const RowRef<LevelSceneEntry> last = contract.LastScene();
   const RowRef<BiomsEntry> biome = last->Biom.Entry();
   if (!biome || biome->Json.empty()) return;
-  const engine::DataNode scenes = engine::DataNode::Parse(biome->Json, "biome").At("scenes");
-  const Content& content = *context->FindContent();
-  for (const engine::DataNode& scene : scenes.AsList()) {
-    if (scene.At("name").AsText() != last->SceneName) continue;
-    for (const engine::DataNode& id : scene.At("mobIds").AsList()) {
-      RowRef<ZavuduMobsEntry> mob =
-          content.Get<ZavuduMobsEntry>(static_cast<int32_t>(id.AsInteger()));
-      if (!mob) continue;
-      const RowRef<ZavuduMobsEntry> typed = mob->MobType ? mob : MobsUtils::GetBaseMob(mob, 1);
-      if (typed && MobsUtils::IsUniqueMob(*typed)) {
-        contract.lastBossEntry = mob;
-        return;
-      }
+  const std::optional<engine::DataNode> biomeData = ParseBiome(*biome);
+  const engine::DataNode* scenes = biomeData ? biomeData->Find("scenes") : nullptr;
+  if (!scenes) return;
+  for (const engine::DataNode& scene : scenes->Items()) {
+    const engine::DataNode* name = scene.Find("name");
+    if (!name || !name->IsText() || name->AsText() != last->SceneName) continue;
+    if (const engine::DataNode* mobIds = scene.Find("mobIds")) {
+      contract.lastBossEntry = FindBoss(*context->FindContent(), *mobIds);
     }
     return;
   }
@@ -295,19 +316,21 @@ std::optional<MoneyBatch> ContractLevelsProvider::GetRewardForLevel() {
   return MoneyBatch(contract->contractType->Reward.Entry());
 }
 
-void ContractLevelsProvider::InitializeLevel() {
+void ContractLevelsProvider::InitializeLevel(Context& level) {
   const ContractData* contract = GetCurrentContract();
   if (!contract || !contract->requiredItem) return;
   InventoryItemModel* item = contract->requiredItem;
-  Ref<Context> level = context;
-  context->events.Subscribe<PlayerLoadedEvent>(
+  Ref<Context> levelRef = &level;
+  // Owned by the level, so that a level left before its player has loaded leaves nothing behind.
+  level.AddDisposable(level.events.Subscribe<PlayerLoadedEvent>(
       Action(this,
-             [item, level] {
-               if (const auto holder = level->TryGetSharedObject<PlayerMobHolder>()) {
-                 holder->EquipOnMob(item->ItemEntry, false);
+             [item, levelRef] {
+               if (!levelRef) return;
+               if (const auto holder = levelRef->TryGetSharedObject<PlayerMobHolder>()) {
+                 holder->TryEquipOnMob(item);
                }
              }),
-      0, true);
+      0, true));
 }
 
 ContentLink<SpritesEntry> ContractLevelsProvider::GetBackground(bool win) {

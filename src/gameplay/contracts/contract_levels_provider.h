@@ -36,7 +36,7 @@ class ContractLevelsProvider final : public LevelsProvider {
   LevelArgs GetLevelWithOffset(int32_t offset) override;
   /// The type's reward when the contract is at its last level.
   std::optional<MoneyBatch> GetRewardForLevel() override;
-  void InitializeLevel() override;
+  void InitializeLevel(Context& level) override;
   ContentLink<SpritesEntry> GetBackground(bool win) override;
   void DebugSetNextLevel() override;
   void DebugSetPreviousLevel() override;

@@ -49,6 +49,7 @@ std::vector<HeroData> HeroesDataProvider::GetCurrentChapterHeroes() {
     if (!hero.entry) continue;
     hero.model = model.GetNode<ZavuduMobSharedModel>(hero.entry.Id());
     hero.levelData = MobsSharedUtils::GetMobLevelData(*context, hero.entry, hero.Level());
+    // What the next level costs, which is what `UpgradeHeroCommand` spends.
     hero.upgradePrice.Add(hero.levelData.nextPrice);
     heroes.push_back(std::move(hero));
   }

@@ -31,8 +31,8 @@ class LevelsProvider : public SharedObject {
   virtual void DebugSetPreviousLevel() = 0;
   /// Paid on top of what the level collected; none by default.
   virtual std::optional<MoneyBatch> GetRewardForLevel() { return std::nullopt; }
-  /// Called once the level's scene has loaded.
-  virtual void InitializeLevel() {}
+  /// Called once the level's scene has loaded, with the level's context.
+  virtual void InitializeLevel(Context& level) { (void)level; }
   /// The end screen's background; none by default.
   virtual ContentLink<SpritesEntry> GetBackground(bool win);
 

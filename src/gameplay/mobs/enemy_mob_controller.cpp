@@ -144,6 +144,11 @@ void EnemyMobController::OnStart() {
 }
 
 void EnemyMobController::CreateAi() {
+  // A wave reset makes a new one; the old one stops and is freed at the end of the frame.
+  if (ai_) {
+    ai_->SetEnabled(false);
+    engine::Retire(std::move(ai_));
+  }
   ai_ = std::make_unique<AiController>(*this, FindBehaviourTree(*ViewController->View()));
   rootHierarchy_->ai = ai_.get();
   ai_->AssignIdlePatrol(ToVector(SpawnConfig.idlePatrol));

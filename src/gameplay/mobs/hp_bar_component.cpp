@@ -3,12 +3,15 @@
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
+#include "core/log/log.h"
 #include "engine/assets/folder_source.h"
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/templates/template.h"
+#include "foundation/geometry/color_utils.h"
+#include "foundation/numbers/parse_number.h"
 #include "gameplay/mobs/damage_label.h"
 #include "gameplay/mobs/hp_billboard.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -31,6 +34,16 @@ engine::Vec3 BarPosition(const MobController& mob, engine::SceneObject* anchor) 
   const float size = instance.LocalScale().y;
   if (mob.Head) return mob.Head->Position() + engine::kUp * size;
   return instance.Position() + engine::kUp * 2.5f * size;
+}
+
+/// A damage colour of the battle UI settings; a text that is no colour leaves the template's.
+std::optional<engine::Color> DamageColor(const std::string& text) {
+  try {
+    return ColorUtils::HexToColor(text);
+  } catch (const FormatError& error) {
+    Log::Warning("Damage colour: {0}", error.what());
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -86,8 +99,8 @@ void HpBarComponent::ReadDamageColors() {
   const auto content = context_->FindContent();
   const auto ui = content ? content->GetSettings<ZavuduUiSettingsEntry>() : nullptr;
   if (!ui) return;
-  DamageLabel::critColor = engine::Color::FromHex(ui->DamageColorCritical);
-  DamageLabel::normalColor = engine::Color::FromHex(ui->DamageColorNormal);
+  DamageLabel::critColor = DamageColor(ui->DamageColorCritical);
+  DamageLabel::normalColor = DamageColor(ui->DamageColorNormal);
 }
 
 void HpBarComponent::Show() {

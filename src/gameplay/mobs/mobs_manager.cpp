@@ -30,7 +30,8 @@ void MobsManager::Initialize() {
 
 void MobsManager::OnDispose() {
   for (const auto& mob : enemyMobs_) mob->Dispose();
-  if (playerMobHolder_ && playerMobHolder_->Mob) playerMobHolder_->Mob->Dispose();
+  // The holder owns the player mob; it disposes and retires it with the level's mobs.
+  if (playerMobHolder_) playerMobHolder_->DisposeMob();
   spawnUpdate_.Dispose();
   detection_.Dispose();
 }

@@ -56,6 +56,9 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   /// Disposes the mob held before, if any, and keeps this one.
   void SetMob(std::unique_ptr<PlayerMobController> mob);
 
+  /// Disposes the player's mob and lets it go; harmless without one.
+  void DisposeMob();
+
   /// The player's mob; the holder owns it.
   Ref<PlayerMobController> Mob;
   /// The record of the scene's Player map point.
@@ -70,7 +73,6 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   RowRef<ItemEntry> GetEquippedSlotItem(int32_t slot, int32_t tab) const;
   /// Whether the level is a city visit, whose weapon and its skin come from the city's settings.
   bool CityBuilderLevel() const;
-  void DisposeMob();
 
   Ref<InventoryManager> inventoryManager_;
   std::unique_ptr<PlayerMobController> mob_;

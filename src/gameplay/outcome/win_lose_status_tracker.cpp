@@ -4,6 +4,7 @@
 
 #include "animation/views/mob_view_controller.h"
 #include "core/time/engine_events.h"
+#include "gameplay/aiming/look_at_camera_utils.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/damage/mobs_damage_manager.h"
@@ -116,6 +117,10 @@ void WinLoseStatusTracker::Decide(bool win, bool boss) {
                             : EndScreenType::WinCampaign);
   else
     gameStates_->SetEnd(boss ? EndScreenType::BossExit : EndScreenType::Die);
+  // The player watches the boss get away until he continues or the level ends.
+  if (boss && exitPoint) {
+    lastCamera_ = AddDisposable(LookAtCameraUtils::LookAt(exitPoint.Get(), *context, 0, false));
+  }
   mobsDamageManager_->levelFinished = true;
 }
 

@@ -1,7 +1,9 @@
 #include "gameplay/rewards/level_rewards_manager.h"
 
 #include "content/store/content.h"
+#include "core/errors/exc.h"
 #include "core/registry/assembly_scanner.h"
+#include "foundation/numbers/parse_number.h"
 #include "gameplay/levels/level_reward_scaler_controller.h"
 #include "tables/levels/reward_tables.h"
 
@@ -11,7 +13,12 @@ void LevelRewardsManager::OnInit() {
   std::map<int32_t, std::unique_ptr<MobKillRewardsTracker>> registered;
   for (const auto& [key, type] :
        context->assemblyScanner->GetTypesMapByNameSafe<MobKillRewardsTracker>()) {
-    registered[std::stoi(key)] = type.Create();
+    // A registration under a key that is not a row id is a programming error, reported once.
+    if (const std::optional<int32_t> id = TryParseInt(key)) {
+      registered[*id] = type.Create();
+    } else {
+      Exc::Report("LEVEL_REWARDS", "A kill-rewards tracker is registered under the key " + key);
+    }
   }
   const std::shared_ptr<Content> content = context->FindContent();
   if (!content) return;

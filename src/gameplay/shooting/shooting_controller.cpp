@@ -73,7 +73,11 @@ Ref<MobController> ShootingController::PlayerMob() const {
   return Ref<MobController>(playerMobHolder_->Mob.Get());
 }
 
-GunModel& ShootingController::Gun() const { return *playerMobHolder_->Mob->Gun; }
+GunModel& ShootingController::Gun() const {
+  const std::unique_ptr<GunModel>& gun = playerMobHolder_->Mob->Gun;
+  if (!gun) throw std::logic_error("The player's mob has no gun");
+  return *gun;
+}
 
 bool ShootingController::IsReadyToShoot() const {
   if (gameStateManager_ && !gameStateManager_->AllowLooking()) return false;
@@ -104,18 +108,20 @@ engine::Vec2 ShootingController::ScreenCenter() {
   return {static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f};
 }
 
-ShotArgs ShootingController::GetRay() const {
+std::optional<ShotArgs> ShootingController::GetRay() const {
   const Ref<LevelSceneController> scene = GetSharedObject<LevelSceneController>();
+  if (!scene->MainCamera) return std::nullopt;
   const Ref<AutoAiming> autoAiming = TryGetSharedObject<AutoAiming>();
   const engine::Vec2 aimPoint = autoAiming ? autoAiming->aimPoint : engine::Vec2(0, 0);
-  return {.originalRay = scene->MainCamera->ScreenPointToRay(ScreenCenter() + aimPoint),
-          .sourceMob = PlayerMob()};
+  return ShotArgs{.originalRay = scene->MainCamera->ScreenPointToRay(ScreenCenter() + aimPoint),
+                  .sourceMob = PlayerMob()};
 }
 
 void ShootingController::ShootOneRay() {
-  ShotArgs shot = GetRay();
-  if (physicsController_->Raycast(shot)) physicsController_->HandleHeroShot(shot);
-  StartShoot(shot);
+  std::optional<ShotArgs> shot = GetRay();
+  if (!shot) return;
+  if (physicsController_->Raycast(*shot)) physicsController_->HandleHeroShot(*shot);
+  StartShoot(*shot);
 }
 
 void ShootingController::Shoot() {

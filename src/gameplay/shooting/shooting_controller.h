@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "animation/requests/animation_args.h"
 #include "content/rows/row_ref.h"
@@ -32,9 +33,10 @@ class ShootingController : public SharedObjectWithDisposeFlagCheck {
   bool IsReadyToShoot() const;
   /// Fires one trigger (a ray, or a burst) when ready.
   void TryShoot();
-  /// The ray through the screen centre plus the scope's auto-aim point, from the player mob.
-  ShotArgs GetRay() const;
-  /// Casts, resolves, then `StartShoot`, whether or not anything was hit.
+  /// The ray through the screen centre plus the scope's auto-aim point, from the player mob; none
+  /// while the level has no main camera.
+  std::optional<ShotArgs> GetRay() const;
+  /// Casts, resolves, then `StartShoot`, whether or not anything was hit; nothing without a ray.
   void ShootOneRay();
   /// The bookkeeping after every shot.
   void Shoot();
@@ -46,6 +48,7 @@ class ShootingController : public SharedObjectWithDisposeFlagCheck {
   bool PlayAnimation(const AnimationRequest& args, Action callback = nullptr);
 
   static engine::Vec2 ScreenCenter();
+  /// The player mob's gun; throws, as a reported error, when the player has no mob or no gun.
   GunModel& Gun() const;
   Ref<MobController> PlayerMob() const;
 

@@ -32,6 +32,9 @@ bool LevelCompleteUtils::EndLevel(Context& context, bool win) {
   if (!win && !level.rewardOnFail) return false;
   MoneyBatch reward = context.GetSharedObject<LevelRewardsManager>()->GetCollectedReward();
   if (const std::optional<MoneyBatch> fixed = provider->GetRewardForLevel()) reward.Add(*fixed);
+  if (const std::unique_ptr<ILevelWiring> wiring = FindLevelWiring(context)) {
+    wiring->ShowHeaderWidgets(context, reward);
+  }
   RaiseLevelFinished(context, win);
   CompleteLevelCommand command;
   command.LevelArgs = level;

@@ -17,6 +17,7 @@
 
 #include "core/ownership.h"
 #include "model/levels/level_args.h"
+#include "model/money/money_batch.h"
 
 namespace zavudu {
 
@@ -42,16 +43,24 @@ class ILevelWiring {
   /// Loads the level's scene, then calls `done`.
   virtual void LoadScene(Context& level, const LevelArgs& args, Action done) = 0;
   /// Once the scene is in: the cameras, the camera drag input, the run-to-point controller and the
-  /// subscription controller; then the level's ambient sound.
+  /// subscription controller.
   virtual void RegisterSceneServices(Context& level) = 0;
-  /// Switches collision effects on, starts the mobs, makes sure the damage rules exist, plays the
-  /// main-menu music with a 1-second transition and presents the offers due at level start.
+  /// Makes the header money element start on the header-resources state `stateId`; nothing
+  /// without the element.
+  virtual void SetHeaderStartingState(Context& level, int32_t stateId) = 0;
+  /// Shows the header money widget of each currency of `reward` that has one.
+  virtual void ShowHeaderWidgets(Context& level, const MoneyBatch& reward) = 0;
+  /// Switches collision effects on, starts the mobs and makes sure the damage rules exist.
   virtual void StartLevel(Context& level) = 0;
+  /// Presents the offers due at level start.
+  virtual void PresentLevelStartOffers(Context& level) = 0;
   /// Plays the shooting controller's death animation.
   virtual void PlayPlayerDeath(Context& level) = 0;
 };
 
 /// The registered wiring; null when none is registered (which is reported).
 std::unique_ptr<ILevelWiring> MakeLevelWiring(const Context& context);
+/// The same, silent: for what a level can go without.
+std::unique_ptr<ILevelWiring> FindLevelWiring(const Context& context);
 
 }  // namespace zavudu

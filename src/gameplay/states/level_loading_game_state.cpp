@@ -1,21 +1,40 @@
 #include "gameplay/states/level_loading_game_state.h"
 
+#include "assets/audio/audio_manager.h"
+#include "assets/audio/sound_args.h"
+#include "assets/tables/audio_tables.h"
+#include "content/packs/content_packs_manager.h"
 #include "content/store/content.h"
 #include "core/registry/assembly_scanner.h"
 #include "gameplay/levels/levels_provider.h"
+#include "gameplay/settings/game_constants.h"
 #include "gameplay/states/game_states_utils.h"
 #include "gameplay/states/level_events.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "tables/levels/chapter_tables.h"
+#include "tables/ui/ui_tables.h"
 #include "ui/framework/elements/ui_manager.h"
 
 namespace zavudu {
 
-std::unique_ptr<ILevelWiring> MakeLevelWiring(const Context& context) {
+namespace {
+
+/// Seconds over which the music that was on gives way to the level's.
+constexpr float kLevelStartMusicTransition = 1;
+
+}  // namespace
+
+std::unique_ptr<ILevelWiring> FindLevelWiring(const Context& context) {
   for (const auto& [key, type] : context.assemblyScanner->GetTypesMapByNameSafe<ILevelWiring>()) {
     return type.Create();
   }
-  Exc::Report("LEVEL_LOADING", "No level wiring is registered");
   return nullptr;
+}
+
+std::unique_ptr<ILevelWiring> MakeLevelWiring(const Context& context) {
+  std::unique_ptr<ILevelWiring> wiring = FindLevelWiring(context);
+  if (!wiring) Exc::Report("LEVEL_LOADING", "No level wiring is registered");
+  return wiring;
 }
 
 void LevelLoadingGameState::Start() {
@@ -52,9 +71,13 @@ void LevelLoadingGameState::CreateLevelContextObjects() {
 }
 
 void LevelLoadingGameState::HandleSceneLoaded() {
-  levelsProvider_->InitializeLevel();
+  levelsProvider_->InitializeLevel(*context_);
   wiring_->RegisterSceneServices(*context_);
   ApplySceneLoadedHud();
+  PlayAmbient();
+  if (levelArgs_.type == GameStateEnum::Campaign) {
+    context_->GetSharedObject<ContentPacksManager>()->TryActivate(levelArgs_.globalLevelIndex);
+  }
   context_->InvokeEventInParents<SceneLoadedEvent>();
   status_ = engine::TaskStatus::Success;
 }
@@ -66,7 +89,17 @@ void LevelLoadingGameState::ApplySceneLoadedHud() {
   if (!state) return;
   const RowRef<GameStateHudStateEntry> hud =
       GetHudFromGameState(*context_, *state, GameStateMoment::SceneLoaded);
-  if (hud && uiManager_) uiManager_->UpdateHud(hud->HudState, HudLayer::ByGameMode);
+  if (!hud) return;
+  if (hud->ResourcesState) wiring_->SetHeaderStartingState(*context_, hud->ResourcesState.Id());
+  if (uiManager_) uiManager_->UpdateHud(hud->HudState, HudLayer::ByGameMode);
+}
+
+void LevelLoadingGameState::PlayAmbient() {
+  const Ref<AudioManager> audio = context_->TryGetSharedObject<AudioManager>();
+  if (!audio) return;
+  audio->StopAmbient();
+  const RowRef<LevelSceneEntry>& scene = levelArgs_.sceneEntry;
+  if (scene && scene->AmbientSound) audio->PlayAmbient(SoundArgs(scene->AmbientSound.Id()));
 }
 
 }  // namespace zavudu
@@ -74,10 +107,13 @@ void LevelLoadingGameState::ApplySceneLoadedHud() {
 namespace zavudu {
 
 void LevelStartGameState::Start() {
-  if (const std::unique_ptr<ILevelWiring> wiring = MakeLevelWiring(*context_)) {
-    wiring->StartLevel(*context_);
-  }
+  const std::unique_ptr<ILevelWiring> wiring = MakeLevelWiring(*context_);
+  if (wiring) wiring->StartLevel(*context_);
   context_->InvokeEventInParents<LevelStartedGlobalEvent>();
+  if (const Ref<AudioManager> audio = context_->TryGetSharedObject<AudioManager>()) {
+    audio->PlayMusic(SoundArgs(ZavuduGameMainMusic::MusicMenuMain), kLevelStartMusicTransition);
+  }
+  if (wiring) wiring->PresentLevelStartOffers(*context_);
 }
 
 }  // namespace zavudu

@@ -11,8 +11,9 @@ class LevelsProvider;
 class UIManager;
 
 /// Fills the level context with the level's services and screens and loads its scene; it waits
-/// until the scene has loaded, then sets the moment-1 HUD state and raises `SceneLoadedEvent` on
-/// the level context and all its parents.
+/// until the scene has loaded, then sets the moment-1 HUD state (and the header's starting state),
+/// starts the scene's ambient loop and raises `SceneLoadedEvent` on the level context and all its
+/// parents.
 class LevelLoadingGameState final : public GameStateBase {
  private:
   void Start() override;
@@ -20,6 +21,7 @@ class LevelLoadingGameState final : public GameStateBase {
   void CreateLevelContextObjects();
   void HandleSceneLoaded();
   void ApplySceneLoadedHud();
+  void PlayAmbient();
 
   std::unique_ptr<ILevelWiring> wiring_;
   Ref<LevelsProvider> levelsProvider_;
@@ -27,7 +29,8 @@ class LevelLoadingGameState final : public GameStateBase {
   LevelArgs levelArgs_;
 };
 
-/// Starts the mobs and the level's music; succeeds at once.
+/// Starts the mobs, raises `LevelStartedGlobalEvent`, plays the main-menu music (2) with a
+/// 1-second transition and presents the offers due at level start; succeeds at once.
 class LevelStartGameState final : public GameStateBase {
  private:
   void Start() override;

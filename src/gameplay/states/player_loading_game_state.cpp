@@ -1,6 +1,7 @@
 #include "gameplay/states/player_loading_game_state.h"
 
 #include "core/errors/exc.h"
+#include "foundation/numbers/parse_number.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/fp_player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
@@ -42,7 +43,7 @@ std::unique_ptr<PlayerMobController> CreatePlayerMob(Context& level, PlayerMobHo
   if (hero > 0) spawn.mobId = hero;
   const auto& model = *level.GetSharedObject<ISharedModelManager>();
   if (const auto trying = MobsSharedUtils::GetAliveTryingMob(model)) {
-    spawn.mobId = std::stoi(trying->Id());
+    if (const std::optional<int32_t> id = TryParseInt(trying->Id())) spawn.mobId = *id;
   }
   if (holder.FirstPersonScene()) {
     spawn.mobId = 9;
@@ -68,8 +69,8 @@ void PlayerLoadingGameState::Start() {
 
 void PlayerLoadingGameState::HandleViewLoaded() {
   if (!context_) return;
-  context_->events.Invoke<PlayerLoadedEvent>();
   TryShowWeapon();
+  context_->events.Invoke<PlayerLoadedEvent>();
 }
 
 void PlayerLoadingGameState::TryShowWeapon() {

@@ -1,5 +1,7 @@
 #include "gameplay/states/startup_states.h"
 
+#include "content/deploy/online_checker.h"
+#include "content/packs/content_packs_manager.h"
 #include "core/events/restart_game_event.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/plugin_loader.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/levels/free_text.h"
 #include "model/save/save_system_controller.h"
 #include "model/store/shared_model_manager.h"
@@ -35,6 +38,8 @@ void LoadingGameState::FinishLoading() {
   AbTestsController::Init(*context_);
   PluginLoader::OnDeployLoaded(*context_);
   ExecutorAddon::DeployLoadedHandler(*context_);
+  const LevelArgs current = context_->GetSharedObject<CampaignLevelsProvider>()->GetActualLevel();
+  context_->GetSharedObject<ContentPacksManager>()->TryActivate(current.globalLevelIndex);
   context_->events.Invoke<GameLoadedGlobalEvent>();
   status_ = engine::TaskStatus::Success;
 }
@@ -80,7 +85,11 @@ void GameLockedState::Start() {
   if (!window_) return;
   if (window_->title) window_->title->SetText(FreeText("UI_SystemWindowTitle"));
   if (window_->message) window_->message->SetText(FreeText("UI_OnlineRequired"));
-  if (window_->confirm) window_->confirm->Clicked.Add(this, &GameLockedState::Confirm);
+  if (window_->confirm) {
+    // A window still shown from an earlier start keeps one handler.
+    window_->confirm->Clicked.Remove(this, &GameLockedState::Confirm);
+    window_->confirm->Clicked.Add(this, &GameLockedState::Confirm);
+  }
   window_->Object().SetActive(true);
   window_->Object().SetAsLastSibling();
 }
@@ -99,6 +108,9 @@ void GameLockedState::Hide() {
 void GameLockedState::Confirm() {
   Hide();
   model_->manualCheckMoment = static_cast<float>(engine::time::UnscaledNow());
+  if (const Ref<OnlineChecker> checker = context_->TryGetSharedObject<OnlineChecker>()) {
+    checker->Update(false);
+  }
 }
 
 void SetSplashScreen::Start() {

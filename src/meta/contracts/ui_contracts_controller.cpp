@@ -67,11 +67,15 @@ void UIContractsController::PlayFirstView() {
   engine::Sequence& sequence = engine::tween::NewSequence(*this);
   double at = 0;
   const auto count = static_cast<float>(items_.size());
+  const auto provider = GetSharedObject<ContractLevelsProvider>();
   for (UIContractsItemController* card : items_) {
     if (!card->Data.firstView) continue;
+    // The card holds a copy: the flag is cleared on the cached contract too, so it slides once.
     card->Data.firstView = false;
     const int32_t slot = card->Data.slotIndex();
-    if (slot > 3) {
+    if (ContractData* cached = provider->FindContract(slot)) cached->firstView = false;
+    // With three cards or fewer the list has nowhere to scroll.
+    if (slot > 3 && count > 3) {
       const float goal = 1 - static_cast<float>(slot - 3) / (count - 3);
       Ref<engine::ScrollView> scroll = hierarchy_->scrollRect;
       sequence.Insert(at, engine::tween::Float(*this, scroll->NormalizedPosition().y, goal, 0.25f,

@@ -1,6 +1,8 @@
 #include "meta/inventory/inventory_item_model.h"
 
 #include "core/storage/local_data.h"
+#include "meta/inventory/inventory_item_view_controller.h"
+#include "model/bonuses/bonus_elements_utils.h"
 #include "model/bonuses/bonus_roll.h"
 #include "model/bonuses/element_controllers.h"
 #include "model/bonuses/item_model.h"
@@ -26,7 +28,13 @@ InventoryItemModel::InventoryItemModel(RowRef<InventoryItemEntry> entry, Context
   const ItemList items = context.GetSharedObject<BonusRoll>()->RollItems(args);
   if (items.size() != 1) return;
   BonusItem = items.front();
+  auto* controller =
+      dynamic_cast<ItemBonusElementModelController*>(&BonusItem->Utils().Get(*BonusItem));
+  if (!controller) return;
   ItemEntry = ItemBonusElementModelController::GetMainEntry(*BonusItem);
+  InventoryItemBonusElementViewController view;
+  view.Init(*controller);
+  ViewData = view.GetData(*BonusItem);
 }
 
 std::shared_ptr<ZavuduInventoryItemSharedModel> InventoryItemModel::SharedModel() const {
@@ -95,11 +103,11 @@ void InventoryItemModel::SetViewed() {
 }
 
 std::string InventoryItemModel::Title() const {
-  return ItemEntry ? ItemEntry->Title() : std::string();
+  return ViewData ? ViewData->title.value_or(std::string()) : std::string();
 }
 
 RowRef<RarityEntry> InventoryItemModel::Rarity() const {
-  return BonusItem ? BonusItem->levelRarity.GetRarity() : RowRef<RarityEntry>();
+  return ViewData ? ViewData->rarity : RowRef<RarityEntry>();
 }
 
 }  // namespace zavudu

@@ -14,6 +14,7 @@ namespace zavudu {
 
 class ISharedModelManager;
 class ItemModel;
+class ItemViewData;
 class ZavuduOfferModel;
 struct ZavuduInventoryItemSharedModel;
 
@@ -52,9 +53,10 @@ class InventoryItemModel {
   bool ViewedStatus() const;
   /// Stored at once, then `ViewedStatusChanged`.
   void SetViewed();
-  /// The granted item's localised title; empty without an item.
+  /// The granted item's localised title, from `ViewData`; empty without one.
   std::string Title() const;
-  /// Of the rolled item's level and rarity; empty when the content has no such row.
+  /// Of the rolled item's level and rarity, from `ViewData`; empty when the content has no such
+  /// row.
   RowRef<RarityEntry> Rarity() const;
 
   Event<bool> ViewedStatusChanged;
@@ -63,6 +65,9 @@ class InventoryItemModel {
   RowRef<InventoryItemEntry> Entry;
   RowRef<::zavudu::ItemEntry> ItemEntry;
   std::shared_ptr<ItemModel> BonusItem;
+  /// What the screens show of the granted item: title, rarity, icon and model. Null without an
+  /// item.
+  std::shared_ptr<ItemViewData> ViewData;
   MoneyBatch Price;
 };
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "assets/audio/audio_manager.h"
 #include "content/store/content.h"
 #include "foundation/text/format.h"
+#include "gameplay/settings/game_constants.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/items/inventory_snapshot_manager.h"
 #include "meta/items/item_snapshot_controllers.h"
@@ -85,7 +87,8 @@ void InventoryManager::Equip(InventoryItemModel& item, bool playSound) {
   command.itemType = item.TabId();
   GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
   OnEquip.SafeInvoke(item);
-  (void)playSound;  // The equip sound (group 21) waits for an audio manager in this build.
+  if (const auto audio = playSound ? TryGetSharedObject<AudioManager>() : nullptr)
+    audio->PlaySound(SoundArgs(ZavuduGameMainSoundGroups::EquipSound));
   const RowRef<ItemTypesEntry> type = item.ItemEntry->ItemType.Entry();
   GetSharedObject<ZavuduStatistics>()->SendItems(
       {.activatedItemName = std::to_string(item.Entry->Id),

@@ -1,6 +1,7 @@
 #include "meta/inventory/register_inventory.h"
 
 #include "core/registry/type_registry.h"
+#include "meta/inventory/inventory_item_view_controller.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/inventory_view_providers.h"
 #include "meta/inventory/ui_inventory_controller.h"
@@ -44,6 +45,8 @@ void RegisterInventory(TypeRegistry& registry) {
   registry.Add<SettingsItem, ZavuduInventorySettingsEntry>(
       {.key = "ZavuduInventory.ZavuduInventorySettingsEntry"});
   registry.Add<IUIInitializer, UIInventoryController>();
+  registry.Add<BonusElementViewController, InventoryItemBonusElementViewController>(
+      {InventoryBonusElementType::Item});
 }
 
 }  // namespace zavudu

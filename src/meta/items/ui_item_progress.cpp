@@ -7,7 +7,7 @@
 #include "foundation/text/format.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_item_model.h"
-#include "tables/economy/item_tables.h"
+#include "model/bonuses/item_view_data.h"
 
 namespace zavudu {
 
@@ -24,10 +24,8 @@ void UIItemProgressController::OnEnable() {
   hierarchy_->progress->SetValueWithoutNotify(static_cast<float>(progress.min));
   if (hierarchy_->progressLabel)
     hierarchy_->progressLabel->SetText(Format("{0}/{1}", progress.min, progress.max));
-  const RowRef<ItemTypesEntry> type =
-      item->ItemEntry ? item->ItemEntry->ItemType.Entry() : RowRef<ItemTypesEntry>();
-  if (hierarchy_->icon && type && type->Icon)
-    GetSharedObject<IconsManager>()->AssignIcon(type->Icon, *hierarchy_->icon);
+  if (hierarchy_->icon && item->ViewData && item->ViewData->icon)
+    GetSharedObject<IconsManager>()->AssignIcon(item->ViewData->icon, *hierarchy_->icon);
 }
 
 }  // namespace zavudu

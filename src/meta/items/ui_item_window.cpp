@@ -1,5 +1,7 @@
 #include "meta/items/ui_item_window.h"
 
+#include "assets/sprites/icons_manager.h"
+#include "assets/tables/sprite_tables.h"
 #include "core/context/context.h"
 #include "gameplay/heroes/marlo_ads_controller.h"
 #include "gameplay/levels/free_text.h"
@@ -8,6 +10,7 @@
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/invite/tab_after_next_scene.h"
 #include "meta/items/item_stat_widgets.h"
+#include "model/bonuses/item_view_data.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "tables/economy/bonus_tables.h"
 #include "ui/battle/failed/ui_level_result_background.h"
@@ -48,12 +51,19 @@ bool ItemWindowParts::Show() {
   if (!item) return false;
   view_->title->SetText(item->Title());
   if (const RowRef<RarityEntry> rarity = item->Rarity()) rarity_->SetRarity(*rarity);
+  if (view_->icon) ShowIcon(*item, *view_->icon);
   Hide();
   if (const auto provider = viewProviders_.find(item->TabId()); provider != viewProviders_.end()) {
     statsController_ = provider->second->CreateStatsController(*context_, *view_->container);
     if (statsController_) statsController_->Init(*item);
   }
   return true;
+}
+
+void ItemWindowParts::ShowIcon(const InventoryItemModel& item, engine::UiImage& icon) const {
+  const bool shown = item.ViewData && item.ViewData->icon;
+  icon.Object().SetActive(shown);
+  if (shown) context_->GetSharedObject<IconsManager>()->AssignIcon(item.ViewData->icon, icon);
 }
 
 void ItemWindowParts::Hide() {

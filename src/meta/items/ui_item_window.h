@@ -10,6 +10,7 @@
 
 namespace zavudu {
 
+class InventoryItemModel;
 class SelectedInventoryItemHolder;
 class TicketsRewardedButton;
 class UIItemStatsController;
@@ -32,6 +33,9 @@ class ItemWindowParts {
   void Close();
 
  private:
+  /// The icon of the item's view data; hidden when it has none.
+  void ShowIcon(const InventoryItemModel& item, engine::UiImage& icon) const;
+
   Ref<UIItemWindowHierarchy> view_;
   Ref<Context> context_;
   Ref<SelectedInventoryItemHolder> itemHolder_;

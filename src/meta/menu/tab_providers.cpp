@@ -6,6 +6,8 @@
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/storage/local_data.h"
+#include "core/time/time_manager.h"
+#include "foundation/time/time_utils.h"
 #include "gameplay/levels/free_text.h"
 #include "gameplay/settings/main_game_settings.h"
 #include "meta/city/city_builder_levels_provider.h"
@@ -21,9 +23,16 @@
 #include "model/schema/campaign_models.h"
 #include "model/schema/city_models.h"
 #include "model/schema/money_models.h"
+#include "model/schema/shop_models.h"
 #include "model/schema/user_models.h"
+#include "model/shop/shop_commands.h"
 #include "model/store/shared_model_manager.h"
+#include "shop/model/shop_events.h"
+#include "shop/model/shop_item_model.h"
+#include "shop/model/shop_model.h"
 #include "tables/economy/inventory_tables.h"
+#include "tables/economy/shop_item_tables.h"
+#include "tables/economy/shop_tables.h"
 #include "tables/levels/city_tables.h"
 #include "tables/settings/tuning_tables.h"
 
@@ -67,9 +76,44 @@ std::string ShopButtonNotificationsProvider::ButtonTitle() const {
   return FreeText("UI_MainMenu_Shop");
 }
 
+void ShopButtonNotificationsProvider::OnInit() {
+  shopModel_ = context_->GetSharedObject<ShopModel>();
+  timeManager_ = context_->GetSharedObject<ITimeManager>();
+  for (const auto& [id, item] : shopModel_->GetItems()) {
+    if (item) AddDisposable(item->ViewedStatusChanged.Subscribe(this, [this] { InvokeUpdate(); }));
+  }
+  const auto commands = context_->GetSharedObject<ISharedCommandsManager>();
+  AddDisposable(
+      commands->AddCommandHandler<PurchaseShopItemCommand>(this, [this] { InvokeUpdate(); }));
+  AddDisposable(commands->AddCommandHandler<CompleteLevelCommand>(
+      this, &ShopButtonNotificationsProvider::HandleLevelComplete));
+}
+
+void ShopButtonNotificationsProvider::HandleLevelComplete(const CompleteLevelCommand& command) {
+  if (IsCampaign(command) && HasNotifications()) InvokeUpdate();
+}
+
+bool ShopButtonNotificationsProvider::HasNotifications() {
+  for (const auto& [id, item] : shopModel_->GetItems()) {
+    if (item && item->Active() && (!item->ViewedStatus() || TimerRanOut(*item))) return true;
+  }
+  return false;
+}
+
+bool ShopButtonNotificationsProvider::TimerRanOut(const ShopItemModel& item) const {
+  const RowRef<ShopItemsEntry> row = item.Entry() ? item.Entry()->ShopItem.Entry() : nullptr;
+  if (!row || row->Timer.Items().empty()) return false;
+  const auto record = item.SharedModel();
+  if (!record) return true;
+  const int32_t timer = row->Timer.Items().front()->Timer;
+  return TimeUtils::GetSecondsLeft(timeManager_->CurrentTimestamp(),
+                                   record->LastPurchaseTimestamp() + timer) <= 0;
+}
+
 bool ShopButtonNotificationsProvider::IsLocked(std::string& message, std::string& requirement) {
   message.clear();
   requirement.clear();
+  if (ShopDeveloperSettings::unlockShop) return false;
   const std::shared_ptr<Content> content = context_->FindContent();
   const auto settings = content ? content->GetSettings<ZavuduSharedSettingsEntry>() : nullptr;
   if (!settings) return true;

@@ -7,15 +7,33 @@
 
 namespace zavudu {
 
+class ITimeManager;
 class InventoryManager;
+class ShopItemModel;
+class ShopModel;
 struct CompleteLevelCommand;
 struct MoneySharedModel;
 
-/// Opens at the shared settings' `ShopUnlockLevel`, and stays locked without those settings.
+/// Opens at the shared settings' `ShopUnlockLevel`, and stays locked without those settings. A
+/// badge while an active shop item has not been viewed, or has been and its purchase timer has run
+/// out.
 class ShopButtonNotificationsProvider final : public MainMenuButtonNotificationsProvider {
  public:
   std::string ButtonTitle() const override;
+  bool HasNotifications() override;
   bool IsLocked(std::string& message, std::string& requirement) override;
+
+ protected:
+  void OnInit() override;
+
+ private:
+  void HandleLevelComplete(const CompleteLevelCommand& command);
+  /// By the first purchase timer of the item's shop row: true when never bought or the time is
+  /// up; false without a timer.
+  bool TimerRanOut(const ShopItemModel& item) const;
+
+  Ref<ShopModel> shopModel_;
+  Ref<ITimeManager> timeManager_;
 };
 
 /// Opens at the lowest unlock level of the items that are not given from the start; a badge while

@@ -15,6 +15,7 @@ void BonusElementsUtils::Initialize() {
     controller.TypeId = name;
     File(controller);
   }
+  viewTypes_ = scanner.GetTypesMapByNameSafe<BonusElementViewController>();
   componentAssigners_ =
       AssemblyScannerUtils::CreateInstances<IBonusElementComponentAssigner>(scanner);
 }
@@ -37,6 +38,20 @@ BonusElementController& BonusElementsUtils::Get(int32_t id) const {
   if (const auto found = controllers_.find(id); found != controllers_.end()) return *found->second;
   if (!defaultController_) throw std::logic_error(Format("Unsupported bonus type:{0}", id));
   return *defaultController_;
+}
+
+std::unique_ptr<BonusElementViewController> BonusElementsUtils::GetViewController(
+    BonusElementController& controller) const {
+  const auto* type = viewTypes_.Find(controller.TypeId);
+  if (!type) return nullptr;
+  std::unique_ptr<BonusElementViewController> view(type->Create());
+  view->Init(controller);
+  return view;
+}
+
+std::shared_ptr<ItemViewData> BonusElementsUtils::GetViewData(const ItemModel& dataBonus) const {
+  const std::unique_ptr<BonusElementViewController> view = GetViewController(dataBonus);
+  return view ? view->GetData(dataBonus) : nullptr;
 }
 
 void BonusElementsUtils::AddToModel(const BonusRollArgs& args, const ItemList& items) const {

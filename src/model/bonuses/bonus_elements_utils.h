@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "core/context/context_instance.h"
+#include "core/registry/registered_type.h"
+#include "foundation/collections/ordered_map.h"
 #include "model/bonuses/bonus_element_controller.h"
+#include "model/bonuses/bonus_element_view_controller.h"
 
 namespace zavudu {
 
@@ -23,6 +26,17 @@ class BonusElementsUtils final : public SharedObjectWithDisposeFlagCheck {
   /// Gives the items, in order, to the model of `args`.
   void AddToModel(const BonusRollArgs& args, const ItemList& items) const;
 
+  /// A new view controller, bound to `controller`, of the class registered under the controller's
+  /// name; null when none is. Nothing is cached.
+  std::unique_ptr<BonusElementViewController> GetViewController(
+      BonusElementController& controller) const;
+  std::unique_ptr<BonusElementViewController> GetViewController(const ItemModel& dataBonus) const {
+    return GetViewController(Get(dataBonus));
+  }
+  /// What the screens show of the item; null when its type has no view controller or the item is
+  /// not shown.
+  std::shared_ptr<ItemViewData> GetViewData(const ItemModel& dataBonus) const;
+
   /// Null when no controller makes items from entries of that class.
   std::shared_ptr<ItemModel> CreateFromModel(
       std::shared_ptr<const AbstractSharedModel> source) const;
@@ -37,6 +51,8 @@ class BonusElementsUtils final : public SharedObjectWithDisposeFlagCheck {
   std::unordered_map<int32_t, BonusElementController*> controllers_;
   std::unordered_map<std::type_index, BonusElementController*> controllersByType_;
   std::vector<std::unique_ptr<IBonusElementComponentAssigner>> componentAssigners_;
+  /// The view controllers' classes by the name of the controller they serve.
+  OrderedMap<std::string, TypeDescriptor<BonusElementViewController>> viewTypes_;
 };
 
 }  // namespace zavudu

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/context/context_instance.h"
+#include "core/errors/exception_handlers.h"
 #include "core/events/event.h"
 #include "services/errors/exceptions_filter.h"
 
@@ -19,7 +20,7 @@ namespace zavudu {
 ///
 /// Reports are processed on the reporting thread, one at a time. Those from other threads reach the
 /// subscribers and the bus on the main thread, in a later frame.
-class ExceptionsManager final : public SharedObjectWithDisposeFlagCheck {
+class ExceptionsManager final : public SharedObjectWithDisposeFlagCheck, public IExceptionHandlers {
  public:
   ExceptionsManager();
   ~ExceptionsManager() override;
@@ -31,9 +32,9 @@ class ExceptionsManager final : public SharedObjectWithDisposeFlagCheck {
 
   void AddDefaultHandler(ExceptionHandler handler);
   /// Handlers of one key run from the last added to the first.
-  void AddHandler(ExceptionHandler handler, const std::vector<std::string>& keys);
+  void AddHandler(ExceptionHandler handler, const std::vector<std::string>& keys) override;
   /// From every key; default handlers stay.
-  void RemoveHandler(const ExceptionHandler& handler);
+  void RemoveHandler(const ExceptionHandler& handler) override;
 
  protected:
   void Initialize() override;

@@ -6,8 +6,8 @@
 
 namespace zavudu {
 
-/// The player's language, "lang": it becomes the preferred language of `Localisation`, which takes
-/// it at the next start.
+/// The player's language, "lang": it becomes the preferred language of `Localisation`, kept for the
+/// next start; a language other than the one in use raises `LanguageChosen`.
 class LangGameSetting final : public GameSettingBase<std::string> {
  public:
   std::string Id() const override { return "lang"; }

@@ -23,8 +23,10 @@ UILanguageSelectionDropdown::UILanguageSelectionDropdown(
 
 void UILanguageSelectionDropdown::Init() {
   std::vector<RowRef<LangSettingsEntry>> rows;
-  for (const RowRef<LangSettingsEntry>& row : context_->content->GetMap<LangSettingsEntry>()) {
-    rows.push_back(row);
+  if (const std::shared_ptr<Content> content = context_->FindContent()) {
+    for (const RowRef<LangSettingsEntry>& row : content->GetMap<LangSettingsEntry>()) {
+      rows.push_back(row);
+    }
   }
   std::ranges::stable_sort(rows, {}, [](const auto& row) { return row->Sort; });
   const std::string current = settingsManager_->GetValue<std::string>("lang", "");

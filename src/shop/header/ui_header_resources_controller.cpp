@@ -35,7 +35,9 @@ void UIHeaderResourcesController::OnInit() {
   if (hierarchy_->PopupTemplate)
     GetSharedObject<PopupManager>()->Template = hierarchy_->PopupTemplate;
   UpdateWidgets(0);
-  SetState(StartingState, HudLayer::ByGameMode);
+  // A screen shown before the bar, such as a wave's result, may already have named its state.
+  const int32_t named = layerUtility_.Get(HudLayer::ByGameMode);
+  SetState(named != 0 ? named : StartingState.Id(), HudLayer::ByGameMode);
   // A window that opened before the first show still names its state.
   HandleWindows();
 }

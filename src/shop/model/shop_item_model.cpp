@@ -4,10 +4,33 @@
 #include "core/storage/local_data.h"
 #include "core/time/time_manager.h"
 #include "model/conditions/conditions_shared_logic_utils.h"
+#include "model/schema/inventory_models.h"
 #include "model/store/shared_model_manager.h"
+#include "tables/economy/bonus_tables.h"
 #include "tables/economy/shop_item_tables.h"
+#include "tables/ids/economy_ids.h"
 
 namespace zavudu {
+namespace {
+
+/// True when all that the shop item grants are items and the player owns each: a weapon that the
+/// armory sold him already is not sold again here, where he would pay and get nothing.
+bool OwnsAllItGrants(const ISharedModelManager& manager, const ShopItemsEntry& item) {
+  bool any = false;
+  for (const RowRef<ShopItemBonusesEntry>& row : item.Bonuses.Items()) {
+    const RowRef<BonusEntry> bonus = row->Bonus.Entry();
+    if (!bonus) return false;
+    for (const RowRef<BonusElementsEntry>& element : bonus->Elements.Items()) {
+      const RowRef<BonusElementTypeEntry> type = element->Type.Entry();
+      if (!type || type->TechTitle != InventoryBonusElementType::Item) return false;
+      if (!manager.GetNode<ZavuduInventoryItemSharedModel>(element->ObjectId())) return false;
+      any = true;
+    }
+  }
+  return any;
+}
+
+}  // namespace
 
 ShopItemModel::ShopItemModel(Context& context, RowRef<ShopInnerItemsEntry> entry)
     : context_(&context),
@@ -26,7 +49,8 @@ bool ShopItemModel::Bought() const {
 
 bool ShopItemModel::Active() const {
   const RowRef<ShopItemsEntry> item = entry_->ShopItem;
-  return ((item && item->Consumable) || !Bought()) && CheckCondition();
+  if (item && item->Consumable) return CheckCondition();
+  return !Bought() && !(item && OwnsAllItGrants(*manager_, *item)) && CheckCondition();
 }
 
 bool ShopItemModel::CheckCondition() const {

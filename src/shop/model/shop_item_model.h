@@ -25,7 +25,8 @@ class ShopItemModel final : public DisposableList {
   /// time, since a purchase or an offer may replace it.
   std::shared_ptr<ShopItemSharedModel> SharedModel() const;
   bool Bought() const;
-  /// Shown and purchasable: consumable or not bought, and its condition holds.
+  /// Shown and purchasable: consumable, or neither bought nor granting only items that the player
+  /// owns; and its condition holds.
   bool Active() const;
   /// True without a condition, or when the linked row is missing.
   bool CheckCondition() const;

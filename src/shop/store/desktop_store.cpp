@@ -4,13 +4,14 @@
 #include "core/time/engine_events.h"
 #include "engine/files/journal.h"
 #include "foundation/text/format.h"
+#include "shop/store/lot_info.h"
 #include "tables/economy/shop_tables.h"
 
 namespace zavudu {
 
 void DesktopStore::Purchase(const InappsEntry& inapp, Delegate<void(bool)> done) {
   engine::Get<engine::Journal>().Append(
-      "store", Format("purchase {0} refused: no products here", inapp.GoogleplayId));
+      "store", Format("purchase {0} refused: no products here", LotInfo::GetInappId(inapp)));
   context->events.SubscribeNextCall<EngineUpdateEvent>(this, [done] { done(false); });
 }
 

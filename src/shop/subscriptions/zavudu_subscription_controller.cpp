@@ -4,6 +4,7 @@
 #include "core/time/time_manager.h"
 #include "foundation/time/time_utils.h"
 #include "gameplay/heroes/marlo_ads_controller.h"
+#include "gameplay/states/level_events.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/shop/offer_commands.h"
 #include "model/shop/shop_commands.h"
@@ -38,7 +39,6 @@ void ZavuduSubscriptionController::Initialize() {
   TryRestoreSubscription();
   AddDisposable(
       commandsManager_->AddCommandHandler<PurchaseShopItemCommand>(this, &Self::HandlePurchase));
-  AddDisposable(context->events.Subscribe<GlobalWindowsEvent>(this, &Self::HandleWindows));
   UpdateSubscribedStatus();
 }
 
@@ -77,12 +77,21 @@ void ZavuduSubscriptionController::TryShowRewards() {
 void ZavuduSubscriptionController::OpenRewards() {
   if (const Ref<WindowsManager> windows = TryGetSharedObject<WindowsManager>())
     windows->OpenWindow(kRewardsWindow, true);
+  // The level's start closes every window after the load, this one too: at the scene's load, on
+  // the hero's screen and at the end of the wave countdown. Until the level has started, the window
+  // is opened again after each of these, so that the player meets it; it does not come back over
+  // the level itself.
+  waitForWindows_ = AddDisposable(
+      context->events.Subscribe<GlobalWindowsEvent>(this, &Self::HandleWindowsClosed));
+  AddDisposable(context->events.Subscribe<LevelStartedGlobalEvent>(
+      this, [this] { waitForWindows_.Dispose(); }));
 }
 
-void ZavuduSubscriptionController::HandleWindows() {
-  // A campaign level's start closes every window, the reward's too; it comes back once none is
-  // open, so that the player meets it where it can be claimed. Its only way out is the claim.
-  if (!Disposed() && GlobalWindowsEvent::currentWindow == 0 && CanClaimReward()) OpenRewards();
+void ZavuduSubscriptionController::HandleWindowsClosed() {
+  if (GlobalWindowsEvent::currentWindow != 0) return;
+  if (Disposed() || !CanClaimReward()) return waitForWindows_.Dispose();
+  if (const Ref<WindowsManager> windows = TryGetSharedObject<WindowsManager>())
+    windows->OpenWindow(kRewardsWindow, true);
 }
 
 void ZavuduSubscriptionController::TryResetSubscription() {

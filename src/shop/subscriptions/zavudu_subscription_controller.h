@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/context/context_instance.h"
+#include "core/events/subscription.h"
 #include "gameplay/states/level_context.h"
 #include "shop/store/store_service.h"
 #include "tables/economy/shop_item_tables.h"
@@ -41,7 +42,7 @@ class ZavuduSubscriptionController final : public SharedObjectWithDisposeFlagChe
   bool CanClaimReward() const;
   void TryShowRewards();
   void OpenRewards();
-  void HandleWindows();
+  void HandleWindowsClosed();
   void TryResetSubscription();
   void TryRestoreSubscription();
   void HandlePurchase(const PurchaseShopItemCommand& command);
@@ -52,6 +53,8 @@ class ZavuduSubscriptionController final : public SharedObjectWithDisposeFlagChe
   Ref<ITimeManager> timeManager_;
   Ref<ISharedCommandsManager> commandsManager_;
   RowRef<ShopItemsEntry> entry_;
+  /// Until the level starts: the reward window is opened again when the level's start closes it.
+  Subscription waitForWindows_;
 };
 
 }  // namespace zavudu

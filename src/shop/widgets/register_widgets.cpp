@@ -3,6 +3,7 @@
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
 #include "shop/store/shop_constructor_inapps_component.h"
+#include "shop/widgets/no_ads_view_controller.h"
 #include "shop/widgets/shop_constructor_bonuses_component.h"
 #include "shop/widgets/shop_constructor_discount_component.h"
 #include "shop/widgets/shop_constructor_flying_icons_component.h"
@@ -20,6 +21,8 @@ void RegisterWidgets(TypeRegistry& registry) {
   registry.Add<IShopConstructorComponent, ShopConstructorLabelsComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorPurchaseComponent>();
   registry.Add<IShopConstructorComponent, ShopConstructorTimersComponent>();
+  registry.Add<BonusElementViewController, NoAdsBonusElementViewController>(
+      {AdsSharedLogicBonusElementType::NoAds});
 }
 
 void RegisterWidgetViews(engine::ComponentCatalog& catalog) {

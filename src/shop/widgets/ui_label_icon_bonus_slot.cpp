@@ -1,10 +1,13 @@
 #include "shop/widgets/ui_label_icon_bonus_slot.h"
 
 #include "assets/sprites/icons_manager.h"
+#include "assets/tables/sprite_tables.h"
 #include "core/context/context.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "model/bonuses/bonus_elements_utils.h"
 #include "model/bonuses/bonus_roll.h"
+#include "model/bonuses/element_view_controllers.h"
 #include "model/bonuses/item_model.h"
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
@@ -20,12 +23,12 @@ UILabelIconBonusSlot::UILabelIconBonusSlot(LabelIconHierarchy& hierarchy, Contex
 
 void UILabelIconBonusSlot::Init(std::shared_ptr<ItemModel> item) {
   item_ = std::move(item);
-  viewData_ = item_ ? GetBonusViewData(*item_) : std::nullopt;
-  SetActive(viewData_.has_value());
+  viewData_ = item_ ? GetViewData(*item_) : nullptr;
+  SetActive(viewData_ != nullptr);
   if (!viewData_) return;
   if (hierarchy_->Label)
     hierarchy_->Label->SetText(hierarchy_->prefix + MoneyUtils::FormatNumber(viewData_->count));
-  if (viewData_->icon.Id() != 0 && hierarchy_->Icon)
+  if (viewData_->icon && hierarchy_->Icon)
     context_->GetSharedObject<IconsManager>()->AssignIcon(viewData_->icon, *hierarchy_->Icon);
 }
 
@@ -62,21 +65,39 @@ BonusRoll& Roller(Context& context) {
 DisplayRoll RollForDisplay(Context& context, const BonusEntry& bonus) {
   DisplayRoll roll{.all = Roller(context).RollItems(bonus)};
   for (const auto& item : roll.all) {
-    if (item && GetBonusViewData(*item)) roll.shown.push_back(item);
+    if (item && GetViewData(*item)) roll.shown.push_back(item);
   }
   return roll;
 }
+
+std::shared_ptr<ItemViewData> GetViewData(const ItemModel& item) {
+  return item.bonusItemEntry ? item.Utils().GetViewData(item) : nullptr;
+}
+
+namespace {
+
+/// The currency of a slot that shows an amount of one; 0 for any other slot.
+int32_t ShownCurrency(const UILabelIconBonusSlot& slot) {
+  if (!slot.IsActive() || !slot.ViewData()) return 0;
+  const ItemModel& item = *slot.Item();
+  const auto view = item.Utils().GetViewController(item);
+  if (!dynamic_cast<MoneyBonusElementViewController*>(view.get())) return 0;
+  return MoneyBonusElementModelController::GetMainEntry(item).Id();
+}
+
+}  // namespace
 
 bool SendSlotsFlyingIcons(Context& context,
                           const std::vector<std::unique_ptr<UILabelIconBonusSlot>>& slots,
                           Action callback) {
   bool raised = false;
   for (const auto& slot : slots) {
-    if (!slot->IsActive() || !slot->ViewData() || slot->ViewData()->moneyId == 0) continue;
+    const int32_t currency = ShownCurrency(*slot);
+    if (currency == 0) continue;
     LabelIconHierarchy& view = slot->Hierarchy();
     const engine::Vec3 start =
         view.Icon ? view.Icon->Object().Position() : view.Object().Position();
-    FlyingIconsGlobalEvent::moneyType = slot->ViewData()->moneyId;
+    FlyingIconsGlobalEvent::moneyType = currency;
     FlyingIconsGlobalEvent::args = {.count = slot->ViewData()->count,
                                     .startPosition = {start.x, start.y},
                                     .callback = raised ? Action() : std::move(callback)};

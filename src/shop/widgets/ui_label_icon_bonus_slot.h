@@ -7,7 +7,7 @@
 
 #include "core/context/disposable_list.h"
 #include "core/ownership.h"
-#include "shop/widgets/bonus_view_data.h"
+#include "model/bonuses/item_view_data.h"
 #include "ui/framework/views.h"
 
 namespace zavudu {
@@ -30,14 +30,14 @@ class UILabelIconBonusSlot final : public DisposableList {
   bool IsActive() const;
   LabelIconHierarchy& Hierarchy() const { return *hierarchy_; }
   const std::shared_ptr<ItemModel>& Item() const { return item_; }
-  /// Of the item shown; none while the slot shows nothing.
-  const std::optional<BonusViewData>& ViewData() const { return viewData_; }
+  /// Of the item shown; null while the slot shows nothing.
+  const std::shared_ptr<ItemViewData>& ViewData() const { return viewData_; }
 
  private:
   Ref<LabelIconHierarchy> hierarchy_;
   Context* context_;
   std::shared_ptr<ItemModel> item_;
-  std::optional<BonusViewData> viewData_;
+  std::shared_ptr<ItemViewData> viewData_;
 };
 
 /// The items of a bonus roll for display: nothing reaches the player model. Items without a
@@ -47,6 +47,9 @@ struct DisplayRoll {
   std::vector<std::shared_ptr<ItemModel>> shown;
 };
 DisplayRoll RollForDisplay(Context& context, const BonusEntry& bonus);
+
+/// What the view controller of the item's type shows of it; null when it shows nothing.
+std::shared_ptr<ItemViewData> GetViewData(const ItemModel& item);
 
 /// Raises one `FlyingIconsGlobalEvent` for each shown currency slot, the callback going with the
 /// first; false when none was raised, and then the callback has not run.

@@ -63,4 +63,15 @@ const TableSchema& InappsEntry::Schema() {
   return schema;
 }
 
+const TableSchema& SandboxProductsEntry::Schema() {
+  using Row = SandboxProductsEntry;
+  static const Table<Row> schema("sandbox_products",
+                                 {{"currency_code", &Row::CurrencyCode},
+                                  {"inapp", &Row::Inapp},
+                                  {"localized_price", &Row::LocalizedPrice},
+                                  {"price", &Row::Price},
+                                  {"subscription_seconds", &Row::SubscriptionSeconds}});
+  return schema;
+}
+
 }  // namespace zavudu

@@ -73,4 +73,19 @@ struct InappsEntry : ContentItem {
   std::string ProductType;
 };
 
+/// What the sandbox store of development builds sells an in-app row for. Stores' test modes sell
+/// every product; release builds read no row of this table.
+struct SandboxProductsEntry : ContentItem {
+  static const TableSchema& Schema();
+
+  ContentLink<InappsEntry> Inapp;
+  /// As a store writes it, with its currency sign: "$4.99".
+  std::string LocalizedPrice;
+  float Price = 0;
+  /// ISO 4217.
+  std::string CurrencyCode;
+  /// How long a bought subscription runs; 0 for other products.
+  int32_t SubscriptionSeconds = 0;
+};
+
 }  // namespace zavudu

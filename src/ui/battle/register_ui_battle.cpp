@@ -34,7 +34,6 @@ namespace zavudu {
 void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIWaveCountdownController>();
   registry.Add<IUIInitializer, UIWaveStartWidgetController>();
-  registry.Add<IUIInitializer, UIMarloLevelFailedController>();
   registry.Add<IUIInitializer, UIWaveCompleteController>();
   registry.Add<IUIInitializer, UIChapterStartController>();
   registry.Add<IUIInitializer, UIChaptersMapController>();

@@ -2,6 +2,7 @@
 
 #include "core/developer/debug_method.h"
 #include "engine/scene/component_catalog.h"
+#include "services/settings/ui_language_selection_dropdown.h"
 #include "ui/framework/actions/hold_button.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
@@ -46,7 +47,8 @@ void RegisterUiFrameworkComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UISystemCanvasHierarchy, UILoadingScreenHierarchy, UIBroadcastHierarchy,
               ExceptionDialogHierarchy, UIGDPRHierarchy>();
   catalog.Add<UIGameOptionsWindowHierarchy, ToggledButtonsGameSettingHierarchy,
-              ToggleGameSettingHierarchy, SliderGameSettingHierarchy>();
+              ToggleGameSettingHierarchy, SliderGameSettingHierarchy,
+              UILanguageSelectionDropdownHierarchy>();
   catalog.Add<UIAimButtonHierarchy, UILevelResultHeaderHierarchy, UIShootingHierarchy,
               CityBuilderHeaderHierarchy, UiShootingTargetHierarchy>();
 }

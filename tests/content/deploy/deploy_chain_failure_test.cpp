@@ -20,8 +20,8 @@ constexpr std::string_view kNew = R"({"content_pack": [{"id": 1, "level": 2}]})"
 
 class DeployFailureTest : public DeployChainTest {
  protected:
-  std::string CachedVersionFolder(std::string_view version) {
-    return engine::JoinPath(dataFolder_.Path(), "cache/prod/deploy/" + std::string(version));
+  std::string Cached(const std::string& url) {
+    return engine::JoinPath(dataFolder_.Path(), "cache/" + url);
   }
   void Retry() {
     const Action retry = DeployLoadStopped::retry;
@@ -40,7 +40,8 @@ TEST_F(DeployFailureTest, ABrokenCachedVersionStopsTheChainAndARetryTakesThePack
   EXPECT_EQ(stopped_, 1);
   EXPECT_EQ(loaded_, 0);
   EXPECT_THAT(TakeReportKeys(), Contains("CONTENT_CORRUPT_GRAPHICS"));
-  EXPECT_FALSE(engine::FolderExists(CachedVersionFolder("1.2.0")));
+  EXPECT_FALSE(engine::FileExists(Cached(VersionUtil::GetSettingsUrl("1.2.0"))));
+  EXPECT_TRUE(engine::FileExists(Cached(VersionUtil::GetSettingsUrl("1.2.0", "en", ""))));
   EXPECT_FALSE(permanent_->GetSharedObject<OnlineModel>()->assetsLoaded);
   EXPECT_TRUE(Store().Tables().empty());
   EXPECT_FALSE(DeployLoadStopped::message.empty());
@@ -68,7 +69,7 @@ TEST_F(DeployFailureTest, AnOutstandingCriticalVersionStillNeedsTheServer) {
   EXPECT_EQ(stopped_, 1);
   EXPECT_EQ(TakeReportKeys(), std::vector<std::string>{"CONTENT_CORRUPT_GRAPHICS"});
   EXPECT_FALSE(permanent_->GetSharedObject<OnlineModel>()->hasActualDeploy.Value());
-  EXPECT_FALSE(engine::FolderExists(CachedVersionFolder("1.1.0")));
+  EXPECT_FALSE(engine::FileExists(Cached(VersionUtil::GetSettingsUrl("1.1.0"))));
 
   Host("1.1.0", "1.1.0", kNew);
   Retry();

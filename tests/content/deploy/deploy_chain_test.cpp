@@ -19,6 +19,7 @@
 #include "engine/platform/device.h"
 #include "foundation/text/format.h"
 #include "support/content/documents.h"
+#include "support/content/key_handlers.h"
 
 namespace zavudu::testing {
 namespace {
@@ -85,6 +86,7 @@ void DeployChainTest::Host(std::string_view deploy, std::string_view deployMin,
 
 void DeployChainTest::Start() {
   root_->GetSharedObject<VersionModel>();
+  permanent_->shared.AddAlias<KeyHandlers, IExceptionHandlers>();
   permanent_->GetSharedObject<OnlineChecker>();
   permanent_->events.Subscribe<DeployLoaded>(this, [this] { ++loaded_; });
   permanent_->events.Subscribe<DeployLoadStopped>(this, [this] { ++stopped_; });

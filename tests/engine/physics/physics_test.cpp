@@ -116,6 +116,46 @@ TEST_F(PhysicsTest, RagdollFallsHoldsTogetherAndSettles) {
   Step(5);
 }
 
+/// Drops the figure as a ragdoll that a push throws while its root is carried along, and gives
+/// where each limb ends up. With `read`, each body's motion is read between all that, as a game's
+/// code might; reading must change nothing.
+std::vector<Vec3> ThrownRagdoll(bool read) {
+  Spawn(kFloor);
+  SceneObject& figure = Spawn(kFigure);
+  figure.SetLocal({3, 0, 3}, AngleAxis(70, kUp), Vec3(1.5));
+  const std::vector<Rigidbody*> bodies = figure.GetComponentsInChildren<Rigidbody>();
+  const auto look = [&] {
+    if (!read) return;
+    for (const Rigidbody* body : bodies) {
+      [[maybe_unused]] const Vec3 speed = body->Velocity() + body->AngularVelocity();
+      [[maybe_unused]] const bool resting = body->IsSleeping();
+    }
+  };
+  for (auto body = bodies.rbegin(); body != bodies.rend(); ++body) {
+    (*body)->SetKinematic(false);
+    look();
+  }
+  figure.Find("Head")->GetComponent<Rigidbody>()->AddImpulse({20, 0, 0});
+  std::vector<Vec3> places;
+  for (int frame = 0; frame < 120; ++frame) {
+    figure.SetPosition(figure.Position() + Vec3(0.013f, 0, 0));
+    look();
+    figure.SetPosition(figure.Position() + Vec3(0, 0, 0.007f));
+    Engine::Current().Step();
+    look();
+  }
+  for (const Rigidbody* body : bodies) places.push_back(body->Object().Position());
+  return places;
+}
+
+TEST_F(PhysicsTest, ReadingABodysMotionChangesNothing) {
+  const std::vector<Vec3> unread = ThrownRagdoll(false);
+  RestartEngine();
+  EXPECT_EQ(ThrownRagdoll(false), unread) << "the same play gives the same result";
+  RestartEngine();
+  EXPECT_EQ(ThrownRagdoll(true), unread);
+}
+
 TEST_F(PhysicsTest, HingeSwingsFromAKinematicPostWithinItsLimits) {
   SceneObject& post =
       Spawn(R"({"components": {"Rigidbody": {"isKinematic": true}, "BoxCollider": {}},

@@ -92,6 +92,22 @@ TEST_F(PaintingTest, APanelOfEveryWidgetTakesFewDrawCalls) {
   EXPECT_EQ(Vec2(panel.Find("Letter")->GetComponent<Text>()->CharacterCenter(0)), letter);
 }
 
+/// A half fill shows only the upper half, from its right end over the top: at 1 the whole upper
+/// half, at 0.5 its right quarter, at 0 nothing.
+TEST_F(PaintingTest, AHalfFillRunsFromTheRightEndOverTheTop) {
+  ShowCells(
+      {R"({"components": {"UiImage": {"color": "#00F", "fillFrom": "HalfFromRight"}}})",
+       R"({"components": {"UiImage": {"color": "#00F", "fill": 0.5, "fillFrom": "HalfFromRight"}}})",
+       R"({"components": {"UiImage": {"color": "#00F", "fill": 0, "fillFrom": "HalfFromRight"}}})"});
+  Draw();
+  const std::pair<Vec2, Color32> expected[] = {{In(0, 10, 70), kBlue},  {In(0, 110, 70), kBlue},
+                                               {In(0, 60, 110), kBlue}, {In(0, 60, 40), kBlack},
+                                               {In(1, 110, 70), kBlue}, {In(1, 90, 110), kBlue},
+                                               {In(1, 10, 70), kBlack}, {In(1, 30, 110), kBlack},
+                                               {In(1, 90, 40), kBlack}, {In(2, 60, 110), kBlack}};
+  for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(point, color)) << point.x;
+}
+
 TEST_F(PaintingTest, CanvasesAndTextsStandInTheWorldUnderTheGui) {
   Make(
       R"({"components": {"Camera": {"orthographic": true, "orthographicSize": 4.8, "clear": "Color", "background": "#000"}}})");

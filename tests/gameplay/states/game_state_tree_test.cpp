@@ -3,7 +3,9 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/variables.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/states/context_holder_component.h"
+#include "gameplay/states/flow_states.h"
 #include "gameplay/states/game_state_base.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/level_context.h"
@@ -90,7 +92,10 @@ class InstantWiring final : public ILevelWiring {
   void SetCollisionEffects(Context&, bool) override {}
   void LoadScene(Context&, const LevelArgs&, Action done) override { done(); }
   void RegisterSceneServices(Context&) override {}
+  void SetHeaderStartingState(Context&, int32_t) override {}
+  void ShowHeaderWidgets(Context&, const MoneyBatch&) override {}
   void StartLevel(Context&) override { trace += "Start "; }
+  void PresentLevelStartOffers(Context&) override {}
   void PlayPlayerDeath(Context&) override {}
 };
 
@@ -125,6 +130,7 @@ class GameStateTreeTest : public ModelTest {
     trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
     trees.Add<ShootingAimGameState, WeaponReloadingGameState, SetHudState, SetAllowAimTask>();
     trees.Add<RunToPointSetCameraGameState, RunToPointGameState>();
+    trees.Add<SendLevelCompleteStatisticsGameState, SlowMotionGameState>();
     trees.Add<MarloLoadingGameState, BuildGameState, TryCollectIncomeGameState, OpenAlbumGameState,
               LevelEndWindowsGameState>();
     for (const char* name : {"ZavuduGameStates.tree.json", "_ZavuduLevelReactions.tree.json"}) {

@@ -60,8 +60,10 @@ class CityLevelTest : public GameTest {
                                 display_.Capture().ToPng());
   }
 
-  /// Plays up to the first campaign level, with `bricks` bricks, then picks the city tab.
+  /// Plays up to the first campaign level, with `bricks` bricks, then picks the city tab. The
+  /// second city is not packaged: the device holds it as if it had fetched it online before.
   void EnterCity(int32_t bricks) {
+    HoldDownloadedPacks();
     StartGame();
     ASSERT_TRUE(GiveConsent());
     ASSERT_TRUE(PlayUntil([this] { return Playing(); }));

@@ -111,6 +111,35 @@ TEST_F(ContractsListGameTest, ARefreshedContractStaysRefreshedWhenTheListReopens
   TakeReports();
 }
 
+// A new contract's card slides in the first time the list shows it; when the list opens again it
+// stands in place at once.
+TEST_F(ContractsListGameTest, ANewContractsCardSlidesInOnlyTheFirstTime) {
+  StartAndOpenLevel();
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      DebugChangeLevelCommand{.levelType = 1, .addLevels = 4});
+  Step();
+  const auto provider = Root().TryFindServiceDebug<ContractLevelsProvider>();
+  provider->ActualizeContracts(false);
+  ASSERT_TRUE(provider->FindContract(1)->firstView);
+  const auto tab = Permanent()->GetSharedObject<MainUiModel>();
+  const auto anchorX = [] {
+    return engine::FindComponents<UIContractsItemHierarchy>()[0]->animatedAnchor->LocalPosition().x;
+  };
+  tab->currentTab.Set(MainUiModel::Tab::Contracts);
+  Step(2);
+  EXPECT_GT(anchorX(), 100) << "sliding in";
+  EXPECT_FALSE(provider->FindContract(1)->firstView);
+  Step(60);
+  EXPECT_EQ(anchorX(), 0);
+
+  tab->currentTab.Set(MainUiModel::Tab::Nothing);
+  Step(30);
+  tab->currentTab.Set(MainUiModel::Tab::Contracts);
+  Step(2);
+  EXPECT_EQ(anchorX(), 0) << "no second slide";
+  TakeReports();
+}
+
 // A boss whose kind has no icon (here a hero's kind) keeps the card's skull, and nothing is
 // reported.
 TEST_F(ContractsListGameTest, ABossWhoseKindHasNoIconKeepsTheCardsPicture) {

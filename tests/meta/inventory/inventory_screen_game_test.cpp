@@ -30,7 +30,7 @@ namespace {
 /// The carbine: a rifle for 300 coins that opens after two campaign levels.
 constexpr int32_t kCarbineRow = 5;
 constexpr int32_t kCarbineItem = 2006;
-constexpr int32_t kCoins = 1;
+constexpr int32_t kCoins = 2;
 
 class InventoryScreenGameTest : public GameTest {
  protected:

@@ -10,6 +10,10 @@
 #include "model/schema/campaign_models.h"
 #include "model/schema/city_models.h"
 #include "model/schema/user_models.h"
+#include "model/shop/shop_commands.h"
+#include "shop/model/shop_events.h"
+#include "shop/model/shop_item_model.h"
+#include "shop/model/shop_model.h"
 #include "support/rules/rules_test.h"
 
 namespace zavudu::testing {
@@ -17,7 +21,8 @@ namespace {
 
 using Tab = MainUiModel::Tab;
 
-// Chapters of two levels. The shop opens at 2 levels, the inventory at 3 (its default item
+// Chapters of two levels. The shop opens at 2 levels and sells a one-time item 5 and an item 6
+// that can be bought again a minute after each purchase; the inventory at 3 (its default item
 // aside), the city at 4 and the contracts at the main settings' default of 20.
 class MainMenuNotificationsTest : public RulesTest {
  protected:
@@ -41,6 +46,11 @@ class MainMenuNotificationsTest : public RulesTest {
                          {"id": 2, "bonus": 2, "type": 2, "object": 102}],
       "inventory_item": [{"id": 1, "bonus": 1, "inventory_tab": 2, "default_item": 1},
                          {"id": 2, "bonus": 2, "inventory_tab": 2, "unlock_level": 3}],
+      "shop": [{"id": 1}],
+      "shop_items": [{"id": 5, "platforms": 3}, {"id": 6, "consumable": 1, "platforms": 3}],
+      "shop_item_timer": [{"id": 1, "shop_item": 6, "timer": 60}],
+      "shop_inner_items": [{"id": 1, "shop": 1, "shop_item": 5, "index": 1},
+                           {"id": 2, "shop": 1, "shop_item": 6, "index": 2}],
       "city": [{"id": 1, "income": 10, "cap": 100, "sort": 1}],
       "building_price": [{"id": 1, "city": 1, "price_hummer": 2, "max_level": 1}],
       "zavudu_building_settings": [{"id": 1, "money_type": 3, "income_type": 2,
@@ -112,6 +122,34 @@ TEST_F(MainMenuNotificationsTest, TheInventoryBadgeWaitsForAnOpenItemAndClearsWh
   permanent_->GetSharedObject<InventoryManager>()->GetItemWithItemId(102)->SetViewed();
   EXPECT_FALSE(menu_->HasNotification(Tab::Inventory));
   EXPECT_THAT(updates, ::testing::ElementsAre(std::make_pair(Tab::Inventory, false)));
+}
+
+TEST_F(MainMenuNotificationsTest, TheShopBadgeWaitsForAnUnseenItemOrAPurchaseTimerRunOut) {
+  SetNow(100000);
+  std::vector<std::pair<Tab, bool>> updates;
+  auto subscription = menu_->OnUpdated.Subscribe(
+      this, [&](Tab tab, bool shown) { updates.emplace_back(tab, shown); });
+  EXPECT_FALSE(menu_->HasNotification(Tab::Shop)) << "locked";
+  Complete(2);
+  EXPECT_TRUE(menu_->HasNotification(Tab::Shop)) << "nothing seen yet";
+  const auto shop = permanent_->GetSharedObject<ShopModel>();
+  shop->TryGetItem(5)->SetViewed();
+  shop->TryGetItem(6)->SetViewed();
+  EXPECT_TRUE(menu_->HasNotification(Tab::Shop)) << "item 6, never bought, is there to buy";
+  ASSERT_TRUE(Run(PurchaseShopItemCommand{.shopItemId = 6}));
+  EXPECT_FALSE(menu_->HasNotification(Tab::Shop)) << "bought a moment ago";
+  SetNow(100000 + 60);
+  EXPECT_TRUE(menu_->HasNotification(Tab::Shop)) << "its minute is up";
+  EXPECT_THAT(updates, ::testing::ElementsAre(std::make_pair(Tab::Shop, true),
+                                              std::make_pair(Tab::Shop, true),
+                                              std::make_pair(Tab::Shop, false)))
+      << "two views, then the purchase";
+
+  Complete(0);
+  ShopDeveloperSettings::unlockShop = true;
+  EXPECT_FALSE(menu_->IsLocked(Tab::Shop));
+  ShopDeveloperSettings::unlockShop = false;
+  EXPECT_TRUE(menu_->IsLocked(Tab::Shop));
 }
 
 TEST_F(MainMenuNotificationsTest, TheContractsBadgeReturnsWithEveryChangeOfTheContracts) {

@@ -1,7 +1,11 @@
 #include "support/app/game_test.h"
 
+#include <filesystem>
+
 #include "app/game_types.h"
 #include "core/errors/exc.h"
+#include "engine/data/data_node.h"
+#include "engine/files/files.h"
 #include "engine/files/folders.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/mobs/player_mob_controller.h"
@@ -35,11 +39,29 @@ void GameTest::StartGame(std::string server) {
   executor_->Start();
 }
 
-void GameTest::RelaunchGame() {
+void GameTest::RelaunchGame(std::string server) {
   EndGame();
   RestartEngine();
   RegisterGameComponents();
-  StartGame();
+  StartGame(std::move(server));
+}
+
+std::string GameTest::HostingFolder() {
+  return std::filesystem::path(engine::DefaultPackageFolder()).parent_path() / "hosting";
+}
+
+void GameTest::HoldDownloadedPacks() {
+  const engine::DataNode list = engine::DataNode::Parse(
+      engine::ReadFileIfPresent(options_.packageFolder + "/AssetsModel.txt").value_or("{}"),
+      "AssetsModel");
+  const engine::DataNode* assets = list.Find("assets");
+  if (!assets) return;
+  for (const engine::DataNode& asset : assets->Items()) {
+    if (asset.At("s").AsBool()) continue;
+    const std::string path = asset.At("p").AsText();
+    dataFolder_.Write("cache/" + path,
+                      engine::ReadFileIfPresent(HostingFolder() + "/" + path).value_or(""));
+  }
 }
 
 void GameTest::EndGame() {

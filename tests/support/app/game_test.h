@@ -28,7 +28,12 @@ class GameTest : public engine::testing::EngineTest {
   /// base address of the game's servers, ending in "/"; empty plays offline.
   void StartGame(std::string server = {});
   /// Ends the game and starts it again on the same data folder, as a second launch does.
-  void RelaunchGame();
+  void RelaunchGame(std::string server = {});
+  /// Puts the assets that the package leaves to a download into the data folder's cache, as an
+  /// earlier session online would have fetched them.
+  void HoldDownloadedPacks();
+  /// The cooked files for the game's servers.
+  static std::string HostingFolder();
 
   /// Waits for the consent screen, ticks its box and continues, as a newcomer does. False when the
   /// screen does not come within `maxFrames`.

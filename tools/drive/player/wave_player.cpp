@@ -5,14 +5,18 @@
 #include "drive_session.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "player/level_end_windows.h"
 #include "player/sight.h"
 #include "player/trial.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "shop/offer_window/offer_views.h"
 #include "ui/battle/chapters/ui_chapter_start.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/chests/ui_three_chests.h"
+#include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -93,8 +97,11 @@ ScenarioStep WavePlayer::Play(DriveSession& session) {
   if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>())
     return Result(session, *result);
   claimed_ = false;
+  chestOpened_ = false;
   if (const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>())
     return Failed(session, *failed);
+  if (const auto failed = engine::FindComponent<UILevelFailedHierarchy>())
+    return PlainFailed(session, *failed);
   restoreTapped_ = false;
   if (PressPlay(session)) return ScenarioStep::Progress;
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
@@ -142,6 +149,9 @@ ScenarioStep WavePlayer::Result(DriveSession& session, UIWaveCompleteHierarchy& 
     return ScenarioStep::Progress;
   }
   if (claimed_) return ScenarioStep::Waiting;
+  // The chests' view stays in place, faded out, on the results that have none.
+  if (result.chests && result.chests->canvasGroup && result.chests->canvasGroup->Alpha() > 0)
+    return Chests(session, *result.chests);
   for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton}) {
     if (!Reachable(button)) continue;
     session.Shot(shotPrefix + "-won-" + std::to_string(won_ + 1));
@@ -151,6 +161,42 @@ ScenarioStep WavePlayer::Result(DriveSession& session, UIWaveCompleteHierarchy& 
     return ScenarioStep::Progress;
   }
   return ScenarioStep::Waiting;
+}
+
+ScenarioStep WavePlayer::Chests(DriveSession& session, UIThreeChestsHierarchy& chests) {
+  if (Reachable(chests.declineButton)) {
+    session.Shot(shotPrefix + "-chests-" + std::to_string(won_ + 1));
+    session.Tap(*chests.declineButton->Button, "the chests' no-thanks button");
+    claimed_ = true;
+    ++won_;
+    return ScenarioStep::Progress;
+  }
+  if (chestOpened_) return ScenarioStep::Waiting;
+  for (const Ref<UIThreeChestsItemHierarchy>& chest : chests.items) {
+    if (!chest || !Reachable(chest->freeButton)) continue;
+    session.Tap(*chest->freeButton->Button, "a chest's free button");
+    chestOpened_ = true;
+    return ScenarioStep::Progress;
+  }
+  return ScenarioStep::Waiting;
+}
+
+ScenarioStep WavePlayer::PlainFailed(DriveSession& session, UILevelFailedHierarchy& failed) {
+  const Ref<TicketsRewardedButtonHierarchy>& again = failed.continueButton;
+  if (!restoreTapped_ && again && again->Button && engine::TouchPointOf(*again->Button)) {
+    // The offer and its buttons have come in before the picture.
+    for (int frame = 0; frame < 30; ++frame) session.Step();
+    session.Shot(shotPrefix + "-lost-" + std::to_string(won_ + 1));
+    session.Tap(*again->Button, "the continue button");
+    restoreTapped_ = true;
+    ++lost_;
+    return ScenarioStep::Progress;
+  }
+  if (!failed.restartButton || !engine::TouchPointOf(*failed.restartButton))
+    return ScenarioStep::Waiting;
+  if (!restoreTapped_) ++lost_;
+  session.Tap(*failed.restartButton, "the restart button");
+  return ScenarioStep::Progress;
 }
 
 ScenarioStep WavePlayer::Failed(DriveSession& session, UIMarloLevelFailedHierarchy& failed) {

@@ -9,7 +9,9 @@ class Control;
 }
 
 namespace zavudu {
+struct UILevelFailedHierarchy;
 struct UIMarloLevelFailedHierarchy;
+struct UIThreeChestsHierarchy;
 struct UIWaveCompleteHierarchy;
 }  // namespace zavudu
 
@@ -20,7 +22,8 @@ class DriveSession;
 /// Plays the battle side of the campaign as a player does, for scenarios that pass through it:
 /// takes the consent, closes an error dialog, presses play on a start screen, claims a won wave and
 /// presses on through the stage transition, restores the hero once on a lost wave and then gives
-/// up, and otherwise aims at a visible enemy and fires.
+/// up (outside the campaign, continues once and then starts again), and otherwise aims at a
+/// visible enemy and fires.
 class WavePlayer {
  public:
   /// One step of play; `Waiting` when nothing on screen can be acted on.
@@ -40,13 +43,18 @@ class WavePlayer {
   bool PressPlay(DriveSession& session);
   ScenarioStep Fire(DriveSession& session, const engine::Control& button);
   ScenarioStep Result(DriveSession& session, UIWaveCompleteHierarchy& result);
+  /// Opens the free chest in front of the claim, then declines the others, which claims.
+  ScenarioStep Chests(DriveSession& session, UIThreeChestsHierarchy& chests);
   ScenarioStep Failed(DriveSession& session, UIMarloLevelFailedHierarchy& failed);
+  /// Outside the campaign: continues once for an ad, else starts the level again.
+  ScenarioStep PlainFailed(DriveSession& session, UILevelFailedHierarchy& failed);
 
   int won_ = 0;
   int lost_ = 0;
   int shots_ = 0;
   bool consented_ = false;
   bool claimed_ = false;
+  bool chestOpened_ = false;
   bool restoreTapped_ = false;
 };
 

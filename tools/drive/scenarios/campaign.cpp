@@ -1,8 +1,11 @@
 #include <glm/geometric.hpp>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "core/errors/exception_args.h"
 #include "drive_session.h"
+#include "engine/files/journal.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
@@ -20,13 +23,16 @@
 #include "player/sight.h"
 #include "player/trial.h"
 #include "scenario.h"
+#include "shop/ads/ad_booster_controller.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop/offer_window/offer_views.h"
 #include "tables/battle/aim_sight_tables.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
+#include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/system/exception_dialog_controller.h"
@@ -36,15 +42,17 @@
 // takes the consent, presses play on the chapters map and the hero's screen, then holds the aim
 // button, drags the view onto a visible enemy's head (or chest) and lifts the finger once the scope
 // is up and the crosshair is on him; claims each wave's rewards, presses on through the stage
-// transition, and on a lost wave restores the hero once, then gives the stage up. Out of energy, it
-// plays the chapter for an ad, or while none can be shown waits on the map as time restores
-// energy. With `--shots`,
-// it saves a picture of each new screen and of each level's raised scope.
+// transition, and on a lost wave restores the hero once, then gives the stage up. Where the ad
+// button carries the reward wheel, it watches the swing for a moment and takes the ad. Out of
+// energy, it plays the chapter for an ad, or while none can be shown waits on the map as time
+// restores energy. With `--shots`, it saves a picture of each new screen and of each level's raised
+// scope.
 //
 // Facts: "first_level" is the number of the first level played (from 1, over all chapters),
-// "claims" the rewards claimed, "shots" the shots fired, "aimed_frames" the held frames with an
-// enemy to drag onto, "lost" the waves lost, "energy_ads" the chapters played for an ad,
-// "energy_wait_s" the seconds waited for energy.
+// "claims" the rewards claimed, "chests" the chests opened after a level, "shots" the shots fired,
+// "aimed_frames" the held frames with an enemy to drag onto, "lost" the waves lost, "energy_ads"
+// the chapters played for an ad, "energy_wait_s" the seconds waited for energy, "wheels" the ads
+// taken on the wheel, "reviews" the store reviews asked for in this data folder's journal.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -56,6 +64,8 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kMaxBurstFrames = 180;
 /// Frames that the window after a level stays up before it is closed: a second.
 constexpr int kWindowReadFrames = kFramesPerSecond;
+/// Frames for a button that has become reachable to fade in: half a second.
+constexpr int kFadeFrames = 30;
 /// Frames between two shots, for the weapon to recover.
 constexpr int kRecoverFrames = 10;
 /// The share of the enemy's offset by which the finger moves each frame.
@@ -90,6 +100,7 @@ class Campaign final : public Scenario {
     if (const auto result = engine::FindComponent<UIWaveCompleteHierarchy>())
       return Result(session, *result);
     claimed_ = false;
+    chestsTapped_.clear();
     // Done once the last level's rewards are claimed.
     if (LevelsComplete() >= target_) return ScenarioStep::Done;
     if (const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>())
@@ -124,7 +135,10 @@ class Campaign final : public Scenario {
             {"aimed_frames", std::to_string(aimedFrames_)},
             {"lost", std::to_string(lost_)},
             {"energy_ads", std::to_string(energyAds_)},
-            {"energy_wait_s", std::to_string(energyWaitSeconds_)}};
+            {"chests", std::to_string(chests_)},
+            {"energy_wait_s", std::to_string(energyWaitSeconds_)},
+            {"wheels", std::to_string(wheels_)},
+            {"reviews", std::to_string(ReviewsRequested())}};
   }
 
  private:
@@ -132,6 +146,15 @@ class Campaign final : public Scenario {
     const auto models =
         permanent_ ? permanent_->TryGetSharedObject<ISharedModelManager>() : nullptr;
     return models ? models->GetNode<ZavuduCampaignSharedModel>() : nullptr;
+  }
+
+  static int ReviewsRequested() {
+    const std::string journal = engine::Get<engine::Journal>().Read();
+    int count = 0;
+    for (size_t at = journal.find("review: request"); at != std::string::npos;
+         at = journal.find("review: request", at + 1))
+      ++count;
+    return count;
   }
 
   ScenarioStep TryConsent(DriveSession& session) {
@@ -264,14 +287,22 @@ class Campaign final : public Scenario {
   /// Claims once a showing; after the last wave of a stage, waits for the next-stage button.
   ScenarioStep Result(DriveSession& session, UIWaveCompleteHierarchy& result) {
     if (Reachable(result.nextStageButton)) {
+      for (int frame = 0; frame < kFadeFrames; ++frame) session.Step();
       session.Shot("campaign-stage-" + std::to_string(level_));
       session.Tap(*result.nextStageButton->Button, "the next-stage button");
       return ScenarioStep::Progress;
     }
     if (claimed_) return ScenarioStep::Waiting;
+    if (result.chests) {
+      if (const std::optional<ScenarioStep> step = OpenChests(session, *result.chests))
+        return *step;
+    }
+    if (WheelShown(result)) return SpinTheWheel(session, *result.adsButton);
     // Beside an ad that multiplies the rewards, the plain claim is the "no, thanks" button.
     for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton}) {
       if (!Reachable(button)) continue;
+      // The button has faded in before the picture, as a player sees it.
+      for (int frame = 0; frame < kFadeFrames; ++frame) session.Step();
       session.Shot("campaign-won-" + std::to_string(level_));
       session.Tap(*button->Button, "the claim button");
       claimed_ = true;
@@ -279,6 +310,55 @@ class Campaign final : public Scenario {
       return ScenarioStep::Progress;
     }
     return ScenarioStep::Waiting;
+  }
+
+  /// Opens every chest in front of the claim, the first for free and the others for an ad, then
+  /// goes on once all show their rewards; none while no chest can be reached.
+  std::optional<ScenarioStep> OpenChests(DriveSession& session, UIThreeChestsHierarchy& chests) {
+    if (Reachable(chests.continueButton)) {
+      // The last chest's reward comes into view before the picture.
+      for (int frame = 0; frame < kWindowReadFrames * 2; ++frame) session.Step();
+      session.Shot("campaign-chests-opened-" + std::to_string(level_));
+      session.Tap(*chests.continueButton->Button, "the chests' next button");
+      return ScenarioStep::Progress;
+    }
+    for (const Ref<UIThreeChestsItemHierarchy>& chest : chests.items) {
+      // A chest opens once; its buttons stay until its animation ends.
+      if (!chest || chestsTapped_.contains(chest.Get())) continue;
+      if (Reachable(chest->freeButton)) {
+        session.Shot("campaign-chests-" + std::to_string(level_));
+        session.Tap(*chest->freeButton->Button, "a chest's free button");
+        chestsTapped_.insert(chest.Get());
+        ++chests_;
+        return ScenarioStep::Progress;
+      }
+      const Ref<TicketsRewardedButtonHierarchy>& ad = chest->adButton;
+      if (ad && ad->Button && engine::TouchPointOf(*ad->Button)) {
+        session.Tap(*ad->Button, "a chest's ad button");
+        chestsTapped_.insert(chest.Get());
+        ++chests_;
+        return ScenarioStep::Progress;
+      }
+    }
+    return std::nullopt;
+  }
+
+  static bool WheelShown(const UIWaveCompleteHierarchy& result) {
+    const Ref<UILevelRewardMultiplierAdsButtonHierarchy>& ad = result.adsButton;
+    return ad && ad->AdBooster && ad->AdBooster->Object().ActiveInHierarchy() && ad->Button &&
+           ad->Button->IsUsable() && engine::TouchPointOf(*ad->Button);
+  }
+
+  /// Lets the pointer swing for a second, then stops it with the ad button.
+  ScenarioStep SpinTheWheel(DriveSession& session, UILevelRewardMultiplierAdsButtonHierarchy& ad) {
+    for (int frame = 0; frame < kWindowReadFrames; ++frame) session.Step();
+    if (!ad.Button || !engine::TouchPointOf(*ad.Button)) return ScenarioStep::Progress;
+    session.Shot("campaign-wheel-" + std::to_string(level_));
+    session.Tap(*ad.Button, "the reward wheel's ad button");
+    claimed_ = true;
+    ++claims_;
+    ++wheels_;
+    return ScenarioStep::Progress;
   }
 
   /// Presses a screen's button once it can be reached.
@@ -293,6 +373,7 @@ class Campaign final : public Scenario {
   /// Restores the hero for an ad once a showing, else gives the stage up.
   ScenarioStep Failed(DriveSession& session, UIMarloLevelFailedHierarchy& failed) {
     if (!restoreTapped_ && Reachable(failed.restoreButton)) {
+      for (int frame = 0; frame < kFadeFrames; ++frame) session.Step();
       session.Shot("campaign-lost-" + std::to_string(level_));
       session.Tap(*failed.restoreButton->Button, "the restore button");
       restoreTapped_ = true;
@@ -302,6 +383,7 @@ class Campaign final : public Scenario {
     for (const Ref<UILabeledButton>& button : {failed.fadedButton, failed.mainButton}) {
       if (!Reachable(button)) continue;
       if (!restoreTapped_) ++lost_;
+      for (int frame = 0; frame < kFadeFrames; ++frame) session.Step();
       session.Shot("campaign-gave-up-" + std::to_string(level_));
       session.Tap(*button->Button, "the lose-progress button");
       return ScenarioStep::Progress;
@@ -315,6 +397,8 @@ class Campaign final : public Scenario {
   int shots_ = 0;
   int aimedFrames_ = 0;
   int energyAds_ = 0;
+  int chests_ = 0;
+  int wheels_ = 0;
   int energyWaitSeconds_ = 0;
   int level_ = 0;
   int firstLevel_ = 0;
@@ -326,6 +410,8 @@ class Campaign final : public Scenario {
   Ref<Context> permanent_;
   /// The showing of the result screen has been claimed.
   bool claimed_ = false;
+  /// The chests of the result screen shown that have been tapped open.
+  std::set<const UIThreeChestsItemHierarchy*> chestsTapped_;
   /// The showing of the defeat screen has had its restore.
   bool restoreTapped_ = false;
 };

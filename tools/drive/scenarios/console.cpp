@@ -3,28 +3,30 @@
 #include "core/context/context.h"
 #include "core/errors/exception_args.h"
 #include "devtools/console/json_prefs.h"
+#include "devtools/settings/game_settings_demo.h"
 #include "drive_session.h"
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
 #include "engine/gui/gui.h"
-#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/states/game_state_manager.h"
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
+#include "player/console_finger.h"
 #include "scenario.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/consent/gdpr_controller.h"
 
 // Opens the developer console by touches once the consent is given, finds "Setting" by typing
-// "Set", marks it as a favourite, gives money through "MoneyDebug.AddMoney" and jumps to the test
-// levels through "Open". A second run on the same folder finds the favourite and the typed amount
-// again. The fact "console" says "first" or "restored".
+// "Set", marks it as a favourite, gives money through "MoneyDebug.AddMoney", opens and closes the
+// settings demo, and jumps to the test levels through "Open". A second run on the same folder finds
+// the favourite and the typed amount again. The fact "console" says "first" or "restored".
 
 namespace zavudu::drive::scenarios {
 namespace {
 
 constexpr int kSettleFrames = 30;
-constexpr int32_t kMoney = 1;
+constexpr int32_t kMoney = 2;
 
 engine::Gui& Gui() { return engine::Get<engine::Gui>(); }
 
@@ -76,6 +78,7 @@ class Console final : public Scenario {
     session.Shot("console-3-money");
     TapText(session, "MoneyDebug.AddMoney");
     CheckMoney(permanent, 250);
+    OpenSettingsDemo(session);
     Type(session, "filter", "Open");
     Type(session, "DebugLevelUiController.GoToLevel.levelIndex", "1");
     session.Shot("console-4-open");
@@ -92,6 +95,22 @@ class Console final : public Scenario {
     if (Locked(permanent)) throw std::runtime_error("closing the console left the buttons locked");
     for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
     session.Shot("console-5-jumped");
+  }
+
+  /// Opens the settings demo, pictures it and closes it again.
+  static void OpenSettingsDemo(DriveSession& session) {
+    Type(session, "filter", "GameSettingsDemo");
+    TapText(session, "GameSettingsDemo.Toggle");
+    for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
+    if (!engine::FindComponent<GameSettingsDemo>())
+      throw std::runtime_error("\"GameSettingsDemo.Toggle\" showed no demo");
+    TapText(session, "debug");
+    for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
+    session.Shot("console-settings-demo");
+    TapText(session, "debug");
+    session.Step();
+    TapText(session, "GameSettingsDemo.Toggle");
+    session.Step();
   }
 
   void CheckRestored(DriveSession& session) {
@@ -126,24 +145,10 @@ class Console final : public Scenario {
   }
 
   static void TapText(DriveSession& session, std::string_view text) {
-    const std::optional<engine::Rect> place = Gui().Find(text);
-    if (!place) throw std::runtime_error("the console does not show " + std::string(text));
-    session.Tap(place->Center());
+    TapConsoleText(session, text);
   }
-
-  /// Replaces the field's text.
   static void Type(DriveSession& session, std::string_view field, const std::string& text) {
-    TapText(session, field);
-    auto& input = engine::Get<engine::Input>();
-    input.SetKey(engine::Key::LeftControl, true);
-    input.SetKey(engine::Key::A, true);
-    session.Step();
-    input.SetKey(engine::Key::A, false);
-    input.SetKey(engine::Key::LeftControl, false);
-    session.Step();
-    input.TypeText(text);
-    session.Step();
-    session.Step();
+    TypeInConsole(session, field, text);
   }
 
   int frames_ = 0;

@@ -3,8 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/config/compile_constants.h"
 #include "drive_session.h"
 #include "engine/files/journal.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -13,6 +15,7 @@
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/scene/level_scene_controller.h"
 #include "meta/contracts/ui_contracts_views.h"
 #include "meta/inventory/ui_inventory_views.h"
 #include "meta/invite/ui_invite_views.h"
@@ -21,6 +24,7 @@
 #include "meta/social/ui_social_links_views.h"
 #include "model/schema/money_models.h"
 #include "model/store/shared_model_manager.h"
+#include "player/sandbox_pass.h"
 #include "player/wave_player.h"
 #include "scenario.h"
 #include "shop/offer_window/offer_views.h"
@@ -30,6 +34,7 @@
 #include "shop/window/ui_shop_inner_item_constructor.h"
 #include "shop/window/ui_shop_window.h"
 #include "tables/economy/item_tables.h"
+#include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -47,23 +52,29 @@
 // each screen. The facts say what it reached: "visited" lists the tabs and windows seen, "rifle"
 // the rifle bought, "held" the item id of the weapon in hand in the level after, "contract" the
 // coins that the first contract finished paid, "link" the address that the social link opened,
-// "shop" the kinds of shop items bought, "offers" the offers seen.
+// "shop" the kinds of shop items bought, "offers" the offers seen. Development builds also buy the
+// pass through the sandbox store, move the clock a day on through the developer console and claim
+// the pass's daily reward at the next level ("pass" and "pass_reward" in "shop").
 
 namespace zavudu::drive::scenarios {
 namespace {
 
 using Tab = MainUiModel::Tab;
 
+/// The longest the player lingers in the scope of a contract level: two minutes.
+constexpr int kLingerFrames = 120 * 60;
 /// The slot of the weapon in hand.
 constexpr int32_t kWeaponSlot = 2;
-constexpr int32_t kCoins = 1;
-constexpr int32_t kTickets = 2;
+constexpr int32_t kCoins = 2;
+constexpr int32_t kTickets = 5;
 
 /// The shop items of the shop tab that the second visit buys, and what both cost together.
 constexpr int32_t kTicketBundle = 10;
 constexpr int32_t kCoinsForAd = 11;
 constexpr int32_t kDailyGift = 12;
 constexpr int32_t kEnergyRefill = 13;
+/// A card that sells an item, which it shows by its type's icon.
+constexpr int32_t kCarbine = 14;
 constexpr int32_t kShopSpend = 500;
 
 /// What the tour must have met in the shop and among the offers by its end.
@@ -101,6 +112,10 @@ class Tour final : public Scenario {
     if (!player_.Consented()) return player_.Play(session);
     if (LookAtLevelEndWindow(session)) return ScenarioStep::Progress;
     if (LookAtOffer(session)) return ScenarioStep::Progress;
+    if (Has(shop_, "pass") && !Has(shop_, "pass_reward") && ClaimPassReward(session)) {
+      shop_ += "pass_reward ";
+      return ScenarioStep::Progress;
+    }
     if (!visitedInventory_) return VisitInventory(session);
     if (!backToCampaign_) return BackToCampaign(session);
     if (link_.empty()) return VisitOptions(session);
@@ -113,6 +128,10 @@ class Tour final : public Scenario {
     if (contract_.empty()) return PlayContract(session);
     if (!visitedCity_) return VisitCity(session);
     if (!Has(shop_, "money")) return VisitShopAgain(session);
+    if constexpr (!CompileConstants::RELEASE) {
+      if (!Has(shop_, "pass")) return BuyPass(session);
+      if (!Has(shop_, "pass_reward")) return player_.Play(session);
+    }
     // The city offer opens as a level starts after the sixth win.
     if (!Has(offers_, "city")) return player_.Play(session);
     RequireAll(shop_, kShopKinds, "the shop's");
@@ -244,6 +263,8 @@ class Tour final : public Scenario {
       throw std::runtime_error("the energy refill does not wait after its purchase");
     session.Shot("tour-shop-cooldown");
     shop_ += "cooldown ";
+    ShowCard(session, kCarbine);
+    session.Shot("tour-shop-carbine");
     // Each tap spends a ticket and pays at once, without an ad.
     while (Money(session, kTickets) > 0) {
       const int32_t coins = Coins(session);
@@ -256,14 +277,37 @@ class Tour final : public Scenario {
     return ScenarioStep::Progress;
   }
 
-  /// Scrolls the shop to the item's card, taps the button at `path` in it, and waits until the
-  /// bought money has flown to the header.
-  void TapInCard(DriveSession& session, int32_t shopItem, const std::string& path,
-                 std::string_view what) {
+  /// The pass through the sandbox store, then a day on by the developer console.
+  ScenarioStep BuyPass(DriveSession& session) {
+    const Ref<UIShopWindow> shop = ShopWindow(session);
+    if (!shop || !shop->IsActive()) {
+      UIMainMenuButtonHierarchy* tab = TabButton(Tab::Shop);
+      if (!tab || Locked(*tab) || !LookingAround()) return player_.Play(session);
+      // The tab may be the current one already, and then a tap closes the shop.
+      if (++shopTaps_ > 3) throw std::runtime_error("the shop tab does not open the shop");
+      session.Tap(*tab->button, "the shop tab");
+      for (int frame = 0; frame < 60; ++frame) session.Step();
+      return ScenarioStep::Progress;
+    }
+    BuyPassInSandbox(session);
+    shop_ += "pass ";
+    MoveClockADay(session);
+    return ScenarioStep::Progress;
+  }
+
+  /// Scrolls the shop to the item's card and lets it settle.
+  void ShowCard(DriveSession& session, int32_t shopItem) {
     const Ref<UIShopWindow> shop = ShopWindow(session);
     if (!shop) throw std::runtime_error("the shop is not open");
     shop->ScrollTo(shopItem);
     for (int frame = 0; frame < 40; ++frame) session.Step();
+  }
+
+  /// Scrolls the shop to the item's card, taps the button at `path` in it, and waits until the
+  /// bought money has flown to the header.
+  void TapInCard(DriveSession& session, int32_t shopItem, const std::string& path,
+                 std::string_view what) {
+    ShowCard(session, shopItem);
     engine::SceneObject* card = ShopCard(session, shopItem);
     engine::SceneObject* button = card ? card->Find(path) : nullptr;
     if (!button) throw std::runtime_error("the shop has no " + std::string(what));
@@ -385,6 +429,8 @@ class Tour final : public Scenario {
   }
 
   WavePlayer player_;
+  /// The player has let the enemies win a contract level once.
+  bool lingered_ = false;
   /// Opens the contracts once their tab is open, and takes the first contract that can be played.
   ScenarioStep TakeContract(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Contracts);
@@ -421,7 +467,28 @@ class Tour final : public Scenario {
         return ScenarioStep::Progress;
       }
     }
+    if (!lingered_ && InContract(session) && LookingAround()) return Linger(session);
     return player_.Play(session);
+  }
+
+  static bool InContract(DriveSession& session) {
+    const auto scene = session.Game().Root().TryFindServiceDebug<LevelSceneController>();
+    return scene && scene->levelArgs.type == GameStateEnum::Contract;
+  }
+
+  /// Once, in a contract, stays in the raised scope without firing until the enemies bring the
+  /// player down, as a newcomer who looks around too long; the defeat screen follows.
+  ScenarioStep Linger(DriveSession& session) {
+    lingered_ = true;
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    engine::Input& input = engine::Get<engine::Input>();
+    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+    for (int frame = 0; frame < kLingerFrames && !engine::FindComponent<UILevelFailedHierarchy>();
+         ++frame)
+      session.Step();
+    input.ReleaseTouch(0);
+    session.Step();
+    return ScenarioStep::Progress;
   }
 
   /// Enters the city from its tab, fires once, and goes back to the campaign.
@@ -465,6 +532,8 @@ class Tour final : public Scenario {
 
   /// The shop's free coins have just been taken.
   bool shopTaken_ = false;
+  /// Taps on the shop tab on the way to the pass.
+  int shopTaps_ = 0;
   int wonAtReturn_ = 0;
   bool contractTaken_ = false;
   bool visitedCity_ = false;

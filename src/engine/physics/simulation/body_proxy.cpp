@@ -37,6 +37,18 @@ btRigidBody& BodyProxy::Current() {
   return *body_;
 }
 
+btVector3 BodyProxy::LinearVelocity() const {
+  return body_ ? body_->getLinearVelocity() : btVector3(0, 0, 0);
+}
+
+btVector3 BodyProxy::AngularVelocity() const {
+  return body_ ? body_->getAngularVelocity() : btVector3(0, 0, 0);
+}
+
+bool BodyProxy::IsAwake() const {
+  return !body_ || changed_ || body_->isActive() || HasObjectMoved();
+}
+
 btTransform BodyProxy::InBodySpace(const btTransform& frame) const {
   btTransform local = ObjectPose().inverseTimes(frame);
   local.getOrigin() -= centerOfMass_;
@@ -119,16 +131,20 @@ void BodyProxy::BuildShape() {
 }
 
 void BodyProxy::FollowObject() {
-  const uint32_t placement = owner_.Object().PlacementVersion();
-  if (std::exchange(placement_, placement) == placement) return;
+  const bool behind = HasObjectMoved();
+  placement_ = owner_.Object().PlacementVersion();
+  if (!behind) return;
   const btTransform pose = ObjectPose();
-  if (SamePose(pose, objectPose_)) return;
   const btTransform move = pose * std::exchange(objectPose_, pose).inverse();
   btTransform moved = move * body_->getWorldTransform();
   moved.setRotation(moved.getRotation().normalized());
   body_->setCenterOfMassTransform(moved);
   previousPose_ = move * previousPose_;
   body_->activate();
+}
+
+bool BodyProxy::HasObjectMoved() const {
+  return placement_ != owner_.Object().PlacementVersion() && !SamePose(ObjectPose(), objectPose_);
 }
 
 btTransform BodyProxy::ObjectPose() const {

@@ -23,6 +23,12 @@ class BodyProxy {
 
   /// Built, and where its object is. The owner must be dynamic.
   btRigidBody& Current();
+  /// Its motion as the body has it, which building and following keep; zero before it is built.
+  /// These only read: the simulation goes on as if they were never called.
+  btVector3 LinearVelocity() const;
+  btVector3 AngularVelocity() const;
+  /// Whether the next step moves it: built and awake, or to be built or woken by its object.
+  bool IsAwake() const;
   /// A frame that is given in the world beside the object, as the body has it.
   btTransform InBodySpace(const btTransform& frame) const;
   /// Around the colliders.
@@ -39,6 +45,8 @@ class BodyProxy {
   void Build();
   void BuildShape();
   void FollowObject();
+  /// The object was placed somewhere else since the body last followed it.
+  bool HasObjectMoved() const;
   btTransform ObjectPose() const;
 
   const Rigidbody& owner_;

@@ -53,7 +53,8 @@ void Dropdown::Open() {
 
   RectTransform& list = Instantiate(*list_, cover_.Get());
   list.SetAnchors({});
-  list.SetSize(list_->Size());
+  // The hidden list has never been laid out: it takes the control's width.
+  list.SetSize({RectTransform::Of(Object()).Size().x, list_->Size().y});
   list.Object().SetPosition(list_->Object().Position());
   list.Object().SetActive(true);
   AddItems(list.Object());

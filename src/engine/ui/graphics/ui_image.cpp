@@ -63,7 +63,8 @@ void UiImage::Paint(Brush& brush) const {
   if (own.width <= 0 || own.height <= 0 || fillAmount_ <= 0) return;
   if (sprite_) brush.style.texture = sprite_->texture;
   const Rect area = SpriteArea();
-  if (fillAmount_ < 1 && fillFrom_ >= FillFrom::Clockwise) return PaintSector(brush, area);
+  if (fillFrom_ == FillFrom::HalfFromRight || (fillAmount_ < 1 && fillFrom_ >= FillFrom::Clockwise))
+    return PaintSector(brush, area);
   PaintSlices(brush, area, FilledPart(scaling_ == ImageScaling::Cover ? own : area));
 }
 
@@ -118,16 +119,20 @@ void UiImage::PaintSlices(Brush& brush, const Rect& area, const Rect& shown) con
 }
 
 void UiImage::PaintSector(Brush& brush, const Rect& area) const {
+  // In turns clockwise from the top; steps of an eighth keep each triangle's edge on one side.
   constexpr float kEighth = 0.125f;
+  const bool half = fillFrom_ == FillFrom::HalfFromRight;
+  const float start = half ? 0.25f : 0;
   const float sense = fillFrom_ == FillFrom::Clockwise ? 1 : -1;
+  const float span = fillAmount_ * (half ? 0.5f : 1);
   const auto vertex = [&](Vec2 fraction) {
     return brush.Vertex(area.Min() + area.Size() * fraction, Uv(fraction),
                         GetGradient().At(fraction));
   };
-  for (float turns = 0; turns < fillAmount_; turns += kEighth) {
-    const float end = std::min(turns + kEighth, fillAmount_);
-    brush.AddTriangle(
-        {vertex(Vec2(0.5f)), vertex(EdgePoint(turns * sense)), vertex(EdgePoint(end * sense))});
+  for (float turns = 0; turns < span; turns += kEighth) {
+    const float end = std::min(turns + kEighth, span);
+    brush.AddTriangle({vertex(Vec2(0.5f)), vertex(EdgePoint(start + turns * sense)),
+                       vertex(EdgePoint(start + end * sense))});
   }
 }
 

@@ -10,10 +10,12 @@ namespace engine {
 enum class ImageScaling { Stretch, Fit, Cover };
 constexpr const char* EnumNames(ImageScaling) { return "Stretch Fit Cover"; }
 
-/// Where a partly filled image begins. The round ones begin at the top.
-enum class FillFrom { Left, Bottom, Right, Top, Clockwise, Anticlockwise };
+/// Where a partly filled image begins. The round ones begin at the top; `HalfFromRight` shows only
+/// the upper half of the image, its fill running from the right end over the top to the left, so
+/// that 1 is the whole half.
+enum class FillFrom { Left, Bottom, Right, Top, Clockwise, Anticlockwise, HalfFromRight };
 constexpr const char* EnumNames(FillFrom) {
-  return "Left Bottom Right Top Clockwise Anticlockwise";
+  return "Left Bottom Right Top Clockwise Anticlockwise HalfFromRight";
 }
 
 /// A sprite, or without one a plain rectangle.

@@ -163,8 +163,10 @@ void NavMeshPatrolTask::OnStart() {
   status_ = engine::TaskStatus::Running;
   progress_ = 0;
   const std::vector<engine::Vec3>& points = way.Value();
+  // A way that names no variable of the tree and no points of its own is missing, and fails; a
+  // variable that holds no points is a route already walked.
   if (points.empty()) {
-    status_ = engine::TaskStatus::Success;
+    status_ = way.IsBound() ? engine::TaskStatus::Success : engine::TaskStatus::Failure;
     return;
   }
   // Without an agent the route is stepped through without moving, and still ends.

@@ -16,6 +16,7 @@
 #include "model/levels/levels_shared_helper.h"
 #include "model/money/money_shared_helper.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/chapters/lost_waves_animation.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_marlo_header_info_common_animator.h"
 #include "ui/battle/rewards/rewarded_ad_button.h"
@@ -120,29 +121,10 @@ void UIChapterStartController::ShowHeader() {
 }
 
 void UIChapterStartController::PlayLoseProgress() {
-  const auto marlo = TryGetSharedObject<MarloDataProvider>();
-  const int32_t lost = marlo ? marlo->LostStageProgress : 0;
-  if (lost < 1 || !hierarchy_->progress) return;
+  if (!hierarchy_->progress) return;
   KillLoseProgress();
-  const UIChapterProgressHierarchy& progress = *hierarchy_->progress;
-  engine::Sequence& sequence = engine::tween::NewSequence(*this);
-  const int32_t count = std::min<int32_t>(lost, static_cast<int32_t>(progress.sectors.size()));
-  for (int32_t i = 0; i < count; ++i) {
-    const Ref<UIChapterSectorHierarchy>& sector = progress.sectors[i];
-    if (!sector || !sector->image) continue;
-    engine::UiImage& image = *sector->image;
-    image.SetColor(hierarchy_->lostWavesColor);
-    const float start = static_cast<float>(lost - i) * 0.2f;
-    sequence.Insert(
-        start, engine::tween::Property(image, &engine::UiImage::GetColor,
-                                       &engine::UiImage::SetColor, engine::Color::White(), 0.5f));
-    sequence.Insert(start + 0.5f, engine::tween::Property(image, &engine::UiImage::GetColor,
-                                                          &engine::UiImage::SetColor,
-                                                          progress.colorScheme.future, 0.5f));
-  }
-  sequence.SetDelay(0.3f);
-  loseProgressTween_ = sequence;
-  marlo->LostStageProgress = 0;
+  loseProgressTween_ =
+      PlayLostWaves(*this, *context, *hierarchy_->progress, hierarchy_->lostWavesColor);
 }
 
 void UIChapterStartController::KillLoseProgress() {

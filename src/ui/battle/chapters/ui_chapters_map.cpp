@@ -6,6 +6,7 @@
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/events/safe_invoke.h"
+#include "engine/tween/sequence.h"
 #include "engine/ui/controls/recycling_list.h"
 #include "foundation/text/format.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -16,6 +17,7 @@
 #include "tables/economy/money_tables.h"
 #include "tables/levels/chapter_tables.h"
 #include "tables/settings/tuning_tables.h"
+#include "ui/battle/chapters/lost_waves_animation.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapters_map_scroll.h"
 #include "ui/battle/chapters/ui_marlo_header_info_common_animator.h"
@@ -54,6 +56,7 @@ void UIChaptersMapHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("mapImages", mapImages);
   fields.Add("startingMapColor", startingMapColor);
   fields.Add("endingMapColor", endingMapColor);
+  fields.Add("lostWavesColor", lostWavesColor);
   fields.Add("stageNumber", stageNumber);
   fields.Add("stageTitle", stageTitle);
   fields.Add("wavesLabel", wavesLabel);
@@ -132,6 +135,17 @@ void UIChaptersMapController::OnEnable() {
   UpdateSelection();
   animator_->Reset(false);
   animator_->Show();
+  KillLostWaves();
+  if (hierarchy_->progress)
+    lostWavesTween_ =
+        PlayLostWaves(*this, *context, *hierarchy_->progress, hierarchy_->lostWavesColor);
+}
+
+void UIChaptersMapController::OnDisable() { KillLostWaves(); }
+
+void UIChaptersMapController::KillLostWaves() {
+  if (lostWavesTween_) lostWavesTween_->Kill();
+  lostWavesTween_ = nullptr;
 }
 
 void UIChaptersMapController::SetButtonsActiveState() {

@@ -11,6 +11,7 @@
 namespace engine {
 class Material;
 class RecyclingList;
+class Sequence;
 }  // namespace engine
 
 namespace zavudu {
@@ -38,6 +39,8 @@ struct UIChaptersMapHierarchy final : UIBaseHierarchy {
   Ref<engine::Text> stageTitle;
   Ref<engine::Text> wavesLabel;
   Ref<UIChapterProgressHierarchy> progress;
+  /// The colour in which the waves lost when the player gave the stage up come back.
+  engine::Color lostWavesColor = engine::Color::White();
   Ref<engine::UiImage> chapterArt;
   engine::Asset<engine::Material> grayscaleMaterial;
   Ref<engine::SceneObject> lockObject;
@@ -53,7 +56,8 @@ struct UIChaptersMapHierarchy final : UIBaseHierarchy {
 /// the selected chapter's art, title and waves. Only the current chapter can be played, for a unit
 /// of energy or, without energy, a rewarded ad ("chapter_start"); a future one shows locked, in
 /// grey, with a button back to the current one. Playing slides the screen out and then runs
-/// `closeAction`; the screen does not start the level itself.
+/// `closeAction`; the screen does not start the level itself. After the player gave a stage up, the
+/// first showing animates the waves he lost.
 class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMapHierarchy> {
  public:
   UIChaptersMapController();
@@ -73,8 +77,10 @@ class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMap
  protected:
   void OnInit() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void KillLostWaves();
   void SetButtonsActiveState();
   void UpdateButtons();
   void UpdateSelection();
@@ -89,6 +95,7 @@ class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMap
   Ref<TicketsRewardedButton> adsButton_;
   Ref<UIMarloHeaderInfoCommonAnimator> animator_;
   Ref<UIChaptersMapScrollController> mapScroll_;
+  Ref<engine::Sequence> lostWavesTween_;
   int32_t currentChapter_ = 1;
 };
 

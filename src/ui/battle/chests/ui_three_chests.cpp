@@ -12,7 +12,6 @@
 #include "model/levels/level_args.h"
 #include "model/levels/reward_commands.h"
 #include "services/statistics/senders/zavudu_statistics.h"
-#include "shop/widgets/bonus_view_data.h"
 #include "shop/widgets/ui_label_icon_bonus_slot.h"
 #include "tables/economy/bonus_tables.h"
 #include "tables/ids/ui_ids.h"
@@ -123,7 +122,7 @@ void UIThreeChestsController::ShowBestReward() {
   if (!best) return;
   const DisplayRoll roll = RollForDisplay(context_, *best);
   if (roll.shown.empty()) return;
-  const std::optional<BonusViewData> data = GetBonusViewData(*roll.shown.front());
+  const std::shared_ptr<ItemViewData> data = GetViewData(*roll.shown.front());
   if (!data) return;
   if (hierarchy_->bestRewardLabel)
     hierarchy_->bestRewardLabel->SetText(std::to_string(data->count));

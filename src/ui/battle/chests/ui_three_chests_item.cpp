@@ -12,7 +12,6 @@
 #include "engine/ui/ui_tweens.h"
 #include "services/ads/ads_game_controller.h"
 #include "shop/ads/tickets_rewarded_button.h"
-#include "shop/widgets/bonus_view_data.h"
 #include "shop/widgets/ui_label_icon_bonus_slot.h"
 #include "tables/economy/bonus_tables.h"
 #include "tables/economy/money_tables.h"
@@ -108,12 +107,12 @@ void UIThreeChestsItemController::SetLocked(bool locked) {
 void UIThreeChestsItemController::SetBonus(const BonusEntry& bonus) {
   const DisplayRoll roll = RollForDisplay(context_, bonus);
   if (roll.shown.empty()) return;
-  const std::optional<BonusViewData> data = GetBonusViewData(*roll.shown.front());
+  const std::shared_ptr<ItemViewData> data = GetViewData(*roll.shown.front());
   if (!data) return;
   if (hierarchy_->count) hierarchy_->count->SetText(std::to_string(data->count));
   if (hierarchy_->moneyIcon && data->icon)
     context_.GetSharedObject<IconsManager>()->AssignIcon(data->icon, *hierarchy_->moneyIcon);
-  moneyValue_ = MoneyValue(data->moneyId, data->count);
+  moneyValue_ = MoneyValue(data->id, data->count);
 }
 
 void UIThreeChestsItemController::HandleFree() {

@@ -8,15 +8,21 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "foundation/text/format.h"
 #include "gameplay/heroes/marlo_level_services.h"
+#include "gameplay/levels/levels_provider.h"
 #include "gameplay/outcome/win_lose_status_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/levels/level_commands.h"
 #include "model/levels/levels_shared_helper.h"
 #include "model/money/money_shared_helper.h"
+#include "services/statistics/senders/zavudu_statistics.h"
 #include "shop/ads/tickets_rewarded_button.h"
+#include "shop/header/ui_header_resources_controller.h"
+#include "tables/battle/mob_tables.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
+#include "ui/battle/heroes/ui_hero_panel.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
 
@@ -39,6 +45,7 @@ void UIMarloLevelFailedHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("waveTitle", waveTitle);
   fields.Add("resultTitle", resultTitle);
   fields.Add("selectionTitle", selectionTitle);
+  fields.Add("heroes", heroes);
   fields.Add("mainButton", mainButton);
   fields.Add("fadedButton", fadedButton);
   fields.Add("restoreButton", restoreButton);
@@ -48,6 +55,8 @@ void UIMarloLevelFailedHierarchy::Fields(engine::FieldList& fields) {
 }
 
 UIMarloLevelFailedController::UIMarloLevelFailedController() = default;
+UIMarloLevelFailedController::UIMarloLevelFailedController(UIMarloLevelFailedHierarchy& view)
+    : UIElementControllerOf(view, ZavuduUiUiElement::LevelFailed) {}
 UIMarloLevelFailedController::~UIMarloLevelFailedController() = default;
 
 std::string UIMarloLevelFailedController::ElementId() const {
@@ -55,6 +64,9 @@ std::string UIMarloLevelFailedController::ElementId() const {
 }
 
 void UIMarloLevelFailedController::OnInit() {
+  if (!hierarchy_->heroes.empty() && hierarchy_->heroes.front())
+    heroPanel_ = AddDisposable(
+        std::make_unique<UIHeroPanelController>(*context, *hierarchy_->heroes.front()));
   heroesProvider_ = GetSharedObject<HeroesDataProvider>();
   if (hierarchy_->selectionTitle)
     hierarchy_->selectionTitle->SetText(UiText("ui_level_failed_hero_lost"));
@@ -85,6 +97,9 @@ void UIMarloLevelFailedController::OnEnable() {
   ShowHeader();
   UpdateHeroes();
   UpdateButtons();
+  const auto manager = TryGetSharedObject<UIManager>();
+  if (const auto header = manager ? manager->TryGetElement<UIHeaderResourcesController>() : nullptr)
+    header->SetState(HeaderResourcesStateEnum::WaveLose);
   if (hierarchy_->resultTitle) hierarchy_->resultTitle->SetText(UiText("UI_LeveFailed"));
   PlaySound();
 }
@@ -110,6 +125,10 @@ void UIMarloLevelFailedController::UpdateHeroes() {
   SelectedHero = heroes.empty() ? std::nullopt : std::optional(heroes.front());
   noFreeHeroes_ = SelectedHero && SelectedHero->Dead();
   noAvailableHeroes_ = noFreeHeroes_ && SelectedHero->Restores() > 0;
+  if (!heroPanel_) return;
+  heroPanel_->SetData(SelectedHero);
+  heroPanel_->UpdateView(false);
+  heroPanel_->SetNotification(false);
 }
 
 void UIMarloLevelFailedController::UpdateButtons() {
@@ -150,8 +169,17 @@ void UIMarloLevelFailedController::HandleMain() {
 
 void UIMarloLevelFailedController::HandleRestore() {
   if (!SelectedHero) return;
+  SendResurrect(*SelectedHero);
   heroesProvider_->RestoreHero(*SelectedHero);
   ContinueAfterFail();
+}
+
+void UIMarloLevelFailedController::SendResurrect(const HeroData& hero) {
+  const auto levels = TryGetSharedObject<LevelsProvider>();
+  const auto statistics = TryGetSharedObject<ZavuduStatistics>();
+  if (!levels || !statistics) return;
+  statistics->SendResurrect({.stage = levels->GetStatisticsTitle(levels->GetActualLevel()),
+                             .characterName = hero.entry ? hero.entry->AdminTitle : ""});
 }
 
 void UIMarloLevelFailedController::ContinueAfterFail() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "gameplay/heroes/heroes_data_provider.h"
@@ -16,7 +17,9 @@ class UiImage;
 namespace zavudu {
 
 class UIChapterProgressController;
+class UIHeroPanelController;
 struct UIChapterProgressHierarchy;
+struct UIHeroPanelHierarchy;
 
 struct UIMarloLevelFailedHierarchy final : UIBaseHierarchy {
   void Fields(engine::FieldList& fields) override;
@@ -26,6 +29,8 @@ struct UIMarloLevelFailedHierarchy final : UIBaseHierarchy {
   Ref<engine::Text> waveTitle;
   Ref<engine::Text> resultTitle;
   Ref<engine::Text> selectionTitle;
+  /// Only the first is used: the chapter's hero.
+  std::vector<Ref<UIHeroPanelHierarchy>> heroes;
   Ref<UILabeledButton> mainButton;
   Ref<UILabeledButton> fadedButton;
   Ref<TicketsRewardedButtonHierarchy> restoreButton;
@@ -34,13 +39,14 @@ struct UIMarloLevelFailedHierarchy final : UIBaseHierarchy {
   engine::Color headerColorFatal = engine::Color::White();
 };
 
-/// The defeat screen of a wave ("LEVEL_FAILED"). A hero that died for the first time in the stage
-/// may come back once for a rewarded ad ("hero_restore") and the wave goes on; otherwise, or when
-/// the player gives up, the stage's progress is lost.
+/// The defeat screen of a campaign wave ("LEVEL_FAILED"), with the chapter's fallen hero. A hero
+/// that died for the first time in the stage may come back once for a rewarded ad ("hero_restore")
+/// and the wave goes on; otherwise, or when the player gives up, the stage's progress is lost.
 class UIMarloLevelFailedController final
     : public UIElementControllerOf<UIMarloLevelFailedHierarchy> {
  public:
   UIMarloLevelFailedController();
+  explicit UIMarloLevelFailedController(UIMarloLevelFailedHierarchy& view);
   ~UIMarloLevelFailedController() override;
 
   std::string ElementId() const override;
@@ -58,9 +64,12 @@ class UIMarloLevelFailedController final
   void PlaySound();
   void HandleMain();
   void HandleRestore();
+  /// "resurrect" with the current level's statistics title and the restored hero's admin title.
+  void SendResurrect(const HeroData& hero);
   void HandleLoseProgress();
   void ContinueAfterFail();
 
+  Ref<UIHeroPanelController> heroPanel_;
   Ref<HeroesDataProvider> heroesProvider_;
   Ref<UIChapterProgressController> progressController_;
   Ref<TicketsRewardedButton> restoreButton_;

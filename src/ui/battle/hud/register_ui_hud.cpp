@@ -6,6 +6,7 @@
 #include "shop/ads/tickets_rewarded_button.h"
 #include "ui/battle/failed/ui_level_counters.h"
 #include "ui/battle/failed/ui_level_failed.h"
+#include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/hud/ui_active_edges.h"
 #include "ui/battle/hud/ui_damage_indicator.h"
 #include "ui/battle/hud/ui_enemy_compas.h"
@@ -57,7 +58,13 @@ void RegisterHudElements(UIManager& manager, engine::SceneObject& view, const Le
   for (UILevelObjectiveHierarchy* objective :
        view.GetComponentsInChildren<UILevelObjectiveHierarchy>(kInactive))
     manager.Add<UILevelObjectiveController>(*objective, objective->elementId);
-  if (level.type == GameStateEnum::Campaign) return;
+  // Each level type has one defeat screen: a campaign wave the one with the chapter's hero, the
+  // others the plain one.
+  if (level.type == GameStateEnum::Campaign) {
+    if (const auto failed = view.GetComponentInChildren<UIMarloLevelFailedHierarchy>(kInactive))
+      manager.Add<UIMarloLevelFailedController>(*failed);
+    return;
+  }
   // A level that pays on defeat shows the screen of a level in progress.
   const char* screen = level.rewardOnFail ? "LevelInProgress" : "LevelFailed";
   for (UILevelFailedHierarchy* failed :

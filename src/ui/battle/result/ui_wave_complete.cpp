@@ -10,12 +10,19 @@
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "model/levels/levels_shared_helper.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "shop/offers/zavudu_offers_manager.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/chests/ui_claim_rewards_with_chests.h"
+#include "ui/battle/chests/ui_three_chests.h"
+#include "ui/battle/failed/ui_level_complete_view.h"
+#include "ui/battle/failed/ui_level_counters.h"
+#include "ui/battle/failed/ui_level_result_background.h"
 #include "ui/battle/result/ui_stage_complete_animator.h"
 #include "ui/battle/rewards/ui_level_claim_rewards_controller.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/battle/rewards/ui_level_rewards_controller.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
@@ -41,12 +48,15 @@ void UIWaveCompleteHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("adsButton", adsButton);
   fields.Add("claimButton", claimButton);
   fields.Add("claimAdditionalButton", claimAdditionalButton);
+  fields.Add("counters", counters);
   fields.Add("header", header);
   fields.Add("stageCompleteHeader", stageCompleteHeader);
+  fields.Add("background", background);
   fields.Add("levelReward", levelReward);
   fields.Add("rewardTitle", rewardTitle);
   fields.Add("stageCompleteAnimatorComponents", stageCompleteAnimatorComponents);
   fields.Add("nextStageButton", nextStageButton);
+  fields.Add("chests", chests);
 }
 
 UIWaveCompleteController::UIWaveCompleteController() = default;
@@ -55,15 +65,15 @@ UIWaveCompleteController::~UIWaveCompleteController() = default;
 std::string UIWaveCompleteController::ElementId() const { return ZavuduUiUiElement::Reward; }
 
 void UIWaveCompleteController::OnInit() {
-  auto claim = std::make_unique<UILevelClaimRewardsBaseController>();
-  claim->Init({.claimButton = hierarchy_->claimButton,
-               .claimAdditionalButton = hierarchy_->claimAdditionalButton,
-               .multiplierAdsButton = hierarchy_->adsButton},
-              *context);
+  if (hierarchy_->background)
+    UILevelResultBackgroundUtils::AssignBackground(*context, *hierarchy_->background, true);
+  auto claim = MakeClaimBlock();
   AddDisposable(
       claim->OnClaimRewardsRequested.Subscribe(this, &UIWaveCompleteController::HandleClaim));
   claimRewardButtons_ = *claim;
   AddDisposable(std::move(claim));
+  view_ = AddDisposable(UILevelCompleteView::Create(hierarchy_->Object(), *context,
+                                                    LevelCompleteViewMode::LevelCompleteMode));
   auto rewards = std::make_unique<UILevelRewardsController>(hierarchy_->levelReward, *context);
   rewardsController_ = *rewards;
   AddDisposable(std::move(rewards));
@@ -92,8 +102,30 @@ void UIWaveCompleteController::OnEnable() {
     if (animator_ && FinalWaveOfStage()) animator_->PlayTransition();
     return;
   }
+  if (view_) view_->Show();
   PlaySound(false);
+  SetHeaderState(HeaderResourcesStateEnum::WaveWin);
   if (animator_) animator_->PlayOpen();
+}
+
+void UIWaveCompleteController::SetHeaderState(int32_t state) {
+  const auto manager = TryGetSharedObject<UIManager>();
+  const auto header = manager ? manager->TryGetElement<UIHeaderResourcesController>() : nullptr;
+  if (header) header->SetState(state);
+}
+
+std::unique_ptr<UILevelClaimRewardsBaseController> UIWaveCompleteController::MakeClaimBlock() {
+  const LevelClaimButtons buttons{.claimButton = hierarchy_->claimButton,
+                                  .claimAdditionalButton = hierarchy_->claimAdditionalButton,
+                                  .multiplierAdsButton = hierarchy_->adsButton};
+  if (!hierarchy_->chests) {
+    auto claim = std::make_unique<UILevelClaimRewardsBaseController>();
+    claim->Init(buttons, *context);
+    return claim;
+  }
+  auto claim = std::make_unique<UILevelClaimRewardsController>();
+  claim->Init(buttons, *hierarchy_->chests, *context);
+  return claim;
 }
 
 void UIWaveCompleteController::ShowHeader() {
@@ -166,6 +198,7 @@ void UIWaveCompleteController::FollowUp() {
 void UIWaveCompleteController::GoOn() {
   if (!FinalWaveOfStage()) return GetSharedObject<LevelsProvider>()->ResetLevel();
   if (animator_) animator_->PlayTransition();
+  SetHeaderState(HeaderResourcesStateEnum::StageWin00StageChange);
 }
 
 void UIWaveCompleteController::HandleNextStage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "ui/framework/elements/ui_element_controller.h"
@@ -7,16 +8,20 @@
 
 namespace engine {
 class Text;
-}
+class UiImage;
+}  // namespace engine
 
 namespace zavudu {
 
 struct UILevelResultHeaderHierarchy;
 struct UILevelRewardMultiplierAdsButtonHierarchy;
 struct UIStageCompleteAnimatorHierarchy;
+struct UIThreeChestsHierarchy;
 class UIStageCompleteAnimatorController;
 class UILevelClaimRewardsBaseController;
 class UILevelRewardsController;
+class UILevelCompleteView;
+struct UILevelCountersHierarchy;
 
 struct UIWaveCompleteHierarchy final : UIBaseHierarchy {
   void Fields(engine::FieldList& fields) override;
@@ -24,13 +29,18 @@ struct UIWaveCompleteHierarchy final : UIBaseHierarchy {
   Ref<UILevelRewardMultiplierAdsButtonHierarchy> adsButton;
   Ref<UILabeledButton> claimButton;
   Ref<UILabeledButton> claimAdditionalButton;
+  /// Filled by the result view's counters part.
+  Ref<UILevelCountersHierarchy> counters;
   Ref<UILevelResultHeaderHierarchy> header;
   Ref<UILevelResultHeaderHierarchy> stageCompleteHeader;
+  Ref<engine::UiImage> background;
   std::vector<Ref<engine::Text>> levelReward;
   /// May be missing.
   Ref<engine::Text> rewardTitle;
   Ref<UIStageCompleteAnimatorHierarchy> stageCompleteAnimatorComponents;
   Ref<UILabeledButton> nextStageButton;
+  /// The chests put in front of the claim after the levels whose row shows them; may be missing.
+  Ref<UIThreeChestsHierarchy> chests;
 };
 
 /// The victory screen of a wave ("REWARD"): the stage and wave won, the rewards and their claim.
@@ -48,6 +58,8 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
   void OnEnable() override;
 
  private:
+  /// The claim block, with the chests in front of it when the view has them.
+  std::unique_ptr<UILevelClaimRewardsBaseController> MakeClaimBlock();
   void ShowHeader();
   void PlaySound(bool claimed);
   void HandleClaim();
@@ -55,6 +67,8 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
   /// tried; then the game goes on.
   void FollowUp();
   void GoOn();
+  /// The header money bar shows the state's currencies, when the level has the bar.
+  void SetHeaderState(int32_t state);
   void HandleNextStage();
   /// The level is a wave of a chapter that the content has, with its chapter-level row.
   bool InChapter() const;
@@ -64,6 +78,8 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
   Ref<UILevelClaimRewardsBaseController> claimRewardButtons_;
   Ref<UILevelRewardsController> rewardsController_;
   Ref<UIStageCompleteAnimatorController> animator_;
+  /// The win-mode result view, with the parts registered for the level's type.
+  Ref<UILevelCompleteView> view_;
   /// The player has claimed the rewards: the controller lasts one level, and so one claim.
   bool claimed_ = false;
 };

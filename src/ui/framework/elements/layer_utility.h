@@ -35,6 +35,7 @@ class LayerUtility {
     }
   }
   void Clear(HudLayer layer) { Set(layer, 0); }
+  int32_t Get(HudLayer layer) const { return layers_.at(static_cast<size_t>(layer)); }
 
  private:
   std::array<int32_t, static_cast<size_t>(HudLayer::ByGameMode) + 1> layers_{};

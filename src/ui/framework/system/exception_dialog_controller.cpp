@@ -72,6 +72,8 @@ void ExceptionDialogController::Fill(const std::string& title, const std::string
   if (hierarchy_->versionLabel)
     hierarchy_->versionLabel->SetText("Version: " + version_.value_or(""));
   if (hierarchy_->retryButton) hierarchy_->retryButton->Object().SetActive(bool(retry_));
+  // A dialog that offers a retry stands for a stop: closing it would leave nothing to do.
+  if (hierarchy_->closeButton) hierarchy_->closeButton->Object().SetActive(!retry_);
   Show();
 }
 

@@ -33,7 +33,7 @@ class ExceptionDialogController final : public SharedObjectWithDisposeFlagCheck 
   /// context has processed comes here.
   void HandleException(const ExceptionArgs& args);
   /// Shows the message with a button that hides the dialog and calls `retry`, in place of whatever
-  /// the dialog showed. `buttonText` is the retry button's label.
+  /// the dialog showed, and without the close button. `buttonText` is the retry button's label.
   void ShowRetry(const std::string& title, const std::string& message, Action retry,
                  const std::string& buttonText = {});
 

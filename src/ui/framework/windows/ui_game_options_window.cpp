@@ -23,6 +23,8 @@ void UIGameOptionsWindowHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("title", title);
   fields.Add("soundToggle", soundToggle);
   fields.Add("vibrationToggle", vibrationToggle);
+  fields.Add("languageDropdown", languageDropdown);
+  fields.Add("languageTitle", languageTitle);
   fields.Add("privacyPolicyButton", privacyPolicyButton);
   fields.Add("closeButton", closeButton);
   fields.Add("backButton", backButton);
@@ -35,6 +37,7 @@ void UIGameOptionsWindow::OnInit() {
   uiManager_ = GetSharedObject<UIManager>();
   Bind(hierarchy_->soundToggle, "sound_music");
   Bind(hierarchy_->vibrationToggle, "vibration");
+  BindLanguage();
   if (const auto settings = GetSharedObject<GameSettingsManager>())
     vibrationSetting_ = settings->GetSetting<bool>("vibration");
   if (hierarchy_->closeButton) {
@@ -71,6 +74,16 @@ void UIGameOptionsWindow::Bind(const Ref<ToggledButtonsGameSettingHierarchy>& vi
   if (view)
     AddDisposable(
         std::make_unique<ToggledButtonsGameSettingController>(*view, std::move(setting), *context));
+}
+
+void UIGameOptionsWindow::BindLanguage() {
+  if (!hierarchy_->languageDropdown) return;
+  const auto settings = GetSharedObject<GameSettingsManager>();
+  const IGameSetting* setting = settings ? settings->GetSetting("lang") : nullptr;
+  if (const auto row = setting ? setting->Entry() : nullptr; row && hierarchy_->languageTitle)
+    hierarchy_->languageTitle->SetText(row->Title());
+  AddDisposable(
+      std::make_unique<UILanguageSelectionDropdown>(*hierarchy_->languageDropdown, *context));
 }
 
 void UIGameOptionsWindow::FillVersion() {

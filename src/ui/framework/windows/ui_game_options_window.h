@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "services/settings/game_setting_controllers.h"
+#include "services/settings/ui_language_selection_dropdown.h"
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/views.h"
 
@@ -19,6 +20,9 @@ struct UIGameOptionsWindowHierarchy final : UIBaseHierarchy {
   Ref<engine::Text> title;
   Ref<ToggledButtonsGameSettingHierarchy> soundToggle;
   Ref<ToggledButtonsGameSettingHierarchy> vibrationToggle;
+  /// The language list, and the title beside it; either may be absent.
+  Ref<UILanguageSelectionDropdownHierarchy> languageDropdown;
+  Ref<engine::Text> languageTitle;
   Ref<UILabeledButton> privacyPolicyButton;
   Ref<CloseButtonHierarchy> closeButton;
   Ref<UILabeledButton> backButton;
@@ -42,6 +46,7 @@ class UIGameOptionsWindow final : public UIElementControllerOf<UIGameOptionsWind
 
  private:
   void Bind(const Ref<ToggledButtonsGameSettingHierarchy>& view, std::string setting);
+  void BindLanguage();
   void FillVersion();
   void HandleVibration(bool on);
   void HandlePrivacyPolicy();

@@ -1,0 +1,131 @@
+#include "core/context/context.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/input/hit_test.h"
+#include "gameplay/ai/enemy_shooting_controller.h"
+#include "gameplay/contracts/contract_data.h"
+#include "gameplay/contracts/contract_levels_provider.h"
+#include "gameplay/heroes/marlo_level_services.h"
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "meta/contracts/contract_take_rule.h"
+#include "shop/ads/tickets_rewarded_button.h"
+#include "shop/header/ui_header_resources_controller.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "ui/battle/chapters/ui_chapter_progress.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/failed/ui_level_failed.h"
+#include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/heroes/ui_hero_panel.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/views.h"
+
+namespace zavudu::testing {
+namespace {
+
+/// The real game from an empty data folder, where the player dies in a wave: each level type shows
+/// its own defeat screen.
+class DefeatScreensTest : public GameTest {
+ protected:
+  /// An enemy of the wave shoots the player dead, and the tree comes to the end screen.
+  void Die() {
+    const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+    ASSERT_TRUE(StepUntil([&] {
+      for (const auto& mob : mobs->EnemyMobs())
+        if (mob->Instance()) return true;
+      return false;
+    }));
+    mobs->Player()->GetContext()->GetSharedObject<EnemyShootingController>()->ShootPlayer(1e6f);
+    ASSERT_TRUE(StepUntil([&] { return mobs->Player()->IsDead(); }, 300));
+  }
+
+  int32_t HeaderState() {
+    const auto manager = Root().TryFindServiceDebug<UIManager>();
+    const auto header = manager ? manager->TryGetElement<UIHeaderResourcesController>() : nullptr;
+    return header && header->CurrentState() ? header->CurrentState()->Id : 0;
+  }
+
+  static bool Shown(const engine::Component* view) {
+    return view && view->Object().ActiveInHierarchy();
+  }
+
+  /// The plain defeat screen of the template, shown or not.
+  static UILevelFailedHierarchy* PlainScreen() {
+    for (UILevelFailedHierarchy* view : engine::FindComponents<UILevelFailedHierarchy>())
+      if (view->Object().Name() == "LevelFailed") return view;
+    return nullptr;
+  }
+};
+
+// A campaign wave lost shows only the screen with the chapter's hero, greyed as dead, with his
+// level; the header shows what a lost wave can spend. Giving the stage up then brings the map,
+// which shows the lost wave in the lost colour once.
+TEST_F(DefeatScreensTest, ALostCampaignWaveShowsTheFallenHeroAndTheMapShowsTheLostWave) {
+  StartAndPlay();
+  Die();
+  UIMarloLevelFailedHierarchy* failed = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    return Shown(failed) && failed->fadedButton &&
+           engine::TouchPointOf(*failed->fadedButton->Button);
+  }));
+  EXPECT_FALSE(Shown(PlainScreen())) << "one defeat screen, not two";
+  ASSERT_FALSE(failed->heroes.empty());
+  const UIHeroPanelHierarchy& hero = *failed->heroes.front();
+  EXPECT_FALSE(hero.heroName->GetText().empty());
+  EXPECT_NE(hero.heroLevel->GetText().find('1'), std::string::npos) << hero.heroLevel->GetText();
+  EXPECT_EQ(hero.art->GetMaterial(), GrayscaleMaterial()) << "the dead hero is grey";
+  EXPECT_TRUE(hero.dead->Enabled());
+  EXPECT_EQ(HeaderState(), HeaderResourcesStateEnum::WaveLose);
+
+  engine::testing::Tap(*failed->fadedButton->Button);
+  UIChaptersMapHierarchy* map = nullptr;
+  ASSERT_TRUE(
+      StepUntil([&] { return Shown(map = engine::FindComponent<UIChaptersMapHierarchy>()); }));
+  Step();
+  EXPECT_EQ(map->progress->sectors[0]->image->GetColor(), map->lostWavesColor);
+  EXPECT_EQ(Permanent()->GetSharedObject<MarloDataProvider>()->LostStageProgress, 0)
+      << "the lost waves play once";
+  StepSeconds(2);
+  EXPECT_EQ(map->progress->sectors[0]->image->GetColor(), map->progress->colorScheme.future);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A contract level lost shows only the plain defeat screen: continuing for an ad, offered from the
+// third campaign level on, starting again, and the way back to the campaign.
+TEST_F(DefeatScreensTest, ALostContractLevelShowsOnlyThePlainScreenWithItsContinue) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && contracts()->Contracts(); }));
+  int32_t slot = 0;
+  for (const auto& [id, contract] : *contracts()->Contracts())
+    if (!slot && !contract.isLevelRequired && !contract.NeedItem()) slot = id;
+  ASSERT_NE(slot, 0);
+  const auto player = [this] { return Root().TryFindServiceDebug<MobsManager>()->Player(); };
+  TakeContract(*player()->GetContext(), *contracts()->FindContract(slot));
+  ASSERT_TRUE(PlayUntil([&] {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract;
+  }));
+  Die();
+  UILevelFailedHierarchy* failed = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    failed = PlainScreen();
+    return Shown(failed) && failed->continueButton &&
+           engine::TouchPointOf(*failed->continueButton->Button);
+  }));
+  EXPECT_FALSE(Shown(engine::FindComponent<UIMarloLevelFailedHierarchy>()))
+      << "the hero's screen is the campaign's";
+  EXPECT_EQ(failed->continueButton->Label->GetText(), "Continue");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+}  // namespace
+}  // namespace zavudu::testing

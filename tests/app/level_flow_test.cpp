@@ -1,0 +1,261 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <glm/geometric.hpp>
+
+#include "assets/audio/audio_manager.h"
+#include "assets/audio/music_controller.h"
+#include "assets/tables/audio_tables.h"
+#include "core/context/context.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/files/folders.h"
+#include "engine/platform/device.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/input/hit_test.h"
+#include "foundation/text/format.h"
+#include "gameplay/contracts/contract_data.h"
+#include "gameplay/contracts/contract_levels_provider.h"
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/try_weapon_model.h"
+#include "gameplay/outcome/win_lose_status_tracker.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/physics_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
+#include "gameplay/states/game_state_manager.h"
+#include "gameplay/stats/stat_model.h"
+#include "host/host_server.h"
+#include "meta/contracts/contract_take_rule.h"
+#include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/inventory_manager.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/inventory/inventory_commands.h"
+#include "model/money/money_commands.h"
+#include "support/app/game_test.h"
+#include "support/engine/temp_folder.h"
+#include "support/engine/touches.h"
+#include "tables/economy/item_tables.h"
+#include "tables/levels/chapter_tables.h"
+#include "ui/battle/weapons/ui_try_weapon.h"
+#include "ui/framework/views.h"
+#include "ui/framework/windows/windows_manager.h"
+
+// A level's road through the game's own states: what the player carries, the trial he was
+// offered, and what he hears as the level starts.
+
+namespace zavudu::testing {
+namespace {
+
+/// The windows row of the weapon trial.
+constexpr int32_t kTryWeaponWindow = 5;
+
+class LevelFlowTest : public GameTest {
+ protected:
+  /// The level in play, or null between levels.
+  const LevelArgs* Level() {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return scene && scene->SceneEntry() && Playing() ? &scene->levelArgs : nullptr;
+  }
+  PlayerMobController& Player() { return *Root().TryFindServiceDebug<MobsManager>()->Player(); }
+  Ref<WindowsManager> Windows() { return Root().TryFindServiceDebug<WindowsManager>(); }
+  Ref<GameStateManager> States() { return Permanent()->GetSharedObject<GameStateManager>(); }
+
+  /// A new launch whose campaign stands after `levels` won levels, up to the level that follows.
+  void LaunchAfter(int32_t levels) {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), levels);
+    RelaunchGame();
+  }
+
+  InventoryManager& Inventory() { return *Permanent()->GetSharedObject<InventoryManager>(); }
+
+  /// Paid for as the shop does, with the money given first; not equipped.
+  void Buy(const InventoryItemModel& item) {
+    const auto commands = Permanent()->GetSharedObject<ISharedCommandsManager>();
+    for (const auto& [money, price] : item.Price.Values)
+      commands->Add(AddMoneyCommand{.Id = money, .Value = price.Value});
+    commands->Add(PurchaseInventoryItemCommand{.InventoryItemId = item.Entry.Id()});
+  }
+
+  /// Leaves the level in play for the same level again, as its restart does.
+  void Retry() { States()->SetProgress(LevelProgress::Complete); }
+};
+
+TEST_F(LevelFlowTest, ContractsWithAnItemPutItInThePlayersHands) {
+  LaunchAfter(7);
+  const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && contracts()->Contracts(); }));
+  // Past the first day's contracts, which ask for nothing, to a day's that asks for an item that
+  // the player does not carry.
+  ContractData* chosen = nullptr;
+  for (int day = 0; day < 20 && !chosen; ++day) {
+    StepSeconds(1);
+    ContractLevelsProvider::DebugGenerationContracts();
+    for (auto& [slot, contract] : *contracts()->Contracts())
+      if (!chosen && contract.requiredItem && !contract.requiredItem->Equipped())
+        chosen = contracts()->FindContract(slot);
+  }
+  ASSERT_TRUE(chosen);
+  const ContentLink<SlotsEntry> slot = chosen->requiredItem->ItemEntry->Slot;
+  InventoryItemModel* carried = Inventory().GetEquippedSlotItem(
+      slot, static_cast<InventoryTabEnum>(chosen->requiredItem->TabId()));
+  if (chosen->NeedItem()) Buy(*chosen->requiredItem);
+  ASSERT_FALSE(chosen->NeedItem());
+  // A bought item is put on; the player goes back to what he had.
+  if (carried && chosen->requiredItem->Equipped()) Inventory().Equip(*carried, false);
+  Step();
+  ASSERT_FALSE(chosen->requiredItem->Equipped());
+  const int32_t item = chosen->requiredItem->ItemEntry.Id();
+  TakeContract(*Player().GetContext(), *chosen);
+  ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->type == GameStateEnum::Contract; }));
+  ASSERT_TRUE(StepUntil([&] {
+    for (const auto& [slot, row] : Player().Items)
+      if (row.Id() == item) return true;
+    return false;
+  }));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The scene's ambient loop and the menu music are on as soon as a level has started, and each new
+// level starts them again; the battle music comes with the first shot.
+TEST_F(LevelFlowTest, ALevelStartsWithItsAmbientLoopAndTheMenuMusic) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  const Ref<MusicController> music = Permanent()->GetSharedObject<AudioManager>()->Music();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    if (attempt > 0) Retry();
+    ASSERT_TRUE(PlayUntil([&] { return Level() && music->CurrentMusic() != 1; }));
+    EXPECT_EQ(music->CurrentMusic(), 2);
+    const RowRef<LevelSceneEntry> scene = Level()->sceneEntry;
+    ASSERT_TRUE(scene->AmbientSound);
+    const engine::AudioSource& ambient = *music->AmbientSource;
+    EXPECT_TRUE(ambient.IsPlaying());
+    EXPECT_TRUE(ambient.Loop());
+    ASSERT_TRUE(ambient.Clip());
+    EXPECT_EQ(ambient.Clip()->Name(), scene->AmbientSound->TechTitle);
+    // The battle music comes with the first shot.
+    Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+    ASSERT_TRUE(StepUntil([&] { return music->CurrentMusic() == 1; }));
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The third level offers a weapon to try. Declined once, it is not offered again when the level
+// is played again in the same run; a new launch asks again.
+TEST_F(LevelFlowTest, ADeclinedTrialIsNotOfferedAgainOnARetry) {
+  LaunchAfter(2);
+  UITryWeaponHierarchy* window = nullptr;
+  ASSERT_TRUE(PlayUntil([&] {
+    window = engine::FindComponent<UITryWeaponHierarchy>();
+    return Level() && Windows()->CurrentWindow() == kTryWeaponWindow && window &&
+           engine::TouchPointOf(*window->declineButton->mainButton);
+  }));
+  const int32_t level = Level()->levelIndex;
+  StepSeconds(0.5);
+  engine::testing::Tap(*window->declineButton->mainButton);
+  ASSERT_TRUE(StepUntil([&] { return Windows()->CurrentWindow() != kTryWeaponWindow; }));
+  EXPECT_EQ(Permanent()->GetSharedObject<TryWeaponModel>()->TryGetWeaponChoice(level), false);
+
+  const Ref<PlayerMobController> first(&Player());
+  Retry();
+  ASSERT_TRUE(PlayUntil([&] { return !first && Level() && Level()->levelIndex == level; }));
+  for (int frame = 0; frame < 180; ++frame) {
+    Step();
+    ASSERT_NE(Windows()->CurrentWindow(), kTryWeaponWindow) << "at frame " << frame;
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The fourth level's boss makes for the exit once the player is seen. Reaching it loses the level,
+// and a camera shows the boss at the exit until the player continues.
+TEST_F(LevelFlowTest, ABossThatReachesTheExitIsShownGettingAway) {
+  LaunchAfter(3);
+  ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->globalLevelIndex == 3; }));
+  const auto tracker = Root().TryFindServiceDebug<WinLoseStatusTracker>();
+  engine::SceneObject* const exit = engine::FindObject("Exit");
+  ASSERT_TRUE(exit);
+  const engine::Vec3 exitAt = exit->Position();
+  // The offer that opens with the level is declined.
+  StepSeconds(1);
+  while (Windows()->CurrentWindow() != 0) {
+    Windows()->CloseWindow();
+    Step();
+  }
+  Root().TryFindServiceDebug<ShootingController>()->Shoot();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const auto health = Player().Health();
+        health->SetValue(health->InitialValue());
+        return States()->GetProgress() == LevelProgress::EndScreen;
+      },
+      60 * 90));
+  EXPECT_EQ(States()->GetEnd(), EndScreenType::BossExit);
+  EXPECT_TRUE(tracker->BossExit);
+  StepSeconds(1.5);
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::Vec3 eye = camera.Object().Position();
+  const engine::Vec3 toExit = glm::normalize(exitAt - eye);
+  EXPECT_GT(glm::dot(camera.Object().Forward(), toExit), 0.95f) << "the camera looks at the exit";
+  EXPECT_NEAR(glm::distance(eye, exitAt), glm::length(engine::Vec2(7, 3)), 1.5f);
+  if (const char* folder = std::getenv("ZAVUDU_SHOTS")) {
+    engine::OffscreenDisplay display({540, 960});
+    Step();
+    engine::WriteFileAtomically(Format("{0}/boss_exit.png", folder), display.Capture().ToPng());
+  }
+
+  tracker->Continue(true);
+  Step(60);
+  EXPECT_EQ(States()->GetProgress(), LevelProgress::Play);
+  EXPECT_GT(glm::distance(engine::Camera::Main()->Object().Position(), exitAt), 20)
+      << "the player's own view is back";
+  TakeReports();
+}
+
+/// The bodies of what the stand-in servers have kept so far, in order.
+std::string Posted(const engine::testing::TempFolder& inbox) {
+  std::string posted;
+  for (int number = 1;; ++number) {
+    const std::string kept = inbox.Read(fmt::format("{:06}.json", number));
+    if (kept.empty()) return posted;
+    posted += kept + "\n";
+  }
+}
+
+// A level's end is reported to the maker's collector as "core_stage" with its stage and result.
+TEST_F(LevelFlowTest, AWonLevelReachesTheCollectorAsCoreStage) {
+  const std::filesystem::path hosting =
+      std::filesystem::path(engine::DefaultPackageFolder()).parent_path() / "hosting";
+  const engine::testing::TempFolder inbox;
+  const host::HostServer servers({0, hosting.string(), inbox.Path()});
+  engine_->Get<engine::Device>().SetOnline(true);
+  StartGame(servers.Url());
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(PlayUntil([&] { return Level(); }));
+  ASSERT_TRUE(StepUntil([&] {
+    if (States()->GetProgress() == LevelProgress::EndScreen) return true;
+    if (Playing()) Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+    return false;
+  }));
+  EXPECT_EQ(States()->GetEnd(), EndScreenType::WinCampaign);
+  ASSERT_TRUE(
+      StepUntil([&] { return Posted(inbox).find("core_stage") != std::string::npos; }, 3600));
+  const std::string posted = Posted(inbox);
+  const std::string event = posted.substr(posted.find("core_stage"), 400);
+  EXPECT_THAT(event, ::testing::HasSubstr("001_01")) << event;
+  TakeReports();
+}
+
+}  // namespace
+}  // namespace zavudu::testing

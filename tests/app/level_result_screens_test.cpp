@@ -1,0 +1,170 @@
+#include <string>
+
+#include "core/context/context.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/input/hit_test.h"
+#include "foundation/geometry/color_utils.h"
+#include "gameplay/mobs/damage_label.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/physics_controller.h"
+#include "meta/items/item_window_views.h"
+#include "model/money/money_utils.h"
+#include "model/store/shared_model_manager.h"
+#include "shop/header/ui_header_resources_controller.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "ui/battle/chests/ui_three_chests.h"
+#include "ui/battle/failed/ui_level_counters.h"
+#include "ui/battle/result/ui_wave_complete.h"
+#include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/screen_views.h"
+#include "ui/framework/views.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace zavudu::testing {
+namespace {
+
+constexpr int32_t kCoins = 1;
+constexpr int32_t kGems = 5;
+
+bool Reachable(const Ref<engine::Button>& button) {
+  return button && engine::TouchPointOf(*button);
+}
+bool Reachable(const Ref<UILabeledButton>& button) { return button && Reachable(button->Button); }
+
+/// The first stage of the campaign played from an empty data folder, each wave won by the
+/// developer's explosion, up to the result screen of a wave.
+class LevelResultScreensTest : public GameTest {
+ protected:
+  int LevelNumber() {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return scene && scene->SceneEntry() && Playing() ? scene->levelArgs.globalLevelIndex : -1;
+  }
+
+  /// Plays level `level` (from 0) until its result screen is up with a way to claim or a chest to
+  /// open; a window of a new item on the way is closed.
+  UIWaveCompleteHierarchy& WinLevel(int level) {
+    EXPECT_TRUE(PlayUntil([&] {
+      const auto item = engine::FindComponent<UIItemWindowHierarchy>();
+      if (item && Reachable(item->closeButton)) engine::testing::Tap(*item->closeButton);
+      return LevelNumber() == level;
+    }));
+    const auto windows = [this] { return Root().TryFindServiceDebug<WindowsManager>(); };
+    UIWaveCompleteHierarchy* result = nullptr;
+    int frame = 0;
+    EXPECT_TRUE(StepUntil([&] {
+      if (windows() && windows()->CurrentWindow() != 0) windows()->CloseWindow();
+      result = engine::FindComponent<UIWaveCompleteHierarchy>();
+      if (result && (ClaimButton(*result) || AnyFreeChest(*result))) return true;
+      if (Playing() && ++frame % 30 == 0)
+        Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+      return false;
+    }));
+    return *result;
+  }
+
+  static engine::Button* ClaimButton(const UIWaveCompleteHierarchy& result) {
+    for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton})
+      if (Reachable(button)) return button->Button.Get();
+    return nullptr;
+  }
+
+  static bool AnyFreeChest(const UIWaveCompleteHierarchy& result) {
+    if (!result.chests) return false;
+    for (const auto& chest : result.chests->items)
+      if (chest && Reachable(chest->freeButton)) return true;
+    return false;
+  }
+
+  int32_t Money(int32_t id) {
+    return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(), id);
+  }
+
+  int32_t HeaderState() {
+    const auto manager = Root().TryFindServiceDebug<UIManager>();
+    const auto header = manager ? manager->TryGetElement<UIHeaderResourcesController>() : nullptr;
+    return header && header->CurrentState() ? header->CurrentState()->Id : 0;
+  }
+
+  /// Waits out the result screen's fades and a chest's opening.
+  void Settle() { StepSeconds(2); }
+};
+
+// The win screen counts the wave's kills under each kind's icon, shows the win background, and
+// names the header state of a won wave. The hits on the way took the damage colours of the same
+// settings row, one written without "#".
+TEST_F(LevelResultScreensTest, AWonWaveShowsItsKillsByKindOnTheWinBackground) {
+  StartAndPlay();
+  UIWaveCompleteHierarchy& result = WinLevel(0);
+  Settle();
+  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+  const auto enemies = static_cast<int32_t>(mobs->EnemyMobs().size());
+  ASSERT_GT(enemies, 0);
+  ASSERT_TRUE(result.counters);
+  EXPECT_TRUE(result.counters->Object().ActiveInHierarchy());
+  std::vector<std::string> shown;
+  for (const auto& item : result.counters->items)
+    if (item && item->Object().ActiveInHierarchy()) shown.push_back(item->Value->GetText());
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), "<size=56>x</size>" + std::to_string(enemies))
+      << "the first counter is the enemies'";
+  ASSERT_TRUE(result.background);
+  EXPECT_TRUE(result.background->GetSprite()) << "the campaign's win background";
+  EXPECT_EQ(HeaderState(), HeaderResourcesStateEnum::WaveWin);
+  EXPECT_EQ(DamageLabel::normalColor, engine::Color::White());
+  EXPECT_EQ(DamageLabel::critColor, ColorUtils::HexToColor("FF4A3D"));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// After the last wave of the first stage, three chests stand in front of the claim. The first
+// opened is free, the others cost an ad; each pays the next bonus of the row whichever chest is
+// picked, and "next" claims the wave and leads to the stage's end.
+TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBonusesInOrder) {
+  StartAndPlay();
+  for (int level = 0; level < 3; ++level) {
+    SCOPED_TRACE(level);
+    UIWaveCompleteHierarchy& result = WinLevel(level);
+    EXPECT_FALSE(AnyFreeChest(result)) << "only the stage's last wave has the chests";
+    engine::testing::Tap(*ClaimButton(result));
+  }
+  UIWaveCompleteHierarchy& result = WinLevel(3);
+  Settle();
+  ASSERT_TRUE(result.chests);
+  UIThreeChestsHierarchy& chests = *result.chests;
+  EXPECT_FALSE(ClaimButton(result)) << "the chests come before the claim";
+  EXPECT_EQ(chests.bestRewardLabel->GetText(), "10") << "the third bonus, shown in advance";
+  EXPECT_FALSE(Reachable(chests.declineButton));
+
+  const int32_t coins = Money(kCoins);
+  const int32_t gems = Money(kGems);
+  engine::testing::Tap(*chests.items[2]->freeButton->Button);
+  Settle();
+  EXPECT_EQ(Money(kCoins), coins + 100) << "the first bonus, from the third chest";
+  EXPECT_EQ(chests.items[2]->count->GetText(), "100");
+  EXPECT_TRUE(Reachable(chests.declineButton));
+  for (int index : {0, 1}) {
+    EXPECT_FALSE(Reachable(chests.items[index]->freeButton));
+    EXPECT_TRUE(Reachable(chests.items[index]->adButton->Button)) << index;
+  }
+
+  engine::testing::Tap(*chests.items[0]->adButton->Button);
+  StepSeconds(5);
+  EXPECT_EQ(Money(kCoins), coins + 350) << "the second bonus, after the ad";
+  engine::testing::Tap(*chests.items[1]->adButton->Button);
+  StepSeconds(5);
+  EXPECT_EQ(Money(kGems), gems + 10) << "the third bonus";
+  EXPECT_FALSE(Reachable(chests.declineButton));
+  ASSERT_TRUE(Reachable(chests.continueButton));
+
+  engine::testing::Tap(*chests.continueButton->Button);
+  EXPECT_TRUE(StepUntil([&] { return Reachable(result.nextStageButton); }, 900));
+  EXPECT_EQ(HeaderState(), HeaderResourcesStateEnum::StageWin00StageChange);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+}  // namespace
+}  // namespace zavudu::testing

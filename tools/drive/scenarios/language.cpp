@@ -1,0 +1,112 @@
+#include <stdexcept>
+
+#include "content/localisation/localisation.h"
+#include "drive_session.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/input/hit_test.h"
+#include "scenario.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/framework/consent/gdpr_controller.h"
+#include "ui/framework/screen_views.h"
+#include "ui/framework/windows/ui_game_options_window.h"
+
+// Takes the consent, plays into the first level and there, from the options, picks the second
+// language of the list. The game builds its screens again in that language: the run shoots the
+// chapters map as "language-1-map", the first level's screen as "language-2-hud" and the options
+// as "language-3-options", and ends. The fact "lang" is the language in use at the end.
+
+namespace zavudu::drive::scenarios {
+namespace {
+
+/// Frames to let a screen settle before it is shot.
+constexpr int kSettleFrames = 45;
+
+template <class T>
+T* Reachable(T* control) {
+  return control && control->Object().ActiveInHierarchy() && engine::TouchPointOf(*control)
+             ? control
+             : nullptr;
+}
+
+/// The list item that shows `text`, once the drop-down's list is open.
+engine::Button* ListItem(const std::string& text) {
+  for (engine::Text* label : engine::FindComponents<engine::Text>()) {
+    if (label->GetText() != text) continue;
+    auto* item = label->Object().GetComponentInParent<engine::Button>();
+    if (item && !dynamic_cast<engine::Dropdown*>(item) && Reachable(item)) return item;
+  }
+  return nullptr;
+}
+
+class Language final : public Scenario {
+ public:
+  ScenarioStep Update(DriveSession& session) override {
+    if (Consent(session)) return ScenarioStep::Progress;
+    if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>()) {
+      engine::Control* play = map->playButton ? Reachable(map->playButton->Button.Get()) : nullptr;
+      if (!play) return ScenarioStep::Waiting;
+      if (chosen_) Shot(session, "language-1-map");
+      session.Tap(*play, "the map's play button");
+      return ScenarioStep::Progress;
+    }
+    const auto shooting = engine::FindComponent<UIShootingHierarchy>();
+    engine::Control* gear = shooting ? Reachable(shooting->settingsButton.Get()) : nullptr;
+    if (!gear) return ScenarioStep::Waiting;
+    if (chosen_) Shot(session, "language-2-hud");
+    session.Tap(*gear, "the options button");
+    for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
+    if (chosen_) {
+      Shot(session, "language-3-options");
+      return ScenarioStep::Done;
+    }
+    ChooseSecondLanguage(session);
+    return ScenarioStep::Progress;
+  }
+
+  std::vector<std::pair<std::string, std::string>> Facts() const override {
+    return {{"lang", Localisation::Lang()}};
+  }
+
+ private:
+  bool Consent(DriveSession& session) {
+    const Ref<Context> permanent = session.Game().Permanent();
+    const auto gdpr = permanent ? permanent->TryGetSharedObject<GDPRController>() : nullptr;
+    const Ref<UIGDPRHierarchy> screen = gdpr ? gdpr->Hierarchy() : nullptr;
+    if (!screen || GDPRController::Accepted()) return false;
+    session.Step();
+    session.Tap(*screen->toggle, "the consent box");
+    session.Tap(*screen->acceptButton, "the continue button");
+    return true;
+  }
+
+  void ChooseSecondLanguage(DriveSession& session) {
+    const auto options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
+    engine::Dropdown* list = options && options->languageDropdown
+                                 ? Reachable(options->languageDropdown->dropdown.Get())
+                                 : nullptr;
+    if (!list || list->Options().size() < 2)
+      throw std::runtime_error("the options offer no language");
+    const std::string second = list->Options()[1];
+    session.Tap(*list, "the language list");
+    engine::Button* item = ListItem(second);
+    if (!item) throw std::runtime_error("the language list shows no " + second);
+    session.Tap(*item, second);
+    chosen_ = true;
+  }
+
+  void Shot(DriveSession& session, const std::string& name) {
+    for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
+    session.Shot(name);
+  }
+
+  bool chosen_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Scenario> Makelanguage() { return std::make_unique<Language>(); }
+
+}  // namespace zavudu::drive::scenarios
