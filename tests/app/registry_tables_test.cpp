@@ -108,8 +108,8 @@ TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
   std::vector<std::string> names;
   for (const auto& method : registry.Methods())
     names.push_back(method->typeName + "." + method->name);
-  // Every listed method but "MobDebugLoader.PlayMobClip".
-  ASSERT_EQ(names.size(), 61u);
+  // Every listed method but "MobDebugLoader.PlayMobClip", and the settings demo's toggle.
+  ASSERT_EQ(names.size(), 62u);
   EXPECT_THAT(std::vector(names.begin(), names.begin() + 4),
               ElementsAre("TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString",
                           "LocalData.ClearLocalDataDebug", "FilesManager.ExistLocally"));
