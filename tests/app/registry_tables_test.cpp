@@ -114,9 +114,8 @@ TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
               ElementsAre("TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString",
                           "LocalData.ClearLocalDataDebug", "FilesManager.ExistLocally"));
   EXPECT_THAT(std::vector(names.end() - 4, names.end()),
-              ElementsAre("ObjectsReferencesHolder.ResetObjectReferences",
-                          "EngineEventController.ToggleIsPlaying", "StartingCharacters.Create",
-                          "StartingCharacters.Load"));
+              ElementsAre("EngineEventController.ToggleIsPlaying", "StartingCharacters.Create",
+                          "StartingCharacters.Load", "GameSettingsDemo.Toggle"));
 }
 
 TEST(RegistryTablesTest, TheVersionLabelTellsOnlyOfAnUnexpectedRegistry) {
