@@ -28,8 +28,8 @@
 namespace zavudu::testing {
 namespace {
 
-constexpr int32_t kCoins = 1;
-constexpr int32_t kGems = 5;
+constexpr int32_t kCoins = 2;
+constexpr int32_t kGems = 3;
 
 bool Reachable(const Ref<engine::Button>& button) {
   return button && engine::TouchPointOf(*button);

@@ -102,20 +102,21 @@ TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {
   EXPECT_LT(place("FilesDeveloperSettings"), place("SharedLogicDeveloperSettings"));
 }
 
-// The console lists them in this order within a category and sort; this build has all but two.
+// The console lists them in this order within a category and sort; this build has all but
+// "MobDebugLoader.PlayMobClip", and the settings demo.
 TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
   const TypeRegistry registry = MakeGameRegistry();
   std::vector<std::string> names;
   for (const auto& method : registry.Methods())
     names.push_back(method->typeName + "." + method->name);
-  // Every listed method but "MobDebugLoader.PlayMobClip", and the settings demo's toggle.
   ASSERT_EQ(names.size(), 62u);
   EXPECT_THAT(std::vector(names.begin(), names.begin() + 4),
               ElementsAre("TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString",
                           "LocalData.ClearLocalDataDebug", "FilesManager.ExistLocally"));
   EXPECT_THAT(std::vector(names.end() - 4, names.end()),
-              ElementsAre("EngineEventController.ToggleIsPlaying", "StartingCharacters.Create",
-                          "StartingCharacters.Load", "GameSettingsDemo.Toggle"));
+              ElementsAre("ObjectsReferencesHolder.ResetObjectReferences",
+                          "EngineEventController.ToggleIsPlaying", "StartingCharacters.Create",
+                          "StartingCharacters.Load"));
 }
 
 TEST(RegistryTablesTest, TheVersionLabelTellsOnlyOfAnUnexpectedRegistry) {

@@ -1,7 +1,10 @@
 #include <glm/geometric.hpp>
 
 #include "core/context/context.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
+#include "engine/loop/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -156,6 +159,22 @@ TEST_F(WeaponsTest, WithAHalfSecondAimALiftAtAThirdOfASecondFiresNothingAndOneLa
   ASSERT_TRUE(StepUntil([] { return AimButton() != nullptr; }));
   EXPECT_EQ(HoldAndLift(kSecond * 6 / 10), std::make_pair(0.f, 1.f)) << "at 0.6 s";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(WeaponsTest, AMachineGunsVolleySoundsEachRoundWithoutStackingItsClip) {
+  PlayFirstLevel();
+  Equip(2004);
+  std::vector<double> starts;
+  engine::Get<engine::AudioMixer>().Started.Add(
+      this, [&](const engine::AudioSource&, const engine::AudioClip& clip) {
+        if (clip.Name() == "shot_mg") starts.push_back(engine::time::UnscaledNow());
+      });
+  const auto [held, lifted] = HoldAndLift(kSecond * 3 / 2);
+  engine::Get<engine::AudioMixer>().Started.RemoveOwnedBy(*this);
+  // Each round sounds, and no round starts the clip again while it still sounds.
+  EXPECT_GE(held, 10);
+  EXPECT_EQ(std::ssize(starts), static_cast<std::ptrdiff_t>(held + lifted));
+  for (size_t i = 1; i < starts.size(); ++i) EXPECT_GE(starts[i] - starts[i - 1], 0.08 - 1e-6) << i;
 }
 
 TEST_F(WeaponsTest, EachLevelPutsTheWeaponEquippedForItsKindInTheHerosHands) {

@@ -25,7 +25,7 @@ TEST_F(Tables, TheRegistryHoldsEveryTableAndEveryLinkLeadsToOne) {
       AssemblyScannerUtils::CreateInstances<IContentMapFabric>(*root_->assemblyScanner);
   std::set<std::type_index> types;
   for (const auto& fabric : fabrics) types.insert(fabric->Schema().RowType());
-  EXPECT_EQ(types.size(), 124u);
+  EXPECT_EQ(types.size(), 125u);
 
   for (const auto& fabric : fabrics) {
     const TableSchema& schema = fabric->Schema();

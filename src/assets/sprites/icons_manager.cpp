@@ -4,13 +4,15 @@
 #include "core/config/compile_constants.h"
 #include "core/errors/exc_map.h"
 #include "core/events/safe_invoke.h"
+#include "core/names/content_ids.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "foundation/text/format.h"
 
 namespace zavudu {
 namespace {
 
-constexpr int32_t kProjectIcons = static_cast<int32_t>(SpriteAtlases::ProjectIcons);
+/// The project's icons are atlas 1.
+constexpr int32_t kProjectIcons = SpriteAtlases::ProjectIcons;
 
 }  // namespace
 

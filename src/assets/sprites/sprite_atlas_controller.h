@@ -17,9 +17,6 @@ namespace zavudu {
 class FileHolder;
 struct SpritesEntry;
 
-/// The ids of the atlases; the project's icons are atlas 1.
-enum class SpriteAtlases : int32_t { None = 0, ProjectIcons = 1, TotalCount = 2 };
-
 using SpriteCallback = Delegate<void(const engine::Asset<engine::Sprite>&)>;
 
 struct SpriteAtlasModel {

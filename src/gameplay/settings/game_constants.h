@@ -34,19 +34,6 @@ struct ZavuduGameMainNotifications {
   enum : int32_t { ZavuduDaily = 1, ZavuduContinueGame = 2, ZavuduContracts = 3 };
 };
 
-/// Condition types of the game.
-struct ZavuduGameMainConditionTypes {
-  static constexpr const char* LevelsCompleted = "lvlscmpltd";
-};
-
-/// Condition types of the conditions engine.
-struct ConditionsLogicConditionTypes {
-  static constexpr const char* ABActive = "ab";
-  static constexpr const char* DaysLeftFromOfferActivation = "dslftfrmoffractvcn";
-  static constexpr const char* HaveDiscountStatus = "hvdscntstts";
-  static constexpr const char* HaveMoneyAbsolute = "hvmnabs";
-};
-
 /// Ad placements.
 struct AdsTrigger {
   static constexpr const char* STAGE = "level";

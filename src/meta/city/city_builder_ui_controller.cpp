@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "assets/templates/templates_manager.h"
 #include "content/localisation/localisation.h"
 #include "core/context/context.h"
 #include "core/events/safe_invoke.h"
+#include "core/names/template_names.h"
 #include "engine/assets/asset_source.h"
 #include "engine/math/scalar.h"
 #include "engine/templates/template.h"
@@ -41,7 +43,9 @@ void CityBuilderUiController::Initialize() {
   model_ = GetSharedObject<CityBuilderModel>();
   uiManager_ = GetSharedObject<UIManager>();
   incomeController_ = GetSharedObject<CityIncomeController>();
-  canvas_ = MakeCanvas("city_canvas");
+  templates_ = GetSharedObject<TemplatesManager>();
+  templates_->Load(TemplateHolders::ZavuduCityBuilderTemplateHolder);
+  canvas_ = MakeCanvas("CityScreens");
   InitHeader();
   InitOffer();
   InitAlbum();
@@ -55,14 +59,12 @@ void CityBuilderUiController::OnDispose() {
 }
 
 engine::SceneObject* CityBuilderUiController::Make(const std::string& name) {
-  const auto source = engine::Resources().Find<engine::Template>("ui/city/" + name);
-  if (!source || !canvas_) return nullptr;
-  return &engine::Instantiate(*source, canvas_.Get());
+  if (!canvas_ || !templates_->GetTemplate(name)) return nullptr;
+  return &templates_->Instantiate(name, {}, canvas_.Get());
 }
 
 engine::SceneObject* CityBuilderUiController::MakeCanvas(const std::string& name) {
-  const auto source = engine::Resources().Find<engine::Template>("ui/city/" + name);
-  return source ? &engine::Instantiate(*source) : nullptr;
+  return templates_->GetTemplate(name) ? &templates_->Instantiate(name) : nullptr;
 }
 
 void CityBuilderUiController::InitHeader() {

@@ -14,6 +14,7 @@ namespace zavudu {
 class ActionsBusButton;
 class CityBuilderModel;
 class CityIncomeController;
+class TemplatesManager;
 class UICityAlbumController;
 class UICityBuilderOfferController;
 class UIManager;
@@ -50,9 +51,9 @@ class CityBuilderUiController final : public SharedObjectWithDisposeFlagCheck {
   void OnDispose() override;
 
  private:
-  /// A template of ui/city under the city's canvas; none when it is missing.
+  /// A template of the city's holder under the city's canvas; none when it is missing.
   engine::SceneObject* Make(const std::string& name);
-  /// A template of ui/city that is a canvas of its own.
+  /// A template of the city's holder that is a canvas of its own; none when it is missing.
   engine::SceneObject* MakeCanvas(const std::string& name);
   void InitHeader();
   void InitOffer();
@@ -61,6 +62,7 @@ class CityBuilderUiController final : public SharedObjectWithDisposeFlagCheck {
   void AnimateDigits();
   void UpdateText(float p);
 
+  Ref<TemplatesManager> templates_;
   Ref<engine::SceneObject> canvas_;
   /// The album has a canvas of its own, above the level's screens.
   Ref<engine::SceneObject> album_;

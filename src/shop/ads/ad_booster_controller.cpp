@@ -124,7 +124,7 @@ int32_t AdBoosterController::TryGetBoosterModifier() const {
   int32_t angle = static_cast<int32_t>(360 - z);
   if (angle == 360) angle = 0;
   for (const auto& [multiplier, range] : boostDegreeRanges_) {
-    if (range.min <= angle && angle <= range.max) return multiplier;
+    if (range.Contains(angle)) return multiplier;
   }
   return 1;
 }

@@ -5,6 +5,7 @@
 
 #include "core/context/disposable_list.h"
 #include "foundation/collections/ordered_map.h"
+#include "foundation/numbers/int_range.h"
 #include "model/money/money_batch.h"
 #include "tables/economy/ad_tables.h"
 #include "ui/framework/views.h"
@@ -37,12 +38,6 @@ struct AdBoosterHierarchy final : UIBaseHierarchy {
   Ref<engine::SceneObject> Pointer;
 };
 
-/// Degrees of the half circle swept from its left end, both ends included.
-struct IntRange {
-  int32_t min = 0;
-  int32_t max = 0;
-};
-
 /// Drives the wheel of an ad button: while the pointer swings, the button's label shows the
 /// reward times the multiplier under it; `Stop` rests the pointer where it is. A booster row whose
 /// multipliers repeat, whose cell rows are fewer than the view's cells, or whose weights add up to
@@ -69,6 +64,7 @@ class AdBoosterController final : public DisposableList {
   Ref<IconsSpriteManager> iconsSpriteManager_;
   Context& context_;
   Ref<engine::Tween> pointerTween_;
+  /// Degrees of the half circle swept from its left end, both ends included, by multiplier.
   OrderedMap<int32_t, IntRange> boostDegreeRanges_;
   RowRef<AdBoostersEntry> entry_;
   int32_t currentPrice_ = 0;

@@ -80,13 +80,6 @@ struct ShopConstructorUiElement {
   static constexpr const char* Shop = "SHOP";
 };
 
-/// The shop's condition type keys.
-struct ShopConstructorConditionTypes {
-  static constexpr const char* OfferBought = "offrbght";
-  static constexpr const char* shop_item_purchase_count = "shpitmprchcnt";
-  static constexpr const char* SubscriptionActive = "subscactv";
-};
-
 struct ZavuduUiHudState {
   enum : int32_t {
     LevelComplete = 1,

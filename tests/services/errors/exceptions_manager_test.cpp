@@ -13,6 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 constexpr char kRows[] = R"({"exceptions": [
   {"id": 2, "title": "NO_MONEY", "type": 3, "view_mode": 1},
@@ -76,9 +77,9 @@ TEST_F(ExceptionsManagerTest, RowsAreFoundByIdOrByTheFirstTitle) {
   EXPECT_EQ(received_[0].key, "TARGET");
   EXPECT_EQ(received_[1].Id, 2);
   // Without an exception the line ends in a blank and the stack of the report.
-  EXPECT_THAT(received_[1].resultMessage,
-              ::testing::StartsWith(
-                  "Unhandled  Exception id:2 key:NO_MONEY NO_MONEY message: 40 in Shop    at "));
+  EXPECT_THAT(
+      received_[1].resultMessage,
+      StartsWith("Unhandled  Exception id:2 key:NO_MONEY NO_MONEY message: 40 in Shop    at "));
   TakeReports();
 }
 

@@ -106,6 +106,27 @@ TEST_F(CheckRulesTest, RowsThatWouldReadWrongAreNamed) {
                   HasSubstr("tables/rows.json:7: \"energy_restore_speed\" must be above 0")));
 }
 
+TEST_F(CheckRulesTest, SpriteVectorsWithTooFewNumbersAndSameSourceOnlyGroupsAreNamed) {
+  Author({{"tables/rows.json", R"({
+    "interactive_sprite": [{"id": 1, "scale": [1, 1, 1], "position": [0, -400], "pivot": [0.5, 0.5]},
+                           {"id": 2, "scale": "1;1;1", "slice": "4;4;4;x", "size": "10;10"}],
+    "sprite_reaction": [{"id": 1, "value": "1;0;0"}, {"id": 2, "value": 1}],
+    "sound_groups": [{"id": 1, "avoid_overlay": 1, "same_source_avoidance": 1},
+                     {"id": 2, "same_source_avoidance": 1}, {"id": 3, "avoid_overlay": 1}]
+  })"}});
+  // The groups that the game plays by id are not authored here.
+  std::vector<std::string> faults = Faults();
+  std::erase_if(faults, [](const std::string& line) {
+    return line.find("the game asks for") != std::string::npos;
+  });
+  EXPECT_THAT(
+      faults,
+      ElementsAre(HasSubstr("rows.json:2: \"position\" needs 3 numbers"),
+                  HasSubstr("rows.json:3: \"slice\" needs 4 numbers"),
+                  HasSubstr("rows.json:4: \"value\" needs 3 numbers"),
+                  HasSubstr("rows.json:6: \"same_source_avoidance\" does nothing without")));
+}
+
 TEST_F(CheckRulesTest, WalkersRunByRootMotionAndHeadShotsNeedTheHeadsOwnCollider) {
   constexpr const char* kClips =
       R"({"nodes": [{"name": "N"}], "parts": [{"shape": "Box", "node": "N"}],
@@ -189,7 +210,7 @@ TEST_F(CheckRulesTest, ChaptersAndSightsHaveTheirPictures) {
   Author({{"tables/cast.json", R"({
     "chapters": [{"id": 1, "icon": 7, "art_image": 8, "title": null},
                  {"id": 2, "icon": 7, "title": null}],
-    "sprite_transform": [{"id": 3, "scale": 1}],
+    "sprite_transform": [{"id": 3, "scale": "1;1;1"}],
     "ammo_widget": [{"id": 1, "ammo": 3}, {"id": 2, "slot": 3}],
     "aim_sight": [{"id": 1, "ammo_icon": 4}, {"id": 2, "ammo_widget": 1}, {"id": 3, "ammo_inifinite": 1}]
   })"},

@@ -67,7 +67,7 @@ TEST_F(CookTablesTest, EveryColumnOfEveryTableComesThrough) {
 
   Load();
   const LocaleMap texts = Language("en");
-  ASSERT_EQ(context_.content->Tables().size(), 124u);
+  ASSERT_EQ(context_.content->Tables().size(), 125u);
   for (const auto& table : context_.content->Tables()) {
     const TableSchema& schema = table->Schema();
     const ContentItem& row = *table->Rows().at(0);

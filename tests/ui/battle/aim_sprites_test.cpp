@@ -21,16 +21,16 @@ namespace {
 // Reactions: trigger, reaction, value, and the sprite they belong to.
 constexpr const char* kContent = R"({
   "interactive_sprite": [
-    {"id": 1, "admin_title": "TwoScales", "aim_sights": 1},
-    {"id": 2, "admin_title": "Repeated", "aim_sights": 2, "repeat_count": 4, "repeat_rotation": 90,
-     "position": "0;100"},
-    {"id": 3, "admin_title": "Single", "aim_sights": 2},
-    {"id": 4, "admin_title": "Marker", "aim_sights": 3},
-    {"id": 5, "admin_title": "Spinner", "aim_sights": 4},
-    {"id": 6, "admin_title": "Shown", "aim_sights": 4},
-    {"id": 7, "admin_title": "Odd", "aim_sights": 4},
-    {"id": 8, "admin_title": "Glider"},
-    {"id": 9, "admin_title": "ShownByCharge"}
+    {"id": 1, "admin_title": "TwoScales", "sprite": 1, "scale": "1;1;1", "aim_sights": 1},
+    {"id": 2, "admin_title": "Repeated", "sprite": 1, "scale": "1;1;1", "aim_sights": 2, "repeat_count": 4, "repeat_rotation": 90,
+     "position": "0;100;0"},
+    {"id": 3, "admin_title": "Single", "sprite": 1, "scale": "1;1;1", "aim_sights": 2},
+    {"id": 4, "admin_title": "Marker", "sprite": 1, "scale": "1;1;1", "aim_sights": 3},
+    {"id": 5, "admin_title": "Spinner", "sprite": 1, "scale": "1;1;1", "aim_sights": 4},
+    {"id": 6, "admin_title": "Shown", "sprite": 1, "scale": "1;1;1", "aim_sights": 4},
+    {"id": 7, "admin_title": "Odd", "sprite": 1, "scale": "1;1;1", "aim_sights": 4},
+    {"id": 8, "admin_title": "Glider", "sprite": 1, "scale": "1;1;1"},
+    {"id": 9, "admin_title": "ShownByCharge", "sprite": 1, "scale": "1;1;1"}
   ],
   "sprite_reaction": [
     {"id": 1, "sprite": 1, "trigger": 3, "reaction": 2, "value": "2;2;2"},
@@ -38,9 +38,9 @@ constexpr const char* kContent = R"({
     {"id": 3, "sprite": 4, "trigger": 4, "reaction": 4, "duration": 0},
     {"id": 4, "sprite": 5, "trigger": 2, "reaction": 1, "value": "0;0;10", "duration": 100},
     {"id": 5, "sprite": 5, "trigger": 1, "reaction": 8, "value": "0;0;45"},
-    {"id": 6, "sprite": 6, "trigger": 1, "reaction": 5, "value": "0"},
-    {"id": 7, "sprite": 9, "trigger": 2, "reaction": 5, "value": "1"},
-    {"id": 8, "sprite": 7, "trigger": 1, "reaction": 42, "value": "1"},
+    {"id": 6, "sprite": 6, "trigger": 1, "reaction": 5, "value": "0;0;0"},
+    {"id": 7, "sprite": 9, "trigger": 2, "reaction": 5, "value": "1;0;0"},
+    {"id": 8, "sprite": 7, "trigger": 1, "reaction": 42, "value": "1;0;0"},
     {"id": 9, "sprite": 7, "trigger": 1, "reaction": 2, "value": "0.5;0.5;0.5"},
     {"id": 10, "sprite": 3, "trigger": 4, "reaction": 8, "duration": 0},
     {"id": 11, "sprite": 3, "trigger": 4, "reaction": 4, "duration": 2.5},

@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
@@ -172,6 +173,13 @@ TEST_P(RifleScope, TheCrosshairMarksTheShotsPointAndTheMaskCoversAllButTheHoleAr
   // The surround lets touches through to the aim button, and the close button is above it.
   const auto view = engine::FindComponent<UIAimHierarchy>();
   ASSERT_TRUE(view && view->aimCancelButton);
+  // The charge bar keeps its rounded ends at its length: its track is sliced as its row says.
+  engine::SceneObject* track = view->Object().Find("RifleChargeTrack");
+  ASSERT_TRUE(track);
+  const engine::UiImage& trackImage = *track->GetComponent<engine::UiImage>();
+  ASSERT_TRUE(trackImage.GetSprite());
+  EXPECT_EQ(trackImage.GetSprite()->border, engine::Vec4(4, 4, 4, 4));
+  EXPECT_EQ(engine::RectTransform::Of(*track).Size(), engine::Vec2(208, 14));
   EXPECT_TRUE(engine::TouchPointOf(*button->Button));
   EXPECT_TRUE(engine::TouchPointOf(*view->aimCancelButton));
   engine::Get<engine::Input>().ReleaseTouch(0);

@@ -17,7 +17,6 @@
 #include "tables/battle/aim_sight_tables.h"
 #include "tables/ids/stat_ids.h"
 #include "ui/battle/aim/ammo_widgets.h"
-#include "ui/battle/aim/sprite_view.h"
 #include "ui/battle/aim/ui_bullets_controller.h"
 #include "ui/battle/failed/ui_level_complete_view.h"
 #include "ui/battle/failed/ui_level_counters.h"
@@ -29,6 +28,7 @@
 #include "ui/battle/hud/ui_restart_level.h"
 #include "ui/battle/register_ui_battle.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/widgets/sprite_view.h"
 
 // The level HUD's widgets on the data folder's templates, driven by stats of their own.
 
@@ -42,7 +42,8 @@ class HudWidgets : public RulesTest {
     WriteResourcesFrom(ZAVUDU_DATA_FOLDER "/resources");
     const std::string texts = engine::ReadFile(ZAVUDU_DATA_FOLDER "/texts/en/game.json");
     LoadRules(R"("lang_texts": )" + texts + R"(,
-      "sprite_transform": [{"id": 1, "size": "10;10", "pivot": "0.5;0.5"}, {"id": 2, "size": "10;10"}],
+      "sprite_transform": [{"id": 1, "sprite": 2, "size": "10;10", "pivot": "0.5;0.5"},
+                           {"id": 2, "sprite": 2, "size": "10;10"}],
       "ammo_widget": [{"id": 1, "ammo": 1, "slot": 2, "spacing": 2, "spacing_burst": 5},
                       {"id": 2, "ammo": 1, "spacing": 2, "spacing_burst": 5, "rotation": "0;0;90"}],
       "sprites": [{"id": 1, "file_path": "ui/icons/skull"}, {"id": 2, "file_path": "ui/icons/star"},
@@ -81,9 +82,7 @@ class HudWidgets : public RulesTest {
   Ref<Context> level_;
 };
 
-float X(const std::unique_ptr<SpriteView>& view) {
-  return view->Image().Object().LocalPosition().x;
-}
+float X(const std::unique_ptr<SpriteView>& view) { return view->image->Object().LocalPosition().x; }
 
 TEST_F(HudWidgets, AMagazineOfSixInBurstsOfThreeLaysOutItsSlotsWithTheBurstGaps) {
   engine::SceneObject& screen = Open("ui/battle/hud_bullets");
@@ -104,8 +103,8 @@ TEST_F(HudWidgets, AMagazineOfSixInBurstsOfThreeLaysOutItsSlotsWithTheBurstGaps)
   ammo->SetValue(4);
   widget.Update();
   for (size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(widget.Bullets()[i].ammo->Image().Object().ActiveSelf(), i < 4) << i;
-    EXPECT_EQ(widget.Bullets()[i].slot->Image().Object().ActiveSelf(), i >= 4) << i;
+    EXPECT_EQ(widget.Bullets()[i].ammo->image->Object().ActiveSelf(), i < 4) << i;
+    EXPECT_EQ(widget.Bullets()[i].slot->image->Object().ActiveSelf(), i >= 4) << i;
   }
   widget.Dispose();
   EXPECT_FALSE(view.Object().Find("container"));
@@ -120,18 +119,6 @@ TEST_F(HudWidgets, AnAmmoRowIsCentredAlongItsOwnTurnedAxis) {
   EXPECT_FLOAT_EQ(widget.Width(), 17);
   EXPECT_NEAR(widget.Container().LocalPosition().x, 0, 1e-4);
   EXPECT_NEAR(widget.Container().LocalPosition().y, -8.5f, 1e-4);
-}
-
-TEST(VectorText, ReadsPartsUntilTheFirstUnreadableOne) {
-  struct Case {
-    const char* text;
-    engine::Vec3 vector;
-  };
-  for (const Case& each :
-       {Case{"1;2", {1, 2, 0}}, Case{"0.5;2", {0.5f, 2, 0}}, Case{"abc", {0, 0, 0}},
-        Case{"", {0, 0, 0}}, Case{"1,5f;.25;-3", {1.5f, 0.25f, -3}}, Case{"4;x;6", {4, 0, 0}}}) {
-    EXPECT_EQ(ParseVectorText(each.text), each.vector) << each.text;
-  }
 }
 
 TEST_F(HudWidgets, TheHealthBarShowsLossesAndTheHeartBreaksBeforeAFatalHit) {

@@ -16,6 +16,7 @@
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/level_game_state.h"
 #include "gameplay/states/register_states.h"
+#include "shop/register_shop.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "support/rules/tables_test.h"
@@ -59,6 +60,7 @@ class BattleScreens : public TablesTest, public ::testing::WithParamInterface<en
   BattleScreens() : display_(GetParam()) {
     RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
     RegisterUiBattleComponents(engine::Get<engine::ComponentCatalog>());
+    RegisterShopViews(engine::Get<engine::ComponentCatalog>());
     Registry().Add<SettingsItem, ZavuduGameMainSettingsEntry>();
     WriteResourcesFrom(ZAVUDU_DATA_FOLDER "/resources");
     const std::string texts = engine::ReadFile(ZAVUDU_DATA_FOLDER "/texts/en/game.json");

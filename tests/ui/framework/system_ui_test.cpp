@@ -2,18 +2,22 @@
 
 #include <algorithm>
 
+#include "assets/register_assets.h"
 #include "engine/scene/component_catalog.h"
 #include "ui/framework/register_ui_framework.h"
 
 namespace zavudu::testing {
 
 SystemUiTest::SystemUiTest() {
+  RegisterAssetsComponents(engine::Get<engine::ComponentCatalog>());
   RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
 }
 
 void SystemUiTest::WriteTemplates(const std::vector<std::string>& without) {
   WriteResource("SystemCanvas.object.json", R"({"name": "SystemCanvas",
     "components": {"Canvas": {"sortingOrder": 100}, "UISystemCanvasHierarchy": {}}})");
+  WriteResource("_SystemUITemplatesHolder.object.json", R"({"name": "_SystemUITemplatesHolder",
+    "components": {"TemplatesHolder": {"templates": ["SystemCanvas"]}}})");
   WriteResource("Loading.object.json", R"({"name": "Loading", "active": false,
     "components": {"CanvasGroup": {}, "UILoadingScreenHierarchy": {"ProgressSlider": "Bar", "LoadingLabel": "Label"}},
     "children": [{"name": "Bar", "components": {"RectTransform": {"size": [600, 40]}, "Slider": {}}},

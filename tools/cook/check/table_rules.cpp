@@ -1,6 +1,10 @@
 #include "cook/check/table_rules.h"
 
+#include <span>
+
 #include "cook/check/rows.h"
+#include "foundation/geometry/vector3_utils.h"
+#include "foundation/text/strings.h"
 
 namespace zavudu::cook {
 namespace {
@@ -60,6 +64,46 @@ void CheckSizeStat(CookedData& data) {
   });
 }
 
+/// Sprite rows give their vectors as texts of numbers separated by ";", and a text with too few
+/// numbers, or one that does not parse, reads as the zero vector: the sprite lands at the origin,
+/// unturned, or at scale zero.
+void CheckVectorTexts(CookedData& data) {
+  struct Column {
+    std::string_view name;
+    size_t numbers;
+  };
+  static constexpr Column kPlaced[] = {{"position", 3}, {"rotation", 3}, {"scale", 3},
+                                       {"pivot", 2},    {"size", 2},     {"slice", 4}};
+  static constexpr Column kValue[] = {{"value", 3}};
+  const auto check = [&](std::string_view table, std::span<const Column> columns) {
+    ForEachRow(data, table, [&](const AuthoredRow& row) {
+      for (const Column& column : columns) {
+        const engine::DataNode* value = row.cooked.Find(column.name);
+        if (!value) continue;
+        const std::string text = value->IsText() ? value->AsText() : "";
+        engine::Vec4 read;
+        if (Split(text, ';').size() < column.numbers || !Vector3Utils::TryParse4(text, read))
+          data.problems.Add(row.source,
+                            fmt::format("\"{}\" needs {} numbers, or it reads as the zero vector",
+                                        column.name, column.numbers));
+      }
+    });
+  };
+  for (const std::string_view table : {"sprite_transform", "interactive_sprite", "ammo_widget"})
+    check(table, kPlaced);
+  check("sprite_reaction", kValue);
+}
+
+/// A group refuses to overlap the same source only when it avoids overlaps at all; alone, the
+/// same-source flag lets every clip start on top of the last.
+void CheckSoundGroups(CookedData& data) {
+  ForEachRow(data, "sound_groups", [&](const AuthoredRow& row) {
+    if (Number(row, "same_source_avoidance") == 1 && Number(row, "avoid_overlay") != 1)
+      data.problems.Add(row.source,
+                        "\"same_source_avoidance\" does nothing without \"avoid_overlay\"");
+  });
+}
+
 /// Energy comes back one unit every 3600 / speed seconds: a speed of 0 or less gives no interval,
 /// and the restore is made for at most 7200 an hour.
 void CheckEnergySpeed(CookedData& data) {
@@ -79,6 +123,8 @@ void CheckRows(CookedData& data) {
   CheckBonusItemType(data);
   CheckSizeStat(data);
   CheckEnergySpeed(data);
+  CheckVectorTexts(data);
+  CheckSoundGroups(data);
 }
 
 }  // namespace zavudu::cook

@@ -8,11 +8,12 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/geometry/color_utils.h"
+#include "foundation/geometry/vector3_utils.h"
 #include "gameplay/stats/stat_model.h"
 #include "tables/battle/aim_sight_tables.h"
 #include "tables/ui/ui_tables.h"
-#include "ui/battle/aim/sprite_view.h"
 #include "ui/battle/aim/ui_bullets_controller.h"
+#include "ui/framework/widgets/sprite_view.h"
 
 namespace zavudu {
 namespace {
@@ -23,7 +24,7 @@ int32_t Initial(const std::shared_ptr<StatModel>& stat) {
 int32_t Current(const std::shared_ptr<StatModel>& stat) { return stat ? stat->ValueInt() : 0; }
 
 void MoveRight(SpriteView& view, float x) {
-  engine::SceneObject& object = view.Image().Object();
+  engine::SceneObject& object = view.image->Object();
   object.SetLocalPosition(object.LocalPosition() + engine::Vec3(x, 0, 0));
 }
 
@@ -35,8 +36,8 @@ AmmoWidgetBase::AmmoWidgetBase(Context& context, const AmmoWidgetEntry& row,
   engine::SceneObject& container = engine::SceneObject::Create("container", &hierarchy.Object());
   engine::RectTransform::Of(container);
   container.SetLocalScale(engine::Vec3(1));
-  container.SetLocalEuler(ParseVectorText(row.Rotation));
-  container.SetLocalPosition(ParseVectorText(row.Position));
+  container.SetLocalEuler(Vector3Utils::SafeParse3(row.Rotation));
+  container.SetLocalPosition(Vector3Utils::SafeParse3(row.Position));
   container_ = container;
 }
 
@@ -60,13 +61,13 @@ AmmoWidgetController::AmmoWidgetController(Context& context, const AmmoWidgetEnt
     if (row.Slot) {
       view.slot = std::make_unique<SpriteView>(context, *container_, *row.Slot);
       MoveRight(*view.slot, x);
-      w = view.slot->Rect().Width();
+      w = view.slot->transform->Width();
     }
     if (row.Ammo) {
       view.ammo = std::make_unique<SpriteView>(context, *container_, *row.Ammo);
       MoveRight(*view.ammo, x);
-      w = view.ammo->Rect().Width();
-      if (!pivotOffset) pivotOffset = w * view.ammo->Rect().Pivot().x;
+      w = view.ammo->transform->Width();
+      if (!pivotOffset) pivotOffset = w * view.ammo->transform->Pivot().x;
     }
     x += w + row.Spacing;
     if (++k == b) {
@@ -77,7 +78,7 @@ AmmoWidgetController::AmmoWidgetController(Context& context, const AmmoWidgetEnt
   x -= row.Spacing;
   if (pivotOffset) x -= *pivotOffset;
   width_ = x;
-  if (background_) background_->Rect().SetWidth(x + background_->Rect().Width());
+  if (background_) background_->transform->SetWidth(x + background_->transform->Width());
   const engine::Vec3 left = container_->LocalRotation() * engine::Vec3(x / 2, 0, 0);
   container_->SetLocalPosition(container_->LocalPosition() - left);
 }
@@ -88,8 +89,8 @@ void AmmoWidgetController::Update() {
   const int32_t loaded = Current(AmmoModel);
   for (int32_t i = 0; i < std::ssize(bullets_); ++i) {
     BulletView& view = bullets_[i];
-    if (view.ammo) view.ammo->Image().Object().SetActive(i < loaded);
-    if (view.slot) view.slot->Image().Object().SetActive(i >= loaded);
+    if (view.ammo) view.ammo->image->Object().SetActive(i < loaded);
+    if (view.slot) view.slot->image->Object().SetActive(i >= loaded);
   }
 }
 
@@ -113,7 +114,7 @@ AmmoCounterWidgetController::AmmoCounterWidgetController(Context& context,
   text.Object().SetActive(true);
   engine::RectTransform& rect = engine::RectTransform::Of(text.Object());
   rect.SetPivot({0, 0.5f});
-  text.Object().SetLocalPosition({ammo_->Rect().Width(), 0, 0});
+  text.Object().SetLocalPosition({ammo_->transform->Width(), 0, 0});
   text.Object().SetLocalScale(engine::Vec3(1));
   if (!row.CounterColor.empty()) text.SetColor(ColorUtils::HexToColor(row.CounterColor));
   counter_ = text;

@@ -5,14 +5,14 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "tables/battle/aim_sight_tables.h"
-#include "ui/battle/aim/sprite_view.h"
+#include "ui/framework/widgets/sprite_view.h"
 
 namespace zavudu {
 
 InteractiveSprite::InteractiveSprite(Context& context, engine::SceneObject& container,
                                      const InteractiveSpriteEntry& row, int32_t copyIndex) {
   view_ = std::make_unique<SpriteView>(context, container, row);
-  engine::SceneObject& object = view_->Image().Object();
+  engine::SceneObject& object = view_->image->Object();
   const float copyAngle = row.RepeatRotation * static_cast<float>(copyIndex);
   if (copyIndex != 0) {
     // Turned about the container's centre, in the screen's plane.
@@ -23,7 +23,7 @@ InteractiveSprite::InteractiveSprite(Context& context, engine::SceneObject& cont
   }
   for (const RowRef<SpriteReactionEntry>& reactionRow : row.SpriteReaction) {
     if (!reactionRow) continue;
-    auto reaction = SpriteReactionFactory::Get(context, *reactionRow, view_->Image(), copyAngle);
+    auto reaction = SpriteReactionFactory::Get(context, *reactionRow, *view_->image, copyAngle);
     const int32_t kind = reaction->GetValueType();
     if (reactionRow->Trigger == Trigger::AUTO_AIM && kind == ValueType::POSITION) hasAutoAim = true;
     reactions_[reactionRow->Trigger][kind].push_back(std::move(reaction));
@@ -36,7 +36,7 @@ InteractiveSprite::InteractiveSprite(Context& context, engine::SceneObject& cont
 
 InteractiveSprite::~InteractiveSprite() = default;
 
-engine::UiImage& InteractiveSprite::image() const { return view_->Image(); }
+engine::UiImage& InteractiveSprite::image() const { return *view_->image; }
 
 void InteractiveSprite::TryReact(float raycast, float charge, float zoom) {
   valuesChanged_.fill(false);
@@ -71,7 +71,7 @@ void InteractiveSprite::Reset(bool enabled) {
       for (const auto& reaction : list) reaction->Reset(enabled);
 }
 
-void InteractiveSprite::SetNativeSize() { view_->Image().SetNativeSize(); }
+void InteractiveSprite::SetNativeSize() { view_->image->SetNativeSize(); }
 
 void InteractiveSprite::OnDispose() {
   for (auto& [trigger, kinds] : reactions_)

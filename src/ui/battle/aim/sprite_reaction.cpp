@@ -11,9 +11,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/geometry/vector3_utils.h"
 #include "gameplay/aiming/auto_aiming.h"
 #include "tables/battle/aim_sight_tables.h"
-#include "ui/battle/aim/sprite_view.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/tweens/tween_presets.h"
 
@@ -33,7 +33,7 @@ SpriteReaction::SpriteReaction(const SpriteReactionEntry& row, engine::UiImage& 
                                float copyAngle)
     : entry_(row), image_(image), transform_(image.Object()), repeatAngle_(copyAngle) {
   initial_ = TransformData::GetLocal(image.Object());
-  staticVector_ = ParseVectorText(row.Value);
+  staticVector_ = Vector3Utils::SafeParse3(row.Value);
   if (row.Ease != 0) ease_ = EaseUtils::GetEase(row.Ease);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/framework/system/ui_system_canvas.h"
 
+#include "assets/templates/templates_manager.h"
 #include "core/config/project_configs.h"
 #include "core/names/template_names.h"
 #include "engine/scene/scenes.h"
@@ -11,8 +12,9 @@
 namespace zavudu {
 
 void UISystemCanvas::Initialize() {
-  engine::SceneObject& canvas =
-      engine::Instantiate(*engine::Resources().Load<engine::Template>(TemplateNames::SystemCanvas));
+  const Ref<TemplatesManager> templates = GetSharedObject<TemplatesManager>();
+  templates->Load(TemplateHolders::_SystemUITemplatesHolder);
+  engine::SceneObject& canvas = templates->Instantiate(TemplateNames::SystemCanvas);
   engine::MakePersistent(canvas);
   Hierarchy = canvas.GetComponent<UISystemCanvasHierarchy>();
   Config = ProjectConfigs::Get<UISystemConfig>();
