@@ -103,7 +103,7 @@ TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {
 }
 
 // The console lists them in this order within a category and sort; this build has all but
-// "MobDebugLoader.PlayMobClip", and the settings demo.
+// "MobDebugLoader.PlayMobClip", and the settings demo's toggle after them.
 TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
   const TypeRegistry registry = MakeGameRegistry();
   std::vector<std::string> names;
@@ -114,9 +114,8 @@ TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
               ElementsAre("TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString",
                           "LocalData.ClearLocalDataDebug", "FilesManager.ExistLocally"));
   EXPECT_THAT(std::vector(names.end() - 4, names.end()),
-              ElementsAre("ObjectsReferencesHolder.ResetObjectReferences",
-                          "EngineEventController.ToggleIsPlaying", "StartingCharacters.Create",
-                          "StartingCharacters.Load"));
+              ElementsAre("EngineEventController.ToggleIsPlaying", "StartingCharacters.Create",
+                          "StartingCharacters.Load", "GameSettingsDemo.Toggle"));
 }
 
 TEST(RegistryTablesTest, TheVersionLabelTellsOnlyOfAnUnexpectedRegistry) {
