@@ -103,7 +103,9 @@ void Executor::Start() {
   auto scanner = std::make_shared<CachedAssemblyScanner>(MakeGameRegistry());
   root_ = std::make_unique<Context>("Eternal", nullptr, scanner);
   Context::root = *root_;
-  if (const std::string report = DeveloperSettingsAssign(*scanner).Init(); !report.empty()) {
+  // Release builds set no switch, so their report says nothing worth a line.
+  if (const std::string report = DeveloperSettingsAssign(*scanner).Init();
+      !report.empty() && !CompileConstants::RELEASE) {
     Log::Info("{0}", report);
   }
   KeepStartSceneObjects();

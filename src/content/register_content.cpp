@@ -6,6 +6,7 @@
 #include "content/patches/scene_patch_utils.h"
 #include "content/settings/settings_binding.h"
 #include "content/settings/settings_entry.h"
+#include "content/store/content_map.h"
 #include "content/store/content_map_fabric.h"
 #include "content/tables/content_tables.h"
 #include "core/developer/debug_method.h"
@@ -26,7 +27,12 @@ void RegisterContent(TypeRegistry& registry) {
   AddDebugMethod(registry, "ScenePatchUtils.ApplyPatchString", &ScenePatchUtils::ApplyPatchString,
                  {"source"}, {.category = DebugMethodCategory::Content});
   registry.AddSwitches("ContentPacksLoaderDeveloperSettings",
-                       {{"log", &ContentPacksLoaderDeveloperSettings::log}});
+                       {{"log", &ContentPacksLoaderDeveloperSettings::log},
+                        {"enabled", &ContentPacksLoaderDeveloperSettings::enabled}});
+  registry.AddSwitches("ContentMapDeveloperSettings",
+                       {{"debug", &ContentMapDeveloperSettings::debug},
+                        {"zeroContentMapInitialCapacity",
+                         &ContentMapDeveloperSettings::zeroContentMapInitialCapacity}});
 }
 
 }  // namespace zavudu

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <glm/geometric.hpp>
@@ -9,6 +10,7 @@
 #include "assets/audio/music_controller.h"
 #include "assets/tables/audio_tables.h"
 #include "core/context/context.h"
+#include "engine/animator/skeleton_animation.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/backend/offscreen_display.h"
@@ -28,6 +30,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/outcome/win_lose_status_tracker.h"
+#include "gameplay/props/looped_platform.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
@@ -220,6 +223,70 @@ TEST_F(LevelFlowTest, ABossThatReachesTheExitIsShownGettingAway) {
   EXPECT_EQ(States()->GetProgress(), LevelProgress::Play);
   EXPECT_GT(glm::distance(engine::Camera::Main()->Object().Position(), exitAt), 20)
       << "the player's own view is back";
+  TakeReports();
+}
+
+// The barn yard's scarecrow is a flat figure of boards whose mob view sways it through its idle;
+// shot down, it is gone like any critter.
+TEST_F(LevelFlowTest, TheScarecrowSwaysUntilItIsShotDown) {
+  LaunchAfter(1);
+  ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->globalLevelIndex == 1; }));
+  MobController* scarecrow = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs())
+      if (mob->Entry.Id() == 31 && mob->Instance()) scarecrow = mob.get();
+    return scarecrow != nullptr;
+  }));
+  const auto* figure = scarecrow->Instance()->GetComponentInChildren<engine::SkeletonAnimation>();
+  ASSERT_TRUE(figure);
+  ASSERT_TRUE(StepUntil([&] { return figure->AnimationName() == "idle"; }));
+  engine::SceneObject* pole = figure->Object().Find("pole");
+  ASSERT_TRUE(pole);
+  const float before = pole->LocalEuler().z;
+  StepSeconds(0.75);
+  EXPECT_GT(std::abs(std::remainder(pole->LocalEuler().z - before, 360.0f)), 1)
+      << "the pole leans as the wind takes it";
+  if (const char* folder = std::getenv("ZAVUDU_SHOTS")) {
+    engine::OffscreenDisplay display({540, 960});
+    Step();
+    engine::WriteFileAtomically(Format("{0}/scarecrow.png", folder), display.Capture().ToPng());
+  }
+
+  const auto physics = Root().TryFindServiceDebug<PhysicsController>();
+  const engine::Vec3 at = scarecrow->Instance()->Position() + engine::Vec3(0, 1.1, 0);
+  const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+  ShotArgs shot{.originalRay = {eye, glm::normalize(at - eye)},
+                .sourceMob = Ref<MobController>(&Player())};
+  ASSERT_TRUE(physics->Raycast(shot));
+  physics->HandleHeroShot(shot);
+  EXPECT_TRUE(scarecrow->IsDead());
+  EXPECT_FALSE(scarecrow->Instance()->ActiveInHierarchy());
+  TakeReports();
+}
+
+// Over the summit, a belt of clouds drifts across the sky for as long as the level lasts.
+TEST_F(LevelFlowTest, TheSummitsCloudsDriftAcrossTheSky) {
+  LaunchAfter(9);
+  ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->globalLevelIndex == 9; }));
+  engine::SceneObject* belt = engine::FindObject("CloudBelt");
+  ASSERT_TRUE(belt);
+  const auto* platform = belt->GetComponent<LoopedPlatform>();
+  ASSERT_TRUE(platform);
+  ASSERT_EQ(platform->Segments().size(), 12u);
+  const engine::Vec3 first = platform->Segments().front()->Position();
+  StepSeconds(1);
+  while (Windows()->CurrentWindow() != 0) {
+    Windows()->CloseWindow();
+    Step();
+  }
+  StepSeconds(4);
+  EXPECT_NEAR(glm::distance(platform->Segments().front()->Position(), first), 4, 0.1f)
+      << "0.8 m a second";
+  if (const char* folder = std::getenv("ZAVUDU_SHOTS")) {
+    engine::OffscreenDisplay display({540, 960});
+    Step();
+    engine::WriteFileAtomically(Format("{0}/summit_clouds.png", folder), display.Capture().ToPng());
+  }
   TakeReports();
 }
 

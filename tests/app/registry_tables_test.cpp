@@ -100,6 +100,9 @@ TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {
   EXPECT_LT(place("LogTargets"), place("VornhelmUtilsDeveloperSettings"));
   EXPECT_LT(place("ErrorReporterDeveloperSettings"), place("DeployLoaderDeveloperSettings"));
   EXPECT_LT(place("FilesDeveloperSettings"), place("SharedLogicDeveloperSettings"));
+  EXPECT_LT(place("ShopDeveloperSettings"), place("MarloDeveloperSettings"));
+  EXPECT_LT(place("MarloDeveloperSettings"), place("ContentPacksLoaderDeveloperSettings"));
+  EXPECT_LT(place("ContentMapDeveloperSettings"), static_cast<long>(holders.size()));
 }
 
 // The console lists them in this order within a category and sort; this build has all but

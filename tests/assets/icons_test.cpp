@@ -25,6 +25,7 @@ constexpr char kContent[] = R"({
   "sprites": [{"id": 12, "atlas": 1, "file_path": "coin.png"},
               {"id": 13, "atlas": 0, "bundle": "", "file_path": "gem.jpg"},
               {"id": 14, "atlas": 1, "file_path": "nothing"},
+              {"id": 15, "atlas": 1, "file_path": "gem.png"},
               {"id": 20, "atlas": 0, "bundle": "hat.zbundle"},
               {"id": 21, "atlas": 0, "bundle": "pair.zbundle"}]
 })";
@@ -146,10 +147,44 @@ TEST_F(IconsTest, InlineIconsAreMadeOnceAndForgottenWithTheService) {
   EXPECT_EQ(inlined->GetIconSprite(Icon(12)), "<sprite=\"icon12\" index=0>");
   EXPECT_EQ(inlined->GetIconSprite(Icon(12)), "<sprite=\"icon12\" index=0>");
   EXPECT_EQ(engine::Get<engine::InlineSprites>().Find("icon12").sprite->name, "coin");
-  EXPECT_THROW(inlined->GetIconSprite(Icon(20)), std::logic_error);
   inlined->Dispose();
   EXPECT_FALSE(engine::Get<engine::InlineSprites>().Find("icon12").sprite);
   EXPECT_FALSE(Store().TryGet<SpritesEntry>(12)->spriteGenerated);
+}
+
+TEST_F(IconsTest, AnInlineIconStandsOnTheBaselineByItsGlyphMetrics) {
+  LoadAtlas();
+  auto inlined = permanent_->GetSharedObject<IconsSpriteManager>();
+  struct Case {
+    int32_t icon;
+    float scale;
+    engine::SpriteMetrics metrics;
+  };
+  // Bearing = h / w * (h / 2 + h / 3 / scale).
+  for (const Case& each : {Case{12, 1, {16, 16, 16 * (8 + 16 / 3.0f) / 16, 16}},
+                           Case{15, 2, {16, 8, 0.5f * (4 + 8 / 3.0f / 2), 16}}}) {
+    inlined->GetIconSprite(Icon(each.icon), each.scale);
+    const engine::InlineSprite found =
+        engine::Get<engine::InlineSprites>().Find("icon" + std::to_string(each.icon));
+    ASSERT_TRUE(found.metrics) << each.icon;
+    EXPECT_EQ(found.metrics->width, each.metrics.width) << each.icon;
+    EXPECT_EQ(found.metrics->height, each.metrics.height) << each.icon;
+    EXPECT_NEAR(found.metrics->bearingY, each.metrics.bearingY, 1e-4) << each.icon;
+    EXPECT_EQ(found.metrics->advance, each.metrics.advance) << each.icon;
+  }
+}
+
+TEST_F(IconsTest, AnIconOutsideTheAtlasIsReportedAndItsTextShowsNone) {
+  LoadAtlas();
+  auto inlined = permanent_->GetSharedObject<IconsSpriteManager>();
+  EXPECT_EQ(inlined->GetIconSprite(Icon(20)), "<sprite=\"icon20\" index=0>");
+  EXPECT_FALSE(engine::Get<engine::InlineSprites>().Find("icon20").sprite);
+  const std::vector<ExceptionArgs> reports = TakeReports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_THAT(reports[0].title, ::testing::HasSubstr("need to add support for downloading"));
+  // Tried once.
+  inlined->GetIconSprite(Icon(20));
+  EXPECT_THAT(TakeReports(), ::testing::IsEmpty());
 }
 
 }  // namespace

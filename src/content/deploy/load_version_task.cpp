@@ -63,7 +63,6 @@ bool LoadVersionTask::TryGetCachedVersion() {
   versionModel_->deployVersion = *local;
   ContentVersionInfo info;
   info.deploy = *local;
-  info.data_centers.push_back({.title = "authUrl"});
   versionModel_->SetVersionInfo(std::move(info));
   return true;
 }

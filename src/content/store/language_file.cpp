@@ -62,7 +62,6 @@ void Write(Amf::Composer& composer, const LocaleMap::Level<Value>& level) {
 
 std::optional<LocaleMap> ReadLanguageFile(std::string_view bytes) {
   Amf::Parser parser;
-  parser.skipMixedDenseParts = true;
   parser.SetStream(bytes);
   parser.ParseValue();
   if (!parser.Problem().empty()) throw SerializationError(parser.Problem());

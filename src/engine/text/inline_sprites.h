@@ -5,6 +5,7 @@
 
 #include "engine/images/sprite.h"
 #include "engine/loop/engine.h"
+#include "engine/text/rich_text.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ struct InlineSprite {
   Asset<Sprite> sprite;
   /// 1 is about as high as a line.
   float scale = 1;
+  std::optional<SpriteMetrics> metrics;
 };
 
 /// The sprites that the tag <sprite="NAME"> can name.

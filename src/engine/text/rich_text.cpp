@@ -94,6 +94,7 @@ class Reader {
     if (!found.sprite) return;
     StyledCharacter& character = Add(0);
     character.sprite = found.sprite;
+    character.metrics = found.metrics;
     character.size *= found.scale;
     character.color.reset();
   }

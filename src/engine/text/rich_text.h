@@ -17,10 +17,21 @@ struct TextStyle {
   bool rich = true;
 };
 
+/// How an inline sprite stands on its line, in its own pixels: it is `width` by `height`, its top
+/// is `bearingY` above the baseline, and the next character follows `advance` after its left edge.
+struct SpriteMetrics {
+  float width = 0;
+  float height = 0;
+  float bearingY = 0;
+  float advance = 0;
+};
+
 struct StyledCharacter {
   char32_t code = 0;
   /// Shown in place of a letter.
   Asset<Sprite> sprite;
+  /// Without them a sprite is centred on the capitals and as wide as it is tall in proportion.
+  std::optional<SpriteMetrics> metrics;
   /// Of an em; for a sprite, times its scale.
   float size = 0;
   bool bold = false;

@@ -53,7 +53,10 @@ class LineBreaker {
   float AdvanceOf(Characters characters, size_t index) const {
     const StyledCharacter& character = characters[index];
     if (const auto& sprite = character.sprite) {
-      return character.size * kSpriteHeight * sprite->rect.width / sprite->rect.height;
+      const float height = character.size * kSpriteHeight;
+      if (const auto& metrics = character.metrics; metrics && metrics->height > 0)
+        return height * metrics->advance / metrics->height;
+      return height * sprite->rect.width / sprite->rect.height;
     }
     float ems = font_.Advance(character.code) + kLetterSpacing;
     if (character.code == ' ') ems += kWordSpacing;
@@ -114,6 +117,11 @@ float FittingScale(Characters characters, const TextBox& box) {
 
 Rect PlacedGlyph::Box() const {
   const float height = size * (character->sprite ? kSpriteHeight : Font::kCapHeight);
+  const std::optional<SpriteMetrics>& metrics = character->metrics;
+  if (character->sprite && metrics && metrics->height > 0) {
+    const float below = (metrics->height - metrics->bearingY) / metrics->height;
+    return {origin.x, origin.y - below * height, height * metrics->width / metrics->height, height};
+  }
   return {origin.x, origin.y + (size * Font::kCapHeight - height) / 2, advance, height};
 }
 

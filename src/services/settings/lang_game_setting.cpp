@@ -10,9 +10,19 @@ std::string LangGameSetting::DefaultValue() const { return Localisation::GetDefa
 
 std::string LangGameSetting::GetValue() const { return Localisation::userPreferredLang; }
 
-/// The value applied at load is mostly the one that the language was chosen by at start, and
-/// changes nothing; any other is taken at once.
+void LangGameSetting::Load() {
+  loading_ = true;
+  GameSettingBase::Load();
+  loading_ = false;
+}
+
+/// The start has chosen the language already, so the value applied at load changes nothing, and
+/// without a stored one neither does the default. A choice of the player's is taken at once.
 void LangGameSetting::Apply(std::string value) {
+  if (loading_) {
+    if (IsStored()) Localisation::KeepPreferredLang(std::move(value));
+    return;
+  }
   Localisation::KeepPreferredLang(value);
   if (value != Localisation::Lang() && Context::root)
     Context::root->events.Invoke<LanguageChosen>();

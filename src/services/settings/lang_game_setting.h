@@ -11,11 +11,15 @@ namespace zavudu {
 class LangGameSetting final : public GameSettingBase<std::string> {
  public:
   std::string Id() const override { return "lang"; }
+  void Load() override;
 
  protected:
   std::string DefaultValue() const override;
   std::string GetValue() const override;
   void Apply(std::string value) override;
+
+ private:
+  bool loading_ = false;
 };
 
 }  // namespace zavudu

@@ -32,6 +32,8 @@
 namespace zavudu {
 
 void RegisterUiBattle(TypeRegistry& registry) {
+  registry.AddSwitches("MarloDeveloperSettings",
+                       {{"skipWaveCountdown", &MarloDeveloperSettings::skipWaveCountdown}});
   registry.Add<IUIInitializer, UIWaveCountdownController>();
   registry.Add<IUIInitializer, UIWaveStartWidgetController>();
   registry.Add<IUIInitializer, UIWaveCompleteController>();

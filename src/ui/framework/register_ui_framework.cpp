@@ -2,9 +2,9 @@
 
 #include "core/developer/debug_method.h"
 #include "engine/scene/component_catalog.h"
-#include "services/settings/ui_language_selection_dropdown.h"
 #include "ui/framework/actions/hold_button.h"
 #include "ui/framework/consent/gdpr_controller.h"
+#include "ui/framework/elements/ui_localised_text.h"
 #include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -43,12 +43,11 @@ void RegisterUiFramework(TypeRegistry& registry) {
 void RegisterUiFrameworkComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIMainHierarchy, UILabeledButton, CloseButtonHierarchy, LabelIconHierarchy,
               OfferDiscountHierarchy, UIPopupHierarchy, UIMessageWindowHierarchy>();
-  catalog.Add<HoldButton, UIDragPanel, InvertMaskImage, CanvasScalerAdjuster>();
+  catalog.Add<HoldButton, UIDragPanel, InvertMaskImage, CanvasScalerAdjuster, UILocalisedText>();
   catalog.Add<UISystemCanvasHierarchy, UILoadingScreenHierarchy, UIBroadcastHierarchy,
               ExceptionDialogHierarchy, UIGDPRHierarchy>();
   catalog.Add<UIGameOptionsWindowHierarchy, ToggledButtonsGameSettingHierarchy,
-              ToggleGameSettingHierarchy, SliderGameSettingHierarchy,
-              UILanguageSelectionDropdownHierarchy>();
+              ToggleGameSettingHierarchy, SliderGameSettingHierarchy>();
   catalog.Add<UIAimButtonHierarchy, UILevelResultHeaderHierarchy, UIShootingHierarchy,
               CityBuilderHeaderHierarchy, UiShootingTargetHierarchy>();
 }

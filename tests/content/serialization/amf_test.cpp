@@ -39,6 +39,11 @@ TEST(Amf, DocumentsHaveTheirExactBytesBothWays) {
 TEST(Amf, ReadsFormsThatItDoesNotWrite) {
   const std::pair<const char*, const char*> cases[] = {
       {"09 01 03 61 04 07 01", R"({"a":7})"},
+      // An array with keys and elements is an object of its pairs, its elements read past.
+      {"09 03 03 61 04 07 01 04 01", R"({"a":7})"},
+      {"09 05 01  09 03 03 61 04 07 01 04 01  04 02", R"([{"a":7},2])"},
+      // Data that ends inside a number ends the number there.
+      {"04 C0", "64"},
       {"06 0D ED A0 BD ED B8 80", "\"\U0001F600\""},
       {"06 07 80 61 E2", "\"\uFFFDa\uFFFD\""},
       // The second reading of the first object adds neither its "x" nor its list to the tables.
@@ -57,9 +62,8 @@ TEST(Amf, ASharedContainerIsAReferenceExceptInStreamMode) {
 }
 
 TEST(Amf, RefusesWhatIsOutsideTheSubset) {
-  for (const char* hex :
-       {"0A 03", "0A 0B 07 61 62 63 01", "08 01", "12", "06 FF FF FF FF 61", "09 FF FF FF FF 01",
-        "09 03 03 61 04 07 01 04 01", "0A 0B 01 03 61 0A 00 01"}) {
+  for (const char* hex : {"0A 03", "0A 0B 07 61 62 63 01", "08 01", "12", "06 FF FF FF FF 61",
+                          "09 FF FF FF FF 01", "0A 0B 01 03 61 0A 00 01"}) {
     EXPECT_THROW(AmfToJson(FromHex(hex)), SerializationError) << hex;
   }
   EXPECT_THROW(AmfToJson(FromHex("06 00")), std::out_of_range);

@@ -43,6 +43,22 @@ TEST_F(TextTest, AnInlineSpriteShowsOnceItIsRegistered) {
   EXPECT_NEAR(text.CharacterCenter(text.CharacterCount() - 1).x, 270 + (150 - 23) / 2.0, 0.01);
 }
 
+TEST_F(TextTest, AnInlineSpriteWithGlyphMetricsStandsOnTheBaselineAndAdvancesByThem) {
+  Text& text = Make(R"({"text": "<sprite=\"icon12\" index=0>x"})");
+  const auto sprite = Sprite::FromTexture(std::make_shared<Texture>(Image(64, 64)));
+  // A sixth of it below the baseline, and the next letter a quarter of its width further on.
+  Get<InlineSprites>().Register("icon12", {sprite, 1, SpriteMetrics{64, 64, 64 * 5 / 6.0f, 80}});
+  ASSERT_EQ(text.Layout().glyphs.size(), 2u);
+  const PlacedGlyph& icon = text.Layout().glyphs[0];
+  const float height = 40 * 1.15f;
+  const Rect box = icon.Box();
+  EXPECT_NEAR(box.height, height, 1e-3);
+  EXPECT_NEAR(box.width, height, 1e-3);
+  EXPECT_NEAR(box.y, icon.origin.y - height / 6, 1e-3);
+  EXPECT_NEAR(icon.advance, height * 80 / 64, 1e-3);
+  EXPECT_NEAR(text.Layout().glyphs[1].origin.x - icon.origin.x, icon.advance, 1e-3);
+}
+
 TEST_F(TextTest, WrapsAtBlanksAndShrinksBeforeItSplitsAWord) {
   const Text& two = Make(R"({"text": "Several words to wrap", "wrap": true})");
   EXPECT_EQ(two.Layout().lineCount, 2);

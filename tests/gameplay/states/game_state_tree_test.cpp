@@ -11,6 +11,7 @@
 #include "gameplay/states/level_context.h"
 #include "gameplay/states/level_events.h"
 #include "gameplay/states/register_states.h"
+#include "gameplay/states/sound_states.h"
 #include "model/schema/campaign_models.h"
 #include "support/content/data_files.h"
 #include "support/rules/model_test.h"
@@ -130,7 +131,8 @@ class GameStateTreeTest : public ModelTest {
     trees.Add<PlayerLoadingGameState, WinGameState, DefeatGameState, PlayerKillGameState>();
     trees.Add<ShootingAimGameState, WeaponReloadingGameState, SetHudState, SetAllowAimTask>();
     trees.Add<RunToPointSetCameraGameState, RunToPointGameState>();
-    trees.Add<SendLevelCompleteStatisticsGameState, SlowMotionGameState>();
+    trees.Add<SendLevelCompleteStatisticsGameState, SlowMotionGameState, StopMobs, PlaySoundState,
+              StopMusicState>();
     trees.Add<MarloLoadingGameState, BuildGameState, TryCollectIncomeGameState, OpenAlbumGameState,
               LevelEndWindowsGameState>();
     for (const char* name : {"ZavuduGameStates.tree.json", "_ZavuduLevelReactions.tree.json"}) {

@@ -47,10 +47,12 @@ class LevelSceneTest : public engine::testing::DrawingTest {
     const cook::BuildResult result =
         cook::BuildContent({DataFolder().string(), out / "cache", "1.0.0"}, out.Path());
     for (auto& [path, bytes] : cook::ReadFolder(out / "package")) {
-      if (path.starts_with("resources/")) {
-        files_[path.substr(path.find('/') + 1)] = bytes;
-      } else if (path.starts_with("content/bioms/bundle/") ||
-                 path.starts_with("content/effects/bundle/")) {
+      if (path.starts_with("resources/")) files_[path.substr(path.find('/') + 1)] = bytes;
+    }
+    // The hosting holds every bundle, those of packs that the package leaves out too.
+    for (auto& [path, bytes] : cook::ReadFolder(out / "hosting")) {
+      if (path.starts_with("content/bioms/bundle/") ||
+          path.starts_with("content/effects/bundle/")) {
         for (auto& entry : engine::ReadZip(bytes)) files_[entry.name] = std::move(entry.bytes);
       }
     }

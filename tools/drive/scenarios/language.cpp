@@ -15,8 +15,9 @@
 
 // Takes the consent, plays into the first level and there, from the options, picks the second
 // language of the list. The game builds its screens again in that language: the run shoots the
-// chapters map as "language-1-map", the first level's screen as "language-2-hud" and the options
-// as "language-3-options", and ends. The fact "lang" is the language in use at the end.
+// chapters map as "language-1-map" when it comes, the first level's screen as "language-2-hud"
+// and the options as "language-3-options", and ends. A later start on the same folder begins in
+// the chosen language and shoots the same. The fact "lang" is the language in use at the end.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -43,6 +44,11 @@ engine::Button* ListItem(const std::string& text) {
 
 class Language final : public Scenario {
  public:
+  /// A start on a folder whose player has already chosen goes straight to the pictures.
+  void Begin(DriveSession&) override {
+    chosen_ = Localisation::Lang() != Localisation::GetDefaultLanguage();
+  }
+
   ScenarioStep Update(DriveSession& session) override {
     if (Consent(session)) return ScenarioStep::Progress;
     if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>()) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "assets/files/files_manager.h"
 #include "content/store/content.h"
 #include "drive_session.h"
 #include "gameplay/levels/test_levels_provider.h"
@@ -15,10 +16,10 @@
 
 // Loads `--levels N` levels (200 by default) one after another without drawing them: takes the
 // consent, then asks for each level scene in turn as a test level, lets it play a moment and asks
-// for the next. Nobody fights. With `--shots` it saves a picture of each of the first 20. The facts
-// are the resident memory in megabytes once the 20th level plays and once the last one does, the
-// growth between the two in percent, and the real milliseconds from asking for a level until it
-// plays, the median and the most.
+// for the next, passing over those whose biome is not on the device. Nobody fights. With `--shots`
+// it saves a picture of each of the first 20. The facts are the resident memory in megabytes once
+// the 20th level plays and once the last one does, the growth between the two in percent, and the
+// real milliseconds from asking for a level until it plays, the median and the most.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -90,17 +91,33 @@ class Loads final : public Scenario {
  private:
   /// Asks for the next level scene, in the order of their index.
   ScenarioStep Ask(DriveSession& session, GameStateManager& states) {
-    const std::shared_ptr<Content> content = session.Game().Permanent()->FindContent();
-    const auto scenes = static_cast<int32_t>(content->GetMap<LevelSceneEntry>().size());
-    if (scenes == 0) throw std::runtime_error("there is no level scene");
-    TestLevelsProvider::CurrentIndex = loaded_ % scenes;
+    if (playable_.empty()) FindPlayable(*session.Game().Permanent());
+    if (playable_.empty()) throw std::runtime_error("there is no level scene");
+    TestLevelsProvider::CurrentIndex = playable_[loaded_ % playable_.size()];
     states.SetLevelTypeDebug(GameStateEnum::Test);
     asked_ = true;
     askedAt_ = std::chrono::steady_clock::now();
     return ScenarioStep::Progress;
   }
 
+  /// The positions of the level scenes whose biome is on the device: a pack that the package leaves
+  /// out comes only from the servers.
+  void FindPlayable(Context& permanent) {
+    std::vector<RowRef<LevelSceneEntry>> scenes;
+    for (const RowRef<LevelSceneEntry>& scene : permanent.FindContent()->GetMap<LevelSceneEntry>())
+      scenes.push_back(scene);
+    // In the order of the test levels.
+    std::ranges::stable_sort(scenes, {}, [](const auto& scene) { return scene->Index; });
+    const Ref<FilesManager> files = permanent.GetSharedObject<FilesManager>();
+    for (int32_t position = 0; position < static_cast<int32_t>(scenes.size()); ++position) {
+      const RowRef<BiomsEntry> biom = scenes[position]->Biom.Entry();
+      const std::optional<std::string> bundle = biom ? biom->TryGetFullBundlePath() : std::nullopt;
+      if (!bundle || files->ExistLocally(*bundle)) playable_.push_back(position);
+    }
+  }
+
   WavePlayer player_;
+  std::vector<int32_t> playable_;
   int target_ = kDefaultLevels;
   int loaded_ = 0;
   bool asked_ = false;

@@ -20,14 +20,14 @@ bool Parser::CutShort() { return Fail("the data ends inside a value"); }
 
 bool Parser::Expands() { return Fail("references expand too far"); }
 
-bool Parser::ReadLongU29(uint32_t& value) {
+bool Parser::ReadLongU29(uint32_t& value, bool toEnd) {
   value = 0;
   for (int count = 1; BytesLeft() > 0; ++count) {
     const uint8_t byte = Byte(position_++);
     value = count == 4 ? value << 8 | byte : value << 7 | (byte & 0x7F);
     if (count == 4 || byte < 0x80) return true;
   }
-  return CutShort();
+  return toEnd || CutShort();
 }
 
 std::string_view Parser::ReadInlineString(size_t size) {
@@ -102,7 +102,8 @@ bool Parser::ReadArrayHeader(uint32_t header) {
     state_.lastResult = EParseValueResult::ListStart;
     return true;
   }
-  if (denseCount > 0 && !skipMixedDenseParts) return Fail("an array has both keys and elements");
+  // An array with keys is presented as an object of its pairs; its elements, which follow the
+  // pairs, are read past so that the next value starts where it should.
   position_ = firstKey;
   open_.back().denseCount = denseCount;
   state_.lastResult = EParseValueResult::ObjectStart;

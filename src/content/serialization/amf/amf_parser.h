@@ -25,9 +25,6 @@ class Parser final : public IParser {
   /// Whether the innermost open container was written as an array.
   bool InArray() const { return !open_.empty() && open_.back().isArray; }
 
-  /// An array with both an associative and a dense part is an `Error`, unless this is set.
-  bool skipMixedDenseParts = false;
-
  private:
   static constexpr size_t kInline = SIZE_MAX;
 
@@ -51,7 +48,9 @@ class Parser final : public IParser {
   bool CutShort();
   bool Expands();
   bool ReadU29(uint32_t& value);
-  bool ReadLongU29(uint32_t& value);
+  /// With `toEnd`, the end of the data ends the number with the bits read so far, and what follows
+  /// finds the end; otherwise that is an `Error`. Headers of strings and containers never take it.
+  bool ReadLongU29(uint32_t& value, bool toEnd = false);
   bool ReadString(std::string_view& text);
   /// Empty once it has set `Error`. The text comes back by value, so that a caller's own copy can
   /// stay in registers.
@@ -136,7 +135,11 @@ inline bool Parser::CountRepeatedText(size_t size) {
 
 inline bool Parser::ReadInteger() {
   uint32_t bits;
-  if (!ReadU29(bits)) return false;
+  if (BytesLeft() == 0 || Byte(position_) >= 0x80) {
+    if (!ReadLongU29(bits, true)) return false;
+  } else {
+    bits = Byte(position_++);
+  }
   state_.SetValue(int64_t{static_cast<int32_t>(bits << 3) >> 3});
   return true;
 }

@@ -43,7 +43,7 @@ void MarloLoadingGameState::Start() {
   if (level.type != GameStateEnum::Campaign) return Succeed();
   if (level.levelIndex == 0 && campaign->SelectedHero() == 0)
     return OpenChapterStart(level.chapterNumber);
-  if (skipWaveCountdown_) return Succeed();
+  if (skipWaveCountdown_ || MarloDeveloperSettings::skipWaveCountdown) return Succeed();
   OpenCountdown();
 }
 

@@ -6,6 +6,12 @@
 
 namespace zavudu {
 
+/// Developer switches of the waves' start.
+struct MarloDeveloperSettings {
+  /// Every wave starts without its countdown, as a state with `skipWaveCountdown` does.
+  static inline bool skipWaveCountdown = false;
+};
+
 struct SelectHeroCommand;
 struct WindowsEntry;
 
