@@ -43,11 +43,20 @@ if(ZAVUDU_RELEASE)
   set(COLD_OPTIMISATION -O1)
 else()
   add_compile_definitions(_GLIBCXX_ASSERTIONS ZAVUDU_RELEASE=0)
-  add_compile_options(-g1 -funsigned-char -fsanitize=address,undefined -fno-sanitize=vptr
-                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  # Position-independent programs carry a relocation for each of the sanitizers' records, which
-  # makes each test program a third larger on disk.
-  add_link_options(-fsanitize=address,undefined -no-pie)
+  add_compile_options(-g1 -funsigned-char)
+  if(ZAVUDU_SANITIZERS)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    # Position-independent programs carry a relocation for each of the sanitizers' records, which
+    # makes each test program a third larger on disk.
+    add_link_options(-fsanitize=address,undefined -no-pie)
+  endif()
   set(HOT_OPTIMISATION -O0)
   set(COLD_OPTIMISATION -O0)
+endif()
+
+# Every program counts the lines it runs, into .gcda files beside the objects (scripts/reach.sh).
+if(ZAVUDU_COVERAGE)
+  add_compile_options(--coverage)
+  add_link_options(--coverage)
 endif()

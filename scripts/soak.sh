@@ -8,7 +8,9 @@
 #   scripts/soak.sh 77,90,1234 250000   # three chosen seeds
 #
 # JOBS sets how many games run at once (3); each run's output stays in SOAK_LOGS (a new temporary
-# folder by default), where a finding's log tells what led to it.
+# folder by default), where a finding's log tells what led to it. Build nothing in the dev preset
+# while it runs: the games read its cooked package as they play, and a new cook mid-run shows them
+# content that their program does not know.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 

@@ -44,8 +44,8 @@ const std::initializer_list<std::string_view> kDeveloperSettings = {
     "SharedLogicDeveloperSettings",
     "AbTestsDeveloperSettings"};
 
-/// The developer console lists the methods of one category and sort in this order. A method that
-/// this build lacks is passed over.
+/// The developer methods in the registry's order. The console lists them by sort key, type and
+/// name; a method that this build lacks is passed over.
 const std::initializer_list<std::string_view> kDeveloperMethods = {
     "TimeManagerWithOffset.SetTimeOffset",
     "ScenePatchUtils.ApplyPatchString",

@@ -8,6 +8,7 @@
 #include "services/ads/ad_placeholder_view.h"
 #include "services/ads/ad_plugin_controller.h"
 #include "services/ads/iron_source_loader.h"
+#include "services/errors/triggers/debug_multitouch_view.h"
 #include "services/haptics/haptic_controller.h"
 #include "services/notifications/notifications_manager.h"
 #include "services/notifications/notifications_scheduler.h"
@@ -29,6 +30,8 @@ namespace {
 
 void RegisterDebugMethods(TypeRegistry& registry) {
   AddDebugMethod(registry, "SetDidController.UpdateDid", &SetDidController::UpdateDid);
+  AddDebugMethod(registry, "HapticController.PlayTestVibration",
+                 &IHapticController::PlayTestVibration);
   AddDebugMethod(registry, "NotificationsScheduler.ScheduleNotification",
                  &NotificationsScheduler::ScheduleNotification, {"id", "seconds"});
   AddDebugMethod(registry, "NotificationsScheduler.SwitchLogNotifications",
@@ -70,7 +73,7 @@ void RegisterServices(TypeRegistry& registry) {
 
 void RegisterServiceComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<DesktopNotificationsManager, NotificationsInitializer, AdPlaceholderView,
-              BuildVersionLabel, UILanguageSelectionDropdownHierarchy>();
+              BuildVersionLabel, UILanguageSelectionDropdownHierarchy, DebugMultitouchView>();
 }
 
 }  // namespace zavudu

@@ -1,4 +1,9 @@
+#include <cstdlib>
+#include <string>
+
 #include "core/context/context.h"
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
@@ -35,6 +40,16 @@ namespace {
 /// its own defeat screen.
 class DefeatScreensTest : public GameTest {
  protected:
+  /// With ZAVUDU_SHOTS naming a folder, draws the screen there as defeat-NAME.png.
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("ZAVUDU_SHOTS");
+    if (!folder) return;
+    engine::OffscreenDisplay display({540, 960});
+    Step();
+    engine::WriteFileAtomically(std::string(folder) + "/defeat-" + name + ".png",
+                                display.Capture().ToPng());
+  }
+
   /// An enemy of the wave shoots the player dead, and the tree comes to the end screen.
   void Die() {
     const auto mobs = Root().TryFindServiceDebug<MobsManager>();
@@ -126,6 +141,8 @@ TEST_F(DefeatScreensTest, ALostContractLevelShowsOnlyThePlainScreenWithItsContin
   }));
   EXPECT_FALSE(Shown(engine::FindComponent<UIMarloLevelFailedHierarchy>()))
       << "the hero's screen is the campaign's";
+  StepSeconds(1);
+  Shot("contract");
   EXPECT_EQ(failed->continueButton->Label->GetText(), "Continue");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }

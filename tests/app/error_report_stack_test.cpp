@@ -63,7 +63,7 @@ TEST_F(ErrorReportStackTest, AReportWithoutAnExceptionEndsInTheStackOfItsCaller)
 
   Exc::Report("NOT_A_ROW");
 
-  EXPECT_THAT(line, HasSubstr("message:     at zavudu.Exc.Report"));
+  EXPECT_THAT(line, HasSubstr("   at zavudu.Exc.Report("));
   EXPECT_THAT(line, HasSubstr("\n   at main"));
   EXPECT_EQ(TakeReports().size(), 1u);
 }

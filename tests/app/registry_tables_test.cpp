@@ -105,14 +105,14 @@ TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {
   EXPECT_LT(place("ContentMapDeveloperSettings"), static_cast<long>(holders.size()));
 }
 
-// The console lists them in this order within a category and sort; this build has all but two,
-// and the settings demo.
+// The console lists them in this order within a category and sort; this build has all but
+// "MobDebugLoader.PlayMobClip", and the settings demo's toggle after them.
 TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
   const TypeRegistry registry = MakeGameRegistry();
   std::vector<std::string> names;
   for (const auto& method : registry.Methods())
     names.push_back(method->typeName + "." + method->name);
-  ASSERT_EQ(names.size(), 61u);
+  ASSERT_EQ(names.size(), 62u);
   EXPECT_THAT(std::vector(names.begin(), names.begin() + 4),
               ElementsAre("TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString",
                           "LocalData.ClearLocalDataDebug", "FilesManager.ExistLocally"));

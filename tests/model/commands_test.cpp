@@ -4,6 +4,7 @@
 #include "model/schema/user_models.h"
 #include "model/startup/migrations.h"
 #include "model/startup/time_machine.h"
+#include "model/store/shared_model_manager.h"
 #include "model/store/update_message_recorder.h"
 #include "support/rules/model_test.h"
 
@@ -103,6 +104,41 @@ TEST_F(CommandsTest, TheTimeMachineWorksOutsideReleaseBuilds) {
   const auto clock = permanent_->GetSharedObject<ITimeManager>();
   EXPECT_EQ(clock->CurrentTimestamp() - clock->TrueCurrentTimestamp(),
             CompileConstants::RELEASE ? 0 : 86370);
+}
+
+}  // namespace
+}  // namespace zavudu
+
+namespace zavudu {
+namespace {
+
+/// Types that the registry does not know.
+struct StraySharedModel : SharedModelNode<StraySharedModel> {
+  static constexpr ModelType kType{250, "Stray"};
+};
+struct StrayEntrySharedModel : BaseSharedModel<StrayEntrySharedModel> {
+  static constexpr ModelType kType{251, "StrayEntry"};
+  using BaseSharedModel::BaseSharedModel;
+  MODEL_FIELD(1, ModelText, Parent);
+  const ModelText& ParentId() const { return Parent(); }
+};
+
+using UnregisteredTypesTest = testing::ModelTest;
+
+TEST_F(UnregisteredTypesTest, LookupsReportTheTypeAndAnswerNullOnlyACollectionThrows) {
+  EXPECT_EQ(Model().GetNode<StraySharedModel>(), nullptr);
+  EXPECT_EQ(Model().GetNode<StrayEntrySharedModel>(2), nullptr);
+  EXPECT_TRUE(Model().GetChildren<StrayEntrySharedModel>("1").empty());
+  EXPECT_THROW(Model().GetNodes<StrayEntrySharedModel>(), std::logic_error);
+  std::vector<std::string> titles;
+  for (const ExceptionArgs& report : TakeReports()) {
+    EXPECT_EQ(report.key, "RUNTIME_ERROR");
+    titles.push_back(report.title);
+  }
+  EXPECT_THAT(titles, ElementsAre("Unable to find node StraySharedModel",
+                                  "Unable to find node StrayEntrySharedModel",
+                                  "Unable to find node StrayEntrySharedModel",
+                                  "Unable to find nodes StrayEntrySharedModel"));
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/files/file_seam.h"
 #include "model/save/auto_save.h"
 #include "model/save/save_system_controller.h"
 #include "model/schema/money_models.h"
@@ -180,6 +185,75 @@ TEST_F(SaveTest, DisposingPermanentSavesButNeverOverAnOverwrite) {
   StepSeconds(7);
   Restart();
   EXPECT_EQ(Coins(), 5);
+}
+
+/// Fails every read of the save, or only the first `reads` of them.
+class FailingReads {
+ public:
+  explicit FailingReads(int reads = 1000)
+      : left_(reads), hook_([this](engine::FileOperation operation, const std::string& path) {
+          const bool read =
+              operation == engine::FileOperation::Read || operation == engine::FileOperation::Open;
+          return read && path.ends_with("SharedModel.dat") && left_-- > 0 ? EIO : 0;
+        }) {}
+
+ private:
+  std::atomic<int> left_;
+  engine::FileOperationHook hook_;
+};
+
+TEST_F(SaveTest, AReadErrorNeitherSetsTheSaveAsideNorWritesOverIt) {
+  SetCoins(40);
+  RestartModel();
+  const std::string stored = dataFolder_.Read(kEntry);
+  {
+    const FailingReads fault;
+    StartSave();
+  }
+  EXPECT_EQ(Coins(), -1) << "the run goes on with the defaults";
+  EXPECT_FALSE(Save().EnableAutoSave());
+  const auto reports = TakeReports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].title, "Unable to read player data; this session is not saved");
+  SetCoins(1);
+  Save().Save();
+  StepSeconds(7);
+  engine_->SetFocus(false);
+  Step();
+  EXPECT_EQ(dataFolder_.Read(kEntry), stored);
+  EXPECT_FALSE(std::filesystem::exists(dataFolder_.Path() + "/" + kEntry + ".unreadable"));
+  Restart();
+  EXPECT_EQ(Coins(), 40);
+}
+
+TEST_F(SaveTest, AReadThatFailsOnceIsReadAgain) {
+  SetCoins(40);
+  RestartModel();
+  {
+    const FailingReads fault(1);
+    StartSave();
+  }
+  EXPECT_EQ(Coins(), 40);
+  EXPECT_TRUE(Save().EnableAutoSave());
+}
+
+TEST_F(SaveTest, ALoadThatIsRefusedStillEnds) {
+  SetCoins(40);
+  RestartModel();
+  SaveSystemModuleController().Execute(*permanent_);
+  int loads = 0;
+  Save().OnDataLoaded.Subscribe(this, [&] { ++loads; });
+  Save().Load();
+  Save().Load();
+  ASSERT_TRUE(StepUntil([&] { return Save().IsLoaded(); }));
+  Step(3);
+  EXPECT_EQ(loads, 1) << "the second call waits for the read under way";
+  EXPECT_EQ(Coins(), 40);
+
+  Save().Overwrite(Save().GetSerializedData());
+  Step(3);
+  Save().Load();
+  EXPECT_EQ(loads, 2) << "locked for good, it ends at once";
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ TEST_F(Tables, AConditionsKeyNamesItsObjectOnlyWhenItsTypeHasOne) {
   std::vector<std::string> keys;
   for (const auto condition : Store().GetMap<ConditionsEntry>()) keys.push_back(condition->GetId());
   EXPECT_EQ(keys, (std::vector<std::string>{"levels", "bought_7", "bought", ""}));
+  EXPECT_EQ(Store().Get<ConditionsEntry>(4)->GetId(), "") << "asked again, reported once";
   EXPECT_EQ(TakeReportKeys(), std::vector<std::string>{"RUNTIME_WARNING"});
   EXPECT_EQ(ConditionsContentUtils::GetTypeId("bought", Store()), 2);
   EXPECT_EQ(ConditionsContentUtils::GetTypeId("sold", Store()), -1);

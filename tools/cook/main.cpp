@@ -20,6 +20,7 @@ int RunBuild(const CookOptions& options, const std::string& outFolder) {
 
 int RunCheck(const CookOptions& options) {
   const Problems problems = CheckContent(options);
+  for (const std::string& line : problems.warnings) fmt::print(stderr, "warning: {}\n", line);
   for (const std::string& line : problems.lines) fmt::print(stderr, "{}\n", line);
   if (problems.lines.empty()) fmt::print("No problems in {}\n", options.dataFolder);
   return problems.lines.empty() ? 0 : 1;

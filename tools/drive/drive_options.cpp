@@ -1,6 +1,7 @@
 #include "drive_options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/game_options.h"
@@ -11,6 +12,8 @@ namespace zavudu::drive {
 namespace {
 
 constexpr int kUsageExitCode = 2;
+/// Without `--frames`, each level asked for with `--levels` may take this many: 50 s of game.
+constexpr int kFramesPerLevel = 3000;
 
 std::string ScenarioNames() {
   std::string names;
@@ -68,6 +71,8 @@ std::variant<DriveOptions, int> ParseDriveOptions(int argc, const char* const* a
   try {
     app.parse(argc, argv);
     Check(options);
+    if (app.count("--frames") == 0)
+      options.frames = std::max(options.frames, options.levels * kFramesPerLevel);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : kUsageExitCode;
   }

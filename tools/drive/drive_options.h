@@ -23,7 +23,7 @@ struct DriveOptions {
   /// Above 0, the process kills itself with SIGKILL when that frame begins, as a phone's system
   /// may kill the game at any moment.
   int dieAtFrame = 0;
-  /// The most frames the run may take.
+  /// The most frames the run may take; without `--frames`, at least 3000 for each of `levels`.
   int frames = 36000;
   /// Where pictures go; no drawing at all without it.
   std::string shots;

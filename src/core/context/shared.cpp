@@ -1,6 +1,7 @@
 #include "core/context/shared.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/context/context_instance.h"
@@ -38,9 +39,11 @@ Tracked* Shared::Get(const ServiceType& service) {
   return nullptr;
 }
 
-Tracked* Shared::Add(const ServiceType& service, const std::type_info* alias) {
+Tracked* Shared::Add(const ServiceType& service, const std::type_info* alias,
+                     bool (*fits)(const Tracked&)) {
   const std::type_info& type = *service.type;
   if (Tracked* existing = TryGet(type)) {
+    if (alias && fits && !fits(*existing)) RefuseAlias(type, *alias);
     if (alias) {
       BindAlias(*alias, existing);
     } else {
@@ -54,6 +57,7 @@ Tracked* Shared::Add(const ServiceType& service, const std::type_info* alias) {
   }
 
   std::unique_ptr<Tracked> created(service.create());
+  if (alias && fits && !fits(*created)) RefuseAlias(type, *alias);
   Tracked* const instance = created.get();
   if (alias) BindAlias(*alias, instance);
   services_[type] = instance;
@@ -70,7 +74,6 @@ void Shared::BindAlias(const std::type_info& alias, Tracked* instance) {
 }
 
 void Shared::RefuseAlias(const std::type_info& type, const std::type_info& alias) {
-  services_.erase(alias);
   throw std::logic_error(
       Format("Trying to add alias {0} but it is not assignable from {1}", type, alias));
 }
@@ -88,10 +91,15 @@ void Shared::RemoveService(const Tracked* instance) {
 
 void Shared::Dispose() {
   services_.clear();
-  std::vector<Owned> services = std::exchange(instances_, {});
-  for (Owned& service : services) DisposeService(service);
-  // What a disposal created by looking it up must not block its type for the next context.
-  for (Owned& late : instances_) Unclaim(late);
+  std::vector<Owned> services;
+  // A disposal may create a service by looking it up; that one is disposed in its turn. It stays
+  // findable meanwhile, so each type is made at most once more and the loop ends.
+  while (!instances_.empty()) {
+    std::vector<Owned> round = std::exchange(instances_, {});
+    for (Owned& service : round) DisposeService(service);
+    std::ranges::move(round, std::back_inserter(services));
+  }
+  services_.clear();
   for (; !services.empty(); services.pop_back()) Retire(std::move(services.back().instance));
 }
 

@@ -47,7 +47,10 @@ class Shared {
   requires std::is_default_constructible_v<T> Ref<T> Add() {
     return dynamic_cast<T*>(Add(ServiceType::Of<T>()));
   }
-  Tracked* Add(const ServiceType& service, const std::type_info* alias = nullptr);
+  /// `fits` tells whether an instance may stand under `alias`; when it may not, nothing is added
+  /// or bound and `std::logic_error` is thrown.
+  Tracked* Add(const ServiceType& service, const std::type_info* alias = nullptr,
+               bool (*fits)(const Tracked&) = nullptr);
 
   /// Creates the service unless it is there, and makes `Alias` find it too.
   template <std::derived_from<Tracked> T, class Alias>
@@ -57,9 +60,10 @@ class Shared {
   /// The same for a class out of the type registry.
   template <class Alias>
   Ref<Alias> AddAlias(const ServiceType& service) {
-    Alias* added = dynamic_cast<Alias*>(Add(service, &typeid(Alias)));
-    if (!added) RefuseAlias(*service.type, typeid(Alias));
-    return added;
+    constexpr auto fits = [](const Tracked& instance) {
+      return dynamic_cast<const Alias*>(&instance) != nullptr;
+    };
+    return dynamic_cast<Alias*>(Add(service, &typeid(Alias), fits));
   }
 
   /// Takes the service out under all its keys, disposes it and retires it. Nothing on a miss.

@@ -36,7 +36,8 @@ class InputManager : public InputEventBroadcaster {
   /// Before `PointerClicked`, when the click met a collider.
   InputEvent ObjectClicked;
   InputEvent PointerClicked;
-  /// In place of `PointerClicked`, for a pointer marked `IsUI` and for the right mouse button.
+  /// In place of `PointerClicked`, for a pointer marked `IsUI`; the right mouse button raises
+  /// `MouseRightClick` instead.
   InputEvent PointerClickedOnUi;
   InputEvent MouseRightClick;
   InputEvent PointerHoldStart;

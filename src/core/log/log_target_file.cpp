@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/config/compile_constants.h"
 #include "core/context/context.h"
@@ -73,14 +74,34 @@ std::optional<std::string> LogTargetFile::GetBytes() {
 }
 
 void LogTargetFile::AddMessage(const MessageContainer& message) {
-  const std::lock_guard lock(locker_);
-  // A line about this very write would only fail again.
-  if (std::exchange(writing_, true)) return;
-  IOUtils::TryOperation([&] {
+  WriteLocked([&] {
     if (memory_.empty()) CreateStream();
     Write(message);
   });
+}
+
+void LogTargetFile::WriteLocked(const std::function<void()>& work) {
+  // The lines of the report about a failed write would only fail again.
+  thread_local bool reporting = false;
+  if (reporting) return;
+  std::unique_lock lock(locker_);
+  // A line logged by this very write, on this thread, is dropped.
+  if (writing_ || IOUtils::ioBlocked) return;
+  writing_ = true;
+  std::exception_ptr failure;
+  try {
+    work();
+  } catch (...) {
+    failure = std::current_exception();
+  }
   writing_ = false;
+  lock.unlock();
+  if (!failure) return;
+  // Outside the lock: the report is logged, and the exception manager holds its own lock while it
+  // logs, so a report made under this one could wait on a thread that waits on us.
+  reporting = true;
+  IOUtils::TryOperation([&] { std::rethrow_exception(failure); });
+  reporting = false;
 }
 
 void LogTargetFile::CreateStream() {
@@ -141,8 +162,9 @@ void LogTargetFile::CutOnMaxSize() {
 }
 
 void LogTargetFile::Flush() {
-  const std::lock_guard lock(locker_);
-  if (!file_ && !memory_.empty()) IOUtils::TryOperation([this] { TryFlush(); });
+  WriteLocked([this] {
+    if (!file_ && !memory_.empty()) TryFlush();
+  });
 }
 
 void LogTargetFile::TryFlush() {

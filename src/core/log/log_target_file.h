@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -52,6 +53,9 @@ class LogTargetFile : public LogTarget {
  private:
   struct OpenFile;
 
+  /// Runs `work` under the lock, unless it would be re-entered or output is blocked, and reports
+  /// what it throws once the lock is free.
+  void WriteLocked(const std::function<void()>& work);
   void CreateStream();
   void TryDeleteOldFiles() const;
   void Write(const MessageContainer& message);

@@ -2,7 +2,9 @@
 
 #include "core/developer/vornhelm_utils_developer_settings.h"
 #include "core/errors/log_reporter_model.h"
+#include "core/scene/scene_object_utils.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 
 namespace zavudu {
@@ -30,6 +32,9 @@ void LoadSceneTask::Start() {
 void LoadSceneTask::HandleLoaded(engine::Scene& scene) {
   if (scene.Name() != sceneName_) return;
   LoadSceneTask::Dispose();
+  if (reassignShaders) {
+    for (engine::SceneObject* root : scene.Roots()) SceneObjectUtils::ReassignShaders(*root);
+  }
   if (reassignLight) engine::Get<Scenes>().SetActive(scene);
   GetSharedObject<SceneModel>()->CheckNavMesh();
   Complete();

@@ -40,6 +40,8 @@ class LoadSceneTask : public AsynchronousTask, public ILoadTask {
   void Start() override;
   void Dispose() override;
 
+  /// Looks every material's shader of the scene up again by its name, for scenes from bundles.
+  bool reassignShaders = true;
   /// Makes the scene the active one, whose lighting applies.
   bool reassignLight = true;
 

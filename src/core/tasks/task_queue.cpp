@@ -44,7 +44,12 @@ void TaskQueue::AddTask(QueuedTask queued, bool first) {
 void TaskQueue::StartUnqueued(QueuedTask queued) {
   Exc::Report(ExcMap::MINOR_RUNTIME_ERROR, "Attempt to add task to disposed queue");
   ITask& task = *unqueued_.emplace_back(std::move(queued)).Task();
+  task.Completed.Subscribe(this, &TaskQueue::ReleaseUnqueued);
   StartActiveTask(task);
+}
+
+void TaskQueue::ReleaseUnqueued(ITask& task) {
+  std::erase_if(unqueued_, [&](const QueuedTask& each) { return each.Task() == &task; });
 }
 
 void TaskQueue::Update() {

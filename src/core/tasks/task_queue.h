@@ -45,12 +45,13 @@ class TaskQueue : public AbstractTaskQueue, public ITask {
 
  private:
   void StartUnqueued(QueuedTask task);
+  void ReleaseUnqueued(ITask& task);
   void DisposeTask(const QueuedTask& task);
   void TryReportAllCompleted();
 
   QueuedTask active_;
   std::deque<QueuedTask> tasks_;
-  /// Added after disposal, and kept so that they can finish.
+  /// Added after disposal, and kept until they finish.
   std::vector<QueuedTask> unqueued_;
   /// One handler for the queue's whole life.
   Event<ITask&>::Handler handleActiveTaskCompleted_;

@@ -56,8 +56,9 @@ int32_t StringToBundleCode(std::string_view version) {
 
 std::string GetThreePartsVersion(std::string_view version) {
   const std::vector<std::string> parts = Split(Trim(version), '.');
-  return parts.size() < 4 ? "1.1.1"
-                          : Format("{0}{1}.{2}.{3}", parts[0], parts[1], parts[2], parts[3]);
+  if (parts.size() < 4 && !Trim(version).empty()) return "1.1.1";
+  if (Parse(Trim(version), 4).empty()) return "1.1.1";
+  return Format("{0}{1}.{2}.{3}", parts[0], parts[1], parts[2], parts[3]);
 }
 
 bool IsCurrentNew(std::string_view a, std::string_view b) {

@@ -62,9 +62,12 @@ void CityBuilderUiAimController::OnDispose() {
 }
 
 void CityBuilderUiAimController::InitAim() {
-  if (const auto aim = uiManager_->TryGetElement<UIAimBaseController>(ZavuduUiUiElement::AimView)) {
-    aim->SetAimMode(context->FindContent()->Get<AimSightEntry>(kCityAimSight));
-  }
+  const std::shared_ptr<Content> content = context->FindContent();
+  const RowRef<AimSightEntry> sight =
+      content ? content->Get<AimSightEntry>(kCityAimSight) : nullptr;
+  // Without the city's sight the scope keeps the one it has.
+  const auto aim = uiManager_->TryGetElement<UIAimBaseController>(ZavuduUiUiElement::AimView);
+  if (aim && sight) aim->SetAimMode(sight);
   autoRaycaster_->manualMode = true;
   for (UiMoneyValidWidget* widget :
        engine::FindComponents<UiMoneyValidWidget>(engine::Inactive::Include)) {

@@ -67,8 +67,9 @@ UIContractsItemController::UIContractsItemController(UIContractsItemHierarchy& h
       rarityWidget_(std::make_unique<UIRarityWidget>(*hierarchy.rarityWidget, context)) {
   const Ref<ActionsBusController> bus = context.GetSharedObject<ActionsBusController>();
   for (const auto& button : {hierarchy.takeButton, hierarchy.continueButton, hierarchy.findButton})
-    AddDisposable(bus->Register(UiElement::CommonButton, *button->Button,
-                                {this, &UIContractsItemController::HandleTake}));
+    if (button && button->Button)
+      AddDisposable(bus->Register(UiElement::CommonButton, *button->Button,
+                                  {this, &UIContractsItemController::HandleTake}));
   updateAdsButton_ = std::make_unique<UIContractUpdateAdsButton>(
       *hierarchy.updateForAdsButton, context, Action(this, &UIContractsItemController::Refresh));
   AddDisposable(*updateAdsButton_);

@@ -32,9 +32,10 @@ UIInventoryItemPreviewController::UIInventoryItemPreviewController(
       priceWidget_(std::make_unique<UIMoneyWidget>(*hierarchy.price, context)),
       inventoryManager_(context.GetSharedObject<InventoryManager>()),
       viewProviders_(viewProviders) {
-  AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
-      UiElement::CommonButton, *hierarchy.button->Button,
-      {this, &UIInventoryItemPreviewController::HandleButton}));
+  if (hierarchy.button && hierarchy.button->Button)
+    AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
+        UiElement::CommonButton, *hierarchy.button->Button,
+        {this, &UIInventoryItemPreviewController::HandleButton}));
   adsButton_ = std::make_unique<ItemPurchaseForAdsButton>(
       *hierarchy.adsButton, context, Action(this, &UIInventoryItemPreviewController::BuyForAd));
   AddDisposable(*adsButton_);

@@ -52,7 +52,7 @@ UIInventoryScrollItemController::~UIInventoryScrollItemController() = default;
 
 void UIInventoryScrollItemController::Init(InventoryItemModel& item) {
   Item = &item;
-  hierarchy_->lockLabel->SetText(LockLabel(*context_, item));
+  if (hierarchy_->lockLabel) hierarchy_->lockLabel->SetText(LockLabel(*context_, item));
   UpdateState();
   if (const RowRef<RarityEntry> rarity = item.Rarity()) rarityWidget_->SetRarity(*rarity);
   hierarchy_->image->Object().SetActive(false);

@@ -21,8 +21,8 @@ UIInventoryTabController::UIInventoryTabController(UIInventoryTabHierarchy& hier
   AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
       UiElement::CommonButton, *hierarchy.button, {this, [this] { OnClick.SafeInvoke(tab_); }}));
   const std::string title = entry.Title();
-  hierarchy.activeState->Title->SetText(title);
-  hierarchy.inactiveState->Title->SetText(title);
+  for (const auto& state : {hierarchy.activeState, hierarchy.inactiveState})
+    if (state && state->Title) state->Title->SetText(title);
 }
 
 void UIInventoryTabController::SetSelected(bool selected) {

@@ -19,9 +19,10 @@ namespace zavudu {
 void UISectionsProgressWidget::SetProgress(int32_t value, int32_t maximum) {
   for (size_t index = 0; index < hierarchy_->sections.size(); ++index) {
     const Ref<UIProgressSectionHierarchy>& section = hierarchy_->sections[index];
+    if (!section) continue;
     const int32_t i = static_cast<int32_t>(index);
     section->SetActive(i < maximum);
-    if (i < maximum) section->fill->SetActive(i < value);
+    if (i < maximum && section->fill) section->fill->SetActive(i < value);
   }
 }
 

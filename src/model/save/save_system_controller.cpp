@@ -1,5 +1,6 @@
 #include "model/save/save_system_controller.h"
 
+#include "core/errors/exc.h"
 #include "core/log/log.h"
 #include "engine/files/storage.h"
 #include "model/commands/shared_commands_manager.h"
@@ -24,6 +25,8 @@ bool Try(std::string_view failure, Body body) {
 
 constexpr char kSaveFailure[] = "Error during saving process";
 constexpr char kLoadFailure[] = "Error during loading process";
+/// Reads of the entry before the run gives up on it.
+constexpr int kReadAttempts = 3;
 
 }  // namespace
 
@@ -43,21 +46,40 @@ void SaveSystemController::OnDispose() {
 }
 
 void SaveSystemController::Load() {
-  if (!Validate("Failed to load player data: ")) return;
-  lockFlag_ = true;
+  if (!Validate("Failed to load player data: ")) {
+    // The read under way ends the load; a controller locked for good has nothing to read.
+    if (!reading_) EndLoad();
+    return;
+  }
+  lockFlag_ = reading_ = true;
+  readAttempts_ = 0;
+  ReadEntry();
+}
+
+void SaveSystemController::ReadEntry() {
   Storage().Load(IDENTIFIER, {this, &SaveSystemController::HandleRead});
 }
 
 void SaveSystemController::HandleRead(engine::Outcome<std::optional<std::string>> entry) {
+  std::optional<std::string> text;
+  if (!Try(kLoadFailure, [&] { text = std::move(entry.Value()); })) return HandleReadError();
   const bool sound = Try(kLoadFailure, [&] {
-    if (!entry.Value()) return;
-    const std::vector<SharedModelMessage> messages = serializer_->Parse(*entry.Value(), *manager_);
+    if (!text) return;
+    const std::vector<SharedModelMessage> messages = serializer_->Parse(*text, *manager_);
     const ModelWriteScope writable;
     for (const SharedModelMessage& message : messages) message.Write(*manager_);
     Log::Info("Player data loaded.");
   });
   if (!sound) return SetUnreadableEntryAside();
   lockFlag_ = false;
+  EndLoad();
+}
+
+void SaveSystemController::HandleReadError() {
+  if (++readAttempts_ < kReadAttempts) return ReadEntry();
+  // The entry itself may be sound: this run keeps to the defaults and stays locked, so that
+  // nothing is written over it.
+  Exc::Report(ExcMap::RUNTIME_ERROR, "Unable to read player data; this session is not saved");
   EndLoad();
 }
 
@@ -70,7 +92,10 @@ void SaveSystemController::SetUnreadableEntryAside() {
 }
 
 void SaveSystemController::EndLoad() {
-  loaded_ = enableAutoSave_ = true;
+  reading_ = false;
+  loaded_ = true;
+  // A locked controller saves nothing, so its timer has nothing to try.
+  enableAutoSave_ = !lockFlag_;
   OnDataLoaded.SafeInvoke();
 }
 

@@ -52,7 +52,9 @@ bool PurchaseShopItemCommandController::Validate(ExceptionArgs& exception) {
 
 std::optional<ItemList> PurchaseShopItemCommandController::ItemsToGive() const {
   if (command.customBonusesList) return command.customBonusesList;
-  const RowRef<BonusEntry> bonus = shopItem_->BonusesByIndex()[command.bonusIndex];
+  const auto& bonuses = shopItem_->BonusesByIndex();
+  const auto found = bonuses.find(command.bonusIndex);
+  const RowRef<BonusEntry> bonus = found == bonuses.end() ? RowRef<BonusEntry>() : found->second;
   return bonus ? BonusSharedHelper::TryRoll(GetContext(), bonus) : ItemList();
 }
 

@@ -25,13 +25,15 @@ void SharedModelManager::CreateUser() {
   }
 }
 
-ISharedModelNode& SharedModelManager::NodeOf(const ModelType& type) const {
-  if (type.id < std::ssize(nodesByTypeId_) && nodesByTypeId_[type.id]) {
-    return *nodesByTypeId_[type.id];
-  }
-  const std::string title = "Unable to find node " + std::string(type.name) + "SharedModel";
+std::string ISharedModelManager::ReportMissing(std::string_view what, const ModelType& type) {
+  std::string title = std::string(what) + std::string(type.name) + "SharedModel";
   Exc::Report(ExcMap::RUNTIME_ERROR, title);
-  throw std::logic_error(title);
+  return title;
+}
+
+ISharedModelNode* SharedModelManager::NodeOf(const ModelType& type) const {
+  const bool known = type.id >= 0 && type.id < std::ssize(nodesByTypeId_);
+  return known ? nodesByTypeId_[type.id] : nullptr;
 }
 
 void SharedModelManager::Clear() {

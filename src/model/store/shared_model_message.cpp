@@ -43,7 +43,10 @@ void SharedModelMessage::SetField(int32_t fieldId, ModelValue value) {
 }
 
 void SharedModelMessage::Write(ISharedModelManager& manager) const {
-  const std::shared_ptr<AbstractSharedModel> target = manager.NodeOf(*type).GetOrAdd(Id);
+  // A type that this build does not know is skipped.
+  ISharedModelNode* node = manager.NodeOf(*type);
+  if (!node) return;
+  const std::shared_ptr<AbstractSharedModel> target = node->GetOrAdd(Id);
   for (size_t i = 0; i < fields.size(); ++i) {
     if (fields[i].HasValue()) target->Fields()[i]->SetValue(fields[i].value);
   }

@@ -68,6 +68,7 @@ void UpdateMessageRecorder::InvokeReaction(bool silent) {
 
 void UpdateMessageRecorder::Reset() {
   bits_.clear();
+  bitIndex_.clear();
   reaction_.clear();
 }
 
@@ -84,10 +85,9 @@ void UpdateMessageRecorder::Validate() const {
 }
 
 UpdateMessageRecorder::UpdateBit& UpdateMessageRecorder::BitOf(AbstractSharedModel& node) {
-  for (UpdateBit& bit : bits_) {
-    if (bit.model->TypeId() == node.TypeId() && bit.model->Key() == node.Key()) return bit;
-  }
-  return bits_.emplace_back(UpdateBit{node.shared_from_this()});
+  const auto [found, added] = bitIndex_.try_emplace({node.TypeId(), node.Key()}, bits_.size());
+  if (added) bits_.push_back(UpdateBit{node.shared_from_this()});
+  return bits_[found->second];
 }
 
 void detail::RecordAdded(const Ref<UpdateMessageRecorder>& recorder, AbstractSharedModel& entry) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <utility>
+
 #include "model/store/shared_model_message.h"
 
 namespace zavudu {
@@ -53,6 +56,8 @@ class UpdateMessageRecorder : public Tracked {
   UpdateBit& BitOf(AbstractSharedModel& node);
 
   std::vector<UpdateBit> bits_;
+  /// The position in `bits_` of each object, by type id and key.
+  std::map<std::pair<int32_t, ModelText>, size_t> bitIndex_;
   std::vector<UpdateMessageField> reaction_;
 };
 

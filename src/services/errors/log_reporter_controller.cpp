@@ -44,8 +44,9 @@ void LogReporterController::TrySendReport() {
   sendTask_ = std::make_unique<LogReportSendTask>();
   sendTask_->Completed.Subscribe(this, &LogReporterController::HandleSendTaskCompleted);
   sendTask_->Init(context);
-  sendTask_->Start();
+  // Before the start, which may already complete the task and announce its failure.
   MessageBroadcaster::ReportInfo("Sending log to server...");
+  sendTask_->Start();
 }
 
 void LogReporterController::HandleSendTaskCompleted() {

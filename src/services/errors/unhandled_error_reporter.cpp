@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/deploy/deploy_events.h"
 #include "content/store/content.h"
 #include "core/config/compile_constants.h"
 #include "core/errors/exc_map.h"
@@ -83,8 +84,23 @@ bool UnhandledErrorReporter::IsNetworkError(std::string_view message) {
 void UnhandledErrorReporter::Initialize() {
   sender_ = GetSharedObject<ErrorSender>();
   content_ = context->content;
+  AddDisposable(context->events.Subscribe<DeployLoaded>(this, &UnhandledErrorReporter::TakeRows));
+  TakeRows();
   engine::console::AddListener({this, &UnhandledErrorReporter::OnLogMessageReceived});
   listening_ = true;
+}
+
+// The first row of each title, in the table's order; none while the table is not bound.
+void UnhandledErrorReporter::TakeRows() {
+  Rows rows;
+  if (content_ && content_->TryGetMap(typeid(ExceptionsEntry))) {
+    for (const auto row : content_->GetMap<ExceptionsEntry>()) {
+      rows.try_emplace(row->Title,
+                       std::static_pointer_cast<const ExceptionsEntry>(row->shared_from_this()));
+    }
+  }
+  const std::lock_guard lock(rowsMutex_);
+  rows_ = std::move(rows);
 }
 
 void UnhandledErrorReporter::DisposeIfInitialized() {
@@ -109,13 +125,10 @@ void UnhandledErrorReporter::OnLogMessageReceived(engine::LogLevel level,
       .resultMessage = stack,
       .validForStatistics = true,
       .attachLog = true};
-  if (content_) {
-    for (const auto row : content_->GetMap<ExceptionsEntry>()) {
-      if (row->Title != args.key) continue;
-      args.exceptionEntry =
-          std::static_pointer_cast<const ExceptionsEntry>(row->shared_from_this());
-      break;
-    }
+  {
+    const std::lock_guard lock(rowsMutex_);
+    if (const auto row = rows_.find(args.key); row != rows_.end())
+      args.exceptionEntry = row->second;
   }
   const auto line = "{0} logString:{1} logType:{2} stacktrace:{3}";
   if (warning)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,7 @@ namespace zavudu {
 
 class Content;
 class ErrorSender;
+struct ExceptionsEntry;
 
 /// Turns the errors, exceptions and warnings that reach the engine's console without passing
 /// through `Exc` into reports for the `ErrorSender`, leaving out known harmless messages and
@@ -35,9 +38,17 @@ class UnhandledErrorReporter final : public SharedObjectWithDisposeFlagCheck {
   /// Empty when it cannot be read.
   static std::string CurrentStack(std::string_view message);
 
+  /// On the main thread, whenever the content has been bound.
+  void TakeRows();
+
+  using Rows = std::map<std::string, std::shared_ptr<const ExceptionsEntry>, std::less<>>;
+
   Ref<ErrorSender> sender_;
-  /// Read on the console's threads.
   std::shared_ptr<Content> content_;
+  /// The rows of the "exceptions" table by title, which the console's threads read while the
+  /// content itself may be being bound.
+  Rows rows_;
+  std::mutex rowsMutex_;
   bool listening_ = false;
 };
 

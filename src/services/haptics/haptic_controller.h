@@ -47,6 +47,8 @@ class IHapticController {
   /// Drops a request that comes within `minInterval` seconds of game time of the same preset's
   /// last.
   void Vibrate(PresetType preset, float minInterval = 0);
+  /// For the developer console: one heavy impact, whatever the player's setting.
+  void PlayTestVibration() { ActuallyVibrate(PresetType::HeavyImpact); }
 
  protected:
   virtual void ActuallyVibrate(PresetType preset) = 0;

@@ -35,9 +35,12 @@ std::string NotificationsScheduler::ScheduledNotification::ToString() const {
 }
 
 void NotificationsScheduler::ScheduleNotification(int32_t id, int32_t delay) {
-  Context::root->TryFindContext("Permanent")
-      ->GetSharedObject<NotificationsScheduler>()
-      ->Add(id, DateTime::Now() + seconds(delay), false);
+  // Before start-up has made "Permanent" there is no scheduler.
+  const Ref<Context> permanent =
+      Context::root ? Context::root->TryFindContext("Permanent") : nullptr;
+  if (!permanent) return;
+  permanent->GetSharedObject<NotificationsScheduler>()->Add(id, DateTime::Now() + seconds(delay),
+                                                            false);
 }
 
 void NotificationsScheduler::SwitchLogNotifications() {

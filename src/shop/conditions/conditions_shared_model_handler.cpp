@@ -31,6 +31,8 @@ void ConditionsSharedModelHandler::Initialize() {
 }
 
 void ConditionsSharedModelHandler::DisposeIfInitialized() {
+  for (const auto& [key, subscription] : counterSubscriptions_) subscription.Dispose();
+  counterSubscriptions_.clear();
   countersCache_.clear();
   objectsCache_.clear();
   obsoleteCounters.clear();
@@ -47,15 +49,21 @@ void ConditionsSharedModelHandler::ManageModel() {
 
 void ConditionsSharedModelHandler::ManageCounters(const Counter& counter, bool removed) {
   if (!counter) return;
+  const CacheKey key = KeyOf(*counter);
+  // One status subscription per counter, which goes with the counter.
+  if (const auto old = counterSubscriptions_.find(key); old != counterSubscriptions_.end()) {
+    old->second.Dispose();
+    counterSubscriptions_.erase(old);
+  }
   if (removed) {
-    countersCache_.erase(KeyOf(*counter));
+    countersCache_.erase(key);
     return;
   }
-  countersCache_[KeyOf(*counter)] = counter;
+  countersCache_[key] = counter;
   const std::weak_ptr<ConditionCounterSharedModel> weak = counter;
-  context->AddDisposable(counter->StatusChangedEvent().Subscribe(this, [this, weak] {
+  counterSubscriptions_[key] = counter->StatusChangedEvent().Subscribe(this, [this, weak] {
     if (const auto live = weak.lock()) HandleCounter(live);
-  }));
+  });
   HandleCounter(counter);
 }
 

@@ -71,6 +71,8 @@ class ConditionsSharedModelHandler final : public SharedObjectWithDisposeFlagChe
 
   ConditionsTrackersController* trackersController_ = nullptr;
   std::map<CacheKey, Counter> countersCache_;
+  /// By counter: the subscription to its status.
+  std::map<CacheKey, Subscription> counterSubscriptions_;
   std::deque<Counter> dirtyCounters_;
   std::deque<int32_t> dirtyObjects_;
   std::map<CacheKey, std::vector<RowRef<ConditionalObjectsEntry>>> objectsCache_;

@@ -136,7 +136,11 @@ bool ConditionsTrackersController::UpdateStatuses() {
   while (!obsolete.empty()) {
     const auto counter = obsolete.front();
     obsolete.pop_front();
-    if (sharedModelHandler_->IsUsed(*counter)) continue;
+    // Used again meanwhile, it stays, and may be marked again when its last user goes.
+    if (sharedModelHandler_->IsUsed(*counter)) {
+      counter->MarkedForRemove = false;
+      continue;
+    }
     sharedModelHandler_->ClearCache(counter->ConditionTypeId(), counter->ObjectId());
     statuses.Set(
         StatusKey(counter->ConditionTypeId(), counter->ObjectId()),

@@ -46,6 +46,8 @@ void ZavuduOffersManager::Initialize() {
 }
 
 void ZavuduOffersManager::DisposeIfInitialized() {
+  for (const auto& [id, subscription] : statusSubscriptions_) subscription.Dispose();
+  statusSubscriptions_.clear();
   for (auto& [id, offer] : activeOffers_) offer->Dispose();
   activeOffers_.Clear();
   sortedOffers_.clear();
@@ -67,6 +69,12 @@ void ZavuduOffersManager::ManageOffers(const std::shared_ptr<OfferSharedModel>& 
   if (!entry) return;
   const RowRef<OffersEntry> row = entry->OffersEntry();
   if (!row) return;
+  // One status subscription per offer record, which goes with the record.
+  if (const auto old = statusSubscriptions_.find(entry->OfferId());
+      old != statusSubscriptions_.end()) {
+    old->second.Dispose();
+    statusSubscriptions_.erase(old);
+  }
   if (removed) {
     DropOffer(entry->OfferId());
   } else {
@@ -75,9 +83,10 @@ void ZavuduOffersManager::ManageOffers(const std::shared_ptr<OfferSharedModel>& 
       AddOffer(entry);
     }
     const std::weak_ptr<OfferSharedModel> weak = entry;
-    AddDisposable(entry->StatusChangedEvent().Subscribe(this, [this, weak] {
-      if (const auto live = weak.lock()) HandleStatusChanged(live);
-    }));
+    statusSubscriptions_[entry->OfferId()] =
+        entry->StatusChangedEvent().Subscribe(this, [this, weak] {
+          if (const auto live = weak.lock()) HandleStatusChanged(live);
+        });
   }
   Update();
 }

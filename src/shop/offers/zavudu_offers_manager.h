@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -65,6 +66,8 @@ class ZavuduOffersManager final : public SharedObjectWithDisposeFlagCheck {
   void HandleMissingShopItem();
 
   OrderedMap<int32_t, std::unique_ptr<ZavuduOfferModel>> activeOffers_;
+  /// By offer id: the subscription to its record's status.
+  std::map<int32_t, Subscription> statusSubscriptions_;
   std::vector<Ref<ZavuduOfferModel>> sortedOffers_;
   RowRef<ShopItemsEntry> selectedProduct_;
   Ref<ZavuduOfferModel> selectedOffer_;

@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/numbers/parse_number.h"
 #include "foundation/text/format.h"
+#include "shop/store/lot_info.h"
 #include "tables/economy/shop_item_tables.h"
 #include "tables/economy/shop_tables.h"
 
@@ -53,7 +54,7 @@ std::optional<SubscriptionArgs> SandboxStore::TryGetSubscription(const ShopItems
   for (const RowRef<ShopItemInappsEntry>& option : item.Inapps) {
     const RowRef<InappsEntry>& inapp = option->Inapp.Entry();
     const SandboxProductsEntry* row = inapp ? FindRow(*inapp) : nullptr;
-    const std::string key = inapp ? SubscriptionKey(inapp->GoogleplayId) : "";
+    const std::string key = inapp ? SubscriptionKey(LotInfo::GetInappId(*inapp)) : "";
     if (!row || row->SubscriptionSeconds <= 0 || !preferences.HasKey(key)) continue;
     const int64_t purchase = preferences.GetInt(key);
     const int64_t expiry = purchase + row->SubscriptionSeconds;
@@ -67,7 +68,7 @@ void SandboxStore::Purchase(const InappsEntry& inapp, Delegate<void(bool)> done)
   if (!row) return Refuse(inapp, "it has no sandbox price", done);
   if (placeholder_) return Refuse(inapp, "another purchase waits", done);
   done_ = std::move(done);
-  productId_ = inapp.GoogleplayId;
+  productId_ = LotInfo::GetInappId(inapp);
   subscriptionSeconds_ = row->SubscriptionSeconds;
   ShowPlaceholder(inapp, *row);
   Note(Format("purchase {0} for {1} shown", productId_, row->LocalizedPrice));
@@ -100,7 +101,7 @@ void SandboxStore::Finish(bool bought) {
 }
 
 void SandboxStore::Refuse(const InappsEntry& inapp, const char* reason, Delegate<void(bool)> done) {
-  Note(Format("purchase {0} refused: {1}", inapp.GoogleplayId, reason));
+  Note(Format("purchase {0} refused: {1}", LotInfo::GetInappId(inapp), reason));
   context->events.SubscribeNextCall<EngineUpdateEvent>(this, [done] { done(false); });
 }
 

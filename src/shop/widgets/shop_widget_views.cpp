@@ -48,6 +48,7 @@ void ColorableGraphics::SetActive(bool value) {
 
 void UniversalPurchaseButtonHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("commonButton", commonButton);
+  fields.Add("price", price);
   fields.Add("priceLabel", priceLabel);
   fields.Add("purchaseButton", purchaseButton);
   fields.Add("adsButton", adsButton);

@@ -66,6 +66,9 @@ struct UniversalPurchaseButtonHierarchy final : UIBaseHierarchy {
   void Fields(engine::FieldList& fields) override;
 
   Ref<UILabeledButton> commonButton;
+  /// The amount beside its currency's icon.
+  Ref<LabelIconHierarchy> price;
+  /// The amount with its currency's icon inline.
   Ref<engine::Text> priceLabel;
   Ref<engine::Button> purchaseButton;
   /// The button of an option bought with an ad or a ticket.

@@ -1,6 +1,9 @@
 #include "shop/widgets/universal_purchase_button.h"
 
 #include "core/context/context.h"
+#include "core/errors/exc.h"
+#include "foundation/text/format.h"
+#include "meta/money/ui_money_widget.h"
 #include "model/money/money_batch.h"
 #include "model/money/money_shared_helper.h"
 #include "model/money/money_utils.h"
@@ -26,6 +29,10 @@ UniversalPurchaseButton::UniversalPurchaseButton(UniversalPurchaseButtonHierarch
   if (hierarchy.purchaseButton)
     AddDisposable(bus->Register(kCommonButton, *hierarchy.purchaseButton,
                                 {this, &Self::CommonButtonHandler}));
+  if (hierarchy.price)
+    price_ = AddDisposable(std::make_unique<UIMoneyWidget>(*hierarchy.price, context));
+  if (hierarchy.priceLabel)
+    price_ = AddDisposable(std::make_unique<UIMoneyWidget>(*hierarchy.priceLabel, context));
   // The ad button's label follows the ticket balance.
   AddDisposable(context.events.Subscribe<MoneyChangedGlobalEvent>(this, &Self::Update));
   if (!hierarchy.adsButton) return;
@@ -33,15 +40,22 @@ UniversalPurchaseButton::UniversalPurchaseButton(UniversalPurchaseButtonHierarch
       *hierarchy.adsButton, context, Action(this, &Self::AdsRewardedCallback), ""));
 }
 
-void UniversalPurchaseButton::Init(RowRef<MoneyBatchEntry> price) {
-  priceEntry_ = std::move(price);
-  const bool forAds = priceEntry_ && priceEntry_->ForAds;
+void UniversalPurchaseButton::Init(const ContentLink<MoneyBatchEntry>& price) {
+  priceEntry_ = price.Entry();
+  if (!priceEntry_) return LockWithoutPrice(price.Id());
+  const bool forAds = priceEntry_->ForAds;
   if (hierarchy_->commonButton) hierarchy_->commonButton->SetActive(!forAds);
   if (adsButton_) adsButton_->SetActive(forAds);
-  const auto& elements = priceEntry_->Element.Items();
-  if (hierarchy_->priceLabel)
-    hierarchy_->priceLabel->SetText(
-        elements.empty() ? std::string() : MoneyUtils::FormatNumber(elements.front()->Amount));
+  if (price_) price_->Init(priceEntry_);
+}
+
+void UniversalPurchaseButton::LockWithoutPrice(int32_t priceId) {
+  Exc::Report(ExcMap::CONTENT_MISSING_DATA, Format("Shop price {0} names no money batch", priceId));
+  if (price_) price_->SetActive(false);
+  if (hierarchy_->commonButton && hierarchy_->commonButton->Button)
+    hierarchy_->commonButton->Button->SetInteractable(false);
+  if (hierarchy_->purchaseButton) hierarchy_->purchaseButton->SetInteractable(false);
+  if (adsButton_) adsButton_->SetActive(false);
 }
 
 void UniversalPurchaseButton::SetLocalization(UniversalPurchaseButtonLocalization localization) {
@@ -64,23 +78,19 @@ void UniversalPurchaseButton::Update() {
 void UniversalPurchaseButton::AdsRewardedCallback() { OnPurchase.SafeInvoke(*this); }
 
 void UniversalPurchaseButton::CommonButtonHandler() {
-  if (priceEntry_) {
-    const auto& manager = *context_->GetSharedObject<ISharedModelManager>();
-    const MoneyBatch price(priceEntry_);
-    if (!MoneyUtils::IsEnoughMoney(manager, price)) {
-      for (const auto& [type, missing] : MoneyUtils::GetMoneyRequired(manager, price).Values) {
-        const RowRef<MoneyEntry> money = missing.Entry();
-        const RowRef<ShopItemsEntry> item =
-            money ? RowRef<ShopItemsEntry>(money->ShopItem) : nullptr;
-        if (!item) continue;
-        OpenShopGlobalEvent::item = item;
-        context_->InvokeEvent<OpenShopGlobalEvent>(true, true);
-        break;
-      }
-      return;
-    }
+  // A price that names no row sells nothing, rather than the item for free.
+  if (!priceEntry_) return;
+  const auto& manager = *context_->GetSharedObject<ISharedModelManager>();
+  const MoneyBatch price(priceEntry_);
+  if (MoneyUtils::IsEnoughMoney(manager, price)) return OnPurchase.SafeInvoke(*this);
+  for (const auto& [type, missing] : MoneyUtils::GetMoneyRequired(manager, price).Values) {
+    const RowRef<MoneyEntry> money = missing.Entry();
+    const RowRef<ShopItemsEntry> item = money ? RowRef<ShopItemsEntry>(money->ShopItem) : nullptr;
+    if (!item) continue;
+    OpenShopGlobalEvent::item = item;
+    context_->InvokeEvent<OpenShopGlobalEvent>(true, true);
+    return;
   }
-  OnPurchase.SafeInvoke(*this);
 }
 
 }  // namespace zavudu

@@ -8,6 +8,7 @@
 namespace zavudu {
 
 class Context;
+class UIMoneyWidget;
 
 /// The labels of a purchase button: the money button's, and the ad button's for an ad and for a
 /// ticket.
@@ -24,7 +25,9 @@ class UniversalPurchaseButton final : public DisposableList {
  public:
   UniversalPurchaseButton(UniversalPurchaseButtonHierarchy& hierarchy, Context& context);
 
-  void Init(RowRef<MoneyBatchEntry> price);
+  /// Shows the batch's last value with its currency's icon. A price link that names no row is
+  /// reported, and leaves the option without a price and its buttons not interactable.
+  void Init(const ContentLink<MoneyBatchEntry>& price);
   /// `forTicketsLabel` is the ad button's while a click would spend a ticket.
   void SetLocalization(UniversalPurchaseButtonLocalization localization);
   /// The analytics labels of the ad.
@@ -41,7 +44,12 @@ class UniversalPurchaseButton final : public DisposableList {
   void CommonButtonHandler();
   void AdsRewardedCallback();
 
+  void ShowPrice();
+  void LockWithoutPrice(int32_t priceId);
+
   UniversalPurchaseButtonHierarchy* hierarchy_;
+  /// On `price` or, when the view has one, on `priceLabel`; none without either.
+  Ref<UIMoneyWidget> price_;
   RowRef<MoneyBatchEntry> priceEntry_;
   Ref<TicketsRewardedButton> adsButton_;
   UniversalPurchaseButtonLocalization localization_;

@@ -54,7 +54,10 @@ const TableSchema& ConditionsEntry::Schema() {
 
 RowRef<ConditionTypesEntry> ConditionsEntry::type() const { return ConditionType.Entry(); }
 
-std::string ConditionsEntry::GetId() const { return ConditionsContentUtils::GetKey(*this); }
+const std::string& ConditionsEntry::GetId() const {
+  if (!id_) id_ = ConditionsContentUtils::GetKey(*this);
+  return *id_;
+}
 
 const TableSchema& ConditionTypesEntry::Schema() {
   using Row = ConditionTypesEntry;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,9 @@ struct ConditionsEntry : ContentItemLink {
   static const TableSchema& Schema();
 
   RowRef<ConditionTypesEntry> type() const;
-  /// The key of the counter.
-  std::string GetId() const;
+  /// The key of the counter, worked out on the first call and kept, so that a type that is
+  /// missing is reported once. Main thread.
+  const std::string& GetId() const;
 
   ContentLink<ConditionalObjectsEntry> ConditionalObjectId;
   ContentLink<ConditionTypesEntry> ConditionType;
@@ -67,6 +69,9 @@ struct ConditionsEntry : ContentItemLink {
   int32_t Status = 0;
   /// The upper bound; none when it is 0 and below `Status`.
   int32_t StatusMax = 0;
+
+ private:
+  mutable std::optional<std::string> id_;
 };
 
 /// What a counter measures, and how it is compared.

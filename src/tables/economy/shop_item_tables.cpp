@@ -30,10 +30,12 @@ bool ShopItemsEntry::CheckPlatform() const {
   return true;
 }
 
-std::map<int32_t, RowRef<BonusEntry>> ShopItemsEntry::BonusesByIndex() const {
-  std::map<int32_t, RowRef<BonusEntry>> bonuses;
-  for (const auto& row : Bonuses) bonuses[row->Index] = row->Bonus.Entry();
-  return bonuses;
+const std::map<int32_t, RowRef<BonusEntry>>& ShopItemsEntry::BonusesByIndex() const {
+  if (!bonusesByIndex_) {
+    bonusesByIndex_.emplace();
+    for (const auto& row : Bonuses) (*bonusesByIndex_)[row->Index] = row->Bonus.Entry();
+  }
+  return *bonusesByIndex_;
 }
 
 const TableSchema& ShopItemBonusesEntry::Schema() {

@@ -29,8 +29,9 @@ struct ShopItemsEntry : ContentItem {
 
   /// Whether it is sold on this build's platform.
   bool CheckPlatform() const;
-  /// The bonus of each purchase option; of two rows with one index, the later.
-  std::map<int32_t, RowRef<BonusEntry>> BonusesByIndex() const;
+  /// The bonus of each purchase option; of two rows with one index, the later. Built on the first
+  /// call and kept. Main thread.
+  const std::map<int32_t, RowRef<BonusEntry>>& BonusesByIndex() const;
 
   std::string AdminTitle;
   /// Can be bought more than once.
@@ -47,6 +48,9 @@ struct ShopItemsEntry : ContentItem {
   ContentLinks<ShopItemLabelEntry> Label{*this};
   ContentLinks<ShopItemPriceEntry> Price{*this};
   ContentLinks<ShopItemTimerEntry> Timer{*this};
+
+ private:
+  mutable std::optional<std::map<int32_t, RowRef<BonusEntry>>> bonusesByIndex_;
 };
 
 struct ShopItemBonusesEntry : ContentItemLink {

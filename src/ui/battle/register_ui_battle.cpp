@@ -37,7 +37,9 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIWaveCountdownController>();
   registry.Add<IUIInitializer, UIWaveStartWidgetController>();
   registry.Add<IUIInitializer, UIWaveCompleteController>();
-  registry.Add<IUIInitializer, UIChapterStartController>();
+  // Both answer "CHAPTER_START", and a level's screens bind one: these bind the map, which the
+  // loading state of the hero line opens. Offering the plain start too would only warn, every
+  // level, that its view is missing.
   registry.Add<IUIInitializer, UIChaptersMapController>();
   registry.Add<IUIInitializer, UIHeroSelectionController>();
   registry.Add<IUIInitializer, UILevelsProgressController>();

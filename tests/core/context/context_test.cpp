@@ -84,6 +84,26 @@ TEST_F(ContextTest, RemovingAServiceRemovesEveryKey) {
   EXPECT_THAT(trace, ElementsAre("wallet"));
 }
 
+// The wallet that the till's disposal looks up is made then, and disposed with the rest.
+TEST_F(ContextTest, AServiceMadeDuringDisposalIsDisposedToo) {
+  struct LateTill : SharedObjectWithDisposeFlagCheck {
+    void OnDispose() override {
+      trace.push_back("till " + ToText(GetSharedObject<Wallet>()->Coins()));
+    }
+  };
+  const Ref<LateTill> till = level_->shared.Add<LateTill>();
+  level_->Dispose();
+  EXPECT_THAT(trace, ElementsAre("till 3", "wallet"));
+  EXPECT_TRUE(permanent_->shared.Add<Wallet>()) << "the late wallet does not hold its type";
+}
+
+TEST_F(ContextTest, AnAliasThatDoesNotFitIsRefusedBeforeAnythingIsAdded) {
+  EXPECT_THROW(level_->shared.AddAlias<IWallet>(ServiceType::Of<Till>()), std::logic_error);
+  EXPECT_FALSE(level_->shared.TryGet(typeid(Till)));
+  EXPECT_FALSE(level_->shared.TryGet(typeid(IWallet)));
+  EXPECT_FALSE(level_->shared.TryGet(typeid(Wallet))) << "the till was never initialised";
+}
+
 TEST_F(ContextTest, AnEventFallsToChildrenFirstAndThenBubblesUp) {
   const Ref<Context> a = level_->CreateChild("A");
   const Ref<Context> b = level_->CreateChild("B");

@@ -1,5 +1,7 @@
 #include "core/log/log.h"
 
+#include <thread>
+
 #include "core/errors/exc.h"
 #include "core/log/log_cutter.h"
 #include "core/log/log_setup.h"
@@ -127,6 +129,22 @@ TEST_F(LogFileTest, AFailingFileIsReportedOnceEvenThoughTheReportIsLogged) {
   Log::InitTargets({LogTargetType::File});
   Log::Info("first");
   Log::Info("second");
+  EXPECT_THAT(TakeReportKeys(), ElementsAre("FREE_SPACE_ERROR", "IO_DETAILED_EXCEPTION"));
+}
+
+// Another thread may log or read the file while the failure is being reported.
+TEST_F(LogFileTest, AFailingWriteIsReportedOnceTheFileIsFreeAgain) {
+  dataFolder_.Write("Logs", "a file where the folder should be");
+  Log::InitTargets({LogTargetType::File});
+  int readByOthers = 0;
+  Exc::ExceptionReceived::Subscribe({this, [&readByOthers] {
+                                       std::thread([&readByOthers] {
+                                         Log::FileTarget()->GetBytes();
+                                         ++readByOthers;
+                                       }).join();
+                                     }});
+  Log::Info("first");
+  EXPECT_EQ(readByOthers, 2);
   EXPECT_THAT(TakeReportKeys(), ElementsAre("FREE_SPACE_ERROR", "IO_DETAILED_EXCEPTION"));
 }
 

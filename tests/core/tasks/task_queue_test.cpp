@@ -15,6 +15,7 @@ using ::testing::IsEmpty;
 
 struct ManualTask : AsynchronousTask {
   void Start() override { ++starts; }
+  void Finish() { Complete(); }
   void Dispose() override { ++disposals; }
   int starts = 0;
   int disposals = 0;
@@ -102,7 +103,13 @@ TEST_F(TasksTest, ATaskMayEndItsContextAndQueueInsideItsOwnCompletion) {
 
   queue_.Add(Note("still started"));
   EXPECT_THAT(trace_, ElementsAre("still started"));
-  EXPECT_THAT(TakeReportKeys(), ElementsAre("MINOR_RUNTIME_ERROR"));
+  auto late = std::make_unique<ManualTask>();
+  const Ref<ManualTask> started = late.get();
+  queue_.Add(std::move(late));
+  ASSERT_EQ(started->starts, 1);
+  started->Finish();
+  EXPECT_FALSE(started) << "the disposed queue lets its task go once it has finished";
+  EXPECT_THAT(TakeReportKeys(), ElementsAre("MINOR_RUNTIME_ERROR", "MINOR_RUNTIME_ERROR"));
 }
 
 TEST_F(TasksTest, AForkCallsBackOnceWhenItsLastTaskCompletes) {

@@ -37,6 +37,16 @@ TEST_F(VersionsTest, OnlyDigitsAndSingleDotsReachAPath) {
   }
 }
 
+TEST_F(VersionsTest, AClientVersionThatIsEmptyOrNotNumbersIsReportedAndShownAsTheDefault) {
+  for (const std::string version : {"", "1.2.x.4", "1.2.3.4.b"}) {
+    SCOPED_TRACE(version);
+    EXPECT_EQ(VersionUtil::GetThreePartsVersion(version), "1.1.1");
+    EXPECT_EQ(TakeReports().at(0).data, "Unable to parse version " + version);
+  }
+  EXPECT_EQ(VersionUtil::GetThreePartsVersion("1.2.3"), "1.1.1");
+  EXPECT_TRUE(TakeReports().empty()) << "three parts are no failure";
+}
+
 TEST_F(VersionsTest, TheModelKnowsTheBuildAndTellsDescendantsOfTheInfo) {
   WriteResource("version.txt", "1.4.0.7\n");
   const auto model = root_->shared.Add<VersionModel>();

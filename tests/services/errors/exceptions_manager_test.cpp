@@ -76,9 +76,10 @@ TEST_F(ExceptionsManagerTest, RowsAreFoundByIdOrByTheFirstTitle) {
   ASSERT_EQ(received_.size(), 2u);
   EXPECT_EQ(received_[0].key, "TARGET");
   EXPECT_EQ(received_[1].Id, 2);
-  // The stack that made the report follows.
-  EXPECT_THAT(received_[1].resultMessage,
-              StartsWith("Unhandled  Exception id:2 key:NO_MONEY NO_MONEY message: 40 in Shop "));
+  // Without an exception the line ends in a blank and the stack of the report.
+  EXPECT_THAT(
+      received_[1].resultMessage,
+      StartsWith("Unhandled  Exception id:2 key:NO_MONEY NO_MONEY message: 40 in Shop    at "));
   TakeReports();
 }
 

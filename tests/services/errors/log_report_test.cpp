@@ -163,5 +163,14 @@ TEST_F(LogReportTest, ReportUploadsTheWholeLogOnceAndSaysSo) {
   EXPECT_THAT(shown_, ElementsAre("Sending log to server...", "Log sent successfully!"));
 }
 
+TEST_F(LogReportTest, WithoutAContentServerTheFailureIsShownAfterTheAttempt) {
+  ProjectConfigs::Set(ServerConfig());
+  LogReporterController::Report();
+  ASSERT_TRUE(StepUntil([this] { return shown_.size() >= 2; }, 120));
+  EXPECT_THAT(shown_,
+              ElementsAre("Sending log to server...", "Unable to send log!\nNo content server"));
+  EXPECT_TRUE(server_.Requests().empty());
+}
+
 }  // namespace
 }  // namespace zavudu::testing

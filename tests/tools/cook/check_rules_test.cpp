@@ -287,5 +287,17 @@ TEST_F(CheckRulesTest, RowsThatTheCodePlaysByIdAreThere) {
                                               "row 24, which is missing")));
 }
 
+TEST_F(CheckRulesTest, EmptyTablesAreNamedAsWarningsThatFailNothing) {
+  Author({{"tables/audio.json", R"({"music": [{"id": 1}, {"id": 2}, {"id": 3}]})"}});
+  const cook::Problems problems = cook::CheckContent(Options());
+  EXPECT_THAT(problems.lines, IsEmpty());
+  EXPECT_THAT(problems.warnings,
+              AllOf(Contains(R"(table "sound_groups" (SoundGroupsEntry) is empty: the game reads )"
+                             "it, and finds nothing to do"),
+                    Contains(HasSubstr(R"(table "starting_characters" (StartingCharactersEntry) )"
+                                       "is empty by design: the admin server keeps")),
+                    Not(Contains(HasSubstr(R"("music")")))));
+}
+
 }  // namespace
 }  // namespace zavudu::testing

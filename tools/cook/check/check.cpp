@@ -1,6 +1,7 @@
 #include "cook/check/check.h"
 
 #include "assets/sprites/sprite_atlas_controller.h"
+#include "cook/check/empty_tables.h"
 #include "cook/check/fixed_id_rules.h"
 #include "cook/check/hero_rules.h"
 #include "cook/check/inventory_rules.h"
@@ -149,6 +150,7 @@ void Check(CookedData& data) {
   CheckPictures(data);
   CheckHeroes(data);
   CheckFixedIds(data);
+  CheckEmptyTables(data);
   for (const auto& [path, csv] : data.scaleTables) CheckScaleTable(path, csv, data.problems);
 }
 

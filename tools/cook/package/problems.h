@@ -24,6 +24,8 @@ struct Problems {
   }
 
   std::vector<std::string> lines;
+  /// What is worth a look but fails nothing, such as a table without rows.
+  std::vector<std::string> warnings;
 };
 
 }  // namespace zavudu::cook

@@ -90,7 +90,11 @@ ScenarioStep WavePlayer::Play(DriveSession& session) {
     return ScenarioStep::Progress;
   // What follows a won level is declined, and the next level comes.
   if (const Ref<engine::Button> close = LevelEndWindowClose()) {
+    // The item's picture is a render, drawn only while frames are.
+    session.DrawEachFrame(true);
+    for (int frame = 0; frame < 30; ++frame) session.Step();
     session.Shot(shotPrefix + "-after-" + std::to_string(won_));
+    session.DrawEachFrame(false);
     session.Tap(*close, "the close button of the window after a level");
     return ScenarioStep::Progress;
   }

@@ -326,6 +326,8 @@ class Campaign final : public Scenario {
       // A chest opens once; its buttons stay until its animation ends.
       if (!chest || chestsTapped_.contains(chest.Get())) continue;
       if (Reachable(chest->freeButton)) {
+        // The chests have come in before the picture.
+        for (int frame = 0; frame < kWindowReadFrames; ++frame) session.Step();
         session.Shot("campaign-chests-" + std::to_string(level_));
         session.Tap(*chest->freeButton->Button, "a chest's free button");
         chestsTapped_.insert(chest.Get());

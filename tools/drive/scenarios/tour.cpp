@@ -6,7 +6,6 @@
 #include "core/config/compile_constants.h"
 #include "drive_session.h"
 #include "engine/files/journal.h"
-#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -15,7 +14,6 @@
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
-#include "gameplay/scene/level_scene_controller.h"
 #include "meta/contracts/ui_contracts_views.h"
 #include "meta/inventory/ui_inventory_views.h"
 #include "meta/invite/ui_invite_views.h"
@@ -34,7 +32,6 @@
 #include "shop/window/ui_shop_inner_item_constructor.h"
 #include "shop/window/ui_shop_window.h"
 #include "tables/economy/item_tables.h"
-#include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -61,8 +58,6 @@ namespace {
 
 using Tab = MainUiModel::Tab;
 
-/// The longest the player lingers in the scope of a contract level: two minutes.
-constexpr int kLingerFrames = 120 * 60;
 /// The slot of the weapon in hand.
 constexpr int32_t kWeaponSlot = 2;
 constexpr int32_t kCoins = 2;
@@ -73,6 +68,7 @@ constexpr int32_t kTicketBundle = 10;
 constexpr int32_t kCoinsForAd = 11;
 constexpr int32_t kDailyGift = 12;
 constexpr int32_t kEnergyRefill = 13;
+constexpr int32_t kTicketChest = 15;
 /// A card that sells an item, which it shows by its type's icon.
 constexpr int32_t kCarbine = 14;
 constexpr int32_t kShopSpend = 500;
@@ -128,10 +124,7 @@ class Tour final : public Scenario {
     if (contract_.empty()) return PlayContract(session);
     if (!visitedCity_) return VisitCity(session);
     if (!Has(shop_, "money")) return VisitShopAgain(session);
-    if constexpr (!CompileConstants::RELEASE) {
-      if (!Has(shop_, "pass")) return BuyPass(session);
-      if (!Has(shop_, "pass_reward")) return player_.Play(session);
-    }
+    if (Has(shop_, "pass") && !Has(shop_, "pass_reward")) return player_.Play(session);
     // The city offer opens as a level starts after the sixth win.
     if (!Has(offers_, "city")) return player_.Play(session);
     RequireAll(shop_, kShopKinds, "the shop's");
@@ -247,7 +240,8 @@ class Tour final : public Scenario {
   }
 
   /// The shop tab once more, with coins enough: tickets bought for coins, an energy refill that
-  /// then waits, the tickets spent on coins, and one tap more, which opens the tickets offer.
+  /// then waits, the tickets spent on coins, in development builds the pass, and one tap more,
+  /// which opens the tickets offer.
   ScenarioStep VisitShopAgain(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Shop);
     if (!tab || Locked(*tab) || !LookingAround() || Coins(session) < kShopSpend)
@@ -263,6 +257,10 @@ class Tour final : public Scenario {
       throw std::runtime_error("the energy refill does not wait after its purchase");
     session.Shot("tour-shop-cooldown");
     shop_ += "cooldown ";
+    // The ticket chest costs gems, and its price shows the gem.
+    ShopWindow(session)->ScrollTo(kTicketChest);
+    for (int frame = 0; frame < 40; ++frame) session.Step();
+    session.Shot("tour-shop-gem-price");
     ShowCard(session, kCarbine);
     session.Shot("tour-shop-carbine");
     // Each tap spends a ticket and pays at once, without an ad.
@@ -273,25 +271,12 @@ class Tour final : public Scenario {
     }
     shop_ += "ticket ";
     session.Shot("tour-shop-tickets-spent");
-    TapInCard(session, kCoinsForAd, "Watch", "the coins' ad button");
-    return ScenarioStep::Progress;
-  }
-
-  /// The pass through the sandbox store, then a day on by the developer console.
-  ScenarioStep BuyPass(DriveSession& session) {
-    const Ref<UIShopWindow> shop = ShopWindow(session);
-    if (!shop || !shop->IsActive()) {
-      UIMainMenuButtonHierarchy* tab = TabButton(Tab::Shop);
-      if (!tab || Locked(*tab) || !LookingAround()) return player_.Play(session);
-      // The tab may be the current one already, and then a tap closes the shop.
-      if (++shopTaps_ > 3) throw std::runtime_error("the shop tab does not open the shop");
-      session.Tap(*tab->button, "the shop tab");
-      for (int frame = 0; frame < 60; ++frame) session.Step();
-      return ScenarioStep::Progress;
+    if constexpr (!CompileConstants::RELEASE) {
+      BuyPassInSandbox(session);
+      shop_ += "pass ";
+      MoveClockADay(session);
     }
-    BuyPassInSandbox(session);
-    shop_ += "pass ";
-    MoveClockADay(session);
+    TapInCard(session, kCoinsForAd, "Watch", "the coins' ad button");
     return ScenarioStep::Progress;
   }
 
@@ -429,8 +414,6 @@ class Tour final : public Scenario {
   }
 
   WavePlayer player_;
-  /// The player has let the enemies win a contract level once.
-  bool lingered_ = false;
   /// Opens the contracts once their tab is open, and takes the first contract that can be played.
   ScenarioStep TakeContract(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Contracts);
@@ -467,28 +450,7 @@ class Tour final : public Scenario {
         return ScenarioStep::Progress;
       }
     }
-    if (!lingered_ && InContract(session) && LookingAround()) return Linger(session);
     return player_.Play(session);
-  }
-
-  static bool InContract(DriveSession& session) {
-    const auto scene = session.Game().Root().TryFindServiceDebug<LevelSceneController>();
-    return scene && scene->levelArgs.type == GameStateEnum::Contract;
-  }
-
-  /// Once, in a contract, stays in the raised scope without firing until the enemies bring the
-  /// player down, as a newcomer who looks around too long; the defeat screen follows.
-  ScenarioStep Linger(DriveSession& session) {
-    lingered_ = true;
-    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    engine::Input& input = engine::Get<engine::Input>();
-    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
-    for (int frame = 0; frame < kLingerFrames && !engine::FindComponent<UILevelFailedHierarchy>();
-         ++frame)
-      session.Step();
-    input.ReleaseTouch(0);
-    session.Step();
-    return ScenarioStep::Progress;
   }
 
   /// Enters the city from its tab, fires once, and goes back to the campaign.
@@ -532,8 +494,6 @@ class Tour final : public Scenario {
 
   /// The shop's free coins have just been taken.
   bool shopTaken_ = false;
-  /// Taps on the shop tab on the way to the pass.
-  int shopTaps_ = 0;
   int wonAtReturn_ = 0;
   bool contractTaken_ = false;
   bool visitedCity_ = false;

@@ -12,6 +12,9 @@ enum class DebugInputType {
   HideFpsAndMemoryCounters = 3,
   DebugDialogAction = 4,
 };
+constexpr const char* EnumNames(DebugInputType) {
+  return "LogReport HideUi HideUiKeepSystem HideFpsAndMemoryCounters DebugDialogAction";
+}
 
 /// A trigger that its owner polls once a frame; it raises `InputDetected` once per gesture.
 class IDebugInputSource {

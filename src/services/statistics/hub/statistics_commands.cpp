@@ -45,9 +45,10 @@ void SetSessionTimeCommandController::Execute() {
 }
 
 void SetDidController::UpdateDid() {
-  Context::root->TryFindContext("Permanent")
-      ->GetSharedObject<ISharedCommandsManager>()
-      ->Add(SetDidCommand{});
+  // Before start-up has made "Permanent" there is no player to update.
+  const Ref<Context> permanent =
+      Context::root ? Context::root->TryFindContext("Permanent") : nullptr;
+  if (permanent) permanent->GetSharedObject<ISharedCommandsManager>()->Add(SetDidCommand{});
 }
 
 }  // namespace zavudu

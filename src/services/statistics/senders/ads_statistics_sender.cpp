@@ -52,7 +52,10 @@ void AdsStatisticsSender::Initialize() {
 }
 
 void AdsStatisticsSender::SendTickets() const {
-  const int32_t currency = context->content->GetSettings<CommonAdsSettingsEntry>()->AdsTickets.Id();
+  const auto settings = context->content->GetSettings<CommonAdsSettingsEntry>();
+  // Without the row no ticket can have been spent.
+  if (!settings) return;
+  const int32_t currency = settings->AdsTickets.Id();
   const int32_t balance = MoneyUtils::GetValue(*GetSharedObject<ISharedModelManager>(), currency);
   GetSharedObject<UniversalStatistics>()->SendTicket({balance, rewardType, rewardName});
 }

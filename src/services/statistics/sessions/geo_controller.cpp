@@ -69,7 +69,8 @@ void GeoController::HandleCompleted() {
   const std::string reply = task_->responseText;
   Retire(std::move(task_));
   if (reply == ERROR || reply.size() > CODE_LENGTH) {
-    StartRetryTimer();
+    // Offline, the address can never answer: one try releases the session, and no more are made.
+    if (GetSharedObject<OnlineModel>()->mode != OnlineModel::Mode::Offline) StartRetryTimer();
   } else {
     SetGeo(reply);
   }

@@ -9,7 +9,7 @@ class EngineTimer;
 class HttpWWWFormTask;
 
 /// Asks the game server for the player's country, unless it is known, and again every 30 seconds
-/// until there is a usable answer.
+/// until there is a usable answer. Playing offline, it asks once.
 class GeoController final : public SharedObjectWithDisposeFlagCheck {
  public:
   static constexpr size_t CODE_LENGTH = 2;

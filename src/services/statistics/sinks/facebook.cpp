@@ -21,8 +21,10 @@ void FacebookController::HandleInit() {
   const auto sdk = GetSharedObject<IFacebookSdk>();
   if (!sdk->IsInitialized()) return Log::Info("Failed to Initialize the Facebook SDK");
   sdk->ActivateApp();
-  if (const auto sink = context->TryFindServiceDebug<FBStatistics>()) sink->ReleasePendingEvents();
+  if (waitingSink_) waitingSink_->ReleasePendingEvents();
 }
+
+void FacebookController::SetWaitingSink(FBStatistics& sink) { waitingSink_ = sink; }
 
 void FBStatistics::ReleasePendingEvents() {
   const auto sdk = GetSharedObject<IFacebookSdk>();
@@ -41,7 +43,9 @@ void FBStatistics::HandleEventRequested(const std::string& name, const Statistic
     }
   }
   pending_.push_back({name, std::move(parameters)});
-  if (!GetSharedObject<FacebookController>(false)->IsStarting()) ReleasePendingEvents();
+  const Ref<FacebookController> controller = GetSharedObject<FacebookController>(false);
+  if (!controller->IsStarting()) return ReleasePendingEvents();
+  controller->SetWaitingSink(*this);
 }
 
 }  // namespace zavudu

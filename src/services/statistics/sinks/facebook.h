@@ -4,11 +4,16 @@
 
 namespace zavudu {
 
+class FBStatistics;
+
 /// Starts the SDK and activates the application, in phone builds only.
 class FacebookController final : public SharedObject {
  public:
   /// The SDK has been asked to start and has not answered yet.
   bool IsStarting() const { return starting_; }
+  /// The sink whose waiting events go out once the SDK has started; it may live in a lower
+  /// context, and may be gone by then.
+  void SetWaitingSink(FBStatistics& sink);
 
  protected:
   void OnInit() override;
@@ -17,6 +22,7 @@ class FacebookController final : public SharedObject {
   void HandleInit();
 
   bool starting_ = false;
+  Ref<FBStatistics> waitingSink_;
 };
 
 /// Keeps events while the SDK is starting, and drops them when it never will.

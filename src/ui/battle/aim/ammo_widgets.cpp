@@ -108,13 +108,14 @@ AmmoCounterWidgetController::AmmoCounterWidgetController(Context& context,
                                                          UIBulletsHierarchy& hierarchy,
                                                          std::shared_ptr<StatModel> ammo)
     : AmmoWidgetBase(context, row, hierarchy, std::move(ammo)) {
-  // The counter stands after the ammo sprite, so the row needs one.
-  ammo_ = std::make_unique<SpriteView>(context, *container_, *row.Ammo);
+  // The counter stands after the ammo sprite; a row without one shows the counter alone.
+  if (const RowRef<SpriteTransformEntry> sprite = row.Ammo.Entry())
+    ammo_ = std::make_unique<SpriteView>(context, *container_, *sprite);
   engine::Text& text = engine::Instantiate(*hierarchy.ammoCounterTemplate, container_.Get());
   text.Object().SetActive(true);
   engine::RectTransform& rect = engine::RectTransform::Of(text.Object());
   rect.SetPivot({0, 0.5f});
-  text.Object().SetLocalPosition({ammo_->transform->Width(), 0, 0});
+  text.Object().SetLocalPosition({ammo_ ? ammo_->transform->Width() : 0, 0, 0});
   text.Object().SetLocalScale(engine::Vec3(1));
   if (!row.CounterColor.empty()) text.SetColor(ColorUtils::HexToColor(row.CounterColor));
   counter_ = text;

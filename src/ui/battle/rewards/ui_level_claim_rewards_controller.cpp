@@ -15,11 +15,14 @@
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "services/statistics/senders/zavudu_statistics.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "tables/ids/ui_ids.h"
 #include "tables/settings/tuning_tables.h"
 #include "ui/battle/money/money_events.h"
+#include "ui/battle/money/resource_widget.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_texts.h"
 #include "ui/framework/views.h"
 
@@ -27,6 +30,8 @@ namespace zavudu {
 namespace {
 
 constexpr float kFade = 0.3f;
+/// The ad tickets, which pay for the offer in place of an ad.
+constexpr int32_t kTicketsMoney = 5;
 
 bool IsOffer(const Modifier& modifier) { return modifier.type != ShowAfterLevel::None; }
 
@@ -35,6 +40,16 @@ void SetButtonState(const Ref<UILabeledButton>& view, bool shown, float alpha, b
   view->SetActive(shown);
   if (view->canvasGroup) view->canvasGroup->SetAlpha(alpha);
   if (view->Button) view->Button->SetInteractable(interactable);
+}
+
+/// Beside "no thanks" the header shows the player's tickets, without the button that buys more.
+void ShowTickets(const Context& context) {
+  const auto ui = context.TryGetSharedObject<UIManager>();
+  const auto header = ui ? ui->TryGetElement<UIHeaderResourcesController>() : nullptr;
+  const auto widget = header ? header->TryGetWidget(kTicketsMoney) : nullptr;
+  if (!widget) return;
+  widget->SetButtonActive(false);
+  widget->SetActive(true);
 }
 
 }  // namespace
@@ -67,6 +82,7 @@ void UILevelClaimRewardsBaseController::Init(const LevelClaimButtons& buttons, C
                                 {this, &UILevelClaimRewardsBaseController::ClaimRewardsNoAds}));
     if (buttons.claimAdditionalButton->Label)
       buttons.claimAdditionalButton->Label->SetText(UiText("UI_NoThanks"));
+    ShowTickets(context);
   }
   AddDisposable(Action(this, [this] {
     engine::tween::Kill(additionButtonTween_);

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
 #include "gameplay/rewards/level_rewards_manager.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "ui/battle/money/money_events.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
@@ -59,12 +60,19 @@ void UILevelRewardsController::ClaimRewards(Action callback) {
   if (!ui || !ui->TryGetElement<UIElementController>(UiUiElement::HeaderMoney) ||
       !ui->TryGetElement<UIElementController>(UiUiElement::FlyingIcons))
     return SafeInvoke(callback);
+  const auto header = ui->TryGetElement<UIHeaderResourcesController>();
   bool counting = false;
   for (size_t i = 0; i < hierarchy_.size() && i < Rewards.size(); ++i) {
     if (!hierarchy_[i]) continue;
+    // A currency that the header does not show has nowhere to fly to.
+    if (header && !header->TryGetWidget(Rewards[i].Type())) break;
     if (!counting) CountDown();
     counting = true;
-    const engine::Vec3 start = hierarchy_[i]->Object().Position();
+    const engine::Text& text = *hierarchy_[i];
+    // From the currency's icon, the text's last character.
+    const engine::Vec3 start = text.CharacterCount() > 0
+                                   ? text.CharacterCenter(text.CharacterCount() - 1)
+                                   : text.Object().Position();
     FlyingIconsGlobalEvent::moneyType = Rewards[i].Type();
     FlyingIconsGlobalEvent::args = {.count = Rewards[i].Value,
                                     .startPosition = {start.x, start.y},

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Shows what play reaches. Builds the game with line counting (presets `coverage` and, for the
+# developer console, `coverage-dev`), plays it with zavudu-drive, and prints for each folder of src/
+# the share of lines that ran, then every file and function that play never entered; what
+# scripts/reach-dark.txt explains is listed apart. A tool to run by hand, not a test.
+#
+# Nothing is kept in the source tree: the counts lie beside the objects in build/coverage*/, and
+# the runs' logs, pictures and data folders, the host's deploy and the report (report.txt,
+# coverage.json) in build/reach/. JOBS=N sets how many compilers and players run at once (default:
+# every core).
+set -euo pipefail
+cd "$(dirname "$(realpath "$0")")/.."
+source scripts/common.sh
+install_packages
+
+jobs=${JOBS:-$(nproc)}
+out=build/reach
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0
+export MESA_SHADER_CACHE_DISABLE=true
+
+# Builds a preset's drive and host, and forgets every count: the last run's, which would not fit
+# objects made anew, and the cooker's at build time.
+build_counting() {
+  local preset=$1
+  [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >/dev/null
+  find "build/$preset" -name '*.gcda' -delete
+  cmake --build --preset "$preset" --parallel "$jobs" --target zavudu-drive zavudu-host
+  find "build/$preset" -name '*.gcda' -delete
+  # The notes of an object that the build no longer makes name a source that may be gone, which
+  # would stop gcovr.
+  ninja -C "build/$preset" -t cleandead >/dev/null
+  find "build/$preset" -name '*.gcno' | while read -r notes; do
+    [[ -f ${notes%.gcno}.o ]] || rm "$notes"
+  done
+}
+
+# play NAME PRESET SCENARIO [ARGS...]: one run of the drive, logged to logs/NAME.log. Runs whose
+# names share the part before a dot ("boot.1", "boot.2") share a data folder, as later starts.
+play() {
+  local name=$1 preset=$2
+  shift 2
+  mkdir -p "$out/data/${name%%.*}"
+  if "build/$preset/bin/zavudu-drive" "$@" --data-dir "$out/data/${name%%.*}" \
+    >"$out/logs/$name.log" 2>&1; then
+    echo "played $name: $(tail -n 1 "$out/logs/$name.log" | cut -c 1-160)"
+  else
+    echo "reach: $name failed, see $out/logs/$name.log" >&2
+  fi
+}
+
+# Programs that serve the play, whose own counts are not play, count into a folder nobody reads.
+uncounted() { GCOV_PREFIX="$PWD/$out/uncounted" "$@"; }
+
+# The tour, drawn; the first start, then a later one that remembers the consent.
+play_tour() { play tour coverage tour --shots "$out/shots/tour"; }
+play_boot() { play boot.1 coverage boot; play boot.2 coverage boot; }
+play_campaign() { play campaign coverage campaign --levels 30 --frames 90000; }
+play_monkeys() {
+  for seed in 11 12 13; do play "monkey-$seed" coverage monkey --seed "$seed" --frames 40000; done
+}
+play_crowds() { play crowd-30 coverage crowd --mobs 30; play crowd-300 coverage crowd --mobs 300; }
+play_loads() { play loads coverage loads --levels 40; }
+# The developer console, twice on one folder: the second run finds what the first one saved.
+play_console() { play console.1 coverage-dev console; play console.2 coverage-dev console; }
+
+# A host that serves a newer deploy than the package: the first start learns of it, the next one
+# loads it from the host and plays on it.
+play_server() {
+  local root=$out/server url
+  rm -rf "$root" && mkdir -p "$root/hosting" "$root/inbox"
+  uncounted build/coverage/bin/zavudu-host --port 0 --root "$root/hosting" --inbox "$root/inbox" \
+    >"$root/host.out" 2>&1 &
+  local host=$!
+  trap 'kill "$host" 2>/dev/null' EXIT
+  until [[ -s $root/host.out ]]; do
+    kill -0 "$host" 2>/dev/null || { echo "reach: the host did not start" >&2 && return; }
+    sleep 0.2
+  done
+  url=$(head -n 1 "$root/host.out")
+  cp -r data "$root/data"
+  python3 - "$root/data/content.json" "$url" <<'EOF'
+import json, sys
+path, url = sys.argv[1:]
+content = json.load(open(path))
+major, minor, patch = content["version"].split(".")
+content["version"] = f"{major}.{minor}.{int(patch) + 1}"
+content.setdefault("versionInfo", {})["content_urls"] = [url]
+json.dump(content, open(path, "w"), indent=2)
+EOF
+  if ! uncounted build/coverage/bin/zavudu-cook build --data "$root/data" --out "$root" \
+    --cache "$root/cook-cache" >"$out/logs/server-cook.log" 2>&1; then
+    echo "reach: the new deploy did not cook, see $out/logs/server-cook.log" >&2 && return
+  fi
+  play server.1 coverage boot --server "$url"
+  play server.2 coverage campaign --levels 3 --server "$url"
+}
+
+started=$SECONDS
+build_counting coverage
+build_counting coverage-dev
+rm -rf "$out" && mkdir -p "$out/logs"
+
+running=0
+for run in play_tour play_campaign play_monkeys play_server play_crowds play_loads play_boot play_console; do
+  if ((running >= jobs)); then
+    wait -n || true
+    ((running--))
+  fi
+  $run &
+  ((++running))
+done
+wait
+
+# gcovr leaves its working files in the folder it runs in while it reads the counts.
+root=$PWD
+(cd "$out" && gcovr --root "$root" --filter "$root/src/" --json coverage.json -j "$jobs" \
+  "$root/build/coverage" "$root/build/coverage-dev")
+python3 scripts/reach_report.py "$out/coverage.json" scripts/reach-dark.txt | tee "$out/report.txt"
+echo "reach: $((SECONDS - started)) s, the report is in $out/report.txt"

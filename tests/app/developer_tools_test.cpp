@@ -1,0 +1,62 @@
+#include "core/config/compile_constants.h"
+#include "core/context/context.h"
+#include "devtools/levels/debug_level_ui_controller.h"
+#include "devtools/starting/starting_characters_controller.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "ui/framework/screen_views.h"
+
+namespace zavudu::testing {
+namespace {
+
+/// The real game's developer tools, which builds for players leave out.
+class DeveloperToolsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    if (CompileConstants::RETAIL) GTEST_SKIP() << "a retail build has no developer tools";
+  }
+
+  /// The index over all chapters of the level being played; -1 between levels.
+  int LevelNumber() {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return scene && scene->SceneEntry() && Playing() ? scene->levelArgs.globalLevelIndex : -1;
+  }
+
+  static UIShootingHierarchy& ShootingScreen() {
+    return *engine::FindComponent<UIShootingHierarchy>(engine::Inactive::Include);
+  }
+};
+
+// Offline the admin service cannot be asked: each try is reported and the next one runs.
+TEST_F(DeveloperToolsTest, CreatingAStartingCharacterOfflineIsReportedEachTime) {
+  StartAndPlay();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    StartingCharacters::Create("offline");
+    Step();
+    EXPECT_FALSE(TakeReports().empty());
+  }
+  EXPECT_TRUE(Playing());
+}
+
+// The shooting screen's level buttons work before the console has ever been opened.
+TEST_F(DeveloperToolsTest, TheShootingScreensLevelButtonsMoveBetweenLevelsFromTheFirstPress) {
+  if (CompileConstants::RELEASE) GTEST_SKIP() << "a release build hides the level buttons";
+  StartAndPlay();
+  ASSERT_EQ(LevelNumber(), 0);
+  EXPECT_FALSE(Root().shared.TryGet<DebugLevelUiController>());
+
+  engine::testing::Tap(*ShootingScreen().nextLevel);
+  ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 1; }));
+  EXPECT_TRUE(Root().shared.TryGet<DebugLevelUiController>());
+
+  engine::testing::Tap(*ShootingScreen().prevLevel);
+  EXPECT_TRUE(PlayUntil([this] { return LevelNumber() == 0; }));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+}  // namespace
+}  // namespace zavudu::testing
