@@ -445,7 +445,7 @@ TEST_F(ShopScreens, TheDailyGiftTakenHalfAMinuteBeforeMidnightIsFreeAgainAtMidni
   EXPECT_EQ(Balance(kCoins), 200);
 }
 
-// With one ticket, a tap pays at once and the coins wait ten minutes; the next tap opens the
+// With one ticket, a tap pays at once and the coins wait five minutes; the next tap opens the
 // tickets offer in place of an ad, and the one after shows the ad.
 TEST_F(ShopScreens, TheLastTicketPaysThenTheTicketsOfferOpensThenTheAdShows) {
   EnterLevel();
@@ -456,9 +456,9 @@ TEST_F(ShopScreens, TheLastTicketPaysThenTheTicketsOfferOpensThenTheAdShows) {
   EXPECT_EQ(Balance(kTickets), 0);
   EXPECT_EQ(Balance(kCoins), 100);
   StepSeconds(2.5);
-  EXPECT_EQ(Text(SlotView(11), "Timer/Running/Label"), TimeUtils::GetTimeLeft(597, true));
+  EXPECT_EQ(Text(SlotView(11), "Timer/Running/Label"), TimeUtils::GetTimeLeft(297, true));
   EXPECT_FALSE(SlotView(11).GetComponent<engine::CanvasGroup>()->Interactable());
-  clock_.SetUtcMilliseconds(clock_.UtcMilliseconds() + 600'000);
+  clock_.SetUtcMilliseconds(clock_.UtcMilliseconds() + 300'000);
   StepSeconds(1.1);
   ASSERT_TRUE(SlotView(11).GetComponent<engine::CanvasGroup>()->Interactable());
 

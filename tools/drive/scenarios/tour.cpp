@@ -43,15 +43,16 @@
 // its free coins, buys and equips the rifle, goes back to the campaign, opens the options and one
 // of the social links there, and later takes a contract from its card and plays it to its end, and
 // visits the city. Then it goes back to the shop, buys tickets for coins and an energy refill,
-// spends the tickets on coins and taps once more, which opens the tickets offer, and plays on until
-// the city offer has opened at a level's start. The windows that follow a won level (a new item, an
-// invitation) and each offer are looked at once and closed. With `--shots`, it saves a picture of
-// each screen. The facts say what it reached: "visited" lists the tabs and windows seen, "rifle"
-// the rifle bought, "held" the item id of the weapon in hand in the level after, "contract" the
-// coins that the first contract finished paid, "link" the address that the social link opened,
-// "shop" the kinds of shop items bought, "offers" the offers seen. Development builds also buy the
-// pass through the sandbox store, move the clock a day on through the developer console and claim
-// the pass's daily reward at the next level ("pass" and "pass_reward" in "shop").
+// spends the tickets on coins, waiting for the coins to come back each time, and taps once more,
+// which opens the tickets offer, and plays on until the city offer has opened at a level's start.
+// The windows that follow a won level (a new item, an invitation) and each offer are looked at once
+// and closed. With `--shots`, it saves a picture of each screen. The facts say what it reached:
+// "visited" lists the tabs and windows seen, "rifle" the rifle bought, "held" the item id of the
+// weapon in hand in the level after, "contract" the coins that the first contract finished paid,
+// "link" the address that the social link opened, "shop" the kinds of shop items bought, "offers"
+// the offers seen. Development builds also buy the pass through the sandbox store, move the clock a
+// day on through the developer console and claim the pass's daily reward at the next level ("pass"
+// and "pass_reward" in "shop").
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -71,7 +72,10 @@ constexpr int32_t kEnergyRefill = 13;
 constexpr int32_t kTicketChest = 15;
 /// A card that sells an item, which it shows by its type's icon.
 constexpr int32_t kCarbine = 14;
-constexpr int32_t kShopSpend = 500;
+/// The ticket bundle and the energy refill.
+constexpr int32_t kShopSpend = 650;
+/// Longer than the coins for an ad wait after they were taken: five minutes of game.
+constexpr int kCooldownFrames = 310 * 60;
 
 /// What the tour must have met in the shop and among the offers by its end.
 constexpr const char* kShopKinds[] = {"ad", "daily", "money", "cooldown", "ticket", "discount"};
@@ -263,11 +267,14 @@ class Tour final : public Scenario {
     session.Shot("tour-shop-gem-price");
     ShowCard(session, kCarbine);
     session.Shot("tour-shop-carbine");
-    // Each tap spends a ticket and pays at once, without an ad.
+    // Each tap spends a ticket and pays at once, without an ad; then the coins wait.
     while (Money(session, kTickets) > 0) {
+      WaitForCard(session, kCoinsForAd);
       const int32_t coins = Coins(session);
       TapInCard(session, kCoinsForAd, "Watch", "the coins' ticket button");
       if (Coins(session) <= coins) throw std::runtime_error("a ticket paid no coins");
+      if (!Running(*ShopCard(session, kCoinsForAd)))
+        throw std::runtime_error("the coins for an ad do not wait after they were taken");
     }
     shop_ += "ticket ";
     session.Shot("tour-shop-tickets-spent");
@@ -276,8 +283,18 @@ class Tour final : public Scenario {
       shop_ += "pass ";
       MoveClockADay(session);
     }
+    WaitForCard(session, kCoinsForAd);
     TapInCard(session, kCoinsForAd, "Watch", "the coins' ad button");
     return ScenarioStep::Progress;
+  }
+
+  /// Waits in the shop while the card's timer runs, as a player who wants it again does.
+  void WaitForCard(DriveSession& session, int32_t shopItem) {
+    ShowCard(session, shopItem);
+    engine::SceneObject* card = ShopCard(session, shopItem);
+    if (!card) throw std::runtime_error("the shop has no card " + std::to_string(shopItem));
+    for (int frame = 0; frame < kCooldownFrames && Running(*card); ++frame) session.Step();
+    if (Running(*card)) throw std::runtime_error("the card still waits");
   }
 
   /// Scrolls the shop to the item's card and lets it settle.
