@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "content/store/content.h"
+#include "core/config/compile_constants.h"
 #include "core/context/context.h"
 #include "core/storage/local_data.h"
 #include "engine/backend/offscreen_display.h"
@@ -474,9 +475,10 @@ TEST_F(ShopScreens, TheLastTicketPaysThenTheTicketsOfferOpensThenTheAdShows) {
   EXPECT_FALSE(offers->SelectedOffer());
 }
 
-// The desktop store knows no products: the card sold for real money shows and says so, and its
-// button sells nothing.
+// The desktop store of release builds knows no products: the card sold for real money shows and
+// says so, and its button sells nothing.
 TEST_F(ShopScreens, TheDesktopStoreSellsNothingForRealMoney) {
+  if (!CompileConstants::RELEASE) GTEST_SKIP() << "development builds sell through the sandbox";
   EnterLevel();
   OpenShop();
   Shop()->ScrollTo(4);
