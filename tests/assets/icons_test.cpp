@@ -77,6 +77,7 @@ TEST_F(IconsTest, WaitingRequestsAreServedInArrivalOrder) {
                   {this, [&](const Asset<Sprite>& s) { got = s; }});
   EXPECT_EQ(NameOf(image), "");
   LoadAtlas();
+  // The image shows the icon it was asked for last (12), not the stale first one.
   EXPECT_EQ(NameOf(image), "coin");
   ASSERT_TRUE(got);
   EXPECT_EQ(got->name, "gem");

@@ -50,6 +50,9 @@ std::optional<SpriteHolderRecord> SpriteAtlasPrimeController::TryGetRecord(
 }
 
 void SpriteAtlasPrimeController::OnAtlasLoaded(const SpriteAtlasController& atlas) {
+  // Served in the order they came, so an image asked twice while its atlas was loading ends with
+  // the sprite it was asked for last, as it does once the atlas is in. Served the other way round,
+  // a screen that changed its icon during the wait would keep showing the stale one.
   std::vector<ImageLoadInfo> served;
   std::erase_if(loadQueue_, [&](ImageLoadInfo& info) {
     if (info.AtlasId != atlas.AtlasId) return false;

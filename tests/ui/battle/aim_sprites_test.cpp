@@ -30,7 +30,8 @@ constexpr const char* kContent = R"({
     {"id": 6, "admin_title": "Shown", "sprite": 1, "scale": "1;1;1", "aim_sights": 4},
     {"id": 7, "admin_title": "Odd", "sprite": 1, "scale": "1;1;1", "aim_sights": 4},
     {"id": 8, "admin_title": "Glider", "sprite": 1, "scale": "1;1;1"},
-    {"id": 9, "admin_title": "ShownByCharge", "sprite": 1, "scale": "1;1;1"}
+    {"id": 9, "admin_title": "ShownByCharge", "sprite": 1, "scale": "1;1;1"},
+    {"id": 10, "admin_title": "Orbiter", "sprite": 1, "scale": "1;1;1", "position": "0;100;0"}
   ],
   "sprite_reaction": [
     {"id": 1, "sprite": 1, "trigger": 3, "reaction": 2, "value": "2;2;2"},
@@ -44,7 +45,8 @@ constexpr const char* kContent = R"({
     {"id": 9, "sprite": 7, "trigger": 1, "reaction": 2, "value": "0.5;0.5;0.5"},
     {"id": 10, "sprite": 3, "trigger": 4, "reaction": 8, "duration": 0},
     {"id": 11, "sprite": 3, "trigger": 4, "reaction": 4, "duration": 2.5},
-    {"id": 12, "sprite": 8, "trigger": 4, "reaction": 4, "duration": 2}
+    {"id": 12, "sprite": 8, "trigger": 4, "reaction": 4, "duration": 2},
+    {"id": 13, "sprite": 10, "trigger": 1, "reaction": 3, "value": "0;0;90", "duration": 0.1}
   ],
   "aim_sight": [{"id": 1, "dark_background": 1, "mask": 1}, {"id": 2, "dark_background": 1},
                 {"id": 3, "auto_aim_speed": 0}, {"id": 4}, {"id": 5, "auto_aim_speed": 3}],
@@ -125,6 +127,18 @@ TEST_F(AimSprites, ShowingFollowsItsValueAndAnUnknownReactionNeverMarksItsKind) 
   InteractiveSprite odd = Sprite(7);
   odd.TryReact(0, 0, 0);
   EXPECT_FLOAT_EQ(ScaleOf(odd), 0.5f);
+}
+
+TEST_F(AimSprites, ASmoothOrbitGoesOnFromWhereItStoodAndSettlesOnItsAngle) {
+  InteractiveSprite orbiter = Sprite(10);
+  // A second of zooms that each move a little: the orbit catches up with a quarter turn.
+  for (int frame = 0; frame < 60; ++frame) {
+    orbiter.TryReact(0, 0, 0.95f + frame / 1200.0f);
+    Step();
+  }
+  const engine::Vec3 at = orbiter.image().Object().LocalPosition();
+  EXPECT_NEAR(at.x, -100 * std::sin(glm::radians(90 * (0.95f + 59 / 1200.0f))), 2);
+  EXPECT_NEAR(at.y, 100 * std::cos(glm::radians(90 * (0.95f + 59 / 1200.0f))), 5);
 }
 
 TEST_F(AimSprites, TheAutoAimMarkerGlidesTowardTheTargetAtItsSpeed) {

@@ -299,6 +299,47 @@ TEST_F(HudWidgets, TheEnemyListCountsEachGroupAndFollowsALoneBossesHealth) {
   tracker->objectives.clear();
 }
 
+/// A result-screen part that notes its shows in `shown` and may hand the screen a callback.
+template <int Name, bool Supplies>
+class NotingPart final : public UILevelCompleteViewComponent {
+ public:
+  static inline std::string* shown = nullptr;
+  void Show() override { *shown += std::to_string(Name); }
+  bool GetCallback(std::function<void()>& callback) override {
+    callback = [] { *shown += "<" + std::to_string(Name) + ">"; };
+    return Supplies;
+  }
+};
+
+TEST_F(HudWidgets, AResultViewShowsItsPartsBySortAndTakesTheFirstCallbackOnOffer) {
+  std::string shown;
+  NotingPart<1, true>::shown = NotingPart<2, true>::shown = NotingPart<3, false>::shown = &shown;
+  constexpr int32_t mode = 7;  // a mode no shipped part answers to
+  Registry().Add<UILevelCompleteViewComponent, NotingPart<1, true>>(
+      {.sort = 5, .filters = {{0, mode}}});
+  Registry().Add<UILevelCompleteViewComponent, NotingPart<2, true>>(
+      {.sort = 3, .filters = {{0, mode}}});
+  Registry().Add<UILevelCompleteViewComponent, NotingPart<3, false>>(
+      {.sort = 1, .filters = {{0, mode}}});
+  engine::SceneObject& screen = Open("ui/battle/hud_damage_indicator");
+
+  auto view = UILevelCompleteView::Create(screen, *level_, mode);
+  view->Show();
+  EXPECT_EQ(shown, "321");
+  const std::function<void()> callback = view->GetCallback();
+  ASSERT_TRUE(callback);
+  callback();
+  EXPECT_EQ(shown, "321<2>");
+  view->Dispose();
+
+  // A mode that no part takes gives an empty view: nothing shows and no callback is offered.
+  auto empty = UILevelCompleteView::Create(screen, *level_, mode + 1);
+  empty->Show();
+  EXPECT_EQ(shown, "321<2>");
+  EXPECT_FALSE(empty->GetCallback());
+  empty->Dispose();
+}
+
 TEST_F(HudWidgets, TheCountersMergeSharedIconsAndShowTheLowestSortsInTheirSlots) {
   engine::SceneObject& screen = engine::Instantiate(*engine::BuildObject(
       engine::DataNode::Parse(R"({"name": "Won", "components": {"Canvas": {}}, "children": [

@@ -8,6 +8,7 @@
 #include "ui/framework/system/game_load_observer.h"
 #include "ui/framework/system/ui_client_version.h"
 #include "ui/framework/system/ui_loading_screen.h"
+#include "ui/framework/system/ui_system_canvas.h"
 
 namespace zavudu::testing {
 namespace {
@@ -84,6 +85,26 @@ TEST_F(LoadingScreen, WithoutATemplateTheRestOfTheCanvasStillWorks) {
   EXPECT_THAT(TakeLog(),
               Contains(HasSubstr("Don't forget to assign loading screen to the UISystemConfig!")));
   EXPECT_TRUE(root_->TryGetSharedObject<BroadcastMessagePresenter>());
+}
+
+TEST_F(LoadingScreen, TemplatesWithoutTheirPartsAreReportedAndStartUpGoesOn) {
+  WriteTemplates();
+  WriteResource("Loading.object.json", R"({"name": "Loading", "components": {"CanvasGroup": {}}})");
+  WriteResource("Broadcast.object.json",
+                R"({"name": "Broadcast", "components": {"CanvasGroup": {}}})");
+  const Ref<UISystemCanvas> canvas = StartCanvas();
+  screen_ = root_->GetSharedObject<UILoadingScreen>();
+  EXPECT_FALSE(screen_->Hierarchy());
+  EXPECT_FALSE(canvas->Hierarchy->Object().Find("Loading"));
+  EXPECT_FALSE(canvas->Hierarchy->Object().Find("Broadcast"));
+  EXPECT_THAT(TakeLog(), ::testing::AllOf(Contains(HasSubstr("no UILoadingScreenHierarchy")),
+                                          Contains(HasSubstr("no UIBroadcastHierarchy"))));
+  // Loading news and broadcast messages now find nothing to show, and break nothing.
+  Queue().Complete();
+  LoadingStatusChangedEvent::IsLoading = true;
+  root_->events.Invoke<LoadingStatusChangedEvent>();
+  root_->GetSharedObject<BroadcastMessagePresenter>()->ShowWarning("Warning");
+  StepSeconds(1);
 }
 
 }  // namespace

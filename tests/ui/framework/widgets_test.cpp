@@ -4,11 +4,13 @@
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/rect_transform.h"
 #include "tables/ui/ui_tables.h"
 #include "ui/framework/register_ui_framework.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/tweens/tween_presets.h"
 #include "ui/framework/widgets/sprite_view.h"
 #include "ui_framework_test.h"
 
@@ -24,6 +26,26 @@ class Widgets : public UiFrameworkTest {
         *engine::BuildObject(engine::DataNode::Parse(json, "test"), engine::Resources()));
   }
 };
+
+TEST_F(Widgets, AFaderWhoseCanvasGroupIsGoneStopsItsRunningFadeAndCallsNothing) {
+  engine::SceneObject& panel = Show(R"({"name": "Panel", "components": {"RectTransform": {}}})");
+  FaderTween fader(panel, 1);
+  const auto calls = std::make_shared<int>(0);
+  const auto count = Action::Unowned([calls] { ++*calls; });
+  fader.PlayBackwards(count);
+  StepSeconds(0.5);
+  engine::CanvasGroup& group = *panel.GetComponent<engine::CanvasGroup>();
+  const float halfway = group.Alpha();
+  EXPECT_GT(halfway, 0);
+  EXPECT_LT(halfway, 1);
+
+  group.Destroy();
+  Step();
+  fader.PlayForward(count);
+  StepSeconds(2);
+  EXPECT_EQ(*calls, 0);
+  fader.Dispose();
+}
 
 TEST_F(Widgets, AShootingTargetShowsOnlyTheModeAskedFor) {
   engine::SceneObject& root = Show(R"({"name": "Target",

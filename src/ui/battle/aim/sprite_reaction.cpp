@@ -112,10 +112,12 @@ void SpriteReactionRegular::Scale(float t) {
 
 void SpriteReactionRegular::MoveAroundCenter(float t) {
   float angle = Lerp(0, staticVector_.z, t);
+  // The smoothing goes on from the angle the orbit reached last; the sprite's own turn is no part
+  // of it.
   if (entry_.Duration > 0)
-    angle = engine::SmoothDamp(transform_->LocalEuler(), staticVector_ * t, velocity_,
-                               entry_.Duration, engine::time::Delta())
-                .z;
+    angle =
+        engine::SmoothDamp(orbitAngle_, angle, velocity_.z, entry_.Duration, engine::time::Delta());
+  orbitAngle_ = angle;
   const engine::Vec3 p0 = initial_.position;
   transform_->SetLocalPosition(Turn(p0, angle));
 }

@@ -112,6 +112,8 @@ class SpriteReactionRegular final : public SpriteReaction {
   Ref<engine::Tween> pingPongTween_;
   Handler handler_ = nullptr;
   engine::Vec3 velocity_{0};
+  /// Where the orbit stands, in degrees from the starting position.
+  float orbitAngle_ = 0;
   bool checkChange_ = true;
 };
 

@@ -21,6 +21,15 @@ void UILevelCompleteViewComponent::Init(UILevelCompleteView& master, Context& co
   OnInit();
 }
 
+int UILevelCompleteViewComponent::CompareTo(const UILevelCompleteViewComponent& other) const {
+  return Sort() < other.Sort() ? -1 : Sort() > other.Sort() ? 1 : 0;
+}
+
+bool UILevelCompleteViewComponent::GetCallback(std::function<void()>& callback) {
+  callback = nullptr;
+  return false;
+}
+
 bool UILevelCompleteView::Takes(const std::vector<FilterAttribute>& pairs, int32_t levelType,
                                 int32_t mode) {
   const FilterAttribute view{levelType, mode};
@@ -39,14 +48,24 @@ std::unique_ptr<UILevelCompleteView> UILevelCompleteView::Create(engine::SceneOb
     if (!Takes(type.filters, levelType, mode)) continue;
     std::unique_ptr<UILevelCompleteViewComponent> component = type.Create();
     if (!component) continue;
+    component->sort_ = type.sort;
     view->components_.push_back(std::move(component));
   }
+  std::ranges::stable_sort(view->components_,
+                           [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
   for (const auto& component : view->components_) component->Init(*view, context, object);
   return view;
 }
 
 void UILevelCompleteView::Show() {
   for (const auto& component : components_) component->Show();
+}
+
+std::function<void()> UILevelCompleteView::GetCallback() const {
+  std::function<void()> callback;
+  for (const auto& component : components_)
+    if (component->GetCallback(callback)) return callback;
+  return nullptr;
 }
 
 void UILevelCompleteView::OnDispose() {

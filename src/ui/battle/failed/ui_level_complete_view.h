@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,13 +34,22 @@ class UILevelCompleteViewComponent : public DisposableList {
 
   /// Sets what the part works with, then runs `OnInit`.
   void Init(UILevelCompleteView& master, Context& context, engine::SceneObject& parent);
-  virtual void Show() {}
   /// As the screen goes, before it is disposed.
   virtual void OnRelease() {}
+  /// Negative when this part comes before `other`, by ascending `Sort`.
+  int CompareTo(const UILevelCompleteViewComponent& other) const;
+  /// The part's place in its view; the registry's sort unless a part says otherwise.
+  virtual int32_t Sort() const { return sort_; }
+  /// True when the part hands the screen a callback, which it then puts in `callback`.
+  virtual bool GetCallback(std::function<void()>& callback);
+  virtual void Show() {}
 
  protected:
+  friend class UILevelCompleteView;
+
   virtual void OnInit() {}
 
+  int32_t sort_ = 0;
   Ref<UILevelCompleteView> master_;
   Ref<Context> context_;
   Ref<engine::SceneObject> parent_;
@@ -57,6 +67,8 @@ class UILevelCompleteView final : public DisposableList {
 
   /// Each part's show step, in ascending sort.
   void Show();
+  /// The callback of the first part, in ascending sort, that supplies one; empty when none does.
+  std::function<void()> GetCallback() const;
   bool WinMode() const { return mode_ == LevelCompleteViewMode::LevelCompleteMode; }
 
   /// The first part that is a `T`, or null.

@@ -21,6 +21,11 @@ void BroadcastMessagePresenter::Initialize() {
       engine::Instantiate(*canvas->Config->BroadcastMessage, &canvas->Hierarchy->Object());
   panel.SetAsLastSibling();
   hierarchy_ = panel.GetComponentInChildren<UIBroadcastHierarchy>(engine::Inactive::Include);
+  if (!hierarchy_) {
+    Log::Error("The broadcast message template has no UIBroadcastHierarchy");
+    panel.Destroy();
+    return;
+  }
   animator_ = std::make_unique<BroadcastMessageAnimator>(*hierarchy_);
 
   messageViewTemplate_ = hierarchy_->MessageTemplate->Object();
@@ -75,7 +80,7 @@ bool BroadcastMessagePresenter::AllowIdentical(const std::string& text) {
 void BroadcastMessagePresenter::Update() {
   const double now = engine::time::Now();
   const int64_t frame = engine::time::FrameCount();
-  if (queue_.empty() || now < lastMessageShowTime_ + MESSAGE_SHOW_MIN_INTERVAL ||
+  if (!animator_ || queue_.empty() || now < lastMessageShowTime_ + MESSAGE_SHOW_MIN_INTERVAL ||
       frame == lastMessageShowFrame_) {
     return;
   }
@@ -87,6 +92,7 @@ void BroadcastMessagePresenter::Update() {
 }
 
 void BroadcastMessagePresenter::ShowMessage(const MessageEventArguments& message) {
+  if (!animator_) return;
   const engine::Color color = message.color.value_or(
       message.type == MessageType::Warning ? engine::Color{1, 0, 0, 1} : engine::Color::White());
   switch (message.type) {

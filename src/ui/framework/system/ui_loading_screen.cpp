@@ -42,6 +42,11 @@ void UILoadingScreen::Initialize() {
   engine::SceneObject& screen =
       engine::Instantiate(*canvas->Config->LoadingScreen, &canvas->Hierarchy->Object());
   hierarchy_ = screen.GetComponentInChildren<UILoadingScreenHierarchy>(engine::Inactive::Include);
+  if (!hierarchy_) {
+    Log::Error("The loading screen template has no UILoadingScreenHierarchy");
+    screen.Destroy();
+    return;
+  }
   AddDisposable(context->events.Subscribe<LoadingStatusChangedEvent>(
       this, &UILoadingScreen::HandleLoadingStatus));
   AddDisposable(

@@ -28,6 +28,8 @@ void TweenPreset::Dispose() {
   tween::Kill(tween_);
 }
 
+void TweenPreset::Kill() { tween::Kill(std::exchange(tween_, nullptr)); }
+
 void TweenPreset::Run(engine::Tween& tween, const Action& done) {
   tween::Kill(tween_);
   tween_ = tween.SetUnscaled().SetTarget(*this).OnComplete(done);
@@ -50,7 +52,9 @@ FaderTween::FaderTween(engine::SceneObject& object, float durationForward, float
       durationBackwards_(durationBackwards) {}
 
 void FaderTween::Fade(float from, float to, float duration, const Action& done) {
-  if (canvasGroup_) Run(tween::Fade(*canvasGroup_, to, duration).From(from), done);
+  if (canvasGroup_) return Run(tween::Fade(*canvasGroup_, to, duration).From(from), done);
+  // Without its canvas group the fade ends here: the running one stops and `done` never runs.
+  Kill();
 }
 
 engine::Ease EaseUtils::GetEase(int32_t number) {

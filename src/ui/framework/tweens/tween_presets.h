@@ -31,6 +31,8 @@ class TweenPreset : public Tracked {
  protected:
   /// Replaces what is playing.
   void Run(engine::Tween& tween, const Action& done);
+  /// Stops what is playing without completing it.
+  void Kill();
 
  private:
   Ref<engine::Tween> tween_;
