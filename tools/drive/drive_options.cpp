@@ -71,7 +71,8 @@ std::variant<DriveOptions, int> ParseDriveOptions(int argc, const char* const* a
   try {
     app.parse(argc, argv);
     Check(options);
-    if (app.count("--frames") == 0)
+    options.framesGiven = app.count("--frames") > 0;
+    if (!options.framesGiven)
       options.frames = std::max(options.frames, options.levels * kFramesPerLevel);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : kUsageExitCode;

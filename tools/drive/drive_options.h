@@ -23,8 +23,10 @@ struct DriveOptions {
   /// Above 0, the process kills itself with SIGKILL when that frame begins, as a phone's system
   /// may kill the game at any moment.
   int dieAtFrame = 0;
-  /// The most frames the run may take; without `--frames`, at least 3000 for each of `levels`.
+  /// The most frames the run may take; without `--frames`, at least 3000 for each of `levels`, and
+  /// at least what the scenario needs.
   int frames = 36000;
+  bool framesGiven = false;
   /// Where pictures go; no drawing at all without it.
   std::string shots;
   /// Of the window that the pictures show.

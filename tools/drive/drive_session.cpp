@@ -99,6 +99,8 @@ DriveResult DriveSession::Run() {
     const std::chrono::duration<double, std::milli> wall =
         std::chrono::steady_clock::now() - created_;
     result.firstScreenWallMs = wall.count();
+    const int frames = options_.framesGiven ? options_.frames
+                                            : std::max(options_.frames, scenario_.FramesNeeded());
     int idle = 0;
     for (;;) {
       const ScenarioStep step = scenario_.Update(*this);
@@ -107,7 +109,7 @@ DriveResult DriveSession::Run() {
       if (step == ScenarioStep::Done) break;
       idle = step == ScenarioStep::Progress ? 0 : idle + 1;
       if (idle >= kWatchdogFrames) throw std::runtime_error("watchdog: no progress");
-      if (Frame() >= options_.frames) throw std::runtime_error("out of frames");
+      if (Frame() >= frames) throw std::runtime_error("out of frames");
       Step();
     }
   } catch (const std::exception& error) {

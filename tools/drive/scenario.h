@@ -43,6 +43,8 @@ class Scenario {
   virtual int LevelsComplete() const { return 0; }
   /// What else the run found out, added to the summary line as text fields.
   virtual std::vector<std::pair<std::string, std::string>> Facts() const { return {}; }
+  /// Without `--frames`, the run may take at least this many frames.
+  virtual int FramesNeeded() const { return 0; }
 };
 
 struct ScenarioEntry {

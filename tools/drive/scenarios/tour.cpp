@@ -108,6 +108,8 @@ bool Locked(const UIMainMenuButtonHierarchy& button) {
 
 class Tour final : public Scenario {
  public:
+  /// Earning the rifle's coins in the shop, between its cards' waits, takes most of the run.
+  int FramesNeeded() const override { return 150000; }
   ScenarioStep Update(DriveSession& session) override {
     if (!player_.Consented()) return player_.Play(session);
     if (LookAtLevelEndWindow(session)) return ScenarioStep::Progress;
