@@ -22,9 +22,12 @@ endif()
 # Error reports name the functions on the stack, which glibc finds only in the dynamic symbols.
 set(CMAKE_ENABLE_EXPORTS ON)
 
+# Each segment starts on a page of its own: this mold can otherwise begin the read-only-after-
+# relocation range a few bytes before the writable segment, on a page that nothing maps, and the
+# loader then refuses the program ("cannot apply additional memory protection after relocation").
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # g++ 12 reports overlapping copies inside std::string that cannot happen, hence -Wno-restrict.
