@@ -15,10 +15,6 @@ namespace {
 /// The real game's developer tools, which builds for players leave out.
 class DeveloperToolsTest : public GameTest {
  protected:
-  void SetUp() override {
-    if (CompileConstants::RETAIL) GTEST_SKIP() << "a retail build has no developer tools";
-  }
-
   /// The index over all chapters of the level being played; -1 between levels.
   int LevelNumber() {
     const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
@@ -30,9 +26,14 @@ class DeveloperToolsTest : public GameTest {
   }
 };
 
-// Offline the admin service cannot be asked: each try is reported and the next one runs.
+// Offline the admin service cannot be asked: each try is reported and the next one runs. A
+// retail build has no such tool.
 TEST_F(DeveloperToolsTest, CreatingAStartingCharacterOfflineIsReportedEachTime) {
   StartAndPlay();
+  if (CompileConstants::RETAIL) {
+    EXPECT_FALSE(Root().shared.TryGet<StartingCharactersController>());
+    return;
+  }
   for (int attempt = 0; attempt < 2; ++attempt) {
     SCOPED_TRACE(attempt);
     StartingCharacters::Create("offline");
@@ -42,12 +43,17 @@ TEST_F(DeveloperToolsTest, CreatingAStartingCharacterOfflineIsReportedEachTime) 
   EXPECT_TRUE(Playing());
 }
 
-// The shooting screen's level buttons work before the console has ever been opened.
+// The shooting screen's level buttons work before the console has ever been opened. A release
+// build hides them.
 TEST_F(DeveloperToolsTest, TheShootingScreensLevelButtonsMoveBetweenLevelsFromTheFirstPress) {
-  if (CompileConstants::RELEASE) GTEST_SKIP() << "a release build hides the level buttons";
   StartAndPlay();
   ASSERT_EQ(LevelNumber(), 0);
   EXPECT_FALSE(Root().shared.TryGet<DebugLevelUiController>());
+  if (CompileConstants::RELEASE) {
+    EXPECT_FALSE(engine::TouchPointOf(*ShootingScreen().nextLevel));
+    EXPECT_FALSE(engine::TouchPointOf(*ShootingScreen().prevLevel));
+    return;
+  }
 
   engine::testing::Tap(*ShootingScreen().nextLevel);
   ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 1; }));

@@ -483,14 +483,19 @@ TEST_F(ShopScreens, TheLastTicketPaysThenTheTicketsOfferOpensThenTheAdShows) {
 }
 
 // The desktop store of release builds knows no products: the card sold for real money shows and
-// says so, and its button sells nothing.
-TEST_F(ShopScreens, TheDesktopStoreSellsNothingForRealMoney) {
-  if (!CompileConstants::RELEASE) GTEST_SKIP() << "development builds sell through the sandbox";
+// says so, and its button sells nothing. A development build's sandbox store prices it, and its
+// purchase is the sandbox store's own test.
+TEST_F(ShopScreens, EachBuildsStorePricesTheCardSoldForRealMoneyAsItSells) {
   EnterLevel();
   OpenShop();
   Shop()->ScrollTo(4);
   StepSeconds(0.5);
   const auto pass = SlotView(4).Find("Card/Buy")->GetComponent<engine::Button>();
+  if (!CompileConstants::RELEASE) {
+    EXPECT_EQ(Text(SlotView(4), "Card/Buy/Label"), "$4.99");
+    EXPECT_TRUE(pass->Interactable());
+    return;
+  }
   EXPECT_EQ(Text(SlotView(4), "Card/Buy/Label"), "Not available");
   EXPECT_FALSE(pass->Interactable());
   engine::testing::Tap(*pass);
