@@ -9,7 +9,6 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
-#include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/heroes/marlo_level_services.h"
@@ -53,12 +52,7 @@ class DefeatScreensTest : public GameTest {
   /// An enemy of the wave shoots the player dead, and the tree comes to the end screen.
   void Die() {
     const auto mobs = Root().TryFindServiceDebug<MobsManager>();
-    ASSERT_TRUE(StepUntil([&] {
-      for (const auto& mob : mobs->EnemyMobs())
-        if (mob->Instance()) return true;
-      return false;
-    }));
-    mobs->Player()->GetContext()->GetSharedObject<EnemyShootingController>()->ShootPlayer(1e6f);
+    ASSERT_TRUE(LetAnEnemyKillThePlayer());
     ASSERT_TRUE(StepUntil([&] { return mobs->Player()->IsDead(); }, 300));
   }
 

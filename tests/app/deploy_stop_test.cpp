@@ -84,6 +84,16 @@ class DeployStopTest : public GameTest {
     });
   }
 
+  /// The servers answer as they should, and a tap on Retry carries the start on to the consent.
+  void ExpectARetryToLoadOnceMended() {
+    Announce();
+    Publish();
+    TapRetry();
+    EXPECT_TRUE(ConsentShows());
+    EXPECT_FALSE(Dialog());
+    TakeReports();
+  }
+
   engine::testing::TempFolder root_;
   engine::testing::TempFolder inbox_;
   host::HostServer servers_;
@@ -95,12 +105,7 @@ TEST_F(DeployStopTest, NoServerSaysNoConnectionAndARetryLoadsOnceItAnswers) {
   EXPECT_FALSE(Dialog()->stackText->GetText().empty());
   TakeReports();
 
-  Announce();
-  Publish();
-  TapRetry();
-  EXPECT_TRUE(ConsentShows());
-  EXPECT_FALSE(Dialog());
-  TakeReports();
+  ExpectARetryToLoadOnceMended();
 }
 
 /// What the servers get wrong, the dialog that says so, and how they mend it.
@@ -124,12 +129,7 @@ TEST_P(DeployStopCaseTest, StopsWithItsDialogAndARetryLoadsOnceTheServersAreMend
   EXPECT_EQ(StopTitle(), stop.title);
   TakeReports();
 
-  Announce();
-  Publish();
-  TapRetry();
-  EXPECT_TRUE(ConsentShows());
-  EXPECT_FALSE(Dialog());
-  TakeReports();
+  ExpectARetryToLoadOnceMended();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,7 +3,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/input/hit_test.h"
-#include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "meta/energy/energy_commands.h"
@@ -172,13 +171,7 @@ TEST_F(PlayerEnergyGameTest, ARefillBoughtBelowTheMaximumIsSpentOneStartAtATime)
   ASSERT_EQ(Energy()->GetEnergyAmount(), 14);
 
   // The wave lost and given up, the map's play button starts the stage again.
-  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
-  ASSERT_TRUE(StepUntil([&] {
-    for (const auto& mob : mobs->EnemyMobs())
-      if (mob->Instance()) return true;
-    return false;
-  }));
-  mobs->Player()->GetContext()->GetSharedObject<EnemyShootingController>()->ShootPlayer(1e6f);
+  ASSERT_TRUE(LetAnEnemyKillThePlayer());
   UIMarloLevelFailedHierarchy* failed = nullptr;
   ASSERT_TRUE(StepUntil([&] {
     failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();

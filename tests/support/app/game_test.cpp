@@ -1,5 +1,6 @@
 #include "support/app/game_test.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/game_types.h"
@@ -8,6 +9,8 @@
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/ai/enemy_shooting_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/states/game_state_manager.h"
@@ -135,6 +138,17 @@ void GameTest::StartAndPlay() {
   ASSERT_TRUE(GiveConsent());
   ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+bool GameTest::LetAnEnemyKillThePlayer() {
+  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+  const bool shown = mobs && StepUntil([&] {
+                       return std::ranges::any_of(mobs->EnemyMobs(),
+                                                  [](const auto& mob) { return mob->Instance(); });
+                     });
+  if (!shown) return false;
+  mobs->Player()->GetContext()->GetSharedObject<EnemyShootingController>()->ShootPlayer(1e6f);
+  return true;
 }
 
 std::vector<ExceptionArgs> GameTest::TakeReports() {

@@ -53,6 +53,8 @@ class GameTest : public engine::testing::EngineTest {
   /// Starts the game, consents and plays on until the first level plays; a report on the way fails
   /// the test.
   void StartAndPlay();
+  /// Once an enemy of the wave has shown, it shoots the player dead. False when none shows.
+  [[nodiscard]] bool LetAnEnemyKillThePlayer();
 
   Executor& Game() { return *executor_; }
   Context& Root() { return executor_->Root(); }
