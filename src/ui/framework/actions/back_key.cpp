@@ -27,9 +27,14 @@ State& Current() {
   return state;
 }
 
+/// Forgets the buttons that are gone, so that windows opened and closed all day keep none.
+void ForgetGone(std::vector<Ref<engine::Button>>& buttons) {
+  std::erase_if(buttons, [](const Ref<engine::Button>& button) { return !button; });
+}
+
 /// Clicks the newest close button that a finger could press; false when none is in reach.
 bool ClickReachable(std::vector<Ref<engine::Button>>& buttons) {
-  std::erase_if(buttons, [](const Ref<engine::Button>& button) { return !button; });
+  ForgetGone(buttons);
   for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
     if (!(*it)->IsUsable() || !engine::TouchPointOf(**it)) continue;
     (*it)->Clicked.Raise();
@@ -53,7 +58,9 @@ State& ThisFrame() {
 }  // namespace
 
 void Register(const Ref<engine::Button>& button) {
-  if (button) Current().buttons.push_back(button);
+  if (!button) return;
+  ForgetGone(Current().buttons);
+  Current().buttons.push_back(button);
 }
 
 void Poll() { ThisFrame(); }
