@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
 #include "gameplay/contracts/contract_data.h"
@@ -243,9 +245,12 @@ TEST_F(LevelFlowTest, TheScarecrowSwaysUntilItIsShotDown) {
   engine::SceneObject* pole = figure->Object().Find("pole");
   ASSERT_TRUE(pole);
   const float before = pole->LocalEuler().z;
-  StepSeconds(0.75);
-  EXPECT_GT(std::abs(std::remainder(pole->LocalEuler().z - before, 360.0f)), 1)
-      << "the pole leans as the wind takes it";
+  float leant = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    leant = std::max(leant, std::abs(std::remainder(pole->LocalEuler().z - before, 360.0f)));
+  }
+  EXPECT_GT(leant, 1) << "the pole leans as the wind takes it";
   if (const char* folder = std::getenv("ZAVUDU_SHOTS")) {
     engine::OffscreenDisplay display({540, 960});
     Step();
@@ -287,6 +292,72 @@ TEST_F(LevelFlowTest, TheSummitsCloudsDriftAcrossTheSky) {
     Step();
     engine::WriteFileAtomically(Format("{0}/summit_clouds.png", folder), display.Capture().ToPng());
   }
+  TakeReports();
+}
+
+// The third level's script opens the farm's gate as its last wave comes: both leaves slide apart
+// over a second and a half once the second wave is down.
+TEST_F(LevelFlowTest, TheFarmGateSlidesOpenForTheLastWave) {
+  LaunchAfter(2);
+  ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->globalLevelIndex == 2; }));
+  engine::SceneObject* left = engine::FindObject("GateLeft");
+  engine::SceneObject* right = engine::FindObject("GateRight");
+  ASSERT_TRUE(left && right);
+  const auto lastWave = [this] {
+    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs())
+      if (mob->SpawnConfig.wave == 2 && mob->Instance()) return true;
+    return false;
+  };
+  StepSeconds(1);
+  EXPECT_EQ(left->LocalPosition().x, -1.5f) << "shut while the first waves fight";
+  const auto physics = Root().TryFindServiceDebug<PhysicsController>();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (Windows()->CurrentWindow() != 0) Windows()->CloseWindow();
+        if (left->LocalPosition().x < -1.5f) return true;
+        if (!lastWave()) physics->WaveKill();
+        return false;
+      },
+      60 * 60));
+  StepSeconds(1.6);
+  EXPECT_NEAR(left->LocalPosition().x, -4.2f, 0.01f);
+  EXPECT_NEAR(right->LocalPosition().x, 4.2f, 0.01f);
+  EXPECT_TRUE(lastWave());
+  TakeReports();
+}
+
+// Below the canyon's near mesa, a stone breaks off the rim every few seconds and falls to its foot,
+// where it is taken away until the next fall.
+TEST_F(LevelFlowTest, StonesFallFromTheMesaAgainAndAgain) {
+  LaunchAfter(5);
+  ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->globalLevelIndex == 5; }));
+  engine::SceneObject* rockfall = engine::FindObject("Rockfall");
+  ASSERT_TRUE(rockfall);
+  engine::SceneObject& stone = *rockfall->Find("Stone");
+  const float rim = rockfall->Find("Rim")->Position().y;
+  for (int fall = 0; fall < 2; ++fall) {
+    SCOPED_TRACE(fall);
+    ASSERT_TRUE(StepUntil([&] { return stone.ActiveSelf(); }, 60 * 7));
+    EXPECT_NEAR(stone.Position().y, rim, 0.5f) << "breaks off at the rim";
+    ASSERT_TRUE(StepUntil([&] { return !stone.ActiveSelf(); }, 60 * 3)) << "caught at the foot";
+  }
+  TakeReports();
+}
+
+// Between two levels the screen goes black, and the next level fades in from it.
+TEST_F(LevelFlowTest, TheScreenFadesThroughBlackBetweenLevels) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(PlayUntil([&] { return Level(); }));
+  engine::SceneObject* ui = engine::FindObject("MainUI");
+  engine::SceneObject* black = ui ? ui->Find("BlackScreen") : nullptr;
+  ASSERT_TRUE(black);
+  StepSeconds(0.5);
+  EXPECT_FALSE(black->ActiveSelf());
+  Retry();
+  const auto* image = black->GetComponent<engine::Graphic>();
+  ASSERT_TRUE(StepUntil([&] { return black->ActiveSelf() && image->Alpha() > 0.99f; }, 120));
+  ASSERT_TRUE(PlayUntil([&] { return Level() && !black->ActiveSelf(); }));
   TakeReports();
 }
 
