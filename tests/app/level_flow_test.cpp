@@ -269,6 +269,20 @@ TEST_F(LevelFlowTest, TheScarecrowSwaysUntilItIsShotDown) {
   TakeReports();
 }
 
+// The meadow's windmill stands still until its scene sets the sails turning, once round in twelve
+// seconds.
+TEST_F(LevelFlowTest, TheMeadowsWindmillTurnsItsSails) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->globalLevelIndex == 0; }));
+  engine::SceneObject* sails = engine::FindObject("Sails");
+  ASSERT_TRUE(sails);
+  const float before = sails->LocalEuler().z;
+  StepSeconds(3);
+  EXPECT_NEAR(std::abs(std::remainder(sails->LocalEuler().z - before, 360.0f)), 90, 3);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // Over the summit, a belt of clouds drifts across the sky for as long as the level lasts.
 TEST_F(LevelFlowTest, TheSummitsCloudsDriftAcrossTheSky) {
   LaunchAfter(9);
@@ -341,7 +355,7 @@ TEST_F(LevelFlowTest, StonesFallFromTheMesaAgainAndAgain) {
     EXPECT_NEAR(stone.Position().y, rim, 0.5f) << "breaks off at the rim";
     ASSERT_TRUE(StepUntil([&] { return !stone.ActiveSelf(); }, 60 * 3)) << "caught at the foot";
   }
-  TakeReports();
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 // Between two levels the screen goes black, and the next level fades in from it.
