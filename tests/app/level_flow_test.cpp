@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <glm/geometric.hpp>
 
+#include "animation/components/event_receivers.h"
 #include "assets/audio/audio_manager.h"
 #include "assets/audio/music_controller.h"
 #include "assets/tables/audio_tables.h"
 #include "core/context/context.h"
+#include "engine/animator/animator.h"
 #include "engine/animator/skeleton_animation.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -37,6 +39,7 @@
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/level_events.h"
 #include "gameplay/stats/stat_model.h"
 #include "host/host_server.h"
 #include "meta/contracts/contract_take_rule.h"
@@ -122,8 +125,13 @@ TEST_F(LevelFlowTest, ContractsWithAnItemPutItInThePlayersHands) {
   Step();
   ASSERT_FALSE(chosen->requiredItem->Equipped());
   const int32_t item = chosen->requiredItem->ItemEntry.Id();
+  int selected = 0;
+  Subscription selection = Permanent()->events.Subscribe<ContractsSelectedGlobalEvent>(
+      this, [&selected] { ++selected; });
   TakeContract(*Player().GetContext(), *chosen);
   ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->type == GameStateEnum::Contract; }));
+  EXPECT_EQ(selected, 1) << "the contract level starts as its contracts are chosen";
+  selection.Dispose();
   ASSERT_TRUE(StepUntil([&] {
     for (const auto& [slot, row] : Player().Items)
       if (row.Id() == item) return true;
@@ -324,6 +332,13 @@ TEST_F(LevelFlowTest, TheFarmGateSlidesOpenForTheLastWave) {
   };
   StepSeconds(1);
   EXPECT_EQ(left->LocalPosition().x, -1.5f) << "shut while the first waves fight";
+  // Each enemy's animator has the receiver of its clips' events beside it.
+  for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs()) {
+    if (!mob->Instance()) continue;
+    const auto* animator = mob->Instance()->GetComponentInChildren<engine::Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_TRUE(animator->Object().GetComponent<AnimatorEventsReciever>());
+  }
   const auto physics = Root().TryFindServiceDebug<PhysicsController>();
   ASSERT_TRUE(StepUntil(
       [&] {

@@ -11,11 +11,11 @@
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/game_state_variables.h"
 #include "player/trial.h"
+#include "player/wave_player.h"
 #include "scenario.h"
 #include "shop/offer_window/offer_views.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
-#include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
 
@@ -47,7 +47,10 @@ bool Reachable(const Ref<UILabeledButton>& button) {
 class Escape final : public Scenario {
  public:
   ScenarioStep Update(DriveSession& session) override {
-    if (!consented_) return TryConsent(session);
+    if (!wavePlayer_.Consented()) {
+      permanent_ = session.Game().Permanent();
+      return wavePlayer_.TryConsent(session) ? ScenarioStep::Progress : ScenarioStep::Waiting;
+    }
     const Ref<GameStateManager> states = permanent_->TryGetSharedObject<GameStateManager>();
     if (states && states->GetEnd() == EndScreenType::BossExit) return Watch(session);
     if (const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>())
@@ -72,20 +75,6 @@ class Escape final : public Scenario {
   int FramesNeeded() const override { return (kMaxWaitSeconds + 60) * kFramesPerSecond; }
 
  private:
-  ScenarioStep TryConsent(DriveSession& session) {
-    permanent_ = session.Game().Permanent();
-    const Ref<GDPRController> gdpr =
-        permanent_ ? permanent_->TryGetSharedObject<GDPRController>() : nullptr;
-    if (!gdpr) return ScenarioStep::Waiting;
-    if (const Ref<UIGDPRHierarchy> screen = gdpr->Hierarchy()) {
-      session.Step();
-      session.Tap(*screen->toggle, "the consent box");
-      session.Tap(*screen->acceptButton, "the continue button");
-    }
-    consented_ = true;
-    return ScenarioStep::Progress;
-  }
-
   static ScenarioStep Press(DriveSession& session, const Ref<UILabeledButton>& button,
                             std::string_view what) {
     if (!Reachable(button)) return ScenarioStep::Waiting;
@@ -140,8 +129,9 @@ class Escape final : public Scenario {
     return ScenarioStep::Done;
   }
 
+  /// Takes the consent, as every player of the battles does.
+  WavePlayer wavePlayer_;
   Ref<Context> permanent_;
-  bool consented_ = false;
   /// Frames that the aim button has been in reach since the last shot.
   int aimFrames_ = 0;
   int waitedSeconds_ = 0;
