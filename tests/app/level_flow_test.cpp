@@ -98,6 +98,15 @@ class LevelFlowTest : public GameTest {
 
   /// Leaves the level in play for the same level again, as its restart does.
   void Retry() { States()->SetProgress(LevelProgress::Complete); }
+
+  /// With ZAVUDU_SHOTS naming a folder, draws the screen there as NAME.png.
+  void Shot(std::string_view name) {
+    const char* folder = std::getenv("ZAVUDU_SHOTS");
+    if (!folder) return;
+    engine::OffscreenDisplay display({540, 960});
+    Step();
+    engine::WriteFileAtomically(Format("{0}/{1}.png", folder, name), display.Capture().ToPng());
+  }
 };
 
 TEST_F(LevelFlowTest, ContractsWithAnItemPutItInThePlayersHands) {
@@ -288,6 +297,7 @@ TEST_F(LevelFlowTest, TheMeadowsWindmillTurnsItsSails) {
   const float before = sails->LocalEuler().z;
   StepSeconds(3);
   EXPECT_NEAR(std::abs(std::remainder(sails->LocalEuler().z - before, 360.0f)), 90, 3);
+  Shot("windmill");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -355,7 +365,7 @@ TEST_F(LevelFlowTest, TheFarmGateSlidesOpenForTheLastWave) {
   TakeReports();
 }
 
-// Below the canyon's near mesa, a stone breaks off the rim every few seconds and falls to its foot,
+// Below the canyon's far mesa, a stone breaks off the rim every few seconds and falls to its foot,
 // where it is taken away until the next fall.
 TEST_F(LevelFlowTest, StonesFallFromTheMesaAgainAndAgain) {
   LaunchAfter(5);
@@ -366,8 +376,18 @@ TEST_F(LevelFlowTest, StonesFallFromTheMesaAgainAndAgain) {
   const float rim = rockfall->Find("Rim")->Position().y;
   for (int fall = 0; fall < 2; ++fall) {
     SCOPED_TRACE(fall);
-    ASSERT_TRUE(StepUntil([&] { return stone.ActiveSelf(); }, 60 * 7));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          // The trial and the offers that open with the level are declined.
+          if (Windows()->CurrentWindow() != 0) Windows()->CloseWindow();
+          return stone.ActiveSelf();
+        },
+        60 * 7));
     EXPECT_NEAR(stone.Position().y, rim, 0.5f) << "breaks off at the rim";
+    if (fall == 0) {
+      StepSeconds(0.8);
+      Shot("rockfall");
+    }
     ASSERT_TRUE(StepUntil([&] { return !stone.ActiveSelf(); }, 60 * 3)) << "caught at the foot";
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
