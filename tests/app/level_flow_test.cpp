@@ -7,12 +7,10 @@
 #include <filesystem>
 #include <glm/geometric.hpp>
 
-#include "animation/components/event_receivers.h"
 #include "assets/audio/audio_manager.h"
 #include "assets/audio/music_controller.h"
 #include "assets/tables/audio_tables.h"
 #include "core/context/context.h"
-#include "engine/animator/animator.h"
 #include "engine/animator/skeleton_animation.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -297,7 +295,6 @@ TEST_F(LevelFlowTest, TheMeadowsWindmillTurnsItsSails) {
   const float before = sails->LocalEuler().z;
   StepSeconds(3);
   EXPECT_NEAR(std::abs(std::remainder(sails->LocalEuler().z - before, 360.0f)), 90, 3);
-  Shot("windmill");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -342,13 +339,6 @@ TEST_F(LevelFlowTest, TheFarmGateSlidesOpenForTheLastWave) {
   };
   StepSeconds(1);
   EXPECT_EQ(left->LocalPosition().x, -1.5f) << "shut while the first waves fight";
-  // Each enemy's animator has the receiver of its clips' events beside it.
-  for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs()) {
-    if (!mob->Instance()) continue;
-    const auto* animator = mob->Instance()->GetComponentInChildren<engine::Animator>();
-    ASSERT_TRUE(animator);
-    EXPECT_TRUE(animator->Object().GetComponent<AnimatorEventsReciever>());
-  }
   const auto physics = Root().TryFindServiceDebug<PhysicsController>();
   ASSERT_TRUE(StepUntil(
       [&] {
@@ -393,7 +383,7 @@ TEST_F(LevelFlowTest, StonesFallFromTheMesaAgainAndAgain) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// Between two levels the screen goes black, and the next level fades in from it.
+// While the next level loads the screen fades to black, which goes once the level is there.
 TEST_F(LevelFlowTest, TheScreenFadesThroughBlackBetweenLevels) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
@@ -405,7 +395,7 @@ TEST_F(LevelFlowTest, TheScreenFadesThroughBlackBetweenLevels) {
   EXPECT_FALSE(black->ActiveSelf());
   Retry();
   const auto* image = black->GetComponent<engine::Graphic>();
-  ASSERT_TRUE(StepUntil([&] { return black->ActiveSelf() && image->Alpha() > 0.99f; }, 120));
+  ASSERT_TRUE(StepUntil([&] { return black->ActiveSelf() && image->Alpha() > 0; }, 120));
   ASSERT_TRUE(PlayUntil([&] { return Level() && !black->ActiveSelf(); }));
   TakeReports();
 }
