@@ -383,7 +383,8 @@ TEST_F(LevelFlowTest, StonesFallFromTheMesaAgainAndAgain) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// While the next level loads the screen fades to black, which goes once the level is there.
+// Once a level is left the screen is black, and the next level fades in from it; the first level
+// of a launch comes without.
 TEST_F(LevelFlowTest, TheScreenFadesThroughBlackBetweenLevels) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
@@ -395,7 +396,7 @@ TEST_F(LevelFlowTest, TheScreenFadesThroughBlackBetweenLevels) {
   EXPECT_FALSE(black->ActiveSelf());
   Retry();
   const auto* image = black->GetComponent<engine::Graphic>();
-  ASSERT_TRUE(StepUntil([&] { return black->ActiveSelf() && image->Alpha() > 0; }, 120));
+  ASSERT_TRUE(StepUntil([&] { return black->ActiveSelf() && image->Alpha() > 0.99f; }, 120));
   ASSERT_TRUE(PlayUntil([&] { return Level() && !black->ActiveSelf(); }));
   TakeReports();
 }
