@@ -118,5 +118,23 @@ TEST_F(ConditionsEngine, ACounterGoesWithTheLastObjectThatUsesIt) {
   EXPECT_EQ(Counter("manual_1"), std::nullopt);
 }
 
+TEST_F(ConditionsEngine, ACounterUsedAgainBeforeItGoesIsRemovedWithItsNextLastUser) {
+  Give(kCrystals, 6);
+  ASSERT_EQ(Counter("hvmnabs_3"), 6);
+  // Its only user goes and comes back within one pass: the counter is marked, yet used again.
+  Edit([this] {
+    auto& objects = Model().GetNodes<ConditionalObjectSharedModel>();
+    const auto object = objects.At("1");
+    objects.Remove("1");
+    objects.Set("1", object);
+  });
+  EXPECT_EQ(Counter("hvmnabs_3"), 6);
+  EXPECT_TRUE(ItemActive(5));
+  // A mark left behind would skip the counter for good once its user goes again.
+  Run(DeactivateConditionalObjectCommand{.ids = {1}});
+  Edit([] {});
+  EXPECT_EQ(Counter("hvmnabs_3"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace zavudu::testing
