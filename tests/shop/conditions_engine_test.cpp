@@ -1,6 +1,7 @@
 #include "core/registry/type_registry.h"
 #include "model/conditions/condition_commands.h"
 #include "model/schema/condition_models.h"
+#include "model/schema/money_models.h"
 #include "shop/conditions/conditions_trackers_controller.h"
 #include "shop/model/shop_model.h"
 #include "shop_test.h"
@@ -72,6 +73,24 @@ TEST_F(ConditionsEngine, ABalanceIsTrackedDownToNothing) {
   // Nobody watches bucks: their balance is never stored.
   Give(kBucks, 4);
   EXPECT_EQ(Counter("hvmnabs_2"), std::nullopt);
+}
+
+TEST_F(ConditionsEngine, ARemovedBalanceRecordIsNoLongerFollowed) {
+  Give(kCrystals, 6);
+  ASSERT_EQ(Counter("hvmnabs_3"), 6);
+  Edit([this] {
+    auto& money = Model().GetNodes<MoneySharedModel>();
+    const auto old = money.At(std::to_string(kCrystals));
+    auto fresh = std::make_shared<MoneySharedModel>(std::to_string(kCrystals));
+    fresh->SetEntryId(kCrystals);
+    fresh->SetValue(6);
+    money.Remove(std::to_string(kCrystals));
+    money.Add(std::to_string(kCrystals), fresh);
+    old->SetValue(1);
+  });
+  EXPECT_EQ(Counter("hvmnabs_3"), 6);
+  Give(kCrystals, -2);
+  EXPECT_EQ(Counter("hvmnabs_3"), 4);
 }
 
 TEST_F(ConditionsEngine, TheLastStatusOfAPassWins) {
