@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Shows what play reaches. Builds the game with line counting (presets `coverage` and, for the
-# developer console and the sandbox store, `coverage-dev`), plays it with zavudu-drive, and prints for each folder of src/
-# the share of lines that ran, then every file and function that play never entered; what
-# scripts/reach-dark.txt explains is listed apart. A tool to run by hand, not a test.
+# developer console and the sandbox store, `coverage-dev`), plays it with zavudu-drive, and prints
+# for each folder of src/ the share of lines that ran, then every file and function that play never
+# entered; what scripts/reach-dark.txt explains is listed apart. A tool to run by hand, not a test.
 #
 # Nothing is kept in the source tree: the counts lie beside the objects in build/coverage*/, and
 # the runs' logs, pictures and data folders, the host's deploy and the report (report.txt,
