@@ -68,16 +68,19 @@ void UILabelIconBonusSlot::ShowPicture() {
     view->picture->SetTexture(shot);
     return HandlePictureReady();
   }
-  if (const auto controller = item_->Utils().GetViewController(*item_))
-    controller->TryCreateGraphics(*item_, *context_, {this, &UILabelIconBonusSlot::HandleGraphics});
+  const auto controller = item_->Utils().GetViewController(*item_);
+  if (!controller) return;
+  controller->TryCreateGraphics(*item_, *context_,
+                                {this, [this, asked = pictured_.Id()](engine::SceneObject& model) {
+                                   HandleGraphics(model, asked);
+                                 }});
 }
 
-void UILabelIconBonusSlot::HandleGraphics(engine::SceneObject& model) {
+void UILabelIconBonusSlot::HandleGraphics(engine::SceneObject& model, int32_t askedItemId) {
   auto* view =
       hierarchy_ ? hierarchy_->Object().GetComponent<UIBonusSlotPictureHierarchy>() : nullptr;
   // The slot moved on to another item while the model loaded.
-  if (!view || !view->picture || !pictured_ || !item_ ||
-      ItemBonusElementModelController::GetMainEntry(*item_).Id() != pictured_.Id())
+  if (!view || !view->picture || !pictured_ || pictured_.Id() != askedItemId)
     return model.Destroy();
   context_->GetSharedObject<InventorySnapshotManager>()->ApplySnapshot(
       model, pictured_, *view->picture, {this, &UILabelIconBonusSlot::HandlePictureReady});

@@ -41,7 +41,8 @@ class UILabelIconBonusSlot final : public DisposableList {
 
  private:
   void ShowPicture();
-  void HandleGraphics(engine::SceneObject& model);
+  /// The model of the item row `askedItemId`, made for the picture.
+  void HandleGraphics(engine::SceneObject& model, int32_t askedItemId);
   void HandlePictureReady();
 
   Ref<LabelIconHierarchy> hierarchy_;
