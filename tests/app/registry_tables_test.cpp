@@ -112,7 +112,9 @@ TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
   std::vector<std::string> names;
   for (const auto& method : registry.Methods())
     names.push_back(method->typeName + "." + method->name);
-  ASSERT_EQ(names.size(), 62u);
+  // The 62 of the table, and the settings demo.
+  ASSERT_EQ(names.size(), 63u);
+  EXPECT_THAT(names, ::testing::Contains("MobDebugLoader.PlayMobClip").Times(1));
   EXPECT_THAT(std::vector(names.begin(), names.begin() + 4),
               ElementsAre("TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString",
                           "LocalData.ClearLocalDataDebug", "FilesManager.ExistLocally"));
