@@ -33,6 +33,7 @@ void RegisterFiles(TypeRegistry& registry) {
                         {"noRestartOnDeploy", &Files::noRestartOnDeploy},
                         {"skipDownloadHandlerCache", &Files::skipDownloadHandlerCache}});
   AddDebugMethod(registry, "FilesManager.ExistLocally", &FilesManager::ExistLocally, {"url"});
+  AddDebugArguments(registry, "FilesManager.LoadFileDebugArgs", &FilesManager::LoadFileDebugArgs);
   AddDebugMethod(registry, "FilesManager.ReportMemoryUsage", &FilesManager::ReportMemoryUsage, {},
                  {.name = "Report files memory", .category = DebugMethodCategory::Profiling});
 }

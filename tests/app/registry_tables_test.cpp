@@ -142,6 +142,18 @@ TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
                           "StartingCharacters.Load", "GameSettingsDemo.Toggle"));
 }
 
+TEST(RegistryTablesTest, TheArgumentProvidersAreAllThere) {
+  const TypeRegistry registry = MakeGameRegistry();
+  std::vector<std::string> names;
+  for (const auto& provider : registry.Providers())
+    names.push_back(provider->typeName + "." + provider->name);
+  EXPECT_THAT(names,
+              ::testing::UnorderedElementsAre(
+                  "StartingCharacters.LoadArgs", "DebugLevelUiController.GoToLevelArguments",
+                  "FilesManager.LoadFileDebugArgs", "MoneyDebug.AddMoneyArgs",
+                  "UIManager.UpdateHudDebugArguments", "ContentSettingsItemDebug.ChangeArgs"));
+}
+
 TEST(RegistryTablesTest, TheVersionLabelTellsOnlyOfAnUnexpectedRegistry) {
   const CachedAssemblyScannerInfoProvider provider;
   EXPECT_EQ(provider.Color(), "FFEB04FF");

@@ -11,6 +11,7 @@
 #include "assets/files/local/cache_manager.h"
 #include "assets/files/safe_path.h"
 #include "core/config/compile_constants.h"
+#include "core/developer/debug_method.h"
 #include "core/tasks/task_queue.h"
 #include "core/time/engine_events.h"
 #include "engine/files/files.h"
@@ -270,6 +271,15 @@ bool FilesManager::ExistLocally(const std::string& url) {
 
 void FilesManager::DisposeFile(const std::shared_ptr<FileHolder>& holder) {
   if (holder) holder->Dispose();
+}
+
+void FilesManager::LoadFileDebugArgs(DebugMethodArguments& arguments) {
+  DebugMethodArgument& argument = arguments.AddArgument(ParameterValueType::Custom);
+  for (const FileType type :
+       {FileType::Bytes, FileType::Texture, FileType::UncompressedBundle, FileType::Text,
+        FileType::Audio, FileType::AudioBundle, FileType::IsBundle}) {
+    argument.AddValue(std::string(ToString(type)), static_cast<int32_t>(type));
+  }
 }
 
 void FilesManager::ReportMemoryUsage() {
