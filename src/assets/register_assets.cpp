@@ -33,9 +33,9 @@ void RegisterFiles(TypeRegistry& registry) {
                         {"noRestartOnDeploy", &Files::noRestartOnDeploy},
                         {"skipDownloadHandlerCache", &Files::skipDownloadHandlerCache}});
   AddDebugMethod(registry, "FilesManager.ExistLocally", &FilesManager::ExistLocally, {"url"});
-  AddDebugArguments(registry, "FilesManager.LoadFileDebugArgs", &FilesManager::LoadFileDebugArgs);
   AddDebugMethod(registry, "FilesManager.ReportMemoryUsage", &FilesManager::ReportMemoryUsage, {},
                  {.name = "Report files memory", .category = DebugMethodCategory::Profiling});
+  AddDebugArguments(registry, "FilesManager.LoadFileDebugArgs", &FilesManager::LoadFileDebugArgs);
 }
 
 void RegisterBundles(TypeRegistry& registry) {

@@ -273,15 +273,6 @@ void FilesManager::DisposeFile(const std::shared_ptr<FileHolder>& holder) {
   if (holder) holder->Dispose();
 }
 
-void FilesManager::LoadFileDebugArgs(DebugMethodArguments& arguments) {
-  DebugMethodArgument& argument = arguments.AddArgument(ParameterValueType::Custom);
-  for (const FileType type :
-       {FileType::Bytes, FileType::Texture, FileType::UncompressedBundle, FileType::Text,
-        FileType::Audio, FileType::AudioBundle, FileType::IsBundle}) {
-    argument.AddValue(std::string(ToString(type)), static_cast<int32_t>(type));
-  }
-}
-
 void FilesManager::ReportMemoryUsage() {
   if (!model_) return;
   std::vector<std::shared_ptr<FileHolder>> holders;
@@ -294,6 +285,14 @@ void FilesManager::ReportMemoryUsage() {
                    static_cast<double>(holders[i]->GetSize()) / 1048576);
   }
   Log::Info(text);
+}
+
+void FilesManager::LoadFileDebugArgs(DebugMethodArguments& arguments) const {
+  DebugMethodArgument& types = arguments.AddArgument(ParameterValueType::Custom);
+  for (const FileType type : {FileType::Bytes, FileType::Texture, FileType::UncompressedBundle,
+                              FileType::Text, FileType::Audio, FileType::AudioBundle}) {
+    types.AddValue(std::string(ToString(type)), type);
+  }
 }
 
 void FilesManager::DisposeIfInitialized() {
