@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <glm/geometric.hpp>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -8,6 +7,9 @@
 #include "drive_session.h"
 #include "engine/files/journal.h"
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -15,6 +17,7 @@
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/states/game_state_manager.h"
@@ -92,8 +95,8 @@ constexpr int32_t kShopSpend = 650;
 constexpr int kCooldownFrames = 310 * 60;
 /// How long the tour waits unarmed in a contract level for the enemies to win.
 constexpr int kDefeatWaitSeconds = 120;
-/// Enough shots at the city's signs for the first building's first level, and a few misses.
-constexpr int kCityShots = 8;
+/// Enough shots at the city's bag and signs for the first building's first level, and a few misses.
+constexpr int kCityShots = 10;
 
 /// What the tour must have met in the shop and among the offers by its end.
 constexpr const char* kShopKinds[] = {"ad", "daily", "money", "cooldown", "ticket", "discount"};
@@ -498,8 +501,9 @@ class Tour final : public Scenario {
     return player_.Play(session);
   }
 
-  /// Waits unarmed while the enemies shoot, a second at a time, until the defeat screen with its
-  /// continue offer shows; then lets the player go on from it. Gives up after two minutes.
+  /// Fires once, which gives the player away, then holds fire while the enemies shoot, a second at
+  /// a time, until the defeat screen with its continue offer shows; then lets the player go on
+  /// from it. Gives up after two minutes.
   ScenarioStep LoseContractLevel(DriveSession& session) {
     if (const auto failed = engine::FindComponent<UILevelFailedHierarchy>()) {
       for (int frame = 0; frame < 60; ++frame) session.Step();
@@ -509,11 +513,14 @@ class Tour final : public Scenario {
       contractLost_ = true;
       return player_.Play(session);
     }
-    if (!LookingAround() || waitedForDefeat_ >= kDefeatWaitSeconds) {
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    const bool armed = aim && aim->Button && engine::TouchPointOf(*aim->Button);
+    if (!armed || waitedForDefeat_ >= kDefeatWaitSeconds) {
       contractLost_ = waitedForDefeat_ >= kDefeatWaitSeconds;
       return player_.Play(session);
     }
-    ++waitedForDefeat_;
+    // One shot gives the player away; then the enemies fire at him.
+    if (waitedForDefeat_++ == 0) return player_.Play(session);
     for (int frame = 0; frame < 60; ++frame) session.Step();
     return ScenarioStep::Progress;
   }
@@ -539,20 +546,23 @@ class Tour final : public Scenario {
     return ScenarioStep::Progress;
   }
 
-  /// Shoots the income bag, then the open building's sign, until a building rises a level; the
-  /// city's flight to the new level plays out before the scope is free again.
+  /// Shoots the income bag until it has paid, which opens a building, then the open building's
+  /// sign until the building rises a level; the city's flight to the new level plays out before
+  /// the scope is free again.
   void BuildInCity(DriveSession& session) {
     const Context& game = session.Game().Root();
-    if (const auto bag = game.TryFindServiceDebug<CityIncomeViewController>();
-        bag && bag->Bag() && bag->activatorInteractive)
-      ShootAt(session, *bag->Bag());
     const Ref<CityBuilderController> city = game.TryFindServiceDebug<CityBuilderController>();
-    for (int shot = 0; city && shot < kCityShots && built_ == 0; ++shot) {
+    const auto bag = game.TryFindServiceDebug<CityIncomeViewController>();
+    const Ref<GameStateManager> states = game.TryFindServiceDebug<GameStateManager>();
+    for (int shot = 0; city && states && shot < kCityShots && built_ == 0; ++shot) {
       BuildingController* open = OpenBuilding(*city);
-      if (!open) break;
+      if (!open) {
+        if (bag && bag->Bag()) ShootAt(session, *bag->Bag());
+        for (int frame = 0; frame < 120 && !OpenBuilding(*city); ++frame) session.Step();
+        continue;
+      }
       const int32_t level = open->model.GetLevel();
       ShootAt(session, *open->activator->Mob());
-      const Ref<GameStateManager> states = game.TryFindServiceDebug<GameStateManager>();
       if (states->GetProgress() == LevelProgress::EndScreen) {
         // Half way through the flight to the building that rises.
         session.DrawEachFrame(true);
@@ -581,7 +591,8 @@ class Tour final : public Scenario {
     return nullptr;
   }
 
-  /// Holds the aim button, drags the sight onto the target's board and fires once it is on it.
+  /// Holds the aim button, drags the sight towards the target's board and fires once the sight is
+  /// on the target, or after four seconds.
   void ShootAt(DriveSession& session, MobController& mob) {
     const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
     if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return;
@@ -594,12 +605,28 @@ class Tour final : public Scenario {
       session.Step();
       const std::optional<engine::Vec2> offset = OffsetFromCentre(board.Position());
       if (!offset) continue;
-      if (glm::length(*offset) < 6 && Aimed(session)) break;
+      if (Aimed(session) && SightOn(mob)) break;
       finger += *offset * 0.15f;
       input.MoveTouch(0, finger);
     }
     input.ReleaseTouch(0);
     for (int frame = 0; frame < 20; ++frame) session.Step();
+  }
+
+  /// The shot ray through the middle of the screen meets the target before anything else; a city
+  /// target counts even once a hit has brought its health down.
+  static bool SightOn(const MobController& mob) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera || !mob.Instance()) return false;
+    const engine::ScreenSize screen = engine::Engine::Current().Screen();
+    const engine::Vec2 middle(static_cast<float>(screen.width) / 2,
+                              static_cast<float>(screen.height) / 2);
+    const std::optional<engine::RaycastHit> hit =
+        engine::physics::Raycast(camera->ScreenPointToRay(middle), 100);
+    const auto* parts = hit && hit->collider
+                            ? hit->collider->Object().GetComponentInParent<MobHierarchy>()
+                            : nullptr;
+    return parts && &parts->Object() == mob.Instance();
   }
 
   /// The scope is fully up.
