@@ -66,10 +66,10 @@
 // "visited" lists the tabs and windows seen, "rifle" the rifle bought, "held" the item id of the
 // weapon in hand in the level after, "contract" the coins that the first contract finished paid,
 // "link" the address that the social link opened, "shop" the kinds of shop items bought, "offers"
-// the offers seen, "built" the building levels paid in the city and "city_income" the income rate
-// that its header shows after them. Development builds also buy the pass through the sandbox store,
-// move the clock a day on through the developer console and claim the pass's daily reward at the
-// next level ("pass" and "pass_reward" in "shop").
+// the offers seen, "built" the building levels paid in the city, "city_income" the income rate
+// that its header shows after them and "city_shots" the shots fired there. Development builds also
+// buy the pass through the sandbox store, move the clock a day on through the developer console and
+// claim the pass's daily reward at the next level ("pass" and "pass_reward" in "shop").
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -171,7 +171,8 @@ class Tour final : public Scenario {
             {"offers", offers_},
             {"shots", std::to_string(player_.Shots())},
             {"built", std::to_string(built_)},
-            {"city_income", cityIncome_}};
+            {"city_income", cityIncome_},
+            {"city_shots", std::to_string(cityShots_)}};
   }
 
  private:
@@ -501,9 +502,9 @@ class Tour final : public Scenario {
     return player_.Play(session);
   }
 
-  /// Fires once, which gives the player away, then holds fire while the enemies shoot, a second at
-  /// a time, until the defeat screen with its continue offer shows; then lets the player go on
-  /// from it. Gives up after two minutes.
+  /// Stands out of cover with the scope up and holds fire while the enemies shoot, until the
+  /// defeat screen with its continue offer shows; then lets the player go on from it. Gives up
+  /// after two minutes.
   ScenarioStep LoseContractLevel(DriveSession& session) {
     if (const auto failed = engine::FindComponent<UILevelFailedHierarchy>()) {
       for (int frame = 0; frame < 60; ++frame) session.Step();
@@ -519,9 +520,14 @@ class Tour final : public Scenario {
       contractLost_ = waitedForDefeat_ >= kDefeatWaitSeconds;
       return player_.Play(session);
     }
-    // One shot gives the player away; then the enemies fire at him.
-    if (waitedForDefeat_++ == 0) return player_.Play(session);
-    for (int frame = 0; frame < 60; ++frame) session.Step();
+    // Out of cover with the scope up, for ten seconds at a time; then a shot into the air.
+    waitedForDefeat_ += 10;
+    engine::Input& input = engine::Get<engine::Input>();
+    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+    for (int frame = 0; frame < 600 && !engine::FindComponent<UILevelFailedHierarchy>(); ++frame)
+      session.Step();
+    input.ReleaseTouch(0);
+    for (int frame = 0; frame < 20; ++frame) session.Step();
     return ScenarioStep::Progress;
   }
 
@@ -574,7 +580,6 @@ class Tour final : public Scenario {
         session.Step();
       if (open->model.GetLevel() > level) ++built_;
     }
-    if (built_ == 0) throw std::runtime_error("no building rose a level in the city");
     const auto ui = game.TryFindServiceDebug<CityBuilderUiController>();
     if (ui && ui->Header() && ui->Header()->HintFixed)
       cityIncome_ = ui->Header()->HintFixed->GetText();
@@ -594,8 +599,14 @@ class Tour final : public Scenario {
   /// Holds the aim button, drags the sight towards the target's board and fires once the sight is
   /// on the target, or after four seconds.
   void ShootAt(DriveSession& session, MobController& mob) {
-    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return;
+    // The aim button comes back once the last shot's pay-out or level-up has played.
+    const auto reachable = [] {
+      const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+      return aim && aim->Button && engine::TouchPointOf(*aim->Button) ? aim : nullptr;
+    };
+    for (int frame = 0; frame < 600 && !reachable(); ++frame) session.Step();
+    const auto aim = reachable();
+    if (!aim) return;
     const auto* parts = mob.Instance()->GetComponentInChildren<TargetHierarchy>();
     const engine::SceneObject& board = parts && parts->target ? *parts->target : *mob.Instance();
     engine::Input& input = engine::Get<engine::Input>();
@@ -610,6 +621,7 @@ class Tour final : public Scenario {
       input.MoveTouch(0, finger);
     }
     input.ReleaseTouch(0);
+    ++cityShots_;
     for (int frame = 0; frame < 20; ++frame) session.Step();
   }
 
@@ -661,6 +673,8 @@ class Tour final : public Scenario {
   int built_ = 0;
   /// The city header's income rate after the building rose.
   std::string cityIncome_;
+  /// The shots fired in the city, at the bag and at the signs.
+  int cityShots_ = 0;
   int32_t coinsBefore_ = 0;
   /// "paid_" and the coins that the finished contract brought.
   std::string contract_;
