@@ -12,6 +12,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/economy/shop_item_tables.h"
+#include "ui/battle/hud/ui_restart_level.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -101,6 +102,26 @@ TEST_F(BackKeyTest, TheBackKeyClosesTheTopWindowOnly) {
   EXPECT_FALSE(offers->SelectedProduct()) << "the card's window closed";
   EXPECT_FALSE(OptionsShown()) << "one step back at a time";
 
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The restart dialog stands over the tab bar, so that a tap meant for neither cannot dismiss it,
+// and the key closes it and only it.
+TEST_F(BackKeyTest, TheRestartDialogCoversTheTabBarAndTheKeyClosesIt) {
+  StartAndPlay();
+  StepSeconds(1);
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(TabButton(MainUiModel::Tab::Shop)); }, 600));
+  const auto shooting = engine::FindComponent<UIShootingHierarchy>();
+  ASSERT_TRUE(shooting && shooting->restartButton);
+  engine::testing::Tap(*shooting->restartButton);
+  StepSeconds(0.5);
+  const auto dialog = engine::FindComponent<UIRestartLevelWidnowHierarchy>();
+  ASSERT_TRUE(dialog) << "the restart dialog shows";
+  EXPECT_FALSE(TabButton(MainUiModel::Tab::Shop)) << "no finger reaches the tab bar behind it";
+  PressBack();
+  EXPECT_FALSE(engine::FindComponent<UIRestartLevelWidnowHierarchy>());
+  EXPECT_FALSE(OptionsShown()) << "one step back at a time";
+  EXPECT_EQ(engine::time::Scale(), 1);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
