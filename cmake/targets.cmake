@@ -13,6 +13,11 @@ endfunction()
 function(zavudu_compile_as target kind)
   target_link_libraries(${target} PRIVATE settings-${kind})
   target_link_libraries(${target} PUBLIC fmt::fmt Threads::Threads)
+  if(ZAVUDU_FUZZ)
+    # The header is precompiled for g++ alone: the fuzz build, with clang, includes it plainly.
+    target_compile_options(${target} PRIVATE "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/precompiled.h")
+    return()
+  endif()
   target_compile_options(${target} PRIVATE -Winvalid-pch -fpch-preprocess
                          "SHELL:-include precompiled/${kind}/precompiled.h")
   get_target_property(sources ${target} SOURCES)

@@ -30,9 +30,11 @@ if(MOLD)
   add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 # g++ 12 reports overlapping copies inside std::string that cannot happen, hence -Wno-restrict.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict
-                    -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-restrict)
+endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
 
 # HOT_OPTIMISATION is for the code that every frame or every cook runs through, COLD_OPTIMISATION
@@ -47,15 +49,23 @@ if(ZAVUDU_RELEASE)
 else()
   add_compile_definitions(_GLIBCXX_ASSERTIONS ZAVUDU_RELEASE=0)
   add_compile_options(-g1 -funsigned-char)
-  if(ZAVUDU_SANITIZERS)
+  set(HOT_OPTIMISATION -O0)
+  set(COLD_OPTIMISATION -O0)
+  if(ZAVUDU_FUZZ)
+    # The fuzzers (fuzz/) are built with clang, whose warnings are not those of g++, which the other
+    # builds hold to. They run optimised, as a million inputs take long enough.
+    add_compile_options(-Wno-error -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+    set(HOT_OPTIMISATION -O1)
+    set(COLD_OPTIMISATION -O1)
+  elseif(ZAVUDU_SANITIZERS)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     # Position-independent programs carry a relocation for each of the sanitizers' records, which
     # makes each test program a third larger on disk.
     add_link_options(-fsanitize=address,undefined -no-pie)
   endif()
-  set(HOT_OPTIMISATION -O0)
-  set(COLD_OPTIMISATION -O0)
 endif()
 
 # Every program counts the lines it runs, into .gcda files beside the objects (scripts/reach.sh).

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Shows what play reaches. Builds the game with line counting (presets `coverage` and, for the
-# developer console, `coverage-dev`), plays it with zavudu-drive, and prints for each folder of src/
-# the share of lines that ran, then every file and function that play never entered; what
-# scripts/reach-dark.txt explains is listed apart. A tool to run by hand, not a test.
+# developer console and the sandbox store, `coverage-dev`), plays it with zavudu-drive, and prints
+# for each folder of src/ the share of lines that ran, then every file and function that play never
+# entered; what scripts/reach-dark.txt explains is listed apart. A tool to run by hand, not a test.
 #
 # Nothing is kept in the source tree: the counts lie beside the objects in build/coverage*/, and
 # the runs' logs, pictures and data folders, the host's deploy and the report (report.txt,
@@ -62,6 +62,9 @@ play_crowds() { play crowd-30 coverage crowd --mobs 30; play crowd-300 coverage 
 play_loads() { play loads coverage loads --levels 40; }
 # The developer console, twice on one folder: the second run finds what the first one saved.
 play_console() { play console.1 coverage-dev console; play console.2 coverage-dev console; }
+# The tour of a development build, which also buys the pass through the sandbox store and claims
+# its daily reward.
+play_dev_tour() { play dev-tour coverage-dev tour; }
 
 # A host that serves a newer deploy than the package: the first start learns of it, the next one
 # loads it from the host and plays on it.
@@ -101,7 +104,8 @@ build_counting coverage-dev
 rm -rf "$out" && mkdir -p "$out/logs"
 
 running=0
-for run in play_tour play_campaign play_monkeys play_server play_crowds play_loads play_boot play_console; do
+for run in play_tour play_dev_tour play_campaign play_monkeys play_server play_crowds play_loads \
+  play_boot play_console; do
   if ((running >= jobs)); then
     wait -n || true
     ((running--))

@@ -93,6 +93,8 @@ Executor::~Executor() {
 }
 
 void Executor::Start() {
+  // The platform's splash screen shows from here until the loading screen takes over.
+  LoadingScreenObserver::StartTimer();
   LoadStartScene();
   ApplyExecutorSettings();
   ChooseServer(server_);

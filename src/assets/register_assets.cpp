@@ -34,6 +34,7 @@ void RegisterFiles(TypeRegistry& registry) {
   AddDebugMethod(registry, "FilesManager.ExistLocally", &FilesManager::ExistLocally, {"url"});
   AddDebugMethod(registry, "FilesManager.ReportMemoryUsage", &FilesManager::ReportMemoryUsage, {},
                  {.name = "Report files memory", .category = DebugMethodCategory::Profiling});
+  AddDebugArguments(registry, "FilesManager.LoadFileDebugArgs", &FilesManager::LoadFileDebugArgs);
 }
 
 void RegisterBundles(TypeRegistry& registry) {

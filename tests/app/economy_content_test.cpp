@@ -8,6 +8,9 @@
 #include "core/context/context.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/templates/template.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/inventory/inventory_manager.h"
 #include "model/bonuses/bonus_commands.h"
@@ -15,6 +18,8 @@
 #include "model/bonuses/bonus_roll.h"
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
+#include "shop/widgets/shop_widget_views.h"
+#include "shop/widgets/ui_label_icon_bonus_slot.h"
 #include "support/app/game_test.h"
 #include "tables/economy/ad_tables.h"
 #include "tables/economy/bonus_tables.h"
@@ -30,6 +35,7 @@ namespace {
 
 constexpr int32_t kDailyGift = 212;
 constexpr int32_t kCarbine = 2006;
+constexpr int32_t kStarterPack = 201;
 
 class EconomyContentTest : public GameTest {
  protected:
@@ -125,6 +131,33 @@ TEST_F(EconomyContentTest, AnInventoryItemShowsItsTypeTitleAndModel) {
   ASSERT_TRUE(StepUntil([&] { return *made != nullptr; }));
   EXPECT_NE((*made)->GetComponentInChildren<engine::MeshRenderer>(), nullptr);
   (*made)->Destroy();
+}
+
+// The starter pack's fox mask shows a still shot of itself in its slot, with the mask icon in the
+// corner in place of the slot's own icon; a currency after it shows the slot as it was.
+TEST_F(EconomyContentTest, ARewardSlotShowsAnItemsStillShotAndTypeIcon) {
+  engine::SceneObject& object =
+      engine::Instantiate(*engine::Resources().Load<engine::Template>("ui/shop/bonus_slot"));
+  LabelIconHierarchy& view = *object.GetComponent<LabelIconHierarchy>();
+  UIBonusSlotPictureHierarchy& shot = *object.GetComponent<UIBonusSlotPictureHierarchy>();
+  UILabelIconBonusSlot slot(view, *Permanent());
+  const DisplayRoll pack = RollForDisplay(*Permanent(), *Store().Get<BonusEntry>(kStarterPack));
+  ASSERT_EQ(pack.shown.size(), 3u);
+
+  slot.Init(pack.shown[2]);
+  EXPECT_EQ(view.Label->GetText(), "+1");
+  EXPECT_FALSE(view.Icon->Object().ActiveSelf());
+  EXPECT_TRUE(shot.icon->Object().ActiveSelf());
+  ASSERT_TRUE(StepUntil([&] { return shot.picture->Object().ActiveSelf(); }));
+  EXPECT_TRUE(shot.picture->GetTexture());
+
+  slot.Init(pack.shown[0]);
+  EXPECT_EQ(view.Label->GetText(), "+20");
+  EXPECT_TRUE(view.Icon->Object().ActiveSelf());
+  EXPECT_FALSE(shot.icon->Object().ActiveSelf());
+  EXPECT_FALSE(shot.picture->Object().ActiveSelf());
+  slot.Dispose();
+  object.Destroy();
 }
 
 /// What a bonus pays on average, in coins and in tickets: a rolled sub-bonus counts as the weighted

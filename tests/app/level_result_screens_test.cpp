@@ -136,7 +136,7 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   ASSERT_TRUE(result.chests);
   UIThreeChestsHierarchy& chests = *result.chests;
   EXPECT_FALSE(ClaimButton(result)) << "the chests come before the claim";
-  EXPECT_EQ(chests.bestRewardLabel->GetText(), "10") << "the third bonus, shown in advance";
+  EXPECT_EQ(chests.bestRewardLabel->GetText(), "25") << "the most of the third bonus, in advance";
   EXPECT_FALSE(Reachable(chests.declineButton));
 
   const int32_t coins = Money(kCoins);
@@ -156,7 +156,9 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   EXPECT_EQ(Money(kCoins), coins + 350) << "the second bonus, after the ad";
   engine::testing::Tap(*chests.items[1]->adButton->Button);
   StepSeconds(5);
-  EXPECT_EQ(Money(kGems), gems + 10) << "the third bonus";
+  const int32_t paid = Money(kGems) - gems;
+  EXPECT_TRUE(paid == 10 || paid == 15 || paid == 25) << "the third bonus, one draw: " << paid;
+  EXPECT_EQ(chests.items[1]->count->GetText(), std::to_string(paid));
   EXPECT_FALSE(Reachable(chests.declineButton));
   ASSERT_TRUE(Reachable(chests.continueButton));
 

@@ -103,6 +103,17 @@ TEST_F(ShopRules, ADiscountStartsOnceAndOnlyWithARecord) {
   SetNow(kMidnight + 60);
   discount();
   EXPECT_EQ(Record(kUnique)->DiscountEndTimestamp(), kMidnight + 3600);
+
+  // Asked twice while a command's changes are announced, both starts wait their turn behind it;
+  // the second changes nothing.
+  const Subscription asked =
+      Offer(20)->ActivationTimestampChangedEvent().Subscribe(this, [&](const auto&) {
+        discount();
+        SetNow(kMidnight + 120);
+        discount();
+      });
+  Run(ActivateOfferCommand{.id = 20, .shopItemId = kUnique});
+  EXPECT_EQ(Record(kUnique)->DiscountEndTimestamp(), kMidnight + 60 + 3600);
 }
 
 TEST_F(ShopRules, ASubscriptionPaysOnceInEachUtcDay) {

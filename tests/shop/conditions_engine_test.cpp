@@ -1,6 +1,7 @@
 #include "core/registry/type_registry.h"
 #include "model/conditions/condition_commands.h"
 #include "model/schema/condition_models.h"
+#include "model/schema/money_models.h"
 #include "shop/conditions/conditions_trackers_controller.h"
 #include "shop/model/shop_model.h"
 #include "shop_test.h"
@@ -74,6 +75,24 @@ TEST_F(ConditionsEngine, ABalanceIsTrackedDownToNothing) {
   EXPECT_EQ(Counter("hvmnabs_2"), std::nullopt);
 }
 
+TEST_F(ConditionsEngine, ARemovedBalanceRecordIsNoLongerFollowed) {
+  Give(kCrystals, 6);
+  ASSERT_EQ(Counter("hvmnabs_3"), 6);
+  Edit([this] {
+    auto& money = Model().GetNodes<MoneySharedModel>();
+    const auto old = money.At(std::to_string(kCrystals));
+    auto fresh = std::make_shared<MoneySharedModel>(std::to_string(kCrystals));
+    fresh->SetEntryId(kCrystals);
+    fresh->SetValue(6);
+    money.Remove(std::to_string(kCrystals));
+    money.Add(std::to_string(kCrystals), fresh);
+    old->SetValue(1);
+  });
+  EXPECT_EQ(Counter("hvmnabs_3"), 6);
+  Give(kCrystals, -2);
+  EXPECT_EQ(Counter("hvmnabs_3"), 4);
+}
+
 TEST_F(ConditionsEngine, TheLastStatusOfAPassWins) {
   ManualTracker::last->Publish(7);
   EXPECT_EQ(Counter("manual_1"), 7);
@@ -116,6 +135,24 @@ TEST_F(ConditionsEngine, ACounterGoesWithTheLastObjectThatUsesIt) {
   Edit([] {});
   EXPECT_EQ(Counter("hvmnabs_3"), std::nullopt);
   EXPECT_EQ(Counter("manual_1"), std::nullopt);
+}
+
+TEST_F(ConditionsEngine, ACounterUsedAgainBeforeItGoesIsRemovedWithItsNextLastUser) {
+  Give(kCrystals, 6);
+  ASSERT_EQ(Counter("hvmnabs_3"), 6);
+  // Its only user goes and comes back within one pass: the counter is marked, yet used again.
+  Edit([this] {
+    auto& objects = Model().GetNodes<ConditionalObjectSharedModel>();
+    const auto object = objects.At("1");
+    objects.Remove("1");
+    objects.Set("1", object);
+  });
+  EXPECT_EQ(Counter("hvmnabs_3"), 6);
+  EXPECT_TRUE(ItemActive(5));
+  // A mark left behind would skip the counter for good once its user goes again.
+  Run(DeactivateConditionalObjectCommand{.ids = {1}});
+  Edit([] {});
+  EXPECT_EQ(Counter("hvmnabs_3"), std::nullopt);
 }
 
 }  // namespace

@@ -82,6 +82,25 @@ TEST_F(Subscriptions, ASubscriptionSwitchesAdsOffRewardsDailyAndIsResetWhenItEnd
   EXPECT_FALSE(SubscriptionChangedGlobalEvent::isSubscribed);
 }
 
+TEST_F(Subscriptions, AFreeTrialRewardsEachOfItsDaysButTheLast) {
+  LoadLevel();
+  Products().state.subscription = SubscriptionArgs{.purchaseDate = Now(),
+                                                   .expireDate = Now() + 3 * SECONDS_IN_ONE_DAY,
+                                                   .isFreeTrial = true,
+                                                   .trialDuration = 3 * SECONDS_IN_ONE_DAY};
+  Run(PurchaseShopItemCommand{.shopItemId = kSubscription});
+  for (int day = 0; day < 2; ++day) {
+    SetNow(Now() + SECONDS_IN_ONE_DAY);
+    LoadLevel().ClaimRewards();
+  }
+  EXPECT_EQ(Balance(kCrystals), 2);
+  EXPECT_EQ(TakeTitles(), "");
+  SetNow(Now() + SECONDS_IN_ONE_DAY);
+  LoadLevel().ClaimRewards();
+  EXPECT_EQ(TakeTitles(), "Subscription reward already claimed today");
+  EXPECT_EQ(Balance(kCrystals), 2);
+}
+
 TEST_F(Subscriptions, ARefusedPurchaseStartsNoSubscription) {
   LoadLevel();
   Products().state.subscription = SubscriptionArgs{.purchaseDate = Now()};

@@ -11,6 +11,7 @@
 #include "assets/files/local/cache_manager.h"
 #include "assets/files/safe_path.h"
 #include "core/config/compile_constants.h"
+#include "core/developer/debug_method.h"
 #include "core/tasks/task_queue.h"
 #include "core/time/engine_events.h"
 #include "engine/files/files.h"
@@ -284,6 +285,14 @@ void FilesManager::ReportMemoryUsage() {
                    static_cast<double>(holders[i]->GetSize()) / 1048576);
   }
   Log::Info(text);
+}
+
+void FilesManager::LoadFileDebugArgs(DebugMethodArguments& arguments) const {
+  DebugMethodArgument& types = arguments.AddArgument(ParameterValueType::Custom);
+  for (const FileType type : {FileType::Bytes, FileType::Texture, FileType::UncompressedBundle,
+                              FileType::Text, FileType::Audio, FileType::AudioBundle}) {
+    types.AddValue(std::string(ToString(type)), type);
+  }
 }
 
 void FilesManager::DisposeIfInitialized() {

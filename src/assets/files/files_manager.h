@@ -12,6 +12,7 @@
 namespace zavudu {
 
 class CacheManager;
+struct DebugMethodArguments;
 class FileHolder;
 class FileHolderFabric;
 class FilesManagerModel;
@@ -48,6 +49,8 @@ class FilesManager : public SharedObjectWithDisposeFlagCheck, public MultipleIns
   void DisposeFile(const std::shared_ptr<FileHolder>& holder);
   /// Logs the 100 largest holders of the global registry, largest first.
   void ReportMemoryUsage();
+  /// For the developer console: the file types, by name, as the choices of one argument.
+  void LoadFileDebugArgs(DebugMethodArguments& arguments) const;
 
   /// Runs the loader tasks of requests that name no queue; it starts on add and goes on by itself.
   TaskQueue& DefaultQueue() { return *defaultQueue_; }

@@ -86,6 +86,20 @@ std::shared_ptr<InventoryItemSnapshotArgs> InventorySnapshotManager::ApplySnapsh
   return args;
 }
 
+void InventorySnapshotManager::ApplySnapshot(engine::SceneObject& model,
+                                             const RowRef<ItemEntry>& item, engine::RawImage& image,
+                                             Callback callback) {
+  InventoryItemSnapshotController* controller =
+      item && snapshotCamera_
+          ? GetSharedObject<InventoryItemsGraphicsController>()->TryGetController(*item)
+          : nullptr;
+  if (!controller) return model.Destroy();
+  auto args = std::make_shared<InventoryItemSnapshotArgs>(controller->GetBaseArgs());
+  args->item = item;
+  args->texture = std::make_shared<engine::RenderTexture>(kTextureSize, kTextureSize);
+  HandleModelLoaded(model, std::move(args), Ref<engine::RawImage>(&image), std::move(callback));
+}
+
 void InventorySnapshotManager::ApplySnapshotAndActivateImage(const InventoryItemModel& item,
                                                              engine::RawImage& image) {
   image.Object().SetActive(false);

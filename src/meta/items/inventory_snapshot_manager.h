@@ -64,6 +64,11 @@ class InventorySnapshotManager final : public SharedObjectWithDisposeFlagCheck {
                                                            engine::RawImage& image,
                                                            Callback callback, bool live,
                                                            bool forContracts);
+  /// A still shot, with inventory framing, of a model of `item` made elsewhere (the 3D object of a
+  /// reward), which the service owns from then on. Without a camera or a controller for the item's
+  /// type the model is destroyed and nothing else happens.
+  void ApplySnapshot(engine::SceneObject& model, const RowRef<ItemEntry>& item,
+                     engine::RawImage& image, Callback callback);
   /// Hides the image's object until a still shot with inventory framing is on it.
   void ApplySnapshotAndActivateImage(const InventoryItemModel& item, engine::RawImage& image);
   /// The cached still shot of an item row; null when none.

@@ -11,6 +11,8 @@
 
 namespace zavudu {
 
+SharedLevelsProvider::~SharedLevelsProvider() = default;
+
 std::unique_ptr<SharedLevelsProvider> SharedLevelsProvider::GetProvider(
     const Context& context, GameStateEnum gameStateType) {
   return AssemblyScannerUtils::TryGetInstance<SharedLevelsProvider>(

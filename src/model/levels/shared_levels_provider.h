@@ -16,7 +16,7 @@ class SharedLevelsProvider {
   static std::unique_ptr<SharedLevelsProvider> GetProvider(const Context& context,
                                                            GameStateEnum gameStateType);
 
-  virtual ~SharedLevelsProvider() = default;
+  virtual ~SharedLevelsProvider();
   /// `levels` may be negative.
   virtual void AddProgress(ISharedCommandController& controller, const LevelArgs& levelArgs,
                            int32_t levels) = 0;

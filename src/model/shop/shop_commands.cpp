@@ -74,6 +74,8 @@ bool SetShopItemDicountTimerCommandController::Validate(ExceptionArgs& exception
 }
 
 void SetShopItemDicountTimerCommandController::Execute() {
+  // A second start that waited behind the first leaves the running discount as it is.
+  if (sharedModel_->DiscountEndTimestamp() != 0) return;
   sharedModel_->SetDiscountEndTimestamp(command.timestamp);
 }
 

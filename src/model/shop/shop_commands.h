@@ -36,7 +36,7 @@ class PurchaseShopItemCommandController final
   ItemList items_;
 };
 
-/// Refused for an item without a record.
+/// Refused for an item without a record. A record whose discount has already started keeps it.
 struct SetShopItemDicountTimerCommand : SharedCommand {
   using Controller = class SetShopItemDicountTimerCommandController;
   int32_t shopItemId = 0;

@@ -17,7 +17,8 @@ struct PurchaseShopItemCommand;
 
 /// The subscription's side of a level: no ads while it runs, its daily reward, and the reset of an
 /// ended one. A service of the level context, so it starts at every level load; the reward is
-/// offered then and again whenever no window is open, until it is claimed.
+/// offered then, and offered again while the level's start closes the windows, never over the
+/// level itself.
 class ZavuduSubscriptionController final : public SharedObjectWithDisposeFlagCheck,
                                            public ILevelContextObject {
  public:

@@ -10,6 +10,7 @@
 #include "shop/widgets/shop_constructor_labels_component.h"
 #include "shop/widgets/shop_constructor_purchase_component.h"
 #include "shop/widgets/shop_constructor_timers_component.h"
+#include "shop/widgets/shop_widget_views.h"
 
 namespace zavudu {
 
@@ -26,9 +27,9 @@ void RegisterWidgets(TypeRegistry& registry) {
 }
 
 void RegisterWidgetViews(engine::ComponentCatalog& catalog) {
-  catalog
-      .Add<ShopWidgetHierarchy, ShopConstructorLabel, ShopConstructorTimerHierarchy,
-           UniversalPurchaseButtonHierarchy, ShopConstructorBonus, ShopConstructorInappHierarchy>();
+  catalog.Add<ShopWidgetHierarchy, ShopConstructorLabel, ShopConstructorTimerHierarchy,
+              UniversalPurchaseButtonHierarchy, ShopConstructorBonus, ShopConstructorInappHierarchy,
+              UIBonusSlotPictureHierarchy>();
 }
 
 }  // namespace zavudu

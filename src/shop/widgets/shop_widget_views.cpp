@@ -1,6 +1,7 @@
 #include "shop/widgets/shop_widget_views.h"
 
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/raw_image.h"
 
 namespace zavudu {
 
@@ -58,6 +59,11 @@ void UniversalPurchaseButtonHierarchy::Fields(engine::FieldList& fields) {
 void ShopConstructorBonus::Fields(engine::FieldList& fields) {
   fields.Add("index", index);
   fields.Add("items", items);
+}
+
+void UIBonusSlotPictureHierarchy::Fields(engine::FieldList& fields) {
+  fields.Add("picture", picture);
+  fields.Add("icon", icon);
 }
 
 }  // namespace zavudu

@@ -7,6 +7,10 @@
 #include "shop/ads/tickets_rewarded_button.h"
 #include "ui/framework/views.h"
 
+namespace engine {
+class RawImage;
+}  // namespace engine
+
 namespace zavudu {
 
 /// The root of one shop item's widget.
@@ -82,6 +86,17 @@ struct ShopConstructorBonus final : UIBaseHierarchy {
 
   int32_t index = 0;
   std::vector<Ref<LabelIconHierarchy>> items;
+};
+
+/// Beside a slot's `LabelIconHierarchy`: the picture of an item that has a 3D model, a still shot
+/// of it, and a small icon of the item's type that stands in for the slot's own icon while the
+/// picture shows. Both are hidden for anything else.
+struct UIBonusSlotPictureHierarchy final : UIBaseHierarchy {
+  void Fields(engine::FieldList& fields) override;
+
+  Ref<engine::RawImage> picture;
+  /// None: the slot's own icon keeps the type's icon.
+  Ref<engine::UiImage> icon;
 };
 
 }  // namespace zavudu

@@ -8,7 +8,12 @@
 #include "core/context/disposable_list.h"
 #include "core/ownership.h"
 #include "model/bonuses/item_view_data.h"
+#include "tables/row_types.h"
 #include "ui/framework/views.h"
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
 
 namespace zavudu {
 
@@ -16,8 +21,9 @@ class Context;
 class ItemModel;
 struct BonusEntry;
 
-/// One slot that shows one rolled item: its amount and icon. An item with nothing to show hides
-/// the slot.
+/// One slot that shows one rolled item: its amount and icon, and the picture of an item that has a
+/// 3D model when the slot carries a `UIBonusSlotPictureHierarchy`. An item with nothing to show
+/// hides the slot.
 class UILabelIconBonusSlot final : public DisposableList {
  public:
   UILabelIconBonusSlot(LabelIconHierarchy& hierarchy, Context& context);
@@ -34,8 +40,15 @@ class UILabelIconBonusSlot final : public DisposableList {
   const std::shared_ptr<ItemViewData>& ViewData() const { return viewData_; }
 
  private:
+  void ShowPicture();
+  /// The model of the item row `askedItemId`, made for the picture.
+  void HandleGraphics(engine::SceneObject& model, int32_t askedItemId);
+  void HandlePictureReady();
+
   Ref<LabelIconHierarchy> hierarchy_;
   Context* context_;
+  /// The item row of the picture asked for; empty while none is.
+  RowRef<ItemEntry> pictured_;
   std::shared_ptr<ItemModel> item_;
   std::shared_ptr<ItemViewData> viewData_;
 };
@@ -47,6 +60,9 @@ struct DisplayRoll {
   std::vector<std::shared_ptr<ItemModel>> shown;
 };
 DisplayRoll RollForDisplay(Context& context, const BonusEntry& bonus);
+/// What the bonus may give, shown before it is rolled: every element without a draw, like items
+/// combined, each count the most that it can come to.
+DisplayRoll PreviewForDisplay(Context& context, const BonusEntry& bonus);
 
 /// What the view controller of the item's type shows of it; null when it shows nothing.
 std::shared_ptr<ItemViewData> GetViewData(const ItemModel& item);

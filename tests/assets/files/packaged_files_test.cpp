@@ -48,10 +48,14 @@ TEST_F(PackagedFilesTest, AFirstStartNeedsNoNetwork) {
   EXPECT_FALSE(files_->ExistLocally("content/pack_20260101_101010.zip"));
 }
 
-TEST_F(PackagedFilesTest, AnotherPackagedVersionCanStandIn) {
+TEST_F(PackagedFilesTest, AnotherPackagedVersionCanStandInAndTheFirstListedIsTaken) {
   packageFolder_.Write("content/pack_20260101_101010.zip", "zip");
+  packageFolder_.Write("content/pack_20250101_101010.zip", "older zip");
   auto assets = permanent_->GetSharedObject<AssetsModel>();
   assets->assets["content/pack_20260101_101010.zip"].s = true;
+  // Listed after the other one, though its address sorts first.
+  assets->assets["content/pack_20250101_101010.zip"] =
+      AssetFileData{.k = 2, .s = true, .p = "content/pack_20250101_101010.zip"};
   LoadFileArgs args("content/PACK_20261231_235959.zip", FileType::Bytes);
   args.preferStreamingAssets = true;
   LoadType served;

@@ -3,8 +3,10 @@
 #include <map>
 #include <set>
 
+#include "assets/register_assets.h"
 #include "engine/assets/bundle.h"
 #include "engine/models/model.h"
+#include "engine/scene/component_catalog.h"
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
 #include "support/engine/drawing_test.h"
@@ -167,6 +169,8 @@ class GalleryTest : public engine::testing::DrawingTest,
   }
 
   GalleryTest() : DrawingTest({360, 480}) {
+    // A model bundle's root may hold the textures of its render meta.
+    RegisterAssetsComponents(engine::Get<engine::ComponentCatalog>());
     for (const auto& [path, bytes] : files_) WriteResource(path, bytes);
   }
 

@@ -70,12 +70,18 @@ TEST_F(Widgets, AShootingTargetShowsOnlyTheModeAskedFor) {
 TEST_F(Widgets, TheCanvasFitsTheHeightOnlyOnAScreenWiderThanItsReference) {
   for (const auto& [size, match] : {std::pair{engine::ScreenSize{1080, 1920}, 0.0f},
                                     {engine::ScreenSize{1080, 2400}, 0.0f},
-                                    {engine::ScreenSize{1600, 1920}, 1.0f}}) {
+                                    {engine::ScreenSize{1600, 1920}, 1.0f},
+                                    {engine::ScreenSize{1000, 600}, 1.0f}}) {
     engine::Engine::Current().SetScreen(size);
+    // The authored match gives way.
     engine::SceneObject& root =
-        Show(R"({"components": {"Canvas": {}, "CanvasScalerAdjuster": {}}})");
-    EXPECT_EQ(root.GetComponent<engine::Canvas>()->Match(), match)
-        << size.width << "x" << size.height;
+        Show(R"({"components": {"Canvas": {"match": 0.5}, "CanvasScalerAdjuster": {}}})");
+    const engine::Canvas& canvas = *root.GetComponent<engine::Canvas>();
+    EXPECT_EQ(canvas.Match(), match) << size.width << "x" << size.height;
+    // The whole layout stays on the screen, and fills it along one side.
+    const engine::Vec2 layout = canvas.Rectangle().Size();
+    EXPECT_GE(layout.x, 1080 - 1e-3f) << size.width << "x" << size.height;
+    EXPECT_GE(layout.y, 1920 - 1e-3f) << size.width << "x" << size.height;
   }
 }
 

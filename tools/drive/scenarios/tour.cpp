@@ -238,6 +238,9 @@ class Tour final : public Scenario {
       }
     }
     session.Shot("tour-shop-taken");
+    // The carbine is still on sale: its card shows a shot of it.
+    ShowCard(session, kCarbine);
+    session.Shot("tour-shop-item-card");
     shop_ += "ad ";
     // The daily gift waits for midnight once taken.
     if (const auto gift = ShopCard(session, kDailyGift); gift && Running(*gift)) shop_ += "daily ";

@@ -37,7 +37,7 @@ void AssetsModel::LoadResources() {
 
 void AssetsModel::Parse(const std::string& text) {
   const engine::DataNode root = engine::DataNode::Parse(text, kFileName);
-  std::map<std::string, AssetFileData> parsed;
+  OrderedMap<std::string, AssetFileData> parsed;
   for (const engine::DataNode& item : root.At("assets").AsList()) {
     AssetFileData record;
     record.SetPack(static_cast<int>(item.At("k").AsInteger()));
@@ -71,8 +71,7 @@ std::string AssetsModel::Render(const std::string& version) const {
 std::string AssetsModel::GetAbsoluteFilePath() { return engine::PackageFolder() + "/" + kFileName; }
 
 const AssetFileData* AssetsModel::Find(const std::string& address) const {
-  const auto found = assets.find(address);
-  return found == assets.end() ? nullptr : &found->second;
+  return assets.Find(address);
 }
 
 }  // namespace zavudu

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "core/context/context_instance.h"
+#include "foundation/collections/ordered_map.h"
 
 namespace zavudu {
 
@@ -54,8 +54,8 @@ class AssetsModel : public SharedObjectWithDisposeFlagCheck {
   /// The record of an address, or null.
   const AssetFileData* Find(const std::string& address) const;
 
-  /// By address, in the order of the addresses.
-  std::map<std::string, AssetFileData> assets;
+  /// By address, in the order of the file, which decides among stand-ins for one another.
+  OrderedMap<std::string, AssetFileData> assets;
   bool loaded = false;
   /// Unix seconds, UTC.
   int64_t creationTime = 0;

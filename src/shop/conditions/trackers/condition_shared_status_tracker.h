@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "core/context/context.h"
@@ -31,6 +32,16 @@ class ConditionSharedStatusTracker : public DisposableList, public IConditionSta
   virtual void Handle(const std::shared_ptr<T>& entry) = 0;
   /// A removed entry is simply no longer published.
   virtual void Unhandle(const std::shared_ptr<T>&) {}
+  /// Keeps the entry's change subscription until the entry is removed or handled again: a removed
+  /// entry publishes nothing more, and entries that come and go leave no subscriptions behind.
+  void Watch(const T& entry, Subscription subscription) {
+    Release(entry);
+    entrySubscriptions_[entry.Key()] = std::move(subscription);
+  }
+  void OnDispose() override {
+    for (const auto& [key, subscription] : entrySubscriptions_) subscription.Dispose();
+    entrySubscriptions_.clear();
+  }
 
   void Invoke(int32_t entryId, int64_t status) {
     StatusChanged.SafeInvoke(ConditionStatusChangedArgs(entryId, status));
@@ -45,9 +56,18 @@ class ConditionSharedStatusTracker : public DisposableList, public IConditionSta
  private:
   void HandleMapModified(const std::shared_ptr<T>& entry, bool removed) {
     if (!entry) return;
+    Release(*entry);
     if (removed) return Unhandle(entry);
     Handle(entry);
   }
+  void Release(const T& entry) {
+    const auto old = entrySubscriptions_.find(entry.Key());
+    if (old == entrySubscriptions_.end()) return;
+    old->second.Dispose();
+    entrySubscriptions_.erase(old);
+  }
+
+  std::map<ModelText, Subscription> entrySubscriptions_;
 };
 
 }  // namespace zavudu

@@ -8,7 +8,7 @@ namespace zavudu {
 void MoneySharedStatusTracker::Handle(const std::shared_ptr<MoneySharedModel>& entry) {
   Publish(*entry);
   const std::weak_ptr<MoneySharedModel> weak = entry;
-  AddDisposable(entry->ValueChangedEvent().Subscribe(this, [this, weak] {
+  Watch(*entry, entry->ValueChangedEvent().Subscribe(this, [this, weak] {
     if (const auto live = weak.lock()) Publish(*live);
   }));
 }

@@ -40,7 +40,7 @@ std::string DaysLeftFromOfferActivationStatusTracker::GetObjectName(int32_t obje
 void OfferBoughtStatusTracker::Handle(const std::shared_ptr<OfferSharedModel>& entry) {
   Publish(*entry);
   const std::weak_ptr<OfferSharedModel> weak = entry;
-  AddDisposable(entry->BoughtChangedEvent().Subscribe(this, [this, weak] {
+  Watch(*entry, entry->BoughtChangedEvent().Subscribe(this, [this, weak] {
     if (const auto live = weak.lock()) Publish(*live);
   }));
 }

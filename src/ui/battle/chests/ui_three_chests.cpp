@@ -120,7 +120,8 @@ void UIThreeChestsController::Show() {
 void UIThreeChestsController::ShowBestReward() {
   const RowRef<BonusEntry> best = ThreeChestsSharedUtils::GetChestBonus(*context_.content, 2);
   if (!best) return;
-  const DisplayRoll roll = RollForDisplay(context_, *best);
+  // Shown before anything is drawn: the most that the third chest can pay.
+  const DisplayRoll roll = PreviewForDisplay(context_, *best);
   if (roll.shown.empty()) return;
   const std::shared_ptr<ItemViewData> data = GetViewData(*roll.shown.front());
   if (!data) return;

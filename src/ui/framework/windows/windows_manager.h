@@ -37,6 +37,8 @@ class WindowsManager final : public SharedObject {
 
  protected:
   void OnInit() override;
+  /// Drops the queue before closing: a queued window opened now would run its controller in a
+  /// context that is going away.
   void DisposeIfInitialized() override { CloseAll(); }
 
  private:
