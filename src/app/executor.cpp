@@ -194,8 +194,8 @@ void Executor::LoadPermanent() {
   permanent.shared.Add<TryWeaponModel>();
   permanent.shared.Add<OnlineChecker>();
   permanent.shared.Add<AudioManager>();
-  permanent.shared.Add<ScaleTablesManager>();
   permanent.shared.Add<FXManager>();
+  permanent.shared.Add<ScaleTablesManager>();
   ExecutorAddon::Awake(permanent);
   ShopStartup::AddServices(permanent);
   StartDeployQueue();
@@ -212,7 +212,10 @@ void Executor::StartDeployQueue() {
 }
 
 // The game is loaded once the shared assets have loaded and so has the local store, which holds
-// the player's consent.
+// the player's consent. Item links need no lookup registered here: every row type that names an
+// item (`IItemEntry`) is the "item" table's own row type, so `RowRef<IItemEntry>` links and the
+// store's `TryGet`/`Get`/`GetMap` for items answer from the "item" rows of each new parse as soon
+// as it is bound, and a missing id resolves to none.
 void Executor::HandleDeployLoaded() {
   permanentContext_->shared.AddAlias<ContentPacksStatistics, IContentPacksStatistics>();
   permanentContext_->shared.Add<ContentLoaderObserver>();
@@ -237,9 +240,9 @@ void Executor::HandleDeployLoadStopped() {
 
 void Executor::HandleGameLoaded() {
   Context& permanent = *permanentContext_;
-  ShopStartup::AddAfterAssets(permanent);
   if (permanent.shared.TryGet<GDPRController>()) return;
   permanent.shared.Add<ScenesManager>();
+  ShopStartup::AddAfterAssets(permanent);
   Ref<GDPRController> consent = permanent.shared.Add<GDPRController>();
   if (GDPRController::Accepted()) return HandleConsentAccepted();
   consent->SetAcceptCallback({this, &Executor::HandleConsentAccepted});
