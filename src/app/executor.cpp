@@ -14,6 +14,8 @@
 #include "assets/files/local/files_loading_settings.h"
 #include "assets/scale_tables/scale_tables_load_task.h"
 #include "assets/scale_tables/scale_tables_manager.h"
+#include "assets/sprites/discrete_icons_controller.h"
+#include "assets/sprites/icons_manager.h"
 #include "assets/sprites/sprite_atlas_load_task.h"
 #include "content/deploy/content_loader_model.h"
 #include "content/deploy/deploy_events.h"
@@ -196,6 +198,9 @@ void Executor::LoadPermanent() {
   permanent.shared.Add<AudioManager>();
   permanent.shared.Add<FXManager>();
   permanent.shared.Add<ScaleTablesManager>();
+  // The atlases and the discrete icons outlive the levels, and so does what they have cut out.
+  permanent.shared.Add<DiscreteIconsController>();
+  permanent.shared.Add<IconsManager>();
   ExecutorAddon::Awake(permanent);
   ShopStartup::AddServices(permanent);
   StartDeployQueue();

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
 #include "core/config/compile_constants.h"
 #include "core/context/context.h"
@@ -356,6 +357,28 @@ TEST_F(ShopScreens, AShopCardShownAloneClosesByItsCross) {
   Step(40);
   EXPECT_FALSE(offers->SelectedProduct());
   EXPECT_NE(Windows()->CurrentWindow(), 1);
+}
+
+TEST_F(ShopScreens, IconsSentToAWidgetLookLikeItsIcon) {
+  EnterLevel();
+  Header()->SetActive(true);
+  Header()->SetState(HeaderResourcesStateEnum::Common);
+  Step();
+  const Ref<ResourceWidgetController> coins = Header()->TryGetWidget(kCoins);
+  ASSERT_TRUE(coins->Icon() && coins->Icon()->GetSprite());
+  SpritesEntry other;
+  other.FilePath = "gem";
+  const auto icons = Ui()->TryGetElement<UIFlyingIconsController>(UiUiElement::FlyingIcons);
+  icons->Send(*coins, {.icon = &other, .count = 3});
+  Step();
+  int shown = 0;
+  for (auto* icon : icons->Hierarchy().Object().GetComponentsInChildren<UIFlyingIconHierarchy>(
+           engine::Inactive::Include)) {
+    if (!icon->Object().ActiveSelf()) continue;
+    ++shown;
+    EXPECT_EQ(icon->icon->GetSprite(), coins->Icon()->GetSprite());
+  }
+  EXPECT_GT(shown, 0);
 }
 
 TEST_F(ShopScreens, TheHeadersPlusOpensTheShopAtTheCurrencysItem) {
