@@ -5,6 +5,9 @@
 #include "core/config/compile_constants.h"
 #include "core/context/context.h"
 #include "core/storage/local_data.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/scene/scenes.h"
@@ -123,10 +126,18 @@ TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderShowsWhatThePlayerHas) {
   const Ref<ResourceWidgetController> coins = Header()->TryGetWidget(kCoins);
   EXPECT_EQ(coins->CurrentValue(), 1000);
 
+  // The shop's settings name the sound that a purchase ends with, when its icons have landed.
+  int coinSounds = 0;
+  engine::Get<engine::AudioMixer>().Started.Add(
+      this, [&coinSounds](const engine::AudioSource&, const engine::AudioClip& clip) {
+        coinSounds += clip.Name() == "coin";
+      });
   TapInSlot(10, "Buy");
   EXPECT_EQ(Balance(kCoins), 550);
   EXPECT_EQ(Balance(kTickets), 3);
   StepSeconds(2.5);
+  engine::Get<engine::AudioMixer>().Started.RemoveOwnedBy(*this);
+  EXPECT_EQ(coinSounds, 1);
   EXPECT_EQ(Header()->TryGetWidget(kTickets)->CurrentValue(), 3);
   EXPECT_EQ(coins->CurrentValue(), 550);
 }
