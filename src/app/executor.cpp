@@ -55,6 +55,7 @@
 #include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/scene/scenes_manager.h"
 #include "gameplay/states/game_state_manager.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/menu/main_ui_model.h"
 #include "services/ads/ad_plugin_controller.h"
 #include "services/errors/basic_exceptions_handler.h"
@@ -194,6 +195,7 @@ void Executor::LoadPermanent() {
   permanent.events.Subscribe<DeployLoadStopped>(this, &Executor::HandleDeployLoadStopped);
   permanent.shared.Add<MainUiModel>();
   permanent.shared.Add<TryWeaponModel>();
+  permanent.shared.Add<SelectedInventoryItemHolder>();
   permanent.shared.Add<OnlineChecker>();
   permanent.shared.Add<AudioManager>();
   permanent.shared.Add<FXManager>();
