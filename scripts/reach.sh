@@ -82,13 +82,19 @@ play_server() {
   url=$(head -n 1 "$root/host.out")
   cp -r data "$root/data"
   python3 - "$root/data/content.json" "$url" <<'EOF'
-import json, sys
+import json, os, sys
 path, url = sys.argv[1:]
 content = json.load(open(path))
-major, minor, patch = content["version"].split(".")
+old = content["version"]
+major, minor, patch = old.split(".")
 content["version"] = f"{major}.{minor}.{int(patch) + 1}"
 content.setdefault("versionInfo", {})["content_urls"] = [url]
 json.dump(content, open(path, "w"), indent=2)
+# The live version's tree patch goes along with it, so that each level scene applies it.
+patches = os.path.join(os.path.dirname(path), "patches")
+if os.path.exists(os.path.join(patches, old + ".json")):
+    os.rename(os.path.join(patches, old + ".json"),
+              os.path.join(patches, content["version"] + ".json"))
 EOF
   if ! uncounted build/coverage/bin/zavudu-cook build --data "$root/data" --out "$root" \
     --cache "$root/cook-cache" >"$out/logs/server-cook.log" 2>&1; then

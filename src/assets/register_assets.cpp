@@ -30,6 +30,7 @@ void RegisterFiles(TypeRegistry& registry) {
                         {"debugRetryLoad", &Files::debugRetryLoad},
                         {"slowFileLoading", &Files::slowFileLoading},
                         {"debugLoadProgess", &Files::debugLoadProgess},
+                        {"noRestartOnDeploy", &Files::noRestartOnDeploy},
                         {"skipDownloadHandlerCache", &Files::skipDownloadHandlerCache}});
   AddDebugMethod(registry, "FilesManager.ExistLocally", &FilesManager::ExistLocally, {"url"});
   AddDebugMethod(registry, "FilesManager.ReportMemoryUsage", &FilesManager::ReportMemoryUsage, {},
@@ -42,6 +43,7 @@ void RegisterBundles(TypeRegistry& registry) {
   registry.AddSwitches("BundlesDeveloperSettings",
                        {{"cacheHierarchy", &Bundles::cacheHierarchy},
                         {"logInstanceDisable", &Bundles::logInstanceDisable},
+                        {"allowEngineRaycast", &Bundles::allowEngineRaycast},
                         {"simpleShader", &Bundles::simpleShader},
                         {"skipExternalTextures", &Bundles::skipExternalTextures}});
 }

@@ -27,7 +27,9 @@ void RegisterContent(TypeRegistry& registry) {
   AddDebugMethod(registry, "ScenePatchUtils.ApplyPatchString", &ScenePatchUtils::ApplyPatchString,
                  {"source"}, {.category = DebugMethodCategory::Content});
   registry.AddSwitches("ContentPacksLoaderDeveloperSettings",
-                       {{"log", &ContentPacksLoaderDeveloperSettings::log},
+                       {{"disableDeleteObsoleteCacheFiles",
+                         &ContentPacksLoaderDeveloperSettings::disableDeleteObsoleteCacheFiles},
+                        {"log", &ContentPacksLoaderDeveloperSettings::log},
                         {"enabled", &ContentPacksLoaderDeveloperSettings::enabled}});
   registry.AddSwitches("ContentMapDeveloperSettings",
                        {{"debug", &ContentMapDeveloperSettings::debug},

@@ -4,6 +4,7 @@
 #include "devtools/console/argument_types.h"
 #include "devtools/console/debug_method_caller_runtime_window.h"
 #include "devtools/levels/debug_level_ui_controller.h"
+#include "devtools/mobs/mob_debug_loader.h"
 #include "devtools/settings/game_settings_demo.h"
 #include "devtools/starting/starting_characters_controller.h"
 #include "engine/scene/component_catalog.h"
@@ -41,6 +42,8 @@ void RegisterLevelControls(TypeRegistry& registry) {
                  {.name = "Open", .category = DebugMethodCategory::Levels});
   AddDebugArguments(registry, "DebugLevelUiController.GoToLevelArguments",
                     &Levels::GoToLevelArguments);
+  AddDebugMethod(registry, "MobDebugLoader.PlayMobClip", &MobDebugLoader::PlayMobClip,
+                 {"clipName"});
 }
 
 void RegisterStartingCharacters(TypeRegistry& registry) {

@@ -1,9 +1,15 @@
+#include "animation/requests/animator_states_controller.h"
+#include "animation/views/mob_view.h"
+#include "animation/views/mob_view_controller.h"
 #include "core/config/compile_constants.h"
 #include "core/context/context.h"
 #include "devtools/levels/debug_level_ui_controller.h"
+#include "devtools/mobs/mob_debug_loader.h"
 #include "devtools/starting/starting_characters_controller.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
@@ -19,6 +25,18 @@ class DeveloperToolsTest : public GameTest {
   int LevelNumber() {
     const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
     return scene && scene->SceneEntry() && Playing() ? scene->levelArgs.globalLevelIndex : -1;
+  }
+
+  /// The animation controllers of the enemies in the level in play.
+  std::vector<AnimatorStatesController*> EnemyAnimations() {
+    std::vector<AnimatorStatesController*> controllers;
+    const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+    if (!mobs) return controllers;
+    for (const auto& mob : mobs->EnemyMobs()) {
+      MobView* view = mob->ViewController ? mob->ViewController->View() : nullptr;
+      if (view && view->animatorController) controllers.push_back(view->animatorController.get());
+    }
+    return controllers;
   }
 
   static UIShootingHierarchy& ShootingScreen() {
@@ -61,6 +79,26 @@ TEST_F(DeveloperToolsTest, TheShootingScreensLevelButtonsMoveBetweenLevelsFromTh
 
   engine::testing::Tap(*ShootingScreen().prevLevel);
   EXPECT_TRUE(PlayUntil([this] { return LevelNumber() == 0; }));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The console's clip player, made in the root context as the console makes it, reaches the
+// enemies of the level below.
+TEST_F(DeveloperToolsTest, PlayMobClipHasTheEnemiesOfTheLevelPlayTheClip) {
+  StartAndPlay();
+  ASSERT_TRUE(StepUntil([this] { return !EnemyAnimations().empty(); }));
+  std::vector<std::string> started;
+  for (AnimatorStatesController* controller : EnemyAnimations()) {
+    controller->AnimationStarted.Subscribe(
+        this, [&started](const AnimationArgs& args) { started.push_back(args.stateName); });
+  }
+
+  Root().GetSharedObject<MobDebugLoader>()->PlayMobClip("hit");
+  EXPECT_EQ(std::ranges::count(started, "hit"), std::ssize(EnemyAnimations()));
+  started.clear();
+  Root().GetSharedObject<MobDebugLoader>()->PlayMobClip("no such clip");
+  EXPECT_EQ(std::ranges::count(started, "no such clip"), 0);
+  Step();
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

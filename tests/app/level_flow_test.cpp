@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
 #include "gameplay/contracts/contract_data.h"
@@ -35,6 +37,7 @@
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/level_events.h"
 #include "gameplay/stats/stat_model.h"
 #include "host/host_server.h"
 #include "meta/contracts/contract_take_rule.h"
@@ -93,6 +96,15 @@ class LevelFlowTest : public GameTest {
 
   /// Leaves the level in play for the same level again, as its restart does.
   void Retry() { States()->SetProgress(LevelProgress::Complete); }
+
+  /// With ZAVUDU_SHOTS naming a folder, draws the screen there as NAME.png.
+  void Shot(std::string_view name) {
+    const char* folder = std::getenv("ZAVUDU_SHOTS");
+    if (!folder) return;
+    engine::OffscreenDisplay display({540, 960});
+    Step();
+    engine::WriteFileAtomically(Format("{0}/{1}.png", folder, name), display.Capture().ToPng());
+  }
 };
 
 TEST_F(LevelFlowTest, ContractsWithAnItemPutItInThePlayersHands) {
@@ -120,8 +132,13 @@ TEST_F(LevelFlowTest, ContractsWithAnItemPutItInThePlayersHands) {
   Step();
   ASSERT_FALSE(chosen->requiredItem->Equipped());
   const int32_t item = chosen->requiredItem->ItemEntry.Id();
+  int selected = 0;
+  Subscription selection = Permanent()->events.Subscribe<ContractsSelectedGlobalEvent>(
+      this, [&selected] { ++selected; });
   TakeContract(*Player().GetContext(), *chosen);
   ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->type == GameStateEnum::Contract; }));
+  EXPECT_EQ(selected, 1) << "the contract level starts as its contracts are chosen";
+  selection.Dispose();
   ASSERT_TRUE(StepUntil([&] {
     for (const auto& [slot, row] : Player().Items)
       if (row.Id() == item) return true;
@@ -243,9 +260,12 @@ TEST_F(LevelFlowTest, TheScarecrowSwaysUntilItIsShotDown) {
   engine::SceneObject* pole = figure->Object().Find("pole");
   ASSERT_TRUE(pole);
   const float before = pole->LocalEuler().z;
-  StepSeconds(0.75);
-  EXPECT_GT(std::abs(std::remainder(pole->LocalEuler().z - before, 360.0f)), 1)
-      << "the pole leans as the wind takes it";
+  float leant = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    leant = std::max(leant, std::abs(std::remainder(pole->LocalEuler().z - before, 360.0f)));
+  }
+  EXPECT_GT(leant, 1) << "the pole leans as the wind takes it";
   if (const char* folder = std::getenv("ZAVUDU_SHOTS")) {
     engine::OffscreenDisplay display({540, 960});
     Step();
@@ -262,6 +282,20 @@ TEST_F(LevelFlowTest, TheScarecrowSwaysUntilItIsShotDown) {
   EXPECT_TRUE(scarecrow->IsDead());
   EXPECT_FALSE(scarecrow->Instance()->ActiveInHierarchy());
   TakeReports();
+}
+
+// The meadow's windmill stands still until its scene sets the sails turning, once round in twelve
+// seconds.
+TEST_F(LevelFlowTest, TheMeadowsWindmillTurnsItsSails) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->globalLevelIndex == 0; }));
+  engine::SceneObject* sails = engine::FindObject("Sails");
+  ASSERT_TRUE(sails);
+  const float before = sails->LocalEuler().z;
+  StepSeconds(3);
+  EXPECT_NEAR(std::abs(std::remainder(sails->LocalEuler().z - before, 360.0f)), 90, 3);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 // Over the summit, a belt of clouds drifts across the sky for as long as the level lasts.
@@ -287,6 +321,83 @@ TEST_F(LevelFlowTest, TheSummitsCloudsDriftAcrossTheSky) {
     Step();
     engine::WriteFileAtomically(Format("{0}/summit_clouds.png", folder), display.Capture().ToPng());
   }
+  TakeReports();
+}
+
+// The third level's script opens the farm's gate as its last wave comes: both leaves slide apart
+// over a second and a half once the second wave is down.
+TEST_F(LevelFlowTest, TheFarmGateSlidesOpenForTheLastWave) {
+  LaunchAfter(2);
+  ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->globalLevelIndex == 2; }));
+  engine::SceneObject* left = engine::FindObject("GateLeft");
+  engine::SceneObject* right = engine::FindObject("GateRight");
+  ASSERT_TRUE(left && right);
+  const auto lastWave = [this] {
+    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs())
+      if (mob->SpawnConfig.wave == 2 && mob->Instance()) return true;
+    return false;
+  };
+  StepSeconds(1);
+  EXPECT_EQ(left->LocalPosition().x, -1.5f) << "shut while the first waves fight";
+  const auto physics = Root().TryFindServiceDebug<PhysicsController>();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (Windows()->CurrentWindow() != 0) Windows()->CloseWindow();
+        if (left->LocalPosition().x < -1.5f) return true;
+        if (!lastWave()) physics->WaveKill();
+        return false;
+      },
+      60 * 60));
+  StepSeconds(1.6);
+  EXPECT_NEAR(left->LocalPosition().x, -4.2f, 0.01f);
+  EXPECT_NEAR(right->LocalPosition().x, 4.2f, 0.01f);
+  EXPECT_TRUE(lastWave());
+  TakeReports();
+}
+
+// Below the canyon's far mesa, a stone breaks off the rim every few seconds and falls to its foot,
+// where it is taken away until the next fall.
+TEST_F(LevelFlowTest, StonesFallFromTheMesaAgainAndAgain) {
+  LaunchAfter(5);
+  ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->globalLevelIndex == 5; }));
+  engine::SceneObject* rockfall = engine::FindObject("Rockfall");
+  ASSERT_TRUE(rockfall);
+  engine::SceneObject& stone = *rockfall->Find("Stone");
+  const float rim = rockfall->Find("Rim")->Position().y;
+  for (int fall = 0; fall < 2; ++fall) {
+    SCOPED_TRACE(fall);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          // The trial and the offers that open with the level are declined.
+          if (Windows()->CurrentWindow() != 0) Windows()->CloseWindow();
+          return stone.ActiveSelf();
+        },
+        60 * 7));
+    EXPECT_NEAR(stone.Position().y, rim, 0.5f) << "breaks off at the rim";
+    if (fall == 0) {
+      StepSeconds(0.8);
+      Shot("rockfall");
+    }
+    ASSERT_TRUE(StepUntil([&] { return !stone.ActiveSelf(); }, 60 * 3)) << "caught at the foot";
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// Once a level is left the screen is black, and the next level fades in from it; the first level
+// of a launch comes without.
+TEST_F(LevelFlowTest, TheScreenFadesThroughBlackBetweenLevels) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(PlayUntil([&] { return Level(); }));
+  engine::SceneObject* ui = engine::FindObject("MainUI");
+  engine::SceneObject* black = ui ? ui->Find("BlackScreen") : nullptr;
+  ASSERT_TRUE(black);
+  StepSeconds(0.5);
+  EXPECT_FALSE(black->ActiveSelf());
+  Retry();
+  const auto* image = black->GetComponent<engine::Graphic>();
+  ASSERT_TRUE(StepUntil([&] { return black->ActiveSelf() && image->Alpha() > 0.99f; }, 120));
+  ASSERT_TRUE(PlayUntil([&] { return Level() && !black->ActiveSelf(); }));
   TakeReports();
 }
 

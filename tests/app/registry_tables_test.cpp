@@ -105,6 +105,27 @@ TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {
   EXPECT_LT(place("ContentMapDeveloperSettings"), static_cast<long>(holders.size()));
 }
 
+// Each of the 27 holders of the console offers every switch its owner declares, in declared
+// order; the content map's holder comes on top of them.
+TEST(RegistryTablesTest, TheHoldersOfferAllTheirSwitches) {
+  const TypeRegistry registry = MakeGameRegistry();
+  std::size_t holders = 0;
+  std::size_t switches = 0;
+  std::vector<std::string> battle;
+  for (const auto& holder : registry.Holders()) {
+    if (holder.key == "ContentMapDeveloperSettings") continue;
+    ++holders;
+    switches += holder.switches.size();
+    if (holder.key != "ZavuduDeveloperSettings") continue;
+    for (const DeveloperSwitch& field : holder.switches) battle.push_back(field.name);
+  }
+  EXPECT_EQ(holders, 27u);
+  EXPECT_EQ(switches, 83u);
+  EXPECT_THAT(battle,
+              ElementsAre("loadTemplates", "logRaycast", "hiRezShadows", "skipBioms", "megaDamage",
+                          "oneAmmo", "lockAim", "microDamage", "noSafeTime", "fastSpawn"));
+}
+
 // The console lists them in this order within a category and sort; this build has all but
 // "MobDebugLoader.PlayMobClip", and the settings demo's toggle after them.
 TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
@@ -112,13 +133,27 @@ TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
   std::vector<std::string> names;
   for (const auto& method : registry.Methods())
     names.push_back(method->typeName + "." + method->name);
-  ASSERT_EQ(names.size(), 62u);
+  // The 62 of the table, and the settings demo.
+  ASSERT_EQ(names.size(), 63u);
+  EXPECT_THAT(names, ::testing::Contains("MobDebugLoader.PlayMobClip").Times(1));
   EXPECT_THAT(std::vector(names.begin(), names.begin() + 4),
               ElementsAre("TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString",
                           "LocalData.ClearLocalDataDebug", "FilesManager.ExistLocally"));
   EXPECT_THAT(std::vector(names.end() - 4, names.end()),
               ElementsAre("EngineEventController.ToggleIsPlaying", "StartingCharacters.Create",
                           "StartingCharacters.Load", "GameSettingsDemo.Toggle"));
+}
+
+TEST(RegistryTablesTest, TheArgumentProvidersAreAllThere) {
+  const TypeRegistry registry = MakeGameRegistry();
+  std::vector<std::string> names;
+  for (const auto& provider : registry.Providers())
+    names.push_back(provider->typeName + "." + provider->name);
+  EXPECT_THAT(names,
+              ::testing::UnorderedElementsAre(
+                  "StartingCharacters.LoadArgs", "DebugLevelUiController.GoToLevelArguments",
+                  "FilesManager.LoadFileDebugArgs", "MoneyDebug.AddMoneyArgs",
+                  "UIManager.UpdateHudDebugArguments", "ContentSettingsItemDebug.ChangeArgs"));
 }
 
 TEST(RegistryTablesTest, TheVersionLabelTellsOnlyOfAnUnexpectedRegistry) {

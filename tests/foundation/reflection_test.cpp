@@ -47,10 +47,12 @@ TEST_F(ReflectionTest, ABadPatchWarnsAndChangesNothing) {
   SetValue(lamp, "steps", "x");
   SetValue(lamp, "nothing", "1");
   SetValue(lamp, "nothing", "1", {}, true);
+  SetValue(lamp, "offset", "7", 0);
   EXPECT_TRUE(lamp.steps.empty());
+  EXPECT_EQ(lamp.offset, engine::Vec3(0));
   EXPECT_THAT(TakeLog(), ElementsAre(EndsWith("Unable to apply patch Lamp.steps = 1 -1"),
                                      EndsWith("= 1 2147483647"), EndsWith("Lamp.steps = x "),
-                                     EndsWith("Lamp.nothing = 1 ")));
+                                     EndsWith("Lamp.nothing = 1 "), EndsWith("Lamp.offset = 7 0")));
 }
 
 }  // namespace

@@ -81,8 +81,9 @@ DriveSession::DriveSession(const DriveOptions& options, Scenario& scenario)
 }
 
 DriveSession::~DriveSession() {
-  executor_.reset();
+  // As the game does when its window closes: it hears of the quit while it still runs.
   engine_->Quit();
+  executor_.reset();
   engine_.reset();
   Exc::ExceptionReceived::Unsubscribe({this, &DriveSession::HandleReport});
   if (!temporaryFolder_.empty()) std::filesystem::remove_all(temporaryFolder_);

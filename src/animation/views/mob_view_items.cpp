@@ -1,5 +1,6 @@
 #include "animation/views/mob_view_controller.h"
 #include "assets/tables/graphics_tables.h"
+#include "foundation/numbers/enum_utils.h"
 #include "tables/battle/mob_view_tables.h"
 #include "tables/economy/item_tables.h"
 
@@ -32,7 +33,8 @@ void MobViewController::RemoveItem(int32_t slotId, bool animation) {
 }
 
 bool MobViewController::CheckSlot(int32_t slotId) const {
-  return slotId == 0 || slotMask == 0 || (static_cast<uint32_t>(slotMask) >> (slotId & 31) & 1);
+  return slotId == 0 || slotMask == 0 ||
+         EnumUtils::Contains(slotMask, 1u << (static_cast<uint32_t>(slotId) & 31));
 }
 
 void MobViewController::AddItemRow(const IItemEntry& item, bool replace, AssetList* batch) {

@@ -20,6 +20,8 @@ struct FilesDeveloperSettings {
   static inline bool slowFileLoading = false;
   /// The remote watchdog sees no progress.
   static inline bool debugLoadProgess = false;
+  /// Kept for testers' switch files; nothing in this build reads it.
+  static inline bool noRestartOnDeploy = false;
   /// A download's bytes and text are read anew on every access.
   static inline bool skipDownloadHandlerCache = false;
 };

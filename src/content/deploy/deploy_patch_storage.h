@@ -8,9 +8,10 @@ namespace zavudu {
 
 /// Where the tree patch of the chosen content version lies; set by the version step.
 struct DeployPatchStorage {
-  /// Nothing when the version info names no patch for that version.
+  /// Nothing when the version info names no patch for that version. An address without a scheme
+  /// is taken under the content hostings.
   static inline std::optional<std::string> Url;
-  /// Never set: the patch is fetched from its address as it stands.
+  /// Never set: an absolute address is fetched as it stands.
   static inline std::vector<std::string> Hostings;
 };
 

@@ -50,6 +50,8 @@ void ParseContentTask::Finish(const std::exception* error) {
   Complete();
 }
 
+void ParseContentTask::OnFailed() {}
+
 std::function<void()> DeserializeStreamDeployTask::Parse() {
   auto manager = std::make_shared<DeployManager>(*context);
   const auto model = GetSharedObject<ContentLoaderModel>();

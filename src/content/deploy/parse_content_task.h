@@ -20,8 +20,8 @@ class ParseContentTask : public AsynchronousTask {
  protected:
   /// Made on the main thread; it must own all that it touches, as it may run on the worker.
   virtual std::function<void()> Parse() = 0;
-  /// After an error in the body, on the main thread.
-  virtual void OnFailed() {}
+  /// After an error in the body, on the main thread; nothing by default.
+  virtual void OnFailed();
 
  private:
   /// Runs the body, or on the worker's return takes its outcome, and completes the step.

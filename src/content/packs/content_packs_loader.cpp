@@ -66,8 +66,9 @@ void ContentPacksLoader::TryLoadNextAsset() {
     if (filesManager_->allFiles_.contains(asset.p)) continue;
     AssetLoader& loader = *loader_.front();
     loader_.pop_front();
-    loader.Load(asset);
+    // Reported first: a download found in the cache ends inside `Load`.
     Report(asset, ContentPackFileStatus::StartBackground);
+    loader.Load(asset);
   }
   locked_ = false;
 }

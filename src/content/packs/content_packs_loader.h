@@ -20,6 +20,8 @@ struct AssetFileData;
 
 /// Developer switches of the content packs; off in release builds.
 struct ContentPacksLoaderDeveloperSettings {
+  /// Kept for testers' switch files; nothing in this build reads it.
+  static inline bool disableDeleteObsoleteCacheFiles = false;
   /// Logs the missing assets and each finished download.
   static inline bool log = false;
   /// When set, decides in place of the level threshold.

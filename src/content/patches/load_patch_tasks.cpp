@@ -13,7 +13,8 @@ namespace zavudu {
 void LoadPatchTask::Start() {
   if (!DeployPatchStorage::Url) return Complete();
   LoadFileArgs args(*DeployPatchStorage::Url, FileType::Text, DeployPatchStorage::Hostings);
-  args.useDefaultHosting = false;
+  // An address without a scheme, as the cooker writes it, lies beside the content files.
+  args.useDefaultHosting = args.fileUrl.find("://") == std::string::npos;
   // Empty when the address would leave the cache: then the patch is not cached at all.
   args.absoluteLocalFileName = GetSharedObject<FilesManagerModel>()->GetCachedPath(args.fileUrl);
   if (args.absoluteLocalFileName.empty()) args.readCache = false, args.writeCache = false;

@@ -22,7 +22,10 @@ const TableSchema& ContentItem::GetSchema() const {
   return *schema_;
 }
 
-std::optional<int32_t> ContentItem::sortInt() const { return ValueInRole(*this, ColumnRole::Sort); }
+std::optional<int32_t> ContentItem::sortInt() const {
+  const Column* column = GetSchema().SortColumn();
+  return column ? std::optional(column->Int(*this)) : std::nullopt;
+}
 
 int ContentItem::CompareTo(const ContentItem& other) const {
   const auto order = std::pair(sortInt(), Id) <=> std::pair(other.sortInt(), other.Id);

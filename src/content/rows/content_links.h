@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "content/rows/content_link.h"
+#include "engine/base/tracked.h"
 
 namespace zavudu {
 
@@ -33,14 +36,16 @@ class IContentLinks {
 ///     ContentLinks<ItemStatsEntry> Stats{*this};             // the link rows themselves
 ///     ContentLinks<EffectsEntry, ItemFxEntry> Fx{*this};     // the targets of the link rows
 ///
-/// In the second form a link row whose target is missing leaves an empty item.
+/// In the second form a link row whose target is missing leaves an empty item. A change of the
+/// bound content builds the lists anew; the lists handed out before stay readable until the frame
+/// ends, so a loop over them survives a patch or a language change that it causes.
 template <class TItem, class TLink = TItem>
 class ContentLinks : public IContentLinks {
  public:
   using IContentLinks::IContentLinks;
 
-  const std::vector<RowRef<TItem>>& Items() const { return Build().items_; }
-  const std::vector<RowRef<TLink>>& Links() const { return Build().links_; }
+  const std::vector<RowRef<TItem>>& Items() const { return Build().items; }
+  const std::vector<RowRef<TLink>>& Links() const { return Build().links; }
 
   int32_t Count() const { return static_cast<int32_t>(Items().size()); }
   bool HasItems() const { return Count() != 0; }
@@ -60,23 +65,30 @@ class ContentLinks : public IContentLinks {
   }
 
  private:
-  const ContentLinks& Build() const {
-    if (!TakeStale()) return *this;
-    links_.clear();
-    items_.clear();
+  struct Lists : engine::Tracked {
+    std::vector<RowRef<TLink>> links;
+    std::vector<RowRef<TItem>> items;
+  };
+
+  const Lists& Build() const {
+    if (!TakeStale() && lists_) return *lists_;
+    auto lists = std::make_unique<Lists>();
     for (const ContentItemLink* link : FindLinks(typeid(TLink))) {
-      links_.emplace_back(static_cast<const TLink*>(link));
+      lists->links.emplace_back(static_cast<const TLink*>(link));
       if constexpr (std::is_same_v<TItem, TLink>) {
-        items_.push_back(links_.back());
+        lists->items.push_back(lists->links.back());
       } else {
-        items_.push_back(ContentLink<TItem>(link->target()).Entry());
+        lists->items.push_back(ContentLink<TItem>(link->target()).Entry());
       }
     }
-    return *this;
+    if (lists_)
+      engine::Retire(std::exchange(lists_, std::move(lists)));
+    else
+      lists_ = std::move(lists);
+    return *lists_;
   }
 
-  mutable std::vector<RowRef<TLink>> links_;
-  mutable std::vector<RowRef<TItem>> items_;
+  mutable std::unique_ptr<Lists> lists_;
 };
 
 }  // namespace zavudu

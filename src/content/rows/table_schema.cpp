@@ -25,6 +25,7 @@ void TableSchema::AddColumn(const Column& column) {
 }
 
 void TableSchema::Complete() {
+  sortColumn_ = Find(ColumnRole::Sort);
   if (!extras_.labels.empty()) return;
   for (const std::string_view label : {"admin_title", "title", "tech_title", "id"}) {
     if (Find(label) || HasText(label)) extras_.labels.push_back(label);

@@ -46,6 +46,8 @@ class TableSchema {
   /// Null on a miss.
   const Column* Find(std::string_view key) const;
   const Column* Find(ColumnRole role) const;
+  /// The column of `ColumnRole::Sort`, found once; null when the table has none.
+  const Column* SortColumn() const { return sortColumn_; }
   /// Throws `std::out_of_range` on a miss.
   const Column& At(std::string_view key) const;
 
@@ -76,6 +78,7 @@ class TableSchema {
   const std::type_info& type_;
   Factory create_;
   std::vector<Column> columns_;
+  const Column* sortColumn_ = nullptr;
   TableExtras extras_;
 };
 

@@ -44,8 +44,9 @@ std::string BasicText(const Frames& frames) {
   return text;
 }
 
-/// "zavudu.Shared.Add(int)" for a frame in a known function; empty otherwise.
-std::string FunctionName(void* address) {
+}  // namespace
+
+std::string FunctionName(const void* address) {
   Dl_info info{};
   if (dladdr(address, &info) == 0 || !info.dli_sname) return {};
   int status = 0;
@@ -53,8 +54,6 @@ std::string FunctionName(void* address) {
       abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status), &std::free);
   return ReplaceAll(status == 0 && demangled ? demangled.get() : info.dli_sname, "::", ".");
 }
-
-}  // namespace
 
 std::string GetBasicStack() { return BasicText(Capture()); }
 

@@ -6,6 +6,10 @@
 /// program's dynamic symbols; there is no file or line information.
 namespace zavudu::StackTraceUtils {
 
+/// "zavudu.Shared.Add(int)" for an address in a function of the program's dynamic symbols; empty
+/// otherwise.
+std::string FunctionName(const void* address);
+
 /// The runtime's own text of the whole stack: one line per frame, with the module, the mangled
 /// symbol when known and the address.
 std::string GetBasicStack();

@@ -28,6 +28,8 @@ void ForkHelper::AddTask(QueuedTask queued, bool) {
 void ForkHelper::HandleTaskCompleted(ITask& task) {
   // An earlier handler may have retired a borrowed task; nothing that is gone is worth waiting for.
   std::erase_if(pending_, [&](const Ref<ITask>& each) { return !each || each == &task; });
+  // A task that the fork owns is retired once done, and freed at the end of the frame.
+  std::erase_if(held_, [&](const QueuedTask& each) { return each.Task() == &task; });
   TaskCompleted.SafeInvoke(task);
   if (pending_.empty()) AllTasksCompleted.SafeInvoke();
 }

@@ -7,8 +7,8 @@
 namespace zavudu {
 
 /// Starts each task as it is added, and raises `AllTasksCompleted` whenever none is left pending.
-/// An exception from a task's `Start` reaches the caller of `Add`. The fork never disposes a task,
-/// and keeps those that it owns for as long as it lives.
+/// An exception from a task's `Start` reaches the caller of `Add`. The fork never disposes a task;
+/// one that it owns is retired when it completes, so its answer is dead from then on.
 class ForkHelper : public AbstractTaskQueue, public ITask {
  public:
   explicit ForkHelper(Ref<Context> context);
@@ -37,6 +37,7 @@ class ForkHelper : public AbstractTaskQueue, public ITask {
   void HandleTaskCompleted(ITask& task);
 
   std::vector<Ref<ITask>> pending_;
+  /// The tasks that have not completed, with ownership of those handed over.
   std::vector<QueuedTask> held_;
 };
 

@@ -1,6 +1,21 @@
 #include "core/tasks/task.h"
 
+#include "core/errors/stack_trace_utils.h"
+#include "foundation/text/format.h"
+
 namespace zavudu {
+namespace {
+
+/// "HandleLoaded" for "zavudu.ScenesManager.HandleLoaded(int)".
+std::string MethodName(const Action& action) {
+  const std::string function = StackTraceUtils::FunctionName(action.Entry());
+  if (function.empty()) return "lambda";
+  const std::string qualified = function.substr(0, function.find('('));
+  const size_t scope = qualified.rfind('.');
+  return scope == std::string::npos ? qualified : qualified.substr(scope + 1);
+}
+
+}  // namespace
 
 std::string ITask::ToString() const { return TypeName(typeid(*this)); }
 
@@ -21,6 +36,13 @@ void AsynchronousTask::Complete() {
 void ProgressableTask::ReportProgress(float progress) {
   progress_ = progress;
   Progressed.SafeInvoke(progress);
+}
+
+std::string ActionTask::ToString() const {
+  if (!action_) return "Empty Action Task";
+  const std::type_info* owner = action_.OwnerType();
+  if (!owner) return "Action Task " + MethodName(action_);
+  return Format("Action Task {0} {1}", TypeName(*owner), MethodName(action_));
 }
 
 void SyncTask::Start() {

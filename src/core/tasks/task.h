@@ -99,7 +99,9 @@ class ActionTask : public SyncTask {
  public:
   explicit ActionTask(Action action = nullptr) : action_(std::move(action)) {}
 
-  std::string ToString() const override { return action_ ? "Action Task" : "Empty Action Task"; }
+  /// "Empty Action Task" without a callback (or once its owner is gone); otherwise "Action Task",
+  /// the owner's type name when it has one, and the method's name ("lambda" for a lambda).
+  std::string ToString() const override;
 
  protected:
   void Body() override { action_(); }

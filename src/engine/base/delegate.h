@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/base/ref.h"
@@ -23,11 +24,19 @@ class DelegateBase {
   explicit operator bool() const { return target_ && (owner_.IsEmpty() || owner_.IsAlive()); }
   bool IsOwnedBy(const Tracked& owner) const { return owner_ == Lifetime(owner); }
 
+  /// For naming the callback: the entry of the bound function or method, resolved for a virtual
+  /// one; null when empty, when the owner is gone, or for a lambda.
+  const void* Entry() const { return *this ? target_->Entry() : nullptr; }
+  /// The owner's type as it was bound; null without an owner.
+  const std::type_info* OwnerType() const { return target_ ? target_->OwnerType() : nullptr; }
+
  protected:
   struct Target {
     virtual ~Target() = default;
     /// Remembers which method or function is bound; a lambda has no such identity.
     void SetIdentity(const void* pointer, size_t size);
+    virtual const void* Entry() const = 0;
+    virtual const std::type_info* OwnerType() const = 0;
 
     std::atomic<int> holders = 1;
     std::byte identity[2 * sizeof(void*)] = {};
@@ -40,6 +49,15 @@ class DelegateBase {
   Lifetime owner_;
   Target* target_ = nullptr;
 };
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+/// The function that `(object->*method)()` would call, through g++'s bound-member extension.
+template <class Object, class Method>
+const void* MethodEntry(Object* object, Method method) {
+  return reinterpret_cast<const void*>(object->*method);
+}
+#pragma GCC diagnostic pop
 
 }  // namespace detail
 
@@ -109,6 +127,17 @@ class Delegate<Result(Args...)> : public detail::DelegateBase {
         return static_cast<Result>((owner->*code)());
       }
     }
+
+    const void* Entry() const override {
+      if constexpr (std::is_member_function_pointer_v<Code>) {
+        return detail::MethodEntry(owner, code);
+      } else if constexpr (std::is_pointer_v<Code>) {
+        return reinterpret_cast<const void*>(code);
+      } else {
+        return nullptr;
+      }
+    }
+    const std::type_info* OwnerType() const override { return owner ? &typeid(Owner) : nullptr; }
 
     Owner* owner;
     Code code;

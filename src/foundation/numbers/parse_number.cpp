@@ -58,6 +58,8 @@ T Require(std::optional<T> value, std::string_view text, std::string_view kind) 
 
 }  // namespace
 
+FormatError::FormatError(const std::string& what) : std::invalid_argument(what) {}
+
 std::optional<int32_t> TryParseInt(std::string_view text, NumberStyle style) {
   if (style == NumberStyle::Plain) return ReadPlain<int32_t>(text);
   using Limits = std::numeric_limits<int32_t>;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 // Numbers from text. No locale is consulted: the decimal mark is always ".".
@@ -12,7 +13,7 @@ namespace zavudu {
 /// Text that does not have the form that was asked for.
 class FormatError : public std::invalid_argument {
  public:
-  using std::invalid_argument::invalid_argument;
+  explicit FormatError(const std::string& what);
 };
 
 enum class NumberStyle {

@@ -46,9 +46,11 @@ T Convert(std::string_view source) {
   return value;
 }
 
-/// Sets a member to `Convert` of the text.
+/// Sets a member to `Convert` of the text. A member that is not a list has no items: an index
+/// throws std::invalid_argument and leaves it as it was.
 template <class T>
-void Assign(T& member, std::string_view source, std::optional<int32_t> = {}) {
+void Assign(T& member, std::string_view source, std::optional<int32_t> index = {}) {
+  if (index) throw std::invalid_argument("the member is not a list");
   member = Convert<T>(source);
 }
 

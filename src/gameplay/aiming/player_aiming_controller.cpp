@@ -11,6 +11,7 @@
 #include "foundation/numbers/parse_number.h"
 #include "foundation/text/strings.h"
 #include "gameplay/aiming/aim_events.h"
+#include "gameplay/mobs/zavudu_developer_settings.h"
 #include "tables/settings/tuning_tables.h"
 
 namespace zavudu {
@@ -70,7 +71,7 @@ void PlayerAimingController::UpdateAiming() {
 }
 
 void PlayerAimingController::DropAim() {
-  if (lockAimDuration > 0) return;
+  if (lockAimDuration > 0 || ZavuduDeveloperSettings::lockAim) return;
   sleep_ = false;
   SetAiming(false);
 }

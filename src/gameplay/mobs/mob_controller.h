@@ -14,6 +14,7 @@
 #include "gameplay/mobs/level_objective.h"
 #include "gameplay/mobs/mob_data.h"
 #include "gameplay/mobs/mob_spawn_data.h"
+#include "gameplay/mobs/zavudu_developer_settings.h"
 
 namespace zavudu {
 
@@ -29,24 +30,6 @@ class StatsHolder;
 struct DamageArgs;
 struct MobLoadArgs;
 struct ZavuduMobSharedModel;
-
-/// Developer switches of the battle.
-struct ZavuduDeveloperSettings {
-  /// Level scenes load by name alone, without their biome's bundle.
-  static inline bool skipBioms = false;
-  /// Every hit takes 100000 times its damage and removes every shield at once.
-  static inline bool megaDamage = false;
-  /// Every hit takes 0.01.
-  static inline bool microDamage = false;
-  /// Mobs have one round of ammunition.
-  static inline bool oneAmmo = false;
-  /// The spawn clock runs eleven times as fast.
-  static inline bool fastSpawn = false;
-  /// Logs every hit of each player shot ray.
-  static inline bool logRaycast = false;
-  /// The player is safe from enemy fire for a tenth of a second after a hit, not the scene's time.
-  static inline bool noSafeTime = false;
-};
 
 /// The run-time model of one mob: an enemy, a neutral, a chicken, the player's own or one made for
 /// a portrait. It joins the spawn record, the rows, items, stats, gun, view and anchors of the mob,

@@ -19,14 +19,17 @@ int32_t MapPoint::PreviewMode() const {
 }
 
 void RegisterMobs(TypeRegistry& registry) {
-  registry.AddSwitches("ZavuduDeveloperSettings",
-                       {{"skipBioms", &ZavuduDeveloperSettings::skipBioms},
-                        {"megaDamage", &ZavuduDeveloperSettings::megaDamage},
-                        {"microDamage", &ZavuduDeveloperSettings::microDamage},
-                        {"oneAmmo", &ZavuduDeveloperSettings::oneAmmo},
-                        {"fastSpawn", &ZavuduDeveloperSettings::fastSpawn},
-                        {"logRaycast", &ZavuduDeveloperSettings::logRaycast},
-                        {"noSafeTime", &ZavuduDeveloperSettings::noSafeTime}});
+  using Zavudu = ZavuduDeveloperSettings;
+  registry.AddSwitches("ZavuduDeveloperSettings", {{"loadTemplates", &Zavudu::loadTemplates},
+                                                   {"logRaycast", &Zavudu::logRaycast},
+                                                   {"hiRezShadows", &Zavudu::hiRezShadows},
+                                                   {"skipBioms", &Zavudu::skipBioms},
+                                                   {"megaDamage", &Zavudu::megaDamage},
+                                                   {"oneAmmo", &Zavudu::oneAmmo},
+                                                   {"lockAim", &Zavudu::lockAim},
+                                                   {"microDamage", &Zavudu::microDamage},
+                                                   {"noSafeTime", &Zavudu::noSafeTime},
+                                                   {"fastSpawn", &Zavudu::fastSpawn}});
   AddDebugMethod(registry, "MobsManager.ReportMobStats", &MobsManager::ReportMobStats);
   AddDebugMethod(registry, "MobsManager.AddDamageToAll", &MobsManager::AddDamageToAll,
                  {"value", "random"});

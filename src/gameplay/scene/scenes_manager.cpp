@@ -3,7 +3,7 @@
 #include "assets/files/file_holder.h"
 #include "assets/files/files_manager.h"
 #include "core/scenes/scene_tasks.h"
-#include "core/tasks/abstract_task_queue.h"
+#include "core/tasks/fork_helper.h"
 #include "engine/assets/bundle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +11,9 @@
 #include "tables/levels/chapter_tables.h"
 
 namespace zavudu {
+
+ScenesManager::ScenesManager() = default;
+ScenesManager::~ScenesManager() = default;
 
 void ScenesManager::LoadScene(const LevelSceneEntry& scene, ITaskQueue& queue, Action then) {
   std::string name = scene.SceneName;
@@ -20,8 +23,12 @@ void ScenesManager::LoadScene(const LevelSceneEntry& scene, ITaskQueue& queue, A
     RequestBundle(scene, queue);
   }
   if (autoUnload) Unload(true);
-  queue.Add(this, [this, name] { LoadByName(name); });
+  queue.Add(std::make_unique<LoadSceneTask>(std::move(name)));
   if (then) queue.Add(std::move(then));
+}
+
+void ScenesManager::Initialize() {
+  engine::Get<engine::Scenes>().Loaded.Add(this, &ScenesManager::Track);
 }
 
 void ScenesManager::RequestBundle(const LevelSceneEntry& scene, ITaskQueue& queue) {
@@ -41,26 +48,21 @@ void ScenesManager::HandleBundleLoaded(const std::shared_ptr<FileHolder>& holder
     engine::Get<engine::Scenes>().AddSource(*holder->loadedAssetBundle);
 }
 
-void ScenesManager::LoadByName(std::string name) {
-  auto& scenes = engine::Get<engine::Scenes>();
-  engine::Scene& loaded = scenes.Load(name, engine::LoadMode::Additive);
-  scenes.SetActive(loaded);
-  loadedScenes_.emplace_back(loaded);
-  // Mobs walk only on a scene that has a navigation mesh.
-  GetSharedObject<SceneModel>()->CheckNavMesh();
-}
+void ScenesManager::Track(engine::Scene& scene) { loadedScenes_.emplace_back(scene); }
 
 void ScenesManager::Unload(bool all) {
-  auto& scenes = engine::Get<engine::Scenes>();
   const size_t count =
       all || loadedScenes_.empty() ? loadedScenes_.size() : loadedScenes_.size() - 1;
+  if (!unloads_) unloads_ = std::make_unique<ForkHelper>(context);
   for (size_t index = count; index-- > 0;)
-    if (loadedScenes_[index]) scenes.UnloadAsync(*loadedScenes_[index]);
+    if (loadedScenes_[index])
+      unloads_->Add(std::make_unique<UnloadSceneTask>(loadedScenes_[index]));
   loadedScenes_.erase(loadedScenes_.begin(), loadedScenes_.begin() + static_cast<long>(count));
 }
 
 void ScenesManager::OnDispose() {
   auto& scenes = engine::Get<engine::Scenes>();
+  scenes.Loaded.Remove(this, &ScenesManager::Track);
   for (const Ref<engine::Scene>& scene : loadedScenes_)
     if (scene) scenes.Unload(*scene);
   loadedScenes_.clear();

@@ -87,7 +87,7 @@ bool ShootingController::IsReadyToShoot() const {
 }
 
 void ShootingController::TryShoot() {
-  if (!IsReadyToShoot()) return;
+  if (!IsReadyToShoot() || ZavuduDeveloperSettings::lockAim) return;
   ShootOneRay();
   if (burstMode_) StartBurst();
 }

@@ -26,6 +26,8 @@ struct MoneySharedModel;
 struct CityBuilderDeveloperSettings {
   /// A hit pays in units until the level changes.
   static inline bool maxInvest = false;
+  /// Kept for testers' switch files; nothing in this build reads it.
+  static inline bool debugAnim = false;
 };
 
 /// Builds the city of a city level once its scene is in: buildings from their price rows, targets

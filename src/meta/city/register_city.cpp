@@ -27,7 +27,8 @@ void RegisterCity(TypeRegistry& registry) {
   registry.Add<LevelsProvider, CityBuilderLevelsProvider>(
       {.id = static_cast<int>(GameStateEnum::CityBuilder)});
   registry.AddSwitches("CityBuilderDeveloperSettings",
-                       {{"maxInvest", &CityBuilderDeveloperSettings::maxInvest}});
+                       {{"maxInvest", &CityBuilderDeveloperSettings::maxInvest},
+                        {"debugAnim", &CityBuilderDeveloperSettings::debugAnim}});
   AddDebugMethod(registry, "CityBuilderController.GotoCity", &CityBuilderController::GotoCity,
                  {"index"});
   AddDebugMethod(registry, "CityBuilderController.CityReinvest",

@@ -1,6 +1,7 @@
 #include "shop/conditions/register_conditions.h"
 
 #include "core/registry/type_registry.h"
+#include "shop/conditions/conditions_developer_settings.h"
 #include "shop/conditions/trackers/ab_test_status_tracker.h"
 #include "shop/conditions/trackers/condition_type_keys.h"
 #include "shop/conditions/trackers/levels_complete_condition_status_tracker.h"
@@ -25,6 +26,8 @@ void RegisterConditions(TypeRegistry& registry) {
       {.key = Shop::SubscriptionActive});
   registry.Add<IConditionStatusTracker, LevelsCompleteConditionStatusTracker>(
       {.key = ZavuduGameMainConditionTypes::LevelsCompleted});
+  registry.AddSwitches("ConditionsDeveloperSettings",
+                       {{"LogConditions", &ConditionsDeveloperSettings::LogConditions}});
 }
 
 }  // namespace zavudu

@@ -40,6 +40,15 @@ TEST_F(LoadPatchTaskTest, AppliesThePatchOfTheVersionAndCachesIt) {
   EXPECT_TRUE(engine::FileExists(model->GetCachedPath(*DeployPatchStorage::Url)));
 }
 
+// The cooker names the patch by its place beside the content files.
+TEST_F(LoadPatchTaskTest, AnAddressWithoutSchemeComesFromTheContentHostings) {
+  server_.Serve("/content/patches/p2.json", {.body = R"({"content_pack": {"3": {"level": 7}}})"});
+  permanent_->GetSharedObject<FilesManagerModel>()->defaultHosting = {server_.Url("/content/")};
+  DeployPatchStorage::Url = "patches/p2.json";
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(Store().Get<ContentPackEntry>(3)->Level, 7);
+}
+
 TEST_F(LoadPatchTaskTest, APatchThatFailsIsReportedAndSkipped) {
   server_.Serve("/patches/bad.json", {.body = "{"});
   for (const std::string path : {"/patches/missing.json", "/patches/bad.json"}) {

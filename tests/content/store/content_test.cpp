@@ -57,6 +57,21 @@ TEST_F(StoreTest, RowsKeepTheFileOrderAndSortBySortThenId) {
   EXPECT_THAT(Ids(Store().Get<RouteEntry>(1)->Stops), ElementsAre(11, 10));
 }
 
+// A walk that removes a row as it goes, as a patch does, goes on over the list it started with.
+TEST_F(StoreTest, AWalkOverALinkListOutlivesAChangeItCauses) {
+  LoadContent(R"({"route": [{"id": 1}], "stop": [{"id": 10, "route": 1}, {"id": 11, "route": 1},
+      {"id": 12, "route": 1}]})");
+  const auto& stops = Store().Get<RouteEntry>(1)->Stops;
+  std::vector<int32_t> walked;
+  for (const auto& stop : stops) {
+    walked.push_back(stop.Id());
+    if (walked.size() == 1) Store().TryGetMap(typeid(StopEntry))->Remove(12);
+    EXPECT_EQ(stops.Count(), 2);
+  }
+  EXPECT_THAT(walked, ElementsAre(10, 11, 12));
+  EXPECT_THAT(Ids(stops), ElementsAre(10, 11));
+}
+
 TEST_F(StoreTest, AMissingTargetLeavesAnEmptyItem) {
   LoadContent(R"({"sound": [{"id": 4}, {"id": 6}], "sound_groups": [{"id": 1}],
       "sound_groups_sounds": [{"id": 3, "sound_group": 1, "sound": 4},

@@ -39,12 +39,14 @@ TEST_F(SceneTasksTest, ALoadWaitsForItsOwnSceneAndAnUnloadCompletesOnce) {
 }
 
 TEST_F(SceneTasksTest, AHeldLoadCompletesOnceBeforeTheSceneAppears) {
-  const auto task = fork_.Emplace<LoadSceneWithoutActivationTask>("yard");
+  // Borrowed, since its operation is used after it has completed.
+  LoadSceneWithoutActivationTask task("yard");
+  fork_.Add(task);
   Step(5);
   EXPECT_EQ(completions_, 1);
   EXPECT_FALSE(scenes_.Find("yard"));
 
-  task->asyncOperation->allowActivation = true;
+  task.asyncOperation->allowActivation = true;
   Step();
   EXPECT_TRUE(scenes_.Find("yard"));
 }

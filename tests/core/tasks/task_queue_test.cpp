@@ -8,6 +8,13 @@
 #include "support/core/core_test.h"
 
 namespace zavudu::testing {
+
+// Outside the anonymous namespace, so that their names are among the program's symbols.
+struct NamedOwner : Tracked {
+  void HandleStep() {}
+};
+void NamedStep() {}
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -51,6 +58,21 @@ TEST_F(TasksTest, AQueueRunsOneTaskAtATimeAndReportsEachDrain) {
   EXPECT_EQ(queue_.DebugName.size(), 45u);
 }
 
+TEST_F(TasksTest, AnActionTaskNamesItsOwnerAndMethod) {
+  NamedOwner owner;
+  auto gone = std::make_unique<NamedOwner>();
+  const Action dangling(gone.get(), &NamedOwner::HandleStep);
+  gone.reset();
+  const std::pair<Action, std::string> cases[] = {
+      {nullptr, "Empty Action Task"},
+      {dangling, "Empty Action Task"},
+      {{&owner, &NamedOwner::HandleStep}, "Action Task NamedOwner HandleStep"},
+      {{&owner, [] {}}, "Action Task NamedOwner lambda"},
+      {&NamedStep, "Action Task NamedStep"},
+  };
+  for (const auto& [action, text] : cases) EXPECT_EQ(ActionTask(action).ToString(), text);
+}
+
 TEST_F(TasksTest, WithoutAllowSyncOnlyUpdateAdvances) {
   queue_.Settings.SetAllowSync(false);
   queue_.Add(Note("a"));
@@ -80,7 +102,7 @@ TEST_F(TasksTest, AThrowingTaskIsReportedAndTheQueueGoesOn) {
 
   const auto reports = TakeReports();
   ASSERT_EQ(reports.size(), 3u);
-  EXPECT_EQ(reports[0].title, "Action Task");
+  EXPECT_EQ(reports[0].title, "Action Task lambda");
   EXPECT_EQ(reports[2].data, "Unable to start task FailsToStart /exception: no");
   EXPECT_EQ(completions, 3);
   EXPECT_EQ(asynchronous.disposals, 1);
@@ -120,7 +142,7 @@ TEST_F(TasksTest, AForkCallsBackOnceWhenItsLastTaskCompletes) {
   ForkHelper fork(level_);
   fork.Finalize(Note("empty"));
   fork.Add(done);
-  fork.Emplace<WaitTask>(0.0f);
+  const Ref<WaitTask> wait = fork.Emplace<WaitTask>(0.0f);
   fork.Emplace<WaitLoadFramesTask>(2);
   fork.Finalize(Note("done"));
 
@@ -131,6 +153,7 @@ TEST_F(TasksTest, AForkCallsBackOnceWhenItsLastTaskCompletes) {
   Step(3);
   EXPECT_EQ(trace_.size(), 2u);
   EXPECT_EQ(announced, 1);
+  EXPECT_FALSE(wait) << "a task that the fork owns is let go once it has completed";
 }
 
 TEST_F(TasksTest, AFrameWaitDoesNotCountTheUpdateThatStartedIt) {

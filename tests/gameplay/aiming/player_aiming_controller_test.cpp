@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "gameplay/aiming/aim_events.h"
 #include "gameplay/aiming/release_input_observer.h"
+#include "gameplay/mobs/zavudu_developer_settings.h"
 #include "support/core/core_test.h"
 
 namespace zavudu {
@@ -64,6 +65,19 @@ TEST_F(PlayerAimingControllerTest, TheLockHoldsTheAimUntilItRunsOut) {
   EXPECT_TRUE(aiming_->IsAiming());
   StepSeconds(0.1);
   EXPECT_FALSE(aiming_->IsAiming());
+}
+
+TEST_F(PlayerAimingControllerTest, TheLockAimSwitchHoldsTheAimThroughReleaseAndDisallowing) {
+  ZavuduDeveloperSettings::lockAim = true;
+  Press();
+  Release();
+  aiming_->SetAllowAiming(false);
+  StepSeconds(1);
+  EXPECT_TRUE(aiming_->IsAiming());
+  ZavuduDeveloperSettings::lockAim = false;
+  aiming_->UpdateAiming();
+  EXPECT_FALSE(aiming_->IsAiming());
+  EXPECT_EQ(heard_, "on off ");
 }
 
 TEST_F(PlayerAimingControllerTest, DisallowingDropsTheAim) {

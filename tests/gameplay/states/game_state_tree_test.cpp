@@ -132,7 +132,7 @@ class GameStateTreeTest : public ModelTest {
     trees.Add<ShootingAimGameState, WeaponReloadingGameState, SetHudState, SetAllowAimTask>();
     trees.Add<RunToPointSetCameraGameState, RunToPointGameState>();
     trees.Add<SendLevelCompleteStatisticsGameState, SlowMotionGameState, StopMobs, PlaySoundState,
-              StopMusicState>();
+              StopMusicState, ContractsSelectionGameState>();
     trees.Add<MarloLoadingGameState, BuildGameState, TryCollectIncomeGameState, OpenAlbumGameState,
               LevelEndWindowsGameState>();
     for (const char* name : {"ZavuduGameStates.tree.json", "_ZavuduLevelReactions.tree.json"}) {

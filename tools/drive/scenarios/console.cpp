@@ -1,5 +1,8 @@
 #include <stdexcept>
 
+#include "animation/requests/animator_states_controller.h"
+#include "animation/views/mob_view.h"
+#include "animation/views/mob_view_controller.h"
 #include "core/context/context.h"
 #include "core/errors/exception_args.h"
 #include "devtools/console/json_prefs.h"
@@ -9,6 +12,8 @@
 #include "engine/files/folders.h"
 #include "engine/gui/gui.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/states/game_state_manager.h"
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
@@ -19,8 +24,10 @@
 
 // Opens the developer console by touches once the consent is given, finds "Setting" by typing
 // "Set", marks it as a favourite, gives money through "MoneyDebug.AddMoney", opens and closes the
-// settings demo, and jumps to the test levels through "Open". A second run on the same folder finds
-// the favourite and the typed amount again. The fact "console" says "first" or "restored".
+// settings demo, jumps to the test levels through "Open", has the enemies there play their "hit"
+// clip through "MobDebugLoader.PlayMobClip", and asks for a starting character, which offline is
+// reported. A second run on the same folder finds the favourite and the typed amount again. The
+// fact "console" says "first" or "restored".
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -48,7 +55,9 @@ class Console final : public Scenario {
     return ScenarioStep::Done;
   }
 
-  bool Expects(const ExceptionArgs& report) const override { return report.title == "Open"; }
+  bool Expects(const ExceptionArgs& report) const override {
+    return report.title == "Open" || report.title.find("web task error") != std::string::npos;
+  }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
     return {{"console", run_}, {"levels", levels_}};
@@ -58,6 +67,7 @@ class Console final : public Scenario {
   void Play(DriveSession& session, Context& permanent) {
     const bool restored = engine::FileExists(engine::DataFolder() + "/" + JsonPrefs::GetFileName());
     run_ = restored ? "restored" : "first";
+    session.Shot("console-0-closed-" + run_);
     TapText(session, "debug");
     session.Step();
     CheckLocked(permanent);
@@ -95,6 +105,53 @@ class Console final : public Scenario {
     if (Locked(permanent)) throw std::runtime_error("closing the console left the buttons locked");
     for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
     session.Shot("console-5-jumped");
+    if (states) PlayMobClip(session, permanent);
+    CreateStartingCharacter(session);
+  }
+
+  /// Waits for the enemies of the level, and has them play their "hit" clip from the console.
+  static void PlayMobClip(DriveSession& session, Context& permanent) {
+    const auto enemies = [&] {
+      std::vector<AnimatorStatesController*> controllers;
+      const auto mobs = permanent.TryFindServiceDebug<MobsManager>();
+      if (!mobs) return controllers;
+      for (const auto& mob : mobs->EnemyMobs()) {
+        MobView* view = mob->ViewController ? mob->ViewController->View() : nullptr;
+        if (view && view->animatorController) controllers.push_back(view->animatorController.get());
+      }
+      return controllers;
+    };
+    for (int frame = 0; frame < 20 * kSettleFrames && enemies().empty(); ++frame) session.Step();
+    if (enemies().empty()) throw std::runtime_error("the test level has no enemies to animate");
+    struct Listener : Tracked {
+      int hits = 0;
+    } listener;
+    for (AnimatorStatesController* controller : enemies()) {
+      controller->AnimationStarted.Subscribe(&listener, [&listener](const AnimationArgs& args) {
+        listener.hits += args.stateName == "hit";
+      });
+    }
+    TapText(session, "debug");
+    session.Step();
+    Type(session, "filter", "PlayMobClip");
+    Type(session, "MobDebugLoader.PlayMobClip.clipName", "hit");
+    TapText(session, "MobDebugLoader.PlayMobClip");
+    TapText(session, "debug");
+    session.Step();
+    if (listener.hits == 0) throw std::runtime_error("no enemy played its \"hit\" clip");
+    session.Shot("console-6-hit");
+  }
+
+  /// Offline the admin service is not there: the request is reported, and play goes on.
+  static void CreateStartingCharacter(DriveSession& session) {
+    TapText(session, "debug");
+    session.Step();
+    Type(session, "filter", "StartingCharacters.Create");
+    Type(session, "StartingCharacters.Create.title", "drive");
+    TapText(session, "StartingCharacters.Create");
+    session.Step();
+    TapText(session, "debug");
+    session.Step();
   }
 
   /// Opens the settings demo, pictures it and closes it again.

@@ -22,6 +22,10 @@ namespace {
 constexpr std::array kExpected = {"UNABLE_TO_CHECK_VERSION", "HTTP_UNABLE_TO_DOWNLOAD_FILE",
                                   "CONTENT_CORRUPT_GRAPHICS", "CONTENT_MISSING_DATA"};
 
+/// Start-up retries a download that fails five times, 3 to 12 seconds apart, before it stops: a
+/// minute of game in which the wait for the dialog is not a stall.
+constexpr int kRetryFrames = 3600;
+
 /// The stop dialog when it is on screen.
 ExceptionDialogHierarchy* ShownDialog() {
   ExceptionDialogHierarchy* dialog = engine::FindComponent<ExceptionDialogHierarchy>();
@@ -32,7 +36,8 @@ class Stop final : public Scenario {
  public:
   ScenarioStep Update(DriveSession& session) override {
     ExceptionDialogHierarchy* dialog = ShownDialog();
-    if (!dialog) return ScenarioStep::Waiting;
+    if (!dialog) return ++waited_ < kRetryFrames ? ScenarioStep::Progress : ScenarioStep::Waiting;
+    waited_ = 0;
     if (!title_.empty()) {
       session.Shot("stop-2-again");
       return ScenarioStep::Done;
@@ -55,8 +60,11 @@ class Stop final : public Scenario {
     return {{"stop", title_}};
   }
 
+  int FramesNeeded() const override { return 3 * kRetryFrames; }
+
  private:
   std::string title_;
+  int waited_ = 0;
 };
 
 }  // namespace
