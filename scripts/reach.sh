@@ -104,6 +104,22 @@ EOF
   play server.2 coverage campaign --levels 3 --server "$url"
 }
 
+# A start whose servers refuse every connection, as a player without a network meets them: the
+# version check walks through its retry delays, gives up and raises its error report, which ends
+# the drive's run (it takes any report as a failure), so here that report is the expected end.
+play_refused() {
+  local port log=$out/logs/refused.log
+  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  mkdir -p "$out/data/refused"
+  build/coverage/bin/zavudu-drive boot --server "http://127.0.0.1:$port" \
+    --data-dir "$out/data/refused" >"$log" 2>&1 || true
+  if grep -q "retry 5 url:" "$log" && grep -q "UNABLE_TO_CHECK_VERSION" "$log"; then
+    echo "played refused: retried, then reported the unreachable version check"
+  else
+    echo "reach: refused did not retry and report, see $log" >&2
+  fi
+}
+
 started=$SECONDS
 build_counting coverage
 build_counting coverage-dev
@@ -111,7 +127,7 @@ rm -rf "$out" && mkdir -p "$out/logs"
 
 running=0
 for run in play_tour play_dev_tour play_campaign play_monkeys play_server play_crowds play_loads \
-  play_boot play_console; do
+  play_boot play_console play_refused; do
   if ((running >= jobs)); then
     wait -n || true
     ((running--))
