@@ -130,7 +130,8 @@ TEST_F(LevelResultScreensTest, AWonWaveShowsItsKillsByKindOnTheWinBackground) {
 
 // After the last wave of the first stage, three chests stand in front of the claim. The first
 // opened is free, the others cost an ad; each pays the next bonus of the row whichever chest is
-// picked, and "next" claims the wave and leads to the stage's end.
+// picked, the third the best reward that was rolled and shown in advance, and "next" claims the
+// wave and leads to the stage's end.
 TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBonusesInOrder) {
   StartAndPlay();
   for (int level = 0; level < 3; ++level) {
@@ -145,7 +146,8 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   ASSERT_TRUE(result.chests);
   UIThreeChestsHierarchy& chests = *result.chests;
   EXPECT_FALSE(ClaimButton(result)) << "the chests come before the claim";
-  EXPECT_EQ(chests.bestRewardLabel->GetText(), "25") << "the most of the third bonus, in advance";
+  const std::string best = chests.bestRewardLabel->GetText();
+  EXPECT_TRUE(best == "10" || best == "15" || best == "25") << "the third bonus, rolled: " << best;
   EXPECT_FALSE(Reachable(chests.declineButton));
 
   const int32_t coins = Money(kCoins);
@@ -166,8 +168,8 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   engine::testing::Tap(*chests.items[1]->adButton->Button);
   StepSeconds(5);
   const int32_t paid = Money(kGems) - gems;
-  EXPECT_TRUE(paid == 10 || paid == 15 || paid == 25) << "the third bonus, one draw: " << paid;
-  EXPECT_EQ(chests.items[1]->count->GetText(), std::to_string(paid));
+  EXPECT_EQ(std::to_string(paid), best) << "the third chest pays the best reward shown";
+  EXPECT_EQ(chests.items[1]->count->GetText(), best);
   EXPECT_FALSE(Reachable(chests.declineButton));
   ASSERT_TRUE(Reachable(chests.continueButton));
 
