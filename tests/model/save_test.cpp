@@ -187,17 +187,14 @@ TEST_F(SaveTest, DisposingPermanentSavesButNeverOverAnOverwrite) {
   EXPECT_EQ(Coins(), 5);
 }
 
-/// Fails every read of the save, or only the first `reads` of them, and with `renames` every move
-/// of it too.
+/// Fails every read of the save, or only the first `reads` of them.
 class FailingReads {
  public:
-  explicit FailingReads(int reads = 1000, bool renames = false)
-      : left_(reads),
-        hook_([this, renames](engine::FileOperation operation, const std::string& path) {
-          using enum engine::FileOperation;
-          if (!path.ends_with("SharedModel.dat")) return 0;
-          if (operation == Rename) return renames ? EIO : 0;
-          return (operation == Read || operation == Open) && left_-- > 0 ? EIO : 0;
+  explicit FailingReads(int reads = 1000)
+      : left_(reads), hook_([this](engine::FileOperation operation, const std::string& path) {
+          const bool read =
+              operation == engine::FileOperation::Read || operation == engine::FileOperation::Open;
+          return read && path.ends_with("SharedModel.dat") && left_-- > 0 ? EIO : 0;
         }) {}
 
  private:
@@ -205,42 +202,28 @@ class FailingReads {
   engine::FileOperationHook hook_;
 };
 
-// A save that the storage still fails to read after its tries is moved aside as it stands, and
-// the run is saved from the defaults; one that cannot be moved either is left alone, and the run,
-// which then saves nothing, says so.
-TEST_F(SaveTest, AnEntryThatCannotBeReadIsSetAsideOrElseNeverWrittenOver) {
-  for (const bool renames : {false, true}) {
-    SCOPED_TRACE(renames);
-    std::filesystem::remove(dataFolder_.Path() + "/" + kEntry + ".unreadable");
-    SetCoins(40);
-    RestartModel();
-    const std::string stored = dataFolder_.Read(kEntry);
-    {
-      const FailingReads fault(1000, renames);
-      StartSave();
-    }
-    EXPECT_EQ(Coins(), -1) << "the run goes on with the defaults";
-    EXPECT_EQ(Save().EnableAutoSave(), !renames);
-    const auto reports = TakeReports();
-    EXPECT_EQ(reports.size(), renames ? 1u : 0u);
-    if (renames) {
-      EXPECT_EQ(reports[0].title, "Unable to read player data; this session is not saved");
-    }
-    SetCoins(1);
-    Save().Save();
-    StepSeconds(7);
-    engine_->SetFocus(false);
-    Step();
-    engine_->SetFocus(true);
-    Restart();
-    EXPECT_EQ(Coins(), renames ? 40 : 1);
-    if (renames) {
-      EXPECT_EQ(dataFolder_.Read(kEntry), stored);
-      EXPECT_FALSE(std::filesystem::exists(dataFolder_.Path() + "/" + kEntry + ".unreadable"));
-    } else {
-      EXPECT_EQ(dataFolder_.Read(std::string(kEntry) + ".unreadable"), stored);
-    }
+TEST_F(SaveTest, AReadErrorNeitherSetsTheSaveAsideNorWritesOverIt) {
+  SetCoins(40);
+  RestartModel();
+  const std::string stored = dataFolder_.Read(kEntry);
+  {
+    const FailingReads fault;
+    StartSave();
   }
+  EXPECT_EQ(Coins(), -1) << "the run goes on with the defaults";
+  EXPECT_FALSE(Save().EnableAutoSave());
+  const auto reports = TakeReports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].title, "Unable to read player data; this session is not saved");
+  SetCoins(1);
+  Save().Save();
+  StepSeconds(7);
+  engine_->SetFocus(false);
+  Step();
+  EXPECT_EQ(dataFolder_.Read(kEntry), stored);
+  EXPECT_FALSE(std::filesystem::exists(dataFolder_.Path() + "/" + kEntry + ".unreadable"));
+  Restart();
+  EXPECT_EQ(Coins(), 40);
 }
 
 TEST_F(SaveTest, AReadThatFailsOnceIsReadAgain) {

@@ -77,20 +77,18 @@ void SaveSystemController::HandleRead(engine::Outcome<std::optional<std::string>
 
 void SaveSystemController::HandleReadError() {
   if (++readAttempts_ < kReadAttempts) return ReadEntry();
-  // Moving the file keeps its bytes as they are, and lets this run be saved.
-  SetUnreadableEntryAside();
+  // The entry itself may be sound: this run keeps to the defaults and stays locked, so that
+  // nothing is written over it.
+  Exc::Report(ExcMap::RUNTIME_ERROR, "Unable to read player data; this session is not saved");
+  EndLoad();
 }
 
 void SaveSystemController::SetUnreadableEntryAside() {
-  Storage().SetAside(IDENTIFIER, {this, &SaveSystemController::HandleSetAside});
-}
-
-void SaveSystemController::HandleSetAside(engine::Outcome<> moved) {
-  // If it cannot be moved, this run must not write over it.
-  lockFlag_ = !Try(kLoadFailure, [&] { moved.Value(); });
-  if (lockFlag_)
-    Exc::Report(ExcMap::RUNTIME_ERROR, "Unable to read player data; this session is not saved");
-  EndLoad();
+  Storage().SetAside(IDENTIFIER, {this, [this](engine::Outcome<> moved) {
+                                    // If it cannot be moved, this run must not write over it.
+                                    lockFlag_ = !Try(kLoadFailure, [&] { moved.Value(); });
+                                    EndLoad();
+                                  }});
 }
 
 void SaveSystemController::EndLoad() {

@@ -13,9 +13,9 @@ struct SaveSystemDeveloperSettings {
 };
 
 /// Keeps the whole model in one storage entry. Nothing is written before `Load` has ended, and an
-/// entry that cannot be parsed, or that the storage still fails to read after a few tries, is set
-/// aside first, so a player's progress is never overwritten and the run goes on saving from the
-/// defaults. Only when the entry cannot be set aside does the run write nothing, and says so.
+/// entry that cannot be parsed is set aside first, so a player's progress is never overwritten. An
+/// entry that the storage fails to read is tried again; when it still fails the run goes on with
+/// the defaults and writes nothing, since the entry itself may be sound.
 class SaveSystemController final : public SharedObjectWithDisposeFlagCheck {
  public:
   static constexpr std::string_view IDENTIFIER = "SharedModel.dat";
@@ -61,7 +61,6 @@ class SaveSystemController final : public SharedObjectWithDisposeFlagCheck {
   void HandleRead(engine::Outcome<std::optional<std::string>> entry);
   void HandleReadError();
   void SetUnreadableEntryAside();
-  void HandleSetAside(engine::Outcome<> moved);
   void EndLoad();
 
   Ref<ISharedModelManager> manager_;
