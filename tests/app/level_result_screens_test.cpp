@@ -20,6 +20,7 @@
 #include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/failed/ui_level_counters.h"
 #include "ui/battle/result/ui_wave_complete.h"
+#include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
@@ -80,6 +81,13 @@ class LevelResultScreensTest : public GameTest {
     return false;
   }
 
+  /// The ad button's gold frame of the bigger offers shows.
+  static bool BigOfferFramed(const UIWaveCompleteHierarchy& result) {
+    if (!result.adsButton || result.adsButton->multiplierBackgrounds.empty()) return false;
+    const auto& frame = result.adsButton->multiplierBackgrounds.front().background;
+    return frame && frame->Object().ActiveInHierarchy();
+  }
+
   int32_t Money(int32_t id) {
     return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(), id);
   }
@@ -129,6 +137,7 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
     SCOPED_TRACE(level);
     UIWaveCompleteHierarchy& result = WinLevel(level);
     EXPECT_FALSE(AnyFreeChest(result)) << "only the stage's last wave has the chests";
+    EXPECT_EQ(BigOfferFramed(result), level == 2) << "the gold frame marks the wheel, not x3";
     engine::testing::Tap(*ClaimButton(result));
   }
   UIWaveCompleteHierarchy& result = WinLevel(3);
