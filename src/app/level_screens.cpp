@@ -7,7 +7,6 @@
 #include "engine/templates/template.h"
 #include "meta/menu/menu_elements.h"
 #include "meta/social/ui_social_links.h"
-#include "shop/header/ui_header_resources_controller.h"
 #include "ui/battle/aim/ui_aim_button_controller.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/aim/ui_bullets_controller.h"
@@ -73,8 +72,6 @@ void RegisterLevelScreens(Context& level, const LevelArgs& args) {
   RegisterAimElements(*manager, *view);
   if (const auto bar = view->GetComponentInChildren<UIShootingHierarchy>(engine::Inactive::Include))
     manager->RegisterElement(std::make_unique<UIShootingController>(*bar));
-  if (const auto header = manager->TryGetElement<UIHeaderResourcesController>())
-    header->StartingState = HeaderResourcesStateEnum::Common;
   RegisterHudElements(*manager, *view, args);
   RegisterMenuElements(*manager, *view);
   HideMessageWindow(level);

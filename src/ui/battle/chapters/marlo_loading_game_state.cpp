@@ -52,16 +52,27 @@ void MarloLoadingGameState::Start() {
 
 void MarloLoadingGameState::OnEnd() { heroSelected_.Dispose(); }
 
+namespace {
+
+/// The hero that the first chapter gives, or 0 when the content names none.
+int32_t DefaultHeroId(const Context& level) {
+  const std::shared_ptr<Content> content = level.FindContent();
+  const RowRef<ZavuduSharedSettingsEntry> settings =
+      content ? content->GetSettings<ZavuduSharedSettingsEntry>()
+              : RowRef<ZavuduSharedSettingsEntry>{};
+  return settings ? settings->DefaultHero.Id() : 0;
+}
+
+}  // namespace
+
 void MarloLoadingGameState::OpenChapterStart(int32_t chapterNumber) {
   const Ref<Context> level = context_;
   const auto map = context_->GetSharedObject<UIManager>()->TryGetElement<UIChaptersMapController>();
   if (map) {
     if (chapterNumber == 1) {
       map->closeAction = {this, [level] {
-                            const std::shared_ptr<Content> content = level->FindContent();
-                            const auto settings = content->GetSettings<ZavuduSharedSettingsEntry>();
                             level->GetSharedObject<HeroesDataProvider>()->SelectHero(
-                                settings ? settings->DefaultHero.Id() : 0, false);
+                                DefaultHeroId(*level), false);
                             level->GetSharedObject<WindowsManager>()->CloseAll();
                           }};
     } else {
