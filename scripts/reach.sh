@@ -66,20 +66,27 @@ play_console() { play console.1 coverage-dev console; play console.2 coverage-de
 # its daily reward.
 play_dev_tour() { play dev-tour coverage-dev tour; }
 
-# A host that serves a newer deploy than the package: the first start learns of it, the next one
-# loads it from the host and plays on it.
-play_server() {
-  local root=$out/server url
-  rm -rf "$root" && mkdir -p "$root/hosting" "$root/inbox"
+# serve ROOT: starts zavudu-host on ROOT/hosting with its inbox in ROOT/inbox, stopped when the
+# run that called it ends, and sets the caller's `url` to its address.
+serve() {
+  local root=$1
   uncounted build/coverage/bin/zavudu-host --port 0 --root "$root/hosting" --inbox "$root/inbox" \
     >"$root/host.out" 2>&1 &
   local host=$!
   trap 'kill "$host" 2>/dev/null' EXIT
   until [[ -s $root/host.out ]]; do
-    kill -0 "$host" 2>/dev/null || { echo "reach: the host did not start" >&2 && return; }
+    kill -0 "$host" 2>/dev/null || { echo "reach: the host did not start" >&2 && return 1; }
     sleep 0.2
   done
   url=$(head -n 1 "$root/host.out")
+}
+
+# A host that serves a newer deploy than the package: the first start learns of it, the next one
+# loads it from the host and plays on it.
+play_server() {
+  local root=$out/server url
+  rm -rf "$root" && mkdir -p "$root/hosting" "$root/inbox"
+  serve "$root" || return
   cp -r data "$root/data"
   python3 - "$root/data/content.json" "$url" <<'EOF'
 import json, os, sys
@@ -104,6 +111,38 @@ EOF
   play server.2 coverage campaign --levels 3 --server "$url"
 }
 
+# A start whose servers refuse every connection, as a player without a network meets them: the
+# version check walks through its retry delays, gives up and raises its error report, which ends
+# the drive's run (it takes any report as a failure), so here that report is the expected end.
+play_refused() {
+  local port log=$out/logs/refused.log
+  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  mkdir -p "$out/data/refused"
+  build/coverage/bin/zavudu-drive boot --server "http://127.0.0.1:$port" \
+    --data-dir "$out/data/refused" >"$log" 2>&1 || true
+  if grep -q "retry 5 url:" "$log" && grep -q "UNABLE_TO_CHECK_VERSION" "$log"; then
+    echo "played refused: retried, then reported the unreachable version check"
+  else
+    echo "reach: refused did not retry and report, see $log" >&2
+  fi
+}
+
+# The language changed to the second one, which restarts the game in it.
+play_language() { play language coverage language; }
+
+# A start that cannot load a deploy: the host names a newer version whose content file it lacks,
+# on a device that has no deploy it may play, so start-up stops with its dialog, and Retry stops
+# it again.
+play_stop() {
+  local root=$out/stop url
+  rm -rf "$root" && mkdir -p "$root/hosting" "$root/inbox" "$out/data/stop"
+  echo '{"deploy": "1.0.1", "deploy_min": "1.0.1"}' >"$root/hosting/versions.info"
+  echo '{"OnlineChecker_hasActualDeploy": 0, "OnlineChecker_lastClientVersion": "1.0.0.1"}' \
+    >"$out/data/stop/preferences.json"
+  serve "$root" || return
+  play stop coverage stop --server "$url"
+}
+
 started=$SECONDS
 build_counting coverage
 build_counting coverage-dev
@@ -111,7 +150,7 @@ rm -rf "$out" && mkdir -p "$out/logs"
 
 running=0
 for run in play_tour play_dev_tour play_campaign play_monkeys play_server play_crowds play_loads \
-  play_boot play_console; do
+  play_boot play_console play_refused play_language play_stop; do
   if ((running >= jobs)); then
     wait -n || true
     ((running--))

@@ -14,6 +14,8 @@
 #include "assets/files/local/files_loading_settings.h"
 #include "assets/scale_tables/scale_tables_load_task.h"
 #include "assets/scale_tables/scale_tables_manager.h"
+#include "assets/sprites/discrete_icons_controller.h"
+#include "assets/sprites/icons_manager.h"
 #include "assets/sprites/sprite_atlas_load_task.h"
 #include "content/deploy/content_loader_model.h"
 #include "content/deploy/deploy_events.h"
@@ -53,6 +55,7 @@
 #include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/scene/scenes_manager.h"
 #include "gameplay/states/game_state_manager.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/menu/main_ui_model.h"
 #include "services/ads/ad_plugin_controller.h"
 #include "services/errors/basic_exceptions_handler.h"
@@ -192,10 +195,14 @@ void Executor::LoadPermanent() {
   permanent.events.Subscribe<DeployLoadStopped>(this, &Executor::HandleDeployLoadStopped);
   permanent.shared.Add<MainUiModel>();
   permanent.shared.Add<TryWeaponModel>();
+  permanent.shared.Add<SelectedInventoryItemHolder>();
   permanent.shared.Add<OnlineChecker>();
   permanent.shared.Add<AudioManager>();
-  permanent.shared.Add<ScaleTablesManager>();
   permanent.shared.Add<FXManager>();
+  permanent.shared.Add<ScaleTablesManager>();
+  // The atlases and the discrete icons outlive the levels, and so does what they have cut out.
+  permanent.shared.Add<DiscreteIconsController>();
+  permanent.shared.Add<IconsManager>();
   ExecutorAddon::Awake(permanent);
   ShopStartup::AddServices(permanent);
   StartDeployQueue();
@@ -212,7 +219,10 @@ void Executor::StartDeployQueue() {
 }
 
 // The game is loaded once the shared assets have loaded and so has the local store, which holds
-// the player's consent.
+// the player's consent. Item links need no lookup registered here: every row type that names an
+// item (`IItemEntry`) is the "item" table's own row type, so `RowRef<IItemEntry>` links and the
+// store's `TryGet`/`Get`/`GetMap` for items answer from the "item" rows of each new parse as soon
+// as it is bound, and a missing id resolves to none.
 void Executor::HandleDeployLoaded() {
   permanentContext_->shared.AddAlias<ContentPacksStatistics, IContentPacksStatistics>();
   permanentContext_->shared.Add<ContentLoaderObserver>();
@@ -237,9 +247,9 @@ void Executor::HandleDeployLoadStopped() {
 
 void Executor::HandleGameLoaded() {
   Context& permanent = *permanentContext_;
-  ShopStartup::AddAfterAssets(permanent);
   if (permanent.shared.TryGet<GDPRController>()) return;
   permanent.shared.Add<ScenesManager>();
+  ShopStartup::AddAfterAssets(permanent);
   Ref<GDPRController> consent = permanent.shared.Add<GDPRController>();
   if (GDPRController::Accepted()) return HandleConsentAccepted();
   consent->SetAcceptCallback({this, &Executor::HandleConsentAccepted});

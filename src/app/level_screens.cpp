@@ -7,15 +7,16 @@
 #include "engine/templates/template.h"
 #include "meta/menu/menu_elements.h"
 #include "meta/social/ui_social_links.h"
-#include "shop/header/ui_header_resources_controller.h"
 #include "ui/battle/aim/ui_aim_button_controller.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/aim/ui_bullets_controller.h"
 #include "ui/battle/aim/ui_crosshair_controller.h"
 #include "ui/battle/hud/register_ui_hud.h"
+#include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/elements/ui_shooting_controller.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/views.h"
 
 namespace zavudu {
 namespace {
@@ -47,6 +48,14 @@ void OfferLevelButtons(engine::SceneObject& view) {
     DebugLevelUiController::OfferOnFirstPress(*bar);
 }
 
+/// A notice left up from before the level, such as the locked game's, goes once a level is built.
+void HideMessageWindow(Context& level) {
+  const Ref<CanvasHolder> holder = level.TryGetSharedObject<CanvasHolder>();
+  if (!holder || !holder->mainHierarchy) return;
+  if (const auto window = holder->mainHierarchy->MessageWindow.As<UIMessageWindowHierarchy>())
+    window->Object().SetActive(false);
+}
+
 }  // namespace
 
 void RegisterLevelScreens(Context& level, const LevelArgs& args) {
@@ -63,10 +72,9 @@ void RegisterLevelScreens(Context& level, const LevelArgs& args) {
   RegisterAimElements(*manager, *view);
   if (const auto bar = view->GetComponentInChildren<UIShootingHierarchy>(engine::Inactive::Include))
     manager->RegisterElement(std::make_unique<UIShootingController>(*bar));
-  if (const auto header = manager->TryGetElement<UIHeaderResourcesController>())
-    header->StartingState = HeaderResourcesStateEnum::Common;
   RegisterHudElements(*manager, *view, args);
   RegisterMenuElements(*manager, *view);
+  HideMessageWindow(level);
   MakeSocialNetworkLinks(level, *view);
 }
 

@@ -5,15 +5,19 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "shop/offers/zavudu_offers_manager.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/economy/shop_item_tables.h"
+#include "ui/battle/hud/ui_restart_level.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/ui_names.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu::testing {
 namespace {
@@ -38,6 +42,28 @@ class BackKeyTest : public GameTest {
   }
 
   bool Aiming() { return Root().TryFindServiceDebug<PlayerAimingController>()->IsAiming(); }
+
+  MainUiModel::Tab CurrentTab() {
+    return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get();
+  }
+
+  /// The tab bar's button of `tab`, when a finger reaches it.
+  static Ref<engine::Button> TabButton(MainUiModel::Tab tab) {
+    for (UIMainMenuHierarchy* bar : engine::FindComponents<UIMainMenuHierarchy>())
+      for (const auto& each : bar->buttons)
+        if (each->tab == tab && each->button && engine::TouchPointOf(*each->button))
+          return each->button;
+    return nullptr;
+  }
+
+  /// Taps the tab bar's button of `tab` once it shows, as a finger does.
+  void TapTab(MainUiModel::Tab tab) {
+    Ref<engine::Button> button;
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(button = TabButton(tab)); }, 600))
+        << "no reachable tab " << static_cast<int>(tab);
+    engine::testing::Tap(*button);
+    StepSeconds(0.5);
+  }
 };
 
 // In a battle the key pauses it with the options; again, it closes them and the battle goes on.
@@ -65,8 +91,8 @@ TEST_F(BackKeyTest, TheBackKeyPausesTheBattleClosesTheOptionsAndLeavesTheScope) 
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// A window over the battle closes, and only closes; a tab is left for the battle.
-TEST_F(BackKeyTest, TheBackKeyClosesTheTopWindowAndLeavesATab) {
+// A window over the battle closes, and only closes.
+TEST_F(BackKeyTest, TheBackKeyClosesTheTopWindowOnly) {
   StartAndPlay();
   const Ref<ZavuduOffersManager> offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
   offers->PresentNow(Permanent()->content->Get<ShopItemsEntry>(kCoinsForAd));
@@ -76,18 +102,56 @@ TEST_F(BackKeyTest, TheBackKeyClosesTheTopWindowAndLeavesATab) {
   EXPECT_FALSE(offers->SelectedProduct()) << "the card's window closed";
   EXPECT_FALSE(OptionsShown()) << "one step back at a time";
 
-  Ref<engine::Button> shopTab;
-  for (UIMainMenuHierarchy* bar : engine::FindComponents<UIMainMenuHierarchy>())
-    for (const auto& button : bar->buttons)
-      if (button->tab == MainUiModel::Tab::Shop) shopTab = button->button;
-  ASSERT_TRUE(shopTab && engine::TouchPointOf(*shopTab));
-  engine::testing::Tap(*shopTab);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The restart dialog stands over the tab bar, so that a tap meant for neither cannot dismiss it,
+// and the key closes it and only it.
+TEST_F(BackKeyTest, TheRestartDialogCoversTheTabBarAndTheKeyClosesIt) {
+  StartAndPlay();
+  StepSeconds(1);
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(TabButton(MainUiModel::Tab::Shop)); }, 600));
+  const auto shooting = engine::FindComponent<UIShootingHierarchy>();
+  ASSERT_TRUE(shooting && shooting->restartButton);
+  engine::testing::Tap(*shooting->restartButton);
   StepSeconds(0.5);
-  const auto tab = [this] { return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(); };
-  ASSERT_EQ(tab(), MainUiModel::Tab::Shop);
+  const auto dialog = engine::FindComponent<UIRestartLevelWidnowHierarchy>();
+  ASSERT_TRUE(dialog) << "the restart dialog shows";
+  EXPECT_FALSE(TabButton(MainUiModel::Tab::Shop)) << "no finger reaches the tab bar behind it";
   PressBack();
-  EXPECT_EQ(tab(), MainUiModel::Tab::Nothing);
-  EXPECT_FALSE(OptionsShown());
+  EXPECT_FALSE(engine::FindComponent<UIRestartLevelWidnowHierarchy>());
+  EXPECT_FALSE(OptionsShown()) << "one step back at a time";
+  EXPECT_EQ(engine::time::Scale(), 1);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// From a tab over the battle and from the city, which is a level of its own, the key goes back to
+// the battle paused, and not to a running one nor to the next wave's countdown; again, it goes on.
+TEST_F(BackKeyTest, TheBackKeyLeavesATabOrTheCityForThePausedBattle) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  StepSeconds(1);
+  // An offer may open as the stage starts: the key closes it first.
+  const auto windows = Root().TryFindServiceDebug<WindowsManager>();
+  for (int press = 0; press < 3 && windows->CurrentWindow() != 0; ++press) PressBack();
+  for (const MainUiModel::Tab tab : {MainUiModel::Tab::Inventory, MainUiModel::Tab::CityBuilder}) {
+    TapTab(tab);
+    ASSERT_EQ(CurrentTab(), tab);
+    if (tab == MainUiModel::Tab::CityBuilder) {
+      ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200)) << "the city has loaded";
+    }
+    PressBack();
+    ASSERT_TRUE(StepUntil([&] { return Playing() && OptionsShown(); }, 1200))
+        << "back from tab " << static_cast<int>(tab) << " to the paused battle";
+    EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Nothing);
+    EXPECT_EQ(engine::time::Scale(), 0);
+    EXPECT_FALSE(engine::FindComponent<UIWaveCountdownHierarchy>()) << "no countdown behind";
+    PressBack();
+    EXPECT_FALSE(OptionsShown());
+    EXPECT_EQ(engine::time::Scale(), 1);
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

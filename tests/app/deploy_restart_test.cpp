@@ -19,6 +19,8 @@
 #include "support/engine/temp_folder.h"
 #include "support/engine/touches.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/framework/elements/ui_main_hierarchy.h"
+#include "ui/framework/views.h"
 
 namespace zavudu::testing {
 namespace {
@@ -118,6 +120,41 @@ TEST_F(DeployRestartTest, ADeployAnnouncedDuringALevelIsLoadedAndPlayedByTheNext
   EXPECT_EQ(DeployVersion(), kNewer);
   EXPECT_TRUE(Online()->hasActualDeploy.Value());
   EXPECT_EQ(LevelScene(), "meadow_3") << "the second level's scene is the new one";
+  ExpectOnlyRemoteLoadReports();
+}
+
+TEST_F(DeployRestartTest, ANewDeployFoundWithoutAConnectionLocksTheGameWithANotice) {
+  const host::HostServer servers({0, hosting_.Path(), inbox_.Path()});
+  StartGame(servers.Url());
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  const auto window = Permanent()
+                          ->GetSharedObject<CanvasHolder>()
+                          ->mainHierarchy->MessageWindow.As<UIMessageWindowHierarchy>();
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(window->Object().ActiveInHierarchy());
+
+  PublishNewerDeploy(3, servers.Url());
+  engine_->SetFocus(false);
+  Step();
+  engine_->SetFocus(true);
+  ASSERT_TRUE(StepUntil([this] { return !Online()->hasActualDeploy.Value(); }, 600));
+  // The connection goes before the level ends, so the next level cannot fetch the new deploy.
+  engine_->Get<engine::Device>().SetOnline(false);
+  ASSERT_TRUE(WinTheLevel());
+  engine::Control* claim = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return bool(claim = ResultClaim()); }));
+  engine::testing::Tap(*claim);
+  ASSERT_TRUE(StepUntil([&] { return window->Object().ActiveInHierarchy(); }, 600));
+  EXPECT_EQ(window->title->GetText(), "Notice");
+  EXPECT_EQ(window->message->GetText(), "Connect to the internet to continue.");
+  EXPECT_EQ(window->confirmLabel->GetText(), "Try again");
+  EXPECT_TRUE(window->confirm->Object().ActiveInHierarchy());
+
+  // Once the connection is back, the game carries on with the new deploy and the notice goes.
+  engine_->Get<engine::Device>().SetOnline(true);
+  ASSERT_TRUE(PlayUntil([&] { return DeployVersion() == kNewer && Playing(); }, 6000));
+  EXPECT_FALSE(window->Object().ActiveInHierarchy());
   ExpectOnlyRemoteLoadReports();
 }
 

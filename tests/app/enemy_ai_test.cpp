@@ -1,12 +1,14 @@
 #include <cstdlib>
 #include <glm/geometric.hpp>
 
+#include "assets/tables/graphics_tables.h"
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/files/files.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
@@ -32,6 +34,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/battle/mob_tables.h"
+#include "tables/economy/item_tables.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
@@ -284,6 +287,40 @@ TEST_F(EnemyAiTest, RunnersDashToCoverAndShieldBearersHoldTheirs) {
   EXPECT_EQ(runners, 2);
   EXPECT_EQ(shields, 2);
   Shot("runners-in-cover");
+  ExpectNoReports();
+}
+
+// The runner comes bareheaded and takes one hat of its items set when it spawns, on its own model.
+TEST_F(EnemyAiTest, EachRunnerWearsAHatOfItsItemsSet) {
+  PlayLevel(3, "meadow_4");
+  ShootOnce();
+  Step(12 * kFramesPerSecond);
+  const std::vector<std::string> hats{"hat_cap", "hat_helmet", "hat_beret"};
+  int runners = 0;
+  for (const auto& mob : Mobs().EnemyMobs()) {
+    if (mob->Entry->AdminTitle != "runner") continue;
+    ++runners;
+    ASSERT_TRUE(mob->Instance());
+    ASSERT_TRUE(mob->MobData.generatedItems);
+    ASSERT_EQ(mob->MobData.generatedItems->size(), 1u) << "the rig is its own";
+    const RowRef<ItemEntry> hat = mob->MobData.generatedItems->front();
+    ASSERT_TRUE(hat && hat->ModelId);
+    const auto name = std::ranges::find_if(hats, [&](const std::string& each) {
+      return hat->ModelId->Bundle.starts_with(each + "_");
+    });
+    ASSERT_NE(name, hats.end()) << hat->ModelId->Bundle;
+    const std::string& bundle = *name;
+    int worn = 0;
+    for (engine::Renderer* renderer : engine::FindComponents<engine::Renderer>()) {
+      const engine::SceneObject* model = renderer->Object().Parent();
+      if (!model || model->Name() != bundle) continue;
+      for (const engine::SceneObject* each = model; each; each = each->Parent())
+        worn += each == mob->Instance();
+    }
+    EXPECT_GT(worn, 0) << bundle << " on the runner's model";
+  }
+  EXPECT_EQ(runners, 2);
+  Shot("runner-hats");
   ExpectNoReports();
 }
 

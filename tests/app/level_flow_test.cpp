@@ -28,6 +28,7 @@
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/levels/level_model.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/try_weapon_model.h"
@@ -46,12 +47,14 @@
 #include "model/commands/shared_commands_manager.h"
 #include "model/inventory/inventory_commands.h"
 #include "model/money/money_commands.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/temp_folder.h"
 #include "support/engine/touches.h"
 #include "tables/economy/item_tables.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/views.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -148,7 +151,8 @@ TEST_F(LevelFlowTest, ContractsWithAnItemPutItInThePlayersHands) {
 }
 
 // The scene's ambient loop and the menu music are on as soon as a level has started, and each new
-// level starts them again; the battle music comes with the first shot.
+// level starts them again; the battle music comes with the first shot. The level model holds the
+// scene, and the header starts in the state that the level's content gives it.
 TEST_F(LevelFlowTest, ALevelStartsWithItsAmbientLoopAndTheMenuMusic) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
@@ -159,6 +163,11 @@ TEST_F(LevelFlowTest, ALevelStartsWithItsAmbientLoopAndTheMenuMusic) {
     ASSERT_TRUE(PlayUntil([&] { return Level() && music->CurrentMusic() != 1; }));
     EXPECT_EQ(music->CurrentMusic(), 2);
     const RowRef<LevelSceneEntry> scene = Level()->sceneEntry;
+    EXPECT_EQ(Permanent()->GetSharedObject<LevelModel>()->entry.Id(), scene.Id());
+    const auto header =
+        Root().TryFindServiceDebug<UIManager>()->TryGetElement<UIHeaderResourcesController>();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->StartingState.Id(), HeaderResourcesStateEnum::Common) << "the level's row";
     ASSERT_TRUE(scene->AmbientSound);
     const engine::AudioSource& ambient = *music->AmbientSource;
     EXPECT_TRUE(ambient.IsPlaying());

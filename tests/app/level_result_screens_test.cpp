@@ -20,6 +20,7 @@
 #include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/failed/ui_level_counters.h"
 #include "ui/battle/result/ui_wave_complete.h"
+#include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
@@ -80,6 +81,13 @@ class LevelResultScreensTest : public GameTest {
     return false;
   }
 
+  /// The ad button's gold frame of the bigger offers shows.
+  static bool BigOfferFramed(const UIWaveCompleteHierarchy& result) {
+    if (!result.adsButton || result.adsButton->multiplierBackgrounds.empty()) return false;
+    const auto& frame = result.adsButton->multiplierBackgrounds.front().background;
+    return frame && frame->Object().ActiveInHierarchy();
+  }
+
   int32_t Money(int32_t id) {
     return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(), id);
   }
@@ -122,13 +130,15 @@ TEST_F(LevelResultScreensTest, AWonWaveShowsItsKillsByKindOnTheWinBackground) {
 
 // After the last wave of the first stage, three chests stand in front of the claim. The first
 // opened is free, the others cost an ad; each pays the next bonus of the row whichever chest is
-// picked, and "next" claims the wave and leads to the stage's end.
+// picked, the third the best reward that was rolled and shown in advance, and "next" claims the
+// wave and leads to the stage's end.
 TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBonusesInOrder) {
   StartAndPlay();
   for (int level = 0; level < 3; ++level) {
     SCOPED_TRACE(level);
     UIWaveCompleteHierarchy& result = WinLevel(level);
     EXPECT_FALSE(AnyFreeChest(result)) << "only the stage's last wave has the chests";
+    EXPECT_EQ(BigOfferFramed(result), level == 2) << "the gold frame marks the wheel, not x3";
     engine::testing::Tap(*ClaimButton(result));
   }
   UIWaveCompleteHierarchy& result = WinLevel(3);
@@ -136,7 +146,8 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   ASSERT_TRUE(result.chests);
   UIThreeChestsHierarchy& chests = *result.chests;
   EXPECT_FALSE(ClaimButton(result)) << "the chests come before the claim";
-  EXPECT_EQ(chests.bestRewardLabel->GetText(), "25") << "the most of the third bonus, in advance";
+  const std::string best = chests.bestRewardLabel->GetText();
+  EXPECT_TRUE(best == "10" || best == "15" || best == "25") << "the third bonus, rolled: " << best;
   EXPECT_FALSE(Reachable(chests.declineButton));
 
   const int32_t coins = Money(kCoins);
@@ -157,8 +168,8 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   engine::testing::Tap(*chests.items[1]->adButton->Button);
   StepSeconds(5);
   const int32_t paid = Money(kGems) - gems;
-  EXPECT_TRUE(paid == 10 || paid == 15 || paid == 25) << "the third bonus, one draw: " << paid;
-  EXPECT_EQ(chests.items[1]->count->GetText(), std::to_string(paid));
+  EXPECT_EQ(std::to_string(paid), best) << "the third chest pays the best reward shown";
+  EXPECT_EQ(chests.items[1]->count->GetText(), best);
   EXPECT_FALSE(Reachable(chests.declineButton));
   ASSERT_TRUE(Reachable(chests.continueButton));
 

@@ -71,12 +71,13 @@ std::vector<std::string> PostedPaths(const engine::testing::TempFolder& inbox) {
   }
 }
 
-TEST_F(ServiceStartupTest, WithTheServersTheCollectorPostsTheSessionStart) {
+TEST_F(ServiceStartupTest, WithTheServersTheCollectorPostsTheSessionStartWithTheLanguageNumber) {
   const std::filesystem::path hosting =
       std::filesystem::path(engine::DefaultPackageFolder()).parent_path() / "hosting";
   const engine::testing::TempFolder inbox;
   const host::HostServer servers({0, hosting.string(), inbox.Path()});
   engine_->Get<engine::Device>().SetOnline(true);
+  engine_->Get<engine::Device>().SetLocale("fr_FR.UTF-8");
 
   StartAndAccept(servers.Url());
   ASSERT_TRUE(StepUntilSessionDecided());
@@ -87,7 +88,11 @@ TEST_F(ServiceStartupTest, WithTheServersTheCollectorPostsTheSessionStart) {
   const auto first = std::ranges::find(paths, "/statistics") - paths.begin() + 1;
   const engine::DataNode batch =
       engine::DataNode::Parse(inbox.Read(fmt::format("{:06}.json", first)), "inbox");
-  EXPECT_THAT(batch.At("fields").At("events").AsText(), ::testing::HasSubstr("session"));
+  const std::string events = batch.At("fields").At("events").AsText();
+  EXPECT_THAT(events, ::testing::HasSubstr("session"));
+  const std::string french = fmt::format("\"lc\":{},", int(engine::Language::French));
+  EXPECT_THAT(events, ::testing::HasSubstr(french));
+  EXPECT_THAT(events, ::testing::Not(::testing::HasSubstr("\"lc\":\"")));
 }
 
 }  // namespace

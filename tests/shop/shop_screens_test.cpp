@@ -1,9 +1,13 @@
 #include <cstdlib>
 
+#include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
 #include "core/config/compile_constants.h"
 #include "core/context/context.h"
 #include "core/storage/local_data.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/scene/scenes.h"
@@ -122,10 +126,18 @@ TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderShowsWhatThePlayerHas) {
   const Ref<ResourceWidgetController> coins = Header()->TryGetWidget(kCoins);
   EXPECT_EQ(coins->CurrentValue(), 1000);
 
+  // The shop's settings name the sound that a purchase ends with, when its icons have landed.
+  int coinSounds = 0;
+  engine::Get<engine::AudioMixer>().Started.Add(
+      this, [&coinSounds](const engine::AudioSource&, const engine::AudioClip& clip) {
+        coinSounds += clip.Name() == "coin";
+      });
   TapInSlot(10, "Buy");
   EXPECT_EQ(Balance(kCoins), 550);
   EXPECT_EQ(Balance(kTickets), 3);
   StepSeconds(2.5);
+  engine::Get<engine::AudioMixer>().Started.RemoveOwnedBy(*this);
+  EXPECT_EQ(coinSounds, 1);
   EXPECT_EQ(Header()->TryGetWidget(kTickets)->CurrentValue(), 3);
   EXPECT_EQ(coins->CurrentValue(), 550);
 }
@@ -356,6 +368,28 @@ TEST_F(ShopScreens, AShopCardShownAloneClosesByItsCross) {
   Step(40);
   EXPECT_FALSE(offers->SelectedProduct());
   EXPECT_NE(Windows()->CurrentWindow(), 1);
+}
+
+TEST_F(ShopScreens, IconsSentToAWidgetLookLikeItsIcon) {
+  EnterLevel();
+  Header()->SetActive(true);
+  Header()->SetState(HeaderResourcesStateEnum::Common);
+  Step();
+  const Ref<ResourceWidgetController> coins = Header()->TryGetWidget(kCoins);
+  ASSERT_TRUE(coins->Icon() && coins->Icon()->GetSprite());
+  SpritesEntry other;
+  other.FilePath = "gem";
+  const auto icons = Ui()->TryGetElement<UIFlyingIconsController>(UiUiElement::FlyingIcons);
+  icons->Send(*coins, {.icon = &other, .count = 3});
+  Step();
+  int shown = 0;
+  for (auto* icon : icons->Hierarchy().Object().GetComponentsInChildren<UIFlyingIconHierarchy>(
+           engine::Inactive::Include)) {
+    if (!icon->Object().ActiveSelf()) continue;
+    ++shown;
+    EXPECT_EQ(icon->icon->GetSprite(), coins->Icon()->GetSprite());
+  }
+  EXPECT_GT(shown, 0);
 }
 
 TEST_F(ShopScreens, TheHeadersPlusOpensTheShopAtTheCurrencysItem) {

@@ -21,6 +21,7 @@
 #include "engine/platform/device.h"
 #include "engine/ui/input/hit_test.h"
 #include "scenario.h"
+#include "small_texts.h"
 
 namespace zavudu::drive {
 namespace {
@@ -156,7 +157,17 @@ void DriveSession::Tap(const engine::Control& control, std::string_view what) {
 
 void DriveSession::Shot(const std::string& name) {
   if (!display_) return;
-  engine::WriteFileAtomically(options_.shots + "/" + name + ".png", display_->Capture().ToPng());
+  const std::string path = options_.shots + "/" + name;
+  engine::WriteFileAtomically(path + ".png", display_->Capture().ToPng());
+  // Letters under 12 pixels high on a phone of 360 x 640 pixels are too small to read; a screen
+  // of another size is held to the same, scaled as the UI is.
+  const engine::ScreenSize screen = engine_->Screen();
+  const float scale = std::min(static_cast<float>(screen.width) / 360, screen.height / 640.0f);
+  const std::vector<std::string> small = SmallTexts(12 * scale);
+  if (small.empty()) return;
+  std::string report;
+  for (const std::string& line : small) report += line + "\n";
+  engine::WriteFileAtomically(path + ".small.txt", report);
 }
 
 void DriveSession::DrawEachFrame(bool on) {

@@ -5,6 +5,7 @@
 #include "assets/tables/graphics_tables.h"
 #include "content/store/content.h"
 #include "core/events/safe_invoke.h"
+#include "engine/navigation/nav_mesh.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/battle/mob_view_tables.h"
 #include "tables/economy/item_tables.h"
@@ -117,7 +118,10 @@ void MobViewController::Run(float speed) {
 }
 
 void MobViewController::InitNavmesh() {
-  if (view_) view_->InitNavmesh();
+  if (!view_) return;
+  const engine::SceneObject* rig = view_->Instance();
+  if (!rig || !engine::navigation::SamplePosition(rig->Position(), kNavMeshReach)) return;
+  view_->InitNavmesh();
 }
 
 }  // namespace zavudu

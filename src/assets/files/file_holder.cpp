@@ -7,6 +7,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/images/texture.h"
+#include "engine/render/material.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
 #include "foundation/text/format.h"
@@ -30,6 +31,17 @@ std::string FirstOfKind(const engine::Bundle& bundle, std::string_view endings) 
   for (const std::string& name : bundle.FileNames()) {
     if (EndsWithAny(name, endings)) return name;
   }
+  return {};
+}
+
+/// The asset `name` of `bundle` as the kind its name gives: a material, else a text asset; empty
+/// when it does not load.
+std::any LoadAsset(engine::Bundle& bundle, const std::string& name) {
+  if (EndsWithAny(name, engine::Material::kEndings)) {
+    if (auto material = bundle.Find<engine::Material>(name)) return material;
+    return {};
+  }
+  if (auto text = bundle.Find<engine::TextAsset>(name)) return text;
   return {};
 }
 
@@ -108,9 +120,7 @@ const std::any& FileHolder::GetBundle() {
   if (!templateName.empty()) {
     if (auto found = source.Find<engine::Template>(templateName)) bundle = found;
   }
-  if (!bundle.has_value()) {
-    if (auto first = source.Find<engine::TextAsset>(names.front())) bundle = first;
-  }
+  if (!bundle.has_value()) bundle = LoadAsset(source, names.front());
   return bundle;
 }
 

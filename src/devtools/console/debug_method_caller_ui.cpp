@@ -93,8 +93,7 @@ void DebugMethodCallerUi::RenderPass() {
   if (Gui().Button("Refresh", styles.button)) Init();
   if (!currentCaller_ && !loadingCaller_) return Init();
   if (loadingCaller_) {
-    Gui().Label(Format("Scanning {0}%", std::lround(loadingCaller_->Progress() * 100)),
-                styles.label);
+    Gui().Label(Format("Scanning {0:P}", loadingCaller_->Progress()), styles.label);
     if (!currentCaller_) return;
   }
   if (currentCaller_->Entries().empty()) return;

@@ -120,7 +120,8 @@ int EventPump::LowestFreeFinger() const {
 Vec2 EventPump::ToPixels(int x, int y) const {
   glm::ivec2 units;
   SDL_GetWindowSize(window_.Handle(), &units.x, &units.y);
-  return FractionToPixels((Vec2(x, y) + 0.5f) / Vec2(glm::max(units, 1)));
+  // A mouse held down goes on reporting outside the window; a finger never leaves the screen.
+  return FractionToPixels(glm::clamp((Vec2(x, y) + 0.5f) / Vec2(glm::max(units, 1)), 0.0f, 1.0f));
 }
 
 Vec2 EventPump::FractionToPixels(Vec2 fraction) const {

@@ -19,14 +19,17 @@ namespace {
 constexpr const char* kUniqueIdKey = "device.unique_id";
 constexpr float kScreenWidthInches = 1080.0f / 420;
 
-constexpr std::pair<std::string_view, std::string_view> kLanguageNames[] = {
-    {"ar", "Arabic"},     {"cs", "Czech"},     {"da", "Danish"},     {"de", "German"},
-    {"el", "Greek"},      {"en", "English"},   {"es", "Spanish"},    {"fi", "Finnish"},
-    {"fr", "French"},     {"he", "Hebrew"},    {"hi", "Hindi"},      {"hu", "Hungarian"},
-    {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},
-    {"nb", "Norwegian"},  {"nl", "Dutch"},     {"pl", "Polish"},     {"pt", "Portuguese"},
-    {"ro", "Romanian"},   {"ru", "Russian"},   {"sv", "Swedish"},    {"th", "Thai"},
-    {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"zh", "Chinese"}};
+constexpr std::pair<std::string_view, Language> kLanguages[] = {
+    {"ar", Language::Arabic},     {"cs", Language::Czech},      {"da", Language::Danish},
+    {"de", Language::German},     {"el", Language::Greek},      {"en", Language::English},
+    {"es", Language::Spanish},    {"fi", Language::Finnish},    {"fr", Language::French},
+    {"he", Language::Hebrew},     {"hi", Language::Hindi},      {"hu", Language::Hungarian},
+    {"id", Language::Indonesian}, {"it", Language::Italian},    {"ja", Language::Japanese},
+    {"ko", Language::Korean},     {"nb", Language::Norwegian},  {"nl", Language::Dutch},
+    {"pl", Language::Polish},     {"pt", Language::Portuguese}, {"ro", Language::Romanian},
+    {"ru", Language::Russian},    {"sv", Language::Swedish},    {"th", Language::Thai},
+    {"tr", Language::Turkish},    {"uk", Language::Ukrainian},  {"vi", Language::Vietnamese},
+    {"zh", Language::Chinese}};
 
 /// Has a stream of its own, or a first run would draw differently from later ones.
 std::string DrawUniqueId() {
@@ -62,11 +65,11 @@ std::string Device::OperatingSystem() const {
   return std::string(names.sysname) + " " + names.release;
 }
 
-std::string_view Device::LanguageName() const {
-  for (const auto& [code, name] : kLanguageNames) {
-    if (code == languageCode_) return name;
+Language Device::SystemLanguage() const {
+  for (const auto& [code, language] : kLanguages) {
+    if (code == languageCode_) return language;
   }
-  return "Unknown";
+  return Language::Unknown;
 }
 
 void Device::SetLocale(std::string_view locale) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,40 @@
 namespace engine {
 
 /// What only a window on a real desktop can do.
+/// The languages a device can report, as numbers that analytics records carry. The numbers are
+/// this engine's own: once given they never change, and a new language takes the next free one.
+enum class Language : int32_t {
+  Unknown = 0,
+  English = 1,
+  Arabic = 2,
+  Chinese = 3,
+  Czech = 4,
+  Danish = 5,
+  Dutch = 6,
+  Finnish = 7,
+  French = 8,
+  German = 9,
+  Greek = 10,
+  Hebrew = 11,
+  Hindi = 12,
+  Hungarian = 13,
+  Indonesian = 14,
+  Italian = 15,
+  Japanese = 16,
+  Korean = 17,
+  Norwegian = 18,
+  Polish = 19,
+  Portuguese = 20,
+  Romanian = 21,
+  Russian = 22,
+  Spanish = 23,
+  Swedish = 24,
+  Thai = 25,
+  Turkish = 26,
+  Ukrainian = 27,
+  Vietnamese = 28,
+};
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -28,8 +63,8 @@ class Device : public Module {
 
   /// In lower case: "en".
   const std::string& LanguageCode() const { return languageCode_; }
-  /// In English: "English", "Russian"; "Unknown" for a rare one.
-  std::string_view LanguageName() const;
+  /// The language of `LanguageCode`; `Unknown` for a rare one.
+  Language SystemLanguage() const;
   /// Takes the language of a locale name such as "ru_RU.UTF-8"; "C" and "" mean English.
   void SetLocale(std::string_view locale);
   /// The locale name that the user's environment asks for.

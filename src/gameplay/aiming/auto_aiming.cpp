@@ -53,7 +53,9 @@ void AutoAiming::EngineUpdate() {
 std::optional<engine::Vec2> AutoAiming::Offset(MobController& mob) const {
   if (mob.IsDead() || !mob.IsMobLoaded || !mob.Entry || !MobsUtils::IsLevelTarget(*mob.Entry))
     return std::nullopt;
-  const engine::SceneObject* head = mob.Head ? mob.Head.Get() : mob.Instance();
+  const engine::SceneObject* head = mob.HeadShotTarget ? mob.HeadShotTarget.Get()
+                                    : mob.Head         ? mob.Head.Get()
+                                                       : mob.Instance();
   const Ref<LevelSceneController> scene = TryGetSharedObject<LevelSceneController>();
   if (!head || !scene || !scene->MainCamera) return std::nullopt;
   const engine::Camera& camera = *scene->MainCamera;

@@ -104,7 +104,7 @@ void ContractLevelsProvider::ScheduleReminder() {
   const auto firstStart =
       LocalData::GetValueSafe<DateTime>(kScheduledNotificationTime, DateTime::Now());
   scheduler->Add(kContractsReminder, firstStart + TimeSpanFromSeconds(reminder->ScheduleTime),
-                 false);
+                 true);
 }
 
 bool ContractLevelsProvider::IsPresentLocally(const LevelSceneEntry& scene) {

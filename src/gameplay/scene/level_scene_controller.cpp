@@ -16,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/damage/mob_covers_manager.h"
+#include "gameplay/levels/level_model.h"
 #include "gameplay/mobs/load_mobs_task.h"
 #include "gameplay/mobs/map_point.h"
 #include "gameplay/scene/camera_view_anchors.h"
@@ -61,6 +62,8 @@ void LevelSceneController::LoadScene(const LevelArgs& level, Action done) {
   const bool sameScene = levelArgs.sceneEntry && level.sceneEntry &&
                          levelArgs.sceneEntry.Id() == level.sceneEntry.Id();
   if (!sameScene && level.sceneEntry) {
+    if (const Ref<LevelModel> model = TryGetSharedObject<LevelModel>())
+      model->entry = level.sceneEntry;
     levelArgs = level;
     scenesManager_->LoadScene(*level.sceneEntry, *queue_);
     WeaponTypeEntry = GetWeapon();
@@ -134,6 +137,7 @@ void LevelSceneController::HandleNewScene() {
   MapPoints.clear();
   for (engine::SceneObject* root : roots) ScanRoot(*root);
 
+  // Every light of the engine is a sun, so the first one found is the first directional light.
   for (engine::SceneObject* root : roots) {
     if (engine::Light* light = root->GetComponentInChildren<engine::Light>()) {
       light->SetCullingMask(light->CullingMask() & ~kUnlitLayers);

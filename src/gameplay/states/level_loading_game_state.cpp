@@ -40,7 +40,10 @@ std::unique_ptr<ILevelWiring> MakeLevelWiring(const Context& context) {
 void LevelLoadingGameState::Start() {
   status_ = engine::TaskStatus::Running;
   wiring_ = MakeLevelWiring(*context_);
-  if (!wiring_) return;
+  if (!wiring_) {
+    status_ = engine::TaskStatus::Failure;
+    return;
+  }
   wiring_->RegisterServices(*context_);
   uiManager_ = context_->TryGetSharedObject<UIManager>();
   levelsProvider_ = context_->GetSharedObject<LevelsProvider>();

@@ -1,5 +1,6 @@
 #include "meta/energy/player_energy_controller.h"
 
+#include "assets/sprites/icons_sprite_manager.h"
 #include "content/store/content.h"
 #include "core/time/time_manager.h"
 #include "foundation/text/strings.h"
@@ -45,6 +46,13 @@ void PlayerEnergyController::UpdateWidget() {
   widget->SetMax(settingsEntry_->EnergyMax);
   widget->spawnDifLabel = true;
   widget->Update(0, 0);
+}
+
+std::string PlayerEnergyController::GetPrice(const std::string& text) const {
+  if (!settingsEntry_ || !settingsEntry_->Money) return text;
+  const std::string icon =
+      GetSharedObject<IconsSpriteManager>()->GetIconSprite(settingsEntry_->Money->Icon);
+  return text + " " + icon + " 1";
 }
 
 std::optional<std::string> PlayerEnergyController::GetTooltip() const {

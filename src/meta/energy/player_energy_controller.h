@@ -32,6 +32,9 @@ class PlayerEnergyController final : public SharedObjectWithDisposeFlagCheck,
   bool CanPlay() const;
   int32_t GetEnergyAmount() const;
   int32_t GetEnergyMax() const;
+  /// What a start costs: `text`, a blank, the energy's inline icon and " 1"; the text alone
+  /// without the settings row or its money.
+  std::string GetPrice(const std::string& text) const;
   /// When the next unit and the full amount come; none at the maximum.
   std::optional<std::string> GetTooltip() const;
 

@@ -111,7 +111,6 @@ void InventoryManager::HandleItemsModified(
 
 void InventoryManagerAddon::Execute(Context& permanent) {
   permanent.shared.Add<InventoryManager>();
-  permanent.shared.Add<SelectedInventoryItemHolder>();
   permanent.shared.Add<InventoryItemsGraphicsController>();
   permanent.shared.Add<InventorySnapshotManager>();
 }

@@ -1,7 +1,5 @@
 #include "meta/items/specific_item_stats_helper.h"
 
-#include <map>
-
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "gameplay/stats/stats_holder.h"
@@ -10,17 +8,29 @@
 
 namespace zavudu {
 
+SpecificItemStatsHelper::Cache SpecificItemStatsHelper::cachedSpecificStats_;
+
+const SpecificItemStatsHelper::Cache& SpecificItemStatsHelper::SpecificStats(Context& context) {
+  Cache& cache = cachedSpecificStats_;
+  const std::shared_ptr<const Content> content = context.FindContent();
+  const std::shared_ptr<const ContentTable> table =
+      content ? content->TryGetMap(typeid(SpecificWeaponStatsEntry)) : nullptr;
+  if (table && cache.table.lock() == table) return cache;
+  cache = {table, {}};
+  if (!table) return cache;
+  for (const RowRef<SpecificWeaponStatsEntry>& row : content->GetSorted<SpecificWeaponStatsEntry>())
+    cache.rows[row->SpecificStat.Id()] = row;
+  return cache;
+}
+
 void SpecificItemStatsHelper::TryApplyStat(Context& context, const ItemEntry& item,
                                            StatsHolder& stats, int32_t weaponItemType) {
-  const std::shared_ptr<const Content> content = context.FindContent();
-  if (!content) return;
-  std::map<int32_t, RowRef<SpecificWeaponStatsEntry>> specificStats;
-  for (const RowRef<SpecificWeaponStatsEntry>& row : content->GetSorted<SpecificWeaponStatsEntry>())
-    specificStats[row->SpecificStat.Id()] = row;
+  const auto& rows = SpecificStats(context).rows;
+  if (rows.empty()) return;
   for (const RowRef<ItemStatsEntry>& stat : item.Stats) {
     if (!stat) continue;
-    const auto found = specificStats.find(stat->Stat.Id());
-    if (found != specificStats.end() && found->second->ItemType.Id() == weaponItemType)
+    const auto found = rows.find(stat->Stat.Id());
+    if (found != rows.end() && found->second->ItemType.Id() == weaponItemType)
       stats.AddInitialValue(found->second->MainStat.Id(), stat->Value);
   }
 }

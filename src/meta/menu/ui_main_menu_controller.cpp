@@ -52,8 +52,10 @@ void UIMainMenuController::OnEnable() {
 }
 
 void UIMainMenuController::OnUpdate() {
-  if (model_->currentTab.Value() != MainUiModel::Tab::Nothing && BackKey::Take())
-    HandleClick(MainUiModel::Tab::Nothing);
+  if (model_->currentTab.Value() == MainUiModel::Tab::Nothing || !BackKey::Take()) return;
+  // The battle that the campaign's tab goes back to comes back paused.
+  HandleClick(MainUiModel::Tab::Nothing);
+  BackKey::RequestPause();
 }
 
 void UIMainMenuController::RefreshLock(UIMainMenuButtonHierarchy& button) {

@@ -12,7 +12,7 @@ class MainMenuNotificationsProvider;
 
 /// The short tab bar ("LEVEL_MENU"), shown only in A/B test 9. A click on a locked tab shows its
 /// lock message and changes nothing; the campaign's tab goes back to the campaign, and so does the
-/// phone's back key while another tab is open.
+/// phone's back key while another tab is open, which lands on the paused battle.
 class UIMainMenuController : public AbTestedUIElementController {
  public:
   UIMainMenuController(UIMainMenuHierarchy& view, std::string elementId);

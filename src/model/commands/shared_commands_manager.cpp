@@ -78,7 +78,8 @@ void SharedCommandsManager::Run(ISharedCommandController& controller) {
 void SharedCommandsManager::ExecuteController(ISharedCommandController& controller) {
   SharedCommand& command = controller.Command();
   controller.Init(sharedHolder_);
-  LogCommand(command, "Execute: ", command.Name);
+  // A command's text is its class name qualified by its namespace.
+  LogCommand(command, "Execute: ", std::string("zavudu::") += command.Name);
   ExceptionArgs refusal;
   if (controller.Validate(refusal)) {
     controller.Execute();

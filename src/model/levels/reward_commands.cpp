@@ -45,6 +45,8 @@ bool AddThreeChestsBonusCommandController::Validate(ExceptionArgs& exception) {
 }
 
 void AddThreeChestsBonusCommandController::Execute() {
+  if (command.rolledItems)
+    return BonusSharedHelper::Grant(GetContext(), Manager(), *command.rolledItems);
   BonusSharedHelper::Grant(GetContext(), Manager(), reward_);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "model/bonuses/item_model.h"
 #include "model/commands/shared_command.h"
 #include "model/money/money_batch.h"
 #include "tables/levels/chapter_tables.h"
@@ -38,6 +41,9 @@ struct AddThreeChestsBonusCommand : SharedCommand {
   using Controller = class AddThreeChestsBonusCommandController;
   /// The chests opened before this one.
   int32_t openedCount = 0;
+  /// What the chest showed when it was rolled, given as it stands; without it the bonus is rolled
+  /// here.
+  std::optional<ItemList> rolledItems{};
 };
 
 class AddThreeChestsBonusCommandController final

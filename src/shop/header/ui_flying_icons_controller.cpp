@@ -71,7 +71,9 @@ void UIFlyingIconsController::Send(const UIFlyingIconsArgs& args, const engine::
 }
 
 void UIFlyingIconsController::Send(ResourceWidgetController& widget, UIFlyingIconsArgs args) {
+  // The icons look like the widget they fly to, whatever icon the sender named.
   const engine::UiImage* icon = widget.Icon();
+  args.icon = nullptr;
   if (icon) {
     args.sizeDelta = engine::RectTransform::OfAuthored(icon->Object()).SizeDelta();
     const engine::Vec3 end = icon->Object().Position();

@@ -134,11 +134,6 @@ DisplayRoll RollForDisplay(Context& context, const BonusEntry& bonus) {
   return Shown(Roller(context).RollItems(bonus));
 }
 
-DisplayRoll PreviewForDisplay(Context& context, const BonusEntry& bonus) {
-  BonusRollArgs args{.bonusId = RowRef(bonus), .forceCombineResults = true, .extractAll = true};
-  return Shown(Roller(context).RollItems(args));
-}
-
 std::shared_ptr<ItemViewData> GetViewData(const ItemModel& item) {
   return item.bonusItemEntry ? item.Utils().GetViewData(item) : nullptr;
 }

@@ -60,9 +60,6 @@ struct DisplayRoll {
   std::vector<std::shared_ptr<ItemModel>> shown;
 };
 DisplayRoll RollForDisplay(Context& context, const BonusEntry& bonus);
-/// What the bonus may give, shown before it is rolled: every element without a draw, like items
-/// combined, each count the most that it can come to.
-DisplayRoll PreviewForDisplay(Context& context, const BonusEntry& bonus);
 
 /// What the view controller of the item's type shows of it; null when it shows nothing.
 std::shared_ptr<ItemViewData> GetViewData(const ItemModel& item);

@@ -3,8 +3,10 @@
 #include "assets/files/file_events.h"
 #include "assets/files/local/files_loading_settings.h"
 #include "content/store/content.h"
+#include "core/scenes/scene_tasks.h"
 #include "engine/files/archive/zip_archive.h"
 #include "engine/scene/scenes.h"
+#include "support/engine/motion.h"
 #include "support/rules/tables_test.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/economy/item_tables.h"
@@ -91,6 +93,21 @@ TEST_F(MobViewTest, TheModelsHangOnTheRigWhateverTheirOrder) {
   EXPECT_EQ(ParentOf("gloves"), "Rig");
   EXPECT_EQ(mob_->View()->GetAnchor("HATANCHOR")->Name(), "hatAnchor");
   EXPECT_EQ(mob_->ModelId.Id(), 1);
+}
+
+TEST_F(MobViewTest, OnlyAMobNearTheNavigationMeshGetsAnAgent) {
+  engine::testing::Spawn(R"({"components": {"NavMeshSurface": {}}, "children": [
+    {"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [20, 1, 20]}}}]})");
+  permanent_->GetSharedObject<SceneModel>()->CheckNavMesh();
+  LoadAndWait(*mob_);
+  SceneObject& rig = *mob_->SceneObject();
+  rig.SetPosition({0, 0, 25});
+  mob_->InitNavmesh();
+  EXPECT_FALSE(rig.GetComponent<engine::NavMeshAgent>()) << "more than 10 units off the mesh";
+  rig.SetPosition({0, 0, 16});
+  mob_->InitNavmesh();
+  ASSERT_TRUE(rig.GetComponent<engine::NavMeshAgent>());
+  EXPECT_LE(rig.Position().z, 10) << "snapped onto the mesh";
 }
 
 TEST_F(MobViewTest, TheClipsOfTheAnimationBundleArePlayable) {

@@ -2,7 +2,10 @@
 #include "assets/files/load_file_task.h"
 #include "core/config/compile_constants.h"
 #include "core/tasks/task_queue.h"
+#include "engine/assets/bundle.h"
 #include "engine/files/files.h"
+#include "engine/render/material.h"
+#include "engine/templates/template.h"
 #include "files_test.h"
 
 namespace zavudu::testing {
@@ -163,6 +166,23 @@ TEST_F(FilesTest, ARetailBuildReportsEachDownloadAndGoesOn) {
 TEST_F(FilesTest, ADefaultMadeRequestIsRefused) {
   EXPECT_FALSE(files_->AddLoadTask(LoadFileArgs()));
   EXPECT_THAT(TakeReportKeys(), ElementsAre("MINOR_RUNTIME_ERROR"));
+}
+
+/// The main object of a bundle: its template when it has one, else its first asset as its kind.
+TEST_F(FilesTest, ABundleYieldsItsTemplateElseItsFirstAsset) {
+  const auto mainOf = [](std::vector<engine::ZipEntry> entries) {
+    FileHolder holder(LoadFileArgs("b/look.zip", FileType::UncompressedBundle, {"http://h/"}));
+    holder.loadedAssetBundle = std::make_shared<engine::Bundle>("look", std::move(entries));
+    return holder.GetBundle();
+  };
+  const engine::ZipEntry material{"look.material.json", R"({"shader": "Unlit/Texture"})"};
+  const engine::ZipEntry object{"look.object.json", R"({"name": "Look"})"};
+  EXPECT_TRUE(std::any_cast<std::shared_ptr<const engine::Template>>(mainOf({material, object})));
+  EXPECT_TRUE(std::any_cast<std::shared_ptr<const engine::Material>>(mainOf({material})));
+  EXPECT_TRUE(
+      std::any_cast<std::shared_ptr<const engine::TextAsset>>(mainOf({{"notes.txt", "hello"}})));
+  EXPECT_FALSE(mainOf({}).has_value());
+  EXPECT_THAT(TakeReportKeys(), ElementsAre("CONTENT_CORRUPT_GRAPHICS"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "services/sdk/analytics_sdks.h"
 #include "services/sdk/desktop_drivers.h"
 #include "services/statistics/senders/fps_statistics_controller.h"
+#include "services/statistics/senders/zavudu_statistics.h"
 #include "services/statistics/sinks/facebook.h"
 #include "services/statistics/statistics_test.h"
 
@@ -61,6 +62,22 @@ TEST_F(OutsideSinksTest, EventsWaitForTheStartingSdkWhichFindsTheSinkInALowerCon
   EXPECT_EQ(JournalCount("facebook: event facebook_only"), 1);
   SendFacebookEvent();
   EXPECT_EQ(JournalCount("facebook: event facebook_only"), 2);
+  TakeLog();
+}
+
+TEST_F(OutsideSinksTest, TheTestEventCarriesItsValueAndTheLanguageAsANumber) {
+  AddDesktopDrivers(*root_);
+  root_->shared.Add<FacebookController>();
+  permanent_->shared.Add<FBStatistics>();
+  engine::Get<engine::Device>().SetLocale("de_DE");
+  permanent_->shared.Add<ZavuduGameMainStatistics>()->SendTestFacebook("hello");
+  Step();
+  const std::string journal = engine::Get<engine::Journal>().Read();
+  const size_t event = journal.find("facebook: event test_facebook");
+  ASSERT_NE(event, std::string::npos);
+  const std::string line = journal.substr(event, journal.find('\n', event) - event);
+  EXPECT_THAT(line, ::testing::HasSubstr("language: 9,"));
+  EXPECT_THAT(line, ::testing::HasSubstr("super_value: hello"));
   TakeLog();
 }
 

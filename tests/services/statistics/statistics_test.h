@@ -82,6 +82,7 @@ class StatisticsTest : public RulesTest {
     Save().Load();
     ASSERT_TRUE(StepUntil([&] { return Save().IsLoaded(); }));
     LoadRules(R"("stat_events": [
+      {"id": 1, "name": "test_facebook", "facebook": true},
       {"id": 4, "name": "session", "clickhouse": true, "clickhouse_priority": 9},
       {"id": 5, "name": "resource", "clickhouse": true, "clickhouse_priority": 2},
       {"id": 7, "name": "tap", "clickhouse": true, "clickhouse_priority": 1},

@@ -79,7 +79,8 @@ TEST_F(ChapterStart, PlayingSpendsOneEnergySlidesOutAndThenCloses) {
   EXPECT_EQ(TextOf("ChapterStart/Info/Waves"), "Waves");
   EXPECT_TRUE(Part("ChapterStart/Buttons/Play").ActiveSelf());
   EXPECT_FALSE(Part("ChapterStart/Buttons/Ads").ActiveSelf());
-  EXPECT_EQ(TextOf("ChapterStart/Buttons/Play"), "Play");
+  // The play button names its price, a unit of energy.
+  EXPECT_EQ(TextOf("ChapterStart/Buttons/Play"), "Play <sprite=\"icon0\" index=0> 1");
   StepSeconds(1);
   Draw("chapter_start_play");
   engine::testing::Tap(*Part("ChapterStart/Buttons/Play").GetComponent<engine::Button>());

@@ -1,4 +1,7 @@
+#include <string>
+
 #include "core/context/context.h"
+#include "core/time/time_manager.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
@@ -24,12 +27,17 @@ class ThreeChestsBase : public BattleScreenTest {
  protected:
   explicit ThreeChestsBase(engine::ScreenSize size) : BattleScreenTest(size) {
     Registry().Add<SettingsItem, ZavuduGameMainSettingsEntry>();
-    // The chests pay 10, 20 and 30 bucks; the chapter levels: with chests, and without.
+    // The chests pay 10 and 20 bucks, then one draw of 30 to 70; the chapter levels: with chests,
+    // and without.
     LoadRulesWithTexts(R"(
-      "bonus": [{"id": 1}, {"id": 2}, {"id": 3}],
+      "bonus": [{"id": 1}, {"id": 2}, {"id": 3, "drop_size_min": 1, "drop_size_max": 1}],
       "bonus_elements": [{"id": 1, "bonus": 1, "type": 1, "object": 2, "value": 10},
                          {"id": 2, "bonus": 2, "type": 1, "object": 2, "value": 20},
-                         {"id": 3, "bonus": 3, "type": 1, "object": 2, "value": 30}],
+                         {"id": 3, "bonus": 3, "type": 1, "object": 2, "value": 30, "weight": 1},
+                         {"id": 4, "bonus": 3, "type": 1, "object": 2, "value": 40, "weight": 1},
+                         {"id": 5, "bonus": 3, "type": 1, "object": 2, "value": 50, "weight": 1},
+                         {"id": 6, "bonus": 3, "type": 1, "object": 2, "value": 60, "weight": 1},
+                         {"id": 7, "bonus": 3, "type": 1, "object": 2, "value": 70, "weight": 1}],
       "three_chests": [{"id": 1, "first_chest": 1, "second_chest": 2, "third_chest": 3}],
       "chapter_levels": [{"id": 1, "show_after_level": 2}, {"id": 2}])");
     ads_ = root_->shared.AddAlias<ScriptedAds, IAdPluginController>();
@@ -69,9 +77,14 @@ class ThreeChests : public ThreeChestsBase {
   ThreeChests() : ThreeChestsBase({540, 960}) {}
 };
 
+// The third bonus is rolled once, when the chests show; the chest opened third shows and pays that
+// roll, seconds later.
 TEST_F(ThreeChests, ChestsOpenedInTheOrderThreeOneTwoPayTheFirstSecondAndThirdBonus) {
   Open();
-  EXPECT_EQ(Part("ThreeChests/Best/Reward/Count").GetComponent<engine::Text>()->GetText(), "30");
+  const std::string best =
+      Part("ThreeChests/Best/Reward/Count").GetComponent<engine::Text>()->GetText();
+  const int32_t bestValue = std::stoi(best);
+  EXPECT_TRUE(bestValue >= 30 && bestValue <= 70 && bestValue % 10 == 0) << best;
   EXPECT_FALSE(Shown("Claim"));
   EXPECT_EQ(States(), std::vector<State>(3, State::Free));
   EXPECT_FALSE(Shown("ThreeChests/Buttons/NoThanks"));
@@ -92,12 +105,16 @@ TEST_F(ThreeChests, ChestsOpenedInTheOrderThreeOneTwoPayTheFirstSecondAndThirdBo
   Step();
   EXPECT_EQ(Balance(kBucks), 30);
   StepSeconds(1.6);
+  // Time moves on before the last chest: a roll made now would be seeded differently.
+  level_->GetSharedObject<ITimeManager>()->SetTimeOffset(7);
+  Step();
   Press(Chest(2) + "/Idle/Ad");
   ads_->Watch();
   Step();
-  EXPECT_EQ(Balance(kBucks), 60);
+  EXPECT_EQ(Balance(kBucks), 30 + bestValue);
   EXPECT_EQ(ads_->shown, 2);
   StepSeconds(1.6);
+  EXPECT_EQ(Part(Chest(2) + "/Claimed/Money/Count").GetComponent<engine::Text>()->GetText(), best);
   EXPECT_TRUE(Shown("ThreeChests/Buttons/Next"));
   EXPECT_FALSE(Shown("ThreeChests/Buttons/NoThanks"));
   Press("ThreeChests/Buttons/Next");
@@ -110,6 +127,9 @@ TEST_F(ThreeChests, AnAdClosedEarlyPaysNothingAndLeavesTheChestsUsable) {
   Open();
   Press(Chest(1) + "/Idle/Free");
   StepSeconds(1.6);
+  // Time moves on before the last chest: a roll made now would be seeded differently.
+  level_->GetSharedObject<ITimeManager>()->SetTimeOffset(7);
+  Step();
   Press(Chest(2) + "/Idle/Ad");
   ads_->CloseEarly();
   Step();

@@ -6,14 +6,26 @@
 #include "core/config/compile_constants.h"
 #include "drive_session.h"
 #include "engine/files/journal.h"
+#include "engine/input/input.h"
+#include "engine/loop/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
+#include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/states/game_state_manager.h"
+#include "meta/city/building_controller.h"
+#include "meta/city/city_builder_controller.h"
+#include "meta/city/city_builder_ui_controller.h"
+#include "meta/city/city_income_view_controller.h"
+#include "meta/city/target_hierarchy.h"
 #include "meta/contracts/ui_contracts_views.h"
 #include "meta/inventory/ui_inventory_views.h"
 #include "meta/invite/ui_invite_views.h"
@@ -23,6 +35,7 @@
 #include "model/schema/money_models.h"
 #include "model/store/shared_model_manager.h"
 #include "player/sandbox_pass.h"
+#include "player/sight.h"
 #include "player/wave_player.h"
 #include "scenario.h"
 #include "shop/offer_window/offer_views.h"
@@ -32,6 +45,7 @@
 #include "shop/window/ui_shop_inner_item_constructor.h"
 #include "shop/window/ui_shop_window.h"
 #include "tables/economy/item_tables.h"
+#include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -41,18 +55,21 @@
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
 // menu's tabs open, then visits the inventory, where a rifle short of coins leads to the shop and
 // its free coins, buys and equips the rifle, goes back to the campaign, opens the options and one
-// of the social links there, and later takes a contract from its card and plays it to its end, and
-// visits the city. Then it goes back to the shop, buys tickets for coins and an energy refill,
-// spends the tickets on coins, waiting for the coins to come back each time, and taps once more,
-// which opens the tickets offer, and plays on until the city offer has opened at a level's start.
-// The windows that follow a won level (a new item, an invitation) and each offer are looked at once
-// and closed. With `--shots`, it saves a picture of each screen. The facts say what it reached:
+// of the social links there, and later takes a contract from its card, loses its first level once
+// by holding fire, plays it to its end, and visits the city. Then it goes back to the shop, buys
+// tickets for coins and an energy refill, spends the tickets on coins, waiting for the coins to
+// come back each time, and taps once more, which opens the tickets offer, and plays on until the
+// city offer has opened at a level's start. In the city it shoots the income bag, then the sign of
+// the building that opens, until the building rises a level and the camera has flown to it. The
+// windows that follow a won level (a new item, an invitation) and each offer are looked at once and
+// closed. With `--shots`, it saves a picture of each screen. The facts say what it reached:
 // "visited" lists the tabs and windows seen, "rifle" the rifle bought, "held" the item id of the
 // weapon in hand in the level after, "contract" the coins that the first contract finished paid,
 // "link" the address that the social link opened, "shop" the kinds of shop items bought, "offers"
-// the offers seen. Development builds also buy the pass through the sandbox store, move the clock a
-// day on through the developer console and claim the pass's daily reward at the next level ("pass"
-// and "pass_reward" in "shop").
+// the offers seen, "built" the building levels paid in the city, "city_income" the income rate
+// that its header shows after them and "city_shots" the shots fired there. Development builds also
+// buy the pass through the sandbox store, move the clock a day on through the developer console and
+// claim the pass's daily reward at the next level ("pass" and "pass_reward" in "shop").
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -76,6 +93,10 @@ constexpr int32_t kCarbine = 14;
 constexpr int32_t kShopSpend = 650;
 /// Longer than the coins for an ad wait after they were taken: five minutes of game.
 constexpr int kCooldownFrames = 310 * 60;
+/// How long the tour waits unarmed in a contract level for the enemies to win.
+constexpr int kDefeatWaitSeconds = 120;
+/// Enough shots at the city's bag and signs for the first building's first level, and a few misses.
+constexpr int kCityShots = 10;
 
 /// What the tour must have met in the shop and among the offers by its end.
 constexpr const char* kShopKinds[] = {"ad", "daily", "money", "cooldown", "ticket", "discount"};
@@ -141,10 +162,17 @@ class Tour final : public Scenario {
   int LevelsComplete() const override { return player_.Won(); }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
-    return {{"visited", visited_}, {"rifle", rifle_},
-            {"held", held_},       {"contract", contract_},
-            {"link", link_},       {"shop", shop_},
-            {"offers", offers_},   {"shots", std::to_string(player_.Shots())}};
+    return {{"visited", visited_},
+            {"rifle", rifle_},
+            {"held", held_},
+            {"contract", contract_},
+            {"link", link_},
+            {"shop", shop_},
+            {"offers", offers_},
+            {"shots", std::to_string(player_.Shots())},
+            {"built", std::to_string(built_)},
+            {"city_income", cityIncome_},
+            {"city_shots", std::to_string(cityShots_)}};
   }
 
  private:
@@ -462,7 +490,9 @@ class Tour final : public Scenario {
   }
 
   /// Plays the contract's levels until one of the contracts is complete, and notes what it paid.
+  /// At first it holds its fire until the enemies win, once, to see the contract's defeat screen.
   ScenarioStep PlayContract(DriveSession& session) {
+    if (!contractLost_) return LoseContractLevel(session);
     const auto provider = session.Game().Root().TryFindServiceDebug<ContractLevelsProvider>();
     if (provider && provider->Contracts()) {
       for (const auto& [slot, contract] : *provider->Contracts()) {
@@ -475,7 +505,36 @@ class Tour final : public Scenario {
     return player_.Play(session);
   }
 
-  /// Enters the city from its tab, fires once, and goes back to the campaign.
+  /// Stands out of cover with the scope up and holds fire while the enemies shoot, until the
+  /// defeat screen with its continue offer shows; then lets the player go on from it. Gives up
+  /// after two minutes.
+  ScenarioStep LoseContractLevel(DriveSession& session) {
+    if (const auto failed = engine::FindComponent<UILevelFailedHierarchy>()) {
+      for (int frame = 0; frame < 60; ++frame) session.Step();
+      session.Shot("tour-contract-lost");
+      if (failed->continueButton && failed->continueButton->Object().ActiveInHierarchy())
+        visited_ += "contract-defeat ";
+      contractLost_ = true;
+      return player_.Play(session);
+    }
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    const bool armed = aim && aim->Button && engine::TouchPointOf(*aim->Button);
+    if (!armed || waitedForDefeat_ >= kDefeatWaitSeconds) {
+      contractLost_ = waitedForDefeat_ >= kDefeatWaitSeconds;
+      return player_.Play(session);
+    }
+    // Out of cover with the scope up, for ten seconds at a time; then a shot into the air.
+    waitedForDefeat_ += 10;
+    engine::Input& input = engine::Get<engine::Input>();
+    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+    for (int frame = 0; frame < 600 && !engine::FindComponent<UILevelFailedHierarchy>(); ++frame)
+      session.Step();
+    input.ReleaseTouch(0);
+    for (int frame = 0; frame < 20; ++frame) session.Step();
+    return ScenarioStep::Progress;
+  }
+
+  /// Enters the city from its tab, builds there, and goes back to the campaign.
   ScenarioStep VisitCity(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::CityBuilder);
     if (!tab || Locked(*tab) || !LookingAround()) return player_.Play(session);
@@ -484,19 +543,111 @@ class Tour final : public Scenario {
     for (int frame = 0; frame < 300; ++frame) session.Step();
     session.Shot("tour-city");
     session.DrawEachFrame(false);
-    if (const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-        aim && aim->Button && engine::TouchPointOf(*aim->Button)) {
-      player_.Play(session);
-      // The scope comes down before the tab bar is back.
-      for (int frame = 0; frame < 600 && !TabButton(Tab::Nothing); ++frame) session.Step();
-      session.Shot("tour-city-shot");
-    }
+    BuildInCity(session);
+    // The scope comes down before the tab bar is back.
+    for (int frame = 0; frame < 600 && !TabButton(Tab::Nothing); ++frame) session.Step();
+    session.Shot("tour-city-shot");
     if (!GoToCampaign(session)) throw std::runtime_error("no way back from the city");
     for (int frame = 0; frame < 300; ++frame) session.Step();
     session.Shot("tour-back-from-city");
     visitedCity_ = true;
     visited_ += "city ";
     return ScenarioStep::Progress;
+  }
+
+  /// Shoots the income bag until it has paid, which opens a building, then the open building's
+  /// sign until the building rises a level; the city's flight to the new level plays out before
+  /// the scope is free again.
+  void BuildInCity(DriveSession& session) {
+    const Context& game = session.Game().Root();
+    const Ref<CityBuilderController> city = game.TryFindServiceDebug<CityBuilderController>();
+    const auto bag = game.TryFindServiceDebug<CityIncomeViewController>();
+    const Ref<GameStateManager> states = game.TryFindServiceDebug<GameStateManager>();
+    for (int shot = 0; city && states && shot < kCityShots && built_ == 0; ++shot) {
+      BuildingController* open = OpenBuilding(*city);
+      if (!open) {
+        if (bag && bag->Bag()) ShootAt(session, *bag->Bag());
+        for (int frame = 0; frame < 120 && !OpenBuilding(*city); ++frame) session.Step();
+        continue;
+      }
+      const int32_t level = open->model.GetLevel();
+      ShootAt(session, *open->activator->Mob());
+      if (states->GetProgress() == LevelProgress::EndScreen) {
+        // Half way through the flight to the building that rises.
+        session.DrawEachFrame(true);
+        for (int frame = 0; frame < 120; ++frame) session.Step();
+        session.Shot("tour-city-build");
+        session.DrawEachFrame(false);
+      }
+      for (int frame = 0; frame < 900 && states->GetProgress() != LevelProgress::Play; ++frame)
+        session.Step();
+      if (open->model.GetLevel() > level) ++built_;
+    }
+    const auto ui = game.TryFindServiceDebug<CityBuilderUiController>();
+    if (ui && ui->Header() && ui->Header()->HintFixed)
+      cityIncome_ = ui->Header()->HintFixed->GetText();
+  }
+
+  /// The first building whose sign a shot would pay into.
+  static BuildingController* OpenBuilding(CityBuilderController& city) {
+    for (const auto& [spawn, building] : city.Buildings()) {
+      const ActivatorState state = building->model.activatorState;
+      if (building->activator && building->activator->Mob() &&
+          (state == ActivatorState::Active || state == ActivatorState::Attracting))
+        return building;
+    }
+    return nullptr;
+  }
+
+  /// Holds the aim button, drags the sight towards the target's board and fires once the sight is
+  /// on the target, or after four seconds.
+  void ShootAt(DriveSession& session, MobController& mob) {
+    // The aim button comes back once the last shot's pay-out or level-up has played.
+    const auto reachable = [] {
+      const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+      return aim && aim->Button && engine::TouchPointOf(*aim->Button) ? aim : nullptr;
+    };
+    for (int frame = 0; frame < 600 && !reachable(); ++frame) session.Step();
+    const auto aim = reachable();
+    if (!aim) return;
+    const auto* parts = mob.Instance()->GetComponentInChildren<TargetHierarchy>();
+    const engine::SceneObject& board = parts && parts->target ? *parts->target : *mob.Instance();
+    engine::Input& input = engine::Get<engine::Input>();
+    engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+    input.PressTouch(0, finger);
+    for (int frame = 0; frame < 240; ++frame) {
+      session.Step();
+      const std::optional<engine::Vec2> offset = OffsetFromCentre(board.Position());
+      if (!offset) continue;
+      if (Aimed(session) && SightOn(mob)) break;
+      finger += *offset * 0.15f;
+      input.MoveTouch(0, finger);
+    }
+    input.ReleaseTouch(0);
+    ++cityShots_;
+    for (int frame = 0; frame < 20; ++frame) session.Step();
+  }
+
+  /// The shot ray through the middle of the screen meets the target before anything else; a city
+  /// target counts even once a hit has brought its health down.
+  static bool SightOn(const MobController& mob) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera || !mob.Instance()) return false;
+    const engine::ScreenSize screen = engine::Engine::Current().Screen();
+    const engine::Vec2 middle(static_cast<float>(screen.width) / 2,
+                              static_cast<float>(screen.height) / 2);
+    const std::optional<engine::RaycastHit> hit =
+        engine::physics::Raycast(camera->ScreenPointToRay(middle), 100);
+    const auto* parts = hit && hit->collider
+                            ? hit->collider->Object().GetComponentInParent<MobHierarchy>()
+                            : nullptr;
+    return parts && &parts->Object() == mob.Instance();
+  }
+
+  /// The scope is fully up.
+  static bool Aimed(DriveSession& session) {
+    const auto aiming = session.Game().Root().TryFindServiceDebug<PlayerAimingController>();
+    return aiming && aiming->IsAiming() && aiming->Progress() >= 1;
   }
 
   static int32_t Coins(DriveSession& session) { return Money(session, kCoins); }
@@ -518,7 +669,15 @@ class Tour final : public Scenario {
   bool shopTaken_ = false;
   int wonAtReturn_ = 0;
   bool contractTaken_ = false;
+  bool contractLost_ = false;
+  int waitedForDefeat_ = 0;
   bool visitedCity_ = false;
+  /// The building levels that the city's signs paid for.
+  int built_ = 0;
+  /// The city header's income rate after the building rose.
+  std::string cityIncome_;
+  /// The shots fired in the city, at the bag and at the signs.
+  int cityShots_ = 0;
   int32_t coinsBefore_ = 0;
   /// "paid_" and the coins that the finished contract brought.
   std::string contract_;

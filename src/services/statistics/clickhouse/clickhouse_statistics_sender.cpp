@@ -60,6 +60,7 @@ void ClickhouseStatisticsSender::Send(const std::string& batch) {
   if (deviceId_.empty()) deviceId_ = DeviceId();
   task_ = std::make_unique<HttpCommandTask>(model_->StatisticsUrl,
                                             "events=" + batch + "&did=" + deviceId_, 0);
+  // The form goes as it is, uncompressed, so it carries no content encoding.
   task_->postHeaders["content-type"] = "application/x-www-form-urlencoded";
   task_->silent = true;
   task_->noUnstableReporting = true;

@@ -100,7 +100,7 @@ EventParams StatisticsController::BaseParams(const std::string& eventName) {
           {keys::Geo, user->Geo().value_or("")},
           {keys::ClientVersion, version_},
           {keys::Platform, EventText(CompileConstants::IOS ? "ios" : "android")},
-          {keys::Language, std::string(device.LanguageName())},
+          {keys::Language, static_cast<int32_t>(device.SystemLanguage())},
           {keys::Device, device.Model()},
           {keys::SessionId, user->SessionIndex()},
           {keys::CurrentScreen, screens ? screens->CurrentScreen() : ""},

@@ -48,6 +48,10 @@ EventArguments WheelStatisticsArgs::Describe() const {
   return {"wheel", {{"won_stage", "sp1", wonStage}, {"bonus", "sp2", bonus}}};
 }
 
+EventArguments TestFacebookStatisticsArgs::Describe() const {
+  return {"test_facebook", {{"super_value", nullptr, superValue}}};
+}
+
 void ZavuduGameStatistics::OnInit() { context->shared.Add<ZavuduStatistics>(); }
 
 }  // namespace zavudu

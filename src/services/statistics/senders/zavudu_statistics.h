@@ -90,6 +90,25 @@ class ZavuduStatistics final : public TypedStatistics {
   void SendWheel(const WheelStatisticsArgs& args) const { Send(WHEEL, args); }
 };
 
+/// A text that proves the path to the outside analytics; the collector has no slot for it.
+struct TestFacebookStatisticsArgs {
+  EventArguments Describe() const;
+
+  EventText superValue;
+};
+
+/// The main module's test event. Nothing in the game adds or calls it: it is there for a developer
+/// who wants to see one event reach the outside analytics.
+class ZavuduGameMainStatistics final : public TypedStatistics {
+ public:
+  static constexpr int32_t TEST_FACEBOOK = 1;
+
+  void SendTestFacebook(const TestFacebookStatisticsArgs& args) const { Send(TEST_FACEBOOK, args); }
+  void SendTestFacebook(const std::string& superValue) const {
+    SendTestFacebook(TestFacebookStatisticsArgs{superValue});
+  }
+};
+
 /// Adds `ZavuduStatistics` beside itself.
 class ZavuduGameStatistics final : public SharedObject {
  protected:

@@ -11,6 +11,7 @@
 #include "tables/ui/ui_tables.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
+#include "ui/framework/actions/back_key.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -43,11 +44,26 @@ void MarloLoadingGameState::Start() {
   if (level.type != GameStateEnum::Campaign) return Succeed();
   if (level.levelIndex == 0 && campaign->SelectedHero() == 0)
     return OpenChapterStart(level.chapterNumber);
-  if (skipWaveCountdown_ || MarloDeveloperSettings::skipWaveCountdown) return Succeed();
+  // A step back to the campaign lands on its paused battle, not on the next wave's countdown.
+  if (skipWaveCountdown_ || MarloDeveloperSettings::skipWaveCountdown || BackKey::PauseRequested())
+    return Succeed();
   OpenCountdown();
 }
 
 void MarloLoadingGameState::OnEnd() { heroSelected_.Dispose(); }
+
+namespace {
+
+/// The hero that the first chapter gives, or 0 when the content names none.
+int32_t DefaultHeroId(const Context& level) {
+  const std::shared_ptr<Content> content = level.FindContent();
+  const RowRef<ZavuduSharedSettingsEntry> settings =
+      content ? content->GetSettings<ZavuduSharedSettingsEntry>()
+              : RowRef<ZavuduSharedSettingsEntry>{};
+  return settings ? settings->DefaultHero.Id() : 0;
+}
+
+}  // namespace
 
 void MarloLoadingGameState::OpenChapterStart(int32_t chapterNumber) {
   const Ref<Context> level = context_;
@@ -55,10 +71,8 @@ void MarloLoadingGameState::OpenChapterStart(int32_t chapterNumber) {
   if (map) {
     if (chapterNumber == 1) {
       map->closeAction = {this, [level] {
-                            const std::shared_ptr<Content> content = level->FindContent();
-                            const auto settings = content->GetSettings<ZavuduSharedSettingsEntry>();
                             level->GetSharedObject<HeroesDataProvider>()->SelectHero(
-                                settings ? settings->DefaultHero.Id() : 0, false);
+                                DefaultHeroId(*level), false);
                             level->GetSharedObject<WindowsManager>()->CloseAll();
                           }};
     } else {

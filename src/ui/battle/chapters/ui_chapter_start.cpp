@@ -15,11 +15,11 @@
 #include "meta/energy/player_energy_controller.h"
 #include "model/levels/levels_shared_helper.h"
 #include "model/money/money_shared_helper.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/chapters/lost_waves_animation.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_marlo_header_info_common_animator.h"
-#include "ui/battle/rewards/rewarded_ad_button.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
 
@@ -68,13 +68,10 @@ void UIChapterStartController::OnInit() {
     progressController_ = *progress;
     AddDisposable(std::move(progress));
   }
-  if (hierarchy_->adsButton && hierarchy_->adsButton->Button) {
-    auto ads = std::make_unique<RewardedAdButton>(
-        *hierarchy_->adsButton->Button, *context,
-        Action(this, &UIChapterStartController::HandleRewarded), "chapter_start");
-    adsButton_ = *ads;
-    AddDisposable(std::move(ads));
-  }
+  if (hierarchy_->adsButton)
+    adsButton_ = AddDisposable(std::make_unique<TicketsRewardedButton>(
+        *hierarchy_->adsButton, *context, Action(this, &UIChapterStartController::HandleRewarded),
+        "chapter_start", MarloZavuduUiUiElement::ChapterStartButton));
   auto animator = std::make_unique<UIMarloHeaderInfoCommonAnimator>(
       MarloHeaderInfoAnimationArgs{.header = hierarchy_->headerRect,
                                    .info = hierarchy_->infoRect,
@@ -103,9 +100,10 @@ void UIChapterStartController::OnEnable() {
 void UIChapterStartController::OnDisable() { KillLoseProgress(); }
 
 void UIChapterStartController::UpdateButtons() {
-  const std::string text = UiText("UI_LevelStart_PlayButton_Priced");
+  std::string text = UiText("UI_LevelStart_PlayButton_Priced");
   SetLabel(hierarchy_->adsButton, text);
   const bool canPlay = !energyController_ || energyController_->CanPlay();
+  if (energyController_) text = energyController_->GetPrice(text);
   ShowButton(hierarchy_->playButton, canPlay);
   ShowButton(hierarchy_->adsButton, !canPlay);
   SetLabel(hierarchy_->playButton, text);

@@ -14,9 +14,10 @@ class Text;
 namespace zavudu {
 
 class PlayerEnergyController;
-class RewardedAdButton;
+class TicketsRewardedButton;
 class UIChapterProgressController;
 class UIMarloHeaderInfoCommonAnimator;
+struct TicketsRewardedButtonHierarchy;
 struct UIChapterProgressHierarchy;
 
 struct UIChapterStartHiearchy final : UIBaseHierarchy {
@@ -29,14 +30,15 @@ struct UIChapterStartHiearchy final : UIBaseHierarchy {
   engine::Color lostWavesColor = engine::Color::White();
   Ref<UIChapterProgressHierarchy> progress;
   Ref<UILabeledButton> playButton;
-  Ref<UILabeledButton> adsButton;
+  Ref<TicketsRewardedButtonHierarchy> adsButton;
   Ref<engine::RectTransform> headerRect;
   Ref<engine::RectTransform> infoRect;
   Ref<engine::CanvasGroup> buttonsGroup;
 };
 
 /// The plain start of a chapter ("CHAPTER_START"): the stage, its waves, and a play button that
-/// costs a unit of energy, or a rewarded ad ("chapter_start") when there is none left. Playing
+/// costs a unit of energy, or a rewarded ad or an ad ticket ("chapter_start") when there is none
+/// left. Playing
 /// slides the screen out and then runs `closeAction`; the screen does not start the level itself.
 /// After a stage was given up, the lost waves flash on the bar once.
 class UIChapterStartController final : public UIElementControllerOf<UIChapterStartHiearchy> {
@@ -65,7 +67,7 @@ class UIChapterStartController final : public UIElementControllerOf<UIChapterSta
 
   Ref<PlayerEnergyController> energyController_;
   Ref<UIChapterProgressController> progressController_;
-  Ref<RewardedAdButton> adsButton_;
+  Ref<TicketsRewardedButton> adsButton_;
   Ref<UIMarloHeaderInfoCommonAnimator> animator_;
   Ref<engine::Sequence> loseProgressTween_;
 };

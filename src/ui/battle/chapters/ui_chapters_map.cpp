@@ -1,7 +1,6 @@
 #include "ui/battle/chapters/ui_chapters_map.h"
 
 #include "assets/sprites/icons_manager.h"
-#include "assets/sprites/icons_sprite_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
@@ -14,7 +13,6 @@
 #include "model/levels/levels_shared_helper.h"
 #include "model/money/money_shared_helper.h"
 #include "shop/ads/tickets_rewarded_button.h"
-#include "tables/economy/money_tables.h"
 #include "tables/levels/chapter_tables.h"
 #include "tables/settings/tuning_tables.h"
 #include "ui/battle/chapters/lost_waves_animation.h"
@@ -36,16 +34,6 @@ void ShowButton(const Ref<UILabeledButton>& button, bool shown) {
 
 void SetLabel(const Ref<UILabeledButton>& button, const std::string& text) {
   if (button && button->Label) button->Label->SetText(text);
-}
-
-/// "text", a blank, the energy's inline icon and " 1"; the text alone without an energy row.
-std::string EnergyPrice(Context& context, const std::string& text) {
-  const std::shared_ptr<Content> content = context.FindContent();
-  const auto settings = content ? content->GetSettings<PlayerEnergySettingsEntry>() : nullptr;
-  if (!settings || !settings->Money) return text;
-  const std::string icon =
-      context.GetSharedObject<IconsSpriteManager>()->GetIconSprite(settings->Money->Icon);
-  return text + " " + icon + " 1";
 }
 
 }  // namespace
@@ -154,7 +142,7 @@ void UIChaptersMapController::SetButtonsActiveState() {
   if (hierarchy_->adsButton && hierarchy_->adsButton->Label)
     hierarchy_->adsButton->Label->SetText(text);
   const bool canPlay = !energyController_ || energyController_->CanPlay();
-  if (energyController_) text = EnergyPrice(*context, text);
+  if (energyController_) text = energyController_->GetPrice(text);
   ShowButton(hierarchy_->playButton, canPlay);
   if (hierarchy_->adsButton) hierarchy_->adsButton->SetActive(!canPlay);
   SetLabel(hierarchy_->playButton, text);

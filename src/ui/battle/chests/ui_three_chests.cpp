@@ -26,6 +26,8 @@ namespace {
 constexpr float kFade = 0.3f;
 constexpr int32_t kLastChestSound = 25;
 constexpr int32_t kChestSound = 24;
+/// The chests opened before the one that pays the best reward.
+constexpr int32_t kBestChest = 2;
 
 void SetLabel(const Ref<UILabeledButton>& button, const std::string& key) {
   if (button && button->Label) button->Label->SetText(UiText(key));
@@ -118,12 +120,13 @@ void UIThreeChestsController::Show() {
 }
 
 void UIThreeChestsController::ShowBestReward() {
-  const RowRef<BonusEntry> best = ThreeChestsSharedUtils::GetChestBonus(*context_.content, 2);
+  bestRoll_.reset();
+  const RowRef<BonusEntry> best =
+      ThreeChestsSharedUtils::GetChestBonus(*context_.content, kBestChest);
   if (!best) return;
-  // Shown before anything is drawn: the most that the third chest can pay.
-  const DisplayRoll roll = PreviewForDisplay(context_, *best);
-  if (roll.shown.empty()) return;
-  const std::shared_ptr<ItemViewData> data = GetViewData(*roll.shown.front());
+  bestRoll_ = RollForDisplay(context_, *best);
+  if (bestRoll_->shown.empty()) return;
+  const std::shared_ptr<ItemViewData> data = GetViewData(*bestRoll_->shown.front());
   if (!data) return;
   if (hierarchy_->bestRewardLabel)
     hierarchy_->bestRewardLabel->SetText(std::to_string(data->count));
@@ -149,11 +152,17 @@ void UIThreeChestsController::HandleOpened(UIThreeChestsItemController& item) {
   SetLocked(false);
   if (openedItems_.contains(item.Index)) return;
   const int32_t opened = GetOpenedChestsCount();
-  if (const RowRef<BonusEntry> bonus =
-          ThreeChestsSharedUtils::GetChestBonus(*context_.content, opened))
-    item.SetBonus(*bonus);
   AddThreeChestsBonusCommand command;
   command.openedCount = opened;
+  if (const RowRef<BonusEntry> bonus =
+          ThreeChestsSharedUtils::GetChestBonus(*context_.content, opened)) {
+    if (opened == kBestChest && bestRoll_) {
+      item.SetBonus(*bestRoll_);
+      command.rolledItems = bestRoll_->all;
+    } else {
+      command.rolledItems = item.SetBonus(*bonus).all;
+    }
+  }
   context_.GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
   openedItems_.insert(item.Index);
   for (const Ref<UIThreeChestsItemController>& other : items_) {

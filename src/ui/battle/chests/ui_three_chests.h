@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "core/context/disposable_list.h"
 #include "core/events/event.h"
+#include "shop/widgets/ui_label_icon_bonus_slot.h"
 #include "ui/battle/chests/ui_three_chests_item.h"
 
 namespace zavudu {
@@ -27,6 +29,7 @@ struct UIThreeChestsHierarchy final : UIBaseHierarchy {
 /// Three chests after a level. Each pays the next bonus of the "three_chests" row in the order the
 /// player opens them: the first for free, the others for an ad or a ticket. "No thanks" shows once
 /// a chest is open and "next" once all are; both hide the chests, and `OnHided` follows the fade.
+/// Every chest pays exactly what it shows.
 class UIThreeChestsController final : public DisposableList {
  public:
   using State = UIThreeChestsItemController::State;
@@ -61,6 +64,9 @@ class UIThreeChestsController final : public DisposableList {
   Context& context_;
   std::vector<Ref<UIThreeChestsItemController>> items_;
   std::set<int32_t> openedItems_;
+  /// The third chest's bonus, rolled when the chests show: the best reward, and what that chest
+  /// pays.
+  std::optional<DisplayRoll> bestRoll_;
 };
 
 }  // namespace zavudu

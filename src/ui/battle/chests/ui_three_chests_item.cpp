@@ -104,10 +104,15 @@ void UIThreeChestsItemController::SetLocked(bool locked) {
   if (hierarchy_->canvasGroup) hierarchy_->canvasGroup->SetInteractable(!locked);
 }
 
-void UIThreeChestsItemController::SetBonus(const BonusEntry& bonus) {
-  const DisplayRoll roll = RollForDisplay(context_, bonus);
-  if (roll.shown.empty()) return;
-  const std::shared_ptr<ItemViewData> data = GetViewData(*roll.shown.front());
+DisplayRoll UIThreeChestsItemController::SetBonus(const BonusEntry& bonus) {
+  DisplayRoll roll = RollForDisplay(context_, bonus);
+  SetBonus(roll);
+  return roll;
+}
+
+void UIThreeChestsItemController::SetBonus(const DisplayRoll& rolled) {
+  if (rolled.shown.empty()) return;
+  const std::shared_ptr<ItemViewData> data = GetViewData(*rolled.shown.front());
   if (!data) return;
   if (hierarchy_->count) hierarchy_->count->SetText(std::to_string(data->count));
   if (hierarchy_->moneyIcon && data->icon)

@@ -14,6 +14,7 @@ namespace zavudu {
 class Context;
 class TicketsRewardedButton;
 struct BonusEntry;
+struct DisplayRoll;
 struct TicketsRewardedButtonHierarchy;
 
 /// One chest: closed with its open button, or opened with what it paid.
@@ -48,8 +49,10 @@ class UIThreeChestsItemController final : public DisposableList {
   void Show(float delay, float duration);
   void SetState(State state);
   void SetLocked(bool locked);
-  /// Rolls the bonus for what this chest shows and pays.
-  void SetBonus(const BonusEntry& bonus);
+  /// Rolls the bonus once and shows what the chest pays; answers the roll, which is what to give.
+  DisplayRoll SetBonus(const BonusEntry& bonus);
+  /// Shows what the chest pays from a roll made earlier.
+  void SetBonus(const DisplayRoll& rolled);
   void Reset();
 
   const int32_t Index;

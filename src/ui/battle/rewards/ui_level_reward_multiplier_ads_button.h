@@ -54,7 +54,6 @@ class UILevelRewardMultiplierAdsButton final : public DisposableList {
   /// To alpha 1 or 0 over `seconds`, shown or hidden at the end; 0 is at once.
   void Fade(bool visible, float seconds);
   void SetLocked(bool locked);
-  bool Locked() const { return locked_; }
   /// The ad's delay and the wheel over the reward's last currency; none hides the wheel.
   void SetupBooster(RowRef<AdBoostersEntry> booster, const MoneyBatch& reward);
   /// The booster wheel's multiplier; 1 without a wheel.

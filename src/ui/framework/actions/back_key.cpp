@@ -1,6 +1,7 @@
 #include "ui/framework/actions/back_key.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -20,6 +21,8 @@ struct State {
   int64_t frame = -1;
   bool pressed = false;
   bool taken = false;
+  /// A step back from a meta screen waits for the battle's screen to pause it.
+  bool pauseRequested = false;
 };
 
 State& Current() {
@@ -48,6 +51,8 @@ State& ThisFrame() {
   State& state = Current();
   const int64_t frame = engine::time::FrameCount();
   if (state.engine == &engine::Engine::Current() && state.frame == frame) return state;
+  // A pause asked for in a game that has ended is not the new game's.
+  if (state.engine != &engine::Engine::Current()) state.pauseRequested = false;
   state.engine = &engine::Engine::Current();
   state.frame = frame;
   state.pressed = engine::Get<engine::Input>().WasKeyPressed(engine::Key::Escape);
@@ -71,5 +76,11 @@ bool Take() {
   state.taken = true;
   return true;
 }
+
+void RequestPause() { Current().pauseRequested = true; }
+
+bool PauseRequested() { return Current().pauseRequested; }
+
+bool TakePause() { return std::exchange(Current().pauseRequested, false); }
 
 }  // namespace zavudu::BackKey

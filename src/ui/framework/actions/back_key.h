@@ -22,4 +22,14 @@ void Poll();
 /// took it: the caller then takes its own step back.
 bool Take();
 
+/// Asks that the battle pause, with its options, as soon as its screen is back: a step back from
+/// a meta screen lands on a paused battle, never on a running one or on the next wave's countdown.
+void RequestPause();
+
+/// True while a pause is asked for and the battle's screen has not taken it.
+bool PauseRequested();
+
+/// True, once, when a pause was asked for: the battle's screen then pauses.
+bool TakePause();
+
 }  // namespace zavudu::BackKey

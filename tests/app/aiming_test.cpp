@@ -1,0 +1,95 @@
+#include <glm/geometric.hpp>
+
+#include "engine/input/input.h"
+#include "engine/loop/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/input/hit_test.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/aiming/shooting_camera_controller.h"
+#include "support/app/game_test.h"
+#include "ui/framework/screen_views.h"
+
+namespace zavudu::testing {
+namespace {
+
+/// The real game in its first level, looked around and aimed by a finger.
+class AimingTest : public GameTest {
+ protected:
+  /// The yaw that the player sees, in degrees.
+  static float ViewYaw() {
+    const engine::Vec3 forward = engine::Camera::Main()->Object().Forward();
+    return glm::degrees(std::atan2(forward.x, forward.z));
+  }
+
+  engine::Vec2 Screen() {
+    const engine::ScreenSize size = engine::Engine::Current().Screen();
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
+  }
+
+  /// Moves the pressed finger by `dx` pixels over `frames` frames.
+  void MoveFinger(engine::Vec2& finger, float dx, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      finger.x += dx / frames;
+      engine::Get<engine::Input>().MoveTouch(0, finger);
+      Step();
+    }
+  }
+};
+
+// Through the scope the view moves with the finger and rests when it rests: a drag from the aim
+// button towards the right edge turns it, and then no further.
+TEST_F(AimingTest, TheScopeFollowsTheFingerAndStopsWithIt) {
+  StartAndPlay();
+  StepSeconds(1);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, finger);
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
+  StepSeconds(0.3);
+  const float before = ViewYaw();
+  MoveFinger(finger, Screen().x * 0.12f, 10);
+  StepSeconds(0.15);
+  const float moved = ViewYaw() - before;
+  EXPECT_GT(moved, 0.2f) << "the view turned right with the finger";
+  StepSeconds(2);
+  EXPECT_NEAR(ViewYaw() - before, moved, 0.05f) << "and stopped when the finger did";
+  input.ReleaseTouch(0);
+  Step(2);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A drag held on past the view's bound, with the finger at the screen's edge, turns it no further,
+// and the first pixels of a drag back turn it back at once.
+TEST_F(AimingTest, DraggingBackFromTheBoundTurnsAtOnce) {
+  StartAndPlay();
+  StepSeconds(1);
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const engine::Vec4 bounds = camera->ViewBounds();
+  engine::Input& input = engine::Get<engine::Input>();
+  // Swipes to the right edge, until the view rests on its right bound; the last one stays down.
+  engine::Vec2 finger;
+  for (int swipe = 0; swipe < 12; ++swipe) {
+    if (swipe > 0) input.ReleaseTouch(0);
+    finger = {Screen().x * 0.3f, Screen().y * 0.5f};
+    input.PressTouch(0, finger);
+    Step();
+    MoveFinger(finger, Screen().x * 0.68f, 10);
+  }
+  StepSeconds(0.5);
+  ASSERT_NEAR(camera->TargetEuler().y, bounds.x + bounds.z, 0.001f) << "at the right bound";
+  const float atBound = ViewYaw();
+  MoveFinger(finger, -Screen().x * 0.05f, 30);
+  StepSeconds(0.15);
+  EXPECT_LT(ViewYaw(), atBound - 0.5f) << "the view turned back with the first pixels";
+  input.ReleaseTouch(0);
+  Step(2);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+}  // namespace
+}  // namespace zavudu::testing
