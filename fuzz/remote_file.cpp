@@ -54,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return fuzz::Refusing([&] {
     const auto done = std::make_shared<bool>(false);
     Ref<FilesManager> files = fuzz::Permanent().GetSharedObject<FilesManager>();
-    files->AddLoadTask(Download(types[data[0] % std::size(types)], done));
+    const std::shared_ptr<FileHolder> holder =
+        files->AddLoadTask(Download(types[data[0] % std::size(types)], done));
     // Far past the transfer's watchdog, which ends every answer that stalls.
     if (!fuzz::StepUntil([&] { return *done; }, 60 * 60)) __builtin_trap();
+    files->Unload(holder);
   });
 }
