@@ -23,6 +23,8 @@ struct State {
   bool taken = false;
   /// A step back from a meta screen waits for the battle's screen to pause it.
   bool pauseRequested = false;
+  /// While a level loads and starts, the pause waits for it.
+  bool pauseHeld = false;
 };
 
 State& Current() {
@@ -52,7 +54,7 @@ State& ThisFrame() {
   const int64_t frame = engine::time::FrameCount();
   if (state.engine == &engine::Engine::Current() && state.frame == frame) return state;
   // A pause asked for in a game that has ended is not the new game's.
-  if (state.engine != &engine::Engine::Current()) state.pauseRequested = false;
+  if (state.engine != &engine::Engine::Current()) state.pauseRequested = state.pauseHeld = false;
   state.engine = &engine::Engine::Current();
   state.frame = frame;
   state.pressed = engine::Get<engine::Input>().WasKeyPressed(engine::Key::Escape);
@@ -81,6 +83,11 @@ void RequestPause() { Current().pauseRequested = true; }
 
 bool PauseRequested() { return Current().pauseRequested; }
 
-bool TakePause() { return std::exchange(Current().pauseRequested, false); }
+bool TakePause() {
+  if (Current().pauseHeld) return false;
+  return std::exchange(Current().pauseRequested, false);
+}
+
+void HoldPause(bool held) { Current().pauseHeld = held; }
 
 }  // namespace zavudu::BackKey
