@@ -20,6 +20,8 @@
 #include "engine/files/files.h"
 #include "engine/loop/engine.h"
 #include "engine/loop/stepped_clock.h"
+#include "engine/net/web_client.h"
+#include "engine/platform/device.h"
 #include "model/register_model.h"
 #include "model/startup/shard_logic_addon.h"
 #include "tables/register_tables.h"
@@ -76,6 +78,20 @@ Context& Permanent() {
     return child.Get();
   }();
   return *permanent;
+}
+
+void GoOnline() {
+  engine::Engine& running = engine::Engine::Current();
+  running.Get<engine::Device>().SetOnline(true);
+  running.Get<engine::WebClient>().SetPacing(false);
+}
+
+bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    if (done()) return true;
+    engine::Engine::Current().Step();
+  }
+  return done();
 }
 
 }  // namespace zavudu::fuzz

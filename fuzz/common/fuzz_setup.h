@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string_view>
 
 namespace zavudu {
@@ -36,5 +37,12 @@ void QuietLog();
 /// a cooked deploy file, the store holds its tables; ZAVUDU_FUZZ_PACKAGE names the package folder
 /// that the engine reads. Made on first use.
 Context& Permanent();
+
+/// Sets the device online and lets socket transfers run unpaced, so that a stepped frame costs
+/// no real time; the watchdogs of a transfer then count frames only.
+void GoOnline();
+
+/// Steps the engine until `done` or `maxFrames`; false when it is not done.
+bool StepUntil(const std::function<bool()>& done, int maxFrames);
 
 }  // namespace zavudu::fuzz

@@ -7,6 +7,7 @@
 #include "core/errors/exc.h"
 #include "core/errors/exc_map.h"
 #include "core/log/log.h"
+#include "core/scene/scene_object_utils.h"
 #include "engine/assets/bundle.h"
 #include "engine/templates/template.h"
 
@@ -77,7 +78,10 @@ engine::SceneObject* Instantiate(FileHolder& holder) {
     Log::Info("FileHolder.Instantiate() not a game object");
     return nullptr;
   }
-  return &engine::Instantiate(*main);
+  // A copy's materials name their shaders, which are looked up again on this device.
+  engine::SceneObject& copy = engine::Instantiate(*main);
+  SceneObjectUtils::ReassignShaders(copy);
+  return &copy;
 }
 
 }  // namespace zavudu::RenderHierarchyUtils

@@ -16,8 +16,10 @@ AudioClip::AudioClip(std::string name, std::string_view bytes)
   using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
   Chunk decoded(nullptr, Mix_FreeChunk);
   if (OpenSoundOutput()) {
-    decoded.reset(
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    // Closed here: the mixer leaves it open on some refusals of a short input.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    decoded.reset(Mix_LoadWAV_RW(source.get(), 0));
   }
   if (!decoded) throw DataError(fmt::format("{}: is not a sound ({})", name_, Mix_GetError()));
   // The decoder's buffer is as large as its conversion needed, often many times the samples:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <typeinfo>
@@ -50,6 +52,32 @@ class DelegateBase {
   Target* target_ = nullptr;
 };
 
+#if defined(__clang__)
+/// The function that `(object->*method)()` would call, read from the member pointer's two words
+/// as the Itanium C++ ABI lays them out (clang lacks g++'s bound-member extension).
+template <class Object, class Method>
+const void* MethodEntry(Object* object, Method method) {
+  struct {
+    uintptr_t pointer;
+    ptrdiff_t adjust;
+  } raw;
+  static_assert(sizeof(Method) == sizeof(raw));
+  std::memcpy(&raw, &method, sizeof(raw));
+#if defined(__aarch64__) || defined(__arm__)
+  const bool isVirtual = raw.adjust & 1;
+  const ptrdiff_t adjust = raw.adjust >> 1;
+  const uintptr_t slot = raw.pointer;
+#else
+  const bool isVirtual = raw.pointer & 1;
+  const ptrdiff_t adjust = raw.adjust;
+  const uintptr_t slot = raw.pointer - 1;
+#endif
+  if (!isVirtual) return reinterpret_cast<const void*>(raw.pointer);
+  const char* self = reinterpret_cast<const char*>(object) + adjust;
+  const char* table = *reinterpret_cast<const char* const*>(self);
+  return *reinterpret_cast<const void* const*>(table + slot);
+}
+#else
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
 /// The function that `(object->*method)()` would call, through g++'s bound-member extension.
@@ -58,6 +86,7 @@ const void* MethodEntry(Object* object, Method method) {
   return reinterpret_cast<const void*>(object->*method);
 }
 #pragma GCC diagnostic pop
+#endif
 
 }  // namespace detail
 

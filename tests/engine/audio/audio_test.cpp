@@ -53,6 +53,8 @@ TEST_F(AudioTest, ALoopFollowsItsSourceAndEndsWithIt) {
 TEST_F(AudioTest, RefusesWhatIsNoSound) {
   EXPECT_THROW(AudioClip("empty", ""), DataError);
   EXPECT_THROW(AudioClip("text", "this is no sound at all, just some words"), DataError);
+  // A few bytes that the mixer refuses without closing its source: a leak under the sanitizers.
+  EXPECT_THROW(AudioClip("short", "abcde"), DataError);
 }
 
 }  // namespace
