@@ -47,8 +47,11 @@ fuzz() {
   local name=$1
   local log=$runs/$name
   rm -rf "$log" && mkdir -p "$log"
-  local result=clean
-  (cd "$log" && "$root/build/fuzz/bin/fuzz-$name" -max_total_time="$seconds" \
+  local result=clean options=()
+  # The system's picture library leaks a few bytes on some broken SVG files, below any frame that
+  # the leak checker could name; the downloads' own leaks show in the other fuzzers and the tests.
+  [[ $name == remote_file ]] && options+=(-detect_leaks=0)
+  (cd "$log" && "$root/build/fuzz/bin/fuzz-$name" -max_total_time="$seconds" "${options[@]}" \
     -rss_limit_mb=4096 -timeout=25 -print_final_stats=1 "$runs/corpus/$name" >"$log/log.txt" 2>&1) ||
     result=finding
   local runs_done cov

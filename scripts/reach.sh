@@ -73,7 +73,7 @@ serve() {
   uncounted build/coverage/bin/zavudu-host --port 0 --root "$root/hosting" --inbox "$root/inbox" \
     >"$root/host.out" 2>&1 &
   local host=$!
-  trap 'kill "$host" 2>/dev/null' EXIT
+  trap "kill $host 2>/dev/null" EXIT
   until [[ -s $root/host.out ]]; do
     kill -0 "$host" 2>/dev/null || { echo "reach: the host did not start" >&2 && return 1; }
     sleep 0.2

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-/// What only a window on a real desktop can do.
 /// The languages a device can report, as numbers that analytics records carry. The numbers are
 /// this engine's own: once given they never change, and a new language takes the next free one.
 enum class Language : int32_t {
@@ -44,6 +43,7 @@ enum class Language : int32_t {
   Vietnamese = 28,
 };
 
+/// What only a window on a real desktop can do.
 class Desktop {
  public:
   virtual ~Desktop() = default;

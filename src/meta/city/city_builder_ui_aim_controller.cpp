@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "gameplay/aiming/aim_events.h"
 #include "gameplay/aiming/auto_raycaster.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -27,7 +28,7 @@
 #include "tables/battle/mob_tables.h"
 #include "tables/economy/money_tables.h"
 #include "tables/levels/city_tables.h"
-#include "ui/battle/aim/ui_aim_base_controller.h"
+#include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 
@@ -62,12 +63,10 @@ void CityBuilderUiAimController::OnDispose() {
 }
 
 void CityBuilderUiAimController::InitAim() {
-  const std::shared_ptr<Content> content = context->FindContent();
-  const RowRef<AimSightEntry> sight =
-      content ? content->Get<AimSightEntry>(kCityAimSight) : nullptr;
-  // Without the city's sight the scope keeps the one it has.
-  const auto aim = uiManager_->TryGetElement<UIAimBaseController>(ZavuduUiUiElement::AimView);
-  if (aim && sight) aim->SetAimMode(sight);
+  ApplyCitySight();
+  // The weapon's sight, announced as the player's weapon is set, would take the scope back.
+  AddDisposable(context->events.Subscribe<AimSightSetEvent>(
+      this, &CityBuilderUiAimController::ApplyCitySight));
   autoRaycaster_->manualMode = true;
   for (UiMoneyValidWidget* widget :
        engine::FindComponents<UiMoneyValidWidget>(engine::Inactive::Include)) {
@@ -75,6 +74,17 @@ void CityBuilderUiAimController::InitAim() {
   }
   SelectBuildMoneyWidget();
   ApplyState(WidgetState::Idle);
+}
+
+void CityBuilderUiAimController::ApplyCitySight() {
+  const std::shared_ptr<Content> content = context->FindContent();
+  const RowRef<AimSightEntry> sight =
+      content ? content->Get<AimSightEntry>(kCityAimSight) : nullptr;
+  // The overlay hands the sight on to the crosshair, the aim button and the ammo display, and sets
+  // the auto-shooting and auto-aiming of the city's scope. Without the city's sight the scope keeps
+  // the one it has.
+  const auto aim = uiManager_->TryGetElement<UIAimController>(ZavuduUiUiElement::AimView);
+  if (aim && sight && aim->Sight() != sight) aim->ApplySight(sight);
 }
 
 void CityBuilderUiAimController::SelectBuildMoneyWidget() {

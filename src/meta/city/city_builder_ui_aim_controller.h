@@ -46,6 +46,8 @@ class CityBuilderUiAimController final : public SharedObjectWithDisposeFlagCheck
 
  private:
   void InitAim();
+  /// Puts the city's sight on the scope, unless it has it already.
+  void ApplyCitySight();
   void Update();
   void ShowIcon(const RowRef<MoneyEntry>& money);
 

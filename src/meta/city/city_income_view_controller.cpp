@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/audio/audio_manager.h"
+#include "assets/audio/sound_args.h"
 #include "assets/files/file_holder.h"
 #include "assets/files/files_manager.h"
 #include "assets/graphics/render_hierarchy_utils.h"
@@ -26,7 +28,9 @@
 #include "meta/city/city_target_view_controller.h"
 #include "meta/city/grid_stack_view.h"
 #include "model/money/money_utils.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "tables/battle/mob_tables.h"
+#include "tables/economy/shop_tables.h"
 #include "tables/levels/city_tables.h"
 #include "ui/battle/money/money_events.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -190,9 +194,10 @@ void CityIncomeViewController::EndPayOut() {
 
 void CityIncomeViewController::FlyIcons(int32_t iconsCount) {
   const auto ui = context->TryGetSharedObject<UIManager>();
-  if (!ui || !settings_ || !ui->TryGetElement<UIElementController>(UiUiElement::HeaderMoney) ||
-      !ui->TryGetElement<UIElementController>(UiUiElement::FlyingIcons))
+  if (!ui || !settings_ || !ui->TryGetElement<UIElementController>(UiUiElement::FlyingIcons))
     return;
+  const auto header = ui->TryGetElement<UIHeaderResourcesController>(UiUiElement::HeaderMoney);
+  if (!header || !header->TryGetWidget(settings_->IncomeType.Id())) return;
   engine::Vec2 start{};
   engine::Camera* camera = engine::Camera::Main();
   if (camera && bag_ && bag_->Instance()) {
@@ -203,6 +208,16 @@ void CityIncomeViewController::FlyIcons(int32_t iconsCount) {
   FlyingIconsGlobalEvent::args = {
       .count = visualIncome_, .iconsCount = iconsCount, .startPosition = start};
   context->events.Invoke<FlyingIconsGlobalEvent>();
+  PlayFinishSound();
+}
+
+void CityIncomeViewController::PlayFinishSound() {
+  const std::shared_ptr<Content> content = context->FindContent();
+  const RowRef<ShopSettingsEntry> shop =
+      content ? content->GetSettings<ShopSettingsEntry>() : nullptr;
+  if (!shop || shop->FinishPurchaseSound.Id() == 0) return;
+  if (const auto audio = context->TryGetSharedObject<AudioManager>())
+    audio->PlaySound(SoundArgs(shop->FinishPurchaseSound.Id()));
 }
 
 }  // namespace zavudu

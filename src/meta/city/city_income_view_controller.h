@@ -60,6 +60,8 @@ class CityIncomeViewController final : public SharedObjectWithDisposeFlagCheck {
   void ShowPayOut(float t);
   void EndPayOut();
   void FlyIcons(int32_t iconsCount);
+  /// The shop's sound for money that has reached the header.
+  void PlayFinishSound();
 
   Ref<GridStackView> view_;
   float viewProgress_ = 0;

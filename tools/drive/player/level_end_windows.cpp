@@ -4,12 +4,14 @@
 #include "engine/ui/input/hit_test.h"
 #include "meta/invite/ui_invite_views.h"
 #include "meta/items/item_window_views.h"
+#include "meta/items/new_item_views.h"
 
 namespace zavudu::drive {
 
 namespace {
 
 Ref<engine::Button> Shown() {
+  if (const auto card = engine::FindComponent<UINewItemWindowHierarchy>()) return card->closeButton;
   if (const auto item = engine::FindComponent<UIItemPurchaseWindowHierarchy>())
     return item->closeButton;
   if (const auto item = engine::FindComponent<UIItemBuyForAdsWindowHierarchy>())

@@ -30,6 +30,7 @@
 #include "meta/inventory/ui_inventory_views.h"
 #include "meta/invite/ui_invite_views.h"
 #include "meta/items/item_window_views.h"
+#include "meta/items/new_item_views.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "meta/social/ui_social_links_views.h"
 #include "model/schema/money_models.h"
@@ -409,16 +410,20 @@ class Tour final : public Scenario {
     return true;
   }
 
-  /// The first window of each kind after a won level: a picture, then its close button.
+  /// The first window of each kind after a won level: a picture, then its close button. The item
+  /// offered for an ad is watched for, and the card of the item obtained follows.
   bool LookAtLevelEndWindow(DriveSession& session) {
     Ref<engine::Button> close;
     std::string kind;
-    if (const auto item = engine::FindComponent<UIItemPurchaseWindowHierarchy>();
-        item && item->window->ActiveSelf()) {
+    if (const auto card = engine::FindComponent<UINewItemWindowHierarchy>()) {
+      close = card->closeButton;
+      kind = "new-item";
+    } else if (const auto item = engine::FindComponent<UIItemPurchaseWindowHierarchy>();
+               item && item->window->ActiveSelf()) {
       close = item->closeButton;
       kind = "item-window";
     } else if (const auto ads = engine::FindComponent<UIItemBuyForAdsWindowHierarchy>()) {
-      close = ads->closeButton;
+      close = ads->adsButton && ads->adsButton->Button ? ads->adsButton->Button : ads->closeButton;
       kind = "item-for-ad";
     } else if (const auto invite = engine::FindComponent<UIContractsInviteHierarchy>()) {
       close = invite->closeButton->Button;
@@ -432,7 +437,8 @@ class Tour final : public Scenario {
     session.Shot("tour-" + kind);
     session.DrawEachFrame(false);
     visited_ += kind + " ";
-    session.Tap(*close, "the close button of the " + kind);
+    session.Tap(*close, kind == "item-for-ad" ? "the ad button of the item-for-ad"
+                                              : "the close button of the " + kind);
     return true;
   }
 

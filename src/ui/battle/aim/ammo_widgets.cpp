@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/context/context.h"
+#include "core/log/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/templates/template.h"
 #include "engine/ui/graphics/text.h"
@@ -111,6 +112,11 @@ AmmoCounterWidgetController::AmmoCounterWidgetController(Context& context,
   // The counter stands after the ammo sprite; a row without one shows the counter alone.
   if (const RowRef<SpriteTransformEntry> sprite = row.Ammo.Entry())
     ammo_ = std::make_unique<SpriteView>(context, *container_, *sprite);
+  if (!hierarchy.ammoCounterTemplate) {
+    Log::Error("The ammo display has no \"ammoCounterTemplate\" for the counter of ammo widget " +
+               std::to_string(row.Id));
+    return;
+  }
   engine::Text& text = engine::Instantiate(*hierarchy.ammoCounterTemplate, container_.Get());
   text.Object().SetActive(true);
   engine::RectTransform& rect = engine::RectTransform::Of(text.Object());

@@ -24,6 +24,8 @@ class UIAimBaseController : public UIElementController {
 
   /// Disposes what the previous sight made, keeps `sight` and runs `OnSetAimMode`.
   void SetAimMode(const RowRef<AimSightEntry>& sight);
+  /// The sight in use; none before the first.
+  const RowRef<AimSightEntry>& Sight() const { return entry_; }
 
  protected:
   void OnSetContext() override;

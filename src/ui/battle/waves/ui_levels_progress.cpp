@@ -86,6 +86,8 @@ std::string UILevelsProgressController::ElementId() const {
 
 void UILevelsProgressController::OnInit() {
   const LevelArgs level = GetSharedObject<LevelsProvider>()->GetActualLevel();
+  // The one view of the template serves every level: no levels provider sets `rewardOnLevels`, so
+  // the rewards view that it would choose is never asked for.
   const UILevelsProgressHierarchy& view = *hierarchy_;
   if (view.title2) view.title2->Object().SetActive(false);
   SetShown(view.startContainer, false);

@@ -21,8 +21,12 @@ void BroadcastMessagePresenter::Initialize() {
       engine::Instantiate(*canvas->Config->BroadcastMessage, &canvas->Hierarchy->Object());
   panel.SetAsLastSibling();
   hierarchy_ = panel.GetComponentInChildren<UIBroadcastHierarchy>(engine::Inactive::Include);
-  if (!hierarchy_) {
-    Log::Error("The broadcast message template has no UIBroadcastHierarchy");
+  if (!hierarchy_ || !hierarchy_->MessageTemplate || !hierarchy_->EventText ||
+      !hierarchy_->EventRect) {
+    Log::Error(
+        "The broadcast message template has no UIBroadcastHierarchy with its message, "
+        "event text and event rect");
+    hierarchy_ = nullptr;
     panel.Destroy();
     return;
   }
