@@ -171,7 +171,10 @@ class Console final : public Scenario {
   }
 
   void CheckRestored(DriveSession& session) {
-    if (!Gui().Find("Open")) throw std::runtime_error("the filter was not kept");
+    // The first run's last filter is the starting character's.
+    if (!Gui().Find("StartingCharacters.Create")) {
+      throw std::runtime_error("the filter was not kept");
+    }
     const std::string prefs =
         engine::ReadFile(engine::DataFolder() + "/" + JsonPrefs::GetFileName());
     if (prefs.find("\"DebugLevelUiController.GoToLevel.levelIndex\"") == std::string::npos) {
