@@ -82,8 +82,14 @@ bool ClaimPassReward(DriveSession& session) {
       !engine::TouchPointOf(*window->getButton->Button))
     return false;
   Settle(session, kFadeFrames);
+  // The window may have gone or been covered meanwhile, by the fade between levels: then a later
+  // step tries again.
+  const auto settled = engine::FindComponent<UIZavuduSubscriptionRewardsWindowHierarchy>();
+  if (!settled || !settled->getButton || !settled->getButton->Button ||
+      !engine::TouchPointOf(*settled->getButton->Button))
+    return false;
   session.Shot("sandbox-pass-daily-reward");
-  session.Tap(*window->getButton->Button, "the pass reward's claim button");
+  session.Tap(*settled->getButton->Button, "the pass reward's claim button");
   Settle(session, kLandFrames);
   return true;
 }
