@@ -67,6 +67,7 @@ void UIMainMenuController::RefreshLock(UIMainMenuButtonHierarchy& button) {
   std::string requirement;
   const bool locked = notificationsProvider_->IsLocked(button.tab, message, requirement);
   button.icon->SetEnabled(!locked);
+  button.lockIcon->SetEnabled(locked);
   // The lock's object also holds the parts drawn only while locked, such as the tab's name.
   button.lockIcon->Object().SetActive(locked);
   button.lockIcon->SetColor(locked ? button.lockedColor : engine::Color::White());
