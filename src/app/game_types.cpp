@@ -1,6 +1,7 @@
 #include "app/game_types.h"
 
 #include "animation/register_animation.h"
+#include "app/cached_assembly_scanner_holder.h"
 #include "app/cached_assembly_scanner_info_provider.h"
 #include "app/executor_settings.h"
 #include "app/level_wiring.h"
@@ -68,6 +69,7 @@ void RegisterGameComponents() {
   auto& catalog = engine::Get<engine::ComponentCatalog>();
   auto& trees = engine::Get<engine::BehaviourCatalog>();
   catalog.Add<ExecutorSettings>();
+  catalog.Add<CachedAssemblyScannerHolder>();
   RegisterCoreComponents(catalog);
   RegisterAssetsComponents(catalog);
   RegisterServiceComponents(catalog);

@@ -78,7 +78,8 @@ void GenericSettingsContainer::ReadLists(std::string& report) const {
 }
 
 DeveloperSettingsAssign::DeveloperSettingsAssign(const IAssemblyScanner& scanner) {
-  std::vector<DeveloperSettingsHolder> holders = scanner.Types().Holders();
+  std::vector<DeveloperSettingsHolder> holders =
+      scanner.GetAllTypesWithAttribute<DeveloperSettingsAttribute>().Values();
   std::ranges::stable_sort(holders, {},
                            [](const auto& holder) { return std::tie(holder.sort, holder.key); });
   for (const DeveloperSettingsHolder& holder : holders) types.emplace_back(holder);
