@@ -9,6 +9,7 @@
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
 #include "engine/files/paths.h"
+#include "foundation/collections/array_utils.h"
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
 
@@ -79,7 +80,7 @@ void GenericSettingsContainer::ReadLists(std::string& report) const {
 
 DeveloperSettingsAssign::DeveloperSettingsAssign(const IAssemblyScanner& scanner) {
   std::vector<DeveloperSettingsHolder> holders =
-      scanner.GetAllTypesWithAttribute<DeveloperSettingsAttribute>().Values();
+      DictionaryValuesToArray(scanner.GetAllTypesWithAttribute<DeveloperSettingsAttribute>());
   std::ranges::stable_sort(holders, {},
                            [](const auto& holder) { return std::tie(holder.sort, holder.key); });
   for (const DeveloperSettingsHolder& holder : holders) types.emplace_back(holder);
