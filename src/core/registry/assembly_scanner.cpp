@@ -61,7 +61,7 @@ std::vector<const RegisteredType*> DynamicAssemblyScanner::WithIds(
     const std::type_info& base) const {
   std::vector<const RegisteredType*> types;
   for (const RegisteredType& type : GetAllTypes(base)) {
-    if (type.id) {
+    if (int32_t id; TryGetId(type, id)) {
       types.push_back(&type);
     } else {
       Log::Error("Unable to get Id from type {0}. Kindly add {1} to your class please! Thank you!",
@@ -69,6 +69,11 @@ std::vector<const RegisteredType*> DynamicAssemblyScanner::WithIds(
     }
   }
   return types;
+}
+
+bool DynamicAssemblyScanner::TryGetId(const RegisteredType& type, int32_t& id) {
+  id = type.id.value_or(-1);
+  return type.id.has_value();
 }
 
 std::shared_ptr<IAssemblyScanner> AssemblyScannerHolder::GetScanner(

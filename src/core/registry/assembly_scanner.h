@@ -104,13 +104,18 @@ class DynamicAssemblyScanner final : public IAssemblyScanner {
   bool Enabled() const override { return true; }
   bool TrySetEditorNextCall(bool enabled) override;
 
-  /// Like `GetTypesMapByNameSafe`, and logs an error for a class that has an id where the first
-  /// had none, or none where it had one.
+  /// As `GetTypesMapByNameSafe`; strict, it also logs an error for a class that has an id where
+  /// the first had none, or none where it had one.
+  template <class Base>
+  OrderedMap<std::string, TypeDescriptor<Base>> GetTypesMapByName(bool strict) const {
+    OrderedMap<std::string, TypeDescriptor<Base>> map;
+    for (const RegisteredType& type : strict ? Strict(typeid(Base)) : TypesFor(typeid(Base)))
+      map.Set(type.key, {type});
+    return map;
+  }
   template <class Base>
   OrderedMap<std::string, TypeDescriptor<Base>> GetTypesMapByNameStrict() const {
-    OrderedMap<std::string, TypeDescriptor<Base>> map;
-    for (const RegisteredType& type : Strict(typeid(Base))) map.Set(type.key, {type});
-    return map;
+    return GetTypesMapByName<Base>(true);
   }
 
   /// The classes with an id, by id; a class without one is logged as an error and left out.
@@ -120,6 +125,9 @@ class DynamicAssemblyScanner final : public IAssemblyScanner {
     for (const RegisteredType* type : WithIds(typeid(Base))) map.Set(*type->id, {*type});
     return map;
   }
+
+  /// The class's id; false, with -1, for a class without one.
+  static bool TryGetId(const RegisteredType& type, int32_t& id);
 
   /// A one-shot request, cleared by the next answer by name.
   mutable bool includeEditor = false;

@@ -98,6 +98,8 @@ TEST_F(RegistryTest, TheFallbackRegistryChecksWhatTheShippedOneTakesOnTrust) {
   EXPECT_FALSE(dynamic.includeEditor);
   EXPECT_THROW(dynamic.GetTypesMapByNameSafe<ExecutorAddon>(), std::runtime_error);
 
+  EXPECT_EQ(dynamic.GetTypesMapByName<IShape>(false).size(), 3u);
+  EXPECT_THAT(TakeLog(), ::testing::Each(::testing::Not(::testing::HasSubstr("[Error]"))));
   EXPECT_EQ(dynamic.GetTypesMapByNameStrict<IShape>().size(), 3u);
   EXPECT_THAT(TakeLog(), Contains("[Error]: Unable to get Id from type Shape<4>. Kindly add "
                                   "IdAttribute to your class please! Thank you!"));
