@@ -46,7 +46,8 @@ struct GameSettingsDemoWindow final : engine::Component {
 /// "Permanent" context, so that what it changes is what the game's options change. Started on its
 /// own, in the scene `kScene`, it builds a small game of its own: a root "Eternal", a "Permanent"
 /// with the content, the audio and the settings, and the window bound to them, with the battle
-/// music playing. That root and the log end when the demo is destroyed.
+/// music playing; the content comes from where the application has pointed the build's servers.
+/// That root and the log end when the demo is destroyed.
 struct GameSettingsDemo final : engine::Component {
   static constexpr char kTemplate[] = "devtools/settings_demo";
   static constexpr char kScene[] = "SettingsDemo";
