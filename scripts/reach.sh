@@ -62,8 +62,12 @@ play_crowds() { play crowd-30 coverage crowd --mobs 30; play crowd-300 coverage 
 play_loads() { play loads coverage loads --levels 40; }
 # The developer console, twice on one folder: the second run finds what the first one saved.
 play_console() { play console.1 coverage-dev console; play console.2 coverage-dev console; }
-# The settings demo of a development build, started on its own in place of the game.
-play_settings_demo() { play settings-demo coverage-dev settings_demo; }
+# The settings demo, started on its own in place of the game, once in each build: the headers of its
+# controls have lines to count in the release build alone.
+play_settings_demo() {
+  play settings-demo coverage settings_demo
+  play settings-demo-dev coverage-dev settings_demo
+}
 # The tour of a development build, which also buys the pass through the sandbox store and claims
 # its daily reward.
 play_dev_tour() { play dev-tour coverage-dev tour; }
