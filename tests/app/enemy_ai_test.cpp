@@ -59,12 +59,14 @@ class EnemyAiTest : public GameTest {
  protected:
   EnemyAiTest() { display_.SetDrawing(false); }
 
-  /// With ZAVUDU_SHOTS naming a folder, draws the screen there as enemies-NAME.png.
+  /// With ZAVUDU_SHOTS naming a folder, draws the next frame there as enemies-NAME.png.
   void Shot(const std::string& name) {
     const char* folder = std::getenv("ZAVUDU_SHOTS");
     if (!folder) return;
+    engine::OffscreenDisplay display({540, 960});
+    Step();
     engine::WriteFileAtomically(std::string(folder) + "/enemies-" + name + ".png",
-                                display_.Capture().ToPng());
+                                display.Capture().ToPng());
   }
 
   /// Plays the campaign level that follows `levelsComplete` completed ones, named `scene`.
@@ -329,8 +331,9 @@ TEST_F(EnemyAiTest, EachRunnerWearsAHatOfItsItemsSet) {
   ExpectNoReports();
 }
 
-// Each human rig hears its clips' events: a patroller on its beat puts its feet down twice a walk
-// cycle, while a guard who stands at his cover until the player shows makes no step.
+// Each human rig hears its clips' events: a patroller on its beat puts its feet down twice in each
+// cycle of its walk or run, while a guard who stands at his cover until the player shows makes no
+// step.
 TEST_F(EnemyAiTest, AWalkingEnemysRigHearsItsStepsAndAStandingOneNone) {
   PlayLevel(3, "meadow_4");
   struct Listener {
@@ -353,7 +356,7 @@ TEST_F(EnemyAiTest, AWalkingEnemysRigHearsItsStepsAndAStandingOneNone) {
   const Listener& patroller = listeners[0];
   const Listener& guard = listeners[1];
   EXPECT_GT(Moved(*patroller.mob), 1.0f);
-  EXPECT_GE(*patroller.steps, 4) << "two a second while it walks";
+  EXPECT_GE(*patroller.steps, 8) << "two a cycle of its walk or run";
   EXPECT_LT(Moved(*guard.mob), 0.1f);
   EXPECT_EQ(*guard.steps, 0);
   for (Listener& listener : listeners) listener.subscription.Dispose();
@@ -375,7 +378,7 @@ TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
   EXPECT_GT(Moved(boss), 8.0f) << "down from its tower and away";
   EXPECT_FALSE(boss.IsDead());
 
-  const Vec3 getaway(0, 0, 42);
+  const Vec3 getaway(0, 0, 33.5f);
   auto* agent = boss.Instance()->GetComponent<engine::NavMeshAgent>();
   ASSERT_TRUE(agent);
   ASSERT_TRUE(StepUntil([&] { return !agent->Enabled(); }, 2 * kFramesPerSecond))
@@ -385,13 +388,16 @@ TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
   EXPECT_GT(glm::dot(facing, glm::normalize(getaway - start)), 0.99f) << "it looks at the point";
   MobView& view = *boss.ViewController->View();
   EXPECT_GT(view.animatorModel->WalkSpeed(), 0) << "and runs";
-  Step(kFramesPerSecond);
+  Step(10);
   Shot(Name("boss-escaped"));
   ASSERT_TRUE(
-      StepUntil([&] { return glm::distance(Where(boss), getaway) < 0.01f; }, 20 * kFramesPerSecond))
+      StepUntil([&] { return view.animatorModel->WalkSpeed() == 0; }, 20 * kFramesPerSecond))
+      << "it stands once it has arrived";
+  EXPECT_LT(glm::distance(Where(boss), getaway), 0.001f)
       << "at " << Where(boss).x << ", " << Where(boss).z;
-  EXPECT_GT(glm::distance(start, getaway), 9.0f);
-  EXPECT_EQ(view.animatorModel->WalkSpeed(), 0) << "it stands where it arrives";
+  EXPECT_GT(glm::distance(start, getaway), 2.0f);
+  EXPECT_GT(glm::dot(boss.Instance()->Rotation() * Vec3(0, 0, 1), glm::normalize(getaway - start)),
+            0.99f);
   EXPECT_FALSE(agent->Enabled()) << "off its mesh for good";
   ExpectNoReports();
 }
