@@ -33,6 +33,7 @@
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/system/exception_dialog_controller.h"
@@ -64,6 +65,8 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kMaxBurstFrames = 180;
 /// Frames that the window after a level stays up before it is closed: a second.
 constexpr int kWindowReadFrames = kFramesPerSecond;
+/// Frames of a wave's countdown before its picture: its panels have faded in.
+constexpr int kCountdownReadFrames = kFramesPerSecond / 2;
 /// Frames for a button that has become reachable to fade in: half a second.
 constexpr int kFadeFrames = 30;
 /// Frames between two shots, for the weapon to recover.
@@ -87,6 +90,7 @@ class Campaign final : public Scenario {
   ScenarioStep Update(DriveSession& session) override {
     if (!consented_) return TryConsent(session);
     NoteLevel(session);
+    NoteCountdown(session);
     if (CloseErrorDialog(session)) return ScenarioStep::Progress;
     // The window of a new item or an invitation after a won level is closed.
     if (const Ref<engine::Button> close = LevelEndWindowClose()) {
@@ -184,6 +188,15 @@ class Campaign final : public Scenario {
     level_ = number;
     if (firstLevel_ == 0) firstLevel_ = number;
     session.Shot("campaign-level-" + std::to_string(number));
+  }
+
+  /// Takes a picture of each wave's countdown once, a moment after it has come up.
+  void NoteCountdown(DriveSession& session) {
+    if (!engine::FindComponent<UIWaveCountdownHierarchy>()) return;
+    if (countdownLevel_ == level_ || ++countdownFrames_ < kCountdownReadFrames) return;
+    countdownFrames_ = 0;
+    countdownLevel_ = level_;
+    session.Shot("campaign-countdown-" + std::to_string(level_ + 1));
   }
 
   /// The expected report of the missing atlas is closed, as a player would.
@@ -407,6 +420,8 @@ class Campaign final : public Scenario {
   bool consented_ = false;
   /// The level whose scope was pictured last.
   int scopeLevel_ = 0;
+  int countdownLevel_ = 0;
+  int countdownFrames_ = 0;
   /// Frames that the window after a level has been up.
   int windowFrames_ = 0;
   Ref<Context> permanent_;
