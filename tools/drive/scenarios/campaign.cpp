@@ -90,7 +90,6 @@ class Campaign final : public Scenario {
   ScenarioStep Update(DriveSession& session) override {
     if (!consented_) return TryConsent(session);
     NoteLevel(session);
-    NoteCountdown(session);
     if (CloseErrorDialog(session)) return ScenarioStep::Progress;
     // The window of a new item or an invitation after a won level is closed.
     if (const Ref<engine::Button> close = LevelEndWindowClose()) {
@@ -121,6 +120,11 @@ class Campaign final : public Scenario {
     if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
       return Press(session, hero->playButton, "campaign-hero", "the hero's play button");
     restoreTapped_ = false;
+    // A player waits out the count before the next wave, rather than aim through it.
+    if (engine::FindComponent<UIWaveCountdownHierarchy>()) {
+      NoteCountdown(session);
+      return ScenarioStep::Waiting;
+    }
     const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
     if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return ScenarioStep::Waiting;
     return Fire(session, *aim->Button);
@@ -192,7 +196,6 @@ class Campaign final : public Scenario {
 
   /// Takes a picture of each wave's countdown once, a moment after it has come up.
   void NoteCountdown(DriveSession& session) {
-    if (!engine::FindComponent<UIWaveCountdownHierarchy>()) return;
     if (countdownLevel_ == level_ || ++countdownFrames_ < kCountdownReadFrames) return;
     countdownFrames_ = 0;
     countdownLevel_ = level_;
@@ -219,6 +222,12 @@ class Campaign final : public Scenario {
     Ref<MobController> enemy;
     for (int frame = 0; frame < kMaxHoldFrames; ++frame) {
       session.Step();
+      // A countdown that comes up over the field is waited out, the finger lifted.
+      if (engine::FindComponent<UIWaveCountdownHierarchy>()) {
+        input.ReleaseTouch(0);
+        session.Step();
+        return ScenarioStep::Progress;
+      }
       const std::optional<SightTarget> target = FindTarget(session.Game().Root(), enemy.Get());
       if (!target) continue;
       enemy = target->mob;
@@ -240,6 +249,11 @@ class Campaign final : public Scenario {
     ++shots_;
     input.ReleaseTouch(0);
     for (int frame = 0; frame < kRecoverFrames; ++frame) session.Step();
+    // The first shot of each level that leaves the scope up is pictured with its hit number.
+    if (hitLevel_ != level_ && Aimed(session)) {
+      session.Shot("campaign-hit-" + std::to_string(level_));
+      hitLevel_ = level_;
+    }
     return ScenarioStep::Progress;
   }
 
@@ -421,6 +435,7 @@ class Campaign final : public Scenario {
   /// The level whose scope was pictured last.
   int scopeLevel_ = 0;
   int countdownLevel_ = 0;
+  int hitLevel_ = 0;
   int countdownFrames_ = 0;
   /// Frames that the window after a level has been up.
   int windowFrames_ = 0;
