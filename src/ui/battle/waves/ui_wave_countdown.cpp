@@ -9,9 +9,10 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
-#include "gameplay/heroes/heroes_data_provider.h"
 #include "gameplay/scene/level_scene_controller.h"
-#include "tables/battle/mob_tables.h"
+#include "model/heroes/mobs_shared_utils.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -80,11 +81,9 @@ void UIWaveCountdownController::ShowHealthNote() {
   if (!hierarchy_->healthNote) return;
   // The hero keeps the health that he left his last wave with; a player is told before it starts.
   double health = 1;
-  if (const auto heroes = TryGetSharedObject<HeroesDataProvider>()) {
-    const int32_t selected = heroes->GetSelectedHeroId();
-    for (const HeroData& hero : heroes->GetCurrentChapterHeroes()) {
-      if (hero.entry && hero.entry->Id == selected && hero.model) health = hero.model->Hp();
-    }
+  if (const auto models = TryGetSharedObject<ISharedModelManager>()) {
+    const int32_t selected = models->GetNode<ZavuduCampaignSharedModel>()->SelectedHero();
+    if (const auto hero = models->GetNode<ZavuduMobSharedModel>(selected)) health = hero->Hp();
   }
   const bool wounded = health > 0 && health < 1;
   hierarchy_->healthNote->Object().SetActive(wounded);
