@@ -9,6 +9,7 @@
 #include "content/register_content.h"
 #include "core/register_core.h"
 #include "devtools/register_devtools.h"
+#include "devtools/settings/game_settings_demo.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
 #include "gameplay/ai/register_ai.h"
@@ -77,6 +78,7 @@ void RegisterGameComponents() {
   RegisterMobComponents(catalog);
   RegisterStateComponents(catalog, trees);
   RegisterDevtoolsComponents(catalog);
+  GameSettingsDemo::makeRegistry = &MakeGameRegistry;
   RegisterLevelFlowTasks(trees);
   RegisterAiTasks(trees);
   RegisterShootingComponents(catalog, trees);
