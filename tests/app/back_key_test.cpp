@@ -126,7 +126,7 @@ TEST_F(BackKeyTest, TheRestartDialogCoversTheTabBarAndTheKeyClosesIt) {
 }
 
 // From a tab over the battle and from the city, which is a level of its own, the key goes back to
-// the battle paused, and not to a running one nor to the next wave's countdown; again, it goes on.
+// the battle paused, and not to a running one; again, it goes on.
 TEST_F(BackKeyTest, TheBackKeyLeavesATabOrTheCityForThePausedBattle) {
   StartAndPlay();
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
@@ -143,8 +143,16 @@ TEST_F(BackKeyTest, TheBackKeyLeavesATabOrTheCityForThePausedBattle) {
       ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200)) << "the city has loaded";
     }
     PressBack();
-    ASSERT_TRUE(StepUntil([&] { return Playing() && OptionsShown(); }, 1200))
+    bool countdown = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          countdown = countdown || engine::FindComponent<UIWaveCountdownHierarchy>();
+          return Playing() && OptionsShown();
+        },
+        1200))
         << "back from tab " << static_cast<int>(tab) << " to the paused battle";
+    // The city's way back loads the level anew: its wave's countdown plays before the pause.
+    EXPECT_EQ(countdown, tab == MainUiModel::Tab::CityBuilder) << static_cast<int>(tab);
     EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Nothing);
     EXPECT_EQ(engine::time::Scale(), 0);
     EXPECT_FALSE(engine::FindComponent<UIWaveCountdownHierarchy>()) << "no countdown behind";
