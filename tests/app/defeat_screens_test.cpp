@@ -17,6 +17,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "meta/contracts/contract_take_rule.h"
+#include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_commands.h"
 #include "shop/ads/tickets_rewarded_button.h"
@@ -109,7 +110,7 @@ TEST_F(DefeatScreensTest, ALostCampaignWaveShowsTheFallenHeroAndTheMapShowsTheLo
 }
 
 // A contract level lost shows only the plain defeat screen: continuing for an ad, offered from the
-// third campaign level on, starting again, and the way back to the campaign.
+// third campaign level on, starting again, and the way back to the campaign on the contracts list.
 TEST_F(DefeatScreensTest, ALostContractLevelShowsOnlyThePlainScreenWithItsContinue) {
   StartAndPlay();
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
@@ -138,6 +139,17 @@ TEST_F(DefeatScreensTest, ALostContractLevelShowsOnlyThePlainScreenWithItsContin
   StepSeconds(1);
   Shot("contract");
   EXPECT_EQ(failed->continueButton->Label->GetText(), "Continue");
+
+  // Its back button returns to the campaign on the contracts list.
+  const auto back = engine::FindComponent<UILevelCompleteBackHierarchy>();
+  ASSERT_TRUE(back && back->backButton && engine::TouchPointOf(*back->backButton));
+  engine::testing::Tap(*back->backButton);
+  ASSERT_TRUE(PlayUntil([&] {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return Playing() && scene && scene->levelArgs.type == GameStateEnum::Campaign;
+  }));
+  EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(),
+            MainUiModel::Tab::Contracts);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -1,7 +1,6 @@
 #include "assets/templates/templates_manager.h"
 
-#include <stdexcept>
-
+#include "core/log/log.h"
 #include "engine/assets/asset_source.h"
 #include "engine/scene/scenes.h"
 
@@ -41,14 +40,17 @@ engine::Asset<engine::Template> TemplatesManager::GetTemplate(const std::string&
   return nullptr;
 }
 
-engine::SceneObject& TemplatesManager::Instantiate(const std::string& name,
+engine::SceneObject* TemplatesManager::Instantiate(const std::string& name,
                                                    const std::string& prefix,
                                                    engine::SceneObject* parent) {
   const auto source = GetTemplate(name);
-  if (!source) throw std::out_of_range("No template \"" + name + "\" in " + context->name);
+  if (!source) {
+    Log::Error("No template \"{0}\" in {1} or the layers above it", name, context->name);
+    return nullptr;
+  }
   engine::SceneObject& made = GetInstance(*source, parent);
   made.SetName(prefix + TemplatesHolderUtils::NameOf(*source));
-  return made;
+  return &made;
 }
 
 engine::SceneObject& TemplatesManager::GetInstance(const engine::Template& source,

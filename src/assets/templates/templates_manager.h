@@ -30,13 +30,15 @@ class TemplatesManager : public SharedObjectWithDisposeFlagCheck,
     return found && found->root ? found->root->GetComponent<T>() : nullptr;
   }
 
-  /// A copy under `parent`, named `prefix` followed by the template's name.
-  engine::SceneObject& Instantiate(const std::string& name, const std::string& prefix = {},
+  /// A copy under `parent`, named `prefix` followed by the template's name. Null, with an error
+  /// naming the template, when no layer has it.
+  engine::SceneObject* Instantiate(const std::string& name, const std::string& prefix = {},
                                    engine::SceneObject* parent = nullptr);
-  /// A root copy named as the template; its `T`.
+  /// A root copy named as the template; its `T`. Null when the template or its `T` is missing.
   template <class T>
   T* Instantiate(const std::string& name) {
-    return Instantiate(name).GetComponent<T>();
+    engine::SceneObject* made = Instantiate(name);
+    return made ? made->GetComponent<T>() : nullptr;
   }
   /// The same, moved under `parent` keeping its local placement.
   template <class T>

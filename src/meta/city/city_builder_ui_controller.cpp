@@ -60,11 +60,11 @@ void CityBuilderUiController::OnDispose() {
 
 engine::SceneObject* CityBuilderUiController::Make(const std::string& name) {
   if (!canvas_ || !templates_->GetTemplate(name)) return nullptr;
-  return &templates_->Instantiate(name, {}, canvas_.Get());
+  return templates_->Instantiate(name, {}, canvas_.Get());
 }
 
 engine::SceneObject* CityBuilderUiController::MakeCanvas(const std::string& name) {
-  return templates_->GetTemplate(name) ? &templates_->Instantiate(name) : nullptr;
+  return templates_->GetTemplate(name) ? templates_->Instantiate(name) : nullptr;
 }
 
 void CityBuilderUiController::InitHeader() {

@@ -62,7 +62,8 @@ void LevelEndWindows::OpenWindow(std::string_view techTitle) {
 }
 
 bool LevelEndWindows::WindowOpen() const {
-  return window_ != 0 && GetSharedObject<WindowsManager>()->CurrentWindow() == window_;
+  // An offer that a button brings up over the window sends it back in line, not away.
+  return window_ != 0 && GetSharedObject<WindowsManager>()->IsOpenOrWaiting(window_);
 }
 
 void LevelEndWindows::GrantAdItem() {

@@ -4,11 +4,15 @@
 
 namespace zavudu {
 
+// Only the kinds of level that a back button leaves have an entry. A contract returns to the
+// contracts list; the city and a test level return to the campaign screen itself, since showing the
+// city's tab would send the player straight back into the city. The campaign has none: there the
+// button only closes the screen, and the campaign level in play goes on.
 void GameStatesUiBridge::Initialize() {
-  using Tab = MainUiModel::Tab;
-  map[GameStateEnum::Campaign] = {.state = GameStateEnum::Campaign};
-  map[GameStateEnum::Contract] = {.tab = Tab::Contracts, .state = GameStateEnum::Contract};
-  map[GameStateEnum::CityBuilder] = {.tab = Tab::CityBuilder, .state = GameStateEnum::CityBuilder};
+  map[GameStateEnum::Contract] = {.tab = MainUiModel::Tab::Contracts,
+                                  .state = GameStateEnum::Contract};
+  map[GameStateEnum::CityBuilder] = {.state = GameStateEnum::CityBuilder};
+  map[GameStateEnum::Test] = {.state = GameStateEnum::Test};
 }
 
 const GameModeModel* GameStatesUiBridge::Find(GameStateEnum state) const {

@@ -18,7 +18,7 @@ struct GameModeModel {
   GameStateEnum state = GameStateEnum::None;
 };
 
-/// The game mode of each kind of level. A kind without an entry returns to no tab and no window.
+/// The game mode of each kind of level that a back button returns from to the campaign.
 class GameStatesUiBridge final : public SharedObjectWithDisposeFlagCheck {
  public:
   /// Null when the kind of the level in play has no entry.

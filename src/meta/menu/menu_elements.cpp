@@ -1,5 +1,7 @@
 #include "meta/menu/menu_elements.h"
 
+#include <vector>
+
 #include "engine/scene/scene_object.h"
 #include "meta/menu/ui_back_buttons.h"
 #include "meta/menu/ui_main_menu_controller.h"
@@ -9,13 +11,21 @@ namespace zavudu {
 
 namespace {
 
-/// The view of that name under `view`, of the given kind.
+/// The views of that name under `view`, of the given kind.
+template <class View>
+std::vector<View*> FindViews(engine::SceneObject& view, std::string_view name) {
+  std::vector<View*> views;
+  for (View* found : view.GetComponentsInChildren<View>(engine::Inactive::Include)) {
+    if (found->Object().Name() == name) views.push_back(found);
+  }
+  return views;
+}
+
+/// The first of them.
 template <class View>
 View* FindView(engine::SceneObject& view, std::string_view name) {
-  for (View* found : view.GetComponentsInChildren<View>(engine::Inactive::Include)) {
-    if (found->Object().Name() == name) return found;
-  }
-  return nullptr;
+  const std::vector<View*> views = FindViews<View>(view, name);
+  return views.empty() ? nullptr : views.front();
 }
 
 }  // namespace
@@ -25,9 +35,10 @@ void RegisterMenuElements(UIManager& manager, engine::SceneObject& view) {
     manager.Add<UIFullMainMenuController>(*bar, "FULL_MAIN_MENU");
   if (auto* bar = FindView<UIMainMenuHierarchy>(view, "ShortMainMenu"))
     manager.Add<UIMainMenuController>(*bar, "LEVEL_MENU");
-  if (auto* back = FindView<UIBackButtonHierarchy>(view, "BackButton"))
+  // Each meta screen carries its own pair of back buttons, shown with that screen.
+  for (auto* back : FindViews<UIBackButtonHierarchy>(view, "BackButton"))
     manager.Add<UIBackButtonController>(*back, "BACK_BUTTON");
-  if (auto* back = FindView<UILabeledButton>(view, "BackButtonAb2"))
+  for (auto* back : FindViews<UILabeledButton>(view, "BackButtonAb2"))
     manager.Add<UIBackButtonAb2Controller>(*back, "BACK_BUTTON_AB2");
 }
 

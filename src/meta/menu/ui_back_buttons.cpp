@@ -51,12 +51,18 @@ void UIBackButtonAb2Controller::OnInit() {
 void UIBackButtonAb2Controller::OnBackButton(Context& context) {
   context.GetSharedObject<WindowsManager>()->CloseWindow();
   const GameModeModel* mode = context.GetSharedObject<GameStatesUiBridge>()->Current();
-  const MainUiModel::Tab tab = mode && mode->tab ? *mode->tab : MainUiModel::Tab::Nothing;
+  // A kind of level without a mode (the campaign) is not left: asking for the campaign again would
+  // end the level in play and count it complete.
+  if (!mode) {
+    context.GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Nothing);
+    return;
+  }
   AskForCampaign(context);
-  context.GetSharedObject<MainUiModel>()->currentTab.Set(tab);
+  context.GetSharedObject<MainUiModel>()->currentTab.Set(
+      mode->tab.value_or(MainUiModel::Tab::Nothing));
   const Ref<PlayerUiStatePermanentModel> state =
       context.GetSharedObject<PlayerUiStatePermanentModel>();
-  if (mode && mode->windowId != 0 && state->priority == 0) state->pendingWindow = mode->windowId;
+  if (mode->windowId != 0 && state->priority == 0) state->pendingWindow = mode->windowId;
 }
 
 }  // namespace zavudu

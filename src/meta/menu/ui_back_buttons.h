@@ -27,8 +27,9 @@ class UIBackButtonController final : public AbTestedUIElementController {
   Ref<UIBackButtonHierarchy> hierarchy_;
 };
 
-/// The back button of everyone but A/B test 9 ("BACK_BUTTON_AB2"): it always asks for the
-/// campaign level and shows the tab of the game mode being left.
+/// The back button of everyone but A/B test 9 ("BACK_BUTTON_AB2"): from a kind of level that the
+/// bridge knows it asks for the campaign level and shows the tab of the game mode being left; in
+/// the campaign it only closes the window and clears the tab.
 class UIBackButtonAb2Controller final : public AbTestedUIElementController {
  public:
   UIBackButtonAb2Controller(UILabeledButton& view, std::string elementId);

@@ -39,14 +39,28 @@ TEST_F(TemplatesManagerTest, ALevelFindsTheTemplatesOfTheLayersAbove) {
   const Ref<Context> level = CreateLevelContext();
   const auto own = level->shared.Add<TemplatesManager>();
   EXPECT_FALSE(own->Contains("SystemCanvas"));
-  EXPECT_EQ(own->Instantiate("SystemCanvas").Name(), "SystemCanvas");
-  EXPECT_EQ(own->Instantiate("Panel", "Top").Name(), "TopPanel");
+  EXPECT_EQ(own->Instantiate("SystemCanvas")->Name(), "SystemCanvas");
+  EXPECT_EQ(own->Instantiate("Panel", "Top")->Name(), "TopPanel");
   EXPECT_EQ(own->GetTemplate("Missing"), nullptr);
 
   own->Load("OtherHolder");
   EXPECT_EQ(own->GetTemplate("SystemCanvas")->root->Layer(), 5) << "the level's own comes first";
   level->Dispose();
   EXPECT_EQ(engine::FindObject("TemplatesHolders_Level"), nullptr);
+}
+
+// A name that no layer holds is a fault in content: it is reported by name, and the caller gets
+// nothing to place rather than an exception through its frame.
+TEST_F(TemplatesManagerTest, AnUnknownNameIsReportedByNameAndMakesNothing) {
+  root_->GetSharedObject<TemplatesManager>()->Load("SystemHolder");
+  const Ref<Context> level = CreateLevelContext();
+  const auto own = level->shared.Add<TemplatesManager>();
+  TakeLog();
+  EXPECT_EQ(own->Instantiate("Misspelt"), nullptr);
+  EXPECT_EQ(own->Instantiate<TemplatesHolder>("Misspelt"), nullptr);
+  const std::vector<std::string> log = TakeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.front().find("\"Misspelt\""), std::string::npos) << log.front();
 }
 
 }  // namespace

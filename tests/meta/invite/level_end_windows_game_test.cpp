@@ -1,3 +1,4 @@
+#include "content/store/content.h"
 #include "core/storage/local_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
@@ -20,12 +21,15 @@
 #include "model/store/shared_model_manager.h"
 #include "services/ab_tests/ab_tests_controller.h"
 #include "shop/offer_window/offer_views.h"
+#include "shop/offers/zavudu_offers_manager.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/economy/inventory_tables.h"
+#include "tables/economy/shop_item_tables.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/windows/windows_manager.h"
 
 // What follows a won campaign level in the real game: the window of the item that the level
 // unlocked, or an invitation, answered by touches.
@@ -39,6 +43,8 @@ using Tab = MainUiModel::Tab;
 constexpr int32_t kCarbineRow = 5;
 /// The goggles' row, sold for an ad once seven campaign levels are complete.
 constexpr int32_t kGogglesRow = 12;
+/// A coin bundle sold for an ad, which opens as an offer card.
+constexpr int32_t kCoinsForAd = 11;
 
 class LevelEndWindowsGameTest : public GameTest {
  protected:
@@ -183,6 +189,33 @@ TEST_F(LevelEndWindowsGameTest, AnItemSoldForAdsIsOfferedForOneAndTheAdGivesIt) 
   EXPECT_EQ(NextLevelPlays(), 7);
   EXPECT_EQ(CurrentTab(), Tab::Nothing);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// An offer that comes up over the item's window, as the tickets offer does from its ad button,
+// sends the window back in line: once the offer closes, the item is still there to be taken.
+TEST_F(LevelEndWindowsGameTest, AnOfferOverTheItemForAnAdLeavesTheItemWaiting) {
+  StartAndPlay();
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 6});
+  Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
+  ASSERT_EQ(NextLevelPlays(), 6);
+  WinAndClaim();
+  const auto window = [this] {
+    return Find<UIItemBuyForAdsWindowController>("ITEM_BUY_FOR_ADS_WINDOW");
+  };
+  ASSERT_TRUE(StepUntil([&] { return window() && window()->IsActive(); }, 60));
+  const auto windows = Root().TryFindServiceDebug<WindowsManager>();
+  const int32_t item = windows->CurrentWindow();
+  const auto offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  offers->PresentNow(Permanent()->content->Get<ShopItemsEntry>(kCoinsForAd));
+  StepSeconds(0.7);
+  ASSERT_NE(windows->CurrentWindow(), item) << "the offer stands over the item";
+  Step(60);
+  EXPECT_FALSE(Playing()) << "the level waits for the player";
+  windows->CloseWindow();
+  ASSERT_TRUE(StepUntil([&] { return window() && window()->IsActive(); }, 60));
+  EXPECT_EQ(windows->CurrentWindow(), item);
+  EXPECT_EQ(LevelsComplete(), 7);
+  TakeReports();
 }
 
 TEST_F(LevelEndWindowsGameTest, TheCardOfAnItemGivenForAnAdLeadsToTheArmoryOnIt) {

@@ -48,18 +48,23 @@ TEST_F(BackButtonsTest, ThePlainStepAsksForTheCampaignOnlyAwayFromIt) {
   EXPECT_THAT(asked_, ::testing::ElementsAre(GameStateEnum::Campaign));
 }
 
-TEST_F(BackButtonsTest, TheAbStepAlwaysAsksForTheCampaignAndShowsTheTabOfTheModeLeft) {
-  const Ref<Context> campaign = Level<CampaignLevelsProvider>(Tab::Shop);
+// Away from the campaign the A/B step returns to it on the tab of the mode left; in the campaign
+// it only closes the screen, so that the level in play is neither ended nor counted complete.
+TEST_F(BackButtonsTest, TheAbStepReturnsFromAModeToItsTabAndLeavesTheCampaignInPlay) {
+  const Ref<Context> campaign = Level<CampaignLevelsProvider>(Tab::Contracts);
   UIBackButtonAb2Controller::OnBackButton(*campaign);
-  EXPECT_EQ(Current(*campaign), Tab::Nothing) << "the campaign's mode has no tab";
-  EXPECT_THAT(asked_, ::testing::ElementsAre(GameStateEnum::Campaign));
+  EXPECT_EQ(Current(*campaign), Tab::Nothing);
+  EXPECT_TRUE(asked_.empty()) << "the campaign level goes on";
   campaign->Dispose();
   const Ref<Context> test = Level<TestLevelsProvider>(Tab::Shop);
   UIBackButtonAb2Controller::OnBackButton(*test);
-  EXPECT_EQ(Current(*test), Tab::Nothing) << "a kind without an entry";
+  EXPECT_EQ(Current(*test), Tab::Nothing) << "a mode without a tab";
+  EXPECT_THAT(asked_, ::testing::ElementsAre(GameStateEnum::Campaign));
   const auto bridge = test->GetSharedObject<GameStatesUiBridge>();
-  EXPECT_EQ(bridge->Find(GameStateEnum::CityBuilder)->tab, Tab::CityBuilder);
   EXPECT_EQ(bridge->Find(GameStateEnum::Contract)->tab, Tab::Contracts);
+  EXPECT_EQ(bridge->Find(GameStateEnum::CityBuilder)->tab, std::nullopt)
+      << "the city's tab would go straight back into the city";
+  EXPECT_EQ(bridge->Find(GameStateEnum::Campaign), nullptr);
 }
 
 TEST_F(BackButtonsTest, TheAbStepLeavesTheModesWindowToOpenAfterTheLoadUnlessAPriorityHoldsIt) {

@@ -44,16 +44,21 @@ TEST_F(WindowsTest, AForcedWindowReturnsToTheOneItPushedAsideIfThatOneAsks) {
   windows_->OpenWindow(3);
   windows_->OpenWindow(2, true);
   EXPECT_EQ(windows_->CurrentWindow(), 2);
+  EXPECT_TRUE(windows_->IsOpenOrWaiting(1)) << "pushed aside, it waits to come back";
+  EXPECT_FALSE(windows_->IsOpenOrWaiting(3)) << "the line was dropped";
   windows_->CloseWindow();
   EXPECT_EQ(windows_->CurrentWindow(), 1);
+  EXPECT_TRUE(windows_->IsOpenOrWaiting(1));
   EXPECT_THAT(Shown(), ElementsAre("SHOP"));
   windows_->CloseWindow();
   EXPECT_EQ(windows_->CurrentWindow(), 0);
 
   windows_->OpenWindow(3);
   windows_->OpenWindow(1, true);
+  EXPECT_FALSE(windows_->IsOpenOrWaiting(3)) << "its row does not ask to come back";
   windows_->CloseWindow();
   EXPECT_EQ(windows_->CurrentWindow(), 0);
+  EXPECT_FALSE(windows_->IsOpenOrWaiting(0));
   EXPECT_THAT(announced_, ElementsAre(1, 2, 1, 0, 3, 1, 0));
 }
 

@@ -155,6 +155,8 @@ class Tour final : public Scenario {
     if (Has(shop_, "pass") && !Has(shop_, "pass_reward")) return player_.Play(session);
     // The city offer opens as a level starts after the sixth win.
     if (!Has(offers_, "city")) return player_.Play(session);
+    // The seventh win unlocks a mask sold for an ad, whose card follows the ad.
+    if (!Has(visited_, "new-item")) return player_.Play(session);
     RequireAll(shop_, kShopKinds, "the shop's");
     RequireAll(offers_, kOffers, "the offer");
     return ScenarioStep::Done;
@@ -429,14 +431,17 @@ class Tour final : public Scenario {
       close = invite->closeButton->Button;
       kind = "invite";
     }
-    if (kind.empty() || visited_.find(kind) != std::string::npos) return false;
+    // The ad's button may first bring up an offer of tickets; once the window is back, its ad is
+    // watched again until the card of the item shows.
+    const bool again = kind == "item-for-ad" && visited_.find("new-item") == std::string::npos;
+    if (kind.empty() || (visited_.find(kind) != std::string::npos && !again)) return false;
     if (!close || !engine::TouchPointOf(*close)) return false;
     // The item's picture is a render, drawn only while frames are.
     session.DrawEachFrame(true);
     for (int frame = 0; frame < 30; ++frame) session.Step();
     session.Shot("tour-" + kind);
     session.DrawEachFrame(false);
-    visited_ += kind + " ";
+    if (visited_.find(kind) == std::string::npos) visited_ += kind + " ";
     session.Tap(*close, kind == "item-for-ad" ? "the ad button of the item-for-ad"
                                               : "the close button of the " + kind);
     return true;

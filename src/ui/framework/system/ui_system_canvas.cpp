@@ -14,9 +14,12 @@ namespace zavudu {
 void UISystemCanvas::Initialize() {
   const Ref<TemplatesManager> templates = GetSharedObject<TemplatesManager>();
   templates->Load(TemplateHolders::_SystemUITemplatesHolder);
-  engine::SceneObject& canvas = templates->Instantiate(TemplateNames::SystemCanvas);
-  engine::MakePersistent(canvas);
-  Hierarchy = canvas.GetComponent<UISystemCanvasHierarchy>();
+  engine::SceneObject* canvas = templates->Instantiate(TemplateNames::SystemCanvas);
+  // Without its template (already reported) the system's pieces still get a bare root to go under.
+  if (!canvas) canvas = &engine::SceneObject::Create(TemplateNames::SystemCanvas);
+  engine::MakePersistent(*canvas);
+  Hierarchy = canvas->GetComponent<UISystemCanvasHierarchy>();
+  if (!Hierarchy) Hierarchy = &canvas->AddComponent<UISystemCanvasHierarchy>();
   Config = ProjectConfigs::Get<UISystemConfig>();
   if (!Config) Config = std::make_shared<const UISystemConfig>();
   context->GetSharedObject<GameLoadObserver>();
@@ -26,7 +29,7 @@ void UISystemCanvas::Initialize() {
   if (Config->BroadcastMessage) context->GetSharedObject<BroadcastMessagePresenter>();
   if (const auto counter =
           engine::Resources().Find<engine::Template>(TemplateNames::FrameRateCounter)) {
-    engine::Instantiate(*counter, &canvas);
+    engine::Instantiate(*counter, canvas);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/framework/windows/windows_manager.h"
 
+#include <algorithm>
+
 #include "core/log/log.h"
 #include "core/scene/camera_controller.h"
 #include "tables/ui/ui_tables.h"
@@ -19,6 +21,11 @@ void WindowsManager::OpenWindow(Window window, bool force) {
   queue_ = {window};
   CloseWindow();
   if (current && current->AddToQueue) queue_.push_back(current);
+}
+
+bool WindowsManager::IsOpenOrWaiting(int32_t id) const {
+  if (id != 0 && CurrentWindow() == id) return true;
+  return std::ranges::any_of(queue_, [id](const Window& each) { return each && each.Id() == id; });
 }
 
 void WindowsManager::CloseWindow() {

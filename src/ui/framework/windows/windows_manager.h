@@ -24,6 +24,8 @@ class WindowsManager final : public SharedObject {
   using Window = ContentLink<WindowsEntry>;
 
   int32_t CurrentWindow() const { return GlobalWindowsEvent::currentWindow; }
+  /// The window is the current one or waits in line to come back.
+  bool IsOpenOrWaiting(int32_t id) const;
 
   /// Behind another window it waits its turn. With `force` it opens at once and the line is
   /// dropped; the one pushed aside comes back if its row says so.
