@@ -42,6 +42,9 @@ function(zavudu_code_kind kind)
   get_directory_property(options COMPILE_OPTIONS)
   get_directory_property(definitions COMPILE_DEFINITIONS)
   list(TRANSFORM definitions PREPEND -D)
+  if(CMAKE_SYSROOT)
+    list(APPEND options --sysroot=${CMAKE_SYSROOT})
+  endif()
   add_custom_command(OUTPUT ${header}.gch
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${options} ${definitions} -DFMT_SHARED ${ARGN}
             -x c++-header ${header} -o ${header}.gch -MD -MF ${header}.d -MT ${header}.gch

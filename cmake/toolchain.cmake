@@ -25,8 +25,9 @@ set(CMAKE_ENABLE_EXPORTS ON)
 # Each segment starts on a page of its own: this mold can otherwise begin the read-only-after-
 # relocation range a few bytes before the writable segment, on a page that nothing maps, and the
 # loader then refuses the program ("cannot apply additional memory protection after relocation").
+# A cross compiler finds only the linker of its own target.
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT CMAKE_CROSSCOMPILING)
   add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 

@@ -1,13 +1,15 @@
 # Shared by play.sh and test.sh. Source it from the project's root.
 
-# Installs whatever scripts/packages.txt names and this machine lacks.
+# install_packages [PACKAGE...]: installs those that this machine lacks of the packages given, or by
+# default of whatever scripts/packages.txt names.
 install_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "Not a Debian system: install the equivalents of scripts/packages.txt yourself." >&2
     return
   fi
-  local package missing=() as_root=()
-  for package in $(sed 's/#.*//' scripts/packages.txt); do
+  local package missing=() as_root=() wanted=("$@")
+  ((${#wanted[@]})) || read -r -d '' -a wanted < <(sed 's/#.*//' scripts/packages.txt) || true
+  for package in "${wanted[@]}"; do
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] ||
       missing+=("$package")
   done
@@ -19,10 +21,10 @@ install_packages() {
     apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: with BUILD_JOBS compilers at once, by default one for each core.
 build() {
   local preset=$1
   shift
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-  cmake --build --preset "$preset" --parallel "$(nproc)" --target "${@:-all}"
+  cmake --build --preset "$preset" --parallel "${BUILD_JOBS:-$(nproc)}" --target "${@:-all}"
 }

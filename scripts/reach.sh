@@ -60,8 +60,16 @@ play_monkeys() {
 }
 play_crowds() { play crowd-30 coverage crowd --mobs 30; play crowd-300 coverage crowd --mobs 300; }
 play_loads() { play loads coverage loads --levels 40; }
+# A boss that gets away: the campaign up to the meadow's boss level, where the player only watches.
+play_escape() { play escape.1 coverage campaign --levels 3; play escape.2 coverage escape; }
 # The developer console, twice on one folder: the second run finds what the first one saved.
 play_console() { play console.1 coverage-dev console; play console.2 coverage-dev console; }
+# The settings demo, started on its own in place of the game, once in each build: the headers of its
+# controls have lines to count in the release build alone.
+play_settings_demo() {
+  play settings-demo coverage settings_demo
+  play settings-demo-dev coverage-dev settings_demo
+}
 # The tour of a development build, which also buys the pass through the sandbox store and claims
 # its daily reward.
 play_dev_tour() { play dev-tour coverage-dev tour; }
@@ -149,8 +157,8 @@ build_counting coverage-dev
 rm -rf "$out" && mkdir -p "$out/logs"
 
 running=0
-for run in play_tour play_dev_tour play_campaign play_monkeys play_server play_crowds play_loads \
-  play_boot play_console play_refused play_language play_stop; do
+for run in play_tour play_dev_tour play_settings_demo play_campaign play_monkeys play_server \
+  play_crowds play_loads play_boot play_console play_refused play_language play_stop play_escape; do
   if ((running >= jobs)); then
     wait -n || true
     ((running--))

@@ -105,7 +105,8 @@ void Executor::Start() {
     LogReporterModel::Set("version", VersionUtil::GetThreePartsVersion(version->text));
   }
   Shared::strict = !CompileConstants::RELEASE;
-  auto scanner = std::make_shared<CachedAssemblyScanner>(MakeGameRegistry());
+  const auto scanner = AssemblyScannerHolder::GetScanner(
+      engine::FindComponent<AssemblyScannerHolder>(engine::Inactive::Include), MakeGameRegistry);
   root_ = std::make_unique<Context>("Eternal", nullptr, scanner);
   Context::root = *root_;
   // Release builds set no switch, so their report says nothing worth a line.

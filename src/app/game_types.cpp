@@ -1,6 +1,7 @@
 #include "app/game_types.h"
 
 #include "animation/register_animation.h"
+#include "app/cached_assembly_scanner_holder.h"
 #include "app/cached_assembly_scanner_info_provider.h"
 #include "app/executor_settings.h"
 #include "app/level_wiring.h"
@@ -9,6 +10,7 @@
 #include "content/register_content.h"
 #include "core/register_core.h"
 #include "devtools/register_devtools.h"
+#include "devtools/settings/game_settings_demo.h"
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
 #include "gameplay/ai/register_ai.h"
@@ -68,6 +70,7 @@ void RegisterGameComponents() {
   auto& catalog = engine::Get<engine::ComponentCatalog>();
   auto& trees = engine::Get<engine::BehaviourCatalog>();
   catalog.Add<ExecutorSettings>();
+  catalog.Add<CachedAssemblyScannerHolder>();
   RegisterCoreComponents(catalog);
   RegisterAssetsComponents(catalog);
   RegisterServiceComponents(catalog);
@@ -77,6 +80,7 @@ void RegisterGameComponents() {
   RegisterMobComponents(catalog);
   RegisterStateComponents(catalog, trees);
   RegisterDevtoolsComponents(catalog);
+  GameSettingsDemo::makeRegistry = &MakeGameRegistry;
   RegisterLevelFlowTasks(trees);
   RegisterAiTasks(trees);
   RegisterShootingComponents(catalog, trees);

@@ -14,39 +14,42 @@
 namespace zavudu {
 namespace {
 
-/// The developer console lists the holders in this order.
+/// The developer console lists the holders in this order. The registry answers them by these
+/// names; their switch files are named for the class alone.
 const std::initializer_list<std::string_view> kDeveloperSettings = {
-    "AnimationDeveloperSettings",
-    "UiDeveloperSettings",
-    "InventoryDeveloperSettings",
-    "ZavuduDeveloperSettings",
-    "CityBuilderDeveloperSettings",
-    "ShopDeveloperSettings",
-    "MarloDeveloperSettings",
-    "ConditionsDeveloperSettings",
+    "AnimationsModule.AnimationDeveloperSettings",
+    "Uimodule.UiDeveloperSettings",
+    "ZavuduInventory.InventoryDeveloperSettings",
+    "ZavuduGameStates.ZavuduDeveloperSettings",
+    "ZavuduCityBuilder.CityBuilderDeveloperSettings",
+    "Shop.ShopDeveloperSettings",
+    "MarloGameLogic.MarloDeveloperSettings",
+    "ConditionsModule.ConditionsDeveloperSettings",
     "ContentPacksLoaderDeveloperSettings",
     "FxDeveloperSettings",
-    "BonusDeveloperSettings",
+    "Bonuses.BonusDeveloperSettings",
     "LogTargets",
     "VornhelmUtilsDeveloperSettings",
-    "UISystemDeveloperSettings",
-    "StatisticsDeveloperSettings",
-    "SaveSystemDeveloperSettings",
-    "NotificationsDeveloperSettings",
-    "HapticsDeveloperSettings",
-    "ErrorReporterDeveloperSettings",
-    "DynamicTweenConstructorDeveloperSettings",
-    "ClickhouseDeveloperSettings",
-    "DeployLoaderDeveloperSettings",
-    "FilesDeveloperSettings",
-    "BundlesDeveloperSettings",
-    "DeveloperSettings",
-    "SharedLogicDeveloperSettings",
-    "AbTestsDeveloperSettings"};
+    "SystemUI.UISystemDeveloperSettings",
+    "Statistics.StatisticsDeveloperSettings",
+    "SaveSystem.SaveSystemDeveloperSettings",
+    "NotificationsCommon.NotificationsDeveloperSettings",
+    "Haptics.HapticsDeveloperSettings",
+    "ExceptionsModule.ErrorReporterDeveloperSettings",
+    "DynamicTweenAnimations.DynamicTweenConstructorDeveloperSettings",
+    "Clickhouse.ClickhouseDeveloperSettings",
+    "BriskoEngine.DeployLoaderDeveloperSettings",
+    "BriskoEngine.Infrastructure.FileSystem.FilesDeveloperSettings",
+    "BriskoBundles.BundlesDeveloperSettings",
+    "Ads.DeveloperSettings",
+    "SharedModel.SharedLogicDeveloperSettings",
+    "AbTestsSharedModule.AbTestsDeveloperSettings"};
 
 /// The developer methods in the registry's order. The console lists them by sort key, type and
 /// name; a method that this build lacks is passed over.
 const std::initializer_list<std::string_view> kDeveloperMethods = {
+    "StartingCharacters.Create",
+    "StartingCharacters.Load",
     "TimeManagerWithOffset.SetTimeOffset",
     "ScenePatchUtils.ApplyPatchString",
     "LocalData.ClearLocalDataDebug",
@@ -106,9 +109,7 @@ const std::initializer_list<std::string_view> kDeveloperMethods = {
     "CityIncomeController.CollectIncome",
     "MoneyDebug.AddMoney",
     "ObjectsReferencesHolder.ResetObjectReferences",
-    "EngineEventController.ToggleIsPlaying",
-    "StartingCharacters.Create",
-    "StartingCharacters.Load"};
+    "EngineEventController.ToggleIsPlaying"};
 
 }  // namespace
 

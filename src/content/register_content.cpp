@@ -32,9 +32,11 @@ void RegisterContent(TypeRegistry& registry) {
                         {"log", &ContentPacksLoaderDeveloperSettings::log},
                         {"enabled", &ContentPacksLoaderDeveloperSettings::enabled}});
   registry.AddSwitches("ContentMapDeveloperSettings",
-                       {{"debug", &ContentMapDeveloperSettings::debug},
-                        {"zeroContentMapInitialCapacity",
-                         &ContentMapDeveloperSettings::zeroContentMapInitialCapacity}});
+                       {{"zeroContentMapInitialCapacity",
+                         &ContentMapDeveloperSettings::zeroContentMapInitialCapacity},
+                        {"debug", &ContentMapDeveloperSettings::debug},
+                        {"recordContentRead", &ContentMapDeveloperSettings::recordContentRead},
+                        {"nonLazyBinding", &ContentMapDeveloperSettings::nonLazyBinding}});
 }
 
 }  // namespace zavudu

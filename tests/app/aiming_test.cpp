@@ -91,5 +91,30 @@ TEST_F(AimingTest, DraggingBackFromTheBoundTurnsAtOnce) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// A finger that runs off the screen's side is held at its edge, inside the turning strip; dragging
+// it back from there turns the view back with the finger, never on the other way.
+TEST_F(AimingTest, DraggingBackInsideTheEdgeStripNeverTurnsTheOtherWay) {
+  StartAndPlay();
+  StepSeconds(1);
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const engine::Vec4 bounds = camera->ViewBounds();
+  engine::Input& input = engine::Get<engine::Input>();
+  engine::Vec2 finger = {Screen().x * 0.9f, Screen().y * 0.5f};
+  input.PressTouch(0, finger);
+  Step();
+  MoveFinger(finger, Screen().x - 1 - finger.x, 2);
+  Step(3);
+  ASSERT_LT(camera->TargetEuler().y, bounds.x + bounds.z - 2) << "short of the right bound";
+  const float atEdge = camera->TargetEuler().y;
+  MoveFinger(finger, -6, 6);
+  const float back = camera->TargetEuler().y;
+  EXPECT_LT(back, atEdge) << "the drag back turned the view left";
+  Step(3);
+  EXPECT_GT(camera->TargetEuler().y, back) << "while a finger resting in the strip turns it right";
+  input.ReleaseTouch(0);
+  Step(2);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 }  // namespace
 }  // namespace zavudu::testing

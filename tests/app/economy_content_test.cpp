@@ -16,7 +16,10 @@
 #include "model/bonuses/bonus_commands.h"
 #include "model/bonuses/bonus_elements_utils.h"
 #include "model/bonuses/bonus_roll.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/inventory/chest_commands.h"
 #include "model/money/money_utils.h"
+#include "model/schema/inventory_models.h"
 #include "model/store/shared_model_manager.h"
 #include "shop/widgets/shop_widget_views.h"
 #include "shop/widgets/ui_label_icon_bonus_slot.h"
@@ -27,6 +30,7 @@
 #include "tables/economy/money_tables.h"
 #include "tables/economy/shop_item_tables.h"
 #include "tables/ids/economy_ids.h"
+#include "tables/levels/reward_tables.h"
 
 // The shipped economy content against the ids and element types that the code relies on.
 
@@ -107,6 +111,32 @@ TEST_F(EconomyContentTest, AddingSingleItemsOfATypeGivesOneUnitEach) {
   Bonuses().AddBonus(ZavuduRewardsContentMoney::Tickets, 2, 0, moneyType);
   Step();
   EXPECT_EQ(Value(ZavuduRewardsContentMoney::Tickets), tickets + 2);
+}
+
+// No screen offers the timed chest yet; its commands take the shipped row all the same.
+TEST_F(EconomyContentTest, TheTimedChestPaysItsBonusEachTimeItIsTaken) {
+  const RowRef<ChestWithTimerEntry> row = Store().Get<ChestWithTimerEntry>(1);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Timer, 4 * 3600);
+  EXPECT_EQ(row->LevelToUnlock.Id(), 4);
+  const auto chest = Models().GetNode<ChestWithTimerSharedModel>();
+  EXPECT_EQ(chest->EntryId(), 0) << "a new player has no timed chest";
+
+  auto& commands = *Permanent()->GetSharedObject<ISharedCommandsManager>();
+  const auto before = Wallet();
+  commands.Add(ActivateChestTimerCommand{.id = 1});
+  commands.Add(UnlockChestWithTimerCommand{});
+  commands.Add(TakeChestWithTimerCommand{});
+  Step();
+  EXPECT_TRUE(chest->IsUnlocked() && chest->IsBought());
+  EXPECT_EQ(Value(ZavuduRewardsContentMoney::Bucks),
+            before.at(ZavuduRewardsContentMoney::Bucks) + 300);
+  EXPECT_EQ(Value(ZavuduRewardsContentMoney::Crystals),
+            before.at(ZavuduRewardsContentMoney::Crystals) + 10);
+  commands.Add(TakeChestWithTimerCommand{});
+  Step();
+  EXPECT_EQ(Value(ZavuduRewardsContentMoney::Bucks),
+            before.at(ZavuduRewardsContentMoney::Bucks) + 600);
 }
 
 TEST_F(EconomyContentTest, AnInventoryItemShowsItsTypeTitleAndModel) {

@@ -1,12 +1,17 @@
 #include <cstdlib>
 #include <glm/geometric.hpp>
 
+#include "animation/components/event_receivers.h"
+#include "animation/playback/animator_model.h"
+#include "animation/views/mob_view.h"
+#include "animation/views/mob_view_controller.h"
 #include "assets/tables/graphics_tables.h"
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/files/files.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -54,12 +59,14 @@ class EnemyAiTest : public GameTest {
  protected:
   EnemyAiTest() { display_.SetDrawing(false); }
 
-  /// With ZAVUDU_SHOTS naming a folder, draws the screen there as enemies-NAME.png.
+  /// With ZAVUDU_SHOTS naming a folder, draws the next frame there as enemies-NAME.png.
   void Shot(const std::string& name) {
     const char* folder = std::getenv("ZAVUDU_SHOTS");
     if (!folder) return;
+    engine::OffscreenDisplay display({540, 960});
+    Step();
     engine::WriteFileAtomically(std::string(folder) + "/enemies-" + name + ".png",
-                                display_.Capture().ToPng());
+                                display.Capture().ToPng());
   }
 
   /// Plays the campaign level that follows `levelsComplete` completed ones, named `scene`.
@@ -324,9 +331,43 @@ TEST_F(EnemyAiTest, EachRunnerWearsAHatOfItsItemsSet) {
   ExpectNoReports();
 }
 
+// Each human rig hears its clips' events: a patroller on its beat puts its feet down twice in each
+// cycle of its walk or run, while a guard who stands at his cover until the player shows makes no
+// step.
+TEST_F(EnemyAiTest, AWalkingEnemysRigHearsItsStepsAndAStandingOneNone) {
+  PlayLevel(3, "meadow_4");
+  struct Listener {
+    MobController* mob;
+    std::shared_ptr<int> steps = std::make_shared<int>(0);
+    Subscription subscription;
+  };
+  std::vector<Listener> listeners;
+  for (const char* kind : {"patroller", "shield"}) {
+    MobController* mob = Mob(kind);
+    ASSERT_TRUE(mob && mob->Instance()) << kind;
+    auto* receiver = mob->Instance()->GetComponent<AnimatorEventsReciever>();
+    ASSERT_TRUE(receiver) << kind << "'s rig has no receiver";
+    Listener listener{mob};
+    listener.subscription =
+        receiver->Step.Subscribe(Event<>::Handler::Unowned([steps = listener.steps] { ++*steps; }));
+    listeners.push_back(std::move(listener));
+  }
+  Step(6 * kFramesPerSecond);
+  const Listener& patroller = listeners[0];
+  const Listener& guard = listeners[1];
+  EXPECT_GT(Moved(*patroller.mob), 1.0f);
+  EXPECT_GE(*patroller.steps, 8) << "two a cycle of its walk or run";
+  EXPECT_LT(Moved(*guard.mob), 0.1f);
+  EXPECT_EQ(*guard.steps, 0);
+  for (Listener& listener : listeners) listener.subscription.Dispose();
+  ExpectNoReports();
+}
+
 using BossTest = EnemyAiLevelTest;
 
-TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevel) {
+// Past the exit the boss leaves the navigation mesh: its tree slides it on in a straight line to
+// its getaway point, running and facing the point, with its agent off.
+TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
   PlayIt();
   MobController& boss = *Mob("warlord");
   ASSERT_TRUE(boss.Boss());
@@ -336,7 +377,28 @@ TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevel) {
   EXPECT_EQ(States()->GetProgress(), LevelProgress::EndScreen);
   EXPECT_GT(Moved(boss), 8.0f) << "down from its tower and away";
   EXPECT_FALSE(boss.IsDead());
+
+  const Vec3 getaway(0, 0, 33.5f);
+  auto* agent = boss.Instance()->GetComponent<engine::NavMeshAgent>();
+  ASSERT_TRUE(agent);
+  ASSERT_TRUE(StepUntil([&] { return !agent->Enabled(); }, 2 * kFramesPerSecond))
+      << "the slide starts once the patrol has ended at the exit";
+  const Vec3 start = Where(boss);
+  const Vec3 facing = boss.Instance()->Rotation() * Vec3(0, 0, 1);
+  EXPECT_GT(glm::dot(facing, glm::normalize(getaway - start)), 0.99f) << "it looks at the point";
+  MobView& view = *boss.ViewController->View();
+  EXPECT_GT(view.animatorModel->WalkSpeed(), 0) << "and runs";
+  Step(10);
   Shot(Name("boss-escaped"));
+  ASSERT_TRUE(
+      StepUntil([&] { return view.animatorModel->WalkSpeed() == 0; }, 20 * kFramesPerSecond))
+      << "it stands once it has arrived";
+  EXPECT_LT(glm::distance(Where(boss), getaway), 0.001f)
+      << "at " << Where(boss).x << ", " << Where(boss).z;
+  EXPECT_GT(glm::distance(start, getaway), 2.0f);
+  EXPECT_GT(glm::dot(boss.Instance()->Rotation() * Vec3(0, 0, 1), glm::normalize(getaway - start)),
+            0.99f);
+  EXPECT_FALSE(agent->Enabled()) << "off its mesh for good";
   ExpectNoReports();
 }
 

@@ -124,7 +124,7 @@ TEST_F(LevelResultScreensTest, AWonWaveShowsItsKillsByKindOnTheWinBackground) {
   EXPECT_TRUE(result.background->GetSprite()) << "the campaign's win background";
   EXPECT_EQ(HeaderState(), HeaderResourcesStateEnum::WaveWin);
   EXPECT_EQ(DamageLabel::normalColor, engine::Color::White());
-  EXPECT_EQ(DamageLabel::critColor, ColorUtils::HexToColor("FF4A3D"));
+  EXPECT_EQ(DamageLabel::critColor, ColorUtils::HexToColor("FFD23F"));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

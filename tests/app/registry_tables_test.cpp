@@ -112,8 +112,12 @@ TEST(RegistryTablesTest, TheHoldersOfferAllTheirSwitches) {
   std::size_t holders = 0;
   std::size_t switches = 0;
   std::vector<std::string> battle;
+  std::vector<std::string> contentMap;
   for (const auto& holder : registry.Holders()) {
-    if (holder.key == "ContentMapDeveloperSettings") continue;
+    if (holder.key == "ContentMapDeveloperSettings") {
+      for (const DeveloperSwitch& field : holder.switches) contentMap.push_back(field.name);
+      continue;
+    }
     ++holders;
     switches += holder.switches.size();
     if (holder.key != "ZavuduDeveloperSettings") continue;
@@ -124,6 +128,8 @@ TEST(RegistryTablesTest, TheHoldersOfferAllTheirSwitches) {
   EXPECT_THAT(battle,
               ElementsAre("loadTemplates", "logRaycast", "hiRezShadows", "skipBioms", "megaDamage",
                           "oneAmmo", "lockAim", "microDamage", "noSafeTime", "fastSpawn"));
+  EXPECT_THAT(contentMap, ElementsAre("zeroContentMapInitialCapacity", "debug", "recordContentRead",
+                                      "nonLazyBinding"));
 }
 
 // The console lists them in this order within a category and sort; this build has all but
@@ -136,12 +142,12 @@ TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
   // The 62 of the table, and the settings demo.
   ASSERT_EQ(names.size(), 63u);
   EXPECT_THAT(names, ::testing::Contains("MobDebugLoader.PlayMobClip").Times(1));
-  EXPECT_THAT(std::vector(names.begin(), names.begin() + 4),
-              ElementsAre("TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString",
-                          "LocalData.ClearLocalDataDebug", "FilesManager.ExistLocally"));
-  EXPECT_THAT(std::vector(names.end() - 4, names.end()),
-              ElementsAre("EngineEventController.ToggleIsPlaying", "StartingCharacters.Create",
-                          "StartingCharacters.Load", "GameSettingsDemo.Toggle"));
+  EXPECT_THAT(
+      std::vector(names.begin(), names.begin() + 4),
+      ElementsAre("StartingCharacters.Create", "StartingCharacters.Load",
+                  "TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString"));
+  EXPECT_THAT(std::vector(names.end() - 2, names.end()),
+              ElementsAre("EngineEventController.ToggleIsPlaying", "GameSettingsDemo.Toggle"));
 }
 
 TEST(RegistryTablesTest, TheArgumentProvidersAreAllThere) {

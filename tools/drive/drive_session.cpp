@@ -94,7 +94,7 @@ DriveResult DriveSession::Run() {
   DriveResult result{.scenario = options_.scenario};
   try {
     const double startedAt = clock_.MonotonicSeconds();
-    executor_->Start();
+    if (scenario_.StartsTheGame()) executor_->Start();
     scenario_.Begin(*this);
     Step();
     result.firstScreenMs = (clock_.MonotonicSeconds() - startedAt) * 1000;

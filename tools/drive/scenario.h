@@ -33,6 +33,8 @@ class Scenario {
  public:
   virtual ~Scenario() = default;
 
+  /// False for a scenario that starts a developer scene of its own in `Begin` in place of the game.
+  virtual bool StartsTheGame() const { return true; }
   /// Called once after start-up has begun, before the first frame.
   virtual void Begin(DriveSession&) {}
   /// Called after every frame.

@@ -10,6 +10,7 @@
 #include "content/tables/content_tables.h"
 #include "core/tasks/task_queue.h"
 #include "core/versions/online_model.h"
+#include "foundation/collections/array_utils.h"
 #include "foundation/text/format.h"
 
 namespace zavudu {
@@ -35,10 +36,9 @@ void ContentPacksLoader::Start() {
   model_ = GetSharedObject<ContentModel>();
   statistics_ = TryGetSharedObject<IContentPacksStatistics>();
   filesManager_ = GetSharedObject<FilesManagerModel>();
-  for (const auto& [id, pack] : model_->packs) {
-    for (AssetFileData* asset : pack.assets) {
-      if (!asset->Obsolete() && !asset->cached) assetsToLoad_.push_back(asset);
-    }
+  const auto assetsOf = [](const auto& pack) { return &pack.second.assets; };
+  for (AssetFileData* asset : EnumerateArray(model_->packs | std::views::transform(assetsOf))) {
+    if (!asset->Obsolete() && !asset->cached) assetsToLoad_.push_back(asset);
   }
   if (ContentPacksLoaderDeveloperSettings::log) {
     std::string missing = Format("{0} assets missing: ", assetsToLoad_.size());

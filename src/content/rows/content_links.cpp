@@ -13,8 +13,12 @@ bool IContentLinks::TakeStale() const {
 
 std::vector<const ContentItemLink*> IContentLinks::FindLinks(const std::type_info& linkType) const {
   auto links = ContentMap::FindLinks(master_.Id, linkType);
-  std::ranges::stable_sort(links, [](auto* a, auto* b) { return a->CompareTo(*b) < 0; });
+  std::ranges::stable_sort(links, Before);
   return links;
+}
+
+bool IContentLinks::Before(const ContentItem* a, const ContentItem* b) {
+  return a->CompareTo(*b) < 0;
 }
 
 }  // namespace zavudu

@@ -1,7 +1,7 @@
 #include "content/serialization/state_buffer.h"
 
+#include "content/serialization/buffers.h"
 #include "foundation/text/format.h"
-#include "foundation/text/strings.h"
 
 namespace zavudu {
 
@@ -22,14 +22,7 @@ std::string KeyAndIndex::ToString() const {
   return key ? std::string(*key) : std::to_string(index);
 }
 
-int64_t KeyAndIndex::ToLong() const {
-  if (!key) return index;
-  uint64_t value = 0;
-  for (const char character : *key) {
-    if (IsDigit(character)) value = value * 10 + (character - '0');
-  }
-  return static_cast<int64_t>(ContainsText(*key, "-") ? -value : value);
-}
+int64_t KeyAndIndex::ToLong() const { return key ? Buffer::ToLong(*key) : index; }
 
 void StateBuffer::Clear() {
   keyAndIndex.Clear();

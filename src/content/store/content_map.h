@@ -18,6 +18,10 @@ struct ContentMapDeveloperSettings {
   static inline bool debug = false;
   /// Tables grow as they are read instead of reserving room for their rows.
   static inline bool zeroContentMapInitialCapacity = false;
+  /// Settable from the console and the switch files like the others; nothing in the game reads
+  /// these two.
+  static inline bool recordContentRead = false;
+  static inline bool nonLazyBinding = false;
 };
 
 /// The process-wide way to a row: through the store that was bound last.

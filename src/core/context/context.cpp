@@ -11,7 +11,7 @@ namespace zavudu {
 
 Context::Context(std::string name, std::shared_ptr<Content> content,
                  std::shared_ptr<IAssemblyScanner> scanner)
-    : assemblyScanner(scanner ? std::move(scanner) : std::make_shared<DynamicAssemblyScanner>()),
+    : assemblyScanner(scanner ? std::move(scanner) : std::make_shared<CachedAssemblyScanner>()),
       name(std::move(name)),
       content(std::move(content)) {}
 

@@ -9,6 +9,7 @@
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
 #include "engine/files/paths.h"
+#include "foundation/collections/array_utils.h"
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
 
@@ -78,7 +79,8 @@ void GenericSettingsContainer::ReadLists(std::string& report) const {
 }
 
 DeveloperSettingsAssign::DeveloperSettingsAssign(const IAssemblyScanner& scanner) {
-  std::vector<DeveloperSettingsHolder> holders = scanner.Types().Holders();
+  std::vector<DeveloperSettingsHolder> holders =
+      DictionaryValuesToArray(scanner.GetAllTypesWithAttribute<DeveloperSettingsAttribute>());
   std::ranges::stable_sort(holders, {},
                            [](const auto& holder) { return std::tie(holder.sort, holder.key); });
   for (const DeveloperSettingsHolder& holder : holders) types.emplace_back(holder);

@@ -1,12 +1,35 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "core/registry/type_registry.h"
+#include "engine/scene/component.h"
 #include "foundation/collections/ordered_map.h"
 
 namespace zavudu {
+
+struct DebugMember;
+struct DebugMethodAttribute;
+
+/// A request for the methods that bear a marker.
+struct ScannerArgs {
+  /// Which methods count: instance and static, public and not.
+  int flags = 60;
+  /// Told the share of types scanned; the explicit registries never call it.
+  std::function<void(float)> progressHandler;
+  /// Called with the request once `methods` holds the answer.
+  std::function<void(ScannerArgs&)> callback;
+  /// Each a `DebugMethod` for `DebugMethodAttribute`, a `DebugArgumentsProvider` for
+  /// `DebugMethodArgumentsAttribute`.
+  std::vector<std::shared_ptr<const DebugMember>> methods;
+  bool sync = false;
+};
 
 /// The type registry as a context carries it. Both kinds answer from a `TypeRegistry`.
 class IAssemblyScanner {
@@ -14,37 +37,124 @@ class IAssemblyScanner {
   explicit IAssemblyScanner(TypeRegistry types = {}) : types_(std::move(types)) {}
   virtual ~IAssemblyScanner() = default;
 
+  virtual bool Enabled() const = 0;
   /// Asks for editor-only types in the next answer; says whether this kind could list any.
   virtual bool TrySetEditorNextCall(bool enabled) = 0;
+
+  /// The classes that bear `Marker` by namespace-qualified name: the developer-settings holders
+  /// for `DeveloperSettingsAttribute`, none for any other.
+  template <class Marker>
+  OrderedMap<std::string, DeveloperSettingsHolder> GetAllTypesWithAttribute() const {
+    OrderedMap<std::string, DeveloperSettingsHolder> map;
+    if constexpr (std::is_same_v<Marker, DeveloperSettingsAttribute>) {
+      for (const DeveloperSettingsHolder& holder : types_.Holders())
+        map.Set(holder.QualifiedName(), holder);
+    }
+    return map;
+  }
 
   /// The implementations of `Base` by key, in the registry's order; empty for an unknown base.
   template <class Base>
   OrderedMap<std::string, TypeDescriptor<Base>> GetTypesMapByNameSafe() const {
     OrderedMap<std::string, TypeDescriptor<Base>> map;
-    for (const RegisteredType& type : types_.TypesOf(typeid(Base))) map.Set(type.key, {type});
+    for (const RegisteredType& type : TypesFor(typeid(Base))) map.Set(type.key, {type});
     return map;
+  }
+
+  /// Fills `args.methods` with the methods that bear `Marker`, in the registry's order, then calls
+  /// `args.callback`. Both happen before it returns.
+  template <class Marker>
+  void GetMethodsWithAttribute(ScannerArgs& args) const {
+    FillMethods(typeid(Marker), args);
   }
 
   /// The list itself, with the developer switches and methods.
   const TypeRegistry& Types() const { return types_; }
   TypeRegistry& Types() { return types_; }
 
+ protected:
+  /// The implementations that `GetTypesMapByNameSafe` answers.
+  virtual std::span<const RegisteredType> TypesFor(const std::type_info& base) const {
+    return types_.TypesOf(base);
+  }
+
  private:
+  void FillMethods(const std::type_info& marker, ScannerArgs& args) const;
+
   TypeRegistry types_;
 };
 
-/// The registry of every shipped build, made by start-up.
+/// The registry of every shipped build, installed by `CachedAssemblyScannerHolder`.
 class CachedAssemblyScanner final : public IAssemblyScanner {
  public:
   using IAssemblyScanner::IAssemblyScanner;
+  bool Enabled() const override { return enabled; }
   bool TrySetEditorNextCall(bool) override { return false; }
+
+  /// While false, start-up takes a `DynamicAssemblyScanner` in its place.
+  bool enabled = true;
 };
 
-/// What a root context falls back on when it is given no registry.
+/// What start-up falls back on without an enabled holder, and a root context given no registry.
+/// It answers from the same list, but checks what the shipped registry takes on trust: that a base
+/// is one the registry lists (see `TypeRegistry::IsListed`) and that its classes agree on ids.
 class DynamicAssemblyScanner final : public IAssemblyScanner {
  public:
   using IAssemblyScanner::IAssemblyScanner;
-  bool TrySetEditorNextCall(bool) override { return true; }
+  bool Enabled() const override { return true; }
+  bool TrySetEditorNextCall(bool enabled) override;
+
+  /// As `GetTypesMapByNameSafe`; strict, it also logs an error for a class that has an id where
+  /// the first had none, or none where it had one.
+  template <class Base>
+  OrderedMap<std::string, TypeDescriptor<Base>> GetTypesMapByName(bool strict) const {
+    OrderedMap<std::string, TypeDescriptor<Base>> map;
+    for (const RegisteredType& type : strict ? Strict(typeid(Base)) : TypesFor(typeid(Base)))
+      map.Set(type.key, {type});
+    return map;
+  }
+  template <class Base>
+  OrderedMap<std::string, TypeDescriptor<Base>> GetTypesMapByNameStrict() const {
+    return GetTypesMapByName<Base>(true);
+  }
+
+  /// The classes with an id, by id; a class without one is logged as an error and left out.
+  template <class Base>
+  OrderedMap<int, TypeDescriptor<Base>> GetTypesMap() const {
+    OrderedMap<int, TypeDescriptor<Base>> map;
+    for (const RegisteredType* type : WithIds(typeid(Base))) map.Set(*type->id, {*type});
+    return map;
+  }
+
+  /// The class's id; false, with -1, for a class without one.
+  static bool TryGetId(const RegisteredType& type, int32_t& id);
+
+  /// A one-shot request, cleared by the next answer by name.
+  mutable bool includeEditor = false;
+  bool includeLinkedAssemblies = false;
+  bool includeEngine = false;
+
+ protected:
+  /// Throws `std::runtime_error` for a base the registry does not list, unless editor or linked
+  /// types are asked for; clears `includeEditor` once answered.
+  std::span<const RegisteredType> TypesFor(const std::type_info& base) const override;
+
+ private:
+  /// The classes of a listed base, with the same check as `TypesFor`, but leaving `includeEditor`.
+  std::span<const RegisteredType> GetAllTypes(const std::type_info& base) const;
+  std::span<const RegisteredType> Strict(const std::type_info& base) const;
+  std::vector<const RegisteredType*> WithIds(const std::type_info& base) const;
+};
+
+/// The component of the start scene that holds the registry start-up takes.
+class AssemblyScannerHolder : public engine::Component {
+ public:
+  /// The holder's registry when the holder is there and enabled and its registry is enabled; else
+  /// a new `DynamicAssemblyScanner` over what `makeFallback` lists.
+  static std::shared_ptr<IAssemblyScanner> GetScanner(const AssemblyScannerHolder* holder,
+                                                      TypeRegistry (*makeFallback)());
+
+  std::shared_ptr<IAssemblyScanner> scanner;
 };
 
 }  // namespace zavudu

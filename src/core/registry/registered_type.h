@@ -35,6 +35,9 @@ struct RegisteredType {
   const std::string& Name() const;
 
   std::string key;
+  /// Whether `key` was given as a key or id rather than taken from the name.
+  bool keyed = false;
+  std::optional<int> id;
   int sort = 0;
   std::vector<FilterAttribute> filters;
   /// The class, for `typeid` comparisons and for `Shared::Add` and `Context::GetSharedObject`.

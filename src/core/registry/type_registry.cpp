@@ -13,8 +13,13 @@ const std::string& RegisteredType::Name() const { return TypeName(*service.type)
 void TypeRegistry::Add(const std::type_info& base, TypeMarks marks, ServiceType service,
                        void* (*create)()) {
   const std::string given = marks.key.empty() ? ToText(marks.id) : marks.key;
-  RegisteredType added{given.empty() ? TypeName(*service.type) : given, marks.sort,
-                       std::move(marks.filters), service, create};
+  RegisteredType added{given.empty() ? TypeName(*service.type) : given,
+                       !given.empty(),
+                       marks.id,
+                       marks.sort,
+                       std::move(marks.filters),
+                       service,
+                       create};
   std::vector<RegisteredType>& types = types_[base];
   const auto taken = std::ranges::find(types, added.key, &RegisteredType::key);
   if (taken == types.end()) return types.push_back(std::move(added));
@@ -39,12 +44,15 @@ void TypeRegistry::SetOrder(const std::type_info& base,
   }
 }
 
-void TypeRegistry::SetHolderOrder(std::initializer_list<std::string_view> keys) {
+void TypeRegistry::SetHolderOrder(std::initializer_list<std::string_view> names) {
   auto next = holders_.begin();
-  for (const std::string_view key : keys) {
+  for (const std::string_view name : names) {
+    const size_t point = name.rfind('.');
+    const std::string_view key = point == name.npos ? name : name.substr(point + 1);
     const auto found =
         std::find_if(next, holders_.end(), [&](const auto& holder) { return holder.key == key; });
     if (found == holders_.end()) continue;
+    if (point != name.npos) found->space = name.substr(0, point);
     std::rotate(next++, found, found + 1);
   }
 }

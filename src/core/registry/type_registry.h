@@ -26,11 +26,20 @@ struct DeveloperSwitch {
 };
 
 struct DeveloperSettingsHolder {
+  /// "Namespace.Class", or the class alone outside any namespace.
+  std::string QualifiedName() const { return space.empty() ? key : space + "." + key; }
+
   /// The holder's class name, which also names its list file.
   std::string key;
   std::vector<DeveloperSwitch> switches;
   int sort;
+  /// Set by `SetHolderOrder`.
+  std::string space{};
 };
+
+/// The markers that the registry lists classes and methods for, besides `DebugMethodAttribute`.
+struct DeveloperSettingsAttribute {};
+struct DebugMethodArgumentsAttribute {};
 
 /// The explicit list of everything that is found rather than named: implementations by base,
 /// developer switches and developer methods. Each folder has one `Register...(TypeRegistry&)`
@@ -53,9 +62,10 @@ class TypeRegistry {
     SetOrder(typeid(Base), names);
   }
 
-  /// Moves the named developer-settings holders to the front, in this order; names that are not
-  /// registered are passed over, so that one list can hold every holder the game may have.
-  void SetHolderOrder(std::initializer_list<std::string_view> keys);
+  /// Moves the named developer-settings holders to the front, in this order, and gives each the
+  /// namespace of its "Namespace.Class" name; names that are not registered are passed over, so
+  /// that one list can hold every holder the game may have.
+  void SetHolderOrder(std::initializer_list<std::string_view> names);
 
   /// `AddSwitches("UiDeveloperSettings", {{"logWindow", &UiDeveloperSettings::logWindow}})`.
   void AddSwitches(std::string holder, std::vector<DeveloperSwitch> switches, int sort = 1000);
@@ -71,6 +81,14 @@ class TypeRegistry {
 
   /// In order; empty for an unknown base.
   std::span<const RegisteredType> TypesOf(const std::type_info& base) const;
+  /// Whether a class was added under `base` or `base` was ordered or marked, even if it now has
+  /// no class.
+  bool IsListed(const std::type_info& base) const { return types_.contains(base); }
+  /// Lists a base that has no class in this build.
+  template <class Base>
+  void Mark() {
+    types_[typeid(Base)];
+  }
   const auto& Holders() const { return holders_; }
   const auto& Methods() const { return methods_; }
   const auto& Providers() const { return providers_; }

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "core/context/context.h"
+#include "core/developer/debug_method.h"
 #include "core/registry/assembly_scanner.h"
 
 namespace zavudu {
 namespace {
-
-const TypeRegistry& RegistryOf(const Context& context) { return context.assemblyScanner->Types(); }
 
 ParameterControllerMap InputsOf(const TypeRegistry& registry) {
   return [&registry](std::string_view key) -> std::unique_ptr<DebugArgumentControllerBase> {
@@ -37,14 +36,21 @@ DebugMethodCaller::DebugMethodCaller(DebugEnvironment environment) : environment
 }
 
 void DebugMethodCaller::Enqueue() {
-  const TypeRegistry& registry = RegistryOf(*environment_.context);
-  const ParameterControllerMap inputs = InputsOf(registry);
-  for (const auto& method : registry.Methods()) {
+  IAssemblyScanner& scanner = *environment_.context->assemblyScanner;
+  const ParameterControllerMap inputs = InputsOf(scanner.Types());
+  ScannerArgs args;
+  scanner.TrySetEditorNextCall(true);
+  scanner.GetMethodsWithAttribute<DebugMethodAttribute>(args);
+  for (const auto& method : args.methods) {
     if (!method) continue;
-    methods_.push_back(std::make_unique<DebugMethodController>(environment_, inputs, method));
+    methods_.push_back(std::make_unique<DebugMethodController>(
+        environment_, inputs, std::static_pointer_cast<const DebugMethod>(method)));
   }
-  for (const auto& provider : registry.Providers()) {
-    if (provider) argumentMethods_.push_back(provider);
+  scanner.TrySetEditorNextCall(true);
+  scanner.GetMethodsWithAttribute<DebugMethodArgumentsAttribute>(args);
+  for (const auto& provider : args.methods) {
+    if (provider)
+      argumentMethods_.push_back(std::static_pointer_cast<const DebugArgumentsProvider>(provider));
   }
   std::ranges::stable_sort(methods_, Before);
 }

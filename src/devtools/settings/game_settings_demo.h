@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "core/context/disposable_list.h"
+#include "engine/loop/routine.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -10,6 +14,7 @@ class Text;
 namespace zavudu {
 
 class Context;
+class TypeRegistry;
 struct SliderGameSettingHierarchy;
 struct ToggleGameSettingHierarchy;
 struct UILanguageSelectionDropdownHierarchy;
@@ -37,17 +42,43 @@ struct GameSettingsDemoWindow final : engine::Component {
   DisposableList controls_;
 };
 
-/// The settings demo for developers, shown over the running game and bound to its "Permanent"
-/// context, so that what it changes is what the game's options change.
+/// The settings demo for developers. Opened over the running game, it is bound to the game's
+/// "Permanent" context, so that what it changes is what the game's options change. Started on its
+/// own, in the scene `kScene`, it builds a small game of its own: a root "Eternal", a "Permanent"
+/// with the content, the audio and the settings, and the window bound to them, with the battle
+/// music playing; the content comes from where the application has pointed the build's servers.
+/// That root and the log end when the demo is destroyed.
 struct GameSettingsDemo final : engine::Component {
   static constexpr char kTemplate[] = "devtools/settings_demo";
+  static constexpr char kScene[] = "SettingsDemo";
+  /// The music row that the demo started on its own plays.
+  static constexpr int32_t kMusic = 1;
+
+  /// Makes the types that a demo started on its own finds by name; set by the application. Without
+  /// it that root's registry is empty.
+  static inline TypeRegistry (*makeRegistry)() = nullptr;
+
+  GameSettingsDemo();
+  ~GameSettingsDemo() override;
 
   void Fields(engine::FieldList& fields) override;
+  /// Starts the demo's own game unless `permanentContext` was given before the first frame.
+  void OnStart() override;
+  void OnDestroy() override;
   /// Shows the demo, or closes it when it is shown. Nothing happens before "Permanent" exists.
   static void Toggle();
 
   Ref<GameSettingsDemoWindow> demoWindow;
   Ref<Context> permanentContext;
+
+ private:
+  engine::Routine StartOwnGame();
+  void StartLogging() const;
+  void LoadPermanent();
+  void HandleDeployLoaded();
+
+  /// Only a demo started on its own has one.
+  std::unique_ptr<Context> root_;
 };
 
 }  // namespace zavudu

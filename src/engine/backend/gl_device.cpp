@@ -48,6 +48,7 @@ class GlDevice::Painters {
       DrawCameras(cameras, screen);
     }
     for (const DrawList* list : overlays) lists_.PaintOnScreen(*list, Vec2(width, height));
+    cameras_.PaintOverScreen(screen);
     resources_.Sweep();
   }
 

@@ -39,6 +39,9 @@ struct ListDraw {
   int sortingOrder = 0;
   /// Shows through whatever is in front of it.
   bool onTop = false;
+  /// Drawn once the screen's interface is, over it and through all else, by a camera that draws
+  /// to the screen; otherwise as `onTop`.
+  bool overScreen = false;
 };
 
 /// What one camera is about to draw. All that a draw points to must last until the camera is done.

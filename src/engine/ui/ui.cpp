@@ -44,7 +44,7 @@ void Ui::SubmitScreen() {
 
 void Ui::SubmitWorld(RenderQueue& queue) {
   size_t used = 0;
-  const auto submit = [&](const auto& source, auto paint) {
+  const auto submit = [&](const auto& source, auto paint, bool overScreen) {
     DrawList& list = used < worldLists_.size() ? worldLists_[used] : worldLists_.emplace_back();
     list.Clear();
     paint(source, list);
@@ -54,12 +54,15 @@ void Ui::SubmitWorld(RenderQueue& queue) {
                        .world = source.Object().WorldMatrix(),
                        .layer = source.Object().Layer(),
                        .sortingOrder = source.SortingOrder(),
-                       .onTop = source.OnTop()});
+                       .onTop = source.OnTop(),
+                       .overScreen = overScreen});
   };
   for (const Canvas* canvas : canvases_) {
-    if (canvas->Space() == CanvasSpace::World && canvas->IsRoot()) submit(*canvas, PaintCanvas);
+    if (canvas->Space() == CanvasSpace::World && canvas->IsRoot())
+      submit(*canvas, PaintCanvas, false);
   }
-  for (const WorldText* text : worldTexts_) submit(*text, PaintWorldText);
+  for (const WorldText* text : worldTexts_)
+    submit(*text, PaintWorldText, textsOverScreen_ && text->OverScreen());
 }
 
 }  // namespace engine

@@ -25,6 +25,9 @@ class Ui final : public Module {
   void Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
   void Add(WorldText& text) { worldTexts_.push_back(&text); }
   void Remove(WorldText& text) { std::erase(worldTexts_, &text); }
+  /// While on, the world texts marked `overScreen` go over the screen's interface; while off, as
+  /// by default, they only show through the world.
+  void SetTextsOverScreen(bool on) { textsOverScreen_ = on; }
 
  private:
   void FollowScreenSize();
@@ -37,6 +40,7 @@ class Ui final : public Module {
   ScreenSize screen_;
   DrawList screenList_;
   std::deque<DrawList> worldLists_;
+  bool textsOverScreen_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "core/log/log.h"
 #include "engine/files/files.h"
 #include "engine/files/paths.h"
+#include "foundation/collections/array_utils.h"
 #include "foundation/collections/list_utils.h"
 #include "foundation/text/strings.h"
 
@@ -52,7 +53,7 @@ std::vector<std::string> GetAllFiles(const std::string& directory, const FileFil
   if (engine::FolderExists(directory)) CollectFiles(directory, files);
   const std::regex exclude(filter.exclude);
   const std::regex include(filter.include);
-  std::erase_if(files, [&](const std::string& file) {
+  RemoveWhere(files, [&](const std::string& file) {
     return (!filter.exclude.empty() && std::regex_search(file.substr(directory.size()), exclude)) ||
            !std::regex_search(file, include);
   });

@@ -25,6 +25,10 @@ void CameraInputMovementComponent::HandleUpdated() {
   const InputInstance* touch = inputModel_->GetPressedTouch();
   if (!touch) return;
   cameraController_->Rotate(touch->DeltaPosition.x, touch->DeltaPosition.y);
+  // A finger dragged back from the edge turns the view with it, even inside the turning strip:
+  // the strip's turn, faster than a slow drag, would otherwise run the other way.
+  const int side = cameraController_->EdgeAt(touch->CurrentPosition.x);
+  if (side * touch->DeltaPosition.x < 0) return;
   cameraController_->RotateByEdges(touch->CurrentPosition.x, touch->CurrentPosition.y);
 }
 

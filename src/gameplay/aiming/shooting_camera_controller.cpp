@@ -88,19 +88,20 @@ void ShootingCameraController::ClampCurrentTarget() {
   targetEuler_.y = std::clamp(targetEuler_.y, viewBounds_.x, viewBounds_.x + viewBounds_.z);
 }
 
-void ShootingCameraController::RotateByEdges(float x, float) {
+int ShootingCameraController::EdgeAt(float x) const {
   const float edge = settings_->activeEdgeSize * engine::Get<engine::Device>().Dpi();
+  if (x < edge) return -1;
+  return x > ScreenWidth() - edge ? 1 : 0;
+}
+
+void ShootingCameraController::RotateByEdges(float x, float) {
+  const int side = EdgeAt(x);
+  if (side == 0) return;
   const float still = settings_->activeEdgeMovementSpeed;
   const float aiming = settings_->activeEdgeAimMovementSpeed;
   const float speed = still + (aiming - still) * std::clamp(zoomProgress_, 0.0f, 1.0f);
-  const float step = speed * EngineEventInfo::deltaTime;
-  if (x < edge) {
-    OnActiveEdges.SafeInvoke(-1);
-    Rotate(-step, 0);
-  } else if (x > ScreenWidth() - edge) {
-    OnActiveEdges.SafeInvoke(1);
-    Rotate(step, 0);
-  }
+  OnActiveEdges.SafeInvoke(side);
+  Rotate(side * speed * EngineEventInfo::deltaTime, 0);
 }
 
 void ShootingCameraController::Zoom(float fov, float progress) {

@@ -29,6 +29,8 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   void Zoom(float fov, float progress);
   void Rotate(float dx, float dy);
   void RotateByEdges(float x, float y);
+  /// The turning strip at screen x: -1 on the left, +1 on the right, 0 between them.
+  int EdgeAt(float x) const;
   /// Takes the level scene's current view anchors and their bounds; after a run to a new point too.
   void UpdateAnchors();
   void SetBounds();

@@ -6,6 +6,13 @@
 
 namespace zavudu {
 
+struct ZavuduMobItemsEntry : ContentItemLink {
+  static const TableSchema& Schema();
+
+  ContentLink<ItemEntry> Item;
+  ContentLink<ZavuduMobsEntry> Mob;
+};
+
 /// An enemy or a hero. For a hero, `Id` is also its key in the player model.
 struct ZavuduMobsEntry : ContentItem {
   static const TableSchema& Schema();
@@ -28,7 +35,7 @@ struct ZavuduMobsEntry : ContentItem {
   /// Stat values by level.
   ContentLink<ScaleTableEntry> ScaleTable;
   ContentLinks<ZavuduMobEffectsEntry> Effects{*this};
-  ContentLinks<ItemEntry, ZavuduMobItemsEntry> Items{*this};
+  ContentLinksGeneric<ItemEntry> Items{*this, typeid(ZavuduMobItemsEntry)};
   ContentLinks<ZavuduMobLevelsEntry> Levels{*this};
 };
 
@@ -58,13 +65,6 @@ struct ZavuduMobEffectsEntry : ContentItemLink {
   ContentLink<EffectsEntry> Effect;
   ContentLink<ZavuduMobsEntry> Mob;
   ContentLink<MomentsEntry> Moment;
-};
-
-struct ZavuduMobItemsEntry : ContentItemLink {
-  static const TableSchema& Schema();
-
-  ContentLink<ItemEntry> Item;
-  ContentLink<ZavuduMobsEntry> Mob;
 };
 
 /// The variants of a mob, or the heroes of a chapter.

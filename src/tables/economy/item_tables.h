@@ -6,6 +6,13 @@
 
 namespace zavudu {
 
+struct ItemFxEntry : ContentItemLink {
+  static const TableSchema& Schema();
+
+  ContentLink<EffectsEntry> Fx;
+  ContentLink<ItemEntry> Item;
+};
+
 /// Anything that is worn or held: a weapon, a skin, a hat, a body or a rig.
 struct ItemEntry : ContentItem {
   static const TableSchema& Schema();
@@ -21,14 +28,7 @@ struct ItemEntry : ContentItem {
   /// None leaves the wearer's surface as it is.
   ContentLink<SurfaceTypeEntry> SurfaceType;
   ContentLinks<ItemStatsEntry> Stats{*this};
-  ContentLinks<EffectsEntry, ItemFxEntry> Fx{*this};
-};
-
-struct ItemFxEntry : ContentItemLink {
-  static const TableSchema& Schema();
-
-  ContentLink<EffectsEntry> Fx;
-  ContentLink<ItemEntry> Item;
+  ContentLinksGeneric<EffectsEntry> Fx{*this, typeid(ItemFxEntry)};
 };
 
 struct ItemStatsEntry : ContentItemLink {

@@ -40,7 +40,13 @@ class StoreTest : public ContentTest {
 
 std::vector<int32_t> Ids(const auto& rows) {
   std::vector<int32_t> ids;
-  for (const auto& row : rows) ids.push_back(row.Id());
+  for (const auto& row : rows) {
+    if constexpr (std::is_pointer_v<std::decay_t<decltype(row)>>) {
+      ids.push_back(row->Id);
+    } else {
+      ids.push_back(row.Id());
+    }
+  }
   return ids;
 }
 
@@ -80,6 +86,81 @@ TEST_F(StoreTest, AMissingTargetLeavesAnEmptyItem) {
   EXPECT_THAT(Ids(sounds), ElementsAre(6, 0, 4));
   EXPECT_EQ(sounds.TryGetValue(4), sounds[2]);
   EXPECT_THROW(sounds[1]->ToString(), MissingRowError);
+}
+
+// An edited copy keeps its edits, and the row its own list.
+TEST_F(StoreTest, ACopyOfALinkListIsEditedOnItsOwn) {
+  LoadContent(R"({"route": [{"id": 1}, {"id": 2}], "stop": [{"id": 10, "route": 1, "sort": 2},
+      {"id": 11, "route": 1, "sort": 1}, {"id": 12, "route": 2, "sort": 3}]})");
+  const RowRef<RouteEntry> route = Store().Get<RouteEntry>(1);
+  auto stops = route->Stops;
+  EXPECT_FALSE(stops.Cached());
+  stops.Cache();
+  EXPECT_TRUE(stops.Cached());
+  EXPECT_THAT(Ids(stops.ContentItems()), ElementsAre(11, 10));
+
+  const RowRef<StopEntry> other = Store().Get<StopEntry>(12);
+  stops.AddItem(other);
+  stops.SetItems({stops[2], stops[1], stops[0]});
+  EXPECT_THAT(Ids(stops), ElementsAre(12, 10, 11));
+  EXPECT_THAT(Ids(route->Stops), ElementsAre(11, 10));
+  Store().TryGetMap(typeid(StopEntry))->Remove(10);
+  EXPECT_THAT(Ids(stops), ElementsAre(12, 10, 11));
+  stops.Sort();
+  EXPECT_THAT(Ids(stops), ElementsAre(11, 10, 12));
+
+  stops.Reset();
+  EXPECT_FALSE(stops.Cached());
+  EXPECT_THAT(Ids(stops), ElementsAre(11));
+  auto fresh = route->Stops;
+  fresh.AddItem(other);
+  EXPECT_THAT(Ids(fresh), ElementsAre(12));
+  EXPECT_TRUE(Store().Get<RouteEntry>(2)->Stops.ContentItems().size() == 1);
+}
+
+TEST_F(StoreTest, ATargetListIsSetAndSortedIntoLinkOrder) {
+  LoadContent(R"({"sound": [{"id": 4}, {"id": 5}, {"id": 6}], "sound_groups": [{"id": 1}],
+      "sound_groups_sounds": [{"id": 3, "sound_group": 1, "sound": 4},
+      {"id": 2, "sound_group": 1, "sound": 5}, {"id": 1, "sound_group": 1, "sound": 6}]})");
+  const auto& own = Store().Get<SoundGroupsEntry>(1)->Sounds;
+  const RowRef<SoundEntry> four = Store().Get<SoundEntry>(4);
+  const RowRef<SoundEntry> five = Store().Get<SoundEntry>(5);
+  const RowRef<SoundEntry> six = Store().Get<SoundEntry>(6);
+
+  // Items in reverse link order, with the links found only when sorting.
+  auto sounds = own;
+  sounds.SetItems({four, five, six});
+  EXPECT_FALSE(sounds.Cached());
+  sounds.Sort();
+  EXPECT_THAT(Ids(sounds), ElementsAre(6, 5, 4));
+  EXPECT_THAT(Ids(sounds.ContentItems()), ElementsAre(1, 2, 3));
+
+  // Links set by hand leave the items; no links empty them.
+  auto edited = own;
+  edited.SetLinks(std::vector{edited.Links()[2], edited.Links()[0]});
+  EXPECT_EQ(edited.Count(), 2);
+  EXPECT_THAT(Ids(edited), ElementsAre(4, 6));
+  edited.AddItem(five);
+  EXPECT_THAT(Ids(edited), ElementsAre(4, 6, 5));
+  edited.Sort();
+  EXPECT_THAT(Ids(edited.Links()), ElementsAre(1, 3));
+  EXPECT_THAT(Ids(edited), ElementsAre(6, 4, 5));
+  edited.SetLinks(std::nullopt);
+  EXPECT_EQ(edited.Count(), 2);
+  EXPECT_TRUE(edited.Items().empty());
+  EXPECT_EQ(edited.TryGetValue(4), nullptr);
+
+  // An unbuilt copy that is only given a link starts from that link alone.
+  auto added = own;
+  added.AddItem(RowRef<SoundGroupsSoundsEntry>(Store().Get<SoundGroupsSoundsEntry>(2)));
+  EXPECT_THAT(Ids(added), ElementsAre(5));
+  EXPECT_THAT(Ids(own), ElementsAre(6, 5, 4));
+
+  // The same list over a link class given as a value answers the same rows.
+  const ContentLinksGeneric<SoundEntry> generic(*Store().Get<SoundGroupsEntry>(1),
+                                                typeid(SoundGroupsSoundsEntry));
+  EXPECT_THAT(Ids(generic), ElementsAre(6, 5, 4));
+  EXPECT_THAT(Ids(generic.Links()), ElementsAre(1, 2, 3));
 }
 
 TEST_F(StoreTest, LinksFollowTheBoundStoreWhileCachedOnesKeepTheirAnswer) {

@@ -1,6 +1,8 @@
+#include "core/developer/debug_method.h"
 #include "core/registry/assembly_scanner_utils.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/plugin_loader.h"
+#include "engine/scene/scene_object.h"
 #include "support/core/core_test.h"
 
 namespace zavudu::testing {
@@ -66,6 +68,96 @@ TEST_F(RegistryTest, IdsAndNamesMixAndALaterIdTakesTheEarlierPlace) {
   permanent_->shared.AddAlias<IShape>(
       AssemblyScannerUtils::GetTypesMap<IShape>(scanner_).At(-1).service);
   EXPECT_EQ(permanent_->GetSharedObject<IShape>()->Corners(), 5);
+}
+
+struct IUnlisted {
+  virtual ~IUnlisted() = default;
+};
+
+TEST_F(RegistryTest, TheFallbackRegistryChecksWhatTheShippedOneTakesOnTrust) {
+  TypeRegistry types;
+  types.Add<IShape, Shape<3>>({.id = 3});
+  types.Add<IShape, Shape<4>>();
+  types.Add<IShape, Shape<5>>({.key = "five"});
+  types.Mark<IUnlisted>();
+  DynamicAssemblyScanner dynamic(std::move(types));
+
+  EXPECT_THAT(dynamic.GetTypesMapByNameSafe<IShape>().Keys(), ElementsAre("3", "Shape<4>", "five"));
+  EXPECT_TRUE(dynamic.GetTypesMapByNameSafe<IUnlisted>().empty());
+  try {
+    dynamic.GetTypesMapByNameSafe<ExecutorAddon>();
+    ADD_FAILURE() << "an unlisted base was answered";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "Type ExecutorAddon is not marked as cached! Kindly add CachedTypeAttribute to "
+                 "ExecutorAddon please! Thank you!");
+  }
+  // Asking for editor types lets one answer through, and is then forgotten.
+  EXPECT_TRUE(dynamic.TrySetEditorNextCall(true));
+  EXPECT_TRUE(dynamic.GetTypesMapByNameSafe<ExecutorAddon>().empty());
+  EXPECT_FALSE(dynamic.includeEditor);
+  EXPECT_THROW(dynamic.GetTypesMapByNameSafe<ExecutorAddon>(), std::runtime_error);
+
+  EXPECT_EQ(dynamic.GetTypesMapByName<IShape>(false).size(), 3u);
+  EXPECT_THAT(TakeLog(), ::testing::Each(::testing::Not(::testing::HasSubstr("[Error]"))));
+  EXPECT_EQ(dynamic.GetTypesMapByNameStrict<IShape>().size(), 3u);
+  EXPECT_THAT(TakeLog(), Contains("[Error]: Unable to get Id from type Shape<4>. Kindly add "
+                                  "IdAttribute to your class please! Thank you!"));
+  EXPECT_THAT(dynamic.GetTypesMap<IShape>().Keys(), ElementsAre(3));
+  const auto log = TakeLog();
+  EXPECT_THAT(log, Contains("[Error]: Unable to get Id from type Shape<4>. Kindly add IdAttribute "
+                            "to your class please! Thank you!"));
+  EXPECT_THAT(log, Contains("[Error]: Unable to get Id from type Shape<5>. Kindly add IdAttribute "
+                            "to your class please! Thank you!"));
+}
+
+TEST_F(RegistryTest, MethodsAndHoldersAreAnsweredByMarker) {
+  static bool on = false;
+  TypeRegistry types;
+  types.AddSwitches("ShapeDeveloperSettings", {{"on", &on}}, 5);
+  types.AddSwitches("LogTargets", {}, 10);
+  types.SetHolderOrder({"Shapes.ShapeDeveloperSettings"});
+  types.AddMethod(std::make_shared<DebugMethod>(DebugMethod{{"Shape", "Draw"}}));
+  types.AddProvider(
+      std::make_shared<DebugArgumentsProvider>(DebugArgumentsProvider{{"Shape", "Args"}}));
+  CachedAssemblyScanner cached(std::move(types));
+
+  EXPECT_TRUE(cached.Enabled());
+  EXPECT_FALSE(cached.TrySetEditorNextCall(true));
+  EXPECT_THAT(cached.GetAllTypesWithAttribute<DeveloperSettingsAttribute>().Keys(),
+              ElementsAre("Shapes.ShapeDeveloperSettings", "LogTargets"));
+  EXPECT_TRUE(cached.GetAllTypesWithAttribute<DebugMethodAttribute>().empty());
+
+  int calls = 0;
+  ScannerArgs args{.callback = [&calls](ScannerArgs& answered) {
+    ++calls;
+    EXPECT_EQ(answered.methods.size(), 1u);
+  }};
+  cached.GetMethodsWithAttribute<DebugMethodAttribute>(args);
+  EXPECT_EQ(args.methods.at(0)->name, "Draw");
+  cached.GetMethodsWithAttribute<DebugMethodArgumentsAttribute>(args);
+  EXPECT_EQ(args.methods.at(0)->name, "Args");
+  args.callback = [&calls](ScannerArgs& answered) { calls += 10 + answered.methods.size(); };
+  cached.GetMethodsWithAttribute<DeveloperSettingsAttribute>(args);
+  EXPECT_EQ(calls, 12);
+}
+
+TEST_F(RegistryTest, StartUpTakesTheHoldersRegistryOnlyWhileBothAreEnabled) {
+  constexpr auto empty = +[] { return TypeRegistry(); };
+  const auto object = engine::SceneObject::CreateDetached("Executor");
+  auto& holder = object->AddComponent<AssemblyScannerHolder>();
+  const auto cached = std::make_shared<CachedAssemblyScanner>();
+  holder.scanner = cached;
+
+  EXPECT_EQ(AssemblyScannerHolder::GetScanner(&holder, empty), cached);
+  cached->enabled = false;
+  EXPECT_TRUE(std::dynamic_pointer_cast<DynamicAssemblyScanner>(
+      AssemblyScannerHolder::GetScanner(&holder, empty)));
+  cached->enabled = true;
+  holder.SetEnabled(false);
+  EXPECT_NE(AssemblyScannerHolder::GetScanner(&holder, empty), cached);
+  EXPECT_TRUE(std::dynamic_pointer_cast<DynamicAssemblyScanner>(
+      AssemblyScannerHolder::GetScanner(nullptr, empty)));
 }
 
 template <class Base, int N>

@@ -5,6 +5,7 @@
 #include "engine/templates/template.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/ui.h"
 #include "support/engine/drawing_test.h"
 
 namespace engine::testing {
@@ -129,6 +130,27 @@ TEST_F(PaintingTest, CanvasesAndTextsStandInTheWorldUnderTheGui) {
   EXPECT_TRUE(Shows({430, 480}, kBlack));
   EXPECT_TRUE(Shows({170, 510}, kGreen));
   EXPECT_TRUE(Shows(gui.Find("").value().Center(), kRed));
+}
+
+// A world text marked to go over the screen is drawn after the screen's canvases, upright, while
+// the interface lets it; a plain one stays under them.
+TEST_F(PaintingTest, AWorldTextOverTheScreenShowsOverItsCanvases) {
+  Make(
+      R"({"components": {"Camera": {"orthographic": true, "orthographicSize": 4.8, "clear": "Color", "background": "#000"}}})");
+  Make(
+      R"({"position": [-1, 1, 5], "components": {"WorldText": {"text": "I", "size": 10, "color": "#0F0", "overScreen": true}}})");
+  Make(
+      R"({"position": [1, 0, 5], "components": {"WorldText": {"text": "I", "size": 10, "color": "#0F0", "onTop": true}}})");
+  Make(R"({"components": {"Canvas": {"reference": [540, 960]}, "UiImage": {"color": "#00F"}}})");
+  Step(2);
+  Draw();
+  EXPECT_TRUE(Shows({170, 580}, kBlue)) << "not until the interface lets it";
+  Get<Ui>().SetTextsOverScreen(true);
+  Step();
+  Draw();
+  EXPECT_TRUE(Shows({170, 580}, kGreen)) << "over the canvas, a metre up";
+  EXPECT_TRUE(Shows({170, 510}, kBlue));
+  EXPECT_TRUE(Shows({370, 510}, kBlue)) << "the plain text under it";
 }
 
 }  // namespace

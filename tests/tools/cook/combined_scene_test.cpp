@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "animation/register_animation.h"
 #include "engine/assets/bundle.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/component_catalog.h"
 #include "engine/scene/scene_object.h"
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
@@ -88,6 +90,8 @@ class CombinedSceneTest : public engine::testing::DrawingTest {
   }
 
   CombinedSceneTest() : DrawingTest({540, 960}) {
+    // The rig's root holds the receiver of its clips' events.
+    RegisterAnimationComponents(engine::Get<engine::ComponentCatalog>());
     for (const auto& [path, bytes] : files_) WriteResource(path, bytes);
     const std::string scene = std::string(R"({"children": [)") + kWorld + "," + kPanel + "]}";
     root_ = engine::Instantiate(

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "animation/register_animation.h"
 #include "assets/register_assets.h"
 #include "engine/assets/bundle.h"
 #include "engine/models/model.h"
@@ -169,8 +170,10 @@ class GalleryTest : public engine::testing::DrawingTest,
   }
 
   GalleryTest() : DrawingTest({360, 480}) {
-    // A model bundle's root may hold the textures of its render meta.
+    // A model bundle's root may hold the textures of its render meta, and a rig's root the
+    // receiver of its clips' events.
     RegisterAssetsComponents(engine::Get<engine::ComponentCatalog>());
+    RegisterAnimationComponents(engine::Get<engine::ComponentCatalog>());
     for (const auto& [path, bytes] : files_) WriteResource(path, bytes);
   }
 

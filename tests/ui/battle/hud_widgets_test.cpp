@@ -48,10 +48,11 @@ class HudWidgets : public RulesTest {
                       {"id": 2, "ammo": 1, "spacing": 2, "spacing_burst": 5, "rotation": "0;0;90"}],
       "sprites": [{"id": 1, "file_path": "ui/icons/skull"}, {"id": 2, "file_path": "ui/icons/star"},
                   {"id": 3, "file_path": "ui/icons/heart"}, {"id": 4, "file_path": "ui/icons/coin"}],
-      "level_reward_types": [{"id": 1, "icon": 1, "sort": 2}, {"id": 2, "icon": 1, "sort": 5},
+      "level_reward_types": [{"id": 1, "icon": 1, "sort": 2, "title": "Enemies"},
+                             {"id": 2, "icon": 1, "sort": 5, "title": "Bosses"},
                              {"id": 3, "icon": 2, "sort": 1, "show_if_zero": 1},
-                             {"id": 4, "icon": 3, "hidden": 1}, {"id": 5, "icon": 4, "sort": 0},
-                             {"id": 6, "icon": 3, "sort": 9}])");
+                             {"id": 4, "icon": 3, "hidden": 1, "title": "Hidden"},
+                             {"id": 5, "icon": 4, "sort": 0}, {"id": 6, "icon": 3, "sort": 9, "title": "Head shots"}])");
     RegisterUiBattle(Registry());
     RegisterStates(Registry());
     level_ = CreateLevelContext();
@@ -350,12 +351,14 @@ TEST_F(HudWidgets, TheCountersMergeSharedIconsAndShowTheLowestSortsInTheirSlots)
            "UILevelCountersHierarchy": {"title": "Title", "items": ["A", "B", "C", "D"], "layout": "."}},
          "children": [
            {"name": "Title", "components": {"Text": {}}},
-           {"name": "A", "components": {"RectTransform": {}, "UILevelCounterItemHierarchy": {"Value": "Value", "Icon": "Icon"}},
-            "children": [{"name": "Value", "components": {"Text": {}}}, {"name": "Icon", "components": {"UiImage": {}}}]},
+           {"name": "A", "components": {"RectTransform": {}, "UILevelCounterItemHierarchy": {"Value": "Value", "Icon": "Icon", "Caption": "Caption"}},
+            "children": [{"name": "Value", "components": {"Text": {}}}, {"name": "Icon", "components": {"UiImage": {}}},
+                         {"name": "Caption", "components": {"Text": {}}}]},
            {"name": "B", "components": {"RectTransform": {}, "UILevelCounterItemHierarchy": {"Value": "Value", "Icon": "Icon"}},
             "children": [{"name": "Value", "components": {"Text": {}}}, {"name": "Icon", "components": {"UiImage": {}}}]},
-           {"name": "C", "components": {"RectTransform": {}, "UILevelCounterItemHierarchy": {"Value": "Value", "Icon": "Icon"}},
-            "children": [{"name": "Value", "components": {"Text": {}}}, {"name": "Icon", "components": {"UiImage": {}}}]},
+           {"name": "C", "components": {"RectTransform": {}, "UILevelCounterItemHierarchy": {"Value": "Value", "Icon": "Icon", "Caption": "Caption"}},
+            "children": [{"name": "Value", "components": {"Text": {}}}, {"name": "Icon", "components": {"UiImage": {}}},
+                         {"name": "Caption", "components": {"Text": {}}}]},
            {"name": "D", "components": {"RectTransform": {}, "UILevelCounterItemHierarchy": {"Value": "Value", "Icon": "Icon"}},
             "children": [{"name": "Value", "components": {"Text": {}}}, {"name": "Icon", "components": {"UiImage": {}}}]}]}]})",
                               "test"),
@@ -379,6 +382,9 @@ TEST_F(HudWidgets, TheCountersMergeSharedIconsAndShowTheLowestSortsInTheirSlots)
   EXPECT_EQ(text("Counters/C/Value"), "<size=56>x</size>5");
   EXPECT_FALSE(screen.Find("Counters/D")->ActiveSelf());
   EXPECT_EQ(text("Counters/Title"), "Targets");
+  // Each is named by the first type that it counted.
+  EXPECT_EQ(text("Counters/A/Caption"), "Head shots");
+  EXPECT_EQ(text("Counters/C/Caption"), "Enemies");
   view->Dispose();
 }
 

@@ -2,6 +2,8 @@
 #include "engine/ui/graphics/text.h"
 #include "gameplay/heroes/heroes_data_provider.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/heroes/hero_commands.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
@@ -37,6 +39,9 @@ class MarloFlow : public GameTest {
     if (const auto dialog = engine::FindComponent<ExceptionDialogHierarchy>())
       engine::testing::Tap(*dialog->closeButton);
     Step();
+  }
+  static bool Shown(const Ref<engine::Text>& text) {
+    return text && text->Object().ActiveInHierarchy();
   }
   static bool Shown(const Ref<UIBaseHierarchy>& view) {
     return view && view->Object().ActiveInHierarchy();
@@ -98,9 +103,37 @@ TEST_F(MarloFlow, WithAHeroSelectedTheWaveStartsAfterTheCountdown) {
   TakeAtlasReport();
   EXPECT_FALSE(Shown(engine::FindComponent<UIChaptersMapHierarchy>(engine::Inactive::Include)));
   EXPECT_EQ(countdown->waveNumber->GetText(), "1");
+  EXPECT_FALSE(Shown(countdown->healthNote)) << "a hero at full health is not told";
   StepSeconds(2.4);
   EXPECT_FALSE(Shown(countdown));
   EXPECT_EQ(GlobalWindowsEvent::currentWindow, 0);
+}
+
+// A hero who left his last wave wounded starts the next one so; its countdown says so.
+TEST_F(MarloFlow, TheCountdownTellsAWoundedHeroTheHealthThatHeBrings) {
+  StartAndConsent();
+  ASSERT_TRUE(
+      StepUntil([&] { return Shown(engine::FindComponent<UIChaptersMapHierarchy>()); }, 3000));
+  CloseErrorDialog();
+  TakeAtlasReport();
+  StepSeconds(1);
+  engine::testing::Tap(*engine::FindComponent<UIChaptersMapHierarchy>()->playButton->Button);
+  StepSeconds(1);
+  SetMobHealthCommand wounded;
+  wounded.mobId = SelectedHero();
+  wounded.healthProgress = 0.4f;
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(wounded);
+  RelaunchGame();
+  Ref<UIWaveCountdownHierarchy> countdown;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        countdown = engine::FindComponent<UIWaveCountdownHierarchy>();
+        return Shown(countdown);
+      },
+      3000));
+  TakeAtlasReport();
+  ASSERT_TRUE(Shown(countdown->healthNote));
+  EXPECT_THAT(countdown->healthNote->GetText(), ::testing::HasSubstr("40%"));
 }
 
 }  // namespace

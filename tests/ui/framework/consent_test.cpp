@@ -56,6 +56,28 @@ TEST_F(Consent, TheButtonWorksOnlyWhileTheBoxIsTickedAndConsentIsKept) {
   EXPECT_TRUE(LocalData::GetValueSafe<bool>("GDPRAccepted"));
 }
 
+// Continue tapped before the box is ticked springs the box's row, to say what it waits for, and
+// the row comes back to rest.
+TEST_F(Consent, ContinueTappedTooEarlyPointsAtTheBox) {
+  WriteTemplates();
+  StartCanvas();
+  const Ref<UIGDPRHierarchy> screen = Ask()->Hierarchy();
+  ASSERT_TRUE(screen);
+  engine::SceneObject& row = *screen->toggle->Object().Parent();
+  const engine::Vec3 rest = row.LocalScale();
+  engine::testing::Tap(*screen->acceptButton);
+  Step(5);
+  EXPECT_GT(row.LocalScale().x, rest.x + 0.01f) << "the row springs";
+  EXPECT_EQ(accepted_, 0);
+  StepSeconds(1);
+  EXPECT_EQ(row.LocalScale(), rest) << "and rests again";
+  engine::testing::Tap(*screen->toggle);
+  engine::testing::Tap(*screen->acceptButton);
+  Step(5);
+  EXPECT_EQ(row.LocalScale(), rest) << "a working button leaves it still";
+  EXPECT_EQ(accepted_, 1);
+}
+
 TEST_F(Consent, WithoutAScreenNothingIsAsked) {
   WriteTemplates({"GDPR"});
   StartCanvas();

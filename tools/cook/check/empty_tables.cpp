@@ -18,7 +18,6 @@ struct EmptyByDesign {
 constexpr EmptyByDesign kEmptyByDesign[] = {
     {"starting_characters",
      "the admin server keeps the starting characters, and the developer console lists them there"},
-    {"chest_with_timer", "no screen or service offers a timed chest"},
     {"generated_events", "no event generator is registered that would read its rows"},
 };
 

@@ -33,6 +33,7 @@
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/system/exception_dialog_controller.h"
@@ -64,6 +65,8 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kMaxBurstFrames = 180;
 /// Frames that the window after a level stays up before it is closed: a second.
 constexpr int kWindowReadFrames = kFramesPerSecond;
+/// Frames of a wave's countdown before its picture: its panels have faded in.
+constexpr int kCountdownReadFrames = kFramesPerSecond / 2;
 /// Frames for a button that has become reachable to fade in: half a second.
 constexpr int kFadeFrames = 30;
 /// Frames between two shots, for the weapon to recover.
@@ -117,6 +120,11 @@ class Campaign final : public Scenario {
     if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
       return Press(session, hero->playButton, "campaign-hero", "the hero's play button");
     restoreTapped_ = false;
+    // A player waits out the count before the next wave, rather than aim through it.
+    if (engine::FindComponent<UIWaveCountdownHierarchy>()) {
+      NoteCountdown(session);
+      return ScenarioStep::Waiting;
+    }
     const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
     if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return ScenarioStep::Waiting;
     return Fire(session, *aim->Button);
@@ -186,6 +194,14 @@ class Campaign final : public Scenario {
     session.Shot("campaign-level-" + std::to_string(number));
   }
 
+  /// Takes a picture of each wave's countdown once, a moment after it has come up.
+  void NoteCountdown(DriveSession& session) {
+    if (countdownLevel_ == level_ || ++countdownFrames_ < kCountdownReadFrames) return;
+    countdownFrames_ = 0;
+    countdownLevel_ = level_;
+    session.Shot("campaign-countdown-" + std::to_string(level_ + 1));
+  }
+
   /// The expected report of the missing atlas is closed, as a player would.
   static bool CloseErrorDialog(DriveSession& session) {
     const auto dialog = engine::FindComponent<ExceptionDialogHierarchy>();
@@ -206,6 +222,12 @@ class Campaign final : public Scenario {
     Ref<MobController> enemy;
     for (int frame = 0; frame < kMaxHoldFrames; ++frame) {
       session.Step();
+      // A countdown that comes up over the field is waited out, the finger lifted.
+      if (engine::FindComponent<UIWaveCountdownHierarchy>()) {
+        input.ReleaseTouch(0);
+        session.Step();
+        return ScenarioStep::Progress;
+      }
       const std::optional<SightTarget> target = FindTarget(session.Game().Root(), enemy.Get());
       if (!target) continue;
       enemy = target->mob;
@@ -227,6 +249,11 @@ class Campaign final : public Scenario {
     ++shots_;
     input.ReleaseTouch(0);
     for (int frame = 0; frame < kRecoverFrames; ++frame) session.Step();
+    // The first shot of each level that leaves the scope up is pictured with its hit number.
+    if (hitLevel_ != level_ && Aimed(session)) {
+      session.Shot("campaign-hit-" + std::to_string(level_));
+      hitLevel_ = level_;
+    }
     return ScenarioStep::Progress;
   }
 
@@ -407,6 +434,9 @@ class Campaign final : public Scenario {
   bool consented_ = false;
   /// The level whose scope was pictured last.
   int scopeLevel_ = 0;
+  int countdownLevel_ = 0;
+  int hitLevel_ = 0;
+  int countdownFrames_ = 0;
   /// Frames that the window after a level has been up.
   int windowFrames_ = 0;
   Ref<Context> permanent_;

@@ -96,13 +96,39 @@ void CameraPainter::PaintLists(const Camera& camera) {
         draw.world == Mat4() ? draw.list->Vertices().front().base.position : Vec3(draw.world[3]);
     return std::pair(draw.sortingOrder, -glm::dot(place, forward));
   });
+  // A camera that draws into a texture of its own has no interface to go over.
+  const bool toScreen = !camera.TargetTexture();
   for (const bool onTop : {false, true}) {
     for (const ListDraw* draw : ordered) {
-      if (draw->onTop == onTop) joined_.Append(*draw->list, draw->world);
+      const bool later = toScreen && draw->overScreen;
+      if (!later && (draw->onTop || draw->overScreen) == onTop)
+        joined_.Append(*draw->list, draw->world);
     }
     lists_.PaintInWorld(joined_, meshes_.WorldToClip(), !onTop);
     joined_.Clear();
   }
+  if (!toScreen) return;
+  for (const ListDraw* draw : ordered) {
+    if (!draw->overScreen) continue;
+    if (overScreenUsed_ == overScreen_.size()) overScreen_.emplace_back();
+    OverScreen& kept = overScreen_[overScreenUsed_];
+    // The screen is drawn upright, whatever target the camera's own picture went to.
+    if (kept.list.IsEmpty()) kept.worldToClip = camera.ProjectionMatrix() * camera.ViewMatrix();
+    kept.list.Append(*draw->list, draw->world);
+  }
+  if (overScreenUsed_ < overScreen_.size() && !overScreen_[overScreenUsed_].list.IsEmpty())
+    ++overScreenUsed_;
+}
+
+void CameraPainter::PaintOverScreen(GlTarget screen) {
+  if (overScreenUsed_ == 0) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+  glViewport(0, 0, screen.width, screen.height);
+  for (size_t i = 0; i < overScreenUsed_; ++i) {
+    lists_.PaintInWorld(overScreen_[i].list, overScreen_[i].worldToClip, false);
+    overScreen_[i].list.Clear();
+  }
+  overScreenUsed_ = 0;
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ class CameraPainter {
 
   /// Any framebuffer but the screen's is drawn upside down, as a texture is stored.
   void Paint(const Camera& camera, GlTarget target);
+  /// Draws onto `screen` what this frame's screen cameras kept to be drawn over the interface.
+  void PaintOverScreen(GlTarget screen);
 
  private:
   void Collect(const Camera& camera);
@@ -37,6 +39,13 @@ class CameraPainter {
   std::vector<const MeshDraw*> seen_;
   std::vector<InstanceRun> runs_;
   DrawList joined_;
+  /// This frame's lists to draw over the interface, each with its camera's projection.
+  struct OverScreen {
+    Mat4 worldToClip;
+    DrawList list;
+  };
+  std::vector<OverScreen> overScreen_;
+  size_t overScreenUsed_ = 0;
   std::list<std::pair<Ref<const Camera>, StaticBatcher>> batchers_;
 };
 

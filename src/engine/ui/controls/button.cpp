@@ -29,7 +29,10 @@ Graphic* Button::TargetGraphic() const {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-  if (IsUsable()) Clicked.Raise();
+  if (IsUsable())
+    Clicked.Raise();
+  else
+    Refused.Raise();
 }
 
 void Button::SetPressed(bool pressed) {

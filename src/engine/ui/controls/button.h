@@ -20,6 +20,8 @@ class Button : public Control {
 
   /// Raised only while it is usable.
   Signal<> Clicked;
+  /// Raised by a click while it is not usable, so that a screen can say what it waits for.
+  Signal<> Refused;
 
  protected:
   void OnPointerDown(const PointerEvent&) override { SetPressed(IsUsable()); }

@@ -8,6 +8,7 @@ void WorldText::Fields(FieldList& fields) {
   Text::Fields(fields);
   fields.Add("sortingOrder", sortingOrder_);
   fields.Add("onTop", onTop_);
+  fields.Add("overScreen", overScreen_);
 }
 
 void WorldText::OnEnable() {

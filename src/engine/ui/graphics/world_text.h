@@ -17,6 +17,9 @@ class WorldText final : public Text {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   /// Whether it shows through what is in front of it.
   bool OnTop() const { return onTop_; }
+  /// Whether it is drawn after the screen's own interface too, over all of it, while the `Ui` lets
+  /// such texts; otherwise it shows through the world, as `OnTop`.
+  bool OverScreen() const { return overScreen_; }
 
  private:
   void OnEnable() override;
@@ -24,6 +27,7 @@ class WorldText final : public Text {
 
   int sortingOrder_ = 0;
   bool onTop_ = false;
+  bool overScreen_ = false;
 };
 
 }  // namespace engine

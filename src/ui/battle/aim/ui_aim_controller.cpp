@@ -5,6 +5,7 @@
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "core/context/context.h"
+#include "engine/ui/ui.h"
 #include "gameplay/aiming/aim_events.h"
 #include "gameplay/aiming/auto_aiming.h"
 #include "gameplay/aiming/auto_raycaster.h"
@@ -139,10 +140,13 @@ engine::Vec2 UIAimController::AutoAimPoint() const {
 
 void UIAimController::OnEnable() {
   for (const auto& sprite : sprites_) sprite->Reset(true);
+  // The hit numbers read over the scope's dark rim while it is up, and under the screens after it.
+  engine::Get<engine::Ui>().SetTextsOverScreen(true);
 }
 
 void UIAimController::OnDisable() {
   for (const auto& sprite : sprites_) sprite->Reset(false);
+  engine::Get<engine::Ui>().SetTextsOverScreen(false);
 }
 
 float UIAimController::Charge() const {
@@ -169,7 +173,10 @@ void UIAimController::OnUpdate() {
   }
 }
 
-void UIAimController::OnDispose() { Clear(); }
+void UIAimController::OnDispose() {
+  engine::Get<engine::Ui>().SetTextsOverScreen(false);
+  Clear();
+}
 
 void UIAimController::Clear() {
   autoAimPointSprite_ = nullptr;

@@ -18,6 +18,7 @@ namespace zavudu {
 void UILevelCounterItemHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("Value", Value);
   fields.Add("Icon", Icon);
+  fields.Add("Caption", Caption);
 }
 
 void UILevelCountersHierarchy::Fields(engine::FieldList& fields) {
@@ -30,9 +31,11 @@ UILevelCounterItemController::UILevelCounterItemController(UILevelCounterItemHie
                                                            Ref<IconsManager> icons)
     : view_(view), icons_(std::move(icons)) {}
 
-void UILevelCounterItemController::Init(const RowRef<SpritesEntry>& icon, int32_t count) {
+void UILevelCounterItemController::Init(const RowRef<SpritesEntry>& icon, int32_t count,
+                                        const std::string& caption) {
   if (!view_) return;
   if (view_->Value) view_->Value->SetText(Format("<size=56>x</size>{0}", count));
+  if (view_->Caption) view_->Caption->SetText(caption);
   if (view_->Icon && icons_) icons_->AssignIcon(icon, *view_->Icon);
   SetActive(true);
 }
@@ -62,6 +65,7 @@ void UILevelCountersController::Show() {
     RowRef<SpritesEntry> icon;
     int32_t count = 0;
     int32_t sort = 0;
+    std::string caption;
   };
   std::vector<Counter> counters;
   const auto find = [&](int32_t iconId) {
@@ -74,7 +78,8 @@ void UILevelCountersController::Show() {
     const RowRef<SpritesEntry> icon = row.Icon.Entry();
     if (!icon) continue;
     auto counter = find(icon->Id);
-    if (counter == counters.end()) counter = counters.insert(counters.end(), {icon, 0, 0});
+    if (counter == counters.end())
+      counter = counters.insert(counters.end(), {icon, 0, 0, row.Title()});
     counter->count += tracker->Counter;
   }
   // A counter sorts by the first tracker with its icon, even one that was skipped.
@@ -89,7 +94,7 @@ void UILevelCountersController::Show() {
   std::ranges::stable_sort(counters, {}, &Counter::sort);
   for (size_t i = 0; i < items_.size(); ++i) {
     if (i < counters.size())
-      items_[i].Init(counters[i].icon, counters[i].count);
+      items_[i].Init(counters[i].icon, counters[i].count, counters[i].caption);
     else
       items_[i].SetActive(false);
   }

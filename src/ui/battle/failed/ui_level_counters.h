@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/rows/row_ref.h"
@@ -17,6 +18,8 @@ struct UILevelCounterItemHierarchy final : UIBaseHierarchy {
 
   Ref<engine::Text> Value;
   Ref<engine::UiImage> Icon;
+  /// May be absent: names what the counter counts, from its reward type's title.
+  Ref<engine::Text> Caption;
 };
 
 struct UILevelCountersHierarchy final : UIBaseHierarchy {
@@ -34,7 +37,7 @@ class UILevelCounterItemController final {
  public:
   UILevelCounterItemController(UILevelCounterItemHierarchy& view, Ref<IconsManager> icons);
 
-  void Init(const RowRef<SpritesEntry>& icon, int32_t count);
+  void Init(const RowRef<SpritesEntry>& icon, int32_t count, const std::string& caption);
   void SetActive(bool active);
 
  private:

@@ -1,11 +1,18 @@
 #include "ui/battle/waves/ui_wave_countdown.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/audio/audio_manager.h"
 #include "assets/tables/audio_tables.h"
 #include "content/store/content.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/text/format.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "model/heroes/mobs_shared_utils.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -26,6 +33,7 @@ void UIWaveCountdownHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("timer", timer);
   fields.Add("animatedRect", animatedRect);
   fields.Add("duration", duration);
+  fields.Add("healthNote", healthNote);
 }
 
 std::string UIWaveCountdownController::ElementId() const {
@@ -47,6 +55,7 @@ void UIWaveCountdownController::OnInit() {
 
 void UIWaveCountdownController::OnEnable() {
   PlayStartSound();
+  ShowHealthNote();
   engine::tween::Kill(countdownTween_);
   counter_ = kCount;
   ShowCounter();
@@ -66,6 +75,22 @@ void UIWaveCountdownController::PlayStartSound() {
   const auto settings = content ? content->GetSettings<ZavuduAudioSettingsEntry>() : nullptr;
   if (!audio || !settings) return;
   audio->PlaySound(SoundArgs(settings->StartTimer.Id()));
+}
+
+void UIWaveCountdownController::ShowHealthNote() {
+  if (!hierarchy_->healthNote) return;
+  // The hero keeps the health that he left his last wave with; a player is told before it starts.
+  double health = 1;
+  if (const auto models = TryGetSharedObject<ISharedModelManager>()) {
+    const int32_t selected = models->GetNode<ZavuduCampaignSharedModel>()->SelectedHero();
+    if (const auto hero = models->GetNode<ZavuduMobSharedModel>(selected)) health = hero->Hp();
+  }
+  const bool wounded = health > 0 && health < 1;
+  hierarchy_->healthNote->Object().SetActive(wounded);
+  if (wounded) {
+    const int percent = std::max(1, static_cast<int>(std::lround(health * 100)));
+    hierarchy_->healthNote->SetText(Format(UiText("UI_WaveCountdown_HealthCarried"), percent));
+  }
 }
 
 void UIWaveCountdownController::ShowCounter() {

@@ -23,6 +23,8 @@ struct UIWaveCountdownHierarchy final : UIBaseHierarchy {
   Ref<engine::SceneObject> animatedRect;
   /// Seconds per pulse.
   float duration = 0.75f;
+  /// May be absent: says how much health the hero brings from the last wave, when it is not full.
+  Ref<engine::Text> healthNote;
 };
 
 /// The window that counts 3, 2, 1 before a wave ("WAVE_COUNTDOWN"). Each show starts the count
@@ -42,6 +44,7 @@ class UIWaveCountdownController final : public UIElementControllerOf<UIWaveCount
 
  private:
   void PlayStartSound();
+  void ShowHealthNote();
   void ShowCounter();
   void HandleLoop();
   void HandleCountdownDone();

@@ -4,6 +4,7 @@
 #include "core/events/safe_invoke.h"
 #include "core/storage/local_data.h"
 #include "engine/templates/template.h"
+#include "engine/tween/tweens.h"
 #include "ui/framework/system/ui_system_canvas.h"
 #include "ui/framework/ui_texts.h"
 
@@ -11,6 +12,9 @@ namespace zavudu {
 namespace {
 
 constexpr std::string_view kAcceptedKey = "GDPRAccepted";
+/// How far and how long the check box's row springs when Continue is tapped without it.
+constexpr float kRefusedPunch = 0.12f;
+constexpr float kRefusedSeconds = 0.5f;
 
 }  // namespace
 
@@ -53,6 +57,7 @@ void GDPRController::Initialize() {
   screen.SetActive(true);
   hierarchy_->toggle->ValueChanged.Add(this, &GDPRController::ApplyToggle);
   hierarchy_->acceptButton->Clicked.Add(this, &GDPRController::Continue);
+  hierarchy_->acceptButton->Refused.Add(this, &GDPRController::PointAtToggle);
   hierarchy_->toggle->SetOnWithoutNotify(false);
   ApplyToggle(false);
 }
@@ -61,12 +66,22 @@ void GDPRController::OnDispose() {
   if (!hierarchy_) return;
   hierarchy_->toggle->ValueChanged.RemoveOwnedBy(*this);
   hierarchy_->acceptButton->Clicked.RemoveOwnedBy(*this);
+  hierarchy_->acceptButton->Refused.RemoveOwnedBy(*this);
+  engine::tween::Kill(refusedTween_);
 }
 
 void GDPRController::ApplyToggle(bool ticked) {
   hierarchy_->acceptButton->SetInteractable(ticked);
   if (hierarchy_->acceptButtonImage)
     hierarchy_->acceptButtonImage->SetMaterial(ticked ? nullptr : hierarchy_->grayscaleMaterial);
+}
+
+void GDPRController::PointAtToggle() {
+  // The box and its label spring together: ticking them is what the button waits for.
+  engine::SceneObject* row = hierarchy_->toggle->Object().Parent();
+  if (!row) row = &hierarchy_->toggle->Object();
+  engine::tween::Kill(refusedTween_, true);
+  refusedTween_ = engine::tween::PunchScale(*row, engine::Vec3(kRefusedPunch), kRefusedSeconds, 6);
 }
 
 void GDPRController::Continue() {

@@ -3,6 +3,7 @@
 #include "core/context/context_instance.h"
 #include "core/ownership.h"
 #include "engine/render/material.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
@@ -46,10 +47,13 @@ class GDPRController final : public SharedObjectWithDisposeFlagCheck {
 
  private:
   void ApplyToggle(bool ticked);
+  /// Shows a player who taps Continue too early where the box is.
+  void PointAtToggle();
   void Continue();
 
   Ref<UIGDPRHierarchy> hierarchy_;
   Action acceptCallback_;
+  Ref<engine::Tween> refusedTween_;
 };
 
 }  // namespace zavudu

@@ -1,0 +1,246 @@
+#include "content/serialization/buffers.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "foundation/text/format.h"
+
+namespace zavudu {
+namespace {
+
+struct Sequence {
+  char32_t character;
+  /// The bytes it takes, and the UTF-16 units it counts.
+  size_t bytes;
+  int32_t units;
+};
+
+/// The sequence at the front of `bytes`, which is not empty. One cut off by the end reads as
+/// U+FFFD and takes what is left.
+Sequence Next(std::span<const uint8_t> bytes) {
+  const uint8_t lead = bytes[0];
+  const auto tail = [&](size_t count, char32_t bits) -> Sequence {
+    if (bytes.size() < count) return {Utf8String::ErrorChar, bytes.size(), 1};
+    for (size_t i = 1; i < count; ++i) bits = bits << 6 | (bytes[i] & 0x3F);
+    return {bits, count, bits >= 0x10000 ? 2 : 1};
+  };
+  if (lead < 0x80) return {lead, 1, 1};
+  if ((lead & 0xE0) == 0xC0) return tail(2, lead & 0x1F);
+  if ((lead & 0xF0) == 0xE0) return tail(3, lead & 0x0F);
+  if ((lead & 0xF8) == 0xF0) return tail(4, lead & 0x07);
+  if ((lead & 0xFC) == 0xF8) return {Utf8String::ErrorChar, std::min<size_t>(5, bytes.size()), 1};
+  if ((lead & 0xFE) == 0xFC) return {Utf8String::ErrorChar, std::min<size_t>(6, bytes.size()), 1};
+  return {Utf8String::ErrorChar, 1, 1};
+}
+
+void Append(std::string& text, char32_t character) {
+  const auto add = [&](uint32_t bits) { text += static_cast<char>(bits); };
+  if (character < 0x80) return add(character);
+  if (character < 0x800) {
+    add(0xC0 | character >> 6);
+  } else if (character < 0x10000) {
+    add(0xE0 | character >> 12);
+    add(0x80 | (character >> 6 & 0x3F));
+  } else {
+    add(0xF0 | character >> 18);
+    add(0x80 | (character >> 12 & 0x3F));
+    add(0x80 | (character >> 6 & 0x3F));
+  }
+  add(0x80 | (character & 0x3F));
+}
+
+std::span<const uint8_t> AsBytes(std::string_view text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+std::span<const uint8_t> Clamp(std::span<const uint8_t> bytes, int32_t offset, int32_t size) {
+  const size_t from = std::clamp<int64_t>(offset, 0, bytes.size());
+  const size_t left = bytes.size() - from;
+  return bytes.subspan(from, size < 0 || static_cast<size_t>(size) > left ? left : size);
+}
+
+std::shared_ptr<std::vector<uint8_t>> Copy(std::span<const uint8_t> bytes) {
+  return std::make_shared<std::vector<uint8_t>>(bytes.begin(), bytes.end());
+}
+
+template <class Characters>
+int64_t DigitsOf(const Characters& characters) {
+  uint64_t value = 0;
+  bool negative = false;
+  for (const auto character : characters) {
+    if (character == '-') negative = true;
+    if (character >= '0' && character <= '9') value = value * 10 + (character - '0');
+  }
+  return static_cast<int64_t>(negative ? -value : value);
+}
+
+}  // namespace
+
+void Buffer::SetSize(int32_t size) {
+  if (size > 0 && (!Data || std::ssize(*Data) < size))
+    Data = std::make_shared<std::vector<uint8_t>>(size);
+  Size = size;
+}
+
+std::span<const uint8_t> Buffer::Bytes() const {
+  if (IsEmpty() || Size < 0) return {};
+  return std::span<const uint8_t>(*Data).first(std::min<size_t>(Size, Data->size()));
+}
+
+int64_t Buffer::ToLong(std::span<const uint8_t> bytes) { return DigitsOf(bytes); }
+int64_t Buffer::ToLong(std::string_view text) { return DigitsOf(text); }
+
+const Utf8String Utf8String::EscapeQuotes("\\\""), Utf8String::EscapeBackSlash("\\\\"),
+    Utf8String::EscapeBackspace("\\b"), Utf8String::EscapeFormFeed("\\f"),
+    Utf8String::EscapeNewLine("\\n"), Utf8String::EscapeCarriageReturn("\\r"),
+    Utf8String::EscapeHorizontalTab("\\t"), Utf8String::Empty;
+
+Utf8String::Utf8String(std::string_view text)
+    : Utf8String(AsBytes(text), 0, static_cast<int32_t>(text.size())) {}
+
+Utf8String::Utf8String(const Buffer& buffer) : Buffer(buffer), length(Utf8Length(Bytes())) {}
+
+Utf8String::Utf8String(std::span<const uint8_t> bytes, int32_t offset, int32_t size) {
+  const std::span<const uint8_t> range = Clamp(bytes, offset, size);
+  if (range.empty()) return;
+  Data = Copy(range);
+  Size = static_cast<int32_t>(range.size());
+  length = Utf8Length(range);
+}
+
+Utf8String::Utf8String(const Utf8String& other)
+    : Buffer(other.IsEmpty() ? nullptr : Copy(other.Bytes()), other.Size), length(other.length) {}
+
+Utf8String& Utf8String::operator=(const Utf8String& other) {
+  if (this != &other) *this = Utf8String(other);
+  return *this;
+}
+
+bool Utf8String::Equals(const Utf8String& other) const {
+  return length == other.length && Size == other.Size && std::ranges::equal(Bytes(), other.Bytes());
+}
+
+bool Utf8String::Equals(std::string_view text) const {
+  std::span<const uint8_t> own = Bytes();
+  std::span<const uint8_t> given = AsBytes(text);
+  while (!own.empty() && !given.empty()) {
+    const Sequence mine = Next(own);
+    const Sequence theirs = Next(given);
+    if (mine.character != theirs.character) return false;
+    own = own.subspan(mine.bytes);
+    given = given.subspan(theirs.bytes);
+  }
+  return own.empty() && given.empty();
+}
+
+bool Utf8String::Equals(std::span<const uint8_t> bytes) const {
+  return std::ranges::equal(Bytes(), bytes);
+}
+
+std::string Utf8String::ToString() const { return Utf8ToString(Bytes()); }
+
+int32_t Utf8String::Utf8Length(std::span<const uint8_t> bytes) {
+  int32_t units = 0;
+  for (; !bytes.empty(); bytes = bytes.subspan(Next(bytes).bytes)) units += Next(bytes).units;
+  return units;
+}
+
+std::string Utf8String::Utf8ToString(std::span<const uint8_t> bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const Sequence sequence = Next(bytes);
+    Append(text, sequence.character);
+    bytes = bytes.subspan(sequence.bytes);
+  }
+  return text;
+}
+
+namespace Hex {
+namespace {
+
+constexpr std::array<char, 17> kDigits{"0123456789ABCDEF"};
+
+constexpr std::array<int64_t, 256> MakeHexToNum() {
+  std::array<int64_t, 256> values{};
+  for (int code = 0; code < 256; ++code) {
+    values[code] = code >= '0' && code <= '9'   ? code - '0'
+                   : code >= 'A' && code <= 'F' ? code - 'A' + 10
+                   : code >= 'a' && code <= 'f' ? code - 'a' + 10
+                                                : -1;
+  }
+  return values;
+}
+
+constexpr std::array<int64_t, 256> kHexToNum = MakeHexToNum();
+
+constexpr std::array<std::array<char, 2>, 256> MakeByteToHex() {
+  std::array<std::array<char, 2>, 256> pairs{};
+  for (int byte = 0; byte < 256; ++byte) pairs[byte] = {kDigits[byte >> 4], kDigits[byte & 15]};
+  return pairs;
+}
+
+constexpr std::array<std::array<char, 2>, 256> kByteToHex = MakeByteToHex();
+
+std::string Pairs(std::span<const uint8_t> bytes) {
+  std::string text;
+  for (const uint8_t byte : bytes) {
+    if (!text.empty()) text += '-';
+    text += Convert(byte);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string_view Convert(uint8_t byte) { return {kByteToHex[byte].data(), 2}; }
+
+int8_t Convert(char digit) {
+  const auto code = static_cast<uint8_t>(digit);
+  return code < 'g' ? static_cast<int8_t>(kHexToNum[code]) : -1;
+}
+
+std::optional<int64_t> TryConvert(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  uint64_t value = 0;
+  for (const char character : text) {
+    const auto code = static_cast<uint8_t>(character);
+    if (code > 'f') return std::nullopt;
+    value = value << 4 | static_cast<uint64_t>(kHexToNum[code]);
+  }
+  if (static_cast<int64_t>(value) < 0) return std::nullopt;
+  return static_cast<int64_t>(value);
+}
+
+std::optional<std::vector<uint8_t>> Convert(std::string_view digits) {
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; i + 1 < digits.size(); i += 2) {
+    const int8_t high = Convert(digits[i]);
+    const int8_t low = Convert(digits[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes.push_back(static_cast<uint8_t>(high << 4 | low));
+  }
+  return bytes;
+}
+
+std::string HexDump(std::span<const uint8_t> bytes) {
+  if (bytes.size() <= 16) return Pairs(bytes);
+  return Format("Dump ({0}):\n{1}\n...\n{2}", bytes.size(), Pairs(bytes.first(16)),
+                Pairs(bytes.last(16)));
+}
+
+}  // namespace Hex
+
+int32_t FillBufferFromStream(std::istream& stream, std::span<uint8_t> buffer, int32_t offset,
+                             int32_t size) {
+  for (int32_t arrived = 0; arrived < size;) {
+    stream.read(reinterpret_cast<char*>(buffer.data() + offset + arrived), size - arrived);
+    const auto read = static_cast<int32_t>(stream.gcount());
+    if (read == 0) return 0;
+    arrived += read;
+  }
+  return size;
+}
+
+}  // namespace zavudu

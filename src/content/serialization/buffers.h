@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Byte buffers, pre-encoded keys, hex and a stack for readers and writers of streams. The game's
+// own readers work on views into a document held in memory, and match keys against those views.
+
+namespace zavudu {
+
+/// A byte array, shared by copies, and the number of its bytes in use.
+struct Buffer {
+  Buffer() = default;
+  Buffer(std::shared_ptr<std::vector<uint8_t>> data, int32_t size)
+      : Size(size), Data(std::move(data)) {}
+
+  /// Replaces a missing or shorter array by a new one of `size` bytes, whose contents are not
+  /// kept; never shrinks it. `Size` takes `size` in every case.
+  void SetSize(int32_t size);
+  bool IsEmpty() const { return !Data || Size == 0; }
+  /// The bytes in use.
+  std::span<const uint8_t> Bytes() const;
+
+  /// The digits, ignoring everything else; negative with a "-" anywhere; 0 for none.
+  static int64_t ToLong(std::span<const uint8_t> bytes);
+  static int64_t ToLong(std::string_view text);
+
+  int32_t Size = 0;
+  std::shared_ptr<std::vector<uint8_t>> Data;
+};
+
+/// Text as UTF-8 bytes, encoded once so that matching it allocates nothing. `length` counts the
+/// text in UTF-16 units, as the data formats do: a character outside the basic plane counts 2.
+/// A four-byte sequence is kept as the character it encodes; other broken bytes read as U+FFFD.
+class Utf8String : public Buffer {
+ public:
+  static const Utf8String EscapeQuotes, EscapeBackSlash, EscapeBackspace, EscapeFormFeed,
+      EscapeNewLine, EscapeCarriageReturn, EscapeHorizontalTab, Empty;
+  static constexpr char32_t ErrorChar = 0xFFFD;
+
+  Utf8String() = default;
+  explicit Utf8String(std::string_view text);
+  /// Shares the buffer's bytes.
+  explicit Utf8String(const Buffer& buffer);
+  /// Copies the bytes, with `offset` and `size` clamped to the array.
+  Utf8String(std::span<const uint8_t> bytes, int32_t offset, int32_t size);
+  /// Copies the bytes into an array of its own.
+  Utf8String(const Utf8String& other);
+  Utf8String& operator=(const Utf8String& other);
+
+  bool Equals(const Utf8String& other) const;
+  bool Equals(std::string_view text) const;
+  bool Equals(std::span<const uint8_t> bytes) const;
+  bool operator==(const Utf8String& other) const { return Equals(other); }
+  bool operator==(std::string_view text) const { return Equals(text); }
+
+  std::string ToString() const;
+
+  /// The characters of `bytes`, counted in UTF-16 units.
+  static int32_t Utf8Length(std::span<const uint8_t> bytes);
+  /// The text of `bytes`, each broken sequence as U+FFFD.
+  static std::string Utf8ToString(std::span<const uint8_t> bytes);
+
+  int32_t length = 0;
+};
+
+/// Hexadecimal digits, upper-case when written.
+namespace Hex {
+
+/// The two digits of a byte, high first.
+std::string_view Convert(uint8_t byte);
+/// The digit's value; -1 for any other character.
+int8_t Convert(char digit);
+/// None for empty text, a character that is not a digit, or a value beyond int64.
+std::optional<int64_t> TryConvert(std::string_view text);
+/// The bytes of pairs of digits, high first; none for any other character.
+std::optional<std::vector<uint8_t>> Convert(std::string_view digits);
+/// Up to 16 bytes as "0A-FF-…"; more as the first 16 and the last 16, under their count.
+std::string HexDump(std::span<const uint8_t> bytes);
+
+}  // namespace Hex
+
+/// Reads until `size` bytes have arrived at `offset` and answers `size`; 0 when a read brings
+/// nothing first, also after some bytes came.
+int32_t FillBufferFromStream(std::istream& stream, std::span<uint8_t> buffer, int32_t offset,
+                             int32_t size);
+
+/// A stack that reuses the slots that were popped.
+template <class T>
+class LIFO {
+ public:
+  void Push(T value) {
+    if (count_ < queue_.size()) {
+      queue_[count_] = std::move(value);
+    } else {
+      queue_.push_back(std::move(value));
+    }
+    ++count_;
+  }
+
+  /// Throws `std::out_of_range` when empty.
+  T Pop() {
+    if (count_ == 0) throw std::out_of_range("The stack is empty");
+    return std::move(queue_[--count_]);
+  }
+
+  size_t Count() const { return count_; }
+  void Clear() {
+    queue_.clear();
+    count_ = 0;
+  }
+
+ private:
+  std::vector<T> queue_;
+  size_t count_ = 0;
+};
+
+}  // namespace zavudu

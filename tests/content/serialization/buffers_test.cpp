@@ -1,0 +1,118 @@
+#include "content/serialization/buffers.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "content/serialization/state_buffer.h"
+
+namespace zavudu {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
+  return {values.begin(), values.end()};
+}
+
+TEST(BuffersTest, KeysCountUnitsAndKeepEveryCharacter) {
+  const Utf8String accent("\u00e9");
+  EXPECT_EQ(accent.Size, 2);
+  EXPECT_EQ(accent.length, 1);
+  // A character beyond the basic plane is kept whole and counts two units.
+  const Utf8String smile("\U0001F600");
+  EXPECT_EQ(smile.Size, 4);
+  EXPECT_EQ(smile.length, 2);
+  EXPECT_EQ(smile.ToString(), "\U0001F600");
+  EXPECT_TRUE(smile == "\U0001F600");
+
+  const auto stray = Bytes({'a', 0x80, 0xF8, 0x80, 0x80, 0x80, 0x80});
+  EXPECT_EQ(Utf8String::Utf8ToString(stray), "a\uFFFD\uFFFD");
+  EXPECT_EQ(Utf8String::Utf8Length(stray), 3);
+  EXPECT_EQ(Utf8String::Utf8ToString(Bytes({0xE2, 0x82})), "\uFFFD");
+
+  const Utf8String key("id");
+  EXPECT_TRUE(key == "id");
+  EXPECT_FALSE(key == "ids");
+  EXPECT_TRUE(key.Equals(Bytes({'i', 'd'})));
+  EXPECT_TRUE(Utf8String(Bytes({'x', 'i', 'd', 'y'}), 1, 2) == key);
+  EXPECT_TRUE(Utf8String(Bytes({'i', 'd'}), -3, 9) == key);
+  EXPECT_TRUE(Utf8String::Empty.IsEmpty());
+  EXPECT_EQ(Utf8String::EscapeNewLine.ToString(), "\\n");
+
+  // A copy has bytes of its own; a key made from a buffer shares the buffer's.
+  Utf8String copy = key;
+  EXPECT_NE(copy.Data, key.Data);
+  Buffer buffer(std::make_shared<std::vector<uint8_t>>(Bytes({'o', 'k', '!'})), 2);
+  const Utf8String shared(buffer);
+  EXPECT_EQ(shared.Data, buffer.Data);
+  EXPECT_EQ(shared.ToString(), "ok");
+}
+
+TEST(BuffersTest, ABufferGrowsOnlyWhenItMust) {
+  Buffer buffer;
+  EXPECT_TRUE(buffer.IsEmpty());
+  buffer.SetSize(4);
+  const auto array = buffer.Data;
+  buffer.SetSize(2);
+  EXPECT_EQ(buffer.Data, array);
+  EXPECT_EQ(buffer.Bytes().size(), 2u);
+  buffer.SetSize(0);
+  EXPECT_TRUE(buffer.IsEmpty());
+  buffer.SetSize(8);
+  EXPECT_NE(buffer.Data, array);
+
+  for (const auto& [text, value] : std::vector<std::pair<std::string, int64_t>>{
+           {"12-3", -123}, {"abc", 0}, {"-", 0}, {"", 0}, {"42", 42}}) {
+    EXPECT_EQ(Buffer::ToLong(text), value) << text;
+  }
+  EXPECT_EQ(KeyAndIndex{.key = "42"}.ToLong(), 42);
+  EXPECT_EQ(KeyAndIndex{.index = 7}.ToLong(), 7);
+}
+
+TEST(BuffersTest, HexIsReadAndWrittenByDigitPairs) {
+  EXPECT_EQ(Hex::Convert(uint8_t{0x0A}), "0A");
+  EXPECT_EQ(Hex::Convert('f'), 15);
+  EXPECT_EQ(Hex::Convert('g'), -1);
+  for (const auto& [text, value] : std::vector<std::pair<std::string, std::optional<int64_t>>>{
+           {"7fffffffffffffff", INT64_MAX},
+           {"8000000000000000", std::nullopt},
+           {"1g", std::nullopt},
+           {"", std::nullopt},
+           {"Ff", 255}}) {
+    EXPECT_EQ(Hex::TryConvert(text), value) << text;
+  }
+  EXPECT_THAT(*Hex::Convert(std::string_view("00ff7A")), ElementsAre(0, 255, 0x7A));
+  EXPECT_FALSE(Hex::Convert(std::string_view("0x")));
+
+  EXPECT_EQ(Hex::HexDump(Bytes({1, 0xAB})), "01-AB");
+  std::vector<uint8_t> seventeen(17);
+  for (uint8_t i = 0; i < 17; ++i) seventeen[i] = i;
+  EXPECT_EQ(Hex::HexDump(seventeen),
+            "Dump (17):\n00-01-02-03-04-05-06-07-08-09-0A-0B-0C-0D-0E-0F\n...\n"
+            "01-02-03-04-05-06-07-08-09-0A-0B-0C-0D-0E-0F-10");
+}
+
+TEST(BuffersTest, AFillIsWholeOrNothingAndTheStackReusesItsSlots) {
+  std::vector<uint8_t> buffer(10);
+  std::istringstream five("12345");
+  EXPECT_EQ(FillBufferFromStream(five, buffer, 0, 8), 0);
+  std::istringstream eight("abcdefgh");
+  EXPECT_EQ(FillBufferFromStream(eight, buffer, 2, 8), 8);
+  EXPECT_EQ(std::string(buffer.begin() + 2, buffer.end()), "abcdefgh");
+  std::istringstream empty;
+  EXPECT_EQ(FillBufferFromStream(empty, buffer, 0, 0), 0);
+
+  LIFO<std::string> stack;
+  stack.Push("A");
+  stack.Push("B");
+  EXPECT_EQ(stack.Pop(), "B");
+  stack.Push("C");
+  EXPECT_EQ(stack.Pop(), "C");
+  EXPECT_EQ(stack.Pop(), "A");
+  EXPECT_THROW(stack.Pop(), std::out_of_range);
+  EXPECT_EQ(stack.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace zavudu
