@@ -126,8 +126,8 @@ TEST_F(BackKeyTest, TheRestartDialogCoversTheTabBarAndTheKeyClosesIt) {
 }
 
 // From a tab over the battle and from the city, which is a level of its own, the key and the
-// campaign's tab both go back to the battle paused, and not to a running one nor to the next wave's
-// countdown; the key again, and the battle goes on.
+// campaign's tab both go back to the battle paused, and not to a running one; the key again, and
+// the battle goes on.
 TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForThePausedBattle) {
   StartAndPlay();
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
@@ -152,11 +152,20 @@ TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForThePausedBattle)
       } else {
         PressBack();
       }
-      ASSERT_TRUE(StepUntil([&] { return Playing() && OptionsShown(); }, 1200))
+      bool countdown = false;
+      ASSERT_TRUE(StepUntil(
+          [&] {
+            countdown = countdown || engine::FindComponent<UIWaveCountdownHierarchy>();
+            return Playing() && OptionsShown();
+          },
+          1200))
           << way << " lands on the paused battle";
+      // The city's way back loads the level anew: its wave's countdown plays before the pause.
+      EXPECT_EQ(countdown, tab == MainUiModel::Tab::CityBuilder) << way;
       EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Nothing) << way;
       EXPECT_EQ(engine::time::Scale(), 0) << way;
-      EXPECT_FALSE(engine::FindComponent<UIWaveCountdownHierarchy>()) << way << ": no countdown";
+      EXPECT_FALSE(engine::FindComponent<UIWaveCountdownHierarchy>())
+          << way << ": no countdown behind";
       PressBack();
       EXPECT_FALSE(OptionsShown()) << way;
       EXPECT_EQ(engine::time::Scale(), 1) << way;
