@@ -51,6 +51,7 @@
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/ui_names.h"
+#include "ui/framework/views.h"
 #include "ui/framework/windows/ui_game_options_window.h"
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
@@ -151,6 +152,7 @@ class Tour final : public Scenario {
     }
     if (!contractTaken_) return TakeContract(session);
     if (contract_.empty()) return PlayContract(session);
+    if (!Has(visited_, "back ")) return LeaveContractsByBack(session);
     if (!visitedCity_) return VisitCity(session);
     if (!Has(shop_, "money")) return VisitShopAgain(session);
     if (Has(shop_, "pass") && !Has(shop_, "pass_reward")) return player_.Play(session);
@@ -510,6 +512,33 @@ class Tour final : public Scenario {
       }
     }
     throw std::runtime_error("no contract to take");
+  }
+
+  /// Opens the contracts again once back in the campaign and leaves them by their own back
+  /// button, which brings the battle back paused.
+  ScenarioStep LeaveContractsByBack(DriveSession& session) {
+    if (TapBackButton(session)) return ScenarioStep::Progress;
+    UIMainMenuButtonHierarchy* tab = TabButton(Tab::Contracts);
+    if (!tab || Locked(*tab) || !LookingAround()) return player_.Play(session);
+    session.Tap(*tab->button, "the contracts tab");
+    for (int frame = 0; frame < 60; ++frame) session.Step();
+    if (!TapBackButton(session)) throw std::runtime_error("the contracts show no back button");
+    return ScenarioStep::Progress;
+  }
+
+  /// Taps the contracts list's own back button. False while no such button shows.
+  bool TapBackButton(DriveSession& session) {
+    for (UILabeledButton* view : engine::FindComponents<UILabeledButton>()) {
+      if (view->Object().Name() != "BackButtonAb2" || !view->Button ||
+          !engine::TouchPointOf(*view->Button))
+        continue;
+      session.Tap(*view->Button, "the contracts list's back button");
+      for (int frame = 0; frame < 120; ++frame) session.Step();
+      session.Shot("tour-back-button");
+      visited_ += "back ";
+      return true;
+    }
+    return false;
   }
 
   /// Plays the contract's levels until one of the contracts is complete, and notes what it paid.
