@@ -47,15 +47,20 @@ fuzz() {
   local name=$1
   local log=$runs/$name
   rm -rf "$log" && mkdir -p "$log"
-  local result=clean options=()
+  local result=clean options=() sanitizer=${ASAN_OPTIONS:-}
   # The system's picture library leaks a few bytes on some broken SVG files, below any frame that
   # the leak checker could name; the downloads' own leaks show in the other fuzzers and the tests.
-  [[ $name == remote_file ]] && options+=(-detect_leaks=0)
-  (cd "$log" && "$root/build/fuzz/bin/fuzz-$name" -max_total_time="$seconds" "${options[@]}" \
+  # Neither the fuzzer's check after each input nor the sanitizer's at exit looks for them there.
+  if [[ $name == remote_file ]]; then
+    options+=(-detect_leaks=0)
+    sanitizer=${sanitizer:+$sanitizer:}detect_leaks=0
+  fi
+  (cd "$log" && ASAN_OPTIONS=$sanitizer "$root/build/fuzz/bin/fuzz-$name" \
+    -max_total_time="$seconds" "${options[@]}" \
     -rss_limit_mb=4096 -timeout=25 -print_final_stats=1 "$runs/corpus/$name" >"$log/log.txt" 2>&1) ||
     result=finding
   local runs_done cov
-  runs_done=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log/log.txt")
+  runs_done=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log/log.txt" | tail -n 1)
   cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log/log.txt" | tail -n 1)
   printf '%-13s %s, %s executions, %s\n' "$name" "$result" "${runs_done:-?}" "${cov:-no coverage}"
 }

@@ -5,6 +5,7 @@
 #include "model/bonuses/bonus_roll.h"
 #include "model/bonuses/element_controllers.h"
 #include "model/bonuses/element_view_controllers.h"
+#include "model/conditions/shared_conditions_manager.h"
 #include "model/inventory/inventory_commands.h"
 #include "model/levels/level_commands.h"
 #include "model/levels/shared_levels_provider.h"
@@ -41,6 +42,8 @@ void RegisterRules(TypeRegistry& registry) {
   registry.Add<SharedLevelsProvider, ContractSharedLevelsProvider>(
       {.id = ZavuduContentGameState::Contract});
   registry.Add<ICompleteLevelCommandExtension, MarloCompleteLevelCommandExtension>();
+  // No condition type of ours needs an on-demand tracker; the base is still asked for.
+  registry.Mark<ISharedConditionTracker>();
   RegisterBonuses(registry);
 }
 

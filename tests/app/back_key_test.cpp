@@ -125,9 +125,10 @@ TEST_F(BackKeyTest, TheRestartDialogCoversTheTabBarAndTheKeyClosesIt) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// From a tab over the battle and from the city, which is a level of its own, the key goes back to
-// the battle paused, and not to a running one nor to the next wave's countdown; again, it goes on.
-TEST_F(BackKeyTest, TheBackKeyLeavesATabOrTheCityForThePausedBattle) {
+// From a tab over the battle and from the city, which is a level of its own, the key and the
+// campaign's tab both go back to the battle paused, and not to a running one; the key again, and
+// the battle goes on.
+TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForThePausedBattle) {
   StartAndPlay();
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
   RelaunchGame();
@@ -136,21 +137,39 @@ TEST_F(BackKeyTest, TheBackKeyLeavesATabOrTheCityForThePausedBattle) {
   // An offer may open as the stage starts: the key closes it first.
   const auto windows = Root().TryFindServiceDebug<WindowsManager>();
   for (int press = 0; press < 3 && windows->CurrentWindow() != 0; ++press) PressBack();
-  for (const MainUiModel::Tab tab : {MainUiModel::Tab::Inventory, MainUiModel::Tab::CityBuilder}) {
-    TapTab(tab);
-    ASSERT_EQ(CurrentTab(), tab);
-    if (tab == MainUiModel::Tab::CityBuilder) {
-      ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200)) << "the city has loaded";
+  for (const bool byTab : {false, true}) {
+    for (const MainUiModel::Tab tab :
+         {MainUiModel::Tab::Inventory, MainUiModel::Tab::CityBuilder}) {
+      const std::string way = std::string(byTab ? "the campaign tab" : "the key") + " from tab " +
+                              std::to_string(static_cast<int>(tab));
+      TapTab(tab);
+      ASSERT_EQ(CurrentTab(), tab);
+      if (tab == MainUiModel::Tab::CityBuilder) {
+        ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200)) << "the city has loaded";
+      }
+      if (byTab) {
+        TapTab(MainUiModel::Tab::Nothing);
+      } else {
+        PressBack();
+      }
+      bool countdown = false;
+      ASSERT_TRUE(StepUntil(
+          [&] {
+            countdown = countdown || engine::FindComponent<UIWaveCountdownHierarchy>();
+            return Playing() && OptionsShown();
+          },
+          1200))
+          << way << " lands on the paused battle";
+      // The city's way back loads the level anew: its wave's countdown plays before the pause.
+      EXPECT_EQ(countdown, tab == MainUiModel::Tab::CityBuilder) << way;
+      EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Nothing) << way;
+      EXPECT_EQ(engine::time::Scale(), 0) << way;
+      EXPECT_FALSE(engine::FindComponent<UIWaveCountdownHierarchy>())
+          << way << ": no countdown behind";
+      PressBack();
+      EXPECT_FALSE(OptionsShown()) << way;
+      EXPECT_EQ(engine::time::Scale(), 1) << way;
     }
-    PressBack();
-    ASSERT_TRUE(StepUntil([&] { return Playing() && OptionsShown(); }, 1200))
-        << "back from tab " << static_cast<int>(tab) << " to the paused battle";
-    EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Nothing);
-    EXPECT_EQ(engine::time::Scale(), 0);
-    EXPECT_FALSE(engine::FindComponent<UIWaveCountdownHierarchy>()) << "no countdown behind";
-    PressBack();
-    EXPECT_FALSE(OptionsShown());
-    EXPECT_EQ(engine::time::Scale(), 1);
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }

@@ -4,6 +4,7 @@
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
+#include "engine/loop/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
@@ -146,6 +147,7 @@ TEST_F(MetaBackButtonTest, DuringACampaignLevelTheBackButtonLeavesTheLevelInPlay
   EXPECT_TRUE(Playing());
   EXPECT_EQ(Scene(), scene) << "the same level plays on";
   EXPECT_EQ(LevelsComplete(), complete) << "nor counted complete";
+  EXPECT_EQ(engine::time::Scale(), 0) << "it comes back paused, as from the campaign tab";
   EXPECT_FALSE(ShownBackButton()) << "the list has closed";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }

@@ -10,9 +10,16 @@
 #include "core/registry/assembly_scanner.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/plugin_loader.h"
+#include "gameplay/rewards/mob_kill_rewards_tracker.h"
+#include "gameplay/states/level_context.h"
+#include "model/bonuses/bonus_element_controller.h"
+#include "model/bonuses/bonus_element_view_controller.h"
+#include "model/conditions/shared_conditions_manager.h"
 #include "model/store/shared_model_manager.h"
 #include "model/store/shared_model_map_node.h"
+#include "services/review/rate_app.h"
 #include "services/settings/game_setting.h"
+#include "shop/conditions/condition_status.h"
 
 namespace zavudu::testing {
 namespace {
@@ -174,6 +181,19 @@ TEST(RegistryTablesTest, TheVersionLabelTellsOnlyOfAnUnexpectedRegistry) {
   Context::root = dynamic;
   EXPECT_EQ(provider.GetInfo(), "DynamicAssembly");
   Context::root = nullptr;
+}
+
+// Were the shipped registry ever off, the fallback would still answer every base that play asks
+// for by name, those without a class of their own included.
+TEST(RegistryTablesTest, TheFallbackAnswersEveryBaseThatPlayAsksForByName) {
+  const DynamicAssemblyScanner scanner(MakeGameRegistry());
+  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<ISharedConditionTracker>());
+  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<BonusElementController>());
+  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<BonusElementViewController>());
+  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<MobKillRewardsTracker>());
+  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<IRateAppPlatform>());
+  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<ILevelWiring>());
+  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<IConditionStatusTracker>());
 }
 
 }  // namespace

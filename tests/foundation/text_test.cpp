@@ -58,6 +58,9 @@ TEST_F(TextTest, BuildsIndentedBlocks) {
 TEST_F(TextTest, ReadsVectorsOfContentRows) {
   EXPECT_EQ(Vector3Utils::SafeParse3("1,5f;.25; -3 ;x"), Vec3(1.5f, 0.25f, -3));
   EXPECT_EQ(Vector3Utils::SafeParse3("1;2"), Vec3(0));
+  Vec3 partial;
+  EXPECT_FALSE(Vector3Utils::TryParse("1;2", partial));
+  EXPECT_EQ(partial, Vec3(1, 2, 0));
   Vec3 three;
   EXPECT_FALSE(Vector3Utils::TryParse("1;x;3", three));
   EXPECT_EQ(three, Vec3(1, 0, 0));

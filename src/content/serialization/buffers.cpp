@@ -113,7 +113,11 @@ Utf8String::Utf8String(const Utf8String& other)
     : Buffer(other.IsEmpty() ? nullptr : Copy(other.Bytes()), other.Size), length(other.length) {}
 
 Utf8String& Utf8String::operator=(const Utf8String& other) {
-  if (this != &other) *this = Utf8String(other);
+  if (this == &other) return *this;
+  Utf8String copy(other);
+  Data = std::move(copy.Data);
+  Size = copy.Size;
+  length = copy.length;
   return *this;
 }
 

@@ -72,8 +72,8 @@ class IAssemblyScanner {
   const TypeRegistry& Types() const { return types_; }
   TypeRegistry& Types() { return types_; }
 
- protected:
-  /// The implementations that `GetTypesMapByNameSafe` answers.
+  /// The implementations of `base` in the registry's order, through this kind's own checks: what
+  /// every question for a base's classes answers.
   virtual std::span<const RegisteredType> TypesFor(const std::type_info& base) const {
     return types_.TypesOf(base);
   }

@@ -10,7 +10,7 @@ namespace zavudu::AssemblyScannerUtils::detail {
 std::vector<const RegisteredType*> Sorted(const IAssemblyScanner& scanner,
                                           const std::type_info& base) {
   std::vector<const RegisteredType*> types;
-  for (const RegisteredType& type : scanner.Types().TypesOf(base)) types.push_back(&type);
+  for (const RegisteredType& type : scanner.TypesFor(base)) types.push_back(&type);
   std::ranges::stable_sort(types, {}, &RegisteredType::sort);
   return types;
 }
@@ -18,7 +18,7 @@ std::vector<const RegisteredType*> Sorted(const IAssemblyScanner& scanner,
 OrderedMap<int, const RegisteredType*> ById(const IAssemblyScanner& scanner,
                                             const std::type_info& base) {
   OrderedMap<int, const RegisteredType*> types;
-  for (const RegisteredType& type : scanner.Types().TypesOf(base)) {
+  for (const RegisteredType& type : scanner.TypesFor(base)) {
     if (const auto id = TryParseInt(type.key)) types.Set(*id, &type);
   }
   return types;

@@ -14,7 +14,7 @@ namespace {
 const RegisteredType* FindProviderType(const Context& context, GameStateEnum type) {
   const std::string key = std::to_string(static_cast<int32_t>(type));
   for (const RegisteredType& registered :
-       context.assemblyScanner->Types().TypesOf(typeid(LevelsProvider))) {
+       context.assemblyScanner->TypesFor(typeid(LevelsProvider))) {
     if (registered.key == key) return &registered;
   }
   return nullptr;

@@ -64,7 +64,7 @@ void LevelLoadingGameState::Start() {
 void LevelLoadingGameState::RegisterItemUnlockProgress() {
   const std::string key = std::to_string(static_cast<int32_t>(levelArgs_.type));
   for (const RegisteredType& type :
-       context_->assemblyScanner->Types().TypesOf(typeid(IItemUnlockProgress))) {
+       context_->assemblyScanner->TypesFor(typeid(IItemUnlockProgress))) {
     if (type.key == key) return (void)context_->shared.AddAlias<IItemUnlockProgress>(type.service);
   }
   context_->shared.AddAlias<CampaignItemsUnlockingManager, IItemUnlockProgress>();
@@ -72,7 +72,7 @@ void LevelLoadingGameState::RegisterItemUnlockProgress() {
 
 void LevelLoadingGameState::CreateLevelContextObjects() {
   for (const RegisteredType& type :
-       context_->assemblyScanner->Types().TypesOf(typeid(ILevelContextObject))) {
+       context_->assemblyScanner->TypesFor(typeid(ILevelContextObject))) {
     context_->shared.Add(type.service);
   }
 }

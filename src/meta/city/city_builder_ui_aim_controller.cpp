@@ -4,6 +4,7 @@
 #include "content/localisation/localisation.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
+#include "core/log/log.h"
 #include "core/time/engine_events.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -70,7 +71,11 @@ void CityBuilderUiAimController::InitAim() {
   autoRaycaster_->manualMode = true;
   for (UiMoneyValidWidget* widget :
        engine::FindComponents<UiMoneyValidWidget>(engine::Inactive::Include)) {
-    moneyWidgets_.emplace_back(widget);
+    if (widget->check && widget->cross && widget->moneyIcon && widget->label)
+      moneyWidgets_.emplace_back(widget);
+    else
+      Log::Error("The city's aim widget " + widget->Object().Name() +
+                 " lacks one of \"check\", \"cross\", \"moneyIcon\" and \"label\"");
   }
   SelectBuildMoneyWidget();
   ApplyState(WidgetState::Idle);

@@ -16,6 +16,8 @@
 #include "model/schema/shop_models.h"
 #include "model/store/shared_model_manager.h"
 #include "shop/model/shop_events.h"
+#include "shop/offer_window/offer_views.h"
+#include "shop/offer_window/ui_offer_button_controller.h"
 #include "shop/offers/zavudu_offer_model.h"
 #include "shop/offers/zavudu_offers_manager.h"
 #include "tables/economy/shop_item_tables.h"
@@ -27,7 +29,6 @@ namespace zavudu {
 
 void UICityBuilderOfferHierarchy::Fields(engine::FieldList& fields) {
   fields.Require("button", button);
-  fields.Add("title", title);
   fields.Add("buttonHighlight", buttonHighlight);
   fields.Add("timer", timer);
 }
@@ -39,13 +40,16 @@ UICityBuilderOfferController::UICityBuilderOfferController(UICityBuilderOfferHie
   manager_ = context.GetSharedObject<ISharedModelManager>();
   offersManager_ = context.TryGetSharedObject<ZavuduOffersManager>();
   timeManager_ = context.GetSharedObject<ITimeManager>();
+  const Ref<UIOfferButtonController> button =
+      AddDisposable(std::make_unique<UIOfferButtonController>(*view.button, context));
   AddDisposable(context.events.Subscribe<AimChangedEvent>(
       this, &UICityBuilderOfferController::AimStateChangeHandler));
-  AddButton(view.button, {this, &UICityBuilderOfferController::HandleClick});
   settings_ = CitySettings(context);
   if (settings_) {
     offer_ = settings_->CityBuilderOffer;
-    if (offersManager_ && offersManager_->TryGetOffer(offer_.Id())) {
+    if (const Ref<ZavuduOfferModel> offer =
+            offersManager_ ? offersManager_->TryGetOffer(offer_.Id()) : nullptr) {
+      button->Init(*offer);
       AddDisposable(context.events.Subscribe<EngineUpdateEvent>(
           this, &UICityBuilderOfferController::EngineUpdateHandler));
     }
@@ -114,14 +118,9 @@ void UICityBuilderOfferController::EngineUpdateHandler() {
     hierarchy_->timer->Object().SetActive(!ready);
   }
   if (hierarchy_->buttonHighlight) hierarchy_->buttonHighlight->SetActive(ready);
-  if (hierarchy_->title) hierarchy_->title->Object().SetActive(ready);
-  hierarchy_->button->SetInteractable(ready);
-}
-
-void UICityBuilderOfferController::HandleClick() {
-  if (!offersManager_) return;
-  if (const Ref<ZavuduOfferModel> offer = offersManager_->TryGetOffer(offer_.Id()))
-    offersManager_->PresentNow(*offer);
+  const UIOfferButtonHierarchy& button = *hierarchy_->button;
+  if (button.title) button.title->Object().SetActive(ready);
+  if (button.button) button.button->SetInteractable(ready);
 }
 
 }  // namespace zavudu

@@ -14,20 +14,22 @@ class ISharedModelManager;
 class ITimeManager;
 class ZavuduOffersManager;
 struct ShopItemSharedModel;
+struct UIOfferButtonHierarchy;
 
 /// The parts of the city's offer button.
 struct UICityBuilderOfferHierarchy final : UIBaseHierarchy {
   void Fields(engine::FieldList& fields) override;
 
-  Ref<engine::Button> button;
-  /// The button's title, shown only while the offer can be taken.
-  Ref<engine::Text> title;
+  /// The shop's offer button; its title shows only while the offer can be taken.
+  Ref<UIOfferButtonHierarchy> button;
   Ref<engine::SceneObject> buttonHighlight;
+  /// The time until the offer's shop item may be bought again.
   Ref<engine::Text> timer;
 };
 
 /// The city's offer button: it appears for good after the aim in which the player spent the last
-/// build currency, and counts down while the offer's shop item is still on its purchase timer.
+/// build currency, and counts down while the offer's shop item is still on its purchase timer. The
+/// shop's offer button inside it shows the offer's icon, title and discount, and presents it.
 class UICityBuilderOfferController final
     : public UIElementControllerOf<UICityBuilderOfferHierarchy> {
  public:
@@ -50,7 +52,6 @@ class UICityBuilderOfferController final
  private:
   void AimStateChangeHandler();
   void EngineUpdateHandler();
-  void HandleClick();
   std::shared_ptr<ShopItemSharedModel> ItemModel() const;
 
   ContentLink<OffersEntry> offer_;

@@ -1,6 +1,7 @@
 #include "meta/invite/ui_invite_controller.h"
 
 #include "core/context/context.h"
+#include "core/log/log.h"
 #include "core/storage/local_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/heroes/marlo_ads_controller.h"
@@ -75,8 +76,13 @@ bool UIInviteController::IsInvitation(int32_t inviteType) {
 }
 
 void UIInviteController::OnInit() {
-  AddButton(hierarchy_->button->Button, {this, &UIInviteController::Accept});
-  std::vector<Ref<engine::Button>> close = {hierarchy_->closeButton->Button};
+  if (hierarchy_->button && hierarchy_->button->Button)
+    AddButton(hierarchy_->button->Button, {this, &UIInviteController::Accept});
+  else
+    Log::Error("The invite screen has no \"button\": the invitation cannot be accepted");
+  std::vector<Ref<engine::Button>> close;
+  if (hierarchy_->closeButton && hierarchy_->closeButton->Button)
+    close.push_back(hierarchy_->closeButton->Button);
   if (hierarchy_->backgroundButton) close.push_back(hierarchy_->backgroundButton);
   AddDisposable(std::make_unique<CloseButtonController>(
       *context, Action(this, &UIInviteController::Close), close));

@@ -31,8 +31,11 @@ UIMainMenuController::UIMainMenuController(UIMainMenuHierarchy& view, std::strin
 void UIMainMenuController::OnInit() {
   model_ = GetSharedObject<MainUiModel>();
   notificationsProvider_ = GetSharedObject<MainMenuNotificationsProvider>();
-  AddDisposable(model_->currentTab.ChangedValuedEvent().Subscribe(
-      this, [this](MainUiModel::Tab tab) { OnCurrentTabChanged(tab); }));
+  AddDisposable(
+      model_->currentTab.ChangedValuedEvent().Subscribe(this, [this](MainUiModel::Tab tab) {
+        OnCurrentTabChanged(tab);
+        RefreshLocks();
+      }));
   for (const Ref<UIMainMenuButtonHierarchy>& button : hierarchy_->buttons) {
     const MainUiModel::Tab tab = button->tab;
     AddButton(button->button, {this, [this, tab] { HandleClick(tab); }});
@@ -47,15 +50,16 @@ void UIMainMenuController::OnInit() {
   OnCurrentTabChanged(model_->currentTab.Value());
 }
 
-void UIMainMenuController::OnEnable() {
-  for (const Ref<UIMainMenuButtonHierarchy>& button : hierarchy_->buttons) RefreshLock(*button);
-}
+void UIMainMenuController::OnEnable() { RefreshLocks(); }
 
 void UIMainMenuController::OnUpdate() {
   if (model_->currentTab.Value() == MainUiModel::Tab::Nothing || !BackKey::Take()) return;
-  // The battle that the campaign's tab goes back to comes back paused.
   HandleClick(MainUiModel::Tab::Nothing);
-  BackKey::RequestPause();
+}
+
+void UIMainMenuController::RefreshLocks() {
+  if (!model_) return;
+  for (const Ref<UIMainMenuButtonHierarchy>& button : hierarchy_->buttons) RefreshLock(*button);
 }
 
 void UIMainMenuController::RefreshLock(UIMainMenuButtonHierarchy& button) {
@@ -64,6 +68,8 @@ void UIMainMenuController::RefreshLock(UIMainMenuButtonHierarchy& button) {
   const bool locked = notificationsProvider_->IsLocked(button.tab, message, requirement);
   button.icon->SetEnabled(!locked);
   button.lockIcon->SetEnabled(locked);
+  // The lock's object also holds the parts drawn only while locked, such as the tab's name.
+  button.lockIcon->Object().SetActive(locked);
   button.lockIcon->SetColor(locked ? button.lockedColor : engine::Color::White());
   if (!button.label) return;
   const bool current = model_->currentTab.Value() == button.tab;
@@ -83,8 +89,13 @@ void UIMainMenuController::HandleClick(MainUiModel::Tab tab) {
     MessageBroadcaster::ReportInfo(message);
     return;
   }
+  const bool leavingTab = model_->currentTab.Value() != MainUiModel::Tab::Nothing;
   model_->currentTab.Set(tab);
-  if (tab == MainUiModel::Tab::Nothing) UIBackButtonController::OnBackButton(*context);
+  if (tab != MainUiModel::Tab::Nothing) return;
+  UIBackButtonController::OnBackButton(*context);
+  // The battle that a tab was opened over comes back paused, never running behind the player's
+  // back; the back key leaves a tab the same way.
+  if (leavingTab) BackKey::RequestPause();
 }
 
 void UIMainMenuController::HandleBadge(MainUiModel::Tab tab, bool shown) {
@@ -92,6 +103,8 @@ void UIMainMenuController::HandleBadge(MainUiModel::Tab tab, bool shown) {
   if (index < 0 || index >= static_cast<int>(hierarchy_->buttons.size())) return;
   const Ref<UIMainMenuButtonHierarchy>& button = hierarchy_->buttons[index];
   if (button->notification) button->notification->SetActive(shown);
+  // What raised the badge (a level won, money earned) may also have opened a tab.
+  RefreshLocks();
 }
 
 UIFullMainMenuController::UIFullMainMenuController(UIMainMenuHierarchy& view, std::string elementId)

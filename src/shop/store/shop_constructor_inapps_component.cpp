@@ -3,8 +3,11 @@
 #include "content/localisation/localisation.h"
 #include "core/context/context.h"
 #include "core/time/time_manager.h"
+#include "engine/assets/asset_source.h"
+#include "engine/render/material.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "model/conditions/conditions_shared_logic_utils.h"
 #include "model/store/shared_model_manager.h"
 #include "shop/store/inapp_purchase_controller.h"
@@ -18,8 +21,13 @@
 namespace zavudu {
 namespace {
 
+/// A button that cannot be pressed is drawn grey, never in the colour of a purchase.
 void SetLocked(const ShopConstructorInappHierarchy& view, bool locked) {
-  if (view.button && view.button->Button) view.button->Button->SetInteractable(!locked);
+  if (!view.button || !view.button->Button) return;
+  view.button->Button->SetInteractable(!locked);
+  if (auto* image = view.button->Object().GetComponent<engine::UiImage>())
+    image->SetMaterial(locked ? engine::Resources().Find<engine::Material>("UIGrayscale")
+                              : nullptr);
 }
 
 void SetLabel(const ShopConstructorInappHierarchy& view, const std::string& text) {

@@ -43,6 +43,12 @@ TEST(BuffersTest, KeysCountUnitsAndKeepEveryCharacter) {
   // A copy has bytes of its own; a key made from a buffer shares the buffer's.
   Utf8String copy = key;
   EXPECT_NE(copy.Data, key.Data);
+  copy = smile;
+  EXPECT_NE(copy.Data, smile.Data);
+  EXPECT_TRUE(copy == smile) << "an assigned key takes the other's characters";
+  const Utf8String& same = copy;
+  copy = same;
+  EXPECT_EQ(copy.length, 2) << "and keeps them when assigned itself";
   Buffer buffer(std::make_shared<std::vector<uint8_t>>(Bytes({'o', 'k', '!'})), 2);
   const Utf8String shared(buffer);
   EXPECT_EQ(shared.Data, buffer.Data);

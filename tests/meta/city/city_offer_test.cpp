@@ -8,6 +8,7 @@
 #include "meta/city/city_offer_controller.h"
 #include "meta/city/register_city.h"
 #include "model/schema/shop_models.h"
+#include "shop/register_shop.h"
 #include "support/rules/rules_test.h"
 
 namespace zavudu::testing {
@@ -29,11 +30,12 @@ class CityOfferTest : public RulesTest {
     StartLocalData();
     RegisterCityComponents(engine::Get<engine::ComponentCatalog>(),
                            engine::Get<engine::BehaviourCatalog>());
+    RegisterShopViews(engine::Get<engine::ComponentCatalog>());
     engine::SceneObject& root =
         engine::Instantiate(*engine::BuildObject(engine::DataNode::Parse(R"(
         {"name": "Offer", "components": {"UICityBuilderOfferHierarchy": {"button": "Button",
           "timer": "Timer"}},
-         "children": [{"name": "Button", "components": {"Button": {}}},
+         "children": [{"name": "Button", "components": {"UIOfferButtonHierarchy": {}}},
                       {"name": "Timer", "components": {"Text": {}}}]})",
                                                                          "test"),
                                                  engine::Resources()));

@@ -4,10 +4,13 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "gameplay/states/game_state_manager.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "meta/inventory/inventory_item_model.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/ui_inventory_controller.h"
 #include "meta/inventory/ui_inventory_preview.h"
 #include "meta/inventory/ui_inventory_scroll.h"
+#include "meta/inventory/ui_inventory_views.h"
 #include "meta/items/inventory_snapshot_manager.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
@@ -108,6 +111,26 @@ TEST_F(InventoryScreenGameTest, BuyingARifleSpendsItsPriceEquipsItAndOutlivesARe
   EXPECT_EQ(EquippedRifle(), std::to_string(kCarbineItem));
   EXPECT_EQ(Coins(), coins - 300);
   TakeReports();
+}
+
+// A tab where nothing is equipped and nothing was shown shows its own first item, so that the
+// preview and its button never act on an item of the tab left.
+TEST_F(InventoryScreenGameTest, ATabWithNothingEquippedShowsItsOwnFirstItem) {
+  StartAndOpenLevel();
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Inventory);
+  Step(30);
+  ASSERT_TRUE(Inventory()->IsActive());
+  const auto tabs = engine::FindComponent<UIInventoryTabsHierarchy>();
+  ASSERT_TRUE(tabs && tabs->tabs.size() == 5);
+  const auto holder = Permanent()->GetSharedObject<SelectedInventoryItemHolder>();
+  for (const InventoryTabEnum tab : {InventoryTabEnum::Skins, InventoryTabEnum::Masks}) {
+    engine::testing::Tap(*tabs->tabs[static_cast<size_t>(tab) - 1]->button);
+    Step(10);
+    const auto shown = holder->LastSelectedInTabs.find(tab);
+    ASSERT_NE(shown, holder->LastSelectedInTabs.end()) << "tab " << static_cast<int>(tab);
+    EXPECT_EQ(shown->second->TabId(), static_cast<int32_t>(tab));
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 // Half a second after the screen opens, the grid scrolls to the selection. When the level ends in

@@ -40,7 +40,7 @@ constexpr const char* kContent = R"({
     {"id": 4, "sprite": 5, "trigger": 2, "reaction": 1, "value": "0;0;10", "duration": 100},
     {"id": 5, "sprite": 5, "trigger": 1, "reaction": 8, "value": "0;0;45"},
     {"id": 6, "sprite": 6, "trigger": 1, "reaction": 5, "value": "0;0;0"},
-    {"id": 7, "sprite": 9, "trigger": 2, "reaction": 5, "value": "1;0;0"},
+    {"id": 7, "sprite": 9, "trigger": 2, "reaction": 5, "value": "1"},
     {"id": 8, "sprite": 7, "trigger": 1, "reaction": 42, "value": "1;0;0"},
     {"id": 9, "sprite": 7, "trigger": 1, "reaction": 2, "value": "0.5;0.5;0.5"},
     {"id": 10, "sprite": 3, "trigger": 4, "reaction": 8, "duration": 0},
@@ -114,7 +114,7 @@ TEST_F(AimSprites, ASpinTakesTheRotationEveryFrameSoTheZoomNeverTurnsIt) {
 }
 
 TEST_F(AimSprites, ShowingFollowsItsValueAndAnUnknownReactionNeverMarksItsKind) {
-  // Value x 0: shown while t <= 0.5; x 1: shown while t > 0.5.
+  // Value x 0: shown while t <= 0.5; x 1 (written as a lone "1"): shown while t > 0.5.
   InteractiveSprite byZoom = Sprite(6);
   InteractiveSprite byCharge = Sprite(9);
   for (const float t : {0.3f, 0.8f}) {

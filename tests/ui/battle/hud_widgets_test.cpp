@@ -142,6 +142,9 @@ TEST_F(HudWidgets, TheHealthBarShowsLossesAndTheHeartBreaksBeforeAFatalHit) {
   hp->SetValue(25);
   EXPECT_TRUE(health->Critical());
   EXPECT_EQ(view.damageLabel->GetText(), "-45");
+  // The heart pulses evenly: half way through its 0.35 s fade in, it is half shown.
+  StepSeconds(0.175);
+  EXPECT_NEAR(view.brokenHeart->Alpha(), 0.5f, 0.05f);
 
   // A rise, as a continue gives, is no damage: the label keeps what it showed.
   hp->SetValue(100);

@@ -138,7 +138,10 @@ TEST_F(LevelsProgress, TheContractCaptionPlaysOncePerElementAndNeverInTheCampaig
   EXPECT_EQ(caption.GetText(), UiText("UI_ContractStart_NextLevelLabel"));
   StepSeconds(0.7);
   EXPECT_GT(caption.GetColor().a, 0.9f);
-  StepSeconds(3);
+  // It drifts evenly from x 50 to -50 over two seconds: half way, it is in the middle.
+  StepSeconds(0.9);
+  EXPECT_NEAR(caption.Object().LocalPosition().x, 0, 2);
+  StepSeconds(2.1);
   EXPECT_LT(caption.GetColor().a, 0.01f);
   start->SetActive(false);
   start->SetActive(true);

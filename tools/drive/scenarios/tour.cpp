@@ -134,6 +134,7 @@ class Tour final : public Scenario {
   int FramesNeeded() const override { return 150000; }
   ScenarioStep Update(DriveSession& session) override {
     if (!player_.Consented()) return player_.Play(session);
+    if (ResumePausedBattle(session)) return ScenarioStep::Progress;
     if (LookAtLevelEndWindow(session)) return ScenarioStep::Progress;
     if (LookAtOffer(session)) return ScenarioStep::Progress;
     if (Has(shop_, "pass") && !Has(shop_, "pass_reward") && ClaimPassReward(session)) {
@@ -402,6 +403,17 @@ class Tour final : public Scenario {
     backToCampaign_ = true;
     wonAtReturn_ = player_.Won();
     return ScenarioStep::Progress;
+  }
+
+  /// A tab left for the campaign brings the battle back paused, with the options over it: their
+  /// close button resumes it. False when no options are open.
+  static bool ResumePausedBattle(DriveSession& session) {
+    const auto options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
+    const Ref<CloseButtonHierarchy> close = options ? options->closeButton : nullptr;
+    if (!close || !close->mainButton || !engine::TouchPointOf(*close->mainButton)) return false;
+    session.Tap(*close->mainButton, "the close button of the paused battle's options");
+    for (int frame = 0; frame < 30; ++frame) session.Step();
+    return true;
   }
 
   static bool GoToCampaign(DriveSession& session) {

@@ -15,8 +15,8 @@ class WorldText final : public Text {
   /// Among blended things, a higher order is drawn later.
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
-  /// Whether it shows through what is in front of it.
-  bool OnTop() const { return onTop_; }
+  /// Whether it shows through what is in front of it: an `overScreen` text always does.
+  bool OnTop() const { return onTop_ || overScreen_; }
   /// Whether it is drawn after the screen's own interface too, over all of it, while the `Ui` lets
   /// such texts; otherwise it shows through the world, as `OnTop`.
   bool OverScreen() const { return overScreen_; }

@@ -33,7 +33,8 @@ SpriteReaction::SpriteReaction(const SpriteReactionEntry& row, engine::UiImage& 
                                float copyAngle)
     : entry_(row), image_(image), transform_(image.Object()), repeatAngle_(copyAngle) {
   initial_ = TransformData::GetLocal(image.Object());
-  staticVector_ = Vector3Utils::SafeParse3(row.Value);
+  // A value of fewer than three numbers keeps those it has ("1;2" is (1, 2, 0)).
+  Vector3Utils::TryParse(row.Value, staticVector_);
   if (row.Ease != 0) ease_ = EaseUtils::GetEase(row.Ease);
 }
 

@@ -3,6 +3,7 @@
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "core/context/context.h"
+#include "core/log/log.h"
 #include "core/scene/scene_object_activator.h"
 #include "engine/templates/template.h"
 #include "engine/ui/graphics/text.h"
@@ -119,6 +120,11 @@ void UIBulletsController::SetList() {
   container = hierarchy_->listBulletsContainer;
   SetShown(hierarchy_->listBulletsContainer, true);
   if (entry_->AmmoInifinite) return ShowInfinite(true);
+  if (!hierarchy_->bulletTemplate) {
+    Log::Error("The ammo display has no \"bulletTemplate\" for the bullets of bullet type " +
+               std::to_string(entry_->Id));
+    return;
+  }
   updateAction_ = &UIBulletsController::UpdateList;
 }
 

@@ -11,7 +11,6 @@
 #include "tables/ui/ui_tables.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
-#include "ui/framework/actions/back_key.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -44,9 +43,8 @@ void MarloLoadingGameState::Start() {
   if (level.type != GameStateEnum::Campaign) return Succeed();
   if (level.levelIndex == 0 && campaign->SelectedHero() == 0)
     return OpenChapterStart(level.chapterNumber);
-  // A step back to the campaign lands on its paused battle, not on the next wave's countdown.
-  if (skipWaveCountdown_ || MarloDeveloperSettings::skipWaveCountdown || BackKey::PauseRequested())
-    return Succeed();
+  // A pause asked for by a step back is held until the level has started, after the countdown.
+  if (skipWaveCountdown_ || MarloDeveloperSettings::skipWaveCountdown) return Succeed();
   OpenCountdown();
 }
 

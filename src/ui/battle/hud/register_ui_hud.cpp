@@ -18,6 +18,7 @@
 #include "ui/battle/hud/ui_restart_level.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/ui_names.h"
 
 namespace zavudu {
 
@@ -54,10 +55,13 @@ void RegisterHudElements(UIManager& manager, engine::SceneObject& view, const Le
   if (const auto shooting = view.GetComponentInChildren<UIShootingHierarchy>(kInactive);
       shooting && shooting->restartButton)
     manager.Add<UIRestartButtonController>(*shooting->restartButton);
-  // One class serves both objective panels; each view names its element.
+  // One class serves both objective panels; each view names its element. A campaign wave shows
+  // its stage panel during its countdown only, so it has no contract panel over the battle.
   for (UILevelObjectiveHierarchy* objective :
        view.GetComponentsInChildren<UILevelObjectiveHierarchy>(kInactive))
-    manager.Add<UILevelObjectiveController>(*objective, objective->elementId);
+    if (level.type != GameStateEnum::Campaign ||
+        objective->elementId != ZavuduUiUiElement::ContractObjective)
+      manager.Add<UILevelObjectiveController>(*objective, objective->elementId);
   // Each level type has one defeat screen: a campaign wave the one with the chapter's hero, the
   // others the plain one.
   if (level.type == GameStateEnum::Campaign) {

@@ -4,6 +4,7 @@
 
 #include "content/store/content.h"
 #include "core/context/context.h"
+#include "core/log/log.h"
 #include "engine/loop/engine.h"
 #include "engine/loop/time.h"
 #include "engine/render/camera.h"
@@ -74,11 +75,14 @@ void UIEnemyCompasController::OnInit() {
   mobsManager_ = GetSharedObject<MobsManager>();
   scene_ = TryGetSharedObject<LevelSceneController>();
   canvasHolder_ = TryGetSharedObject<CanvasHolder>();
-  UIEnemyCompasArrowHierarchy& source = *hierarchy_->arrowTemplate;
-  source.SetActive(false);
-  arrowPool_ = std::make_unique<SceneObjectPool<UIEnemyCompasArrowHierarchy>>(
-      kArrowsInAdvance, source, source.Object().Parent());
-  arrowPool_->CreateObjects();
+  if (UIEnemyCompasArrowHierarchy* source = hierarchy_->arrowTemplate.Get()) {
+    source->SetActive(false);
+    arrowPool_ = std::make_unique<SceneObjectPool<UIEnemyCompasArrowHierarchy>>(
+        kArrowsInAdvance, *source, source->Object().Parent());
+    arrowPool_->CreateObjects();
+  } else {
+    Log::Error("The enemy compass has no \"arrowTemplate\": it shows no arrows");
+  }
   const auto content = context->FindContent();
   const auto settings = content ? content->GetSettings<ZavuduShootingSettingsEntry>() : nullptr;
   flickeringDelay_ = settings ? settings->CompassFlickeringDelay : 0;
@@ -94,6 +98,7 @@ void UIEnemyCompasController::OnInit() {
 void UIEnemyCompasController::OnEnable() {
   arrows_.clear();
   engine::tween::Kill(std::exchange(flickeringTween_, nullptr));
+  if (!arrowPool_) return;
   if (flickeringDelay_ > 0) flickeringTween_ = &engine::tween::NewSequence(*this);
   for (const auto& mob : mobsManager_->EnemyMobs()) {
     if (mob->IsDead() || !mob->Interactable || !mob->Entry ||

@@ -137,7 +137,8 @@ void UIPlayerHealthController::SetHp(float progress, bool instant) {
       heart->SetAlpha(progress <= 0 ? 1 : 0);
     else
       tweener_ = &engine::tween::Fade(*heart, 1, 0.35f)
-                      .SetLoops(engine::Tween::kForever, engine::LoopType::Yoyo);
+                      .SetLoops(engine::Tween::kForever, engine::LoopType::Yoyo)
+                      .SetEase(engine::Ease::Linear);
   }
   if (!hierarchy_->sliderEcho) return;
   engine::tween::Kill(std::exchange(echoTween_, nullptr));

@@ -67,7 +67,8 @@ void UILevelStartWidgetsController::PlayStartText() {
   sequence.Join(engine::tween::LocalMove(object, engine::tween::Axis::X, 50, 0.3f)
                     .From(700.0f)
                     .SetEase(engine::Ease::OutSine));
-  sequence.Append(engine::tween::LocalMove(object, engine::tween::Axis::X, -50, 2));
+  sequence.Append(engine::tween::LocalMove(object, engine::tween::Axis::X, -50, 2)
+                      .SetEase(engine::Ease::Linear));
   sequence.Append(engine::tween::Fade(label, 0, 0.3f));
   sequence.Join(engine::tween::LocalMove(object, engine::tween::Axis::X, -700, 0.3f)
                     .SetEase(engine::Ease::InSine));

@@ -23,7 +23,7 @@ void Poll();
 bool Take();
 
 /// Asks that the battle pause, with its options, as soon as its screen is back: a step back from
-/// a meta screen lands on a paused battle, never on a running one or on the next wave's countdown.
+/// a meta screen lands on a paused battle, never on a running one.
 void RequestPause();
 
 /// True while a pause is asked for and the battle's screen has not taken it.

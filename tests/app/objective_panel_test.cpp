@@ -1,0 +1,121 @@
+#include <cstdlib>
+#include <string>
+
+#include "content/store/content.h"
+#include "core/context/context.h"
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/input/hit_test.h"
+#include "foundation/geometry/color_utils.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/contracts/contract_data.h"
+#include "gameplay/contracts/contract_levels_provider.h"
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "meta/contracts/contract_take_rule.h"
+#include "support/app/game_test.h"
+#include "tables/economy/bonus_tables.h"
+#include "tables/levels/contract_tables.h"
+#include "ui/battle/hud/ui_level_objective.h"
+#include "ui/framework/screen_views.h"
+#include "ui/framework/ui_names.h"
+
+namespace zavudu::testing {
+namespace {
+
+/// The real game from an empty data folder: the objective panels of a campaign wave and of a
+/// contract level while they are played.
+class ObjectivePanelTest : public GameTest {
+ protected:
+  /// With ZAVUDU_SHOTS naming a folder, draws the screen there as objective-NAME.png.
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("ZAVUDU_SHOTS");
+    if (!folder) return;
+    engine::OffscreenDisplay display({540, 960});
+    Step();
+    engine::WriteFileAtomically(std::string(folder) + "/objective-" + name + ".png",
+                                display.Capture().ToPng());
+  }
+
+  /// The template's view of the panel that serves `element`.
+  static UILevelObjectiveHierarchy* Panel(const char* element) {
+    for (UILevelObjectiveHierarchy* view :
+         engine::FindComponents<UILevelObjectiveHierarchy>(engine::Inactive::Include))
+      if (view->elementId == element) return view;
+    return nullptr;
+  }
+
+  /// Raises the scope with a finger on the aim button and lowers it: the battle's HUD follows.
+  void AimOnce() {
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+    engine::Input& input = engine::Get<engine::Input>();
+    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+    const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+    ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
+    input.ReleaseTouch(0);
+    ASSERT_TRUE(StepUntil([&] { return !aiming->IsAiming(); }, 120));
+  }
+
+  static bool Shown(const UILevelObjectiveHierarchy* view) {
+    return view && view->Object().ActiveInHierarchy();
+  }
+};
+
+// A campaign wave leaves the field to the battle once its countdown is over; a contract level
+// shows its panel while it is played, with a dot for each of the contract's levels and the
+// contract's rarity colour.
+TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelWhileItIsPlayedAndACampaignWaveDoesNot) {
+  StartAndPlay();
+  StepSeconds(1);
+  AimOnce();
+  StepSeconds(0.5);
+  EXPECT_FALSE(Shown(Panel(ZavuduUiUiElement::LevelObjective)));
+  EXPECT_FALSE(Shown(Panel(ZavuduUiUiElement::ContractObjective)));
+
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && contracts()->Contracts(); }));
+  int32_t slot = 0;
+  for (const auto& [id, each] : *contracts()->Contracts())
+    if (!slot && !each.isLevelRequired && !each.NeedItem()) slot = id;
+  ContractData* contract = contracts()->FindContract(slot);
+  ASSERT_TRUE(contract);
+  const auto player = [this] { return Root().TryFindServiceDebug<MobsManager>()->Player(); };
+  TakeContract(*player()->GetContext(), *contract);
+  ASSERT_TRUE(PlayUntil([&] {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract;
+  }));
+  StepSeconds(1);
+  AimOnce();
+  UILevelObjectiveHierarchy* panel = nullptr;
+  ASSERT_TRUE(
+      StepUntil([&] { return Shown(panel = Panel(ZavuduUiUiElement::ContractObjective)); }, 300));
+  EXPECT_FALSE(Shown(Panel(ZavuduUiUiElement::LevelObjective)));
+
+  int32_t dots = 0;
+  for (const auto& dot : panel->levels) dots += dot->Object().ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(dots, std::min<int32_t>(contract->LevelsCount(), std::ssize(panel->levels)));
+  EXPECT_TRUE(panel->levels.front()->active->Enabled()) << "the level being played";
+  EXPECT_FALSE(panel->levels.front()->marker->ActiveSelf());
+  EXPECT_TRUE(panel->objectivesHolder->ActiveSelf()) << "the first level is not the last";
+  EXPECT_FALSE(panel->specialLabel->Object().Parent()->ActiveSelf());
+  const RowRef<RarityEntry> rarity = contract->contractType->Rarity.Entry();
+  ASSERT_TRUE(rarity);
+  EXPECT_EQ(panel->rarity->GetColor(), ColorUtils::HexToColor(rarity->Color));
+  EXPECT_EQ(panel->rarityFrame->GetColor(), ColorUtils::HexToColor(rarity->Color));
+  StepSeconds(1);
+  Shot("contract");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+}  // namespace
+}  // namespace zavudu::testing
