@@ -79,7 +79,8 @@ TEST_F(CityScopeTest, ShootingTheSignsShowsNoLevelPanel) {
 
   const auto ui = Root().TryFindServiceDebug<UIManager>();
   const auto panelShown = [&] {
-    for (const char* id : {ZavuduUiUiElement::LevelObjective, ZavuduUiUiElement::LevelsProgress}) {
+    for (const char* id : {ZavuduUiUiElement::LevelObjective, ZavuduUiUiElement::ContractObjective,
+                           ZavuduUiUiElement::LevelsProgress}) {
       const auto panel = ui->TryGetElement<UIElementController>(id);
       if (panel && panel->IsActive()) return true;
     }
