@@ -56,6 +56,10 @@
 #include "gameplay/scene/scenes_manager.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "meta/inventory/inventory_manager.h"
+#include "meta/invite/tab_after_next_scene.h"
+#include "meta/items/inventory_snapshot_manager.h"
+#include "meta/items/item_snapshot_controllers.h"
 #include "meta/menu/main_ui_model.h"
 #include "services/ads/ad_plugin_controller.h"
 #include "services/errors/basic_exceptions_handler.h"
@@ -204,6 +208,10 @@ void Executor::LoadPermanent() {
   // The atlases and the discrete icons outlive the levels, and so does what they have cut out.
   permanent.shared.Add<DiscreteIconsController>();
   permanent.shared.Add<IconsManager>();
+  permanent.shared.Add<TabAfterNextScene>();
+  permanent.shared.Add<InventoryManager>();
+  permanent.shared.Add<InventoryItemsGraphicsController>();
+  permanent.shared.Add<InventorySnapshotManager>();
   ExecutorAddon::Awake(permanent);
   ShopStartup::AddServices(permanent);
   StartDeployQueue();

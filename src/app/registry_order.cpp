@@ -136,10 +136,9 @@ void OrderGameRegistry(TypeRegistry& registry) {
   // The model manager's interface must exist before the save migrations look it up.
   registry.SetOrder<ExecutorAddon>(
       {"StartingCharactersModuleController", "PlayerUiStatePermanentModelAddon",
-       "TabAfterNextSceneAddon", "ZavuduSubscriptionsAddon", "ZavuduHapticsExecutorAddon",
-       "LevelModelAddon", "MarloExecutorAddon", "InventoryManagerAddon", "BonusExecutorAddon",
-       "ExecutorAddon", "MigrationsExecuterAddon", "ShardLogicAddon",
-       "SaveSystemModuleController"});
+       "ZavuduSubscriptionsAddon", "ZavuduHapticsExecutorAddon", "LevelModelAddon",
+       "MarloExecutorAddon", "InventoryAliasPlugin", "BonusExecutorAddon", "ExecutorAddon",
+       "MigrationsExecuterAddon", "ShardLogicAddon", "SaveSystemModuleController"});
   registry.SetOrder<SettingsItem>({"AnimationSettingsEntry", "ZavuduInventorySettingsEntry",
                                    "ZavuduGameMainSettingsEntry", "ZavuduContentSettingsEntry",
                                    "SaveSystemSettingsEntry", "NotificationsSettingsEntry",

@@ -1,13 +1,28 @@
 #include "content/store/content.h"
 #include "core/context/context.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/text.h"
 #include "gameplay/aiming/auto_raycaster.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/damage/damage_events.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "meta/city/building_controller.h"
 #include "meta/city/city_builder_controller.h"
 #include "meta/menu/main_ui_model.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_commands.h"
 #include "support/app/game_test.h"
+#include "support/engine/touches.h"
 #include "tables/battle/aim_sight_tables.h"
+#include "tables/ids/economy_ids.h"
 #include "ui/battle/aim/ui_aim_controller.h"
+#include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/screen_views.h"
 #include "ui/framework/ui_names.h"
 
 namespace zavudu::testing {
@@ -45,6 +60,57 @@ TEST_F(CityScopeTest, TheCityHandsItsSightOnToTheWholeScope) {
   const auto aim = ui->TryGetElement<UIAimController>(ZavuduUiUiElement::AimView);
   EXPECT_EQ(static_cast<bool>(aim->AutoAimingService()),
             UIAimController::GetAutoAimSpeed(*sight) > 0);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A shot at a sign goes through the scope, the reload and, when the building rises, the flight to
+// it; none of them brings up the battle's level panels, whose titles have no meaning in a city.
+TEST_F(CityScopeTest, ShootingTheSignsShowsNoLevelPanel) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
+  const auto city = [this] { return Root().TryFindServiceDebug<CityBuilderController>(); };
+  ASSERT_TRUE(StepUntil([&] { return city() && !city()->Buildings().empty() && Playing(); }, 1200));
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduCityBuilderContentMoney::Hummer, .Value = 50});
+  Step(30);
+
+  const auto ui = Root().TryFindServiceDebug<UIManager>();
+  const auto panelShown = [&] {
+    for (const char* id : {ZavuduUiUiElement::LevelObjective, ZavuduUiUiElement::ContractObjective,
+                           ZavuduUiUiElement::LevelsProgress}) {
+      const auto panel = ui->TryGetElement<UIElementController>(id);
+      if (panel && panel->IsActive()) return true;
+    }
+    for (const engine::Text* text : engine::FindComponents<engine::Text>())
+      if (text->GetText().find("Test Stage") != std::string::npos) return true;
+    return false;
+  };
+  BuildingController& building = *city()->Buildings().begin()->second;
+  ASSERT_TRUE(building.activator && building.activator->Mob());
+  const int32_t level = building.model.GetLevel();
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  engine::Input& input = engine::Get<engine::Input>();
+  for (int shot = 0; shot < 8; ++shot) {
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    ASSERT_TRUE(StepUntil([&] { return aim && engine::TouchPointOf(*aim->Button); }, 600));
+    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+    ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming(); }, 120));
+    Step(30);
+    PlayerMobController* player = Root().TryFindServiceDebug<MobsManager>()->Player();
+    RequestMobDamageEvent::args = {.targetMob = building.activator->Mob(),
+                                   .sourceMob = player,
+                                   .sourceStats = player->StatsHolder};
+    Root().InvokeEvent<RequestMobDamageEvent>(false, true);
+    input.ReleaseTouch(0);
+    for (int frame = 0; frame < 400; ++frame) {
+      Step();
+      ASSERT_FALSE(panelShown()) << "shot " << shot << ", frame " << frame;
+    }
+  }
+  EXPECT_GT(building.model.GetLevel(), level) << "a building rose, with its flight";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

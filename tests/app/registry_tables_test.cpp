@@ -38,13 +38,12 @@ std::vector<std::string> NamesOf(const TypeRegistry& registry) {
 TEST(RegistryTablesTest, ConsumersSeeTheFixedOrders) {
   const TypeRegistry registry = MakeGameRegistry();
 
-  EXPECT_THAT(
-      NamesOf<ExecutorAddon>(registry),
-      ElementsAre("StartingCharactersModuleController", "PlayerUiStatePermanentModelAddon",
-                  "TabAfterNextSceneAddon", "ZavuduSubscriptionsAddon",
-                  "ZavuduHapticsExecutorAddon", "LevelModelAddon", "MarloExecutorAddon",
-                  "InventoryManagerAddon", "BonusExecutorAddon", "ExecutorAddon",
-                  "MigrationsExecuterAddon", "ShardLogicAddon", "SaveSystemModuleController"));
+  EXPECT_THAT(NamesOf<ExecutorAddon>(registry),
+              ElementsAre("StartingCharactersModuleController", "PlayerUiStatePermanentModelAddon",
+                          "ZavuduSubscriptionsAddon", "ZavuduHapticsExecutorAddon",
+                          "LevelModelAddon", "MarloExecutorAddon", "InventoryAliasPlugin",
+                          "BonusExecutorAddon", "ExecutorAddon", "MigrationsExecuterAddon",
+                          "ShardLogicAddon", "SaveSystemModuleController"));
   EXPECT_THAT(
       NamesOf<SettingsItem>(registry),
       ElementsAre("AnimationSettingsEntry", "ZavuduInventorySettingsEntry",

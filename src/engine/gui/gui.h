@@ -65,9 +65,7 @@ class Gui final : public Module {
 
   /// Whether a text field has the keyboard.
   bool IsTyping() const;
-  /// The controls that were in sight in the last pass, in order.
-  const std::vector<Shown>& ShownControls() const { return shown_; }
-  /// Where the first of them with that text is.
+  /// Where the first control in sight in the last pass with that text is.
   std::optional<Rect> Find(std::string_view text) const;
 
  private:

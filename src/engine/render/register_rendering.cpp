@@ -2,7 +2,6 @@
 
 #include "engine/effects/particle_system.h"
 #include "engine/effects/trail_renderer.h"
-#include "engine/render/billboard.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,7 +12,7 @@ namespace engine {
 
 void RegisterRendering(ComponentCatalog& catalog) {
   catalog.Add<Camera, Light, Environment, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer,
-              Billboard, ParticleSystem, TrailRenderer>();
+              ParticleSystem, TrailRenderer>();
 }
 
 }  // namespace engine

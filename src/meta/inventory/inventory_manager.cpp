@@ -7,8 +7,6 @@
 #include "foundation/text/format.h"
 #include "gameplay/settings/game_constants.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
-#include "meta/items/inventory_snapshot_manager.h"
-#include "meta/items/item_snapshot_controllers.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/inventory/inventory_commands.h"
 #include "model/schema/inventory_models.h"
@@ -107,12 +105,6 @@ void InventoryManager::HandleItemsModified(
     const std::shared_ptr<ZavuduInventoryItemSharedModel>& item, bool removed) {
   if (removed) return;
   if (InventoryItemModel* model = GetItemWithItemId(item->ItemId())) Equip(*model, false);
-}
-
-void InventoryManagerAddon::Execute(Context& permanent) {
-  permanent.shared.Add<InventoryManager>();
-  permanent.shared.Add<InventoryItemsGraphicsController>();
-  permanent.shared.Add<InventorySnapshotManager>();
 }
 
 }  // namespace zavudu

@@ -6,7 +6,6 @@
 
 #include "core/context/context_instance.h"
 #include "core/events/event.h"
-#include "core/registry/executor_addon.h"
 #include "meta/inventory/inventory_item_model.h"
 
 namespace zavudu {
@@ -42,12 +41,6 @@ class InventoryManager final : public SharedObjectWithDisposeFlagCheck {
   std::vector<std::unique_ptr<InventoryItemModel>> allItems_;
   bool built_ = false;
   bool listening_ = false;
-};
-
-/// Makes `InventoryManager` each time "Permanent" is built.
-class InventoryManagerAddon final : public ExecutorAddon {
- public:
-  void Execute(Context& permanent) override;
 };
 
 }  // namespace zavudu

@@ -1,6 +1,7 @@
 #include "meta/inventory/register_inventory.h"
 
 #include "core/registry/type_registry.h"
+#include "meta/inventory/inventory_alias.h"
 #include "meta/inventory/inventory_item_view_controller.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/inventory_view_providers.h"
@@ -26,7 +27,7 @@ void AddSnapshotController(TypeRegistry& registry, int itemType) {
 }  // namespace
 
 void RegisterInventory(TypeRegistry& registry) {
-  registry.Add<ExecutorAddon, InventoryManagerAddon>();
+  registry.Add<ExecutorAddon, InventoryAliasPlugin>();
   registry.AddSwitches("InventoryDeveloperSettings",
                        {{"unlockAllItems", &InventoryDeveloperSettings::unlockAllItems},
                         {"snapshotsDebugMode", &InventoryDeveloperSettings::snapshotsDebugMode}});

@@ -11,7 +11,6 @@ namespace zavudu {
 
 void RegisterInvite(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIInviteController>();
-  registry.Add<ExecutorAddon, TabAfterNextSceneAddon>();
   registry.Add<ILevelContextObject, TabAfterNextSceneOpener>();
   registry.Add<ILevelContextObject, LevelEndWindows>();
 }

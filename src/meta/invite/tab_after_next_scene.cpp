@@ -7,10 +7,6 @@
 
 namespace zavudu {
 
-void TabAfterNextSceneAddon::Execute(Context& permanent) {
-  permanent.shared.Add<TabAfterNextScene>();
-}
-
 void TabAfterNextSceneOpener::Initialize() {
   AddDisposable(context->events.Subscribe<SceneLoadedEvent>(this, [this] { sceneLoaded_ = true; }));
   AddDisposable(

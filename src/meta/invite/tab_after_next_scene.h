@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "core/context/context_instance.h"
-#include "core/registry/executor_addon.h"
 #include "gameplay/states/level_context.h"
 #include "meta/menu/main_ui_model.h"
 
@@ -14,12 +13,6 @@ namespace zavudu {
 class TabAfterNextScene final : public SharedObject {
  public:
   std::optional<MainUiModel::Tab> tab;
-};
-
-/// Puts `TabAfterNextScene` into "Permanent" at start-up.
-class TabAfterNextSceneAddon final : public ExecutorAddon {
- public:
-  void Execute(Context& permanent) override;
 };
 
 /// Switches to the waiting tab, once, as soon as the player could pick it himself: the level's

@@ -671,7 +671,11 @@ class Tour final : public Scenario {
       session.Step();
       const std::optional<engine::Vec2> offset = OffsetFromCentre(board.Position());
       if (!offset) continue;
-      if (Aimed(session) && SightOn(mob)) break;
+      if (Aimed(session) && SightOn(mob)) {
+        // The first sight on a target, through the scope with the city's labels about.
+        if (cityShots_ == 0) session.Shot("tour-city-aim");
+        break;
+      }
       finger += *offset * 0.15f;
       input.MoveTouch(0, finger);
     }

@@ -56,11 +56,13 @@ void RegisterHudElements(UIManager& manager, engine::SceneObject& view, const Le
       shooting && shooting->restartButton)
     manager.Add<UIRestartButtonController>(*shooting->restartButton);
   // One class serves both objective panels; each view names its element. A campaign wave shows
-  // its stage panel during its countdown only, so it has no contract panel over the battle.
+  // its stage panel during its countdown only, so it has no contract panel over the battle; nor
+  // has the city, whose header names it.
+  const bool contractPanel =
+      level.type != GameStateEnum::Campaign && level.type != GameStateEnum::CityBuilder;
   for (UILevelObjectiveHierarchy* objective :
        view.GetComponentsInChildren<UILevelObjectiveHierarchy>(kInactive))
-    if (level.type != GameStateEnum::Campaign ||
-        objective->elementId != ZavuduUiUiElement::ContractObjective)
+    if (contractPanel || objective->elementId != ZavuduUiUiElement::ContractObjective)
       manager.Add<UILevelObjectiveController>(*objective, objective->elementId);
   // Each level type has one defeat screen: a campaign wave the one with the chapter's hero, the
   // others the plain one.
