@@ -152,7 +152,7 @@ class Tour final : public Scenario {
     }
     if (!contractTaken_) return TakeContract(session);
     if (contract_.empty()) return PlayContract(session);
-    if (!Has(visited_, "back ")) return LeaveContractsByBack(session);
+    if (!Has(visited_, "back")) return LeaveContractsByBack(session);
     if (!visitedCity_) return VisitCity(session);
     if (!Has(shop_, "money")) return VisitShopAgain(session);
     if (Has(shop_, "pass") && !Has(shop_, "pass_reward")) return player_.Play(session);
