@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input/control.h"
+#include "engine/ui/input/pointer_router.h"
 #include "engine/ui/layout/layouts.h"
 #include "engine/ui/ui.h"
 
@@ -53,9 +54,12 @@ std::optional<Vec2> TouchPointOf(const Control& control) {
   if (!control.IsActiveAndEnabled()) return std::nullopt;
   Get<Layouts>().Settle();
   const Rect box = control.Rectangle().WorldRect();
+  // What is drawn over every canvas (the developer console's button) takes the touches it covers.
+  const PointerRouter* router = Engine::Current().Find<PointerRouter>();
   for (const float y : {0.5f, 0.1f, 0.9f}) {
     for (const float x : {0.5f, 0.1f, 0.9f}) {
       const Vec2 point = box.Min() + box.Size() * Vec2(x, y);
+      if (router && router->isCovered(point)) continue;
       if (ControlAt(point) == &control) return point;
     }
   }
