@@ -150,7 +150,8 @@ void DriveSession::Tap(engine::Vec2 point) {
 }
 
 void DriveSession::Tap(const engine::Control& control, std::string_view what) {
-  const std::optional<engine::Vec2> point = engine::TouchPointOf(control);
+  // A finger on a development build keeps clear of the console's button.
+  const std::optional<engine::Vec2> point = engine::TouchPointOf(control, true);
   if (!point) throw std::runtime_error(std::string(what) + " is out of reach");
   Tap(*point);
 }

@@ -50,12 +50,11 @@ Control* ControlOf(const SceneObject* object) {
   return nullptr;
 }
 
-std::optional<Vec2> TouchPointOf(const Control& control) {
+std::optional<Vec2> TouchPointOf(const Control& control, bool besideOverlay) {
   if (!control.IsActiveAndEnabled()) return std::nullopt;
   Get<Layouts>().Settle();
   const Rect box = control.Rectangle().WorldRect();
-  // What is drawn over every canvas (the developer console's button) takes the touches it covers.
-  const PointerRouter* router = Engine::Current().Find<PointerRouter>();
+  const PointerRouter* router = besideOverlay ? Engine::Current().Find<PointerRouter>() : nullptr;
   for (const float y : {0.5f, 0.1f, 0.9f}) {
     for (const float x : {0.5f, 0.1f, 0.9f}) {
       const Vec2 point = box.Min() + box.Size() * Vec2(x, y);

@@ -21,7 +21,8 @@ Control* ControlOf(const SceneObject* object);
 inline Control* ControlAt(Vec2 point) { return ControlOf(UiObjectAt(point)); }
 
 /// A point at which a finger would press `control`, its middle if that will do; nothing when it is
-/// hidden, covered, scrolled away or off the screen.
-std::optional<Vec2> TouchPointOf(const Control& control);
+/// hidden, covered, scrolled away or off the screen. `besideOverlay` also keeps clear of what is
+/// drawn over every canvas (the developer console's button), which takes the touches it covers.
+std::optional<Vec2> TouchPointOf(const Control& control, bool besideOverlay = false);
 
 }  // namespace engine
