@@ -25,7 +25,7 @@ Ref<engine::Button> Shown() {
 
 Ref<engine::Button> LevelEndWindowClose() {
   const Ref<engine::Button> close = Shown();
-  return close && engine::TouchPointOf(*close) ? close : nullptr;
+  return close && engine::TouchPointOf(*close, true) ? close : nullptr;
 }
 
 }  // namespace zavudu::drive

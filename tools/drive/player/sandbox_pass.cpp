@@ -30,7 +30,7 @@ void Settle(DriveSession& session, int frames) {
 }
 
 engine::Button& Reachable(const Ref<engine::Button>& button, const char* what) {
-  if (!button || !engine::TouchPointOf(*button)) throw std::runtime_error(what);
+  if (!button || !engine::TouchPointOf(*button, true)) throw std::runtime_error(what);
   return *button;
 }
 
@@ -79,14 +79,14 @@ void MoveClockADay(DriveSession& session) {
 bool ClaimPassReward(DriveSession& session) {
   const auto window = engine::FindComponent<UIZavuduSubscriptionRewardsWindowHierarchy>();
   if (!window || !window->getButton || !window->getButton->Button ||
-      !engine::TouchPointOf(*window->getButton->Button))
+      !engine::TouchPointOf(*window->getButton->Button, true))
     return false;
   Settle(session, kFadeFrames);
   // The window may have gone or been covered meanwhile, by the fade between levels: then a later
   // step tries again.
   const auto settled = engine::FindComponent<UIZavuduSubscriptionRewardsWindowHierarchy>();
   if (!settled || !settled->getButton || !settled->getButton->Button ||
-      !engine::TouchPointOf(*settled->getButton->Button))
+      !engine::TouchPointOf(*settled->getButton->Button, true))
     return false;
   session.Shot("sandbox-pass-daily-reward");
   session.Tap(*settled->getButton->Button, "the pass reward's claim button");

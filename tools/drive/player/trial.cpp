@@ -18,7 +18,7 @@ bool DeclineTrial(DriveSession& session, std::string_view shot) {
   const auto* fade = trial->Object().GetComponent<engine::CanvasGroup>();
   if (fade && fade->Alpha() < 1) return false;
   const Ref<engine::Button>& button = trial->declineButton->mainButton;
-  if (!button || !engine::TouchPointOf(*button)) return false;
+  if (!button || !engine::TouchPointOf(*button, true)) return false;
   session.Shot(std::string(shot));
   session.Tap(*button, "the trial's decline button");
   return true;

@@ -39,7 +39,7 @@ constexpr float kDragShare = 0.15f;
 constexpr float kCentredPixels = 4;
 
 bool Reachable(const Ref<UILabeledButton>& button) {
-  return button && button->Button && engine::TouchPointOf(*button->Button);
+  return button && button->Button && engine::TouchPointOf(*button->Button, true);
 }
 
 /// The play button of the first start screen that shows one: the chapters map, the plain chapter
@@ -75,7 +75,7 @@ bool WavePlayer::TryConsent(DriveSession& session) {
 ScenarioStep WavePlayer::Play(DriveSession& session) {
   if (!consented_) return TryConsent(session) ? ScenarioStep::Progress : ScenarioStep::Waiting;
   if (const auto dialog = engine::FindComponent<ExceptionDialogHierarchy>()) {
-    if (dialog->closeButton && engine::TouchPointOf(*dialog->closeButton)) {
+    if (dialog->closeButton && engine::TouchPointOf(*dialog->closeButton, true)) {
       session.Tap(*dialog->closeButton, "the error's close button");
       return ScenarioStep::Progress;
     }
@@ -109,7 +109,8 @@ ScenarioStep WavePlayer::Play(DriveSession& session) {
   restoreTapped_ = false;
   if (PressPlay(session)) return ScenarioStep::Progress;
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return ScenarioStep::Waiting;
+  if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button, true))
+    return ScenarioStep::Waiting;
   return Fire(session, *aim->Button);
 }
 
@@ -123,7 +124,7 @@ bool WavePlayer::PressPlay(DriveSession& session) {
 }
 
 ScenarioStep WavePlayer::Fire(DriveSession& session, const engine::Control& button) {
-  const engine::Vec2 start = *engine::TouchPointOf(button);
+  const engine::Vec2 start = *engine::TouchPointOf(button, true);
   engine::Input& input = engine::Get<engine::Input>();
   input.PressTouch(0, start);
   engine::Vec2 finger = start;
@@ -187,7 +188,7 @@ ScenarioStep WavePlayer::Chests(DriveSession& session, UIThreeChestsHierarchy& c
 
 ScenarioStep WavePlayer::PlainFailed(DriveSession& session, UILevelFailedHierarchy& failed) {
   const Ref<TicketsRewardedButtonHierarchy>& again = failed.continueButton;
-  if (!restoreTapped_ && again && again->Button && engine::TouchPointOf(*again->Button)) {
+  if (!restoreTapped_ && again && again->Button && engine::TouchPointOf(*again->Button, true)) {
     // The offer and its buttons have come in before the picture.
     for (int frame = 0; frame < 30; ++frame) session.Step();
     session.Shot(shotPrefix + "-lost-" + std::to_string(won_ + 1));
@@ -196,7 +197,7 @@ ScenarioStep WavePlayer::PlainFailed(DriveSession& session, UILevelFailedHierarc
     ++lost_;
     return ScenarioStep::Progress;
   }
-  if (!failed.restartButton || !engine::TouchPointOf(*failed.restartButton))
+  if (!failed.restartButton || !engine::TouchPointOf(*failed.restartButton, true))
     return ScenarioStep::Waiting;
   if (!restoreTapped_) ++lost_;
   session.Tap(*failed.restartButton, "the restart button");

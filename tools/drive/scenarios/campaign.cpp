@@ -78,7 +78,7 @@ constexpr float kCentredPixels = 4;
 
 /// The screen's control, when a finger can reach it.
 bool Reachable(const Ref<UILabeledButton>& button) {
-  return button && button->Button && engine::TouchPointOf(*button->Button);
+  return button && button->Button && engine::TouchPointOf(*button->Button, true);
 }
 
 class Campaign final : public Scenario {
@@ -126,7 +126,8 @@ class Campaign final : public Scenario {
       return ScenarioStep::Waiting;
     }
     const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return ScenarioStep::Waiting;
+    if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button, true))
+      return ScenarioStep::Waiting;
     return Fire(session, *aim->Button);
   }
 
@@ -205,7 +206,7 @@ class Campaign final : public Scenario {
   /// The expected report of the missing atlas is closed, as a player would.
   static bool CloseErrorDialog(DriveSession& session) {
     const auto dialog = engine::FindComponent<ExceptionDialogHierarchy>();
-    if (!dialog || !dialog->closeButton || !engine::TouchPointOf(*dialog->closeButton))
+    if (!dialog || !dialog->closeButton || !engine::TouchPointOf(*dialog->closeButton, true))
       return false;
     session.Shot("campaign-error");
     session.Tap(*dialog->closeButton, "the error's close button");
@@ -215,7 +216,7 @@ class Campaign final : public Scenario {
   /// Holds the aim button and drags the view onto an enemy; lifts the finger to fire once the
   /// scope is up and the crosshair is on him.
   ScenarioStep Fire(DriveSession& session, const engine::Control& button) {
-    const engine::Vec2 start = *engine::TouchPointOf(button);
+    const engine::Vec2 start = *engine::TouchPointOf(button, true);
     engine::Input& input = engine::Get<engine::Input>();
     input.PressTouch(0, start);
     engine::Vec2 finger = start;
@@ -297,7 +298,8 @@ class Campaign final : public Scenario {
   /// Presses the map's button that plays for an ad, or else waits for energy.
   ScenarioStep PlayWithoutEnergy(DriveSession& session, UIChaptersMapHierarchy& map) {
     const Ref<TicketsRewardedButtonHierarchy>& ads = map.adsButton;
-    if (!ads || !ads->Button || !engine::TouchPointOf(*ads->Button)) return WaitForEnergy(session);
+    if (!ads || !ads->Button || !engine::TouchPointOf(*ads->Button, true))
+      return WaitForEnergy(session);
     session.Shot("campaign-map-ad-" + std::to_string(level_ + 1));
     session.Tap(*ads->Button, "the map's play-for-an-ad button");
     ++energyAds_;
@@ -362,7 +364,7 @@ class Campaign final : public Scenario {
         return ScenarioStep::Progress;
       }
       const Ref<TicketsRewardedButtonHierarchy>& ad = chest->adButton;
-      if (ad && ad->Button && engine::TouchPointOf(*ad->Button)) {
+      if (ad && ad->Button && engine::TouchPointOf(*ad->Button, true)) {
         session.Tap(*ad->Button, "a chest's ad button");
         chestsTapped_.insert(chest.Get());
         ++chests_;
@@ -375,13 +377,13 @@ class Campaign final : public Scenario {
   static bool WheelShown(const UIWaveCompleteHierarchy& result) {
     const Ref<UILevelRewardMultiplierAdsButtonHierarchy>& ad = result.adsButton;
     return ad && ad->AdBooster && ad->AdBooster->Object().ActiveInHierarchy() && ad->Button &&
-           ad->Button->IsUsable() && engine::TouchPointOf(*ad->Button);
+           ad->Button->IsUsable() && engine::TouchPointOf(*ad->Button, true);
   }
 
   /// Lets the pointer swing for a second, then stops it with the ad button.
   ScenarioStep SpinTheWheel(DriveSession& session, UILevelRewardMultiplierAdsButtonHierarchy& ad) {
     for (int frame = 0; frame < kWindowReadFrames; ++frame) session.Step();
-    if (!ad.Button || !engine::TouchPointOf(*ad.Button)) return ScenarioStep::Progress;
+    if (!ad.Button || !engine::TouchPointOf(*ad.Button, true)) return ScenarioStep::Progress;
     session.Shot("campaign-wheel-" + std::to_string(level_));
     session.Tap(*ad.Button, "the reward wheel's ad button");
     claimed_ = true;

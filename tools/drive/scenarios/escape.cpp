@@ -41,7 +41,7 @@ constexpr int kMaxWaitSeconds = 120;
 constexpr int kSettleFrames = 2 * kFramesPerSecond;
 
 bool Reachable(const Ref<UILabeledButton>& button) {
-  return button && button->Button && engine::TouchPointOf(*button->Button);
+  return button && button->Button && engine::TouchPointOf(*button->Button, true);
 }
 
 class Escape final : public Scenario {
@@ -62,7 +62,8 @@ class Escape final : public Scenario {
       return Press(session, hero->playButton, "the hero's play button");
     if (Alerted()) return Wait(session);
     const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return ScenarioStep::Waiting;
+    if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button, true))
+      return ScenarioStep::Waiting;
     // The windows that open as a level starts come first.
     if (++aimFrames_ < kSettleFrames) return ScenarioStep::Waiting;
     return FireOnce(session, *aim->Button);
@@ -87,7 +88,7 @@ class Escape final : public Scenario {
     RequireBoss(session);
     session.Shot("escape-level");
     engine::Input& input = engine::Get<engine::Input>();
-    input.PressTouch(0, *engine::TouchPointOf(button));
+    input.PressTouch(0, *engine::TouchPointOf(button, true));
     for (int frame = 0; frame < kHoldFrames; ++frame) session.Step();
     input.ReleaseTouch(0);
     aimFrames_ = 0;

@@ -27,7 +27,7 @@ constexpr int kSettleFrames = 45;
 
 template <class T>
 T* Reachable(T* control) {
-  return control && control->Object().ActiveInHierarchy() && engine::TouchPointOf(*control)
+  return control && control->Object().ActiveInHierarchy() && engine::TouchPointOf(*control, true)
              ? control
              : nullptr;
 }

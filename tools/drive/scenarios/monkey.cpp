@@ -172,7 +172,7 @@ class Monkey final : public Scenario, public Tracked {
   void TapSomeButton(DriveSession& session) {
     std::vector<engine::Vec2> reachable;
     for (engine::Button* button : engine::FindComponents<engine::Button>()) {
-      const std::optional<engine::Vec2> point = engine::TouchPointOf(*button);
+      const std::optional<engine::Vec2> point = engine::TouchPointOf(*button, true);
       if (point && Allowed(*point)) reachable.push_back(*point);
     }
     if (!reachable.empty()) session.Tap(reachable[Pick(static_cast<int>(reachable.size()))]);
@@ -243,7 +243,7 @@ class Monkey final : public Scenario, public Tracked {
     const auto windows = session.Game().Root().TryFindServiceDebug<WindowsManager>();
     std::vector<std::string> parts = {windows ? std::to_string(windows->CurrentWindow()) : "-"};
     for (engine::Button* button : engine::FindComponents<engine::Button>())
-      if (engine::TouchPointOf(*button) && !IsDeveloperButton(*button))
+      if (engine::TouchPointOf(*button, true) && !IsDeveloperButton(*button))
         parts.push_back(button->Object().Path());
     std::ranges::sort(parts.begin() + 1, parts.end());
     std::string text;

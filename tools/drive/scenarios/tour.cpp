@@ -112,14 +112,14 @@ bool Has(const std::string& list, const std::string& word) {
 bool LookingAround() {
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   return !engine::FindComponent<UIWaveCountdownHierarchy>() && aim && aim->Button &&
-         engine::TouchPointOf(*aim->Button);
+         engine::TouchPointOf(*aim->Button, true);
 }
 
 /// The tab bar's button of a tab, when the bar is on screen and a finger reaches it.
 UIMainMenuButtonHierarchy* TabButton(Tab tab) {
   for (auto* bar : engine::FindComponents<UIMainMenuHierarchy>()) {
     for (const Ref<UIMainMenuButtonHierarchy>& button : bar->buttons) {
-      if (button->tab == tab && engine::TouchPointOf(*button->button)) return button.Get();
+      if (button->tab == tab && engine::TouchPointOf(*button->button, true)) return button.Get();
     }
   }
   return nullptr;
@@ -215,7 +215,7 @@ class Tour final : public Scenario {
     const auto tabs = engine::FindComponent<UIInventoryTabsHierarchy>();
     if (!tabs) return;
     for (size_t i = 0; i < tabs->tabs.size(); ++i) {
-      if (!engine::TouchPointOf(*tabs->tabs[i]->button)) continue;
+      if (!engine::TouchPointOf(*tabs->tabs[i]->button, true)) continue;
       session.Tap(*tabs->tabs[i]->button, "an inventory tab");
       for (int frame = 0; frame < 40; ++frame) session.Step();
       session.Shot("tour-inventory-tab-" + std::to_string(i + 1));
@@ -228,14 +228,14 @@ class Tour final : public Scenario {
   bool BuyRifle(DriveSession& session) {
     for (auto* cell : engine::FindComponents<UIInventoryScrollItemHierarchy>()) {
       if (cell->lockIcon->ActiveSelf() || cell->equipped->ActiveSelf()) continue;
-      if (!engine::TouchPointOf(*cell->button)) continue;
+      if (!engine::TouchPointOf(*cell->button, true)) continue;
       session.Tap(*cell->button, "a rifle");
       for (int frame = 0; frame < 30; ++frame) session.Step();
       session.Shot("tour-rifle");
       const auto preview = engine::FindComponent<UIInventoryItemPreviewHierarchy>();
       // A rifle that the player cannot afford yet is greyed out.
       if (!preview || !preview->button->Button->Interactable() ||
-          !engine::TouchPointOf(*preview->button->Button))
+          !engine::TouchPointOf(*preview->button->Button, true))
         continue;
       session.Tap(*preview->button->Button, "the buy button");
       for (int frame = 0; frame < 30; ++frame) session.Step();
@@ -262,7 +262,7 @@ class Tour final : public Scenario {
         const Ref<engine::Button> button =
             buy->adsButton ? buy->adsButton->Button : buy->purchaseButton;
         if (!button || std::ranges::count(taken, button.Get()) > 0 ||
-            !engine::TouchPointOf(*button))
+            !engine::TouchPointOf(*button, true))
           continue;
         taken.push_back(button.Get());
         session.Tap(*button, "a free offer of the shop");
@@ -375,7 +375,7 @@ class Tour final : public Scenario {
   /// A running discount is noted.
   bool LookAtOffer(DriveSession& session) {
     const auto view = engine::FindComponent<UIZavuduOfferMainHierarchy>();
-    if (!view || !view->closeButton || !engine::TouchPointOf(*view->closeButton->Button))
+    if (!view || !view->closeButton || !engine::TouchPointOf(*view->closeButton->Button, true))
       return false;
     const auto offers = session.Game().Root().TryFindServiceDebug<ZavuduOffersManager>();
     const Ref<ZavuduOfferModel> offer = offers ? offers->SelectedOffer() : nullptr;
@@ -412,7 +412,8 @@ class Tour final : public Scenario {
   static bool ResumePausedBattle(DriveSession& session) {
     const auto options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
     const Ref<CloseButtonHierarchy> close = options ? options->closeButton : nullptr;
-    if (!close || !close->mainButton || !engine::TouchPointOf(*close->mainButton)) return false;
+    if (!close || !close->mainButton || !engine::TouchPointOf(*close->mainButton, true))
+      return false;
     session.Tap(*close->mainButton, "the close button of the paused battle's options");
     for (int frame = 0; frame < 30; ++frame) session.Step();
     return true;
@@ -449,7 +450,7 @@ class Tour final : public Scenario {
     // watched again until the card of the item shows.
     const bool again = kind == "item-for-ad" && visited_.find("new-item") == std::string::npos;
     if (kind.empty() || (visited_.find(kind) != std::string::npos && !again)) return false;
-    if (!close || !engine::TouchPointOf(*close)) return false;
+    if (!close || !engine::TouchPointOf(*close, true)) return false;
     // The item's picture is a render, drawn only while frames are.
     session.DrawEachFrame(true);
     for (int frame = 0; frame < 30; ++frame) session.Step();
@@ -465,13 +466,13 @@ class Tour final : public Scenario {
   ScenarioStep VisitOptions(DriveSession& session) {
     const auto shooting = engine::FindComponent<UIShootingHierarchy>();
     if (!LookingAround() || !shooting || !shooting->settingsButton ||
-        !engine::TouchPointOf(*shooting->settingsButton))
+        !engine::TouchPointOf(*shooting->settingsButton, true))
       return player_.Play(session);
     session.Tap(*shooting->settingsButton, "the options button");
     for (int frame = 0; frame < 30; ++frame) session.Step();
     session.Shot("tour-options");
     const auto links = engine::FindComponent<UISocialNetworkLinksWidgetHierarchy>();
-    if (!links || links->links.empty() || !engine::TouchPointOf(*links->links[0]->button))
+    if (!links || links->links.empty() || !engine::TouchPointOf(*links->links[0]->button, true))
       throw std::runtime_error("the options show no social link");
     session.Tap(*links->links[0]->button, "a social link");
     const std::string journal = engine::Get<engine::Journal>().Read();
@@ -480,7 +481,7 @@ class Tour final : public Scenario {
     link_ = journal.substr(opened + 9, journal.find('\n', opened) - opened - 9);
     const auto options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
     const Ref<CloseButtonHierarchy> close = options ? options->closeButton : nullptr;
-    if (!close || !engine::TouchPointOf(*close->mainButton))
+    if (!close || !engine::TouchPointOf(*close->mainButton, true))
       throw std::runtime_error("the options cannot be closed");
     session.Tap(*close->mainButton, "the options' close button");
     for (int frame = 0; frame < 30; ++frame) session.Step();
@@ -499,7 +500,7 @@ class Tour final : public Scenario {
     session.Shot("tour-contracts");
     for (auto* card : engine::FindComponents<UIContractsItemHierarchy>()) {
       for (const Ref<UILabeledButton>& button : {card->takeButton, card->continueButton}) {
-        if (!button->Object().ActiveInHierarchy() || !engine::TouchPointOf(*button->Button))
+        if (!button->Object().ActiveInHierarchy() || !engine::TouchPointOf(*button->Button, true))
           continue;
         coinsBefore_ = Coins(session);
         session.Tap(*button->Button, "the contract's take button");
@@ -530,7 +531,7 @@ class Tour final : public Scenario {
   bool TapBackButton(DriveSession& session) {
     for (UILabeledButton* view : engine::FindComponents<UILabeledButton>()) {
       if (view->Object().Name() != "BackButtonAb2" || !view->Button ||
-          !engine::TouchPointOf(*view->Button))
+          !engine::TouchPointOf(*view->Button, true))
         continue;
       session.Tap(*view->Button, "the contracts list's back button");
       for (int frame = 0; frame < 120; ++frame) session.Step();
@@ -570,7 +571,7 @@ class Tour final : public Scenario {
       return player_.Play(session);
     }
     const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    const bool armed = aim && aim->Button && engine::TouchPointOf(*aim->Button);
+    const bool armed = aim && aim->Button && engine::TouchPointOf(*aim->Button, true);
     if (!armed || waitedForDefeat_ >= kDefeatWaitSeconds) {
       contractLost_ = waitedForDefeat_ >= kDefeatWaitSeconds;
       return player_.Play(session);
@@ -578,7 +579,7 @@ class Tour final : public Scenario {
     // Out of cover with the scope up, for ten seconds at a time; then a shot into the air.
     waitedForDefeat_ += 10;
     engine::Input& input = engine::Get<engine::Input>();
-    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+    input.PressTouch(0, *engine::TouchPointOf(*aim->Button, true));
     for (int frame = 0; frame < 600 && !engine::FindComponent<UILevelFailedHierarchy>(); ++frame)
       session.Step();
     input.ReleaseTouch(0);
@@ -657,7 +658,7 @@ class Tour final : public Scenario {
     // The aim button comes back once the last shot's pay-out or level-up has played.
     const auto reachable = [] {
       const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-      return aim && aim->Button && engine::TouchPointOf(*aim->Button) ? aim : nullptr;
+      return aim && aim->Button && engine::TouchPointOf(*aim->Button, true) ? aim : nullptr;
     };
     for (int frame = 0; frame < 600 && !reachable(); ++frame) session.Step();
     const auto aim = reachable();
@@ -665,7 +666,7 @@ class Tour final : public Scenario {
     const auto* parts = mob.Instance()->GetComponentInChildren<TargetHierarchy>();
     const engine::SceneObject& board = parts && parts->target ? *parts->target : *mob.Instance();
     engine::Input& input = engine::Get<engine::Input>();
-    engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+    engine::Vec2 finger = *engine::TouchPointOf(*aim->Button, true);
     input.PressTouch(0, finger);
     for (int frame = 0; frame < 240; ++frame) {
       session.Step();
