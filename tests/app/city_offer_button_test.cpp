@@ -1,11 +1,9 @@
-#include <cstdlib>
 #include <string>
 
 #include "assets/sprites/icons_manager.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/storage/local_data.h"
-#include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -34,14 +32,7 @@ constexpr int32_t kCityOffer = 2;
 class CityOfferButtonTest : public GameTest {
  protected:
   /// With ZAVUDU_SHOTS naming a folder, draws the screen there as city-NAME.png.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("ZAVUDU_SHOTS");
-    if (!folder) return;
-    engine::OffscreenDisplay display({540, 960});
-    Step();
-    engine::WriteFileAtomically(std::string(folder) + "/city-" + name + ".png",
-                                display.Capture().ToPng());
-  }
+  void Shot(const std::string& name) { SaveShot("city-" + name); }
 };
 
 // The city's button is the shop's offer button: the offer row's icon and title, and a tap

@@ -1,8 +1,6 @@
-#include <cstdlib>
 #include <string>
 
 #include "core/context/context.h"
-#include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
@@ -41,14 +39,7 @@ namespace {
 class DefeatScreensTest : public GameTest {
  protected:
   /// With ZAVUDU_SHOTS naming a folder, draws the screen there as defeat-NAME.png.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("ZAVUDU_SHOTS");
-    if (!folder) return;
-    engine::OffscreenDisplay display({540, 960});
-    Step();
-    engine::WriteFileAtomically(std::string(folder) + "/defeat-" + name + ".png",
-                                display.Capture().ToPng());
-  }
+  void Shot(const std::string& name) { SaveShot("defeat-" + name); }
 
   /// An enemy of the wave shoots the player dead, and the tree comes to the end screen.
   void Die() {

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <glm/geometric.hpp>
 
 #include "animation/components/event_receivers.h"
@@ -60,14 +59,7 @@ class EnemyAiTest : public GameTest {
   EnemyAiTest() { display_.SetDrawing(false); }
 
   /// With ZAVUDU_SHOTS naming a folder, draws the next frame there as enemies-NAME.png.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("ZAVUDU_SHOTS");
-    if (!folder) return;
-    engine::OffscreenDisplay display({540, 960});
-    Step();
-    engine::WriteFileAtomically(std::string(folder) + "/enemies-" + name + ".png",
-                                display.Capture().ToPng());
-  }
+  void Shot(const std::string& name) { SaveShot("enemies-" + name); }
 
   /// Plays the campaign level that follows `levelsComplete` completed ones, named `scene`.
   void PlayLevel(int32_t levelsComplete, std::string_view scene) {

@@ -101,13 +101,7 @@ class LevelFlowTest : public GameTest {
   void Retry() { States()->SetProgress(LevelProgress::Complete); }
 
   /// With ZAVUDU_SHOTS naming a folder, draws the screen there as NAME.png.
-  void Shot(std::string_view name) {
-    const char* folder = std::getenv("ZAVUDU_SHOTS");
-    if (!folder) return;
-    engine::OffscreenDisplay display({540, 960});
-    Step();
-    engine::WriteFileAtomically(Format("{0}/{1}.png", folder, name), display.Capture().ToPng());
-  }
+  void Shot(std::string_view name) { SaveShot(std::string(name)); }
 };
 
 TEST_F(LevelFlowTest, ContractsWithAnItemPutItInThePlayersHands) {

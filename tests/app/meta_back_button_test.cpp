@@ -1,8 +1,6 @@
-#include <cstdlib>
 #include <string>
 
 #include "core/context/context.h"
-#include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scenes.h"
@@ -98,14 +96,7 @@ class MetaBackButtonTest : public GameTest {
   }
 
   /// With ZAVUDU_SHOTS naming a folder, draws the screen there as back-button.png.
-  void Shot() {
-    const char* folder = std::getenv("ZAVUDU_SHOTS");
-    if (!folder) return;
-    engine::OffscreenDisplay display({540, 960});
-    Step();
-    engine::WriteFileAtomically(std::string(folder) + "/back-button.png",
-                                display.Capture().ToPng());
-  }
+  void Shot() { SaveShot("back-button"); }
 };
 
 // After a contract level, the contracts list's back button brings the campaign back with the

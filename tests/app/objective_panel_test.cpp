@@ -1,9 +1,7 @@
-#include <cstdlib>
 #include <string>
 
 #include "content/store/content.h"
 #include "core/context/context.h"
-#include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -34,14 +32,7 @@ namespace {
 class ObjectivePanelTest : public GameTest {
  protected:
   /// With ZAVUDU_SHOTS naming a folder, draws the screen there as objective-NAME.png.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("ZAVUDU_SHOTS");
-    if (!folder) return;
-    engine::OffscreenDisplay display({540, 960});
-    Step();
-    engine::WriteFileAtomically(std::string(folder) + "/objective-" + name + ".png",
-                                display.Capture().ToPng());
-  }
+  void Shot(const std::string& name) { SaveShot("objective-" + name); }
 
   /// The template's view of the panel that serves `element`.
   static UILevelObjectiveHierarchy* Panel(const char* element) {

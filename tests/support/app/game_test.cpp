@@ -1,10 +1,12 @@
 #include "support/app/game_test.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/game_types.h"
 #include "core/errors/exc.h"
+#include "engine/backend/offscreen_display.h"
 #include "engine/data/data_node.h"
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
@@ -159,6 +161,14 @@ std::vector<ExceptionArgs> GameTest::TakeReports() {
 void GameTest::HandleReport(ExceptionArgs args) {
   const std::lock_guard lock(reportsMutex_);
   reports_.push_back(std::move(args));
+}
+
+void GameTest::SaveShot(const std::string& file) {
+  const char* folder = std::getenv("ZAVUDU_SHOTS");
+  if (!folder) return;
+  engine::OffscreenDisplay display({540, 960});
+  Step();
+  engine::WriteFileAtomically(std::string(folder) + "/" + file + ".png", display.Capture().ToPng());
 }
 
 }  // namespace zavudu::testing

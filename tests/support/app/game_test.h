@@ -62,6 +62,10 @@ class GameTest : public engine::testing::EngineTest {
 
   std::vector<ExceptionArgs> TakeReports();
 
+  /// With ZAVUDU_SHOTS naming a folder, draws the next frame of a 540x960 screen there as
+  /// FILE.png.
+  void SaveShot(const std::string& file);
+
  private:
   void EndGame();
   void HandleReport(ExceptionArgs args);
