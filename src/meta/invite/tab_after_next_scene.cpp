@@ -1,23 +1,20 @@
 #include "meta/invite/tab_after_next_scene.h"
 
+#include <utility>
+
 #include "core/context/context.h"
-#include "core/time/engine_events.h"
-#include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/level_events.h"
 
 namespace zavudu {
 
 void TabAfterNextSceneOpener::Initialize() {
-  AddDisposable(context->events.Subscribe<SceneLoadedEvent>(this, [this] { sceneLoaded_ = true; }));
-  AddDisposable(
-      context->events.Subscribe<EngineUpdateEvent>(this, &TabAfterNextSceneOpener::Update));
+  AddDisposable(context->events.Subscribe<SceneLoadedEvent>(
+      this, &TabAfterNextSceneOpener::HandleSceneLoaded));
 }
 
-void TabAfterNextSceneOpener::Update() {
+void TabAfterNextSceneOpener::HandleSceneLoaded() {
   const Ref<TabAfterNextScene> waiting = TryGetSharedObject<TabAfterNextScene>();
-  if (!sceneLoaded_ || !waiting || !waiting->tab) return;
-  // The windows that start a level close every other window: the tab waits for them.
-  if (!GetSharedObject<GameStateManager>()->AllowLooking()) return;
+  if (!waiting || !waiting->tab) return;
   const MainUiModel::Tab tab = *std::exchange(waiting->tab, std::nullopt);
   GetSharedObject<MainUiModel>()->currentTab.Set(tab);
 }

@@ -8,24 +8,23 @@
 
 namespace zavudu {
 
-/// The main-menu tab to switch to once the next level is ready for the player, for a screen that
+/// The main-menu tab to switch to as soon as the next level's scene has loaded, for a screen that
 /// moves on to the next level first. A service of "Permanent".
 class TabAfterNextScene final : public SharedObject {
  public:
   std::optional<MainUiModel::Tab> tab;
 };
 
-/// Switches to the waiting tab, once, as soon as the player could pick it himself: the level's
-/// scene has loaded, no window is open, the level plays and a tab bar shows. Made in every level.
+/// Switches to the waiting tab, once, when the level's scene has loaded: the player lands on the
+/// tab before the wave's countdown, its trial or an offer, and the wave waits for him there, as it
+/// does behind a tab that he opened himself. Made in every level.
 class TabAfterNextSceneOpener final : public SharedObjectWithDisposeFlagCheck,
                                       public ILevelContextObject {
  protected:
   void Initialize() override;
 
  private:
-  void Update();
-
-  bool sceneLoaded_ = false;
+  void HandleSceneLoaded();
 };
 
 }  // namespace zavudu

@@ -35,6 +35,10 @@ void UIBackButtonController::OnInit() {
 
 void UIBackButtonController::OnBackButton(Context& context) {
   context.GetSharedObject<WindowsManager>()->CloseWindow();
+  ReturnToCampaign(context);
+}
+
+void UIBackButtonController::ReturnToCampaign(Context& context) {
   context.GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Nothing);
   if (context.GetSharedObject<LevelsProvider>()->LevelType() != GameStateEnum::Campaign) {
     AskForCampaign(context);
@@ -50,16 +54,17 @@ void UIBackButtonAb2Controller::OnInit() {
 }
 
 void UIBackButtonAb2Controller::OnBackButton(Context& context) {
-  context.GetSharedObject<WindowsManager>()->CloseWindow();
+  const Ref<WindowsManager> windows = context.GetSharedObject<WindowsManager>();
+  windows->CloseWindow();
   const GameModeModel* mode = context.GetSharedObject<GameStatesUiBridge>()->Current();
   // A kind of level without a mode (the campaign) is not left: asking for the campaign again would
   // end the level in play and count it complete. Its battle comes back paused, as from the
-  // campaign tab.
+  // campaign tab; a window that the tab covered (the chapters map) comes back as it was.
   if (!mode) {
     Reactive<MainUiModel::Tab>& tab = context.GetSharedObject<MainUiModel>()->currentTab;
     const bool leavingTab = tab.Value() != MainUiModel::Tab::Nothing;
     tab.Set(MainUiModel::Tab::Nothing);
-    if (leavingTab) BackKey::RequestPause();
+    if (leavingTab && windows->CurrentWindow() == 0) BackKey::RequestPause();
     return;
   }
   AskForCampaign(context);

@@ -18,6 +18,9 @@ class UIBackButtonController final : public AbTestedUIElementController {
   UIBackButtonController(UIBackButtonHierarchy& view, std::string elementId);
   /// The plain back step; the main menu's campaign tab runs it too.
   static void OnBackButton(Context& context);
+  /// The back step after its window has closed: clears the tab and, away from the campaign, asks
+  /// for the campaign level.
+  static void ReturnToCampaign(Context& context);
 
  protected:
   void OnInit() override;

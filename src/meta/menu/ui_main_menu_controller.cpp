@@ -7,6 +7,7 @@
 #include "meta/menu/ui_back_buttons.h"
 #include "ui/framework/actions/back_key.h"
 #include "ui/framework/system/message_broadcaster.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu {
 
@@ -90,12 +91,20 @@ void UIMainMenuController::HandleClick(MainUiModel::Tab tab) {
     return;
   }
   const bool leavingTab = model_->currentTab.Value() != MainUiModel::Tab::Nothing;
+  const Ref<WindowsManager> windows = GetSharedObject<WindowsManager>();
+  const int32_t window = windows->CurrentWindow();
   model_->currentTab.Set(tab);
   if (tab != MainUiModel::Tab::Nothing) return;
-  UIBackButtonController::OnBackButton(*context);
+  // Leaving a tab closes its window, which gives back the one that it covered (the chapters map):
+  // the back step leaves that one open.
+  if (windows->CurrentWindow() == window) {
+    UIBackButtonController::OnBackButton(*context);
+  } else {
+    UIBackButtonController::ReturnToCampaign(*context);
+  }
   // The battle that a tab was opened over comes back paused, never running behind the player's
   // back; the back key leaves a tab the same way.
-  if (leavingTab) BackKey::RequestPause();
+  if (leavingTab && windows->CurrentWindow() == 0) BackKey::RequestPause();
 }
 
 void UIMainMenuController::HandleBadge(MainUiModel::Tab tab, bool shown) {

@@ -27,6 +27,7 @@
 #include "tables/economy/inventory_tables.h"
 #include "tables/economy/shop_item_tables.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -129,7 +130,7 @@ TEST_F(LevelEndWindowsGameTest, TheUnlockedItemIsShownAfterItsLevelAndClosingMov
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-TEST_F(LevelEndWindowsGameTest, ItsButtonOpensTheArmoryOnTheItemInTheNextLevel) {
+TEST_F(LevelEndWindowsGameTest, ItsButtonOpensTheArmoryOnTheItemAtOnce) {
   StartAndPlay();
   WinAndClaim();
   NextLevelPlays();
@@ -139,18 +140,17 @@ TEST_F(LevelEndWindowsGameTest, ItsButtonOpensTheArmoryOnTheItemInTheNextLevel) 
   engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->button->Button);
 
   const auto inventory = [this] { return Find<UIInventoryController>("INVENTORY"); };
-  // The next level opens with the offer of a weapon to try; once it is declined, the armory opens.
+  // The armory comes first: no countdown, trial or offer of the next level before it.
+  bool before = false;
   ASSERT_TRUE(StepUntil(
-      [] {
-        const auto trial = engine::FindComponent<UITryWeaponHierarchy>();
-        const auto* fade = trial ? trial->Object().GetComponent<engine::CanvasGroup>() : nullptr;
-        return trial && trial->declineButton && fade && fade->Alpha() >= 1 &&
-               engine::TouchPointOf(*trial->declineButton->mainButton);
+      [&] {
+        before = before || engine::FindComponent<UIWaveCountdownHierarchy>() ||
+                 engine::FindComponent<UITryWeaponHierarchy>() ||
+                 engine::FindComponent<UIZavuduOfferMainHierarchy>();
+        return inventory() && inventory()->IsActive();
       },
       1800));
-  EXPECT_FALSE(inventory()->IsActive());
-  engine::testing::Tap(*engine::FindComponent<UITryWeaponHierarchy>()->declineButton->mainButton);
-  ASSERT_TRUE(StepUntil([&] { return inventory() && inventory()->IsActive(); }, 1800));
+  EXPECT_FALSE(before) << "a window of the next level came before the armory";
   EXPECT_EQ(LevelsComplete(), 2);
   EXPECT_EQ(CurrentTab(), Tab::Inventory);
   EXPECT_EQ(inventory()->Preview().Item, carbine);

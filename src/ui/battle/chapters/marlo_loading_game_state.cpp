@@ -3,6 +3,7 @@
 #include "content/store/content.h"
 #include "gameplay/heroes/heroes_data_provider.h"
 #include "gameplay/levels/levels_provider.h"
+#include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/heroes/hero_commands.h"
 #include "model/schema/campaign_models.h"
@@ -45,6 +46,9 @@ void MarloLoadingGameState::Start() {
     return OpenChapterStart(level.chapterNumber);
   // A pause asked for by a step back is held until the level has started, after the countdown.
   if (skipWaveCountdown_ || MarloDeveloperSettings::skipWaveCountdown) return Succeed();
+  // A wave that starts behind a tab waits there for the player: a countdown would close the tab.
+  if (context_->GetSharedObject<MainUiModel>()->currentTab.Value() != MainUiModel::Tab::Nothing)
+    return Succeed();
   OpenCountdown();
 }
 

@@ -18,6 +18,7 @@
 #include "tables/settings/tuning_tables.h"
 #include "ui/battle/failed/ui_level_result_background.h"
 #include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/actions/back_key.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
@@ -176,9 +177,11 @@ void UILevelFailedRestartViewComponent::OnDispose() {
 void UILevelFailedBackViewComponent::OnInit() {
   hierarchy_ =
       parent_->GetComponentInChildren<UILevelCompleteBackHierarchy>(engine::Inactive::Include);
-  if (hierarchy_ && hierarchy_->backButton)
-    AddDisposable(actionsBus_->Register(UiElement::CommonButton, *hierarchy_->backButton,
-                                        {this, &UILevelFailedBackViewComponent::HandleBack}));
+  if (!hierarchy_ || !hierarchy_->backButton) return;
+  AddDisposable(actionsBus_->Register(UiElement::CommonButton, *hierarchy_->backButton,
+                                      {this, &UILevelFailedBackViewComponent::HandleBack}));
+  // The back key presses it while it shows.
+  BackKey::Register(hierarchy_->backButton);
 }
 
 void UILevelFailedBackViewComponent::HandleBack() {

@@ -6,6 +6,7 @@
 #include "core/context/context.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/levels/levels_provider.h"
@@ -22,6 +23,7 @@
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/heroes/ui_hero_panel.h"
+#include "ui/framework/actions/back_key.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
@@ -118,6 +120,16 @@ void UIMarloLevelFailedController::ShowHeader() {
   if (!progressController_) return;
   progressController_->SetActive(inChapter);
   if (inChapter) progressController_->InitWithColor();
+}
+
+void UIMarloLevelFailedController::OnUpdate() {
+  // The back key leaves the stage, as the leave button does, once a finger could press that.
+  const Ref<UILabeledButton>& leave =
+      noAvailableHeroes_ ? hierarchy_->mainButton : hierarchy_->fadedButton;
+  if (!leave || !leave->Button || !leave->Button->IsUsable() ||
+      !engine::TouchPointOf(*leave->Button))
+    return;
+  if (BackKey::Take()) HandleLoseProgress();
 }
 
 void UIMarloLevelFailedController::UpdateHeroes() {

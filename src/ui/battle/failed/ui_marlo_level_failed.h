@@ -56,6 +56,7 @@ class UIMarloLevelFailedController final
  protected:
   void OnInit() override;
   void OnEnable() override;
+  void OnUpdate() override;
 
  private:
   void ShowHeader();
