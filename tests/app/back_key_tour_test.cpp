@@ -74,7 +74,8 @@ class BackKeyTourTest : public GameTest {
 };
 
 // The first screens have no step back: the key leaves the consent and the map where they are and
-// starts nothing. The map shows its tab bar from the first time.
+// starts nothing. The consent says why its Continue waits, and the map shows its tab bar from the
+// first time.
 TEST_F(BackKeyTourTest, TheKeyLeavesTheConsentAndTheFirstMapInPlace) {
   StartGame();
   const auto consent = [this] {
@@ -84,6 +85,11 @@ TEST_F(BackKeyTourTest, TheKeyLeavesTheConsentAndTheFirstMapInPlace) {
   ASSERT_TRUE(StepUntil([&] { return bool(consent()); }, 900));
   PressBack();
   ASSERT_TRUE(consent()) << "the consent waits for its answer";
+  // Continue without the box says what it waits for.
+  engine::testing::Tap(*consent()->acceptButton);
+  Step(6);
+  SaveShot("consent-refused");
+  EXPECT_TRUE(consent()->refusedHint && consent()->refusedHint->Object().ActiveInHierarchy());
   ASSERT_TRUE(GiveConsent());
   ASSERT_TRUE(StepUntil(
       [&] {

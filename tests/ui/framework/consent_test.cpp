@@ -56,22 +56,33 @@ TEST_F(Consent, TheButtonWorksOnlyWhileTheBoxIsTickedAndConsentIsKept) {
   EXPECT_TRUE(LocalData::GetValueSafe<bool>("GDPRAccepted"));
 }
 
-// Continue tapped before the box is ticked springs the box's row, to say what it waits for, and
-// the row comes back to rest.
-TEST_F(Consent, ContinueTappedTooEarlyPointsAtTheBox) {
+// Continue tapped before the box is ticked springs the box's row and flashes its label in the
+// warning colour, and a line says what to do; the row and the colour come back to rest, and the
+// line stays until the box is ticked.
+TEST_F(Consent, ContinueTappedTooEarlyPointsAtTheBoxAndSaysWhy) {
   WriteTemplates();
   StartCanvas();
   const Ref<UIGDPRHierarchy> screen = Ask()->Hierarchy();
   ASSERT_TRUE(screen);
   engine::SceneObject& row = *screen->toggle->Object().Parent();
   const engine::Vec3 rest = row.LocalScale();
+  const engine::Color ink = screen->toggleLabel->GetColor();
+  EXPECT_FALSE(screen->refusedHint->Object().ActiveInHierarchy()) << "no hint before a refusal";
   engine::testing::Tap(*screen->acceptButton);
   Step(5);
   EXPECT_GT(row.LocalScale().x, rest.x + 0.01f) << "the row springs";
+  const engine::Color flashed = screen->toggleLabel->GetColor();
+  EXPECT_GT(flashed.r, 0.9f) << "the label turns the warning colour";
+  EXPECT_LT(flashed.g, 0.1f);
+  EXPECT_TRUE(screen->refusedHint->Object().ActiveInHierarchy());
+  EXPECT_EQ(screen->refusedHint->GetText(), "UI_GDPR_TickTheBox");
   EXPECT_EQ(accepted_, 0);
-  StepSeconds(1);
+  StepSeconds(1.5);
   EXPECT_EQ(row.LocalScale(), rest) << "and rests again";
+  EXPECT_EQ(screen->toggleLabel->GetColor(), ink);
+  EXPECT_TRUE(screen->refusedHint->Object().ActiveInHierarchy());
   engine::testing::Tap(*screen->toggle);
+  EXPECT_FALSE(screen->refusedHint->Object().ActiveInHierarchy());
   engine::testing::Tap(*screen->acceptButton);
   Step(5);
   EXPECT_EQ(row.LocalScale(), rest) << "a working button leaves it still";

@@ -15,6 +15,8 @@ constexpr std::string_view kAcceptedKey = "GDPRAccepted";
 /// How far and how long the check box's row springs when Continue is tapped without it.
 constexpr float kRefusedPunch = 0.12f;
 constexpr float kRefusedSeconds = 0.5f;
+/// How long the box and its label take to fade from the warning colour back to their own.
+constexpr float kFlashSeconds = 1.2f;
 
 }  // namespace
 
@@ -28,6 +30,8 @@ void UIGDPRHierarchy::Fields(engine::FieldList& fields) {
   fields.Require("acceptButton", acceptButton);
   fields.Add("acceptButtonImage", acceptButtonImage);
   fields.Add("grayscaleMaterial", grayscaleMaterial);
+  fields.Add("refusedHint", refusedHint);
+  fields.Add("refusedColor", refusedColor);
 }
 
 bool GDPRController::Accepted() {
@@ -54,6 +58,11 @@ void GDPRController::Initialize() {
   set(hierarchy_->text2, "UI_GDPR_Text2");
   set(hierarchy_->toggleLabel, "UI_GDPR_AcceptButton");
   set(hierarchy_->acceptButtonLabel, "UI_GDPR_ContinueButton");
+  set(hierarchy_->refusedHint, "UI_GDPR_TickTheBox");
+  if (hierarchy_->refusedHint) hierarchy_->refusedHint->Object().SetActive(false);
+  boxColor_ = BoxImage() ? BoxImage()->GetColor() : engine::Color::White();
+  labelColor_ =
+      hierarchy_->toggleLabel ? hierarchy_->toggleLabel->GetColor() : engine::Color::White();
   screen.SetActive(true);
   hierarchy_->toggle->ValueChanged.Add(this, &GDPRController::ApplyToggle);
   hierarchy_->acceptButton->Clicked.Add(this, &GDPRController::Continue);
@@ -68,10 +77,13 @@ void GDPRController::OnDispose() {
   hierarchy_->acceptButton->Clicked.RemoveOwnedBy(*this);
   hierarchy_->acceptButton->Refused.RemoveOwnedBy(*this);
   engine::tween::Kill(refusedTween_);
+  engine::tween::Kill(flashTween_);
 }
 
 void GDPRController::ApplyToggle(bool ticked) {
   hierarchy_->acceptButton->SetInteractable(ticked);
+  // Ticked, the box has done what the hint asked.
+  if (ticked && hierarchy_->refusedHint) hierarchy_->refusedHint->Object().SetActive(false);
   if (hierarchy_->acceptButtonImage)
     hierarchy_->acceptButtonImage->SetMaterial(ticked ? nullptr : hierarchy_->grayscaleMaterial);
 }
@@ -82,6 +94,22 @@ void GDPRController::PointAtToggle() {
   if (!row) row = &hierarchy_->toggle->Object();
   engine::tween::Kill(refusedTween_, true);
   refusedTween_ = engine::tween::PunchScale(*row, engine::Vec3(kRefusedPunch), kRefusedSeconds, 6);
+  engine::tween::Kill(flashTween_);
+  flashTween_ = engine::tween::Float(*this, 1, 0, kFlashSeconds, [this](float amount) {
+                  Flash(amount);
+                }).SetEase(engine::Ease::InQuad);
+  if (hierarchy_->refusedHint) hierarchy_->refusedHint->Object().SetActive(true);
+}
+
+engine::UiImage* GDPRController::BoxImage() const {
+  return hierarchy_->toggle->Object().GetComponent<engine::UiImage>();
+}
+
+void GDPRController::Flash(float amount) {
+  const engine::Color warning = hierarchy_->refusedColor;
+  if (engine::UiImage* box = BoxImage()) box->SetColor(boxColor_ + (warning - boxColor_) * amount);
+  if (hierarchy_->toggleLabel)
+    hierarchy_->toggleLabel->SetColor(labelColor_ + (warning - labelColor_) * amount);
 }
 
 void GDPRController::Continue() {

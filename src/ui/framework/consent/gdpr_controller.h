@@ -26,6 +26,10 @@ struct UIGDPRHierarchy final : engine::Component {
   Ref<engine::UiImage> acceptButtonImage;
   /// The look of the button while it cannot be pressed.
   engine::Asset<engine::Material> grayscaleMaterial;
+  /// Says what to do once Continue was tapped without the box; hidden until then. Optional.
+  Ref<engine::Text> refusedHint;
+  /// What the box and its label flash in when Continue is tapped without the box.
+  engine::Color refusedColor = engine::Color::White();
 };
 
 /// Asks once on each device for consent to the data-protection terms, and runs the accept callback
@@ -47,13 +51,21 @@ class GDPRController final : public SharedObjectWithDisposeFlagCheck {
 
  private:
   void ApplyToggle(bool ticked);
-  /// Shows a player who taps Continue too early where the box is.
+  /// Shows a player who taps Continue too early where the box is, and says what to do.
   void PointAtToggle();
+  /// Mixes the box and its label from their own colours (0) to the warning colour (1).
+  void Flash(float amount);
+  /// The box's plate; null when the box draws none.
+  engine::UiImage* BoxImage() const;
   void Continue();
 
   Ref<UIGDPRHierarchy> hierarchy_;
   Action acceptCallback_;
   Ref<engine::Tween> refusedTween_;
+  Ref<engine::Tween> flashTween_;
+  /// The colours of the box and its label at rest.
+  engine::Color boxColor_;
+  engine::Color labelColor_;
 };
 
 }  // namespace zavudu
