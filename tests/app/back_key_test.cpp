@@ -125,12 +125,12 @@ TEST_F(BackKeyTest, TheRestartDialogCoversTheTabBarAndTheKeyClosesIt) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// From a tab over the battle and from the city, which is a level of its own, the key and the
+// From each tab over the battle and from the city, which is a level of its own, the key and the
 // campaign's tab both go back to the battle paused, and not to a running one; the key again, and
 // the battle goes on.
 TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForThePausedBattle) {
   StartAndPlay();
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
   RelaunchGame();
   ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
   StepSeconds(1);
@@ -138,8 +138,8 @@ TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForThePausedBattle)
   const auto windows = Root().TryFindServiceDebug<WindowsManager>();
   for (int press = 0; press < 3 && windows->CurrentWindow() != 0; ++press) PressBack();
   for (const bool byTab : {false, true}) {
-    for (const MainUiModel::Tab tab :
-         {MainUiModel::Tab::Inventory, MainUiModel::Tab::CityBuilder}) {
+    for (const MainUiModel::Tab tab : {MainUiModel::Tab::Inventory, MainUiModel::Tab::Shop,
+                                       MainUiModel::Tab::Contracts, MainUiModel::Tab::CityBuilder}) {
       const std::string way = std::string(byTab ? "the campaign tab" : "the key") + " from tab " +
                               std::to_string(static_cast<int>(tab));
       TapTab(tab);

@@ -5,6 +5,7 @@
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/states/game_state_manager.h"
 #include "meta/inventory/ui_inventory_controller.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
@@ -12,8 +13,10 @@
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/ui_names.h"
 #include "ui/framework/windows/windows_manager.h"
 
 // The phone's back key on the screens of a first hour that the battle's own tests leave: the
@@ -45,6 +48,14 @@ class BackKeyTourTest : public GameTest {
 
   static bool Shown(const engine::Component* view) {
     return view && view->Object().ActiveInHierarchy();
+  }
+
+  static bool Countdown() { return engine::FindComponent<UIWaveCountdownHierarchy>() != nullptr; }
+
+  bool OptionsShown() {
+    const auto window =
+        Root().TryFindServiceDebug<UIManager>()->TryGetElement(UiUiElement::GameOptionsWindow);
+    return window && window->IsActive();
   }
 
   static UIChaptersMapHierarchy* Map() {
@@ -134,6 +145,32 @@ TEST_F(BackKeyTourTest, TheKeyLeavesALostStageForTheMapWhoseArmoryGivesItBack) {
   ASSERT_TRUE(PlayUntil([this] { return Playing(); })) << "the map's play button still plays";
   StepSeconds(1);
   EXPECT_EQ(engine::time::Scale(), 1) << "the wave runs: leaving the armory asked for no pause";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The key neither claims a won wave's rewards nor cuts the next wave's countdown short: the wave
+// that follows starts paused with the options, and the key again lets it run.
+TEST_F(BackKeyTourTest, TheKeyDuringTheCountdownStartsTheWavePaused) {
+  StartAndPlay();
+  const Ref<GameStateManager> states = Permanent()->GetSharedObject<GameStateManager>();
+  states->SetEnd(EndScreenType::WinCampaign);
+  states->SetProgress(LevelProgress::EndScreen);
+  ASSERT_TRUE(StepUntil([&] { return ResultClaim() != nullptr; }, 600));
+  StepSeconds(1);
+  PressBack();
+  ASSERT_TRUE(ResultClaim()) << "the rewards wait for their claim";
+  EXPECT_FALSE(Countdown());
+  engine::testing::Tap(*ResultClaim());
+  ASSERT_TRUE(StepUntil([&] { return Countdown(); }, 1200));
+  PressBack();
+  EXPECT_TRUE(Countdown()) << "the countdown goes on";
+  EXPECT_EQ(engine::time::Scale(), 1);
+  ASSERT_TRUE(StepUntil([&] { return Playing() && !Countdown(); }, 1200));
+  ASSERT_TRUE(StepUntil([&] { return OptionsShown(); }, 120)) << "the wave starts paused";
+  EXPECT_EQ(engine::time::Scale(), 0);
+  PressBack();
+  EXPECT_FALSE(OptionsShown());
+  EXPECT_EQ(engine::time::Scale(), 1);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

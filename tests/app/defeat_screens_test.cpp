@@ -2,6 +2,7 @@
 
 #include "core/context/context.h"
 #include "engine/files/files.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
@@ -131,10 +132,13 @@ TEST_F(DefeatScreensTest, ALostContractLevelShowsOnlyThePlainScreenWithItsContin
   Shot("contract");
   EXPECT_EQ(failed->continueButton->Label->GetText(), "Continue");
 
-  // Its back button returns to the campaign on the contracts list.
+  // Its back button, which the back key presses, returns to the campaign on the contracts list.
   const auto back = engine::FindComponent<UILevelCompleteBackHierarchy>();
   ASSERT_TRUE(back && back->backButton && engine::TouchPointOf(*back->backButton));
-  engine::testing::Tap(*back->backButton);
+  engine::Input& input = engine::Get<engine::Input>();
+  input.SetKey(engine::Key::Escape, true);
+  Step();
+  input.SetKey(engine::Key::Escape, false);
   ASSERT_TRUE(PlayUntil([&] {
     const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
     return Playing() && scene && scene->levelArgs.type == GameStateEnum::Campaign;

@@ -13,6 +13,7 @@
 #include "model/heroes/mobs_shared_utils.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
+#include "ui/framework/actions/back_key.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -51,6 +52,10 @@ void UIWaveCountdownController::OnInit() {
   const auto scene = TryGetSharedObject<LevelSceneController>();
   const int32_t levelIndex = scene ? scene->levelArgs.levelIndex : 0;
   if (hierarchy_->waveNumber) hierarchy_->waveNumber->SetText(std::to_string(levelIndex + 1));
+}
+
+void UIWaveCountdownController::OnUpdate() {
+  if (BackKey::Take()) BackKey::RequestPause();
 }
 
 void UIWaveCountdownController::OnEnable() {
