@@ -108,6 +108,11 @@ TEST_F(BackKeyTourTest, TheKeyLeavesTheConsentAndTheFirstMapInPlace) {
       },
       1200));
   EXPECT_TRUE(TabButton(Tab::Inventory)) << "the map shows the tab bar";
+  // A locked tab only says what opens it, over the map.
+  engine::testing::Tap(*TabButton(Tab::CityBuilder));
+  Step(20);
+  SaveShot("map-locked-tab");
+  EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(), Tab::Nothing);
   PressBack();
   StepSeconds(1);
   EXPECT_TRUE(Map()) << "the map stays";
