@@ -151,6 +151,8 @@ TEST_F(LevelEndWindowsGameTest, ItsButtonOpensTheArmoryOnTheItemAtOnce) {
       },
       1800));
   EXPECT_FALSE(before) << "a window of the next level came before the armory";
+  StepSeconds(1);
+  SaveShot("armory-from-new-item");
   EXPECT_EQ(LevelsComplete(), 2);
   EXPECT_EQ(CurrentTab(), Tab::Inventory);
   EXPECT_EQ(inventory()->Preview().Item, carbine);

@@ -77,8 +77,7 @@ TEST_P(MarloLevelFailed, AFirstDeathOffersTheRestoreAndTheRestoreBringsTheHeroBa
   Open(0, 0);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, false, true}));
   EXPECT_EQ(TextOf("MarloLevelFailed/Buttons/Restore"), "Revive");
-  EXPECT_EQ(TextOf("MarloLevelFailed/Buttons/GiveUp"),
-            "Leave now and this stage's progress is lost.");
+  EXPECT_EQ(TextOf("MarloLevelFailed/Buttons/GiveUp"), "Leave the stage");
   EXPECT_EQ(TextOf("MarloLevelFailed/Header/Stage"), "Stage 1");
   EXPECT_EQ(TextOf("MarloLevelFailed/Header/Wave"), "Harbour gate");
   EXPECT_EQ(TextOf("MarloLevelFailed/Result"), "Stage failed");
@@ -101,8 +100,7 @@ TEST_P(MarloLevelFailed, ARestoreSpendsAnAdTicketWhileThePlayerHoldsOne) {
 TEST_P(MarloLevelFailed, ADeathAfterARestoreLeavesOnlyGivingUpAndALivingHeroMayGiveUpToo) {
   Open(0, 1);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, true, false}));
-  EXPECT_EQ(TextOf("MarloLevelFailed/Buttons/Main"),
-            "Leave now and this stage's progress is lost.");
+  EXPECT_EQ(TextOf("MarloLevelFailed/Buttons/Main"), "Leave the stage");
   Draw("marlo_level_failed_fatal");
   Open(0.5, 0);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, false, true}));
