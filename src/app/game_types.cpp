@@ -63,6 +63,7 @@ TypeRegistry MakeGameRegistry() {
   registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   registry.Add<ILevelWiring, LevelWiring>();
   OrderGameRegistry(registry);
+  QualifyGameRegistry(registry);
   return registry;
 }
 

@@ -9,4 +9,7 @@ class TypeRegistry;
 /// The implementations listed must be registered; developer-settings holders need not be.
 void OrderGameRegistry(TypeRegistry& registry);
 
+/// Gives the classes that are keyed by name their namespace-qualified keys.
+void QualifyGameRegistry(TypeRegistry& registry);
+
 }  // namespace zavudu

@@ -68,24 +68,62 @@ TEST(RegistryTablesTest, PluginLoadersKeepTheirOrderAndSorts) {
   const TypeRegistry registry = MakeGameRegistry();
   std::vector<std::pair<std::string, int>> loaders;
   for (const RegisteredType& type : registry.TypesOf(typeid(IPluginLoader))) {
-    loaders.emplace_back(type.key.empty() ? type.Name() : type.key, type.sort);
+    loaders.emplace_back(type.key, type.sort);
   }
   EXPECT_THAT(
       loaders,
       ElementsAre(Pair("UniversalGameStatistics.UniversalStatisticsLoader", 999),
-                  Pair("UniversalGameStatisticsLoader", 5), Pair("ZavuduStatisticsLoader", 6),
-                  Pair("ZavuduStatisticsDetails", 0), Pair("ZavuduNotificationsAddon", 0),
-                  Pair("ZavuduCityBuilderExecutorAddon", 100), Pair("MarloPluginLoader", 0),
+                  Pair("UniversalGameStatistics.UniversalGameStatisticsLoader", 5),
+                  Pair("ZavuduStatistics.ZavuduStatisticsLoader", 6),
+                  Pair("ZavuduStatistics.ZavuduStatisticsDetails", 0),
+                  Pair("ZavuduGameMain.ZavuduNotificationsAddon", 0),
+                  Pair("ZavuduCityBuilder.ZavuduCityBuilderExecutorAddon", 100),
+                  Pair("MarloGameLogic.MarloPluginLoader", 0),
                   Pair("UniversalStatistics.UniversalStatisticsLoader", 4),
-                  Pair("StatisticsLoader", -1), Pair("IdfaLoader", 0),
-                  Pair("GameSettingsLoader", 0), Pair("FirebaseAdImpressionLoader", 4),
+                  Pair("Statistics.StatisticsLoader", -1), Pair("IDFA.IdfaLoader", 0),
+                  Pair("GameSettingsCommon.GameSettingsLoader", 0),
+                  Pair("FirebaseAdImpressionConnector.FirebaseAdImpressionLoader", 4),
                   Pair("FirebaseModule.FacebookLoader", 3),
-                  Pair("FacebookModule.FacebookLoader", 3), Pair("ClickhouseLoader", 3),
-                  Pair("IronSourceLoader", 0), Pair("AppsflyerLoader", 3),
-                  Pair("AppsflyerAdRevenueLoader", 4)));
+                  Pair("FacebookModule.FacebookLoader", 3), Pair("Clickhouse.ClickhouseLoader", 3),
+                  Pair("IronSourceModule.IronSourceLoader", 0),
+                  Pair("AppsFlyerPlugin.AppsflyerLoader", 3),
+                  Pair("AppsFlyerAdRevenueConnector.AppsflyerAdRevenueLoader", 4)));
   EXPECT_THAT(NamesOf<IGameSetting>(registry),
               ElementsAre("LangGameSetting", "VibrationSetting", "MusicToggle", "MusicVolume",
                           "SoundMusicToggle", "SoundToggle", "SoundVolume"));
+}
+
+// A class with an id is answered by it, one with none by its namespace-qualified name, or by its
+// bare name outside any namespace.
+TEST(RegistryTablesTest, ClassesAreKeyedByIdOrQualifiedName) {
+  const CachedAssemblyScanner scanner(MakeGameRegistry());
+  EXPECT_THAT(scanner.GetTypesMapByNameSafe<IGameSetting>().Keys(),
+              ElementsAre("lang", "VibrationModule.VibrationSetting", "music_toggle",
+                          "music_volume", "sound_music", "sound_toggle", "sound_volume"));
+  EXPECT_THAT(
+      scanner.GetTypesMapByNameSafe<ExecutorAddon>().Keys(),
+      ElementsAre("StartingCharacters.StartingCharactersModuleController",
+                  "ZavuduUI.PlayerUiStatePermanentModelAddon",
+                  "ZavuduOffers.ZavuduSubscriptionsAddon",
+                  "ZavuduHaptics.ZavuduHapticsExecutorAddon", "ZavuduGameStates.LevelModelAddon",
+                  "MarloGameLogic.MarloExecutorAddon", "InventoryAliasPlugin",
+                  "Bonuses.BonusExecutorAddon", "ExecutorAddon", "MigrationsExecuterAddon",
+                  "SharedModelBase.ShardLogicAddon", "SaveSystem.SaveSystemModuleController"));
+  EXPECT_THAT(
+      scanner.GetTypesMapByNameSafe<ICurrentVersionInfoProvider>().Keys(),
+      ElementsAre("BriskoEngine.OfflineModeInfoProvider", "SystemUI.ContentTypeInfoProvider",
+                  "SystemUI.CurrentBuildVersionInfoProvider", "SystemUI.DeployVersionInfoProvider",
+                  "SystemUI.EditorCurrentVersionInfoProvider",
+                  "SystemUI.PlatformCurrentVersionInfoProvider",
+                  "BriskoEngine.Utils.CachedAssemblyScannerInfoProvider",
+                  "AbTestsSharedModule.AbTestVersionInfoProvider"));
+  EXPECT_THAT(
+      scanner.GetTypesMapByNameSafe<SettingsItem>().Keys(),
+      ElementsAre(
+          "AnimationsModule.AnimationSettingsEntry", "ZavuduInventory.ZavuduInventorySettingsEntry",
+          "ZavuduGameMain.ZavuduGameMainSettingsEntry",
+          "ZavuduContentModule.ZavuduContentSettingsEntry", "SaveSystem.SaveSystemSettingsEntry",
+          "NotificationsCommon.NotificationsSettingsEntry", "AudioModule.AudioSettingsEntry"));
 }
 
 TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {

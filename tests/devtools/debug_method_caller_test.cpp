@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/context/context.h"
+#include "core/registry/assembly_scanner.h"
 #include "devtools/console/debug_runtime_layout.h"
 #include "devtools/console/json_prefs.h"
 #include "devtools/register_devtools.h"
@@ -82,6 +85,30 @@ TEST_F(DebugMethodCallerTest, ListsMethodsInOrderOfSortTypeAndName) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Wallet.Create", "Other.Zeta", "Other.alpha",
                                              "Wallet.Balance", "Wallet.Load"}));
+}
+
+// The fallback registry answers from threads of its own; the model takes each answer on the main
+// thread, in the frame after it came, and is loaded once both have.
+TEST_F(DebugMethodCallerTest, LoadsOnTheMainThreadWhenTheRegistryAnswersFromAnother) {
+  root_->shared.Add<Wallet>();
+  const auto scanner = std::make_shared<DynamicAssemblyScanner>(Registry());
+  root_->assemblyScanner = scanner;
+  DebugMethodCaller caller = Make();
+  std::vector<float> progress;
+  engine::Tracked owner;
+  caller.Progressed.Subscribe(&owner, [&] { progress.push_back(caller.Progress()); });
+
+  EXPECT_FALSE(caller.Loaded());
+  for (int query = 0; query < 2; ++query) {
+    scanner->Wait();
+    Step();
+  }
+  ASSERT_TRUE(caller.Loaded());
+  EXPECT_TRUE(Entry(caller, "wallet.loadgold1").controller);
+  EXPECT_EQ(caller.Entries().size(), caller.Methods().size() + 2);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(progress)) << ::testing::PrintToString(progress);
+  EXPECT_EQ(progress.back(), 1);
 }
 
 TEST_F(DebugMethodCallerTest, OffersAProvidersValuesOnlyToItsOwnTypesMethod) {

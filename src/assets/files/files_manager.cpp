@@ -16,6 +16,7 @@
 #include "core/time/engine_events.h"
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
+#include "foundation/collections/array_utils.h"
 #include "foundation/text/format.h"
 
 namespace zavudu {
@@ -275,8 +276,7 @@ void FilesManager::DisposeFile(const std::shared_ptr<FileHolder>& holder) {
 
 void FilesManager::ReportMemoryUsage() {
   if (!model_) return;
-  std::vector<std::shared_ptr<FileHolder>> holders;
-  for (const auto& [url, holder] : model_->allFiles_) holders.push_back(holder);
+  std::vector<std::shared_ptr<FileHolder>> holders = DictionaryValuesToArray(model_->allFiles_);
   std::stable_sort(holders.begin(), holders.end(),
                    [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
   std::string text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <span>
@@ -8,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/registry/method_scans.h"
 #include "core/registry/type_registry.h"
 #include "engine/scene/component.h"
 #include "foundation/collections/ordered_map.h"
@@ -21,13 +23,14 @@ struct DebugMethodAttribute;
 struct ScannerArgs {
   /// Which methods count: instance and static, public and not.
   int flags = 60;
-  /// Told the share of types scanned; the explicit registries never call it.
+  /// Told the share of types scanned, from the scan's workers; only a scan without `sync` calls it.
   std::function<void(float)> progressHandler;
-  /// Called with the request once `methods` holds the answer.
+  /// Called with the request once `methods` holds the answer, on the thread that ran the scan.
   std::function<void(ScannerArgs&)> callback;
   /// Each a `DebugMethod` for `DebugMethodAttribute`, a `DebugArgumentsProvider` for
   /// `DebugMethodArgumentsAttribute`.
   std::vector<std::shared_ptr<const DebugMember>> methods;
+  /// Whether the fallback registry scans on the calling thread rather than on one of its own.
   bool sync = false;
 };
 
@@ -61,8 +64,9 @@ class IAssemblyScanner {
     return map;
   }
 
-  /// Fills `args.methods` with the methods that bear `Marker`, in the registry's order, then calls
-  /// `args.callback`. Both happen before it returns.
+  /// Fills `args.methods` with the methods that bear `Marker`, then calls `args.callback`. The
+  /// shipped registry does both in its own order before it returns; the fallback scans, and without
+  /// `args.sync` does so on a new thread, filling and handing over a copy of `args`.
   template <class Marker>
   void GetMethodsWithAttribute(ScannerArgs& args) const {
     FillMethods(typeid(Marker), args);
@@ -74,13 +78,14 @@ class IAssemblyScanner {
 
   /// The implementations of `base` in the registry's order, through this kind's own checks: what
   /// every question for a base's classes answers.
-  virtual std::span<const RegisteredType> TypesFor(const std::type_info& base) const {
-    return types_.TypesOf(base);
-  }
+  virtual TypeList TypesFor(const std::type_info& base) const { return types_.TypesOf(base); }
+
+ protected:
+  virtual void FillMethods(const std::type_info& marker, ScannerArgs& args) const;
+  /// The developer members that bear `marker`, in the registry's order; none for another marker.
+  std::vector<std::shared_ptr<const DebugMember>> Bearing(const std::type_info& marker) const;
 
  private:
-  void FillMethods(const std::type_info& marker, ScannerArgs& args) const;
-
   TypeRegistry types_;
 };
 
@@ -97,15 +102,17 @@ class CachedAssemblyScanner final : public IAssemblyScanner {
 
 /// What start-up falls back on without an enabled holder, and a root context given no registry.
 /// It answers from the same list, but checks what the shipped registry takes on trust: that a base
-/// is one the registry lists (see `TypeRegistry::IsListed`) and that its classes agree on ids.
+/// is one the registry lists (see `TypeRegistry::IsListed`), that its keys are unique and that its
+/// classes agree on ids. Its method scan goes type by type over parallel workers.
 class DynamicAssemblyScanner final : public IAssemblyScanner {
  public:
   using IAssemblyScanner::IAssemblyScanner;
   bool Enabled() const override { return true; }
   bool TrySetEditorNextCall(bool enabled) override;
 
-  /// As `GetTypesMapByNameSafe`; strict, it also logs an error for a class that has an id where
-  /// the first had none, or none where it had one.
+  /// As `GetTypesMapByNameSafe`. Strict, a key that two classes share throws `std::logic_error`,
+  /// and a class that has an id where the first had none, or none where it had one, is logged as
+  /// an error and kept.
   template <class Base>
   OrderedMap<std::string, TypeDescriptor<Base>> GetTypesMapByName(bool strict) const {
     OrderedMap<std::string, TypeDescriptor<Base>> map;
@@ -129,21 +136,31 @@ class DynamicAssemblyScanner final : public IAssemblyScanner {
   /// The class's id; false, with -1, for a class without one.
   static bool TryGetId(const RegisteredType& type, int32_t& id);
 
-  /// A one-shot request, cleared by the next answer by name.
-  mutable bool includeEditor = false;
+  /// Blocks until every method scan started without `sync` has called back or failed.
+  void Wait() const { scans_.Wait(); }
+
+  /// A one-shot request, cleared by the next answer by name and by a finished method scan.
+  mutable std::atomic<bool> includeEditor = false;
   bool includeLinkedAssemblies = false;
   bool includeEngine = false;
 
  protected:
   /// Throws `std::runtime_error` for a base the registry does not list, unless editor or linked
   /// types are asked for; clears `includeEditor` once answered.
-  std::span<const RegisteredType> TypesFor(const std::type_info& base) const override;
+  TypeList TypesFor(const std::type_info& base) const override;
+  /// A scan without `sync` that throws ends with an error line and no callback.
+  void FillMethods(const std::type_info& marker, ScannerArgs& args) const override;
 
  private:
-  /// The classes of a listed base, with the same check as `TypesFor`, but leaving `includeEditor`.
+  /// Every addition to a listed base, with the same check as `TypesFor`, but leaving
+  /// `includeEditor`.
   std::span<const RegisteredType> GetAllTypes(const std::type_info& base) const;
-  std::span<const RegisteredType> Strict(const std::type_info& base) const;
+  TypeList Strict(const std::type_info& base) const;
   std::vector<const RegisteredType*> WithIds(const std::type_info& base) const;
+  void ScanMethods(const std::type_info& marker, ScannerArgs& args) const;
+
+  /// Last, so that its threads end before anything they read.
+  mutable MethodScans scans_;
 };
 
 /// The component of the start scene that holds the registry start-up takes.

@@ -21,13 +21,14 @@ void TypeRegistry::Add(const std::type_info& base, TypeMarks marks, ServiceType 
                        service,
                        create};
   std::vector<RegisteredType>& types = types_[base];
-  const auto taken = std::ranges::find(types, added.key, &RegisteredType::key);
-  if (taken == types.end()) return types.push_back(std::move(added));
-  if (given.empty() && *taken->service.type != *service.type) {
-    throw std::logic_error(
-        Format("Two classes of {0} are named {1}; give them keys", base, added.key));
+  if (!added.keyed) {
+    const auto taken = std::ranges::find(types, added.key, &RegisteredType::key);
+    if (taken != types.end() && *taken->service.type != *service.type) {
+      throw std::logic_error(
+          Format("Two classes of {0} are named {1}; give them keys", base, added.key));
+    }
   }
-  *taken = std::move(added);
+  types.push_back(std::move(added));
 }
 
 void TypeRegistry::SetOrder(const std::type_info& base,
@@ -35,12 +36,26 @@ void TypeRegistry::SetOrder(const std::type_info& base,
   std::vector<RegisteredType>& types = types_[base];
   auto next = types.begin();
   for (const std::string_view name : names) {
-    const auto found = std::find_if(next, types.end(), [&](const RegisteredType& type) {
+    const auto named = [&](const RegisteredType& type) {
       return type.key == name || type.Name() == name;
-    });
-    if (found == types.end())
+    };
+    if (std::find_if(next, types.end(), named) == types.end())
       throw std::logic_error(Format("{0} is no registered {1}", name, base));
-    std::rotate(next++, found, found + 1);
+    for (auto found = std::find_if(next, types.end(), named); found != types.end();
+         found = std::find_if(found + 1, types.end(), named)) {
+      std::rotate(next++, found, found + 1);
+    }
+  }
+}
+
+void TypeRegistry::SetQualifiedNames(std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) {
+    const std::string_view bare = name.substr(name.rfind('.') + 1);
+    for (auto& [base, types] : types_) {
+      for (RegisteredType& type : types) {
+        if (!type.keyed && type.Name() == bare) type.key = name;
+      }
+    }
   }
 }
 
@@ -95,7 +110,21 @@ void TypeRegistry::AddProvider(std::shared_ptr<const DebugArgumentsProvider> pro
   providers_.push_back(std::move(provider));
 }
 
-std::span<const RegisteredType> TypeRegistry::TypesOf(const std::type_info& base) const {
+TypeList TypeRegistry::TypesOf(const std::type_info& base) const {
+  TypeList types;
+  for (const RegisteredType& type : AllOf(base)) {
+    const auto taken = std::ranges::find_if(
+        types, [&](const RegisteredType& each) { return each.key == type.key; });
+    if (taken == types.end()) {
+      types.emplace_back(type);
+    } else {
+      *taken = type;
+    }
+  }
+  return types;
+}
+
+std::span<const RegisteredType> TypeRegistry::AllOf(const std::type_info& base) const {
   const auto found = types_.find(base);
   if (found == types_.end()) return {};
   return found->second;

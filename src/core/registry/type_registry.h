@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -41,13 +42,16 @@ struct DeveloperSettingsHolder {
 struct DeveloperSettingsAttribute {};
 struct DebugMethodArgumentsAttribute {};
 
+/// One implementation per key, as a registry answer lists them.
+using TypeList = std::vector<std::reference_wrapper<const RegisteredType>>;
+
 /// The explicit list of everything that is found rather than named: implementations by base,
 /// developer switches and developer methods. Each folder has one `Register...(TypeRegistry&)`
 /// function; start-up calls them all and asks through `IAssemblyScanner`.
 class TypeRegistry {
  public:
-  /// Appends `T` to the implementations of `Base`. A class given a key or id that is taken replaces
-  /// the earlier one in its place; two classes of one name with neither throw `std::logic_error`.
+  /// Appends `T` to the implementations of `Base`. Every addition is kept, a repeated key too (see
+  /// `TypesOf`); two classes of one name with no key or id throw `std::logic_error`.
   template <class Base, std::derived_from<Base> T>
   void Add(TypeMarks marks = {}) {
     static_assert(std::has_virtual_destructor_v<Base>);
@@ -55,12 +59,17 @@ class TypeRegistry {
         []() -> void* { return static_cast<Base*>(new T()); });
   }
 
-  /// Moves the named implementations (by key or class name) to the front, in this order, whichever
-  /// folders added them. Throws `std::logic_error` for a name that is not registered.
+  /// Moves the named implementations (by key or class name; every addition of that name) to the
+  /// front, in this order, whichever folders added them. Throws `std::logic_error` for a name that
+  /// is not registered.
   template <class Base>
   void SetOrder(std::initializer_list<std::string_view> names) {
     SetOrder(typeid(Base), names);
   }
+
+  /// Keys each named class by its namespace-qualified name ("Namespace.Class") under every base
+  /// where it is keyed by its class name alone. Names that are not registered are passed over.
+  void SetQualifiedNames(std::initializer_list<std::string_view> names);
 
   /// Moves the named developer-settings holders to the front, in this order, and gives each the
   /// namespace of its "Namespace.Class" name; names that are not registered are passed over, so
@@ -79,8 +88,11 @@ class TypeRegistry {
   void AddMethod(std::shared_ptr<const DebugMethod> method);
   void AddProvider(std::shared_ptr<const DebugArgumentsProvider> provider);
 
-  /// In order; empty for an unknown base.
-  std::span<const RegisteredType> TypesOf(const std::type_info& base) const;
+  /// One per key, in order: a later addition of a key takes the earlier one's place. Empty for an
+  /// unknown base.
+  TypeList TypesOf(const std::type_info& base) const;
+  /// Every addition, a repeated key too, in order.
+  std::span<const RegisteredType> AllOf(const std::type_info& base) const;
   /// Whether a class was added under `base` or `base` was ordered or marked, even if it now has
   /// no class.
   bool IsListed(const std::type_info& base) const { return types_.contains(base); }

@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "content/serialization/buffers.h"
 #include "engine/loop/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace zavudu {
 namespace {
-
-constexpr const char* kDigits = "0123456789ABCDEF";
 
 float Between(float a, float b) { return engine::Random().Range(std::min(a, b), std::max(a, b)); }
 
@@ -91,10 +90,7 @@ std::string MobColorConfigurator::ToScheme(const std::vector<engine::Color>& pal
   for (const engine::Color& color : palette) {
     const engine::Color32 bytes(color);
     if (!text.empty()) text += ';';
-    for (const uint8_t channel : {bytes.r, bytes.g, bytes.b}) {
-      text += kDigits[channel >> 4];
-      text += kDigits[channel & 15];
-    }
+    for (const uint8_t channel : {bytes.r, bytes.g, bytes.b}) text += Hex::Convert(channel);
   }
   return text;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/collections/list_utils.h"
 #include "model/bonuses/bonus_commands.h"
 #include "model/bonuses/bonus_elements_utils.h"
 #include "model/bonuses/bonus_roll.h"
@@ -43,7 +44,7 @@ ItemList AddBonus(const BonusRollArgs& args) {
                                       .modelManager = args.modelManager,
                                       .randomSeed = args.randomSeed,
                                       .addItemsToSharedModel = args.addItemsToSharedModel});
-    items.insert(items.end(), rolled.begin(), rolled.end());
+    AddRange(items, rolled);
   }
   return items;
 }

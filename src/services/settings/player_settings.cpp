@@ -13,7 +13,7 @@ void GameSettingsLoader::OnDeployLoaded(Context& context) {
 }
 
 void RegisterPlayerSettings(TypeRegistry& registry) {
-  registry.Add<IGameSetting, LangGameSetting>();
+  registry.Add<IGameSetting, LangGameSetting>({.key = "lang"});
   registry.Add<IGameSetting, VibrationSetting>();
   RegisterSoundSettings(registry);
   registry.Add<IPluginLoader, GameSettingsLoader>();

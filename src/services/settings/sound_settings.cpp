@@ -30,11 +30,11 @@ float SoundVolume::GetValue() const { return Audio().SoundVolume(); }
 void SoundVolume::Apply(float value) { Audio().SetSoundVolume(value); }
 
 void RegisterSoundSettings(TypeRegistry& registry) {
-  registry.Add<IGameSetting, MusicToggle>();
-  registry.Add<IGameSetting, MusicVolume>();
-  registry.Add<IGameSetting, SoundMusicToggle>();
-  registry.Add<IGameSetting, SoundToggle>();
-  registry.Add<IGameSetting, SoundVolume>();
+  registry.Add<IGameSetting, MusicToggle>({.key = "music_toggle"});
+  registry.Add<IGameSetting, MusicVolume>({.key = "music_volume"});
+  registry.Add<IGameSetting, SoundMusicToggle>({.key = "sound_music"});
+  registry.Add<IGameSetting, SoundToggle>({.key = "sound_toggle"});
+  registry.Add<IGameSetting, SoundVolume>({.key = "sound_volume"});
 }
 
 }  // namespace zavudu

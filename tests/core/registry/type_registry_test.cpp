@@ -1,3 +1,7 @@
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "core/developer/debug_method.h"
 #include "core/registry/assembly_scanner_utils.h"
 #include "core/registry/executor_addon.h"
@@ -111,6 +115,36 @@ TEST_F(RegistryTest, TheFallbackRegistryChecksWhatTheShippedOneTakesOnTrust) {
                             "to your class please! Thank you!"));
 }
 
+// The list keeps every addition; each question applies its own rule to a repeated key.
+TEST_F(RegistryTest, ARepeatedKeyIsMergedByDefaultAndRefusedWhenStrict) {
+  TypeRegistry types;
+  types.Add<IShape, Shape<3>>({.key = "five"});
+  types.Add<IShape, Shape<4>>();
+  types.Add<IShape, Shape<5>>({.key = "five"});
+  types.SetOrder<IShape>({"Shape<4>"});
+  const CachedAssemblyScanner cached(types);
+  DynamicAssemblyScanner dynamic(std::move(types));
+
+  for (const IAssemblyScanner* scanner : {static_cast<const IAssemblyScanner*>(&cached),
+                                          static_cast<const IAssemblyScanner*>(&dynamic)}) {
+    const auto map = scanner->GetTypesMapByNameSafe<IShape>();
+    EXPECT_THAT(map.Keys(), ElementsAre("Shape<4>", "five"));
+    EXPECT_EQ(map.At("five").Create()->Corners(), 5);
+    EXPECT_EQ(AssemblyScannerUtils::CreateInstances<IShape>(*scanner).size(), 2u);
+  }
+  EXPECT_EQ(dynamic.Types().AllOf(typeid(IShape)).size(), 3u);
+
+  dynamic.TrySetEditorNextCall(true);
+  try {
+    dynamic.GetTypesMapByNameStrict<IShape>();
+    ADD_FAILURE() << "a repeated key was answered";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "Two types of IShape have the key five");
+  }
+  // A failed answer leaves the request for editor types standing.
+  EXPECT_TRUE(dynamic.includeEditor);
+}
+
 TEST_F(RegistryTest, MethodsAndHoldersAreAnsweredByMarker) {
   static bool on = false;
   TypeRegistry types;
@@ -140,6 +174,87 @@ TEST_F(RegistryTest, MethodsAndHoldersAreAnsweredByMarker) {
   args.callback = [&calls](ScannerArgs& answered) { calls += 10 + answered.methods.size(); };
   cached.GetMethodsWithAttribute<DeveloperSettingsAttribute>(args);
   EXPECT_EQ(calls, 12);
+}
+
+/// A fallback registry with developer methods on three types and a provider on a fourth.
+DynamicAssemblyScanner ScannerOfMethods() {
+  TypeRegistry types;
+  for (const char* name : {"Shape.Draw", "Shape.Fill", "Circle.Roll", "Square.Tile"}) {
+    const std::string_view full = name;
+    const size_t point = full.find('.');
+    types.AddMethod(std::make_shared<DebugMethod>(
+        DebugMethod{{std::string(full.substr(0, point)), std::string(full.substr(point + 1))}}));
+  }
+  types.AddProvider(
+      std::make_shared<DebugArgumentsProvider>(DebugArgumentsProvider{{"Brush", "Args"}}));
+  return DynamicAssemblyScanner(std::move(types));
+}
+
+const std::thread::id mainThread = std::this_thread::get_id();
+
+std::vector<std::string> NamesOf(const ScannerArgs& args) {
+  std::vector<std::string> names;
+  for (const auto& method : args.methods) names.push_back(method->typeName + "." + method->name);
+  return names;
+}
+
+TEST_F(RegistryTest, TheFallbackScansOnItsOwnThreadUnlessAskedToWait) {
+  using ::testing::UnorderedElementsAre;
+  DynamicAssemblyScanner scanner = ScannerOfMethods();
+  std::mutex mutex;
+  std::vector<float> shares;
+  std::promise<std::pair<std::thread::id, std::vector<std::string>>> answered;
+  ScannerArgs args{.progressHandler =
+                       [&](float share) {
+                         const std::lock_guard lock(mutex);
+                         shares.push_back(share);
+                       },
+                   .callback =
+                       [&](ScannerArgs& request) {
+                         answered.set_value({std::this_thread::get_id(), NamesOf(request)});
+                       }};
+  scanner.TrySetEditorNextCall(true);
+  scanner.GetMethodsWithAttribute<DebugMethodAttribute>(args);
+  const auto [thread, names] = answered.get_future().get();
+  scanner.Wait();
+  EXPECT_NE(thread, std::this_thread::get_id());
+  EXPECT_THAT(names,
+              UnorderedElementsAre("Shape.Draw", "Shape.Fill", "Circle.Roll", "Square.Tile"));
+  // One report per declaring type, the provider's own included; the last is the whole.
+  std::ranges::sort(shares);
+  EXPECT_THAT(shares, ElementsAre(0.25f, 0.5f, 0.75f, 1.0f));
+  EXPECT_FALSE(scanner.includeEditor);
+
+  // Waited for, it answers on the calling thread before it returns, and reports no progress.
+  shares.clear();
+  std::vector<std::vector<std::string>> calls;
+  args = {.progressHandler = args.progressHandler,
+          .callback =
+              [&calls](ScannerArgs& request) {
+                EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                calls.push_back(NamesOf(request));
+              },
+          .sync = true};
+  scanner.GetMethodsWithAttribute<DebugMethodArgumentsAttribute>(args);
+  scanner.GetMethodsWithAttribute<DeveloperSettingsAttribute>(args);
+  EXPECT_THAT(calls, ElementsAre(ElementsAre("Brush.Args"), ::testing::IsEmpty()));
+  EXPECT_TRUE(shares.empty());
+}
+
+TEST_F(RegistryTest, AThreadedScanThatFailsEndsWithoutCallingBack) {
+  DynamicAssemblyScanner scanner = ScannerOfMethods();
+  std::atomic<int> calls = 0;
+  ScannerArgs args{.progressHandler = [](float) { throw std::runtime_error("no screen"); },
+                   .callback = [&calls](ScannerArgs&) { ++calls; }};
+  scanner.GetMethodsWithAttribute<DebugMethodAttribute>(args);
+  scanner.Wait();
+  EXPECT_EQ(calls, 0);
+  EXPECT_THAT(TakeLog(), Contains(::testing::HasSubstr("no screen")));
+
+  args.sync = true;
+  args.progressHandler = nullptr;
+  args.callback = [](ScannerArgs&) { throw std::runtime_error("no console"); };
+  EXPECT_THROW(scanner.GetMethodsWithAttribute<DebugMethodAttribute>(args), std::runtime_error);
 }
 
 TEST_F(RegistryTest, StartUpTakesTheHoldersRegistryOnlyWhileBothAreEnabled) {

@@ -3,6 +3,7 @@
 #include "engine/assets/folder_source.h"
 #include "engine/files/archive/md5.h"
 #include "engine/files/paths.h"
+#include "foundation/collections/array_utils.h"
 #include "foundation/text/strings.h"
 
 namespace zavudu::cook {
@@ -44,9 +45,7 @@ bool IsPart(std::string_view path) { return engine::FileNameOf(path).starts_with
 
 std::vector<std::string> ScopeSource::FileNames() const {
   asked_.insert(kListing);
-  std::vector<std::string> names;
-  for (const auto& [path, bytes] : own_.files) names.push_back(path);
-  return names;
+  return DictionaryKeysToArray(own_.files);
 }
 
 std::string ScopeSource::ReadFile(std::string_view path) const {
