@@ -2,6 +2,7 @@
 
 #include "core/context/context.h"
 #include "engine/files/files.h"
+#include "engine/files/journal.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
@@ -10,15 +11,19 @@
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
+#include "gameplay/heroes/heroes_data_provider.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/physics_controller.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_commands.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
@@ -31,6 +36,7 @@
 #include "ui/battle/heroes/ui_hero_panel.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/views.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu::testing {
 namespace {
@@ -145,6 +151,78 @@ TEST_F(DefeatScreensTest, ALostContractLevelShowsOnlyThePlainScreenWithItsContin
   }));
   EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(),
             MainUiModel::Tab::Contracts);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A chapter without heroes is played on the campaign's own screens: its level lost shows only the
+// plain screen, without the contracts' way back, whose Continue plays an ad, sends "resurrect" and
+// brings the level back with full health; the level then plays on to its win.
+TEST_F(DefeatScreensTest, ALostLevelOfAChapterWithoutHeroesContinuesOnThePlainScreen) {
+  StartAndPlay();
+  const auto provider = Root().TryFindServiceDebug<CampaignLevelsProvider>();
+  ASSERT_TRUE(provider);
+  int32_t plain = 0;
+  while (plain < 100 && IsHeroLineLevel(provider->GetAbsoluteLevelArgs(plain))) ++plain;
+  ASSERT_LT(plain, 100) << "the content has a chapter without heroes";
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), plain);
+  RelaunchGame();
+  const auto scene = [this] { return Root().TryFindServiceDebug<LevelSceneController>(); };
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && scene(); }));
+  ASSERT_EQ(scene()->levelArgs.type, GameStateEnum::Campaign);
+  ASSERT_FALSE(IsHeroLineLevel(scene()->levelArgs));
+  EXPECT_FALSE(engine::FindComponent<UIChaptersMapHierarchy>()) << "no hero to choose";
+  // The offer that opens as this level starts is declined.
+  StepSeconds(1);
+  const auto windows = Root().TryFindServiceDebug<WindowsManager>();
+  while (windows->CurrentWindow() != 0) windows->CloseWindow();
+
+  Die();
+  UILevelFailedHierarchy* failed = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    failed = PlainScreen();
+    return Shown(failed) && failed->continueButton &&
+           engine::TouchPointOf(*failed->continueButton->Button);
+  }));
+  EXPECT_FALSE(Shown(engine::FindComponent<UIMarloLevelFailedHierarchy>())) << "one screen";
+  StepSeconds(1);
+  Shot("campaign");
+  EXPECT_EQ(failed->continueButton->Label->GetText(), "Continue");
+  const auto back = engine::FindComponent<UILevelCompleteBackHierarchy>();
+  EXPECT_FALSE(back && Shown(back->backButton.Get())) << "the way back is the contracts'";
+
+  const auto resurrections = [] {
+    const std::string journal = engine::Get<engine::Journal>().Read();
+    int count = 0;
+    for (size_t at = journal.find("event resurrect"); at != std::string::npos;
+         at = journal.find("event resurrect", at + 1))
+      ++count;
+    return count;
+  };
+  const int before = resurrections();
+  engine::testing::Tap(*failed->continueButton->Button);
+  // The ad's placeholder plays for three seconds, then pays.
+  StepSeconds(4);
+  const auto player = [this] { return Root().TryFindServiceDebug<MobsManager>()->Player(); };
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }, 600));
+  EXPECT_FALSE(player()->IsDead());
+  EXPECT_EQ(player()->Progress(), 1) << "continued with full health";
+  EXPECT_EQ(resurrections(), before + 1);
+  EXPECT_FALSE(Shown(PlainScreen()));
+
+  const auto campaign =
+      Permanent()->GetSharedObject<ISharedModelManager>()->GetNode<ZavuduCampaignSharedModel>();
+  int frame = 0;
+  engine::Control* claim = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if ((claim = ResultClaim())) return true;
+        if (Playing() && ++frame % 30 == 0)
+          Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+        return false;
+      },
+      3600));
+  engine::testing::Tap(*claim);
+  EXPECT_TRUE(StepUntil([&] { return campaign->TotalLevelsComplete() == plain + 1; }));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -3,7 +3,6 @@
 #include "core/time/time_manager.h"
 #include "gameplay/heroes/heroes_data_provider.h"
 #include "gameplay/heroes/marlo_statistics.h"
-#include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
@@ -29,18 +28,19 @@ void MarloLevelBridge::Initialize() {
       this, &MarloLevelBridge::HandleLevelFinished));
 }
 
-bool MarloLevelBridge::IsCampaign() const {
-  const Ref<LevelsProvider> provider = context->TryGetSharedObject<LevelsProvider>();
-  return provider && provider->LevelType() == GameStateEnum::Campaign;
+bool MarloLevelBridge::IsHeroLine() const {
+  // The scene's record: once a win is counted, the provider's actual level is the next one.
+  const Ref<LevelSceneController> scene = context->TryGetSharedObject<LevelSceneController>();
+  return scene && IsHeroLineLevel(scene->levelArgs);
 }
 
 void MarloLevelBridge::HandleSceneLoaded() {
-  if (!IsCampaign()) return;
+  if (!IsHeroLine()) return;
   if (const auto windows = context->TryGetSharedObject<WindowsManager>()) windows->CloseAll();
 }
 
 void MarloLevelBridge::HandleLevelFinished() {
-  if (!IsCampaign()) return;
+  if (!IsHeroLine()) return;
   const Ref<PlayerMobHolder> holder = context->TryGetSharedObject<PlayerMobHolder>();
   if (!holder || !holder->Mob || !holder->Mob->Entry) return;
   SetMobHealthCommand command;

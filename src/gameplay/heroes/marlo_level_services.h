@@ -8,8 +8,9 @@
 #include "gameplay/states/game_state_base.h"
 #include "gameplay/states/level_context.h"
 
-// The hero line's services of a level. They act in campaign levels only: the selected hero and his
-// stored health belong to the campaign, and contract, test and city levels keep their windows.
+// The hero line's services of a level. They act in its waves only: the selected hero and his
+// stored health belong to the campaign's chapters with heroes, and contract, test and city levels,
+// like a chapter without heroes, keep their windows.
 
 namespace zavudu {
 
@@ -22,7 +23,8 @@ class MarloLevelBridge final : public SharedObjectWithDisposeFlagCheck, public I
   void Initialize() override;
 
  private:
-  bool IsCampaign() const;
+  /// The level played is a wave of the hero line, whose hero keeps his health between waves.
+  bool IsHeroLine() const;
   void HandleSceneLoaded();
   void HandleLevelFinished();
 };

@@ -40,8 +40,9 @@ void MarloLoadingGameState::Start() {
   const LevelArgs level = context_->GetSharedObject<LevelsProvider>()->GetActualLevel();
   const auto campaign =
       context_->GetSharedObject<ISharedModelManager>()->GetNode<ZavuduCampaignSharedModel>();
-  // Contract, test and city levels have no hero line: they keep their own windows.
-  if (level.type != GameStateEnum::Campaign) return Succeed();
+  // Contract, test and city levels have no hero line, nor has a chapter without heroes: they keep
+  // their own windows.
+  if (!IsHeroLineLevel(level)) return Succeed();
   if (level.levelIndex == 0 && campaign->SelectedHero() == 0)
     return OpenChapterStart(level.chapterNumber);
   // A pause asked for by a step back is held until the level has started, after the countdown.

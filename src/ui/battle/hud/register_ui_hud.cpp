@@ -2,6 +2,7 @@
 
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
+#include "gameplay/heroes/heroes_data_provider.h"
 #include "model/levels/level_args.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "ui/battle/failed/ui_level_counters.h"
@@ -55,18 +56,18 @@ void RegisterHudElements(UIManager& manager, engine::SceneObject& view, const Le
   if (const auto shooting = view.GetComponentInChildren<UIShootingHierarchy>(kInactive);
       shooting && shooting->restartButton)
     manager.Add<UIRestartButtonController>(*shooting->restartButton);
-  // One class serves both objective panels; each view names its element. A campaign wave shows
-  // its stage panel during its countdown only, so it has no contract panel over the battle; nor
-  // has the city, whose header names it.
-  const bool contractPanel =
-      level.type != GameStateEnum::Campaign && level.type != GameStateEnum::CityBuilder;
+  // One class serves both objective panels; each view names its element. A wave of the hero line
+  // shows its stage panel during its countdown only, so it has no contract panel over the battle;
+  // nor has the city, whose header names it.
+  const bool heroLine = IsHeroLineLevel(level);
+  const bool contractPanel = !heroLine && level.type != GameStateEnum::CityBuilder;
   for (UILevelObjectiveHierarchy* objective :
        view.GetComponentsInChildren<UILevelObjectiveHierarchy>(kInactive))
     if (contractPanel || objective->elementId != ZavuduUiUiElement::ContractObjective)
       manager.Add<UILevelObjectiveController>(*objective, objective->elementId);
-  // Each level type has one defeat screen: a campaign wave the one with the chapter's hero, the
-  // others the plain one.
-  if (level.type == GameStateEnum::Campaign) {
+  // Each level has one defeat screen: a wave of the hero line the one with the chapter's hero, the
+  // others, a chapter without heroes among them, the plain one.
+  if (heroLine) {
     if (const auto failed = view.GetComponentInChildren<UIMarloLevelFailedHierarchy>(kInactive))
       manager.Add<UIMarloLevelFailedController>(*failed);
     return;
