@@ -34,11 +34,6 @@ void Submit(Context& context, T command) {
 
 }  // namespace
 
-bool IsHeroLineLevel(const LevelArgs& level) {
-  const MobsSetsEntry* heroes = ChapterHeroes(level);
-  return level.type == GameStateEnum::Campaign && heroes && heroes->Mobs.Count() > 0;
-}
-
 bool HeroData::Dead() const { return model && model->Hp() == 0; }
 int32_t HeroData::Level() const { return model ? model->Level() : 0; }
 int32_t HeroData::Restores() const { return model ? model->Restores() : 0; }

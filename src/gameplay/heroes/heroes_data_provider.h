@@ -10,12 +10,7 @@
 
 namespace zavudu {
 
-struct LevelArgs;
 struct ZavuduMobSharedModel;
-
-/// A wave of the hero line: a campaign level whose chapter names a hero set with a hero in it. The
-/// other campaign levels, like contracts, are played on the campaign's own screens.
-bool IsHeroLineLevel(const LevelArgs& level);
 
 /// One hero of the current chapter.
 struct HeroData {

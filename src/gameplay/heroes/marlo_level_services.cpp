@@ -3,6 +3,7 @@
 #include "core/time/time_manager.h"
 #include "gameplay/heroes/heroes_data_provider.h"
 #include "gameplay/heroes/marlo_statistics.h"
+#include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
@@ -29,9 +30,8 @@ void MarloLevelBridge::Initialize() {
 }
 
 bool MarloLevelBridge::IsHeroLine() const {
-  // The scene's record: once a win is counted, the provider's actual level is the next one.
-  const Ref<LevelSceneController> scene = context->TryGetSharedObject<LevelSceneController>();
-  return scene && IsHeroLineLevel(scene->levelArgs);
+  const Ref<LevelsProvider> provider = context->TryGetSharedObject<LevelsProvider>();
+  return provider && IsHeroLineLevel(provider->GetActualLevel());
 }
 
 void MarloLevelBridge::HandleSceneLoaded() {

@@ -2,6 +2,7 @@
 
 #include "engine/loop/random.h"
 #include "gameplay/states/game_state_manager.h"
+#include "tables/battle/mob_tables.h"
 #include "tables/battle/weapon_tables.h"
 #include "tables/levels/chapter_tables.h"
 
@@ -37,9 +38,16 @@ void LevelsProvider::ResetLevelDebug() {
   GetSharedObject<GameStateManager>()->SetProgress(LevelProgress::Complete);
 }
 
+bool IsHeroLineLevel(const LevelArgs& level) {
+  if (level.type != GameStateEnum::Campaign || !level.chapterLevel) return false;
+  const ChaptersEntry* chapter = level.chapterLevel->Chapter.Get();
+  const MobsSetsEntry* heroes = chapter ? chapter->Heroes.Get() : nullptr;
+  return heroes && heroes->Mobs.Count() > 0;
+}
+
 bool HeroLineApplies(const Context& context) {
   const Ref<LevelsProvider> provider = context.TryGetSharedObject<LevelsProvider>();
-  return !provider || provider->LevelType() == GameStateEnum::Campaign;
+  return !provider || IsHeroLineLevel(provider->GetActualLevel());
 }
 
 }  // namespace zavudu

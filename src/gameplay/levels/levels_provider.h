@@ -52,8 +52,12 @@ class LevelsProvider : public SharedObject {
   bool isLastLevel = false;
 };
 
-/// Whether the hero line's selected hero and his stored health hold here: in campaign levels, and
-/// where no levels provider is bound, as for a portrait.
+/// A wave of the hero line: a campaign level whose chapter names a hero set with a hero in it. The
+/// other campaign levels, like contracts, are played on the campaign's own screens.
+bool IsHeroLineLevel(const LevelArgs& level);
+
+/// Whether the hero line's selected hero and his stored health hold here: in its waves, and where
+/// no levels provider is bound, as for a portrait.
 bool HeroLineApplies(const Context& context);
 
 }  // namespace zavudu

@@ -18,7 +18,8 @@ class HeroHealthTest : public RulesTest {
   HeroHealthTest() {
     RegisterStates(Registry());
     RegisterLevelFlow(Registry());
-    LoadRules(R"("chapters": [{"id": 1}], "level_scene": [{"id": 5}, {"id": 6}],
+    LoadRules(R"("chapters": [{"id": 1, "heroes": 1}], "level_scene": [{"id": 5}, {"id": 6}],
+      "mobs_sets": [{"id": 1}], "mobs_set_mobs": [{"id": 1, "parent_set": 1, "zavudu_mob": 2}],
       "chapter_levels": [{"id": 1, "chapter": 1, "level_scene": 5},
                          {"id": 2, "chapter": 1, "level_scene": 6}],
       "game_stats": [{"id": 8, "tech_title": "hp", "positive": 1}],

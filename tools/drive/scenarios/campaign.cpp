@@ -5,7 +5,6 @@
 
 #include "core/errors/exception_args.h"
 #include "drive_session.h"
-#include "engine/files/journal.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
@@ -19,6 +18,7 @@
 #include "meta/energy/player_energy_controller.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
+#include "player/journal_count.h"
 #include "player/level_end_windows.h"
 #include "player/sight.h"
 #include "player/trial.h"
@@ -29,6 +29,7 @@
 #include "tables/battle/aim_sight_tables.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/chests/ui_three_chests.h"
+#include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -43,11 +44,11 @@
 // takes the consent, presses play on the chapters map and the hero's screen, then holds the aim
 // button, drags the view onto a visible enemy's head (or chest) and lifts the finger once the scope
 // is up and the crosshair is on him; claims each wave's rewards, presses on through the stage
-// transition, and on a lost wave restores the hero once, then gives the stage up. Where the ad
-// button carries the reward wheel, it watches the swing for a moment and takes the ad. Out of
-// energy, it plays the chapter for an ad, or while none can be shown waits on the map as time
-// restores energy. With `--shots`, it saves a picture of each new screen and of each level's raised
-// scope.
+// transition, and on a lost wave restores the hero once, then gives the stage up (a lost level of
+// a chapter without heroes it continues for an ad once, then starts again). Where the ad button
+// carries the reward wheel, it watches the swing for a moment and takes the ad. Out of energy, it
+// plays the chapter for an ad, or while none can be shown waits on the map as time restores
+// energy. With `--shots`, it saves a picture of each new screen and of each level's raised scope.
 //
 // Facts: "first_level" is the number of the first level played (from 1, over all chapters),
 // "claims" the rewards claimed, "chests" the chests opened after a level, "shots" the shots fired,
@@ -108,6 +109,8 @@ class Campaign final : public Scenario {
     if (LevelsComplete() >= target_) return ScenarioStep::Done;
     if (const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>())
       return Failed(session, *failed);
+    if (const auto failed = engine::FindComponent<UILevelFailedHierarchy>())
+      return PlainFailed(session, *failed);
     // An offer that opens by itself as a level starts is declined.
     if (const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>())
       return Press(session, offer->closeButton, "campaign-offer", "the offer's no-thanks button");
@@ -157,14 +160,7 @@ class Campaign final : public Scenario {
     return models ? models->GetNode<ZavuduCampaignSharedModel>() : nullptr;
   }
 
-  static int ReviewsRequested() {
-    const std::string journal = engine::Get<engine::Journal>().Read();
-    int count = 0;
-    for (size_t at = journal.find("review: request"); at != std::string::npos;
-         at = journal.find("review: request", at + 1))
-      ++count;
-    return count;
-  }
+  static int ReviewsRequested() { return JournalCount("review: request"); }
 
   ScenarioStep TryConsent(DriveSession& session) {
     permanent_ = session.Game().Permanent();
@@ -420,6 +416,25 @@ class Campaign final : public Scenario {
       return ScenarioStep::Progress;
     }
     return ScenarioStep::Waiting;
+  }
+
+  /// A lost level of a chapter without heroes: continues for an ad once a showing, else starts the
+  /// level again.
+  ScenarioStep PlainFailed(DriveSession& session, UILevelFailedHierarchy& failed) {
+    const Ref<TicketsRewardedButtonHierarchy>& again = failed.continueButton;
+    if (!restoreTapped_ && again && again->Button && engine::TouchPointOf(*again->Button, true)) {
+      for (int frame = 0; frame < kFadeFrames; ++frame) session.Step();
+      session.Shot("campaign-lost-" + std::to_string(level_));
+      session.Tap(*again->Button, "the continue button");
+      restoreTapped_ = true;
+      ++lost_;
+      return ScenarioStep::Progress;
+    }
+    if (!failed.restartButton || !engine::TouchPointOf(*failed.restartButton, true))
+      return ScenarioStep::Waiting;
+    if (!restoreTapped_) ++lost_;
+    session.Tap(*failed.restartButton, "the restart button");
+    return ScenarioStep::Progress;
   }
 
   int target_ = 1;

@@ -2,7 +2,7 @@
 
 #include "core/registry/type_registry.h"
 #include "engine/scene/component_catalog.h"
-#include "gameplay/heroes/heroes_data_provider.h"
+#include "gameplay/levels/levels_provider.h"
 #include "model/levels/level_args.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "ui/battle/failed/ui_level_counters.h"
