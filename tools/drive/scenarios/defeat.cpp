@@ -20,14 +20,16 @@
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
 
-// Plays the campaign by touches until its first level that is not a wave of the hero line, and
-// loses it there: the scope held up out of cover, without a shot, until the enemies win. The plain
-// defeat screen must offer its Continue; the finger takes it, watches the ad to its end, and the
-// level plays on, with the player's health full and "resurrect" in the analytics journal, until
-// it is won. With `--shots`: "defeat-lost" (the screen, its buttons faded in), "defeat-ad" (the ad
-// that pays for the continue) and "defeat-continued" (the level back in play). Facts: "level" is
-// the number of the level lost (from 1, over all chapters), "continue" the continue button's text,
-// "health" the player's health share once back in play, "resurrect" the events journaled.
+// Loses the campaign's first level that is not a wave of the hero line, on a data folder where the
+// chapters of heroes have been played (as `campaign --levels 12` leaves it; before, it plays waves
+// as a player does until such a level comes): the scope held up out of cover, without a shot, until
+// the enemies win. The plain defeat screen must offer its Continue; the finger takes it, watches
+// the ad to its end, and the level plays on, with the player's health full and "resurrect" in the
+// analytics journal, until it is won. With `--shots`: "defeat-lost" (the screen, its buttons faded
+// in), "defeat-ad" (the ad that pays for the continue) and "defeat-continued" (the level back in
+// play). Facts: "level" is the number of the level lost (from 1, over all chapters), "continue" the
+// continue button's text, "health" the player's health share once back in play, "resurrect" the
+// events journaled.
 
 namespace zavudu::drive::scenarios {
 namespace {
