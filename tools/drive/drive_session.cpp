@@ -160,11 +160,10 @@ void DriveSession::Shot(const std::string& name) {
   if (!display_) return;
   const std::string path = options_.shots + "/" + name;
   engine::WriteFileAtomically(path + ".png", display_->Capture().ToPng());
-  // Letters under 12 pixels high on a phone of 360 x 640 pixels are too small to read; a screen
-  // of another size is held to the same, scaled as the UI is.
+  // A screen of another size than 360 x 640 is held to the same bar, scaled as the UI is.
   const engine::ScreenSize screen = engine_->Screen();
   const float scale = std::min(static_cast<float>(screen.width) / 360, screen.height / 640.0f);
-  const std::vector<std::string> small = SmallTexts(12 * scale);
+  const std::vector<std::string> small = SmallTexts(scale);
   if (small.empty()) return;
   std::string report;
   for (const std::string& line : small) report += line + "\n";

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -25,17 +29,31 @@ bool Seen(const engine::Text& text) {
   return true;
 }
 
+/// The em of the text's smallest letter in layout units, after shrinking and size tags; nothing
+/// when it shows only sprites.
+std::optional<float> SmallestEm(const engine::Text& text) {
+  std::optional<float> smallest;
+  for (const engine::PlacedGlyph& glyph : text.Layout().glyphs) {
+    if (glyph.character->sprite || glyph.character->code == ' ') continue;
+    smallest = std::min(smallest.value_or(glyph.size), glyph.size);
+  }
+  return smallest;
+}
+
 }  // namespace
 
-std::vector<std::string> SmallTexts(float minPixels) {
+std::vector<std::string> SmallTexts(float scale) {
   std::vector<std::string> lines;
   for (engine::Text* text : engine::FindComponents<engine::Text>()) {
     if (!text->Enabled() || text->GetText().empty() || !Seen(*text)) continue;
+    const std::optional<float> em = SmallestEm(*text);
+    if (!em) continue;
     // On a screen canvas a world unit is a pixel.
-    const float pixels = text->FontSize() * text->Layout().scale * text->Object().WorldScale().y;
-    if (pixels >= minPixels) continue;
-    lines.push_back(
-        fmt::format("{:.1f} px  {}  \"{}\"", pixels, text->Object().Path(), text->GetText()));
+    const float pixels = *em * text->Object().WorldScale().y;
+    const float capitals = pixels * engine::Font::kCapHeight;
+    if (pixels >= kReadableEmPixels * scale && capitals >= kReadableCapitalPixels * scale) continue;
+    lines.push_back(fmt::format("{:.1f} px em, {:.1f} px capitals  {}  \"{}\"", pixels, capitals,
+                                text->Object().Path(), text->GetText()));
   }
   return lines;
 }

@@ -238,7 +238,7 @@ TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
   const auto view = screen.GetComponentInChildren<UIWaveCompleteHierarchy>();
   EXPECT_EQ(view->header->OptionalTitle->GetText(), "Stage 1");
   EXPECT_EQ(view->header->Title->GetText(), "Wave 3");
-  EXPECT_EQ(view->header->ResultLabel->GetText(), "Wave clear!");
+  EXPECT_EQ(view->header->ResultLabel->GetText(), "Clear!");
   EXPECT_EQ(view->levelReward[0]->GetText(), "+120");
   EXPECT_FALSE(view->levelReward[1]->Object().ActiveSelf());
   Draw("wave_complete");

@@ -33,6 +33,14 @@ namespace {
 constexpr int kMaxHoldFrames = 240;
 /// Frames between two shots, for the weapon to recover.
 constexpr int kRecoverFrames = 10;
+/// Long enough for the panels of a result, and a chest's reward, to have come in.
+constexpr int kSettleFrames = 60;
+
+/// A picture of the screen once its panels are all in.
+void SettledShot(DriveSession& session, const std::string& name) {
+  for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
+  session.Shot(name);
+}
 /// The share of the enemy's offset by which the finger moves each frame.
 constexpr float kDragShare = 0.15f;
 /// How near the middle of the screen a hidden enemy's point must be to fire at his cover.
@@ -159,7 +167,7 @@ ScenarioStep WavePlayer::Result(DriveSession& session, UIWaveCompleteHierarchy& 
     return Chests(session, *result.chests);
   for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton}) {
     if (!Reachable(button)) continue;
-    session.Shot(shotPrefix + "-won-" + std::to_string(won_ + 1));
+    SettledShot(session, shotPrefix + "-won-" + std::to_string(won_ + 1));
     session.Tap(*button->Button, "the claim button");
     claimed_ = true;
     ++won_;
@@ -170,7 +178,7 @@ ScenarioStep WavePlayer::Result(DriveSession& session, UIWaveCompleteHierarchy& 
 
 ScenarioStep WavePlayer::Chests(DriveSession& session, UIThreeChestsHierarchy& chests) {
   if (Reachable(chests.declineButton)) {
-    session.Shot(shotPrefix + "-chests-" + std::to_string(won_ + 1));
+    SettledShot(session, shotPrefix + "-chests-" + std::to_string(won_ + 1));
     session.Tap(*chests.declineButton->Button, "the chests' no-thanks button");
     claimed_ = true;
     ++won_;

@@ -16,6 +16,16 @@ namespace {
 
 /// At or below this width over height the hint goes under the middle.
 constexpr float kTallScreen = 0.5f;
+/// The plate behind the hint, which stays dark as the hint pulses, by its name beside the hint.
+constexpr std::string_view kHintPlate = "TapAimPlate";
+
+/// Puts the hint, and its plate when it has one, at `position`.
+void PlaceHint(engine::SceneObject& hint, engine::Vec2 position) {
+  engine::RectTransform::Of(hint).SetAnchoredPosition(position);
+  engine::SceneObject* parent = hint.Parent();
+  if (engine::SceneObject* plate = parent ? parent->Find(kHintPlate) : nullptr)
+    engine::RectTransform::Of(*plate).SetAnchoredPosition(position);
+}
 
 }  // namespace
 
@@ -38,8 +48,7 @@ void UILevelStartWidgetsController::OnEnable() {
     const engine::ScreenSize screen = engine::Engine::Current().Screen();
     const bool tall =
         static_cast<float>(screen.width) / static_cast<float>(screen.height) <= kTallScreen;
-    engine::RectTransform::Of(hint->Object())
-        .SetAnchoredPosition({0, tall ? -tapAimLabelOffset_ : tapAimLabelOffset_});
+    PlaceHint(hint->Object(), {0, tall ? -tapAimLabelOffset_ : tapAimLabelOffset_});
     engine::tween::Kill(tapAimTween_);
     hint->SetAlpha(0.8f);
     tapAimTween_ = engine::tween::Fade(*hint, 0.4f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
