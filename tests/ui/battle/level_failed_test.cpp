@@ -54,7 +54,7 @@ class LevelFailed : public BattleScreenTest,
 
 TEST_P(LevelFailed, AContractOffersContinuingFromItsProgressAndTheRestartFadesInAfterIt) {
   Open(GameStateEnum::Contract, 4);
-  EXPECT_EQ(TextOf("LevelFailed/Title"), "Stage failed");
+  EXPECT_EQ(TextOf("LevelFailed/Title"), "Failed!");
   EXPECT_EQ(TextOf("LevelFailed/Reason"), "You were knocked out");
   EXPECT_TRUE(ShownSelf("LevelFailed/Buttons/Continue"));
   EXPECT_EQ(TextOf("LevelFailed/Buttons/Continue"), "Continue");
@@ -105,7 +105,9 @@ TEST_P(LevelFailed, ALevelThatPaysOnDefeatHasNoRestart) {
 INSTANTIATE_TEST_SUITE_P(Sizes, LevelFailed,
                          ::testing::Values(engine::ScreenSize{540, 960},
                                            engine::ScreenSize{900, 960},
-                                           engine::ScreenSize{540, 1200}),
+                                           engine::ScreenSize{540, 1200},
+                                           engine::ScreenSize{360, 640},
+                                           engine::ScreenSize{1000, 600}),
                          engine::testing::ScreenSizeName());
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_P(MarloLevelFailed, AFirstDeathOffersTheRestoreAndTheRestoreBringsTheHeroBa
   EXPECT_EQ(TextOf("MarloLevelFailed/Buttons/GiveUp"), "Leave the stage");
   EXPECT_EQ(TextOf("MarloLevelFailed/Header/Stage"), "Stage 1");
   EXPECT_EQ(TextOf("MarloLevelFailed/Header/Wave"), "Harbour gate");
-  EXPECT_EQ(TextOf("MarloLevelFailed/Result"), "Stage failed");
+  EXPECT_EQ(TextOf("MarloLevelFailed/Result"), "Failed!");
   Draw("marlo_level_failed_restore");
   engine::testing::Tap(*Part("MarloLevelFailed/Buttons/Restore").GetComponent<engine::Button>());
   EXPECT_EQ(Hero().Restores(), 1);

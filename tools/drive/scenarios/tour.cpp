@@ -551,6 +551,8 @@ class Tour final : public Scenario {
       for (const auto& [slot, contract] : *provider->Contracts()) {
         if (!contract.IsComplete()) continue;
         contract_ = "paid_" + std::to_string(Coins(session) - coinsBefore_);
+        // The result's panels have come in before the picture.
+        for (int frame = 0; frame < 60; ++frame) session.Step();
         session.Shot("tour-contract-done");
         return ScenarioStep::Progress;
       }
