@@ -63,6 +63,51 @@ TEST_F(AimingTest, TheScopeFollowsTheFingerAndStopsWithIt) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+/// A window's size, as a player's `--size` gives it.
+struct WindowSize {
+  int width;
+  int height;
+};
+
+class AimingInWindowTest : public AimingTest, public ::testing::WithParamInterface<WindowSize> {};
+
+// In every window shape, a finger that presses the aim button and drags a few pixels to the right
+// turns the scope by those pixels only: the button sits clear of the edge strip that turns the
+// view by itself, and the press itself turns nothing.
+TEST_P(AimingInWindowTest, AFewPixelsFromTheAimButtonTurnTheScopeAFewPixelsOnly) {
+  engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
+  StartAndPlay();
+  StepSeconds(1);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, finger);
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
+  StepSeconds(0.3);
+  const float pressed = camera->TargetEuler().y;
+  MoveFinger(finger, 6, 6);
+  EXPECT_EQ(camera->EdgeAt(finger.x), 0) << "the finger is clear of the edge strip";
+  const float dragged = camera->TargetEuler().y - pressed;
+  EXPECT_GT(dragged, 0) << "the scope turned right with the finger";
+  EXPECT_LT(dragged, 0.5f) << "by a few pixels' worth";
+  StepSeconds(2);
+  EXPECT_EQ(camera->TargetEuler().y - pressed, dragged) << "and rests while the finger does";
+  input.ReleaseTouch(0);
+  Step(2);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AimingInWindowTest,
+                         ::testing::Values(WindowSize{540, 960}, WindowSize{360, 640},
+                                           WindowSize{1000, 600}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
 // A drag held on past the view's bound, with the finger at the screen's edge, turns it no further,
 // and the first pixels of a drag back turn it back at once.
 TEST_F(AimingTest, DraggingBackFromTheBoundTurnsAtOnce) {

@@ -1,4 +1,5 @@
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -25,8 +26,8 @@
 #include "ui/framework/views.h"
 
 // The campaign's curve in the real game, played by a newcomer: he looks around for a few seconds,
-// then lands one body shot every few seconds, never a head shot. He wins the first wave, and the
-// third chapter beats him.
+// then fires one shot every few seconds, at the body, or at the head where only a head shows over
+// cover. He wins the first wave and climbs the first stage, and the third chapter beats him.
 
 namespace zavudu::testing {
 namespace {
@@ -55,6 +56,11 @@ class DifficultyCurve : public GameTest {
       campaign->SetTotalLevelsComplete(completed);
       campaign->SetMaxLevelsComplete(completed);
     }});
+    PlayNextLevel();
+  }
+
+  /// Plays on to the next level, past the screens before it.
+  void PlayNextLevel() {
     ASSERT_TRUE(PlayUntil([this] {
       PassTheScreensBefore();
       return Playing();
@@ -101,23 +107,38 @@ class DifficultyCurve : public GameTest {
     return Outcome::Undecided;
   }
 
-  /// One body shot at the first enemy in plain view, which misses when all are behind cover. The
-  /// shot gives him away, as the gun's own does.
+  /// One body shot at the first enemy whose body is in plain view, else a shot at the first head
+  /// that shows; it misses on cover when nothing shows. The shot gives him away, as the gun's own
+  /// does.
   void HitOne() {
     const auto physics = Root().TryFindServiceDebug<PhysicsController>();
-    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
-    for (const auto& mob : mobs_->EnemyMobs()) {
-      if (mob->IsDead() || !mob->Instance() || !mob->Head) continue;
-      const engine::Vec3 chest = mob->Head->Position() - engine::Vec3(0, 0.45f, 0);
-      ShotArgs shot{.originalRay = {eye, glm::normalize(chest - eye)},
-                    .sourceMob = Ref<MobController>(mobs_->Player())};
-      if (!physics->Raycast(shot) || !shot.raycastHits.front().collider) continue;
-      if (shot.raycastHits.front().collider->Object().Tag() == "Player") continue;
-      physics->HandleHeroShot(shot);
-      break;
-    }
+    std::optional<ShotArgs> shot = ShotAt(*physics, -0.45f);
+    if (!shot || !OnAMob(*shot)) shot = ShotAt(*physics, 0);
+    if (shot) physics->HandleHeroShot(*shot);
     mobs_->Player()->GetContext()->InvokeEventInParents<PlayerDetectedByEnemies>();
     mobs_->DetectPlayer();
+  }
+
+  /// A shot at `below` metres under the head of the first enemy in plain view there, or else at
+  /// the first enemy's cover; none when no enemy is in sight.
+  std::optional<ShotArgs> ShotAt(PhysicsController& physics, float below) {
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    std::optional<ShotArgs> first;
+    for (const auto& mob : mobs_->EnemyMobs()) {
+      if (mob->IsDead() || !mob->Instance() || !mob->Head) continue;
+      const engine::Vec3 point = mob->Head->Position() + engine::Vec3(0, below, 0);
+      ShotArgs shot{.originalRay = {eye, glm::normalize(point - eye)},
+                    .sourceMob = Ref<MobController>(mobs_->Player())};
+      if (!physics.Raycast(shot) || !shot.raycastHits.front().collider) continue;
+      if (shot.raycastHits.front().collider->Object().Tag() == "Player") continue;
+      if (OnAMob(shot)) return shot;
+      if (!first) first = shot;
+    }
+    return first;
+  }
+
+  static bool OnAMob(const ShotArgs& shot) {
+    return shot.raycastHits.front().collider->Object().Tag() == "Mob";
   }
 
   float HealthLeft() { return mobs_->Player()->Health()->FromInitialProgress(); }
@@ -129,6 +150,20 @@ TEST_F(DifficultyCurve, ANewcomerWinsTheFirstWave) {
   PlayLevelAfter(0);
   EXPECT_EQ(Newcomer(), Outcome::Won);
   EXPECT_GT(HealthLeft(), 0.25f) << "and with room to spare";
+}
+
+// The first stage climbs in steps: the newcomer wins its third wave and then, with the health that
+// he carries out of it, the boss's wave.
+TEST_F(DifficultyCurve, ANewcomerClimbsTheFirstStageToItsBoss) {
+  PlayLevelAfter(2);
+  ASSERT_EQ(Newcomer(), Outcome::Won);
+  const float carried = HealthLeft();
+  EXPECT_GT(carried, 0.7f) << "the third wave is a step, not a wall";
+  RelaunchGame();
+  PlayNextLevel();
+  ASSERT_NEAR(HealthLeft(), carried, 0.01f) << "the boss's wave starts with the health carried";
+  EXPECT_EQ(Newcomer(), Outcome::Won);
+  EXPECT_GT(HealthLeft(), 0) << "the boss is beaten with health carried from the wave before";
 }
 
 TEST_F(DifficultyCurve, TheThirdChapterBeatsHim) {

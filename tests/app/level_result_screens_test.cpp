@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <glm/geometric.hpp>
 #include <string>
 
 #include "core/context/context.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
@@ -8,7 +11,12 @@
 #include "engine/ui/input/hit_test.h"
 #include "foundation/geometry/color_utils.h"
 #include "gameplay/mobs/damage_label.h"
+#include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/mobs_utils.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/rewards/level_rewards_manager.h"
+#include "gameplay/rewards/mob_kill_rewards_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "meta/items/item_window_views.h"
@@ -17,6 +25,7 @@
 #include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "tables/battle/mob_tables.h"
 #include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/failed/ui_level_counters.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -31,6 +40,8 @@ namespace {
 
 constexpr int32_t kCoins = 2;
 constexpr int32_t kGems = 3;
+/// The level-reward type of the kill bonus.
+constexpr int32_t kKillBonus = 3;
 
 bool Reachable(const Ref<engine::Button>& button) {
   return button && engine::TouchPointOf(*button);
@@ -98,6 +109,34 @@ class LevelResultScreensTest : public GameTest {
     return header && header->CurrentState() ? header->CurrentState()->Id : 0;
   }
 
+  Ref<MobKillRewardsTracker> BonusTracker() {
+    for (const auto& tracker : Root().TryFindServiceDebug<LevelRewardsManager>()->GetTrackers())
+      if (tracker && tracker->Entry.Id() == kKillBonus) return tracker;
+    return {};
+  }
+
+  /// Kills the first live enemy whose head (or, for a body shot, whose chest and not his head) is
+  /// the first thing in the line of fire. False when none is in sight.
+  bool KillInSight(bool head) {
+    const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+    const auto physics = Root().TryFindServiceDebug<PhysicsController>();
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    for (const auto& mob : mobs->EnemyMobs()) {
+      if (mob->IsDead() || !mob->Instance() || !mob->Head || !MobsUtils::IsLevelTarget(*mob->Entry))
+        continue;
+      const engine::Vec3 point = mob->Head->Position() - engine::Vec3(0, head ? 0 : 0.45f, 0);
+      ShotArgs shot{.originalRay = {eye, glm::normalize(point - eye)},
+                    .sourceMob = Ref<MobController>(mobs->Player())};
+      if (!physics->Raycast(shot) || !shot.raycastHits.front().collider) continue;
+      const engine::SceneObject& struck = shot.raycastHits.front().collider->Object();
+      if (struck.Tag() != "Mob" || (&struck == mob->Head.Get()) != head) continue;
+      physics->HandleHeroShot(shot);
+      Step();
+      if (mob->IsDead()) return true;
+    }
+    return false;
+  }
+
   /// Waits out the result screen's fades and a chest's opening.
   void Settle() { StepSeconds(2); }
 };
@@ -126,6 +165,45 @@ TEST_F(LevelResultScreensTest, AWonWaveShowsItsKillsByKindOnTheWinBackground) {
   EXPECT_EQ(DamageLabel::normalColor, engine::Color::White());
   EXPECT_EQ(DamageLabel::critColor, ColorUtils::HexToColor("FFD23F"));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The bonus counts an enemy's kill by a head shot or a blast, never a body shot's, nor a critter
+// caught in a blast; the result screen says so under its counter.
+TEST_F(LevelResultScreensTest, TheBonusCountsHeadShotsAndBlastsOfEnemiesOnly) {
+  StartAndPlay();
+  engine::testing::Tap(*ClaimButton(WinLevel(0)));
+  ASSERT_TRUE(PlayUntil([&] { return LevelNumber() == 1; })) << "the barn yard, with its critters";
+  const Ref<MobKillRewardsTracker> bonus = BonusTracker();
+  ASSERT_TRUE(bonus);
+  StepSeconds(1);
+  ASSERT_TRUE(KillInSight(false)) << "a body shot";
+  EXPECT_EQ(bonus->Counter, 0);
+  ASSERT_TRUE(KillInSight(true)) << "a head shot";
+  EXPECT_EQ(bonus->Counter, 1);
+
+  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+  const auto alive = [&](bool critters) {
+    return std::ranges::count_if(mobs->EnemyMobs(), [&](const auto& mob) {
+      return !mob->IsDead() && mob->Entry && MobsUtils::IsLevelTarget(*mob->Entry) != critters;
+    });
+  };
+  const auto enemies = static_cast<int32_t>(alive(false));
+  ASSERT_GT(alive(true), 0) << "critters to catch in the blast";
+  Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+  Step();
+  ASSERT_EQ(alive(true), 0) << "the blast killed the critters";
+  EXPECT_EQ(bonus->Counter, 1 + enemies - static_cast<int32_t>(alive(false)));
+
+  UIWaveCompleteHierarchy& result = WinLevel(1);
+  Settle();
+  bool captioned = false;
+  for (const auto& item : result.counters->items) {
+    if (!item || !item->Caption || item->Caption->GetText() != "Bonus kills") continue;
+    captioned = true;
+    EXPECT_EQ(item->Value->GetText(), "<size=56>x</size>" + std::to_string(bonus->Counter));
+  }
+  EXPECT_TRUE(captioned);
+  TakeReports();
 }
 
 // After the last wave of the first stage, three chests stand in front of the claim. The first

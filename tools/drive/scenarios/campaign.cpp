@@ -1,4 +1,5 @@
 #include <glm/geometric.hpp>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "gameplay/shooting/gun_model.h"
 #include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/stats/stat_model.h"
 #include "meta/energy/player_energy_controller.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
@@ -54,7 +56,9 @@
 // "claims" the rewards claimed, "chests" the chests opened after a level, "shots" the shots fired,
 // "aimed_frames" the held frames with an enemy to drag onto, "lost" the waves lost, "energy_ads"
 // the chapters played for an ad, "energy_wait_s" the seconds waited for energy, "wheels" the ads
-// taken on the wheel, "reviews" the store reviews asked for in this data folder's journal.
+// taken on the wheel, "reviews" the store reviews asked for in this data folder's journal,
+// "health_lost" the health that the hero lost in each level, as "level:lost" pairs, out of his
+// full health "hero_health".
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -91,6 +95,7 @@ class Campaign final : public Scenario {
   ScenarioStep Update(DriveSession& session) override {
     if (!consented_) return TryConsent(session);
     NoteLevel(session);
+    NoteHealth(session);
     if (CloseErrorDialog(session)) return ScenarioStep::Progress;
     // The window of a new item or an invitation after a won level is closed.
     if (const Ref<engine::Button> close = LevelEndWindowClose()) {
@@ -150,7 +155,9 @@ class Campaign final : public Scenario {
             {"chests", std::to_string(chests_)},
             {"energy_wait_s", std::to_string(energyWaitSeconds_)},
             {"wheels", std::to_string(wheels_)},
-            {"reviews", std::to_string(ReviewsRequested())}};
+            {"reviews", std::to_string(ReviewsRequested())},
+            {"health_lost", HealthLost()},
+            {"hero_health", std::to_string(static_cast<int>(heroHealth_))}};
   }
 
  private:
@@ -189,6 +196,28 @@ class Campaign final : public Scenario {
     level_ = number;
     if (firstLevel_ == 0) firstLevel_ = number;
     session.Shot("campaign-level-" + std::to_string(number));
+  }
+
+  /// Adds each fall of the hero's health to the level being played; a rise (a restore, a new
+  /// wave's hero) only moves the mark.
+  void NoteHealth(DriveSession& session) {
+    const auto mobs = session.Game().Root().TryFindServiceDebug<MobsManager>();
+    const PlayerMobController* player = mobs ? mobs->Player() : nullptr;
+    const std::shared_ptr<StatModel> health = player ? player->Health() : nullptr;
+    if (!health || level_ == 0) return;
+    const float now = health->Value();
+    heroHealth_ = health->InitialValue();
+    if (healthMark_ && *healthMark_ > now) healthLost_[level_] += *healthMark_ - now;
+    healthMark_ = now;
+  }
+
+  std::string HealthLost() const {
+    std::string pairs;
+    for (const auto& [level, lost] : healthLost_) {
+      if (!pairs.empty()) pairs += ",";
+      pairs += std::to_string(level) + ":" + std::to_string(static_cast<int>(lost));
+    }
+    return pairs;
   }
 
   /// Takes a picture of each wave's countdown once, a moment after it has come up.
@@ -448,6 +477,10 @@ class Campaign final : public Scenario {
   int energyWaitSeconds_ = 0;
   int level_ = 0;
   int firstLevel_ = 0;
+  /// The hero's health when last seen, and what he lost in each level.
+  std::optional<float> healthMark_;
+  std::map<int, float> healthLost_;
+  float heroHealth_ = 0;
   bool consented_ = false;
   /// The level whose scope was pictured last.
   int scopeLevel_ = 0;
