@@ -23,6 +23,8 @@ void RegisterBonuses(TypeRegistry& registry) {
   registry.Add<Controller, MoneyBonusElementModelController>({BonusElementType::Money});
   registry.Add<Controller, BonusAsBonusElementController>({BonusElementType::Bonus});
   registry.Add<Controller, DefaultBonusElementController>({BonusElementType::Default});
+  // No element of ours takes extra components; the base is still asked for.
+  registry.Mark<IBonusElementComponentAssigner>();
   registry.Add<BonusElementViewController, MoneyBonusElementViewController>(
       {BonusElementType::Money});
 

@@ -19,6 +19,7 @@
 #include "services/settings/ui_language_selection_dropdown.h"
 #include "services/statistics/clickhouse/clickhouse_developer_settings.h"
 #include "services/statistics/clickhouse/clickhouse_manager.h"
+#include "services/statistics/hub/event_generators.h"
 #include "services/statistics/hub/statistics_commands.h"
 #include "services/statistics/hub/statistics_controller.h"
 #include "services/statistics/sinks/firebase.h"
@@ -69,6 +70,8 @@ void RegisterServices(TypeRegistry& registry) {
   RegisterDebugMethods(registry);
   RegisterDeveloperSwitches(registry);
   registry.Add<ICurrentVersionInfoProvider, AbTestVersionInfoProvider>();
+  // No event generator exists in this build; the generators' manager still asks for them.
+  registry.Mark<StatisticsEventGenerator>();
 }
 
 void RegisterServiceComponents(engine::ComponentCatalog& catalog) {

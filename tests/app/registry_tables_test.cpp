@@ -2,24 +2,43 @@
 
 #include <algorithm>
 
+#include "animation/animators/animator_interface.h"
 #include "app/cached_assembly_scanner_info_provider.h"
 #include "app/game_types.h"
 #include "content/settings/settings_item.h"
+#include "content/store/content_map_fabric.h"
 #include "core/context/context.h"
+#include "core/context/context_instance.h"
 #include "core/developer/debug_method.h"
 #include "core/registry/assembly_scanner.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/plugin_loader.h"
+#include "devtools/console/argument_controllers.h"
+#include "gameplay/levels/levels_provider.h"
+#include "gameplay/mobs/mob_stats_collector.h"
 #include "gameplay/rewards/mob_kill_rewards_tracker.h"
 #include "gameplay/states/level_context.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "meta/inventory/inventory_view_providers.h"
+#include "meta/items/item_snapshot_controllers.h"
+#include "meta/menu/button_notifications_provider.h"
 #include "model/bonuses/bonus_element_controller.h"
 #include "model/bonuses/bonus_element_view_controller.h"
 #include "model/conditions/shared_conditions_manager.h"
+#include "model/levels/level_commands.h"
+#include "model/levels/shared_levels_provider.h"
+#include "model/startup/migrations.h"
 #include "model/store/shared_model_manager.h"
 #include "model/store/shared_model_map_node.h"
 #include "services/review/rate_app.h"
 #include "services/settings/game_setting.h"
+#include "services/statistics/hub/event_generators.h"
 #include "shop/conditions/condition_status.h"
+#include "shop/widgets/shop_widget_constructor.h"
+#include "ui/battle/failed/ui_level_complete_view.h"
+#include "ui/battle/waves/ui_levels_progress.h"
+#include "ui/framework/elements/ui_element_controller.h"
+#include "ui/framework/system/version_info_providers.h"
 
 namespace zavudu::testing {
 namespace {
@@ -221,17 +240,40 @@ TEST(RegistryTablesTest, TheVersionLabelTellsOnlyOfAnUnexpectedRegistry) {
   Context::root = nullptr;
 }
 
-// Were the shipped registry ever off, the fallback would still answer every base that play asks
-// for by name, those without a class of their own included.
-TEST(RegistryTablesTest, TheFallbackAnswersEveryBaseThatPlayAsksForByName) {
-  const DynamicAssemblyScanner scanner(MakeGameRegistry());
-  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<ISharedConditionTracker>());
-  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<BonusElementController>());
-  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<BonusElementViewController>());
-  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<MobKillRewardsTracker>());
-  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<IRateAppPlatform>());
-  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<ILevelWiring>());
-  EXPECT_NO_THROW(scanner.GetTypesMapByNameSafe<IConditionStatusTracker>());
+template <class... Bases>
+struct BaseList {};
+
+using TabledBases =
+    BaseList<IAnimatorFactory, ILevelContextObject, LevelsProvider, IMobStatsConfigurer,
+             UILevelCompleteViewComponent, IUIInitializer, MainMenuButtonNotificationsProvider,
+             UILevelsProgressView, MobKillRewardsTracker, IItemUnlockProgress,
+             InventoryItemSnapshotController, IInventoryItemViewProvider, IShopConstructorComponent,
+             IConditionalObjectProvider, IConditionStatusTracker, ICompleteLevelCommandExtension,
+             SharedLevelsProvider, ISharedConditionTracker, DebugArgumentControllerBase,
+             IBonusElementComponentAssigner, BonusElementController, BonusElementViewController,
+             ExecutorAddon, IPluginLoader, IMigrationLogic, IContextInstance,
+             ICurrentVersionInfoProvider, IGameSetting, IRateAppPlatform, SettingsItem,
+             StatisticsEventGenerator, IContentMapFabric, ISharedModelNode,
+             ISharedLogicCreateUserController, ILevelWiring>;
+
+// Each base answers the fallback as it answers the shipped registry, an empty base included.
+template <class... Bases>
+void ExpectTheFallbackAgrees(BaseList<Bases...>) {
+  const DynamicAssemblyScanner dynamic(MakeGameRegistry());
+  const CachedAssemblyScanner cached(MakeGameRegistry());
+  auto expect = [&]<class Base>() {
+    SCOPED_TRACE(typeid(Base).name());
+    std::vector<std::string> keys;
+    EXPECT_NO_THROW(keys = dynamic.GetTypesMapByNameSafe<Base>().Keys());
+    EXPECT_EQ(keys, cached.GetTypesMapByNameSafe<Base>().Keys());
+  };
+  (expect.template operator()<Bases>(), ...);
+}
+
+// Were the shipped registry ever off, the fallback would still answer every base of the tables
+// that this build has, those without a class of their own included.
+TEST(RegistryTablesTest, TheFallbackAnswersEveryTabledBase) {
+  ExpectTheFallbackAgrees(TabledBases{});
 }
 
 }  // namespace

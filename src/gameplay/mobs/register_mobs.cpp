@@ -7,6 +7,7 @@
 #include "gameplay/mobs/mob_color_configurator.h"
 #include "gameplay/mobs/mob_config.h"
 #include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mob_stats_collector.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/outcome/win_lose_status_tracker.h"
@@ -39,6 +40,8 @@ void RegisterMobs(TypeRegistry& registry) {
                  {"itemId"});
   AddDebugMethod(registry, "PlayerMobHolder.UpdateHero", &PlayerMobHolder::UpdateHeroDebug,
                  {"heroId"});
+  // No configurer changes a mob's stats; the collector still asks for them.
+  registry.Mark<IMobStatsConfigurer>();
 }
 
 void RegisterMobComponents(engine::ComponentCatalog& catalog) {

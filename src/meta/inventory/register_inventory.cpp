@@ -1,6 +1,7 @@
 #include "meta/inventory/register_inventory.h"
 
 #include "core/registry/type_registry.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_alias.h"
 #include "meta/inventory/inventory_item_view_controller.h"
 #include "meta/inventory/inventory_manager.h"
@@ -48,6 +49,8 @@ void RegisterInventory(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIInventoryController>();
   registry.Add<BonusElementViewController, InventoryItemBonusElementViewController>(
       {InventoryBonusElementType::Item});
+  // Level loading looks the unlock progress up by mode and, finding none, takes the campaign's.
+  registry.Mark<IItemUnlockProgress>();
 }
 
 }  // namespace zavudu
