@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
-// Byte buffers, pre-encoded keys, hex and a stack for readers and writers of streams. The game's
+#include "foundation/numbers/hex.h"
+
+// Byte buffers, pre-encoded keys and a stack for readers and writers of streams. The game's
 // own readers work on views into a document held in memory, and match keys against those views.
 
 namespace zavudu {
@@ -71,22 +73,6 @@ class Utf8String : public Buffer {
   int32_t length = 0;
 };
 
-/// Hexadecimal digits, upper-case when written.
-namespace Hex {
-
-/// The two digits of a byte, high first.
-std::string_view Convert(uint8_t byte);
-/// The digit's value; -1 for any other character.
-int8_t Convert(char digit);
-/// None for empty text, a character that is not a digit, or a value beyond int64.
-std::optional<int64_t> TryConvert(std::string_view text);
-/// The bytes of pairs of digits, high first; none for any other character.
-std::optional<std::vector<uint8_t>> Convert(std::string_view digits);
-/// Up to 16 bytes as "0A-FF-…"; more as the first 16 and the last 16, under their count.
-std::string HexDump(std::span<const uint8_t> bytes);
-
-}  // namespace Hex
-
 /// Reads until `size` bytes have arrived at `offset` and answers `size`; 0 when a read brings
 /// nothing first, also after some bytes came.
 int32_t FillBufferFromStream(std::istream& stream, std::span<uint8_t> buffer, int32_t offset,
@@ -110,6 +96,13 @@ class LIFO {
     if (count_ == 0) throw std::out_of_range("The stack is empty");
     return std::move(queue_[--count_]);
   }
+
+  /// The value that `Pop` would give. Throws `std::out_of_range` when empty.
+  T& Top() {
+    if (count_ == 0) throw std::out_of_range("The stack is empty");
+    return queue_[count_ - 1];
+  }
+  const T& Top() const { return const_cast<LIFO&>(*this).Top(); }
 
   size_t Count() const { return count_; }
   void Clear() {

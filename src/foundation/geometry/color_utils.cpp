@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/loop/random.h"
+#include "foundation/numbers/hex.h"
 #include "foundation/numbers/parse_number.h"
 
 namespace zavudu {
@@ -51,9 +52,10 @@ engine::Color HexToColor(std::string_view text) {
   if (text.empty()) return engine::Color::White();
   const std::string_view digits = text.substr(text.starts_with('#') ? 1 : 0);
   const auto byte = [&](size_t index) -> uint8_t {
-    const auto value = digits.size() < 6 ? std::nullopt : TryParseHex(digits.substr(index * 2, 2));
+    const auto value =
+        digits.size() < 6 ? std::nullopt : Hex::TryConvert(digits.substr(index * 2, 2));
     if (!value) throw FormatError(fmt::format("\"{}\" is not a colour", text));
-    return *value;
+    return static_cast<uint8_t>(*value);
   };
   return Color32{byte(0), byte(1), byte(2), digits.size() == 8 ? byte(3) : uint8_t{255}}.ToColor();
 }

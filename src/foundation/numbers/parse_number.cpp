@@ -80,8 +80,6 @@ std::optional<double> TryParseDouble(std::string_view text, NumberStyle style) {
   return ReadReal<double>(text, style);
 }
 
-std::optional<uint32_t> TryParseHex(std::string_view text) { return ReadWhole<uint32_t>(text, 16); }
-
 int32_t ParseInt(std::string_view text, NumberStyle style) {
   return Require(TryParseInt(text, style), text, "a 32-bit integer");
 }

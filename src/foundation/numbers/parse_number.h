@@ -31,9 +31,6 @@ std::optional<int64_t> TryParseLong(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text, NumberStyle style = NumberStyle::Plain);
 std::optional<double> TryParseDouble(std::string_view text, NumberStyle style = NumberStyle::Plain);
 
-/// Hex digits of either case and nothing else.
-std::optional<uint32_t> TryParseHex(std::string_view text);
-
 // The same, throwing FormatError in place of answering nothing.
 int32_t ParseInt(std::string_view text, NumberStyle style = NumberStyle::Plain);
 int64_t ParseLong(std::string_view text);

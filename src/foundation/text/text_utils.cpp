@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/errors/exc.h"
+#include "foundation/numbers/hex.h"
 #include "foundation/numbers/parse_number.h"
 #include "foundation/text/strings.h"
 #include "foundation/time/date_time.h"
@@ -25,9 +26,9 @@ std::string EscapeLine(const std::string& line) {
 }
 
 std::string DecodeToken(std::string_view hex) {
-  const auto code = TryParseHex(Trim(hex));
-  if (code && engine::IsUnicodeCharacter(*code)) {
-    return engine::EncodeUtf8(std::u32string(1, *code));
+  const auto code = Hex::TryConvert(Trim(hex));
+  if (code && *code <= 0x10FFFF && engine::IsUnicodeCharacter(static_cast<char32_t>(*code))) {
+    return engine::EncodeUtf8(std::u32string(1, static_cast<char32_t>(*code)));
   }
   Exc::Report(ExcMap::RUNTIME_WARNING,
               fmt::format("Failed to convert unicode hex {} to character: {}", hex,

@@ -114,8 +114,10 @@ TEST(BuffersTest, AFillIsWholeOrNothingAndTheStackReusesItsSlots) {
   stack.Push("B");
   EXPECT_EQ(stack.Pop(), "B");
   stack.Push("C");
-  EXPECT_EQ(stack.Pop(), "C");
+  stack.Top() += "D";
+  EXPECT_EQ(stack.Pop(), "CD");
   EXPECT_EQ(stack.Pop(), "A");
+  EXPECT_THROW(stack.Top(), std::out_of_range);
   EXPECT_THROW(stack.Pop(), std::out_of_range);
   EXPECT_EQ(stack.Count(), 0u);
 }

@@ -8,7 +8,7 @@
 #include "content/serialization/json/json_composer.h"
 #include "content/serialization/json/json_parser.h"
 #include "content/serialization/node.h"
-#include "foundation/numbers/parse_number.h"
+#include "foundation/numbers/hex.h"
 #include "foundation/text/strings.h"
 
 namespace zavudu::testing {
@@ -17,7 +17,7 @@ namespace zavudu::testing {
 inline std::string FromHex(std::string_view pairs) {
   std::string bytes;
   for (const std::string& pair : SplitNonEmpty(pairs, " ")) {
-    bytes += static_cast<char>(TryParseHex(pair).value());
+    bytes += static_cast<char>(Hex::TryConvert(pair).value());
   }
   return bytes;
 }

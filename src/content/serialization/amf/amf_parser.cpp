@@ -10,7 +10,7 @@ void Parser::Clear() {
   IParser::Clear();
   strings_.clear();
   arrays_.clear();
-  open_.clear();
+  open_.Clear();
   rereading_ = 0;
   rereadValues_ = 0;
   repeatedTextBytes_ = 0;
@@ -62,17 +62,18 @@ bool Parser::ReadOther(uint8_t marker) {
 
 void Parser::EndOfData() {
   state_.lastResult = EParseValueResult::DataEnd;
-  if (!open_.empty()) CutShort();
+  if (open_.Count() > 0) CutShort();
 }
 
 bool Parser::BeginContainer(bool isArray) {
   state_.SetUndefinedValue();
-  if (open_.size() >= kMaxDepth) return Fail("containers are nested too deeply");
+  if (open_.Count() >= kMaxDepth) return Fail("containers are nested too deeply");
   const size_t start = position_;
   uint32_t header;
   if (!ReadU29(header)) return false;
 
-  OpenContainer& container = open_.emplace_back(kInline, kInline, isArray, 0);
+  open_.Push({kInline, kInline, isArray, 0});
+  OpenContainer& container = open_.Top();
   if (IsReference(header)) {
     if (!FollowReference(header >> 1, container, header)) return false;
   } else if (rereading_ == 0) {
@@ -105,7 +106,7 @@ bool Parser::ReadArrayHeader(uint32_t header) {
   // An array with keys is presented as an object of its pairs; its elements, which follow the
   // pairs, are read past so that the next value starts where it should.
   position_ = firstKey;
-  open_.back().denseCount = denseCount;
+  open_.Top().denseCount = denseCount;
   state_.lastResult = EParseValueResult::ObjectStart;
   return true;
 }
@@ -127,7 +128,7 @@ void Parser::EndObject() {
 }
 
 bool Parser::SkipDensePart() {
-  for (uint32_t left = open_.empty() ? 0 : open_.back().denseCount; left > 0; --left) {
+  for (uint32_t left = open_.Count() == 0 ? 0 : open_.Top().denseCount; left > 0; --left) {
     ParseValue();
     if (state_.lastResult == EParseValueResult::Error) return false;
     DeserializationUtils::Stub(*this);
@@ -147,14 +148,13 @@ int32_t Parser::ParseListElement(int32_t count) {
 
 void Parser::EndContainer(EParseValueResult result) {
   state_.lastResult = result;
-  if (open_.empty()) return;
-  const OpenContainer& container = open_.back();
+  if (open_.Count() == 0) return;
+  const OpenContainer container = open_.Pop();
   if (container.index != kInline) arrays_[container.index].open = false;
   if (container.returnPosition != kInline) {
     position_ = container.returnPosition;
     --rereading_;
   }
-  open_.pop_back();
 }
 
 }  // namespace zavudu::Amf

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/serialization/amf/amf.h"
+#include "content/serialization/buffers.h"
 #include "content/serialization/exchanger.h"
 
 namespace zavudu::Amf {
@@ -23,7 +24,7 @@ class Parser final : public IParser {
   int32_t ParseListElement(int32_t count) override;
 
   /// Whether the innermost open container was written as an array.
-  bool InArray() const { return !open_.empty() && open_.back().isArray; }
+  bool InArray() const { return open_.Count() > 0 && open_.Top().isArray; }
 
  private:
   static constexpr size_t kInline = SIZE_MAX;
@@ -78,7 +79,7 @@ class Parser final : public IParser {
   std::vector<std::string_view> strings_;
   /// Arrays and objects share one table.
   std::vector<RefObject> arrays_;
-  std::vector<OpenContainer> open_;
+  LIFO<OpenContainer> open_;
   /// How many references are being followed. The tables stay untouched meanwhile.
   int rereading_ = 0;
   size_t rereadValues_ = 0;

@@ -2,13 +2,25 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 
+#include "content/serialization/buffers.h"
 #include "content/serialization/json/json.h"
 #include "foundation/text/strings.h"
 #include "foundation/text/to_text.h"
 
 namespace zavudu::Json {
+namespace {
+
+/// The escape of each of `kEscapedCharacters`, in its order.
+const std::array<const Utf8String*, kEscapedCharacters.size()> kEscapes{
+    &Utf8String::EscapeQuotes,       &Utf8String::EscapeBackSlash,
+    &Utf8String::EscapeBackspace,    &Utf8String::EscapeFormFeed,
+    &Utf8String::EscapeNewLine,      &Utf8String::EscapeCarriageReturn,
+    &Utf8String::EscapeHorizontalTab};
+
+}  // namespace
 
 void Composer::Clear() {
   IComposer::Clear();
@@ -61,7 +73,8 @@ void Composer::WriteString(std::string_view text) {
   output_ += '"';
   for (const char character : text) {
     if (const size_t known = kEscapedCharacters.find(character); known != std::string_view::npos) {
-      output_ += {'\\', kEscapeLetters[known]};
+      const std::span<const uint8_t> escape = kEscapes[known]->Bytes();
+      output_.append(escape.begin(), escape.end());
     } else if (static_cast<unsigned char>(character) < ' ') {
       output_ += fmt::format("\\u{:04x}", static_cast<int>(character));
     } else {

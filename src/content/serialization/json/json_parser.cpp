@@ -2,6 +2,7 @@
 
 #include "content/serialization/json/json.h"
 #include "engine/base/utf8.h"
+#include "foundation/numbers/hex.h"
 #include "foundation/numbers/parse_number.h"
 #include "foundation/text/strings.h"
 
@@ -137,7 +138,7 @@ bool Parser::ReadEscape(std::string& text) {
     return true;
   }
   const std::string_view digits = bytes_.substr(position_, kUnitDigits);
-  const auto unit = TryParseHex(digits);
+  const auto unit = Hex::TryConvert(digits);
   if (!unit || digits.size() < kUnitDigits) return Fail("a malformed \\u escape");
   position_ += kUnitDigits;
   text += EncodeUnit(*unit);
