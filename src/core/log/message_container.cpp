@@ -5,6 +5,8 @@
 #include <array>
 #include <iterator>
 
+#include "foundation/collections/list_utils.h"
+
 namespace zavudu {
 namespace {
 
@@ -21,8 +23,7 @@ std::string_view PrefixOf(LogCategory category) {
       "[File]: ",   "[Temp]: ",      "[ScriptVoxelEngine]: ", "[NativeVoxelEngine]: ",
       "[Info]: ",   "[Timestamp]: ", "[Warning]: ",           "[Error]: ",
       "[Online]: ", "[Animation]: ", "[Purchases]: "};
-  const auto index = static_cast<size_t>(category);
-  return index < kPrefixes.size() ? kPrefixes[index] : "";
+  return GetSafe(kPrefixes, static_cast<int64_t>(category));
 }
 
 void MessageContainer::LogFormat(LogCategory lineCategory, std::string_view format,

@@ -6,6 +6,7 @@
 #include "content/store/content.h"
 #include "core/time/time_manager.h"
 #include "engine/math/scalar.h"
+#include "foundation/collections/list_utils.h"
 #include "meta/city/city_commands.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/schema/city_models.h"
@@ -48,8 +49,7 @@ void CityIncomeController::Update() {
   const std::vector<RowRef<CityEntry>>& cities = content->GetSorted<CityEntry>();
   if (cities.empty()) return;
   const int32_t index = modelManager_->GetNode<CitySharedModel>()->CityIndex();
-  const bool inRange = index >= 0 && index < static_cast<int32_t>(cities.size());
-  entry_ = cities[inRange ? index : 0];
+  entry_ = GetSafe(cities, index, cities.front());
   prices_ = SplitPriceGroups(entry_->BuildingPrice.Items());
 }
 
