@@ -88,6 +88,8 @@ void UICityAlbumController::OnDisable() {
   swipe_.Dispose();
 }
 
+void UICityAlbumController::OnDispose() { engine::tween::KillAllOf(*this); }
+
 void UICityAlbumController::UpdateCity() {
   const int32_t current = model_->currentIndex;
   const int32_t count = static_cast<int32_t>(sortedCities_.size());

@@ -43,6 +43,9 @@ class UICityAlbumController final : public UIElementController {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  /// The city destroys the view once the album is disposed, so a turn or the photo reveal under
+  /// way stops here rather than finish on it.
+  void OnDispose() override;
 
  private:
   void UpdateCity();

@@ -295,5 +295,20 @@ TEST_F(CityLevelTest, TheAlbumPagesOnToFutureCardsUpToTheTenth) {
   EXPECT_FALSE(ui->Album()->IsActive());
 }
 
+// The album turns its card for 0.4 s. When the city is left in a long frame meanwhile, the turn
+// ends with the album instead of finishing on its destroyed view.
+TEST_F(CityLevelTest, LeavingTheCityWhileTheAlbumTurnsACardEndsTheTurn) {
+  EnterCity(1);
+  const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
+  ui->AlbumButtonClickHandler();
+  Step(30);
+  const Ref<UICityAlbumHierarchy> album = ui->Album()->View();
+  engine::testing::Tap(*album->rightButton);
+  Permanent()->GetSharedObject<GameStateManager>()->SetLevelType(GameStateEnum::Campaign);
+  clock_.Advance(1);
+  ASSERT_TRUE(StepUntil([this] { return !City(); }, 20)) << "the city goes within the turn";
+  ASSERT_TRUE(StepUntil([this] { return Playing(); }));
+}
+
 }  // namespace
 }  // namespace zavudu::testing
