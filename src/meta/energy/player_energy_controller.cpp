@@ -13,6 +13,7 @@
 #include "model/schema/money_models.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "tables/economy/money_tables.h"
+#include "tables/economy/shop_item_tables.h"
 #include "ui/battle/money/resource_widget.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/system/message_broadcaster.h"
@@ -63,6 +64,14 @@ std::optional<std::string> PlayerEnergyController::GetTooltip() const {
   const std::string text =
       ReplaceAll(UiText("Player_Energy_Tooltip"), "%status1%", TimeUtils::GetTimeLeft(next, true));
   return ReplaceAll(text, "%status2%", TimeUtils::GetTimeLeft(full, true));
+}
+
+bool PlayerEnergyController::TryGetEnergyProduct(RowRef<ShopItemsEntry>& product) const {
+  const RowRef<MoneyEntry> money = settingsEntry_ ? settingsEntry_->Money.Entry() : nullptr;
+  const RowRef<ShopItemsEntry> item = money ? money->ShopItem.Entry() : nullptr;
+  if (!item) return false;
+  product = item;
+  return true;
 }
 
 int32_t PlayerEnergyController::TimeLeftNext() const {

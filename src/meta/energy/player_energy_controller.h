@@ -37,6 +37,9 @@ class PlayerEnergyController final : public SharedObjectWithDisposeFlagCheck,
   std::string GetPrice(const std::string& text) const;
   /// When the next unit and the full amount come; none at the maximum.
   std::optional<std::string> GetTooltip() const;
+  /// Where to buy more energy: the shop item of the energy's money row. False, leaving `product`
+  /// as it was, without the settings row, its money row or a shop item linked there.
+  bool TryGetEnergyProduct(RowRef<ShopItemsEntry>& product) const;
 
  protected:
   void Initialize() override;

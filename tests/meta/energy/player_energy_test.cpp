@@ -17,6 +17,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "support/rules/rules_test.h"
+#include "tables/economy/shop_item_tables.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/framework/system/message_broadcaster.h"
 #include "ui/framework/views.h"
@@ -123,6 +124,12 @@ TEST_F(PlayerEnergyTest, TheHeadersTooltipTellsWhenTheNextUnitAndTheFullStockCom
   EXPECT_EQ(tooltips->GetToolTip(kEnergy), std::nullopt) << "an empty text is no tooltip";
 }
 
+TEST_F(PlayerEnergyTest, WithoutAShopItemOnItsMoneyEnergyHasNoProduct) {
+  RowRef<ShopItemsEntry> product;
+  EXPECT_FALSE(StartLevel()->TryGetEnergyProduct(product)) << "the crystals link no shop item";
+  EXPECT_FALSE(product);
+}
+
 TEST_F(PlayerEnergyTest, RestoringAFullStockFailsAndChangesNothing) {
   UpdateEnergyCommand command;
   command.gain = true;
@@ -169,6 +176,10 @@ TEST_F(PlayerEnergyGameTest, ARefillBoughtBelowTheMaximumIsSpentOneStartAtATime)
   ASSERT_TRUE(commands->Add(PurchaseShopItemCommand{.shopItemId = kRefill})->Accepted());
   Step(2);
   ASSERT_EQ(Energy()->GetEnergyAmount(), 14);
+
+  RowRef<ShopItemsEntry> product;
+  ASSERT_TRUE(Energy()->TryGetEnergyProduct(product));
+  EXPECT_EQ(product.Id(), kRefill) << "energy is bought where its money row points";
 
   // The wave lost and given up, the map's play button starts the stage again.
   ASSERT_TRUE(LetAnEnemyKillThePlayer());
