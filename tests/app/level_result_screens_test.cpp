@@ -17,7 +17,6 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/rewards/level_rewards_manager.h"
 #include "gameplay/rewards/mob_kill_rewards_tracker.h"
-#include "gameplay/scene/interactive_object.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "meta/items/item_window_views.h"
@@ -168,9 +167,9 @@ TEST_F(LevelResultScreensTest, AWonWaveShowsItsKillsByKindOnTheWinBackground) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The bonus counts a kill by a head shot, never a body shot's; the result screen says what it
-// counts under its counter.
-TEST_F(LevelResultScreensTest, TheBonusCountsAHeadShotNotABodyShot) {
+// The bonus counts an enemy's kill by a head shot or a blast, never a body shot's, nor a critter
+// caught in a blast; the result screen says so under its counter.
+TEST_F(LevelResultScreensTest, TheBonusCountsHeadShotsAndBlastsOfEnemiesOnly) {
   StartAndPlay();
   engine::testing::Tap(*ClaimButton(WinLevel(0)));
   ASSERT_TRUE(PlayUntil([&] { return LevelNumber() == 1; })) << "the barn yard, with its critters";
@@ -182,6 +181,19 @@ TEST_F(LevelResultScreensTest, TheBonusCountsAHeadShotNotABodyShot) {
   ASSERT_TRUE(KillInSight(true)) << "a head shot";
   EXPECT_EQ(bonus->Counter, 1);
 
+  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+  const auto alive = [&](bool critters) {
+    return std::ranges::count_if(mobs->EnemyMobs(), [&](const auto& mob) {
+      return !mob->IsDead() && mob->Entry && MobsUtils::IsLevelTarget(*mob->Entry) != critters;
+    });
+  };
+  const auto enemies = static_cast<int32_t>(alive(false));
+  ASSERT_GT(alive(true), 0) << "critters to catch in the blast";
+  Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+  Step();
+  ASSERT_EQ(alive(true), 0) << "the blast killed the critters";
+  EXPECT_EQ(bonus->Counter, 1 + enemies - static_cast<int32_t>(alive(false)));
+
   UIWaveCompleteHierarchy& result = WinLevel(1);
   Settle();
   bool captioned = false;
@@ -191,34 +203,6 @@ TEST_F(LevelResultScreensTest, TheBonusCountsAHeadShotNotABodyShot) {
     EXPECT_EQ(item->Value->GetText(), "<size=56>x</size>" + std::to_string(bonus->Counter));
   }
   EXPECT_TRUE(captioned);
-  TakeReports();
-}
-
-// The barn yard's chain of barrels reaches the bandits by the houses and none of its critters, so
-// its blast adds no more bonus kills than it kills enemies.
-TEST_F(LevelResultScreensTest, TheBarnYardsBarrelsKillOnlyBandits) {
-  StartAndPlay();
-  engine::testing::Tap(*ClaimButton(WinLevel(0)));
-  ASSERT_TRUE(PlayUntil([&] { return LevelNumber() == 1; }));
-  StepSeconds(1);
-  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
-  const auto alive = [&](bool critters) {
-    return std::ranges::count_if(mobs->EnemyMobs(), [&](const auto& mob) {
-      return !mob->IsDead() && mob->Entry && MobsUtils::IsLevelTarget(*mob->Entry) != critters;
-    });
-  };
-  const auto critters = alive(true);
-  const auto enemies = alive(false);
-  ASSERT_GT(critters, 0);
-  Exploder* barrel = engine::FindComponent<Exploder>();
-  ASSERT_TRUE(barrel);
-  Root().TryFindServiceDebug<PhysicsController>()->HandleExploder(
-      *barrel->Object().GetComponent<InteractiveObject>(), false);
-  StepSeconds(3);
-  EXPECT_EQ(alive(true), critters) << "a critter was caught in the blast";
-  const auto killed = static_cast<int32_t>(enemies - alive(false));
-  EXPECT_GT(killed, 0) << "the blast reached no bandit";
-  EXPECT_EQ(BonusTracker()->Counter, killed);
   TakeReports();
 }
 

@@ -2,6 +2,7 @@
 
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_utils.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/levels/reward_tables.h"
 
@@ -35,6 +36,9 @@ MoneyBatch MobKillRewardsTracker::GetReward(const MobController& mob) {
 
 bool KillBonusRewardsTracker::ValidateReward(const DamageArgs& args) {
   if (Entry->MobType && Entry->MobType.Id() != args.targetMob->MobType().Id()) return false;
+  // A critter caught in a blast is no bonus kill: it paid nothing, yet it was counted as one.
+  const MobController& target = *args.targetMob;
+  if (!target.Entry || !MobsUtils::IsLevelTarget(*target.Entry)) return false;
   return args.headShot || args.explosion;
 }
 

@@ -36,8 +36,8 @@ class MobKillRewardsTracker : public Tracked {
   Subscription damaged_;
 };
 
-/// The bonus of a head-shot or explosion kill, of the row's mob type when it names one. Registered
-/// under 3, the level-reward type KillBonus.
+/// The bonus of a head-shot or explosion kill of a level target (no critter), of the row's mob
+/// type when it names one. Registered under 3, the level-reward type KillBonus.
 class KillBonusRewardsTracker final : public MobKillRewardsTracker {
  public:
   bool ValidateReward(const DamageArgs& args) override;
