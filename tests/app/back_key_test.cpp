@@ -138,8 +138,9 @@ TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForThePausedBattle)
   const auto windows = Root().TryFindServiceDebug<WindowsManager>();
   for (int press = 0; press < 3 && windows->CurrentWindow() != 0; ++press) PressBack();
   for (const bool byTab : {false, true}) {
-    for (const MainUiModel::Tab tab : {MainUiModel::Tab::Inventory, MainUiModel::Tab::Shop,
-                                       MainUiModel::Tab::Contracts, MainUiModel::Tab::CityBuilder}) {
+    for (const MainUiModel::Tab tab :
+         {MainUiModel::Tab::Inventory, MainUiModel::Tab::Shop, MainUiModel::Tab::Contracts,
+          MainUiModel::Tab::CityBuilder}) {
       const std::string way = std::string(byTab ? "the campaign tab" : "the key") + " from tab " +
                               std::to_string(static_cast<int>(tab));
       TapTab(tab);
