@@ -194,22 +194,28 @@ ScenarioStep WavePlayer::Chests(DriveSession& session, UIThreeChestsHierarchy& c
   return ScenarioStep::Waiting;
 }
 
-ScenarioStep WavePlayer::PlainFailed(DriveSession& session, UILevelFailedHierarchy& failed) {
+ScenarioStep ContinueOrRestart(DriveSession& session, UILevelFailedHierarchy& failed,
+                               const std::string& shot, bool& continued, int& lost) {
   const Ref<TicketsRewardedButtonHierarchy>& again = failed.continueButton;
-  if (!restoreTapped_ && again && again->Button && engine::TouchPointOf(*again->Button, true)) {
+  if (!continued && again && again->Button && engine::TouchPointOf(*again->Button, true)) {
     // The offer and its buttons have come in before the picture.
     for (int frame = 0; frame < 30; ++frame) session.Step();
-    session.Shot(shotPrefix + "-lost-" + std::to_string(won_ + 1));
+    session.Shot(shot);
     session.Tap(*again->Button, "the continue button");
-    restoreTapped_ = true;
-    ++lost_;
+    continued = true;
+    ++lost;
     return ScenarioStep::Progress;
   }
   if (!failed.restartButton || !engine::TouchPointOf(*failed.restartButton, true))
     return ScenarioStep::Waiting;
-  if (!restoreTapped_) ++lost_;
+  if (!continued) ++lost;
   session.Tap(*failed.restartButton, "the restart button");
   return ScenarioStep::Progress;
+}
+
+ScenarioStep WavePlayer::PlainFailed(DriveSession& session, UILevelFailedHierarchy& failed) {
+  return ContinueOrRestart(session, failed, shotPrefix + "-lost-" + std::to_string(won_ + 1),
+                           restoreTapped_, lost_);
 }
 
 ScenarioStep WavePlayer::Failed(DriveSession& session, UIMarloLevelFailedHierarchy& failed) {

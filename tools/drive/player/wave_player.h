@@ -19,6 +19,12 @@ namespace zavudu::drive {
 
 class DriveSession;
 
+/// A lost level on the plain failed screen: once, while `continued` is unset, a picture named
+/// `shot` and a tap on its continue for an ad; otherwise a tap on its restart. Counts the loss in
+/// `lost` once. `Waiting` while neither button can be pressed.
+ScenarioStep ContinueOrRestart(DriveSession& session, UILevelFailedHierarchy& failed,
+                               const std::string& shot, bool& continued, int& lost);
+
 /// Plays the battle side of the campaign as a player does, for scenarios that pass through it:
 /// takes the consent, closes an error dialog, presses play on a start screen, claims a won wave and
 /// presses on through the stage transition, restores the hero once on a lost wave and then gives

@@ -24,6 +24,7 @@
 #include "player/level_end_windows.h"
 #include "player/sight.h"
 #include "player/trial.h"
+#include "player/wave_player.h"
 #include "scenario.h"
 #include "shop/ads/ad_booster_controller.h"
 #include "shop/ads/tickets_rewarded_button.h"
@@ -450,20 +451,8 @@ class Campaign final : public Scenario {
   /// A lost level of a chapter without heroes: continues for an ad once a showing, else starts the
   /// level again.
   ScenarioStep PlainFailed(DriveSession& session, UILevelFailedHierarchy& failed) {
-    const Ref<TicketsRewardedButtonHierarchy>& again = failed.continueButton;
-    if (!restoreTapped_ && again && again->Button && engine::TouchPointOf(*again->Button, true)) {
-      for (int frame = 0; frame < kFadeFrames; ++frame) session.Step();
-      session.Shot("campaign-lost-" + std::to_string(level_));
-      session.Tap(*again->Button, "the continue button");
-      restoreTapped_ = true;
-      ++lost_;
-      return ScenarioStep::Progress;
-    }
-    if (!failed.restartButton || !engine::TouchPointOf(*failed.restartButton, true))
-      return ScenarioStep::Waiting;
-    if (!restoreTapped_) ++lost_;
-    session.Tap(*failed.restartButton, "the restart button");
-    return ScenarioStep::Progress;
+    return ContinueOrRestart(session, failed, "campaign-lost-" + std::to_string(level_),
+                             restoreTapped_, lost_);
   }
 
   int target_ = 1;
