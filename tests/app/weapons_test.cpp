@@ -196,6 +196,25 @@ TEST_F(WeaponsTest, EachLevelPutsTheWeaponEquippedForItsKindInTheHerosHands) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+TEST_F(WeaponsTest, BrunosOutfitAddsFiveRoundsToAMachineGunAndNothingToARifle) {
+  PlayFirstLevel();
+  // Bruno's outfit carries the machine-gun ammo bonus, which counts only with a machine gun in
+  // hand.
+  Equip(1103);
+  struct Case {
+    int32_t weapon;
+    const char* name;
+    float ammo;
+  };
+  for (const Case& each :
+       {Case{2004, "crank gun", 40 + 5}, Case{2009, "storm gun", 50 + 5}, Case{2001, "rifle", 5}}) {
+    SCOPED_TRACE(each.name);
+    Equip(each.weapon);
+    EXPECT_EQ(Player().GetStat(GameStats::Ammo)->InitialValue(), each.ammo);
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 /// The second campaign level, its mobs standing unseen where the scene put them, shot by rays
 /// through the scene's own colliders along the path of the player's shots.
 class SceneShotsTest : public WeaponsTest {

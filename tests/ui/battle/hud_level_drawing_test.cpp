@@ -329,6 +329,46 @@ TEST_F(HudLevelDrawing, ADeadEnemysArrowFadesOnceAndLeavesTheCompass) {
   EXPECT_FALSE(arrow->Object().ActiveSelf());
 }
 
+TEST_F(HudLevelDrawing, ArrowsFlickerAfterEightSecondsWithoutAHitAndAHitStopsThem) {
+  PlayFirstLevel();
+  mobs_->Player()->Health()->SetValue(1e6f);
+  Show(ZavuduUiUiElement::EnemyCompas);
+  Level().events.Invoke<PlayerDetectedByEnemies>();
+  // Turned away from the enemies, so that their arrows show.
+  Level().GetSharedObject<ShootingCameraController>()->Rotate(-900, 0);
+  const auto compas = Level().GetSharedObject<UIManager>()->TryGetElement<UIEnemyCompasController>(
+      ZavuduUiUiElement::EnemyCompas);
+  const UIEnemyCompasHierarchy& view = *engine::FindComponent<UIEnemyCompasHierarchy>();
+  const engine::Color resting = view.arrowTemplate->arrow->GetColor();
+  ASSERT_NE(resting, view.flickeringColor);
+  MobController& enemy = *mobs_->EnemyMobs().front();
+  const auto colour = [&] { return compas->ArrowOf(enemy)->arrow->GetColor(); };
+  ASSERT_TRUE(compas->ArrowOf(enemy));
+  StepSeconds(7.5);
+  EXPECT_EQ(colour(), resting) << "before the delay";
+  StepSeconds(0.7);
+  EXPECT_NE(colour(), resting) << "past the delay";
+  display_.SetDrawing(true);
+  Step();
+  Draw("hud_compass_flicker");
+  display_.SetDrawing(false);
+  // Hidden mid-flicker, as when the scope goes up, and shown again: with no hit since, the arrows
+  // go on flickering between their own colour and the flicker's.
+  compas->SetActive(false);
+  Step();
+  compas->SetActive(true);
+  float mostGreen = 0;
+  for (int frame = 0; frame < 60; ++frame, Step()) mostGreen = std::max(mostGreen, colour().g);
+  EXPECT_GT(mostGreen, view.flickeringColor.g + 0.8f * (resting.g - view.flickeringColor.g));
+  // A hit on an enemy puts the arrows back and starts the wait again.
+  MobWasDamagedEvent::args = DamageArgs{.targetMob = &enemy, .sourceMob = mobs_->Player()};
+  Level().events.Invoke<MobWasDamagedEvent>();
+  Step();
+  EXPECT_EQ(colour(), resting) << "after a hit";
+  StepSeconds(7.5);
+  EXPECT_EQ(colour(), resting) << "a wait begun anew";
+}
+
 TEST_F(HudLevelDrawing, TheLowHealthRimReddensTheEdgesAndLeavesTheMiddleClear) {
   PlayFirstLevel();
   Show(ZavuduUiUiElement::DamageIndicator);

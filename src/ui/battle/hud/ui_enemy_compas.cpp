@@ -77,6 +77,7 @@ void UIEnemyCompasController::OnInit() {
   canvasHolder_ = TryGetSharedObject<CanvasHolder>();
   if (UIEnemyCompasArrowHierarchy* source = hierarchy_->arrowTemplate.Get()) {
     source->SetActive(false);
+    if (source->arrow) arrowColor_ = source->arrow->GetColor();
     arrowPool_ = std::make_unique<SceneObjectPool<UIEnemyCompasArrowHierarchy>>(
         kArrowsInAdvance, *source, source->Object().Parent());
     arrowPool_->CreateObjects();
@@ -107,7 +108,11 @@ void UIEnemyCompasController::OnEnable() {
     UIEnemyCompasArrowHierarchy& arrow = arrowPool_->GetObject();
     arrow.Object().SetLocalScale(engine::Vec3(1));
     const float size = MobsUtils::IsUniqueMob(*mob->Entry) ? 1.25f : 1;
-    if (arrow.arrow) arrow.arrow->Object().SetLocalScale(engine::Vec3(size));
+    if (arrow.arrow) {
+      arrow.arrow->Object().SetLocalScale(engine::Vec3(size));
+      // The flicker that ended with the last showing left its colour behind.
+      arrow.arrow->SetColor(arrowColor_);
+    }
     if (arrow.group) arrow.group->SetAlpha(0);
     arrows_.emplace_back(*mob, arrow);
     if (flickeringTween_ && arrow.arrow)

@@ -73,6 +73,8 @@ class UIEnemyCompasController final : public UIElementControllerOf<UIEnemyCompas
   float insideRadius_ = 340;
   bool playerDetected_ = false;
   float arrowsAlpha_ = 0.4f;
+  /// The template's: each arrow's colour when it is not flickering.
+  engine::Color arrowColor_ = engine::Color::White();
   float flickeringDelay_ = 0;
   float timerToFlickering_ = 0;
   Ref<engine::Sequence> flickeringTween_;
