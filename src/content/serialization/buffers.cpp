@@ -161,13 +161,14 @@ std::string Utf8String::Utf8ToString(std::span<const uint8_t> bytes) {
 
 int32_t FillBufferFromStream(std::istream& stream, std::span<uint8_t> buffer, int32_t offset,
                              int32_t size) {
-  for (int32_t arrived = 0; arrived < size;) {
-    stream.read(reinterpret_cast<char*>(buffer.data() + offset + arrived), size - arrived);
-    const auto read = static_cast<int32_t>(stream.gcount());
-    if (read == 0) return 0;
-    arrived += read;
-  }
-  return size;
+  struct Reader {
+    size_t Read(uint8_t* to, size_t count) {
+      stream.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(count));
+      return static_cast<size_t>(stream.gcount());
+    }
+    std::istream& stream;
+  } reader{stream};
+  return FillBufferFromStream(reader, buffer, offset, size);
 }
 
 }  // namespace zavudu

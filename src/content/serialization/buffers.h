@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -13,7 +15,9 @@
 #include "foundation/numbers/hex.h"
 
 // Byte buffers, pre-encoded keys and a stack for readers and writers of streams. The game's
-// own readers work on views into a document held in memory, and match keys against those views.
+// own readers work on views into a document held in memory: they take the fixed-size values of a
+// document through `FillBufferFromStream` on a `MemoryStream`, and match its keys against keys
+// encoded in advance.
 
 namespace zavudu {
 
@@ -73,8 +77,35 @@ class Utf8String : public Buffer {
   int32_t length = 0;
 };
 
+/// A document in memory read as a stream, from a position that the reader keeps.
+struct MemoryStream {
+  /// Copies up to `count` bytes to `to` and answers how many came.
+  size_t Read(uint8_t* to, size_t count) {
+    const size_t read = std::min(count, bytes.size() - position);
+    std::memcpy(to, bytes.data() + position, read);
+    position += read;
+    return read;
+  }
+
+  std::string_view bytes;
+  size_t& position;
+};
+
 /// Reads until `size` bytes have arrived at `offset` and answers `size`; 0 when a read brings
-/// nothing first, also after some bytes came.
+/// nothing first, also after some bytes came. `Stream` has `Read` as `MemoryStream` has.
+template <class Stream>
+requires requires(Stream& stream, uint8_t* to) { stream.Read(to, size_t{1}); }
+int32_t FillBufferFromStream(Stream& stream, std::span<uint8_t> buffer, int32_t offset,
+                             int32_t size) {
+  for (int32_t arrived = 0; arrived < size;) {
+    const auto read =
+        static_cast<int32_t>(stream.Read(buffer.data() + offset + arrived, size - arrived));
+    if (read == 0) return 0;
+    arrived += read;
+  }
+  return size;
+}
+
 int32_t FillBufferFromStream(std::istream& stream, std::span<uint8_t> buffer, int32_t offset,
                              int32_t size);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/serialization/buffers.h"
 #include "engine/base/utf8.h"
 
 namespace zavudu {
@@ -59,7 +60,11 @@ bool IParser::Fail(std::string_view problem) {
 
 std::string_view IParser::DecodeText(std::string_view bytes) {
   if (IsAscii(bytes)) return bytes;
-  return Keep(engine::EncodeUtf8(engine::DecodeUtf8(JoinSurrogates(bytes))));
+  const std::string joined = JoinSurrogates(bytes);
+  const std::string decoded =
+      Utf8String::Utf8ToString({reinterpret_cast<const uint8_t*>(joined.data()), joined.size()});
+  // What the content's decoder leaves that is no character, a lone surrogate, becomes U+FFFD.
+  return Keep(engine::EncodeUtf8(engine::DecodeUtf8(decoded)));
 }
 
 void IComposer::Clear() {

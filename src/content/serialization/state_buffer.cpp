@@ -24,6 +24,11 @@ std::string KeyAndIndex::ToString() const {
 
 int64_t KeyAndIndex::ToLong() const { return key ? Buffer::ToLong(*key) : index; }
 
+bool KeyAndIndex::Equals(const Utf8String& encoded) const {
+  return key &&
+         encoded.Equals(std::span(reinterpret_cast<const uint8_t*>(key->data()), key->size()));
+}
+
 void StateBuffer::Clear() {
   keyAndIndex.Clear();
   valueType = EBufferValueType::Undefined;

@@ -8,6 +8,8 @@
 
 namespace zavudu {
 
+class Utf8String;
+
 /// A document that is malformed, or does not hold what its reader needs.
 class SerializationError : public std::runtime_error {
  public:
@@ -44,6 +46,8 @@ struct KeyAndIndex {
   std::string ToString() const;
   /// The key's digits, negative with a "-" anywhere; or else the index.
   int64_t ToLong() const;
+  /// Whether the key has the bytes of `encoded`; false without a key.
+  bool Equals(const Utf8String& encoded) const;
 
   std::optional<std::string_view> key;
   int32_t index = -1;

@@ -1,6 +1,7 @@
 #include "content/store/content_map_fabric.h"
 
 #include "content/serialization/amf/amf_parser.h"
+#include "content/serialization/buffers.h"
 #include "content/serialization/deserialization_utils.h"
 #include "content/store/content_map.h"
 
@@ -11,15 +12,17 @@ namespace {
 class EntryDeserializer {
  public:
   explicit EntryDeserializer(const TableSchema& schema)
-      : schema_(schema), name_(schema.RowName() + "Deserializer") {}
+      : schema_(schema), name_(schema.RowName() + "Deserializer") {
+    for (const Column& column : schema.Columns()) columnKeys_.emplace_back(column.key);
+  }
 
   template <std::derived_from<IParser> Parser>
   std::shared_ptr<ContentItem> Deserialize(Parser& parser) {
     std::shared_ptr<ContentItem> row = schema_.CreateRow();
     size_t position = 0;
-    const bool present = DeserializationUtils::Deserialize(
-        parser, name_,
-        [&](std::string_view key) { ReadValue(parser, FindColumn(position++, key), *row); });
+    const bool present = DeserializationUtils::Deserialize(parser, name_, [&](std::string_view) {
+      ReadValue(parser, FindColumn(position++, parser), *row);
+    });
     if (!present) throw SerializationError(name_ + ": a row is null");
     return row;
   }
@@ -32,13 +35,23 @@ class EntryDeserializer {
 
   /// Rows mostly list their members in one order, and a repeated key is the very same text in
   /// memory, so the last row's answer for this position usually holds.
-  const Column* FindColumn(size_t position, std::string_view key) {
+  const Column* FindColumn(size_t position, IParser& parser) {
+    const KeyAndIndex& read = parser.GetStateBuffer().keyAndIndex;
+    const std::string_view key = *read.key;
     if (position == lastRow_.size()) lastRow_.emplace_back();
     Member& last = lastRow_[position];
     if (last.key.data() != key.data() || last.key.size() != key.size()) {
-      last = {key, schema_.Find(key)};
+      last = {key, FindColumn(read)};
     }
     return last.column;
+  }
+
+  /// The column whose pre-encoded key the parser's key matches; null on a miss.
+  const Column* FindColumn(const KeyAndIndex& read) const {
+    for (size_t index = 0; index < columnKeys_.size(); ++index) {
+      if (read.Equals(columnKeys_[index])) return &schema_.Columns()[index];
+    }
+    return nullptr;
   }
 
   static void ReadValue(IParser& parser, const Column* column, ContentItem& row) {
@@ -65,6 +78,8 @@ class EntryDeserializer {
 
   const TableSchema& schema_;
   std::string name_;
+  /// The keys of the schema's columns, in their order.
+  std::vector<Utf8String> columnKeys_;
   std::vector<Member> lastRow_;
 };
 

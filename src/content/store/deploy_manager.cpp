@@ -16,6 +16,7 @@ DeployManager::DeployManager(const Context& context)
       fabrics_(AssemblyScannerUtils::CreateInstances<IContentMapFabric>(*context.assemblyScanner)) {
   // Of two factories with one key, the later is found.
   std::ranges::reverse(fabrics_);
+  for (const auto& fabric : fabrics_) keys_.emplace_back(fabric->Key());
   Log::Info("Found {0} contents fabrics.", fabrics_.size());
 }
 
@@ -34,13 +35,15 @@ void DeployManager::Deserialize(std::string_view bytes) {
 }
 
 void DeployManager::OnGetElement(IParser& parser) {
-  const std::string_view key = *parser.GetStateBuffer().keyAndIndex.key;
-  const auto fabric = std::ranges::find(fabrics_, key, &IContentMapFabric::Key);
-  if (fabric == fabrics_.end()) return DeserializationUtils::Stub(parser);
+  const KeyAndIndex& read = parser.GetStateBuffer().keyAndIndex;
+  const auto key =
+      std::ranges::find_if(keys_, [&](const Utf8String& each) { return read.Equals(each); });
+  if (key == keys_.end()) return DeserializationUtils::Stub(parser);
+  const std::string_view table = *read.key;
   try {
-    content_->Add((*fabric)->Deserialize(parser));
+    content_->Add(fabrics_[key - keys_.begin()]->Deserialize(parser));
   } catch (const std::exception& error) {
-    Log::Error("Can't parse entries contents for {0} : {1}!", key, error);
+    Log::Error("Can't parse entries contents for {0} : {1}!", table, error);
     throw;
   }
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/serialization/buffers.h"
 #include "content/store/content_map_fabric.h"
 
 namespace zavudu {
@@ -27,6 +28,8 @@ class DeployManager {
 
   std::shared_ptr<Content> content_;
   std::vector<std::unique_ptr<IContentMapFabric>> fabrics_;
+  /// The fabrics' table keys, encoded once, in the fabrics' order.
+  std::vector<Utf8String> keys_;
 };
 
 }  // namespace zavudu

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <bit>
-#include <cstring>
 #include <vector>
 
 #include "content/serialization/amf/amf.h"
@@ -146,11 +146,15 @@ inline bool Parser::ReadInteger() {
 }
 
 inline bool Parser::ReadDouble() {
-  if (BytesLeft() < sizeof(double)) return CutShort();
-  uint64_t bits;
-  std::memcpy(&bits, bytes_.data() + position_, sizeof bits);
+  const size_t start = position_;
+  MemoryStream stream{bytes_, position_};
+  std::array<uint8_t, sizeof(double)> scratch;
+  if (FillBufferFromStream(stream, scratch, 0, scratch.size()) == 0) {
+    position_ = start;
+    return CutShort();
+  }
+  auto bits = std::bit_cast<uint64_t>(scratch);
   if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
-  position_ += sizeof(double);
   state_.SetValue(std::bit_cast<double>(bits));
   return true;
 }
