@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -58,7 +59,7 @@ class MobViewController final : public virtual Tracked, public virtual IDisposab
 
   /// With `replace` each item displaces what its slot holds. With `load` their bundles are fetched
   /// and combined, and then the callback runs; without, they wait for a `Load` to fetch them.
-  void AddItems(const std::vector<IMobItem>& items, bool replace, bool load,
+  void AddItems(std::span<const IMobItem> items, bool replace, bool load,
                 Action loadCallback = nullptr, bool rebind = true);
   void AddItem(IMobItem item, bool replace, bool load, Action loadCallback = nullptr,
                bool rebind = true);

@@ -1,5 +1,6 @@
 #include "animation/views/mob_view_controller.h"
 #include "assets/tables/graphics_tables.h"
+#include "foundation/collections/array_utils.h"
 #include "foundation/numbers/enum_utils.h"
 #include "tables/battle/mob_view_tables.h"
 #include "tables/economy/item_tables.h"
@@ -8,10 +9,10 @@ namespace zavudu {
 
 void MobViewController::AddItem(IMobItem item, bool replace, bool load, Action loadCallback,
                                 bool rebind) {
-  AddItems({std::move(item)}, replace, load, std::move(loadCallback), rebind);
+  AddItems(Yield(std::move(item)), replace, load, std::move(loadCallback), rebind);
 }
 
-void MobViewController::AddItems(const std::vector<IMobItem>& items, bool replace, bool load,
+void MobViewController::AddItems(std::span<const IMobItem> items, bool replace, bool load,
                                  Action loadCallback, bool rebind) {
   if (!view_) return;
   AssetList assets;

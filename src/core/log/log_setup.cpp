@@ -1,10 +1,12 @@
 #include "core/log/log_setup.h"
 
 #include <array>
+#include <ranges>
 #include <stdexcept>
 
 #include "core/log/log_target_file.h"
 #include "engine/base/console.h"
+#include "foundation/text/collection_text.h"
 #include "foundation/text/strings.h"
 
 namespace zavudu {
@@ -85,9 +87,9 @@ void AssignDefault(bool includeEngineConsole) {
 
 void InitTargets(const std::vector<LogTargetType>& types) {
   if (Inited()) return engine::console::Write(LogLevel::Warning, "Unable to init new Log system");
-  std::vector<std::string> names;
-  for (const LogTargetType type : types) names.push_back(NameOf(type));
-  engine::console::Write(LogLevel::Info, "Init new Log system with targets: " + Join(names, ", "));
+  engine::console::Write(LogLevel::Info,
+                         "Init new Log system with targets: " +
+                             ArrayToString(types | std::views::transform(NameOf), ", "));
 
   for (const LogTargetType type : types) {
     std::unique_ptr<LogTarget> target = CreateTarget(type);

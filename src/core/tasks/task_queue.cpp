@@ -1,6 +1,9 @@
 #include "core/tasks/task_queue.h"
 
+#include <ranges>
+
 #include "engine/loop/random.h"
+#include "foundation/text/collection_text.h"
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
 
@@ -136,9 +139,9 @@ void TaskQueue::Dispose() {
 }
 
 std::string TaskQueue::ToString() const {
-  std::vector<std::string> waiting;
-  for (const QueuedTask& task : tasks_) waiting.push_back(ToText(task.Task()));
-  return Format("{0} {1} {2} {3}", typeid(*this), DebugName, ActiveTask(), Join(waiting, ", "));
+  const auto waiting = tasks_ | std::views::transform(&QueuedTask::Task);
+  return Format("{0} {1} {2} {3}", typeid(*this), DebugName, ActiveTask(),
+                ArrayToString(waiting, ", "));
 }
 
 }  // namespace zavudu

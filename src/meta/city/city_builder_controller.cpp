@@ -5,6 +5,7 @@
 #include "core/context/context.h"
 #include "core/time/engine_timer_manager.h"
 #include "engine/scene/scenes.h"
+#include "foundation/collections/list_utils.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/mobs/mob_config.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -103,14 +104,13 @@ bool CityBuilderController::Prepare() {
 }
 
 RowRef<BuildingPriceEntry> CityBuilderController::GetPriceSafe(size_t index) const {
-  if (index < priceRows_.size()) return priceRows_[index];
   // A level that the content has no row for costs one unit and adds nothing.
   static const std::shared_ptr<BuildingPriceEntry> madeUp = [] {
     auto row = std::make_shared<BuildingPriceEntry>();
     row->PriceHummer = 1;
     return row;
   }();
-  return madeUp.get();
+  return GetSafe(priceRows_, static_cast<int64_t>(index), madeUp.get());
 }
 
 void CityBuilderController::MakeBuildings() {

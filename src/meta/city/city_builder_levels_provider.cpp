@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/store/content.h"
+#include "foundation/collections/list_utils.h"
 #include "meta/city/city_builder_model.h"
 #include "meta/city/city_commands.h"
 #include "model/commands/shared_commands_manager.h"
@@ -41,8 +42,7 @@ LevelArgs CityBuilderLevelsProvider::GetLevelWithOffset(int32_t offset) {
       GetSharedObject<ISharedModelManager>()->GetNode<CitySharedModel>()->CityIndex();
   const int32_t count = static_cast<int32_t>(cities.size());
   const int32_t index = Wrap(current + offset, count);
-  const RowRef<CityEntry> city =
-      index < count ? cities[index] : (cities.empty() ? nullptr : cities.front());
+  const RowRef<CityEntry> city = GetSafe(cities, index, First(cities));
   if (offset != 0) {
     GetSharedObject<ISharedCommandsManager>()->Add(GoToCityCommand{.cityIndex = index});
   }

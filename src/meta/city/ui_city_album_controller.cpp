@@ -19,6 +19,7 @@
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "foundation/collections/list_utils.h"
 #include "foundation/text/format.h"
 #include "meta/city/city_builder_model.h"
 #include "meta/city/city_commands.h"
@@ -98,7 +99,7 @@ void UICityAlbumController::UpdateCity() {
     const auto [total, invested] = SharedCityUtils::GetCityProgress(*context, *model_->currentCity);
     progress = total > 0 ? static_cast<float>(invested) / static_cast<float>(total) : 0;
   }
-  const RowRef<CityEntry> row = selected_ < count ? sortedCities_[selected_] : nullptr;
+  const RowRef<CityEntry> row = GetSafe(sortedCities_, selected_);
   hierarchy->cityNumber->SetText(std::to_string(selected_ + 1));
   hierarchy->leftButton->Object().SetActive(selected_ > 0);
   hierarchy->rightButton->Object().SetActive(selected_ + 1 < maxCitiesCount);
@@ -214,10 +215,7 @@ void UICityAlbumController::PlayPhotoAppearance() {
   fader.Object().SetActive(true);
   closeButtonController_->SetInteractable(false);
   const Ref<UICityAlbumHierarchy> view = hierarchy;
-  const RowRef<CityEntry> row =
-      selected_ >= 0 && selected_ < static_cast<int32_t>(sortedCities_.size())
-          ? sortedCities_[selected_]
-          : nullptr;
+  const RowRef<CityEntry> row = GetSafe(sortedCities_, selected_);
   engine::CanvasGroup& closeGroup =
       hierarchy->closeButton->Object().GetOrAddComponent<engine::CanvasGroup>();
   if (tween_) engine::tween::Kill(tween_);

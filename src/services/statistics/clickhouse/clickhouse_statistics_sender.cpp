@@ -5,6 +5,7 @@
 #include "core/time/engine_timer.h"
 #include "core/time/engine_timer_manager.h"
 #include "engine/platform/device.h"
+#include "foundation/text/collection_text.h"
 #include "foundation/text/strings.h"
 #include "model/store/shared_model_manager.h"
 #include "services/statistics/clickhouse/clickhouse_developer_settings.h"
@@ -58,8 +59,10 @@ std::string ClickhouseStatisticsSender::FormBatch() {
 
 void ClickhouseStatisticsSender::Send(const std::string& batch) {
   if (deviceId_.empty()) deviceId_ = DeviceId();
-  task_ = std::make_unique<HttpCommandTask>(model_->StatisticsUrl,
-                                            "events=" + batch + "&did=" + deviceId_, 0);
+  const std::pair<std::string_view, std::string_view> form[] = {{"events", batch},
+                                                                {"did", deviceId_}};
+  task_ =
+      std::make_unique<HttpCommandTask>(model_->StatisticsUrl, DictionaryToURLVariables(form), 0);
   // The form goes as it is, uncompressed, so it carries no content encoding.
   task_->postHeaders["content-type"] = "application/x-www-form-urlencoded";
   task_->silent = true;

@@ -1,6 +1,8 @@
 #include "services/statistics/hub/event_arguments.h"
 
-#include "foundation/text/strings.h"
+#include <ranges>
+
+#include "foundation/text/collection_text.h"
 #include "foundation/text/to_text.h"
 
 namespace zavudu {
@@ -10,9 +12,11 @@ std::string EventValueText(const EventValue& value) {
 }
 
 std::string DescribeParams(const EventParams& params) {
-  std::vector<std::string> pairs;
-  for (const auto& [key, value] : params) pairs.push_back(key + ": " + EventValueText(value));
-  return Join(pairs, ", ");
+  const auto texts = params | std::views::transform([](const auto& entry) {
+                       return std::pair<const std::string&, std::string>(
+                           entry.first, EventValueText(entry.second));
+                     });
+  return DictionaryToString(texts, ": ", ", ");
 }
 
 EventParams EventArguments::GetArguments(bool codeName) const {
