@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include "app/game_types.h"
 #include "content/serialization/amf/amf_parser.h"
@@ -12,6 +14,7 @@
 #include "core/registry/assembly_scanner.h"
 #include "engine/files/paths.h"
 #include "engine/loop/engine.h"
+#include "foundation/numbers/hex.h"
 
 namespace zavudu::cook {
 namespace {
@@ -43,6 +46,15 @@ class Kitchen {
   engine::Engine engine_;
 };
 
+/// The problem, and up to 16 bytes from where the reader stopped: "… at byte 3 (05-69)".
+std::string WithBytes(const std::string& problem, std::string_view bytes, size_t position) {
+  const auto rest = std::as_bytes(std::span(bytes)).subspan(std::min(position, bytes.size()));
+  if (rest.empty()) return problem;
+  const auto shown = rest.first(std::min<size_t>(rest.size(), 16));
+  return fmt::format("{} ({})", problem,
+                     Hex::HexDump({reinterpret_cast<const uint8_t*>(shown.data()), shown.size()}));
+}
+
 }  // namespace
 
 BuildResult BuildContent(const CookOptions& options, const std::string& outFolder) {
@@ -71,9 +83,12 @@ std::string DumpAmf(std::string_view bytes) {
     throw SerializationError("a reference names something that has not been read");
   } catch (const SerializationError&) {
     if (parser.Problem().empty()) throw;
-    throw SerializationError(parser.Problem());
+    throw SerializationError(WithBytes(parser.Problem(), bytes, parser.Position()));
   }
-  if (!parser.AtEnd()) throw SerializationError("data follows the end of the document");
+  if (!parser.AtEnd()) {
+    throw SerializationError(
+        WithBytes("data follows the end of the document", bytes, parser.Position()));
+  }
   Json::Composer composer;
   document.Serialize(composer);
   return composer.Output();

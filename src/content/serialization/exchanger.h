@@ -42,6 +42,8 @@ class IParser : public IExchanger {
   virtual int32_t ParseListElement(int32_t count) = 0;
 
   bool AtEnd() const { return position_ == bytes_.size(); }
+  /// The byte that the next step reads.
+  size_t Position() const { return position_; }
   /// What the last `Error` was, and at which byte; empty before one.
   const std::string& Problem() const { return problem_; }
 

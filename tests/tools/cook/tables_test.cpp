@@ -155,10 +155,12 @@ TEST_F(CookTablesTest, ARepeatedIdCannotBeCooked) {
 
 TEST(Dump, PrintsJsonOrSaysWhatIsWrong) {
   EXPECT_EQ(cook::DumpAmf(FromHex("0A 0B 01 05 69 64 04 05 01")), R"({"id":5})");
-  const std::pair<const char*, const char*> cases[] = {{"", "empty"},
-                                                       {"0A 0B 01 05 69", "ends inside a value"},
-                                                       {"06 00", "reference"},
-                                                       {"01 01", "follows"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "empty"},
+      {"0A 0B 01 05 69", "ends inside a value"},
+      {"06 00", "reference"},
+      {"01 01", "follows the end of the document (01)"},
+      {"07 05", "unsupported marker 7 at byte 1 (05)"}};
   for (const auto& [hex, problem] : cases) {
     EXPECT_THAT([&] { cook::DumpAmf(FromHex(hex)); },
                 ThrowsMessage<SerializationError>(HasSubstr(problem)));
