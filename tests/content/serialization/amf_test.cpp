@@ -46,6 +46,10 @@ TEST(Amf, ReadsFormsThatItDoesNotWrite) {
       {"04 C0", "64"},
       {"06 0D ED A0 BD ED B8 80", "\"\U0001F600\""},
       {"06 07 80 61 E2", "\"\uFFFDa\uFFFD\""},
+      // The content's decoder reads the texts; a surrogate without its partner is no character.
+      {"06 05 C3 A9", "\"\u00E9\""},
+      {"06 09 F0 9F 98 80", "\"\U0001F600\""},
+      {"06 0B 61 ED A0 BD 62", "\"a\uFFFDb\""},
       // The second reading of the first object adds neither its "x" nor its list to the tables.
       {"09 0D 01  0A 0B 01 03 78 09 01 01 01  0A 02  06 03 79  06 02  09 03 01 03  09 06",
        R"([{"x":[]},{"x":[]},"y","y",[true],[true]])"},
