@@ -1,5 +1,7 @@
 #include "meta/energy/player_energy_controller.h"
 
+#include <utility>
+
 #include "assets/sprites/icons_sprite_manager.h"
 #include "content/store/content.h"
 #include "core/time/time_manager.h"
@@ -31,6 +33,11 @@ void PlayerEnergyController::Initialize() {
   model_ = manager_->GetNode<PlayerEnergySharedModel>();
   timeManager_ = GetSharedObject<ITimeManager>();
   AddDisposable(timeManager_->EachSecondTick.Subscribe(this, &PlayerEnergyController::Tick));
+  lastAmount_ = GetEnergyAmount();
+  if (moneyNode_) {
+    AddDisposable(moneyNode_->ValueChangedEvent().Subscribe(
+        this, &PlayerEnergyController::HandleEnergyChanged));
+  }
   interval_ = EnergyInterval(settingsEntry_->EnergyRestoreSpeed);
   GetSharedObject<MoneyToolTipProvider>()->SetProvider(settingsEntry_->Money.Id(),
                                                        {this, &PlayerEnergyController::GetTooltip});
@@ -47,6 +54,16 @@ void PlayerEnergyController::UpdateWidget() {
   widget->SetMax(settingsEntry_->EnergyMax);
   widget->spawnDifLabel = true;
   widget->Update(0, 0);
+}
+
+void PlayerEnergyController::HandleEnergyChanged() {
+  const int32_t amount = GetEnergyAmount();
+  const int32_t before = std::exchange(lastAmount_, amount);
+  if (amount <= before || amount <= settingsEntry_->EnergyMax) return;
+  const std::string text = ReplaceAll(UiText("Player_Energy_OverMax"), "%status1%",
+                                      std::to_string(amount - settingsEntry_->EnergyMax));
+  MessageBroadcaster::ReportInfo(
+      ReplaceAll(text, "%status2%", std::to_string(settingsEntry_->EnergyMax)));
 }
 
 std::string PlayerEnergyController::GetPrice(const std::string& text) const {

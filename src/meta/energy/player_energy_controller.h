@@ -47,12 +47,16 @@ class PlayerEnergyController final : public SharedObjectWithDisposeFlagCheck,
  private:
   /// The header's energy shows "amount/maximum" and floats the change.
   void UpdateWidget();
+  /// Energy that rose above the maximum is kept until spent, and time restores none meanwhile:
+  /// a toast says so, as the header then reads more than its maximum.
+  void HandleEnergyChanged();
 
   std::shared_ptr<PlayerEnergySharedModel> model_;
   Ref<ITimeManager> timeManager_;
   RowRef<PlayerEnergySettingsEntry> settingsEntry_;
   int32_t interval_ = 0;
   std::shared_ptr<MoneySharedModel> moneyNode_;
+  int32_t lastAmount_ = 0;
   Ref<ISharedCommandsManager> sharedCommandsManager_;
   Ref<ISharedModelManager> manager_;
 };

@@ -3,16 +3,15 @@
 #include <algorithm>
 
 #include "meta/inventory/inventory_manager.h"
-#include "model/schema/campaign_models.h"
+#include "model/levels/levels_shared_helper.h"
 #include "model/store/shared_model_manager.h"
 #include "tables/economy/inventory_tables.h"
 
 namespace zavudu {
 
 int32_t CampaignItemsUnlockingManager::GetCampaignProgress() const {
-  return GetSharedObject<ISharedModelManager>()
-      ->GetNode<ZavuduCampaignSharedModel>()
-      ->TotalLevelsComplete();
+  // The furthest the campaign has come: a lost stage, played again, unlocks nothing a second time.
+  return LevelsSharedHelper::LevelsReached(*GetSharedObject<ISharedModelManager>());
 }
 
 InventoryItemModel* CampaignItemsUnlockingManager::GetCurrentItem(bool justUnlocked) {

@@ -20,6 +20,7 @@
 #include "tables/economy/money_tables.h"
 #include "tables/ids/ui_ids.h"
 #include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/system/message_broadcaster.h"
 
 namespace zavudu {
 
@@ -116,6 +117,8 @@ void UIInventoryItemPreviewController::TryPurchase() {
   if (Item->Price.IsEmpty()) return;
   const RowRef<MoneyEntry>& currency = Item->Price.LastValue.Entry();
   if (!currency || !currency->ShopItem) return;
+  // The shop opens where more of the currency is sold; the toast says why it opened.
+  MessageBroadcaster::ReportInfo(FreeText("UI_NotEnough_" + currency->TechTitle));
   OpenShopGlobalEvent::item = currency->ShopItem.Entry();
   context_->InvokeEventInParents<OpenShopGlobalEvent>();
 }

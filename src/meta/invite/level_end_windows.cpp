@@ -12,6 +12,7 @@
 #include "meta/inventory/item_purchase.h"
 #include "meta/invite/ui_invite_controller.h"
 #include "meta/items/ui_item_window.h"
+#include "tables/economy/inventory_tables.h"
 #include "tables/ui/ui_tables.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -36,7 +37,7 @@ bool LevelEndWindows::TryOpen() {
   // A waiting value that names no invitation would open a screen without a way on: it is dropped.
   if (invite && !UIInviteController::IsInvitation(*invite)) invite.reset();
   LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, invite.value_or(0));
-  InventoryItemModel* item = GetSharedObject<CampaignItemsUnlockingManager>()->GetCurrentItem(true);
+  InventoryItemModel* item = UnannouncedItem();
   if (item) {
     GetSharedObject<SelectedInventoryItemHolder>()->Select(item);
     adItem_ = item->ForAds() ? item : nullptr;
@@ -45,6 +46,20 @@ bool LevelEndWindows::TryOpen() {
     OpenWindow("ContractsInvite");
   }
   return item || invite;
+}
+
+InventoryItemModel* LevelEndWindows::UnannouncedItem() const {
+  InventoryItemModel* item = GetSharedObject<CampaignItemsUnlockingManager>()->GetCurrentItem(true);
+  if (!item) return nullptr;
+  // A stage lost and played again reaches the same progress: the item was told of the first time.
+  const std::string key = AnnouncedKey(*item);
+  if (LocalData::GetValueSafe<bool>(key, false)) return nullptr;
+  LocalData::SetValue<bool>(key, true);
+  return item;
+}
+
+std::string LevelEndWindows::AnnouncedKey(const InventoryItemModel& item) {
+  return "ITEM_UNLOCK_ANNOUNCED_" + std::to_string(item.Entry->Id);
 }
 
 void LevelEndWindows::OpenWindow(std::string_view techTitle) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/context/context_instance.h"
 #include "gameplay/states/game_state_base.h"
 #include "gameplay/states/level_context.h"
@@ -25,6 +27,9 @@ class LevelEndWindows final : public SharedObjectWithDisposeFlagCheck, public IL
 
  private:
   void HandleLevelFinished();
+  /// The item that the level unlocked, unless its window was shown before; marks it shown.
+  InventoryItemModel* UnannouncedItem() const;
+  static std::string AnnouncedKey(const InventoryItemModel& item);
   void OpenWindow(std::string_view techTitle);
   /// The ad of the buy-for-ad window was watched: the item is the player's, and its card shows.
   void GrantAdItem();

@@ -107,6 +107,7 @@ void UIInviteController::OnEnable() {
   const bool city = inviteType_ == kCity;
   if (!city && inviteType_ != kContracts) return ClearPending();
   SetText(hierarchy_->title, city ? "UI_BuildingInviteTitle" : "UI_ContractsInvite_Title");
+  SetText(hierarchy_->description, city ? "UI_BuildingInviteText" : "UI_ContractsInvite_Text");
   SetLabel(hierarchy_->button, city ? "UI_BuildingInviteButton" : "UI_ContractsInvite_Button");
   if (hierarchy_->art)
     hierarchy_->art->SetSprite(city ? hierarchy_->buildingSprite : hierarchy_->contractsSprite);

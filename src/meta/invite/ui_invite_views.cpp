@@ -4,6 +4,7 @@ namespace zavudu {
 
 void UIContractsInviteHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("title", title);
+  fields.Add("description", description);
   fields.Require("button", button);
   fields.Require("closeButton", closeButton);
   fields.Add("backgroundButton", backgroundButton);

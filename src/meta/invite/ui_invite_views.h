@@ -11,6 +11,8 @@ struct UIContractsInviteHierarchy final : UIBaseHierarchy {
   void Fields(engine::FieldList& fields) override;
 
   Ref<engine::Text> title;
+  /// One line on what the invitation leads to; the screen does without it.
+  Ref<engine::Text> description;
   Ref<UILabeledButton> button;
   Ref<UILabeledButton> closeButton;
   Ref<engine::Button> backgroundButton;

@@ -1,6 +1,7 @@
 #include "meta/items/ui_item_window.h"
 
 #include "assets/sprites/icons_manager.h"
+#include "assets/sprites/icons_sprite_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "core/context/context.h"
 #include "gameplay/heroes/marlo_ads_controller.h"
@@ -10,7 +11,10 @@
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/invite/tab_after_next_scene.h"
 #include "meta/items/item_stat_widgets.h"
+#include "foundation/text/strings.h"
 #include "model/bonuses/item_view_data.h"
+#include "model/money/money_utils.h"
+#include "tables/economy/money_tables.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "tables/economy/bonus_tables.h"
 #include "ui/battle/failed/ui_level_result_background.h"
@@ -82,8 +86,24 @@ void UIItemPurchaseWindowController::OnInit() {
   if (hierarchy_->button->Label) hierarchy_->button->Label->SetText(FreeText("UI_ToShopButton"));
 }
 
+void UIItemPurchaseWindowController::LabelButton() {
+  const InventoryItemModel* item = GetSharedObject<SelectedInventoryItemHolder>()->SelectedItem;
+  if (!item || !hierarchy_->button->Label) return;
+  const MoneyValue& price = item->Price.LastValue;
+  const RowRef<MoneyEntry>& currency = price.Entry();
+  if (item->Price.IsEmpty() || !currency) {
+    return hierarchy_->button->Label->SetText(FreeText("UI_ToShopButton"));
+  }
+  const std::string amount =
+      MoneyUtils::FormatNumber(price.Value) + " " +
+      GetSharedObject<IconsSpriteManager>()->GetIconSprite(currency->Icon);
+  hierarchy_->button->Label->SetText(
+      ReplaceAll(FreeText("UI_ItemForSale_Button"), "%status%", amount));
+}
+
 void UIItemPurchaseWindowController::OnEnable() {
   if (!parts_.Show()) return;
+  LabelButton();
   if (hierarchy_->background)
     UILevelResultBackgroundUtils::AssignBackground(*context, *hierarchy_->background, true);
   hierarchy_->window->SetActive(true);

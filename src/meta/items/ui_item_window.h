@@ -79,6 +79,8 @@ class UIItemPurchaseWindowController final
 
  private:
   void ToInventory();
+  /// "To the armory", with the price that the item is now sold for.
+  void LabelButton();
 };
 
 /// "ITEM_BUY_FOR_ADS_WINDOW": the item for a rewarded ad or a ticket.

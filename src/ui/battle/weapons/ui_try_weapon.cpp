@@ -72,6 +72,8 @@ void UITryWeaponController::OnEnable() {
   if (!offer) return;
   specialItem_ = GetSharedObject<InventoryManager>()->GetItemWithBonus(offer->Bonus);
   if (!specialItem_) return;
+  // Bought while the window waited its turn (in the armory): an owned weapon is not for a trial.
+  if (specialItem_->Bought()) return Close();
   const UITryWeaponHierarchy& view = *hierarchy_;
   if (rewardedButton_ && specialItem_->Entry && specialItem_->Entry->Bonus)
     rewardedButton_->SetRewardName(specialItem_->Entry->Bonus->AdminTitle);
