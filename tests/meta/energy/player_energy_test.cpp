@@ -90,8 +90,15 @@ TEST_F(PlayerEnergyTest, SpendingFromFullRestartsTheClockAndKeepsTheSurplus) {
   EXPECT_EQ(Moment(), 200000);
   EXPECT_EQ(energy->TimeLeftNext(), kInterval);
 
+  std::vector<std::string> shown;
+  root_->GetSharedObject<MessageBroadcaster>()->MessageAdded.Subscribe(
+      this, [&](const MessageEventArguments& message) { shown.push_back(message.Message); });
   Give(kEnergy, 6);
+  Step();
+  EXPECT_EQ(shown.size(), 1u) << "the player is told that energy went over the top";
   EXPECT_TRUE(energy->TryPlay());
+  Step();
+  EXPECT_EQ(shown.size(), 1u) << "a spend above the top tells nothing";
   EXPECT_EQ(Balance(kEnergy), 14) << "bought energy above the maximum is not lost";
   EXPECT_EQ(Moment(), 200000) << "the clock does not restart above the maximum";
   SetNow(200000 + kInterval);

@@ -4,10 +4,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
+#include "gameplay/levels/free_text.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/item_purchase.h"
 #include "meta/inventory/ui_inventory_controller.h"
 #include "meta/inventory/ui_inventory_preview.h"
 #include "meta/invite/level_end_windows.h"
@@ -17,6 +19,7 @@
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/levels/level_commands.h"
+#include "model/money/money_commands.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "services/ab_tests/ab_tests_controller.h"
@@ -269,22 +272,29 @@ TEST_F(LevelEndWindowsGameTest, AWaitingContractsInvitationOpensTheContractsInTh
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-TEST_F(LevelEndWindowsGameTest, AnInvitationThatMeetsAnItemWaitsForTheNextLevelAndLeadsToTown) {
+TEST_F(LevelEndWindowsGameTest, TheTownInvitationFollowsTheStagesLastLevelAndSaysWhatTheTownNeeds) {
   StartAndPlay();
-  // The third level unlocks the gold pistols and invites to the town, which opens with it.
+  // The third level unlocks the gold pistols, whose window comes alone: the town opens with that
+  // level, but its invitation waits for the stage's end instead of a level of the stage.
   Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 2});
   Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
   ASSERT_EQ(NextLevelPlays(), 2);
   WinAndClaim();
   ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
   EXPECT_FALSE(Invite()->IsActive());
-  EXPECT_EQ(LocalData::GetValueSafe<int32_t>(UIInviteController::INVITE_PENDING, 0), 16);
+  EXPECT_EQ(LocalData::GetValueSafe<int32_t>(UIInviteController::INVITE_PENDING, -1), 0);
   engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->closeButton);
   ASSERT_EQ(NextLevelPlays(), 3);
 
   WinAndClaim();
   ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
-  engine::testing::Tap(*engine::FindComponent<UIContractsInviteHierarchy>()->button->Button);
+  const UIContractsInviteHierarchy& view = *engine::FindComponent<UIContractsInviteHierarchy>();
+  EXPECT_EQ(view.title->GetText(), FreeText("UI_BuildingInviteTitle"));
+  ASSERT_TRUE(view.description);
+  EXPECT_EQ(view.description->GetText(), FreeText("UI_BuildingInviteText"));
+  StepSeconds(0.5);
+  SaveShot("town-invitation");
+  engine::testing::Tap(*view.button->Button);
   EXPECT_EQ(CurrentTab(), Tab::CityBuilder);
   ASSERT_TRUE(StepUntil(
       [this] {
@@ -293,6 +303,70 @@ TEST_F(LevelEndWindowsGameTest, AnInvitationThatMeetsAnItemWaitsForTheNextLevelA
       },
       1800));
   TakeReports();
+}
+
+TEST_F(LevelEndWindowsGameTest, AnUnlockIsAnnouncedOnceAlsoWhenALostStageIsPlayedAgain) {
+  StartAndPlay();
+  WinAndClaim();
+  NextLevelPlays();
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
+  EXPECT_EQ(Selected()->Entry->Id, kCarbineRow);
+  engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->closeButton);
+  ASSERT_EQ(NextLevelPlays(), 2);
+
+  // The stage is lost: its progress goes back to its start, and the stage is played again.
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = -2});
+  Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
+  ASSERT_EQ(NextLevelPlays(), 0);
+  const auto unlocking = Root().TryFindServiceDebug<CampaignItemsUnlockingManager>();
+  ASSERT_TRUE(unlocking);
+  EXPECT_EQ(unlocking->GetCampaignProgress(), 2) << "the unlocks keep the furthest progress";
+  EXPECT_FALSE(Selected());
+  WinAndClaim();
+  ASSERT_EQ(NextLevelPlays(), 1);
+  WinAndClaim();
+  for (int frame = 0; frame < 60; ++frame) {
+    ASSERT_FALSE(ItemWindow() && ItemWindow()->IsActive()) << "the carbine was announced again";
+    Step();
+  }
+  EXPECT_EQ(NextLevelPlays(), 2);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(LevelEndWindowsGameTest, AWeaponBoughtInTheArmoryIsNotOfferedForATrialAfterwards) {
+  StartAndPlay();
+  WinAndClaim();
+  NextLevelPlays();
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
+  InventoryItemModel* carbine = Selected();
+  const auto window = engine::FindComponent<UIItemPurchaseWindowHierarchy>();
+  // The card tells the price that the carbine is now sold for.
+  EXPECT_NE(window->button->Label->GetText().find("300"), std::string::npos)
+      << window->button->Label->GetText();
+  engine::testing::Tap(*window->button->Button);
+  const auto inventory = [this] { return Find<UIInventoryController>("INVENTORY"); };
+  ASSERT_TRUE(StepUntil([&] { return inventory() && inventory()->IsActive(); }, 1800));
+
+  // The third level, loaded behind the armory, offers the carbine for a trial; the player buys it
+  // in the armory first.
+  StepSeconds(3);
+  Submit(AddMoneyCommand{.Id = 2, .Value = 1000});
+  ASSERT_TRUE(PurchaseInventoryItem(*Permanent(), *carbine, false));
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(Tab::Nothing);
+  bool offered = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const auto trial = Find<UITryWeaponController>("TRY_WEAPON");
+        offered = offered || (trial && trial->IsActive() &&
+                              engine::FindComponent<UITryWeaponHierarchy>()->Object().ActiveInHierarchy());
+        return Playing();
+      },
+      1800));
+  EXPECT_FALSE(offered) << "the owned carbine was offered for a trial";
+  EXPECT_EQ(LevelsComplete(), 2);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 TEST_F(LevelEndWindowsGameTest, AWaitingValueThatNamesNoInvitationIsDropped) {
