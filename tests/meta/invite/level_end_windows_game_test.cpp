@@ -345,6 +345,8 @@ TEST_F(LevelEndWindowsGameTest, AWeaponBoughtInTheArmoryIsNotOfferedForATrialAft
   // The card tells the price that the carbine is now sold for.
   EXPECT_NE(window->button->Label->GetText().find("300"), std::string::npos)
       << window->button->Label->GetText();
+  StepSeconds(0.5);
+  SaveShot("item-for-sale");
   engine::testing::Tap(*window->button->Button);
   const auto inventory = [this] { return Find<UIInventoryController>("INVENTORY"); };
   ASSERT_TRUE(StepUntil([&] { return inventory() && inventory()->IsActive(); }, 1800));
