@@ -30,6 +30,7 @@
 #include "tables/economy/inventory_tables.h"
 #include "tables/economy/shop_item_tables.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -369,6 +370,46 @@ TEST_F(LevelEndWindowsGameTest, AWeaponBoughtInTheArmoryIsNotOfferedForATrialAft
   EXPECT_FALSE(offered) << "the owned carbine was offered for a trial";
   EXPECT_EQ(LevelsComplete(), 2);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+TEST_F(LevelEndWindowsGameTest, TheStarterPackOpensAsTheNextStageStartsNotInsideAStage) {
+  StartAndPlay();
+  const auto offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 2});
+  Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
+  ASSERT_EQ(NextLevelPlays(), 2);
+  // The stage's boss level starts with its countdown and no offer over it.
+  WinAndClaim();
+  bool inside = false;
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        inside = inside || bool(offers->SelectedOffer());
+        return Playing();
+      },
+      1800));
+  EXPECT_FALSE(inside) << "an offer opened inside the stage";
+  ASSERT_EQ(LevelsComplete(), 3);
+
+  // The stage cleared and its town invitation closed, the next stage's first level brings the
+  // starter pack once its hero is chosen.
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
+  engine::testing::Tap(*engine::FindComponent<UIContractsInviteHierarchy>()->closeButton->Button);
+  const bool opened = PlayUntil(
+      [&] {
+        const auto heroes = engine::FindComponent<UIHeroSelectionHierarchy>();
+        const engine::Control* fight =
+            heroes && heroes->playButton ? heroes->playButton->Button.Get() : nullptr;
+        if (fight && engine::TouchPointOf(*fight)) engine::testing::Tap(*fight);
+        return bool(offers->SelectedOffer());
+      },
+      3000);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(offers->SelectedOffer()->Entry()->Id, 1);
+  EXPECT_EQ(LevelsComplete(), 4) << "the offer opens as the next stage's first level starts";
+  StepSeconds(0.5);
+  SaveShot("starter-pack-at-the-stage-start");
+  TakeReports();
 }
 
 TEST_F(LevelEndWindowsGameTest, AWaitingValueThatNamesNoInvitationIsDropped) {
