@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "core/context/context.h"
 #include "engine/images/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "gameplay/levels/free_text.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_item_model.h"
@@ -24,6 +27,7 @@
 #include "tables/economy/item_tables.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/system/message_broadcaster.h"
 
 // The inventory of the real game, opened from the main menu and used by touches.
 
@@ -115,6 +119,34 @@ TEST_F(InventoryScreenGameTest, BuyingARifleSpendsItsPriceEquipsItAndOutlivesARe
 
 // A tab where nothing is equipped and nothing was shown shows its own first item, so that the
 // preview and its button never act on an item of the tab left.
+TEST_F(InventoryScreenGameTest, BuyingWithTooFewCoinsSaysSoAndOpensTheShopWhereCoinsAreSold) {
+  StartAndOpenLevel();
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 2});
+  Step(120);
+  ASSERT_LT(Coins(), 300);
+  const auto model = Permanent()->GetSharedObject<MainUiModel>();
+  model->currentTab.Set(MainUiModel::Tab::Inventory);
+  Step(30);
+  ASSERT_TRUE(Inventory()->IsActive());
+  UIInventoryScrollItemHierarchy* carbine =
+      CellOf(Permanent()->TryGetSharedObject<InventorySnapshotManager>()->CachedShot(kCarbineItem));
+  ASSERT_TRUE(carbine);
+  engine::testing::Tap(*carbine->button);
+  Step(5);
+  std::vector<std::string> shown;
+  Root().TryFindServiceDebug<MessageBroadcaster>()->MessageAdded.Subscribe(
+      this, [&](const MessageEventArguments& message) { shown.push_back(message.Message); });
+  const int32_t coins = Coins();
+  engine::testing::Tap(*engine::FindComponent<UIInventoryItemPreviewHierarchy>()->button->Button);
+  Step(5);
+  EXPECT_THAT(shown, ::testing::Contains(FreeText("UI_NotEnough_coins")));
+  EXPECT_EQ(model->currentTab.Value(), MainUiModel::Tab::Shop);
+  EXPECT_EQ(Coins(), coins) << "nothing is bought";
+  StepSeconds(0.3);
+  SaveShot("not-enough-coins");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 TEST_F(InventoryScreenGameTest, ATabWithNothingEquippedShowsItsOwnFirstItem) {
   StartAndOpenLevel();
   Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Inventory);
