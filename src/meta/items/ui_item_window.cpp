@@ -4,6 +4,7 @@
 #include "assets/sprites/icons_sprite_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "core/context/context.h"
+#include "foundation/text/strings.h"
 #include "gameplay/heroes/marlo_ads_controller.h"
 #include "gameplay/levels/free_text.h"
 #include "gameplay/levels/levels_provider.h"
@@ -11,12 +12,11 @@
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/invite/tab_after_next_scene.h"
 #include "meta/items/item_stat_widgets.h"
-#include "foundation/text/strings.h"
 #include "model/bonuses/item_view_data.h"
 #include "model/money/money_utils.h"
-#include "tables/economy/money_tables.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "tables/economy/bonus_tables.h"
+#include "tables/economy/money_tables.h"
 #include "ui/battle/failed/ui_level_result_background.h"
 #include "ui/framework/actions/close_button_controller.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -94,9 +94,8 @@ void UIItemPurchaseWindowController::LabelButton() {
   if (item->Price.IsEmpty() || !currency) {
     return hierarchy_->button->Label->SetText(FreeText("UI_ToShopButton"));
   }
-  const std::string amount =
-      MoneyUtils::FormatNumber(price.Value) + " " +
-      GetSharedObject<IconsSpriteManager>()->GetIconSprite(currency->Icon);
+  const std::string amount = MoneyUtils::FormatNumber(price.Value) + " " +
+                             GetSharedObject<IconsSpriteManager>()->GetIconSprite(currency->Icon);
   hierarchy_->button->Label->SetText(
       ReplaceAll(FreeText("UI_ItemForSale_Button"), "%status%", amount));
 }

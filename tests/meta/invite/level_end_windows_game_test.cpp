@@ -362,8 +362,9 @@ TEST_F(LevelEndWindowsGameTest, AWeaponBoughtInTheArmoryIsNotOfferedForATrialAft
   ASSERT_TRUE(StepUntil(
       [&] {
         const auto trial = Find<UITryWeaponController>("TRY_WEAPON");
-        offered = offered || (trial && trial->IsActive() &&
-                              engine::FindComponent<UITryWeaponHierarchy>()->Object().ActiveInHierarchy());
+        offered = offered ||
+                  (trial && trial->IsActive() &&
+                   engine::FindComponent<UITryWeaponHierarchy>()->Object().ActiveInHierarchy());
         return Playing();
       },
       1800));
