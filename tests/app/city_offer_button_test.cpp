@@ -39,7 +39,9 @@ class CityOfferButtonTest : public GameTest {
 // presents the offer.
 TEST_F(CityOfferButtonTest, TheCitysOfferButtonShowsTheOffersIconAndTitleAndPresentsIt) {
   StartAndPlay();
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 6);
+  // The city's offer runs once the second stage is cleared; the third stage's second level
+  // starts without its hero screen.
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 9);
   LocalData::SetValue("OFFER_SEEN_" + std::to_string(kCityOffer), true);
   RelaunchGame();
   ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
