@@ -1,5 +1,6 @@
 #include "core/registry/assembly_scanner.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
@@ -10,18 +11,31 @@
 
 namespace zavudu {
 
+namespace {
+
+bool Selects(int flags, const DebugMember& member) {
+  return (flags & (member.target ? kInstanceMembers : kStaticMembers)) != 0 &&
+         (flags & kPublicMembers) != 0;
+}
+
+}  // namespace
+
 void IAssemblyScanner::FillMethods(const std::type_info& marker, ScannerArgs& args) const {
-  args.methods = Bearing(marker);
+  args.methods = Bearing(marker, args.flags);
   if (args.callback) args.callback(args);
 }
 
 std::vector<std::shared_ptr<const DebugMember>> IAssemblyScanner::Bearing(
-    const std::type_info& marker) const {
+    const std::type_info& marker, int flags) const {
+  std::vector<std::shared_ptr<const DebugMember>> members;
   if (marker == typeid(DebugMethodAttribute))
-    return {types_.Methods().begin(), types_.Methods().end()};
+    members.assign(types_.Methods().begin(), types_.Methods().end());
   if (marker == typeid(DebugMethodArgumentsAttribute))
-    return {types_.Providers().begin(), types_.Providers().end()};
-  return {};
+    members.assign(types_.Providers().begin(), types_.Providers().end());
+  for (auto& member : members) {
+    if (member && !Selects(flags, *member)) member = nullptr;
+  }
+  return members;
 }
 
 bool DynamicAssemblyScanner::TrySetEditorNextCall(bool enabled) {
@@ -95,18 +109,23 @@ void DynamicAssemblyScanner::FillMethods(const std::type_info& marker, ScannerAr
   });
 }
 
-// Each registered declaring type is one unit of work; its members that bear `marker` are what
-// a worker finds, in no particular order.
+// Every type the registry knows is one unit of work: the listed classes, the settings holders and
+// the developer members' declaring types, each name once. A type's members that bear `marker` and
+// that `args.flags` selects are what a worker finds, in no particular order.
 void DynamicAssemblyScanner::ScanMethods(const std::type_info& marker, ScannerArgs& args) const {
   std::vector<std::string> types;
-  for (const auto& members :
-       {Bearing(typeid(DebugMethodAttribute)), Bearing(typeid(DebugMethodArgumentsAttribute))}) {
+  const auto add = [&types](const std::string& name) {
+    if (std::ranges::find(types, name) == types.end()) types.push_back(name);
+  };
+  for (const RegisteredType& type : Types().All()) add(type.Name());
+  for (const DeveloperSettingsHolder& holder : Types().Holders()) add(holder.key);
+  for (const auto& members : {Bearing(typeid(DebugMethodAttribute), args.flags),
+                              Bearing(typeid(DebugMethodArgumentsAttribute), args.flags)}) {
     for (const auto& member : members) {
-      if (member && std::ranges::find(types, member->typeName) == types.end())
-        types.push_back(member->typeName);
+      if (member) add(member->typeName);
     }
   }
-  const auto bearing = Bearing(marker);
+  const auto bearing = Bearing(marker, args.flags);
   std::mutex mutex;
   std::vector<std::shared_ptr<const DebugMember>> found;
   std::atomic<int> scanned = 0;
@@ -128,6 +147,31 @@ void DynamicAssemblyScanner::ScanMethods(const std::type_info& marker, ScannerAr
 bool DynamicAssemblyScanner::TryGetId(const RegisteredType& type, int32_t& id) {
   id = type.id.value_or(-1);
   return type.id.has_value();
+}
+
+bool DynamicAssemblyScanner::TryGetNameFromAttribute(const RegisteredType& type, std::string& id) {
+  id = type.keyed ? type.key : std::string();
+  return type.keyed;
+}
+
+const RegisteredType* DynamicAssemblyScanner::GetTypeByName(std::string_view name) const {
+  const TypeList all = Types().All();
+  // A class keyed by its name carries its full name as its key.
+  for (const RegisteredType& type : all) {
+    if ((type.keyed ? type.Name() : type.key) == name) return &type;
+  }
+  for (const RegisteredType& type : all) {
+    if (type.Name() == name) return &type;
+  }
+  return nullptr;
+}
+
+TypeList DynamicAssemblyScanner::Find(const std::regex& pattern) const {
+  TypeList found;
+  for (const RegisteredType& type : Types().All()) {
+    if (std::regex_search(type.Name(), pattern)) found.emplace_back(type);
+  }
+  return found;
 }
 
 std::shared_ptr<IAssemblyScanner> AssemblyScannerHolder::GetScanner(

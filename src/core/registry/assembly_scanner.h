@@ -3,9 +3,11 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <span>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -19,10 +21,19 @@ namespace zavudu {
 struct DebugMember;
 struct DebugMethodAttribute;
 
+/// The bits of `ScannerArgs::flags`. Every developer member of this build is public; a member with
+/// a target service is an instance method, one without a static function.
+enum ScannerFlags : int {
+  kInstanceMembers = 4,
+  kStaticMembers = 8,
+  kPublicMembers = 16,
+  kNonPublicMembers = 32,
+};
+
 /// A request for the methods that bear a marker.
 struct ScannerArgs {
-  /// Which methods count: instance and static, public and not.
-  int flags = 60;
+  /// Which methods count, by `ScannerFlags`: by default instance and static, public and not.
+  int flags = kInstanceMembers | kStaticMembers | kPublicMembers | kNonPublicMembers;
   /// Told the share of types scanned, from the scan's workers; only a scan without `sync` calls it.
   std::function<void(float)> progressHandler;
   /// Called with the request once `methods` holds the answer, on the thread that ran the scan.
@@ -46,12 +57,18 @@ class IAssemblyScanner {
 
   /// The classes that bear `Marker` by namespace-qualified name: the developer-settings holders
   /// for `DeveloperSettingsAttribute`, none for any other.
+  /// The fallback refuses a name that two holders share (`std::invalid_argument`).
   template <class Marker>
   OrderedMap<std::string, DeveloperSettingsHolder> GetAllTypesWithAttribute() const {
     OrderedMap<std::string, DeveloperSettingsHolder> map;
     if constexpr (std::is_same_v<Marker, DeveloperSettingsAttribute>) {
-      for (const DeveloperSettingsHolder& holder : types_.Holders())
-        map.Set(holder.QualifiedName(), holder);
+      for (const DeveloperSettingsHolder& holder : types_.Holders()) {
+        if (RefusesRepeatedNames()) {
+          map.Add(holder.QualifiedName(), holder);
+        } else {
+          map.Set(holder.QualifiedName(), holder);
+        }
+      }
     }
     return map;
   }
@@ -65,8 +82,9 @@ class IAssemblyScanner {
   }
 
   /// Fills `args.methods` with the methods that bear `Marker`, then calls `args.callback`. The
-  /// shipped registry does both in its own order before it returns; the fallback scans, and without
-  /// `args.sync` does so on a new thread, filling and handing over a copy of `args`.
+  /// shipped registry does both in its own order before it returns, with an empty entry for each
+  /// member that `args.flags` leaves out; the fallback scans for the members that the flags select,
+  /// and without `args.sync` does so on a new thread, filling and handing over a copy of `args`.
   template <class Marker>
   void GetMethodsWithAttribute(ScannerArgs& args) const {
     FillMethods(typeid(Marker), args);
@@ -82,8 +100,11 @@ class IAssemblyScanner {
 
  protected:
   virtual void FillMethods(const std::type_info& marker, ScannerArgs& args) const;
-  /// The developer members that bear `marker`, in the registry's order; none for another marker.
-  std::vector<std::shared_ptr<const DebugMember>> Bearing(const std::type_info& marker) const;
+  /// The developer members that bear `marker`, in the registry's order, each that `flags` leaves out
+  /// as an empty entry; none for another marker.
+  std::vector<std::shared_ptr<const DebugMember>> Bearing(const std::type_info& marker,
+                                                          int flags) const;
+  virtual bool RefusesRepeatedNames() const { return false; }
 
  private:
   TypeRegistry types_;
@@ -135,6 +156,55 @@ class DynamicAssemblyScanner final : public IAssemblyScanner {
 
   /// The class's id; false, with -1, for a class without one.
   static bool TryGetId(const RegisteredType& type, int32_t& id);
+  /// The class's id when it is of type `T`: a number for `int32_t`, a text key for `std::string`.
+  /// False, with `T{}`, for a class with no id of that type.
+  template <class T>
+  static bool TryGetId(const RegisteredType& type, T& id) {
+    id = T{};
+    if constexpr (std::is_same_v<T, std::string>) {
+      if (!type.keyed || type.id) return false;
+      id = type.key;
+      return true;
+    }
+    return false;
+  }
+  /// The class's key when it was given as a key or id (an id in decimal); false, with nothing,
+  /// for a class keyed by its name.
+  static bool TryGetNameFromAttribute(const RegisteredType& type, std::string& id);
+
+  /// A new instance of every class of `T` into `list` and, by class, into `map`, both new. A
+  /// constructor that throws ends the call.
+  template <class T>
+  void CreateInstancesWithMap(std::vector<std::shared_ptr<T>>& list,
+                              OrderedMap<std::type_index, std::shared_ptr<T>>& map) const {
+    list = {};
+    map = {};
+    for (const RegisteredType& type : GetAllTypes(typeid(T))) {
+      std::shared_ptr<T> made(static_cast<T*>(type.create()));
+      list.push_back(made);
+      map.Set(*type.service.type, made);
+    }
+  }
+
+  /// Each class that declares a `Marker`, with the first it declares; only `FilterAttribute` is
+  /// declared on classes here. Clears `includeEditor`.
+  template <class Marker>
+  OrderedMap<std::type_index, Marker> GetAllTypesByAttribute() const {
+    OrderedMap<std::type_index, Marker> map;
+    if constexpr (std::is_same_v<Marker, FilterAttribute>) {
+      for (const RegisteredType& type : Types().All()) {
+        if (!type.filters.empty()) map.Set(*type.service.type, type.filters.front());
+      }
+    }
+    includeEditor = false;
+    return map;
+  }
+
+  /// The class whose full name ("Namespace.Class" where the registry knows it) is `name`, else
+  /// the first whose class name is; null when none is.
+  const RegisteredType* GetTypeByName(std::string_view name) const;
+  /// Every class whose class name `pattern` matches, in the registry's order.
+  TypeList Find(const std::regex& pattern) const;
 
   /// Blocks until every method scan started without `sync` has called back or failed.
   void Wait() const { scans_.Wait(); }
@@ -148,6 +218,7 @@ class DynamicAssemblyScanner final : public IAssemblyScanner {
   /// Throws `std::runtime_error` for a base the registry does not list, unless editor or linked
   /// types are asked for; clears `includeEditor` once answered.
   TypeList TypesFor(const std::type_info& base) const override;
+  bool RefusesRepeatedNames() const override { return true; }
   /// A scan without `sync` that throws ends with an error line and no callback.
   void FillMethods(const std::type_info& marker, ScannerArgs& args) const override;
 

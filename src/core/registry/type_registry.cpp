@@ -20,7 +20,7 @@ void TypeRegistry::Add(const std::type_info& base, TypeMarks marks, ServiceType 
                        std::move(marks.filters),
                        service,
                        create};
-  std::vector<RegisteredType>& types = types_[base];
+  std::vector<RegisteredType>& types = Listed(base);
   if (!added.keyed) {
     const auto taken = std::ranges::find(types, added.key, &RegisteredType::key);
     if (taken != types.end() && *taken->service.type != *service.type) {
@@ -33,7 +33,7 @@ void TypeRegistry::Add(const std::type_info& base, TypeMarks marks, ServiceType 
 
 void TypeRegistry::SetOrder(const std::type_info& base,
                             std::initializer_list<std::string_view> names) {
-  std::vector<RegisteredType>& types = types_[base];
+  std::vector<RegisteredType>& types = Listed(base);
   auto next = types.begin();
   for (const std::string_view name : names) {
     const auto named = [&](const RegisteredType& type) {
@@ -51,11 +51,15 @@ void TypeRegistry::SetOrder(const std::type_info& base,
 void TypeRegistry::SetQualifiedNames(std::initializer_list<std::string_view> names) {
   for (const std::string_view name : names) {
     const std::string_view bare = name.substr(name.rfind('.') + 1);
+    bool found = false;
     for (auto& [base, types] : types_) {
       for (RegisteredType& type : types) {
-        if (!type.keyed && type.Name() == bare) type.key = name;
+        if (type.keyed || type.Name() != bare) continue;
+        type.key = name;
+        found = true;
       }
     }
+    if (!found) throw std::logic_error(Format("{0} names no class registered by its name", name));
   }
 }
 
@@ -92,7 +96,10 @@ void TypeRegistry::SetMethodOrder(std::initializer_list<std::string_view> names)
     const auto found = std::find_if(next, methods_.end(), [&](const auto& method) {
       return method && Named(*method, full.substr(0, point), full.substr(point + 1));
     });
-    if (found == methods_.end()) continue;
+    if (found == methods_.end()) {
+      next = methods_.insert(next, nullptr) + 1;
+      continue;
+    }
     std::rotate(next++, found, found + 1);
   }
 }
@@ -122,6 +129,25 @@ TypeList TypeRegistry::TypesOf(const std::type_info& base) const {
     }
   }
   return types;
+}
+
+TypeList TypeRegistry::All() const {
+  TypeList all;
+  for (const std::type_index& base : bases_) {
+    for (const RegisteredType& type : types_.at(base)) {
+      const bool seen = std::ranges::any_of(all, [&](const RegisteredType& each) {
+        return *each.service.type == *type.service.type;
+      });
+      if (!seen) all.emplace_back(type);
+    }
+  }
+  return all;
+}
+
+std::vector<RegisteredType>& TypeRegistry::Listed(const std::type_info& base) {
+  const auto [found, added] = types_.try_emplace(base);
+  if (added) bases_.emplace_back(base);
+  return found->second;
 }
 
 std::span<const RegisteredType> TypeRegistry::AllOf(const std::type_info& base) const {

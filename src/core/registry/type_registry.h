@@ -68,7 +68,8 @@ class TypeRegistry {
   }
 
   /// Keys each named class by its namespace-qualified name ("Namespace.Class") under every base
-  /// where it is keyed by its class name alone. Names that are not registered are passed over.
+  /// where it is keyed by its class name alone. Throws `std::logic_error` for a name that no base
+  /// keys by its class name, so that a misspelt name cannot leave a bare key behind.
   void SetQualifiedNames(std::initializer_list<std::string_view> names);
 
   /// Moves the named developer-settings holders to the front, in this order, and gives each the
@@ -79,8 +80,8 @@ class TypeRegistry {
   /// `AddSwitches("UiDeveloperSettings", {{"logWindow", &UiDeveloperSettings::logWindow}})`.
   void AddSwitches(std::string holder, std::vector<DeveloperSwitch> switches, int sort = 1000);
 
-  /// Moves the named developer methods ("Type.Method") to the front, in this order; names that are
-  /// not registered are passed over, as for the holders.
+  /// Moves the named developer methods ("Type.Method") to the front, in this order. A name that is
+  /// not registered takes its place as an empty entry, which the console skips.
   void SetMethodOrder(std::initializer_list<std::string_view> names);
 
   /// See `AddDebugMethod` and `AddDebugArguments` in `core/developer/debug_method.h`. A method
@@ -93,13 +94,16 @@ class TypeRegistry {
   TypeList TypesOf(const std::type_info& base) const;
   /// Every addition, a repeated key too, in order.
   std::span<const RegisteredType> AllOf(const std::type_info& base) const;
+  /// Every class the registry lists, each once: bases in the order they were first listed, and
+  /// within each its additions in order.
+  TypeList All() const;
   /// Whether a class was added under `base` or `base` was ordered or marked, even if it now has
   /// no class.
   bool IsListed(const std::type_info& base) const { return types_.contains(base); }
   /// Lists a base that has no class in this build.
   template <class Base>
   void Mark() {
-    types_[typeid(Base)];
+    Listed(typeid(Base));
   }
   const auto& Holders() const { return holders_; }
   const auto& Methods() const { return methods_; }
@@ -108,8 +112,12 @@ class TypeRegistry {
  private:
   void Add(const std::type_info& base, TypeMarks marks, ServiceType service, void* (*create)());
   void SetOrder(const std::type_info& base, std::initializer_list<std::string_view> names);
+  /// The additions to `base`, which is listed from now on.
+  std::vector<RegisteredType>& Listed(const std::type_info& base);
 
   std::unordered_map<std::type_index, std::vector<RegisteredType>> types_;
+  /// The bases of `types_` in the order they were first listed.
+  std::vector<std::type_index> bases_;
   std::vector<DeveloperSettingsHolder> holders_;
   std::vector<std::shared_ptr<const DebugMethod>> methods_;
   std::vector<std::shared_ptr<const DebugArgumentsProvider>> providers_;

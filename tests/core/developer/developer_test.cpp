@@ -74,12 +74,13 @@ TEST_F(DeveloperTest, MethodsKeepTheGivenOrderAndAreListedOnce) {
   AddDebugMethod(Registry(), "Purse.Fill", &Purse::Fill);
   Registry().SetMethodOrder({"Purse.Fill", "Missing.Method", "Wallet.Give"});
   std::vector<std::string> names;
+  // A name the registry lacks keeps its place as an empty entry.
   for (const auto& method : Registry().Methods())
-    names.push_back(method->typeName + "." + method->name);
-  EXPECT_THAT(names, ::testing::ElementsAre("Purse.Fill", "Wallet.Give", "Purse.Empty"));
+    names.push_back(method ? method->typeName + "." + method->name : "");
+  EXPECT_THAT(names, ::testing::ElementsAre("Purse.Fill", "", "Wallet.Give", "Purse.Empty"));
 
   EXPECT_THROW(AddDebugMethod(Registry(), "Purse.Empty", &Purse::Empty), std::logic_error);
-  EXPECT_EQ(Registry().Methods().size(), 3u);
+  EXPECT_EQ(Registry().Methods().size(), 4u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/registry/assembly_scanner_utils.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/plugin_loader.h"
+#include "foundation/text/format.h"
 #include "engine/scene/scene_object.h"
 #include "support/core/core_test.h"
 
@@ -145,6 +146,95 @@ TEST_F(RegistryTest, ARepeatedKeyIsMergedByDefaultAndRefusedWhenStrict) {
   EXPECT_TRUE(dynamic.includeEditor);
 }
 
+TEST_F(RegistryTest, TheFallbackFindsClassesByIdNameAndMarker) {
+  TypeRegistry types;
+  types.Add<IShape, Shape<3>>({.id = 3});
+  types.Add<IShape, Shape<4>>({.key = "four", .filters = {{2, 0}, {3, 0}}});
+  types.Add<IShape, Shape<5>>();
+  types.Add<ExecutorAddon, ExecutorAddon>();
+  types.SetQualifiedNames({"Shapes.Shape<5>"});
+  const DynamicAssemblyScanner dynamic(std::move(types));
+  const auto shape = [&](int corners) -> const RegisteredType& {
+    for (const RegisteredType& type : dynamic.Types().AllOf(typeid(IShape))) {
+      if (type.Name() == Format("Shape<{0}>", corners)) return type;
+    }
+    throw std::logic_error("no such shape");
+  };
+
+  int32_t number = 0;
+  std::string text = "old";
+  EXPECT_TRUE(DynamicAssemblyScanner::TryGetId(shape(3), number));
+  EXPECT_EQ(number, 3);
+  EXPECT_FALSE(DynamicAssemblyScanner::TryGetId<std::string>(shape(3), text));
+  EXPECT_EQ(text, "");
+  EXPECT_TRUE(DynamicAssemblyScanner::TryGetId<std::string>(shape(4), text));
+  EXPECT_EQ(text, "four");
+  EXPECT_FALSE(DynamicAssemblyScanner::TryGetId(shape(4), number));
+  EXPECT_EQ(number, -1);
+  EXPECT_FALSE(DynamicAssemblyScanner::TryGetId<float>(shape(3), *std::make_unique<float>()));
+  // The name of an id is its decimal text; a class keyed by its name has none.
+  for (const auto& [corners, name] : {std::pair{3, "3"}, {4, "four"}, {5, ""}}) {
+    text = "old";
+    EXPECT_EQ(DynamicAssemblyScanner::TryGetNameFromAttribute(shape(corners), text), *name != 0);
+    EXPECT_EQ(text, name);
+  }
+
+  EXPECT_EQ(dynamic.GetTypeByName("Shapes.Shape<5>"), &shape(5));
+  EXPECT_EQ(dynamic.GetTypeByName("Shape<4>"), &shape(4));
+  EXPECT_EQ(dynamic.GetTypeByName("ExecutorAddon")->Name(), "ExecutorAddon");
+  EXPECT_EQ(dynamic.GetTypeByName("Shape<6>"), nullptr);
+  std::vector<std::string> found;
+  for (const RegisteredType& type : dynamic.Find(std::regex("<[35]>|Addon$")))
+    found.push_back(type.Name());
+  EXPECT_THAT(found, ElementsAre("Shape<3>", "Shape<5>", "ExecutorAddon"));
+
+  dynamic.includeEditor = true;
+  const auto filtered = dynamic.GetAllTypesByAttribute<FilterAttribute>();
+  ASSERT_EQ(filtered.size(), 1u);
+  EXPECT_EQ(filtered.At(*shape(4).service.type).id, 2);
+  EXPECT_FALSE(dynamic.includeEditor);
+  EXPECT_TRUE(dynamic.GetAllTypesByAttribute<DeveloperSettingsAttribute>().empty());
+
+  std::vector<std::shared_ptr<IShape>> list{nullptr};
+  OrderedMap<std::type_index, std::shared_ptr<IShape>> map;
+  dynamic.CreateInstancesWithMap(list, map);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[1]->Corners(), 4);
+  EXPECT_EQ(map.At(*shape(5).service.type), list[2]);
+}
+
+TEST_F(RegistryTest, AFailingConstructorEndsCreatingWithAMap) {
+  TypeRegistry types;
+  types.Add<IShape, Shape<3>>();
+  types.Add<IShape, Shape<-1>>();
+  const DynamicAssemblyScanner dynamic(std::move(types));
+  std::vector<std::shared_ptr<IShape>> list;
+  OrderedMap<std::type_index, std::shared_ptr<IShape>> map;
+  EXPECT_THROW(dynamic.CreateInstancesWithMap(list, map), std::runtime_error);
+  EXPECT_EQ(list.size(), 1u);
+  EXPECT_THROW(dynamic.CreateInstancesWithMap<IUnlisted>(
+                   *std::make_unique<std::vector<std::shared_ptr<IUnlisted>>>(),
+                   *std::make_unique<OrderedMap<std::type_index, std::shared_ptr<IUnlisted>>>()),
+               std::runtime_error);
+}
+
+TEST_F(RegistryTest, QualifiedNamesMustNameRegisteredClasses) {
+  TypeRegistry types;
+  types.Add<IShape, Shape<3>>();
+  types.Add<IShape, Shape<4>>({.key = "four"});
+  types.SetQualifiedNames({"Shapes.Shape<3>"});
+  EXPECT_EQ(types.AllOf(typeid(IShape)).front().key, "Shapes.Shape<3>");
+  // Misspelt, or keyed already: neither may pass unnoticed.
+  for (const char* name : {"Shapes.Shape<6>", "Shapes.Shape<4>"}) {
+    try {
+      types.SetQualifiedNames({name});
+      ADD_FAILURE() << name << " was taken";
+    } catch (const std::logic_error& error) {
+      EXPECT_EQ(error.what(), Format("{0} names no class registered by its name", name));
+    }
+  }
+}
+
 TEST_F(RegistryTest, MethodsAndHoldersAreAnsweredByMarker) {
   static bool on = false;
   TypeRegistry types;
@@ -239,6 +329,61 @@ TEST_F(RegistryTest, TheFallbackScansOnItsOwnThreadUnlessAskedToWait) {
   scanner.GetMethodsWithAttribute<DeveloperSettingsAttribute>(args);
   EXPECT_THAT(calls, ElementsAre(ElementsAre("Brush.Args"), ::testing::IsEmpty()));
   EXPECT_TRUE(shares.empty());
+}
+
+TEST_F(RegistryTest, FlagsChooseMembersAndEveryKnownTypeCountsTowardsProgress) {
+  TypeRegistry types;
+  types.Add<IShape, Shape<3>>();
+  types.AddMethod(std::make_shared<DebugMethod>(
+      DebugMethod{{"Shape<3>", "Draw", ServiceType::Of<Shape<3>>()}}));
+  types.AddMethod(std::make_shared<DebugMethod>(DebugMethod{{"Shapes", "Count"}}));
+  types.AddSwitches("ShapeDeveloperSettings", {});
+  const CachedAssemblyScanner cached(types);
+  const DynamicAssemblyScanner dynamic(std::move(types));
+  const auto names = [](const ScannerArgs& args) {
+    std::vector<std::string> each;
+    for (const auto& method : args.methods) each.push_back(method ? method->name : "(empty)");
+    return each;
+  };
+  struct Case {
+    int flags;
+    std::vector<std::string> cached, dynamic;
+  };
+  for (const Case& test : std::vector<Case>{
+           {ScannerArgs{}.flags, {"Draw", "Count"}, {"Draw", "Count"}},
+           {kStaticMembers | kPublicMembers, {"(empty)", "Count"}, {"Count"}},
+           {kInstanceMembers | kNonPublicMembers, {"(empty)", "(empty)"}, {}}}) {
+    ScannerArgs args{.flags = test.flags, .sync = true};
+    cached.GetMethodsWithAttribute<DebugMethodAttribute>(args);
+    EXPECT_EQ(names(args), test.cached) << test.flags;
+    dynamic.GetMethodsWithAttribute<DebugMethodAttribute>(args);
+    EXPECT_THAT(names(args), ::testing::UnorderedElementsAreArray(test.dynamic)) << test.flags;
+  }
+
+  // The class, the holder and the function's own type: three types, "Shape<3>" once.
+  std::mutex mutex;
+  std::vector<float> shares;
+  ScannerArgs args{.progressHandler = [&](float share) {
+    const std::lock_guard lock(mutex);
+    shares.push_back(share);
+  }};
+  dynamic.GetMethodsWithAttribute<DebugMethodArgumentsAttribute>(args);
+  dynamic.Wait();
+  std::ranges::sort(shares);
+  EXPECT_THAT(shares, ElementsAre(1.0f / 3, 2.0f / 3, 1.0f));
+}
+
+TEST_F(RegistryTest, TheFallbackRefusesTwoHoldersOfOneName) {
+  TypeRegistry types;
+  types.AddSwitches("ShapeDeveloperSettings", {}, 5);
+  types.AddSwitches("ShapeDeveloperSettings", {}, 6);
+  const CachedAssemblyScanner cached(types);
+  const DynamicAssemblyScanner dynamic(std::move(types));
+  EXPECT_EQ(cached.GetAllTypesWithAttribute<DeveloperSettingsAttribute>().At("ShapeDeveloperSettings")
+                .sort,
+            6);
+  EXPECT_THROW(dynamic.GetAllTypesWithAttribute<DeveloperSettingsAttribute>(),
+               std::invalid_argument);
 }
 
 TEST_F(RegistryTest, AThreadedScanThatFailsEndsWithoutCallingBack) {
