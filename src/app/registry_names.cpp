@@ -80,10 +80,17 @@ const std::initializer_list<std::string_view> kQualifiedNames = {
     "PlayerEnergyModule.PlayerEnergyCreateUserController",
     "BriskoEngine.Infrastructure.TimeMachineActivator",
     "ZavuduSharedLogic.InitializeInventoryCommandController",
-    "ZavuduSharedLogic.MoneyCreateUserController"};
+    "ZavuduSharedLogic.MoneyCreateUserController",
+    "ZavuduRewards.MobKillRewardsTracker",
+    "ZavuduInventory.CampaignItemsUnlockingManager",
+    "ZavuduInventory.UICosmeticItemViewProvider",
+    "ZavuduInventory.UIWeaponItemViewProvider"};
 
 }  // namespace
 
-void QualifyGameRegistry(TypeRegistry& registry) { registry.SetQualifiedNames(kQualifiedNames); }
+void QualifyGameRegistry(TypeRegistry& registry) {
+  registry.SetQualifiedNames(kQualifiedNames);
+  QualifyFabrics(registry);
+}
 
 }  // namespace zavudu

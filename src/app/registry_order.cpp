@@ -7,8 +7,18 @@
 #include "core/registry/executor_addon.h"
 #include "core/registry/plugin_loader.h"
 #include "core/registry/type_registry.h"
+#include "gameplay/levels/levels_provider.h"
+#include "gameplay/states/level_context.h"
+#include "meta/inventory/inventory_view_providers.h"
+#include "meta/items/item_snapshot_controllers.h"
+#include "meta/menu/button_notifications_provider.h"
+#include "model/bonuses/bonus_element_view_controller.h"
 #include "model/store/shared_model_manager.h"
 #include "services/settings/game_setting.h"
+#include "shop/conditions/condition_status.h"
+#include "shop/widgets/shop_widget_constructor.h"
+#include "ui/battle/failed/ui_level_complete_view.h"
+#include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/system/version_info_providers.h"
 
 namespace zavudu {
@@ -51,6 +61,7 @@ const std::initializer_list<std::string_view> kDeveloperMethods = {
     "StartingCharacters.Create",
     "StartingCharacters.Load",
     "TimeManagerWithOffset.SetTimeOffset",
+    "ConditionsDebugLog.FulfillObject",
     "ScenePatchUtils.ApplyPatchString",
     "LocalData.ClearLocalDataDebug",
     "FilesManager.ExistLocally",
@@ -111,9 +122,39 @@ const std::initializer_list<std::string_view> kDeveloperMethods = {
     "ObjectsReferencesHolder.ResetObjectReferences",
     "EngineEventController.ToggleIsPlaying"};
 
+/// The bases that consumers read by id or text, or create in order. Where this build finds screens
+/// and level objects through the registry that an authored scene would hold, they follow.
+void OrderLookups(TypeRegistry& registry) {
+  registry.SetOrder<ILevelContextObject>(
+      {"EnemyTargetSelectArtificialGeneralIntelligence", "ObjectsReferencesHolder",
+       "PlayerEnergyController", "MarloLevelBridge", "MarloLevelStatisticsSender",
+       "HeroTryController"});
+  registry.SetOrder<LevelsProvider>({"1", "2", "TestLevelsProvider", "4"});
+  registry.SetOrder<UILevelCompleteViewComponent>(
+      {"UILevelCountersController", "UILevelFailedBackViewComponent",
+       "UILevelFailedContinueViewComponent", "UILevelFailedMainViewComponent",
+       "UILevelFailedRestartViewComponent"});
+  registry.SetOrder<IUIInitializer>({"UIZavuduSubscriptionRewardsWindow", "UIChaptersMapController",
+                                     "UIWaveCountdownController", "UIHeroSelectionController",
+                                     "UIWaveCompleteController", "UIWaveStartWidgetController"});
+  registry.SetOrder<MainMenuButtonNotificationsProvider>({"3", "2", "-1", "1", "0"});
+  registry.SetOrder<InventoryItemSnapshotController>({"4", "5", "1", "6", "2", "3"});
+  registry.SetOrder<IInventoryItemViewProvider>(
+      {"UICosmeticItemViewProvider", "4", "5", "UIWeaponItemViewProvider", "2", "1", "3"});
+  registry.SetOrder<IShopConstructorComponent>(
+      {"ShopConstructorBonusesComponent", "ShopConstructorDiscountComponent",
+       "ShopConstructorFlyingIconsComponent", "ShopConstructorLabelsComponent",
+       "ShopConstructorPurchaseComponent", "ShopConstructorTimersComponent"});
+  registry.SetOrder<IConditionStatusTracker>(
+      {"offrbght", "subscactv", "lvlscmpltd", "hvmnabs", "ab", "dslftfrmoffractvcn",
+       "hvdscntstts"});
+  registry.SetOrder<BonusElementViewController>({"item", "no_ads", "money"});
+}
+
 }  // namespace
 
 void OrderGameRegistry(TypeRegistry& registry) {
+  OrderLookups(registry);
   // Loaders of one sort run in this order: the hub's before the common events, whose session
   // sender takes the country lookup without creating it.
   registry.SetOrder<IPluginLoader>(

@@ -12,4 +12,8 @@ void OrderGameRegistry(TypeRegistry& registry);
 /// Gives the classes that are keyed by name their namespace-qualified keys.
 void QualifyGameRegistry(TypeRegistry& registry);
 
+/// Keys the content tables by module and fabric ("ContentSettingsModule.SettingsEntryFabric"), in
+/// the registry's order.
+void QualifyFabrics(TypeRegistry& registry);
+
 }  // namespace zavudu

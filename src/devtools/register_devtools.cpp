@@ -29,7 +29,6 @@ void RegisterLevelControls(TypeRegistry& registry) {
   const auto zavudu = DebugMethodCategory::Zavudu;
   AddDebugMethod(registry, "RuntimeHierarchyController.Toggle",
                  &RuntimeHierarchyController::Toggle);
-  AddDebugMethod(registry, "GameSettingsDemo.Toggle", &GameSettingsDemo::Toggle);
   AddDebugMethod(registry, "DebugLevelUiController.OnAdminReloadScene",
                  &Levels::OnAdminReloadScene);
   AddDebugMethod(registry, "DebugLevelUiController.OnAdminLevelNext", &Levels::OnAdminLevelNext, {},

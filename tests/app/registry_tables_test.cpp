@@ -11,6 +11,7 @@
 #include "core/context/context_instance.h"
 #include "core/developer/debug_method.h"
 #include "core/registry/assembly_scanner.h"
+#include "core/registry/assembly_scanner_utils.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/plugin_loader.h"
 #include "devtools/console/argument_controllers.h"
@@ -195,22 +196,112 @@ TEST(RegistryTablesTest, TheHoldersOfferAllTheirSwitches) {
                                       "nonLazyBinding"));
 }
 
-// The console lists them in this order within a category and sort; this build has all but
-// "MobDebugLoader.PlayMobClip", and the settings demo's toggle after them.
+// The console lists them in this order within a category and sort. The conditions log has no
+// "FulfillObject", so its place holds an empty entry, which the console skips.
 TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
   const TypeRegistry registry = MakeGameRegistry();
   std::vector<std::string> names;
   for (const auto& method : registry.Methods())
-    names.push_back(method->typeName + "." + method->name);
-  // The 62 of the table, and the settings demo.
+    names.push_back(method ? method->typeName + "." + method->name : "");
   ASSERT_EQ(names.size(), 63u);
   EXPECT_THAT(names, ::testing::Contains("MobDebugLoader.PlayMobClip").Times(1));
+  EXPECT_THAT(names, ::testing::Contains("").Times(1));
+  EXPECT_THAT(std::vector(names.begin(), names.begin() + 5),
+              ElementsAre("StartingCharacters.Create", "StartingCharacters.Load",
+                          "TimeManagerWithOffset.SetTimeOffset", "",
+                          "ScenePatchUtils.ApplyPatchString"));
+  EXPECT_EQ(names.back(), "EngineEventController.ToggleIsPlaying");
+}
+
+template <class Base>
+std::vector<std::string> KeysOf(const IAssemblyScanner& scanner, std::size_t count = 0) {
+  std::vector<std::string> keys = scanner.GetTypesMapByNameSafe<Base>().Keys();
+  if (count != 0 && keys.size() > count) keys.resize(count);
+  return keys;
+}
+
+// Bases read by id or text keep their order, and a class listed by name stays out of lookups by
+// id. Where this build finds screens, level objects or shop parts that a scene would hold, they
+// come after the fixed ones.
+TEST(RegistryTablesTest, LookupTablesKeepTheirOrder) {
+  const CachedAssemblyScanner scanner(MakeGameRegistry());
+  using Keys = std::vector<std::string>;
+  EXPECT_EQ(KeysOf<ILevelContextObject>(scanner, 6),
+            (Keys{"EnemyTargetSelectArtificialGeneralIntelligence",
+                  "SceneInteractionModule.ObjectsReferencesHolder",
+                  "PlayerEnergyModule.PlayerEnergyController", "MarloGameLogic.MarloLevelBridge",
+                  "MarloGameLogic.MarloLevelStatisticsSender", "MarloGameLogic.HeroTryController"}));
+  EXPECT_EQ(KeysOf<LevelsProvider>(scanner), (Keys{"1", "2", "TestLevelsProvider", "4"}));
+  EXPECT_EQ(KeysOf<UILevelCompleteViewComponent>(scanner),
+            (Keys{"ZavuduUI.UILevelCountersController", "ZavuduUI.UILevelFailedBackViewComponent",
+                  "ZavuduUI.UILevelFailedContinueViewComponent",
+                  "ZavuduUI.UILevelFailedMainViewComponent",
+                  "ZavuduUI.UILevelFailedRestartViewComponent"}));
+  EXPECT_EQ(KeysOf<IUIInitializer>(scanner, 6),
+            (Keys{"ZavuduOffers.UIZavuduSubscriptionRewardsWindow",
+                  "MarloZavuduUI.UIChaptersMapController", "MarloZavuduUI.UIWaveCountdownController",
+                  "MarloZavuduUI.UIHeroSelectionController",
+                  "MarloZavuduUI.UIWaveCompleteController",
+                  "MarloZavuduUI.UIWaveStartWidgetController"}));
+  EXPECT_EQ(KeysOf<MainMenuButtonNotificationsProvider>(scanner),
+            (Keys{"3", "2", "-1", "1", "0"}));
+  EXPECT_EQ(KeysOf<MobKillRewardsTracker>(scanner),
+            (Keys{"3", "ZavuduRewards.MobKillRewardsTracker"}));
+  EXPECT_EQ(KeysOf<IItemUnlockProgress>(scanner),
+            (Keys{"ZavuduInventory.CampaignItemsUnlockingManager"}));
+  EXPECT_EQ(KeysOf<InventoryItemSnapshotController>(scanner),
+            (Keys{"4", "5", "1", "6", "2", "3"}));
+  EXPECT_EQ(KeysOf<IInventoryItemViewProvider>(scanner),
+            (Keys{"ZavuduInventory.UICosmeticItemViewProvider", "4", "5",
+                  "ZavuduInventory.UIWeaponItemViewProvider", "2", "1", "3"}));
+  EXPECT_EQ(KeysOf<IShopConstructorComponent>(scanner),
+            (Keys{"Shop.ShopConstructorBonusesComponent", "Shop.ShopConstructorDiscountComponent",
+                  "Shop.ShopConstructorFlyingIconsComponent", "Shop.ShopConstructorLabelsComponent",
+                  "Shop.ShopConstructorPurchaseComponent", "Shop.ShopConstructorTimersComponent",
+                  "ShopConstructorInappsComponent"}));
+  EXPECT_EQ(KeysOf<IConditionStatusTracker>(scanner),
+            (Keys{"offrbght", "subscactv", "lvlscmpltd", "hvmnabs", "ab", "dslftfrmoffractvcn",
+                  "hvdscntstts"}));
+  EXPECT_EQ(KeysOf<BonusElementViewController>(scanner), (Keys{"item", "no_ads", "money"}));
+
+  // Lookups by id pass the classes listed by name over.
+  EXPECT_THAT(AssemblyScannerUtils::GetTypesMap<IInventoryItemViewProvider>(scanner).Keys(),
+              ElementsAre(4, 5, 2, 1, 3));
+  EXPECT_THAT(AssemblyScannerUtils::GetTypesMap<MobKillRewardsTracker>(scanner).Keys(),
+              ElementsAre(3));
+  EXPECT_TRUE(AssemblyScannerUtils::GetTypesMap<IItemUnlockProgress>(scanner).empty());
+}
+
+// Model nodes and content tables are created all; their keys name the model or the module, and a
+// model node keeps its model's type id.
+TEST(RegistryTablesTest, ModelNodesAndTablesAreKeyedByModule) {
+  const CachedAssemblyScanner scanner(MakeGameRegistry());
+  const auto nodes = scanner.GetTypesMapByNameSafe<ISharedModelNode>();
   EXPECT_THAT(
-      std::vector(names.begin(), names.begin() + 4),
-      ElementsAre("StartingCharacters.Create", "StartingCharacters.Load",
-                  "TimeManagerWithOffset.SetTimeOffset", "ScenePatchUtils.ApplyPatchString"));
-  EXPECT_THAT(std::vector(names.end() - 2, names.end()),
-              ElementsAre("EngineEventController.ToggleIsPlaying", "GameSettingsDemo.Toggle"));
+      nodes.Keys(),
+      ElementsAre(
+          "SharedModel.PlayerEnergySharedModel", "SharedModel.AdsSharedModel",
+          "SharedModel.ConditionalObjectSharedMapNode", "SharedModel.ConditionCounterSharedMapNode",
+          "SharedModel.ConditionSharedMapNode", "SharedModel.ZavuduMobSharedMapNode",
+          "SharedModel.MoneySharedMapNode", "SharedModel.OfferSharedMapNode",
+          "SharedModel.ShopItemSharedMapNode", "SharedModel.SubscriptionRewardSharedMapNode",
+          "SharedModel.SubscriptionSharedMapNode", "SharedModel.ChestWithTimerSharedModel",
+          "SharedModel.ContractSlotsSharedMapNode", "SharedModel.ZavuduCampaignSharedModel",
+          "SharedModel.ZavuduContractsSharedModel", "SharedModel.ZavuduEquipmentSharedMapNode",
+          "SharedModel.ZavuduInventoryItemSharedMapNode", "SharedModel.TimeSharedModel",
+          "SharedModel.BagSharedMapNode", "SharedModel.CityProgressSharedMapNode",
+          "SharedModel.CitySharedModel", "SharedModel.AbTestSharedModel",
+          "SharedModel.SharedUserModelSharedModel", "SharedModel.UserSharedModel"));
+  int32_t id = 0;
+  EXPECT_TRUE(DynamicAssemblyScanner::TryGetId(nodes.At("SharedModel.PlayerEnergySharedModel"), id));
+  EXPECT_EQ(id, 28);
+
+  const std::vector<std::string> fabrics = KeysOf<IContentMapFabric>(scanner);
+  ASSERT_EQ(fabrics.size(), 125u);
+  EXPECT_EQ(fabrics.front(), "MobGraphics.AnchorModeEntryFabric");
+  EXPECT_EQ(fabrics[115], "ContentSettingsModule.SettingsEntryFabric");
+  EXPECT_EQ(fabrics[123], "AbTestsContentModule.AbTestEntryFabric");
+  EXPECT_EQ(fabrics.back(), "SandboxProductsEntryFabric");
 }
 
 TEST(RegistryTablesTest, TheArgumentProvidersAreAllThere) {

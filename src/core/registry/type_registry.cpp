@@ -48,6 +48,20 @@ void TypeRegistry::SetOrder(const std::type_info& base,
   }
 }
 
+void TypeRegistry::QualifyKeys(const std::type_info& base,
+                               std::span<const std::string_view> names) {
+  std::vector<RegisteredType>& types = Listed(base);
+  auto next = types.begin();
+  for (const std::string_view name : names) {
+    const std::string_view bare = name.substr(name.rfind('.') + 1);
+    const auto found = std::find_if(
+        next, types.end(), [&](const RegisteredType& type) { return type.keyed && type.key == bare; });
+    if (found == types.end()) throw std::logic_error(Format("{0} is no registered {1}", name, base));
+    found->key = name;
+    std::rotate(next++, found, found + 1);
+  }
+}
+
 void TypeRegistry::SetQualifiedNames(std::initializer_list<std::string_view> names) {
   for (const std::string_view name : names) {
     const std::string_view bare = name.substr(name.rfind('.') + 1);

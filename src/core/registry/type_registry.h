@@ -72,6 +72,13 @@ class TypeRegistry {
   /// keys by its class name, so that a misspelt name cannot leave a bare key behind.
   void SetQualifiedNames(std::initializer_list<std::string_view> names);
 
+  /// Keys each entry of `Base` that was keyed "Key" as the "Space.Key" named here, and moves them to
+  /// the front in this order. Throws `std::logic_error` for a name whose key is not registered.
+  template <class Base>
+  void QualifyKeys(std::span<const std::string_view> names) {
+    QualifyKeys(typeid(Base), names);
+  }
+
   /// Moves the named developer-settings holders to the front, in this order, and gives each the
   /// namespace of its "Namespace.Class" name; names that are not registered are passed over, so
   /// that one list can hold every holder the game may have.
@@ -112,6 +119,7 @@ class TypeRegistry {
  private:
   void Add(const std::type_info& base, TypeMarks marks, ServiceType service, void* (*create)());
   void SetOrder(const std::type_info& base, std::initializer_list<std::string_view> names);
+  void QualifyKeys(const std::type_info& base, std::span<const std::string_view> names);
   /// The additions to `base`, which is listed from now on.
   std::vector<RegisteredType>& Listed(const std::type_info& base);
 

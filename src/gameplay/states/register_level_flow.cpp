@@ -20,6 +20,8 @@ void RegisterLevelFlow(TypeRegistry& registry) {
   registry.Add<LevelsProvider, ContractLevelsProvider>(
       {.id = static_cast<int>(GameStateEnum::Contract)});
   registry.Add<MobKillRewardsTracker, KillBonusRewardsTracker>({.id = 3});
+  // By name, so that a lookup by reward type passes the plain tracker over.
+  registry.Add<MobKillRewardsTracker, MobKillRewardsTracker>();
   registry.Add<ExecutorAddon, MarloExecutorAddon>();
   registry.Add<IPluginLoader, MarloPluginLoader>();
   registry.Add<ILevelContextObject, MarloLevelBridge>();

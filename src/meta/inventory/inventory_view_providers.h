@@ -52,6 +52,7 @@ class UIWeaponItemViewProvider : public UIInventoryItemViewProvider {
 class UICosmeticItemViewProvider : public UIInventoryItemViewProvider {
  public:
   int32_t ScrollRowCount() const override { return 1; }
+  std::string StatsTemplateName() const override { return "SkinStatsPreview"; }
 
  protected:
   std::string ScrollItemTemplateName() const override { return "SkinScrollItem"; }
@@ -61,10 +62,7 @@ class UIPistolsItemViewProvider final : public UIWeaponItemViewProvider {};
 class UIRiflesItemViewProvider final : public UIWeaponItemViewProvider {};
 class UIMachineGunsItemViewProvider final : public UIWeaponItemViewProvider {};
 
-class UISkinsItemViewProvider final : public UICosmeticItemViewProvider {
- public:
-  std::string StatsTemplateName() const override { return "SkinStatsPreview"; }
-};
+class UISkinsItemViewProvider final : public UICosmeticItemViewProvider {};
 
 class UIMasksItemViewProvider final : public UICosmeticItemViewProvider {
  public:

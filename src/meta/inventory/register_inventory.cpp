@@ -37,6 +37,9 @@ void RegisterInventory(TypeRegistry& registry) {
   AddViewProvider<UIMachineGunsItemViewProvider>(registry, InventoryTabEnum::MachineGuns);
   AddViewProvider<UISkinsItemViewProvider>(registry, InventoryTabEnum::Skins);
   AddViewProvider<UIMasksItemViewProvider>(registry, InventoryTabEnum::Masks);
+  // Listed by name, so that a lookup by tab passes them over.
+  registry.Add<IInventoryItemViewProvider, UICosmeticItemViewProvider>();
+  registry.Add<IInventoryItemViewProvider, UIWeaponItemViewProvider>();
   // By item type: rifle 1, pistols 2, machine gun 3, skins 4, masks 5, bow 6.
   AddSnapshotController<RifleSnapshotController>(registry, 1);
   AddSnapshotController<PistolsSnapshotController>(registry, 2);
@@ -49,8 +52,9 @@ void RegisterInventory(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIInventoryController>();
   registry.Add<BonusElementViewController, InventoryItemBonusElementViewController>(
       {InventoryBonusElementType::Item});
-  // Level loading looks the unlock progress up by mode and, finding none, takes the campaign's.
-  registry.Mark<IItemUnlockProgress>();
+  // Keyed by name: level loading looks the unlock progress up by mode and, finding none, takes
+  // the campaign's.
+  registry.Add<IItemUnlockProgress, CampaignItemsUnlockingManager>();
 }
 
 }  // namespace zavudu

@@ -1,5 +1,7 @@
 #include "model/schema/register_schema.h"
 
+#include <string>
+
 #include "core/registry/type_registry.h"
 #include "model/schema/campaign_models.h"
 #include "model/schema/city_models.h"
@@ -17,9 +19,18 @@ namespace {
 template <class T>
 using NodeFor = std::conditional_t<T::kKeyed, SharedModelMapNode<T>, SingleModelNode<T>>;
 
+/// "SharedModel.MoneySharedMapNode" for a keyed model, "SharedModel.TimeSharedModel" for one
+/// alone. The id stays the model's type id.
+template <class T>
+std::string NodeKey() {
+  return "SharedModel." + std::string(T::kType.name) +
+         (T::kKeyed ? "SharedMapNode" : "SharedModel");
+}
+
 template <class... Models>
 void AddModels(TypeRegistry& registry) {
-  (registry.Add<ISharedModelNode, NodeFor<Models>>({.id = Models::kType.id}), ...);
+  (registry.Add<ISharedModelNode, NodeFor<Models>>({.key = NodeKey<Models>(), .id = Models::kType.id}),
+   ...);
 }
 
 }  // namespace

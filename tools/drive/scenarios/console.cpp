@@ -6,7 +6,6 @@
 #include "core/context/context.h"
 #include "core/errors/exception_args.h"
 #include "devtools/console/json_prefs.h"
-#include "devtools/settings/game_settings_demo.h"
 #include "drive_session.h"
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
@@ -88,7 +87,6 @@ class Console final : public Scenario {
     session.Shot("console-3-money");
     TapText(session, "MoneyDebug.AddMoney");
     CheckMoney(permanent, 250);
-    OpenSettingsDemo(session);
     Type(session, "filter", "Open");
     Type(session, "DebugLevelUiController.GoToLevel.levelIndex", "1");
     session.Shot("console-4-open");
@@ -151,22 +149,6 @@ class Console final : public Scenario {
     TapText(session, "StartingCharacters.Create");
     session.Step();
     TapText(session, "debug");
-    session.Step();
-  }
-
-  /// Opens the settings demo, pictures it and closes it again.
-  static void OpenSettingsDemo(DriveSession& session) {
-    Type(session, "filter", "GameSettingsDemo");
-    TapText(session, "GameSettingsDemo.Toggle");
-    for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
-    if (!engine::FindComponent<GameSettingsDemo>())
-      throw std::runtime_error("\"GameSettingsDemo.Toggle\" showed no demo");
-    TapText(session, "debug");
-    for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
-    session.Shot("console-settings-demo");
-    TapText(session, "debug");
-    session.Step();
-    TapText(session, "GameSettingsDemo.Toggle");
     session.Step();
   }
 
