@@ -29,6 +29,7 @@
 #include "model/levels/level_commands.h"
 #include "model/levels/shared_levels_provider.h"
 #include "model/startup/migrations.h"
+#include "model/store/shared_logic_types_map.h"
 #include "model/store/shared_model_manager.h"
 #include "model/store/shared_model_map_node.h"
 #include "services/review/rate_app.h"
@@ -296,6 +297,12 @@ TEST(RegistryTablesTest, ModelNodesAndTablesAreKeyedByModule) {
   EXPECT_TRUE(DynamicAssemblyScanner::TryGetId(nodes.At("SharedModel.PlayerEnergySharedModel"), id));
   EXPECT_EQ(id, 28);
 
+  const std::vector<std::string> typesMaps = KeysOf<ISharedLogicTypesMap>(scanner);
+  ASSERT_EQ(typesMaps.size(), 24u);
+  EXPECT_EQ(typesMaps.front(), "SharedModel.PlayerEnergySharedLogicTypesMap");
+  EXPECT_EQ(typesMaps[2], "SharedModel.ConditionalObjectSharedLogicTypesMap");
+  EXPECT_EQ(typesMaps.back(), "SharedModel.UserSharedLogicTypesMap");
+
   const std::vector<std::string> fabrics = KeysOf<IContentMapFabric>(scanner);
   ASSERT_EQ(fabrics.size(), 125u);
   EXPECT_EQ(fabrics.front(), "MobGraphics.AnchorModeEntryFabric");
@@ -345,7 +352,7 @@ using TabledBases =
              ExecutorAddon, IPluginLoader, IMigrationLogic, IContextInstance,
              ICurrentVersionInfoProvider, IGameSetting, IRateAppPlatform, SettingsItem,
              StatisticsEventGenerator, IContentMapFabric, ISharedModelNode,
-             ISharedLogicCreateUserController, ILevelWiring>;
+             ISharedLogicCreateUserController, ISharedLogicTypesMap, ILevelWiring>;
 
 // Each base answers the fallback as it answers the shipped registry, an empty base included.
 template <class... Bases>

@@ -4,6 +4,7 @@
 #include "model/schema/user_models.h"
 #include "model/startup/migrations.h"
 #include "model/startup/time_machine.h"
+#include "model/store/shared_logic_types_map.h"
 #include "model/store/shared_model_manager.h"
 #include "model/store/update_message_recorder.h"
 #include "support/rules/model_test.h"
@@ -32,6 +33,13 @@ class CommandsTest : public testing::ModelTest {
   std::shared_ptr<MoneySharedModel> money_;
   std::vector<std::string> story_;
 };
+
+// Start-up has every model type of the schema registered by its type id.
+TEST_F(CommandsTest, EveryModelTypeIsFoundByItsId) {
+  EXPECT_EQ(&SharedLogicTypesMap::GetModelType(MoneySharedModel::kType.id), &MoneySharedModel::kType);
+  EXPECT_EQ(SharedLogicTypesMap::GetModelType(UserSharedModel::kType.id).name, "User");
+  EXPECT_THROW(SharedLogicTypesMap::GetModelType(-7), std::out_of_range);
+}
 
 TEST_F(CommandsTest, EventsFollowTheCommandAndPendingCommandsFollowItsHandlers) {
   Edit([&] {

@@ -1,25 +1,16 @@
 #include "gameplay/rewards/level_rewards_manager.h"
 
 #include "content/store/content.h"
-#include "core/errors/exc.h"
-#include "core/registry/assembly_scanner.h"
-#include "foundation/numbers/parse_number.h"
+#include "core/registry/assembly_scanner_utils.h"
 #include "gameplay/levels/level_reward_scaler_controller.h"
 #include "tables/levels/reward_tables.h"
 
 namespace zavudu {
 
 void LevelRewardsManager::OnInit() {
-  std::map<int32_t, std::unique_ptr<MobKillRewardsTracker>> registered;
-  for (const auto& [key, type] :
-       context->assemblyScanner->GetTypesMapByNameSafe<MobKillRewardsTracker>()) {
-    // A registration under a key that is not a row id is a programming error, reported once.
-    if (const std::optional<int32_t> id = TryParseInt(key)) {
-      registered[*id] = type.Create();
-    } else {
-      Exc::Report("LEVEL_REWARDS", "A kill-rewards tracker is registered under the key " + key);
-    }
-  }
+  // The trackers keyed by row id; the plain tracker, listed by name, is made for every other row.
+  auto registered =
+      AssemblyScannerUtils::CreateInstancesMap<MobKillRewardsTracker>(*context->assemblyScanner);
   const std::shared_ptr<Content> content = context->FindContent();
   if (!content) return;
   for (const RowRef<LevelRewardTypesEntry>& row : content->GetMap<LevelRewardTypesEntry>()) {

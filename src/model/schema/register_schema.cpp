@@ -11,6 +11,7 @@
 #include "model/schema/money_models.h"
 #include "model/schema/shop_models.h"
 #include "model/schema/user_models.h"
+#include "model/store/shared_logic_types_map.h"
 #include "model/store/shared_model_map_node.h"
 
 namespace zavudu {
@@ -30,6 +31,9 @@ std::string NodeKey() {
 template <class... Models>
 void AddModels(TypeRegistry& registry) {
   (registry.Add<ISharedModelNode, NodeFor<Models>>({.key = NodeKey<Models>(), .id = Models::kType.id}),
+   ...);
+  (registry.Add<ISharedLogicTypesMap, SharedLogicTypesMapOf<Models>>(
+       {.key = "SharedModel." + std::string(Models::kType.name) + "SharedLogicTypesMap"}),
    ...);
 }
 

@@ -1,6 +1,8 @@
 #include "model/startup/shard_logic_addon.h"
 
+#include "core/registry/assembly_scanner_utils.h"
 #include "model/commands/shared_commands_manager.h"
+#include "model/store/shared_logic_types_map.h"
 
 namespace zavudu {
 
@@ -10,6 +12,9 @@ void ShardLogicAddon::Execute(Context& context) {
     context.shared.AddAlias<TimeManagerWithOffset, ITimeManager>();
   }
   context.shared.AddAlias<SharedCommandsManager, ISharedCommandsManager>();
+  for (const auto& types :
+       AssemblyScannerUtils::CreateInstances<ISharedLogicTypesMap>(*context.assemblyScanner))
+    types->Init();
 }
 
 }  // namespace zavudu

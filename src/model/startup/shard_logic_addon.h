@@ -4,7 +4,8 @@
 
 namespace zavudu {
 
-/// Puts the store and the command runner into "Permanent".
+/// Puts the store and the command runner into "Permanent", and has every model type registered
+/// by its type id.
 class ShardLogicAddon final : public ExecutorAddon {
  public:
   void Execute(Context& context) override;
