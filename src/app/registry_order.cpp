@@ -125,10 +125,10 @@ const std::initializer_list<std::string_view> kDeveloperMethods = {
 /// The bases that consumers read by id or text, or create in order. Where this build finds screens
 /// and level objects through the registry that an authored scene would hold, they follow.
 void OrderLookups(TypeRegistry& registry) {
-  registry.SetOrder<ILevelContextObject>(
-      {"EnemyTargetSelectArtificialGeneralIntelligence", "ObjectsReferencesHolder",
-       "PlayerEnergyController", "MarloLevelBridge", "MarloLevelStatisticsSender",
-       "HeroTryController"});
+  registry.SetOrder<ILevelContextObject>({"EnemyTargetSelectArtificialGeneralIntelligence",
+                                          "ObjectsReferencesHolder", "PlayerEnergyController",
+                                          "MarloLevelBridge", "MarloLevelStatisticsSender",
+                                          "HeroTryController"});
   registry.SetOrder<LevelsProvider>({"1", "2", "TestLevelsProvider", "4"});
   registry.SetOrder<UILevelCompleteViewComponent>(
       {"UILevelCountersController", "UILevelFailedBackViewComponent",
@@ -145,9 +145,8 @@ void OrderLookups(TypeRegistry& registry) {
       {"ShopConstructorBonusesComponent", "ShopConstructorDiscountComponent",
        "ShopConstructorFlyingIconsComponent", "ShopConstructorLabelsComponent",
        "ShopConstructorPurchaseComponent", "ShopConstructorTimersComponent"});
-  registry.SetOrder<IConditionStatusTracker>(
-      {"offrbght", "subscactv", "lvlscmpltd", "hvmnabs", "ab", "dslftfrmoffractvcn",
-       "hvdscntstts"});
+  registry.SetOrder<IConditionStatusTracker>({"offrbght", "subscactv", "lvlscmpltd", "hvmnabs",
+                                              "ab", "dslftfrmoffractvcn", "hvdscntstts"});
   registry.SetOrder<BonusElementViewController>({"item", "no_ads", "money"});
 }
 

@@ -207,10 +207,10 @@ TEST(RegistryTablesTest, DeveloperMethodsAreListedOnceInTheirOrder) {
   ASSERT_EQ(names.size(), 63u);
   EXPECT_THAT(names, ::testing::Contains("MobDebugLoader.PlayMobClip").Times(1));
   EXPECT_THAT(names, ::testing::Contains("").Times(1));
-  EXPECT_THAT(std::vector(names.begin(), names.begin() + 5),
-              ElementsAre("StartingCharacters.Create", "StartingCharacters.Load",
-                          "TimeManagerWithOffset.SetTimeOffset", "",
-                          "ScenePatchUtils.ApplyPatchString"));
+  EXPECT_THAT(
+      std::vector(names.begin(), names.begin() + 5),
+      ElementsAre("StartingCharacters.Create", "StartingCharacters.Load",
+                  "TimeManagerWithOffset.SetTimeOffset", "", "ScenePatchUtils.ApplyPatchString"));
   EXPECT_EQ(names.back(), "EngineEventController.ToggleIsPlaying");
 }
 
@@ -227,31 +227,30 @@ std::vector<std::string> KeysOf(const IAssemblyScanner& scanner, std::size_t cou
 TEST(RegistryTablesTest, LookupTablesKeepTheirOrder) {
   const CachedAssemblyScanner scanner(MakeGameRegistry());
   using Keys = std::vector<std::string>;
-  EXPECT_EQ(KeysOf<ILevelContextObject>(scanner, 6),
-            (Keys{"EnemyTargetSelectArtificialGeneralIntelligence",
-                  "SceneInteractionModule.ObjectsReferencesHolder",
-                  "PlayerEnergyModule.PlayerEnergyController", "MarloGameLogic.MarloLevelBridge",
-                  "MarloGameLogic.MarloLevelStatisticsSender", "MarloGameLogic.HeroTryController"}));
+  EXPECT_EQ(
+      KeysOf<ILevelContextObject>(scanner, 6),
+      (Keys{"EnemyTargetSelectArtificialGeneralIntelligence",
+            "SceneInteractionModule.ObjectsReferencesHolder",
+            "PlayerEnergyModule.PlayerEnergyController", "MarloGameLogic.MarloLevelBridge",
+            "MarloGameLogic.MarloLevelStatisticsSender", "MarloGameLogic.HeroTryController"}));
   EXPECT_EQ(KeysOf<LevelsProvider>(scanner), (Keys{"1", "2", "TestLevelsProvider", "4"}));
   EXPECT_EQ(KeysOf<UILevelCompleteViewComponent>(scanner),
             (Keys{"ZavuduUI.UILevelCountersController", "ZavuduUI.UILevelFailedBackViewComponent",
                   "ZavuduUI.UILevelFailedContinueViewComponent",
                   "ZavuduUI.UILevelFailedMainViewComponent",
                   "ZavuduUI.UILevelFailedRestartViewComponent"}));
-  EXPECT_EQ(KeysOf<IUIInitializer>(scanner, 6),
-            (Keys{"ZavuduOffers.UIZavuduSubscriptionRewardsWindow",
-                  "MarloZavuduUI.UIChaptersMapController", "MarloZavuduUI.UIWaveCountdownController",
-                  "MarloZavuduUI.UIHeroSelectionController",
-                  "MarloZavuduUI.UIWaveCompleteController",
-                  "MarloZavuduUI.UIWaveStartWidgetController"}));
-  EXPECT_EQ(KeysOf<MainMenuButtonNotificationsProvider>(scanner),
-            (Keys{"3", "2", "-1", "1", "0"}));
+  EXPECT_EQ(
+      KeysOf<IUIInitializer>(scanner, 6),
+      (Keys{"ZavuduOffers.UIZavuduSubscriptionRewardsWindow",
+            "MarloZavuduUI.UIChaptersMapController", "MarloZavuduUI.UIWaveCountdownController",
+            "MarloZavuduUI.UIHeroSelectionController", "MarloZavuduUI.UIWaveCompleteController",
+            "MarloZavuduUI.UIWaveStartWidgetController"}));
+  EXPECT_EQ(KeysOf<MainMenuButtonNotificationsProvider>(scanner), (Keys{"3", "2", "-1", "1", "0"}));
   EXPECT_EQ(KeysOf<MobKillRewardsTracker>(scanner),
             (Keys{"3", "ZavuduRewards.MobKillRewardsTracker"}));
   EXPECT_EQ(KeysOf<IItemUnlockProgress>(scanner),
             (Keys{"ZavuduInventory.CampaignItemsUnlockingManager"}));
-  EXPECT_EQ(KeysOf<InventoryItemSnapshotController>(scanner),
-            (Keys{"4", "5", "1", "6", "2", "3"}));
+  EXPECT_EQ(KeysOf<InventoryItemSnapshotController>(scanner), (Keys{"4", "5", "1", "6", "2", "3"}));
   EXPECT_EQ(KeysOf<IInventoryItemViewProvider>(scanner),
             (Keys{"ZavuduInventory.UICosmeticItemViewProvider", "4", "5",
                   "ZavuduInventory.UIWeaponItemViewProvider", "2", "1", "3"}));
@@ -294,7 +293,8 @@ TEST(RegistryTablesTest, ModelNodesAndTablesAreKeyedByModule) {
           "SharedModel.CitySharedModel", "SharedModel.AbTestSharedModel",
           "SharedModel.SharedUserModelSharedModel", "SharedModel.UserSharedModel"));
   int32_t id = 0;
-  EXPECT_TRUE(DynamicAssemblyScanner::TryGetId(nodes.At("SharedModel.PlayerEnergySharedModel"), id));
+  EXPECT_TRUE(
+      DynamicAssemblyScanner::TryGetId(nodes.At("SharedModel.PlayerEnergySharedModel"), id));
   EXPECT_EQ(id, 28);
 
   const std::vector<std::string> typesMaps = KeysOf<ISharedLogicTypesMap>(scanner);

@@ -36,7 +36,8 @@ class CommandsTest : public testing::ModelTest {
 
 // Start-up has every model type of the schema registered by its type id.
 TEST_F(CommandsTest, EveryModelTypeIsFoundByItsId) {
-  EXPECT_EQ(&SharedLogicTypesMap::GetModelType(MoneySharedModel::kType.id), &MoneySharedModel::kType);
+  EXPECT_EQ(&SharedLogicTypesMap::GetModelType(MoneySharedModel::kType.id),
+            &MoneySharedModel::kType);
   EXPECT_EQ(SharedLogicTypesMap::GetModelType(UserSharedModel::kType.id).name, "User");
   EXPECT_THROW(SharedLogicTypesMap::GetModelType(-7), std::out_of_range);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <regex>
 #include <stdexcept>
 
 #include "core/developer/debug_method.h"
@@ -166,10 +167,11 @@ const RegisteredType* DynamicAssemblyScanner::GetTypeByName(std::string_view nam
   return nullptr;
 }
 
-TypeList DynamicAssemblyScanner::Find(const std::regex& pattern) const {
+TypeList DynamicAssemblyScanner::Find(const std::string& pattern) const {
+  const std::regex matcher(pattern);
   TypeList found;
   for (const RegisteredType& type : Types().All()) {
-    if (std::regex_search(type.Name(), pattern)) found.emplace_back(type);
+    if (std::regex_search(type.Name(), matcher)) found.emplace_back(type);
   }
   return found;
 }

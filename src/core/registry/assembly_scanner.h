@@ -3,7 +3,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -100,8 +99,8 @@ class IAssemblyScanner {
 
  protected:
   virtual void FillMethods(const std::type_info& marker, ScannerArgs& args) const;
-  /// The developer members that bear `marker`, in the registry's order, each that `flags` leaves out
-  /// as an empty entry; none for another marker.
+  /// The developer members that bear `marker`, in the registry's order, each that `flags` leaves
+  /// out as an empty entry; none for another marker.
   std::vector<std::shared_ptr<const DebugMember>> Bearing(const std::type_info& marker,
                                                           int flags) const;
   virtual bool RefusesRepeatedNames() const { return false; }
@@ -203,8 +202,9 @@ class DynamicAssemblyScanner final : public IAssemblyScanner {
   /// The class whose full name ("Namespace.Class" where the registry knows it) is `name`, else
   /// the first whose class name is; null when none is.
   const RegisteredType* GetTypeByName(std::string_view name) const;
-  /// Every class whose class name `pattern` matches, in the registry's order.
-  TypeList Find(const std::regex& pattern) const;
+  /// Every class whose class name the regular expression `pattern` matches, in the registry's
+  /// order. A malformed pattern throws `std::regex_error`.
+  TypeList Find(const std::string& pattern) const;
 
   /// Blocks until every method scan started without `sync` has called back or failed.
   void Wait() const { scans_.Wait(); }

@@ -54,9 +54,11 @@ void TypeRegistry::QualifyKeys(const std::type_info& base,
   auto next = types.begin();
   for (const std::string_view name : names) {
     const std::string_view bare = name.substr(name.rfind('.') + 1);
-    const auto found = std::find_if(
-        next, types.end(), [&](const RegisteredType& type) { return type.keyed && type.key == bare; });
-    if (found == types.end()) throw std::logic_error(Format("{0} is no registered {1}", name, base));
+    const auto found = std::find_if(next, types.end(), [&](const RegisteredType& type) {
+      return type.keyed && type.key == bare;
+    });
+    if (found == types.end())
+      throw std::logic_error(Format("{0} is no registered {1}", name, base));
     found->key = name;
     std::rotate(next++, found, found + 1);
   }

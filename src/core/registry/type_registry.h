@@ -72,8 +72,8 @@ class TypeRegistry {
   /// keys by its class name, so that a misspelt name cannot leave a bare key behind.
   void SetQualifiedNames(std::initializer_list<std::string_view> names);
 
-  /// Keys each entry of `Base` that was keyed "Key" as the "Space.Key" named here, and moves them to
-  /// the front in this order. Throws `std::logic_error` for a name whose key is not registered.
+  /// Keys each entry of `Base` that was keyed "Key" as the "Space.Key" named here, and moves them
+  /// to the front in this order. Throws `std::logic_error` for a name whose key is not registered.
   template <class Base>
   void QualifyKeys(std::span<const std::string_view> names) {
     QualifyKeys(typeid(Base), names);

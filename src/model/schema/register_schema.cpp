@@ -30,7 +30,8 @@ std::string NodeKey() {
 
 template <class... Models>
 void AddModels(TypeRegistry& registry) {
-  (registry.Add<ISharedModelNode, NodeFor<Models>>({.key = NodeKey<Models>(), .id = Models::kType.id}),
+  (registry.Add<ISharedModelNode, NodeFor<Models>>(
+       {.key = NodeKey<Models>(), .id = Models::kType.id}),
    ...);
   (registry.Add<ISharedLogicTypesMap, SharedLogicTypesMapOf<Models>>(
        {.key = "SharedModel." + std::string(Models::kType.name) + "SharedLogicTypesMap"}),

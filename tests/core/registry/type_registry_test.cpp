@@ -1,13 +1,14 @@
 #include <future>
 #include <mutex>
+#include <regex>
 #include <thread>
 
 #include "core/developer/debug_method.h"
 #include "core/registry/assembly_scanner_utils.h"
 #include "core/registry/executor_addon.h"
 #include "core/registry/plugin_loader.h"
-#include "foundation/text/format.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/text/format.h"
 #include "support/core/core_test.h"
 
 namespace zavudu::testing {
@@ -184,9 +185,9 @@ TEST_F(RegistryTest, TheFallbackFindsClassesByIdNameAndMarker) {
   EXPECT_EQ(dynamic.GetTypeByName("ExecutorAddon")->Name(), "ExecutorAddon");
   EXPECT_EQ(dynamic.GetTypeByName("Shape<6>"), nullptr);
   std::vector<std::string> found;
-  for (const RegisteredType& type : dynamic.Find(std::regex("<[35]>|Addon$")))
-    found.push_back(type.Name());
+  for (const RegisteredType& type : dynamic.Find("<[35]>|Addon$")) found.push_back(type.Name());
   EXPECT_THAT(found, ElementsAre("Shape<3>", "Shape<5>", "ExecutorAddon"));
+  EXPECT_THROW(dynamic.Find("Shape<("), std::regex_error);
 
   dynamic.includeEditor = true;
   const auto filtered = dynamic.GetAllTypesByAttribute<FilterAttribute>();
@@ -349,10 +350,10 @@ TEST_F(RegistryTest, FlagsChooseMembersAndEveryKnownTypeCountsTowardsProgress) {
     int flags;
     std::vector<std::string> cached, dynamic;
   };
-  for (const Case& test : std::vector<Case>{
-           {ScannerArgs{}.flags, {"Draw", "Count"}, {"Draw", "Count"}},
-           {kStaticMembers | kPublicMembers, {"(empty)", "Count"}, {"Count"}},
-           {kInstanceMembers | kNonPublicMembers, {"(empty)", "(empty)"}, {}}}) {
+  for (const Case& test :
+       std::vector<Case>{{ScannerArgs{}.flags, {"Draw", "Count"}, {"Draw", "Count"}},
+                         {kStaticMembers | kPublicMembers, {"(empty)", "Count"}, {"Count"}},
+                         {kInstanceMembers | kNonPublicMembers, {"(empty)", "(empty)"}, {}}}) {
     ScannerArgs args{.flags = test.flags, .sync = true};
     cached.GetMethodsWithAttribute<DebugMethodAttribute>(args);
     EXPECT_EQ(names(args), test.cached) << test.flags;
@@ -379,7 +380,8 @@ TEST_F(RegistryTest, TheFallbackRefusesTwoHoldersOfOneName) {
   types.AddSwitches("ShapeDeveloperSettings", {}, 6);
   const CachedAssemblyScanner cached(types);
   const DynamicAssemblyScanner dynamic(std::move(types));
-  EXPECT_EQ(cached.GetAllTypesWithAttribute<DeveloperSettingsAttribute>().At("ShapeDeveloperSettings")
+  EXPECT_EQ(cached.GetAllTypesWithAttribute<DeveloperSettingsAttribute>()
+                .At("ShapeDeveloperSettings")
                 .sort,
             6);
   EXPECT_THROW(dynamic.GetAllTypesWithAttribute<DeveloperSettingsAttribute>(),
