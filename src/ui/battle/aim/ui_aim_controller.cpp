@@ -5,6 +5,8 @@
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "core/context/context.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "gameplay/aiming/aim_events.h"
 #include "gameplay/aiming/auto_aiming.h"
@@ -32,7 +34,10 @@ UIAimController::UIAimController(UIAimHierarchy& hierarchy)
   container = hierarchy.Object();
   // The view outlives the level, so the last level's sight may have left the surround on: each
   // level's overlay starts with it off, as the template has it, until a sight asks for it.
-  if (hierarchy.darker) hierarchy.darker->Object().SetActive(false);
+  if (hierarchy.darker) {
+    hierarchy.darker->Object().SetActive(false);
+    authoredScale_ = hierarchy.darker->Object().LocalScale();
+  }
 }
 
 UIAimController::~UIAimController() {
@@ -109,6 +114,17 @@ void UIAimController::HandleMask() {
   if (!hierarchy_->darker) return;
   // The engine smooths every mipmapped texture, so the mask needs no filter of its own.
   hierarchy_->darker->SetNativeSize();
+  FitMask();
+}
+
+void UIAimController::FitMask() {
+  // The authored scale fits the view to an upright phone's width. A wider screen's canvas keeps
+  // its height instead, so the view grows with the shorter side and takes the same share of it.
+  const engine::Canvas* canvas = engine::Canvas::Of(hierarchy_->Object());
+  if (!canvas) return;
+  const engine::Vec2 size = engine::RectTransform::Of(hierarchy_->Object()).Size();
+  const float grow = std::max(1.0f, std::min(size.x, size.y) / canvas->ReferenceResolution().x);
+  hierarchy_->darker->Object().SetLocalScale(authoredScale_ * grow);
 }
 
 void UIAimController::AddSprites() {
@@ -188,6 +204,7 @@ void UIAimController::Clear() {
   if (hierarchy_->darker) {
     hierarchy_->darker->SetSprite(*backup_);
     hierarchy_->darker->SetNativeSize();
+    hierarchy_->darker->Object().SetLocalScale(authoredScale_);
   }
   backup_.reset();
 }

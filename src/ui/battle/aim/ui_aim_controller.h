@@ -60,6 +60,7 @@ class UIAimController final : public UIAimBaseController {
   void HandOn(const char* elementId);
   void ApplyMask();
   void HandleMask();
+  void FitMask();
   void AddSprites();
   void AddSprite(const InteractiveSpriteEntry& row, int32_t copyIndex);
   float Charge() const;
@@ -76,6 +77,8 @@ class UIAimController final : public UIAimBaseController {
   Ref<ShootingController> shootingController_;
   /// The darker image's sprite from before the sight's mask.
   std::optional<engine::Asset<engine::Sprite>> backup_;
+  /// The darker's scale as authored, for a phone held upright.
+  engine::Vec3 authoredScale_{1.0f};
   Subscription sightSet_;
   Subscription shot_;
 };
