@@ -2,6 +2,7 @@
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/game_state_manager.h"
@@ -16,7 +17,7 @@
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 
-// The defeat screen of a wave as the data folder has it, in each state of the hero, drawn on three
+// The defeat screen of a wave as the data folder has it, in each state of the hero, drawn on five
 // screen sizes (kept in ZAVUDU_SHOTS when that names a folder).
 
 namespace zavudu::testing {
@@ -70,8 +71,22 @@ class MarloLevelFailed : public BattleScreenTest,
             Part("MarloLevelFailed/Buttons/GiveUp").ActiveSelf()};
   }
 
+  /// Whether the two parts' rectangles share any height on the screen.
+  bool ShareHeight(const std::string& a, const std::string& b) {
+    const engine::Rect first = engine::RectTransform::Of(Part(a)).WorldRect();
+    const engine::Rect second = engine::RectTransform::Of(Part(b)).WorldRect();
+    return first.y < second.y + second.height && second.y < first.y + first.height;
+  }
+
   Ref<UIMarloLevelFailedController> failed_;
 };
+
+TEST_P(MarloLevelFailed, TheTitleStandsBetweenTheHeaderAndTheHerosCard) {
+  Open(0, 0);
+  EXPECT_FALSE(ShareHeight("MarloLevelFailed/Header", "MarloLevelFailed/Result"));
+  EXPECT_FALSE(ShareHeight("MarloLevelFailed/Result", "MarloLevelFailed/Hero/Frame"));
+  EXPECT_FALSE(ShareHeight("MarloLevelFailed/Hero/Frame", "MarloLevelFailed/Buttons/Restore"));
+}
 
 TEST_P(MarloLevelFailed, AFirstDeathOffersTheRestoreAndTheRestoreBringsTheHeroBack) {
   Open(0, 0);
@@ -126,7 +141,9 @@ TEST_P(MarloLevelFailed, GivingUpLosesTheStagesProgressAndLeavesTheWave) {
 INSTANTIATE_TEST_SUITE_P(Sizes, MarloLevelFailed,
                          ::testing::Values(engine::ScreenSize{540, 960},
                                            engine::ScreenSize{900, 960},
-                                           engine::ScreenSize{540, 1200}),
+                                           engine::ScreenSize{540, 1200},
+                                           engine::ScreenSize{360, 640},
+                                           engine::ScreenSize{1000, 600}),
                          engine::testing::ScreenSizeName());
 
 }  // namespace
