@@ -58,7 +58,7 @@ void Ui::SubmitWorld(RenderQueue& queue) {
                        .overScreen = overScreen});
   };
   for (const Canvas* canvas : canvases_) {
-    if (canvas->Space() == CanvasSpace::World && canvas->IsRoot())
+    if (worldCanvasesShown_ && canvas->Space() == CanvasSpace::World && canvas->IsRoot())
       submit(*canvas, PaintCanvas, false);
   }
   for (const WorldText* text : worldTexts_)

@@ -28,6 +28,9 @@ class Ui final : public Module {
   /// While on, the world texts marked `overScreen` go over the screen's interface; while off, as
   /// by default, they only show through the world.
   void SetTextsOverScreen(bool on) { textsOverScreen_ = on; }
+  /// While off, the world's canvases are not drawn: a view through a zoomed lens would blow them
+  /// up over the whole screen. On by default.
+  void SetWorldCanvasesShown(bool on) { worldCanvasesShown_ = on; }
 
  private:
   void FollowScreenSize();
@@ -41,6 +44,7 @@ class Ui final : public Module {
   DrawList screenList_;
   std::deque<DrawList> worldLists_;
   bool textsOverScreen_ = false;
+  bool worldCanvasesShown_ = true;
 };
 
 }  // namespace engine

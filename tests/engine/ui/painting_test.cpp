@@ -130,6 +130,12 @@ TEST_F(PaintingTest, CanvasesAndTextsStandInTheWorldUnderTheGui) {
   EXPECT_TRUE(Shows({430, 480}, kBlack));
   EXPECT_TRUE(Shows({170, 510}, kGreen));
   EXPECT_TRUE(Shows(gui.Find("").value().Center(), kRed));
+  Get<Ui>().SetWorldCanvasesShown(false);
+  Step();
+  Draw();
+  EXPECT_TRUE(Shows({410, 520}, kBlack)) << "the world's canvas waits";
+  EXPECT_TRUE(Shows({170, 510}, kGreen)) << "its texts do not";
+  Get<Ui>().SetWorldCanvasesShown(true);
 }
 
 // A world text marked to go over the screen is drawn after the screen's canvases, upright, while

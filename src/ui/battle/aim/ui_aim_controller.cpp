@@ -157,12 +157,15 @@ engine::Vec2 UIAimController::AutoAimPoint() const {
 void UIAimController::OnEnable() {
   for (const auto& sprite : sprites_) sprite->Reset(true);
   // The hit numbers read over the scope's dark rim while it is up, and under the screens after it.
+  // The world's own panels, such as a city target's bar, would fill the zoomed view: they wait.
   engine::Get<engine::Ui>().SetTextsOverScreen(true);
+  engine::Get<engine::Ui>().SetWorldCanvasesShown(false);
 }
 
 void UIAimController::OnDisable() {
   for (const auto& sprite : sprites_) sprite->Reset(false);
   engine::Get<engine::Ui>().SetTextsOverScreen(false);
+  engine::Get<engine::Ui>().SetWorldCanvasesShown(true);
 }
 
 float UIAimController::Charge() const {
