@@ -148,6 +148,9 @@ TEST_F(ChaptersMap, ATappedFutureChapterShowsLockedAndGoBringsTheCurrentOneBack)
   EXPECT_TRUE(Part("ChaptersMap/Info/Art").GetComponent<engine::UiImage>()->GetMaterial());
   EXPECT_FALSE(Shown("ChaptersMap/Buttons/Play"));
   EXPECT_TRUE(Shown("ChaptersMap/Buttons/Go"));
+  // The lock says what moves the player on, and the way back says where it goes.
+  EXPECT_TRUE(Shown("ChaptersMap/Info/Art/Lock/Caption"));
+  EXPECT_EQ(TextOf("ChaptersMap/Buttons/Go"), "To my stage");
   EXPECT_TRUE(Cell(3).hierarchy->selectionObject->ActiveSelf());
   EXPECT_FALSE(Cell(1).hierarchy->selectionObject->ActiveSelf());
   // A money change keeps the go button for a chapter that is not the current one.
@@ -161,6 +164,7 @@ TEST_F(ChaptersMap, ATappedFutureChapterShowsLockedAndGoBringsTheCurrentOneBack)
   EXPECT_EQ(map_->MapScroll()->SelectedData->chapterNumber, 1);
   EXPECT_TRUE(Shown("ChaptersMap/Buttons/Play"));
   EXPECT_FALSE(Shown("ChaptersMap/Info/Art/Lock"));
+  EXPECT_FALSE(Shown("ChaptersMap/Info/Art/Lock/Caption"));
   EXPECT_FALSE(Part("ChaptersMap/Info/Art").GetComponent<engine::UiImage>()->GetMaterial());
 }
 
