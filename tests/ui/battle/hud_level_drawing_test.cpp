@@ -158,10 +158,10 @@ TEST_P(RifleScope, TheCrosshairMarksTheShotsPointAndTheMaskCoversAllButTheHoleAr
   const int cx = size_.width / 2, cy = size_.height / 2;
   const engine::Color32 centre = picture.At(cx, picture.height - 1 - cy);
   EXPECT_GT(std::min({centre.r, centre.g, centre.b}), 220) << "the dot at the centre";
-  // The hole is a circle a little narrower than the reference screen: the view shows through it,
-  // and the surround is dark to every edge of every screen.
-  const float unit = std::min(size_.width / 1080.0f, size_.height / 1920.0f);
-  const int inside = static_cast<int>(300 * unit), outside = static_cast<int>(540 * unit);
+  // The hole is a circle a little narrower than the screen's shorter side, upright or wide: the
+  // view shows through it, and the surround is dark to every edge of every screen.
+  const float unit = static_cast<float>(std::min(size_.width, size_.height)) / 1080.0f;
+  const int inside = static_cast<int>(300 * unit), outside = static_cast<int>(510 * unit);
   for (const auto& [dx, dy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
     EXPECT_GT(Brightness(picture, cx + dx * inside * 7 / 10, cy + dy * inside * 7 / 10), 40)
         << "in the hole, towards " << dx << ", " << dy;
