@@ -100,6 +100,72 @@ TEST_P(AimingInWindowTest, AFewPixelsFromTheAimButtonTurnTheScopeAFewPixelsOnly)
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// Through the scope a drag turns the view by the same share of the window for the same share of
+// its width in every window of the phone's shape, whatever the frame rate and however fast the
+// finger goes: a slow drag in slow frames is not shrunk, a quick one is not kept whole beside it,
+// and the view rests as soon as the finger does, also with the finger near the screen's edge.
+TEST_P(AimingInWindowTest, ADragTurnsTheScopeByItsPixelsAtEveryFrameRateAndStopsWithTheFinger) {
+  if (GetParam().width > GetParam().height) GTEST_SKIP() << "the phone's shape only";
+  engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
+  StartAndPlay();
+  StepSeconds(1);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, finger);
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
+  StepSeconds(0.3);
+  // The turn of a pixel, by the camera's rule: the sensitivity over the width, slowed by the zoom.
+  const float zoom = engine::Camera::Main()->FieldOfView() / camera->FOVBase();
+  const float perPixel = 98.0f / Screen().x * 1.15f * zoom;
+  const auto dragLeft = [&](float pixels, int frames) {
+    const float before = camera->TargetEuler().y;
+    MoveFinger(finger, -pixels, frames);
+    return (before - camera->TargetEuler().y) / pixels;
+  };
+  const float pixels = Screen().x * 0.1f;
+  EXPECT_NEAR(dragLeft(pixels, 20), perPixel, perPixel * 0.01f) << "slowly at 60 frames a second";
+  clock_.SetFrameSeconds(0.1);
+  EXPECT_NEAR(dragLeft(pixels, 20), perPixel, perPixel * 0.01f) << "slowly at 10 frames a second";
+  EXPECT_NEAR(dragLeft(pixels, 2), perPixel, perPixel * 0.01f) << "quickly at 10 frames a second";
+  clock_.SetFrameSeconds(1.0 / 60);
+  EXPECT_NEAR(perPixel * Screen().x, 98.0f * 1.15f * zoom, 0.001f)
+      << "the same share of the view for the same share of the width";
+
+  // The finger rests, first in the open and then a dozen pixels short of the right edge.
+  for (const float x : {finger.x, Screen().x - 12}) {
+    MoveFinger(finger, x - finger.x, 10);
+    StepSeconds(0.2);
+    const float target = camera->TargetEuler().y;
+    const float seen = ViewYaw();
+    StepSeconds(1);
+    EXPECT_EQ(camera->TargetEuler().y, target) << "the scope rests with the finger at " << x;
+    EXPECT_NEAR(ViewYaw(), seen, 0.02f) << "and the view runs on no further, at " << x;
+  }
+  input.ReleaseTouch(0);
+  Step(2);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// In a window wider than tall the aim button leaves a finger that holds it room to drag right:
+// a fifth of the width and more.
+TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
+  engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
+  StartAndPlay();
+  StepSeconds(1);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  const float room = Screen().x - engine::TouchPointOf(*aim->Button)->x;
+  if (GetParam().width > GetParam().height)
+    EXPECT_GT(room, Screen().x * 0.2f);
+  else
+    EXPECT_GT(room, Screen().x * 0.1f);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, AimingInWindowTest,
                          ::testing::Values(WindowSize{540, 960}, WindowSize{360, 640},
                                            WindowSize{1000, 600}),
@@ -151,7 +217,7 @@ TEST_F(AimingTest, DraggingBackInsideTheEdgeStripNeverTurnsTheOtherWay) {
   Step(3);
   ASSERT_LT(camera->TargetEuler().y, bounds.x + bounds.z - 2) << "short of the right bound";
   const float atEdge = camera->TargetEuler().y;
-  MoveFinger(finger, -6, 6);
+  MoveFinger(finger, -2, 2);
   const float back = camera->TargetEuler().y;
   EXPECT_LT(back, atEdge) << "the drag back turned the view left";
   Step(3);

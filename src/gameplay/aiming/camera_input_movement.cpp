@@ -24,11 +24,15 @@ void CameraInputMovementComponent::HandleUpdated() {
   if (gameStateManager_ && !gameStateManager_->AllowLooking()) return;
   const InputInstance* touch = inputModel_->GetPressedTouch();
   if (!touch) return;
-  cameraController_->Rotate(touch->DeltaPosition.x, touch->DeltaPosition.y);
+  // The finger's own movement, not the pointer's slow-frame correction: that one shrinks a small
+  // step of a slow frame to a fifth and keeps a larger one whole, so that the same drag turned the
+  // view by a different amount at each frame rate and speed of the finger.
+  const engine::Vec2 delta = touch->CurrentPosition - touch->LastPosition;
+  cameraController_->Rotate(delta.x, delta.y);
   // A finger dragged back from the edge turns the view with it, even inside the turning strip:
   // the strip's turn, faster than a slow drag, would otherwise run the other way.
   const int side = cameraController_->EdgeAt(touch->CurrentPosition.x);
-  if (side * touch->DeltaPosition.x < 0) return;
+  if (side * delta.x < 0) return;
   cameraController_->RotateByEdges(touch->CurrentPosition.x, touch->CurrentPosition.y);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/battle/aim/ui_aim_button_controller.h"
 
+#include <algorithm>
+
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -11,6 +13,12 @@
 #include "ui/framework/ui_names.h"
 
 namespace zavudu {
+namespace {
+
+/// The least share of a landscape window's width between the button's centre and its right edge.
+constexpr float kLandscapeRightRoom = 0.22f;
+
+}  // namespace
 
 UIAimButtonController::UIAimButtonController(UIAimButtonHierarchy& hierarchy)
     : UIAimBaseController(hierarchy.Object(), ZavuduUiUiElement::AimButton),
@@ -26,6 +34,21 @@ void UIAimButtonController::OnSetAimMode() {
     AddDisposable(actionsBus->RegisterHoldButton(ZavuduUiUiElement::AimButton, *hierarchy_->Button,
                                                  {this, [this] { HandleDown(); }}, nullptr, true, 0,
                                                  false));
+  KeepRoomToDrag();
+}
+
+void UIAimButtonController::OnEnable() { KeepRoomToDrag(); }
+
+void UIAimButtonController::KeepRoomToDrag() {
+  auto* rect = hierarchy_ ? hierarchy_->Object().GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  if (!templateOffset_) templateOffset_ = rect->AnchoredPosition();
+  const engine::RectTransform* parent = rect->Parent();
+  if (!parent) return;
+  engine::Vec2 offset = *templateOffset_;
+  if (parent->Width() > parent->Height())
+    offset.x = std::min(offset.x, -parent->Width() * kLandscapeRightRoom);
+  rect->SetAnchoredPosition(offset);
 }
 
 void UIAimButtonController::HandleDown() {

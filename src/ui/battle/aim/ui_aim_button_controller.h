@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/math/vector.h"
 #include "ui/battle/aim/ui_aim_base_controller.h"
 
 namespace zavudu {
@@ -13,11 +16,17 @@ class UIAimButtonController final : public UIAimBaseController {
 
  protected:
   void OnSetAimMode() override;
+  void OnEnable() override;
 
  private:
   void HandleDown();
+  /// In a window wider than tall the button moves in from the right edge to leave a finger that
+  /// holds it room to drag right; in a portrait window it stays where its template puts it.
+  void KeepRoomToDrag();
 
   Ref<UIAimButtonHierarchy> hierarchy_;
+  /// The button's place as its template gives it, read before the first move.
+  std::optional<engine::Vec2> templateOffset_;
 };
 
 }  // namespace zavudu
