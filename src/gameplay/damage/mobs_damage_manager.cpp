@@ -36,6 +36,8 @@ bool MobsDamageManager::PassesRules(DamageArgs& args) {
   StatModel& shields = target.StatsHolder->GetStat(ZavuduGameMainGameStats::Shields);
   if (shields.Value() > 0) {
     shields.SetValue(ZavuduDeveloperSettings::megaDamage ? 0 : shields.Value() - 1);
+    // Without a sign a shielded hit would look like a miss on a mob that then falls to one hit.
+    target.ShowAbsorbedHit(args);
     return false;
   }
   return true;

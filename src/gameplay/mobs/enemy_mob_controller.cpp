@@ -105,6 +105,12 @@ void EnemyMobController::OnDamage(const DamageArgs& args) {
   hpBarComponent_->ShowDamage(args.damage, args.headShot);
 }
 
+void EnemyMobController::ShowAbsorbedHit(const DamageArgs& args) {
+  if (IsDead()) return;
+  hpBarComponent_->Show();
+  hpBarComponent_->ShowDamage(0, args.headShot);
+}
+
 void EnemyMobController::BecomeRagdoll() {
   engine::SceneObject* instance = Instance();
   if (!instance) return;

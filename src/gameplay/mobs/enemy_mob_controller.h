@@ -22,6 +22,8 @@ class EnemyMobController : public MobController {
  protected:
   void OnMobViewLoaded() override;
   void OnDamage(const DamageArgs& args) override;
+  /// The health bar, unchanged, and a number 0 over the head: the hit landed and did nothing.
+  void ShowAbsorbedHit(const DamageArgs& args) override;
   void OnStart() override;
   void OnStop() override;
 

@@ -64,6 +64,8 @@ class MobController : public virtual Tracked,
   void Stop();
   /// Applies a judged hit; false when the mob was already dead.
   bool TryApplyDamage(DamageArgs& args);
+  /// Shows a hit that a shield took whole: the health stays, and no event is raised.
+  virtual void ShowAbsorbedHit(const DamageArgs&) {}
   /// The stat of a game-stat id, made with its default when absent.
   std::shared_ptr<StatModel> GetStat(int32_t statId) const;
   /// Plays the mob's effects of that moment at their anchors under `parent`, or under the instance.

@@ -7,12 +7,15 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/world_text.h"
 #include "gameplay/damage/damage_args.h"
+#include "gameplay/damage/damage_events.h"
+#include "gameplay/damage/mobs_damage_manager.h"
 #include "gameplay/mobs/damage_label.h"
 #include "gameplay/mobs/enemy_mob_controller.h"
 #include "gameplay/mobs/hp_billboard.h"
 #include "gameplay/mobs/register_mobs.h"
 #include "gameplay/stats/stat_model.h"
 #include "support/rules/tables_test.h"
+#include "tables/ids/stat_ids.h"
 
 namespace zavudu {
 namespace {
@@ -100,6 +103,20 @@ TEST_F(HpBarTest, ANamedBarStaysAndNumbersRoundHalfToEven) {
   StepSeconds(5);
   EXPECT_EQ(Alpha(*mob), 1) << "a named bar never fades";
   EXPECT_TRUE(Numbers().empty()) << "the numbers have gone back to their pool";
+  mob->Dispose();
+}
+
+// A hit that a shield takes whole leaves the health as it was, yet shows: the bar comes up and a 0
+// flies off, so that the shield reads as a shield and not as a miss.
+TEST_F(HpBarTest, AHitThatAShieldTakesShowsTheBarAndANought) {
+  auto mob = Load();
+  mob->GetStat(ZavuduGameMainGameStats::Shields)->SetValue(1);
+  const Ref<MobsDamageManager> manager = level_->GetSharedObject<MobsDamageManager>();
+  RequestMobDamageEvent::args = {.targetMob = mob.get(), .sourceStats = mob->StatsHolder};
+  level_->events.Invoke<RequestMobDamageEvent>();
+  EXPECT_EQ(mob->Health()->Value(), 10);
+  EXPECT_EQ(Alpha(*mob), 1);
+  EXPECT_EQ(Numbers(), (std::vector<std::string>{"0"}));
   mob->Dispose();
 }
 
