@@ -1,3 +1,4 @@
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <optional>
 
@@ -164,6 +165,14 @@ TEST_F(DifficultyCurve, ANewcomerClimbsTheFirstStageToItsBoss) {
   ASSERT_NEAR(HealthLeft(), carried, 0.01f) << "the boss's wave starts with the health carried";
   EXPECT_EQ(Newcomer(), Outcome::Won);
   EXPECT_GT(HealthLeft(), 0) << "the boss is beaten with health carried from the wave before";
+}
+
+// The boss's wave is a fair fight for a newcomer who comes to it badly hurt from the waves before.
+TEST_F(DifficultyCurve, ANewcomerWithFortyPercentHealthBeatsTheFirstBoss) {
+  PlayLevelAfter(3);
+  const auto health = mobs_->Player()->Health();
+  health->SetValue(std::round(health->InitialValue() * 0.4f));
+  EXPECT_EQ(Newcomer(), Outcome::Won);
 }
 
 TEST_F(DifficultyCurve, TheThirdChapterBeatsHim) {
