@@ -1,0 +1,95 @@
+#include <optional>
+
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/input/hit_test.h"
+#include "gameplay/aiming/aim_events.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/shooting/physics_controller.h"
+#include "gameplay/stats/stat_model.h"
+#include "support/app/game_test.h"
+#include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/framework/screen_views.h"
+
+// The hero's fall in the real game: the moment his health reaches zero the scope comes down, and
+// from then until the defeat screen nothing the finger does aims, fires or kills.
+
+namespace zavudu::testing {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+class PlayerDeathTest : public GameTest {
+ protected:
+  /// The aim button's point, when a finger can reach it.
+  static std::optional<engine::Vec2> AimButton() {
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    return aim && aim->Button ? engine::TouchPointOf(*aim->Button) : std::nullopt;
+  }
+
+  /// Presses the aim button and holds it until the scope is up.
+  void RaiseTheScope() {
+    ASSERT_TRUE(StepUntil([] { return AimButton().has_value(); }, 300));
+    engine::Get<engine::Input>().PressTouch(0, *AimButton());
+    ASSERT_TRUE(StepUntil([&] { return aiming_->Progress() >= 1; }, 120));
+  }
+
+  /// The first living enemy that shows.
+  MobController* AnEnemy() {
+    for (const auto& mob : mobs_->EnemyMobs())
+      if (!mob->IsDead() && mob->Instance() && mob->Head) return mob.get();
+    return nullptr;
+  }
+
+  Ref<MobsManager> mobs_;
+  Ref<PlayerAimingController> aiming_;
+};
+
+TEST_F(PlayerDeathTest, AtZeroHealthTheScopeFallsAndNothingTheFingerDoesActs) {
+  StartAndPlay();
+  mobs_ = Root().TryFindServiceDebug<MobsManager>();
+  aiming_ = Root().TryFindServiceDebug<PlayerAimingController>();
+  StepSeconds(1);
+  RaiseTheScope();
+  engine::Input& input = engine::Get<engine::Input>();
+  ASSERT_TRUE(LetAnEnemyKillThePlayer());
+  ASSERT_TRUE(StepUntil([&] { return mobs_->Player()->IsDead(); }, 300));
+  Step();
+  EXPECT_FALSE(aiming_->IsAiming()) << "the scope came down with the hero";
+  input.ReleaseTouch(0);
+  Step();
+
+  // Until the defeat screen shows, the finger tries again and again: press, hold, let go.
+  int aimedFrames = 0;
+  int frames = 0;
+  for (; frames < 20 * kFramesPerSecond; frames += 30) {
+    if (engine::FindComponent<UIMarloLevelFailedHierarchy>()) break;
+    if (const auto button = AimButton()) input.PressTouch(0, *button);
+    for (int held = 0; held < 20; ++held) {
+      Step();
+      if (aiming_->IsAiming()) ++aimedFrames;
+    }
+    input.ReleaseTouch(0);
+    Step(10);
+  }
+  EXPECT_EQ(aimedFrames, 0) << "the fallen hero never raised the scope again";
+  EXPECT_LT(frames, 4 * kFramesPerSecond) << "the defeat screen came soon";
+
+  // A hit that lands after the fall, as a late shot would, hurts nobody and counts for nothing.
+  MobController* enemy = AnEnemy();
+  ASSERT_TRUE(enemy);
+  const float health = enemy->Health()->Value();
+  const auto physics = Root().TryFindServiceDebug<PhysicsController>();
+  ShotArgs shot{.originalRay = {enemy->Head->Position() - engine::Vec3(0, 0, 3), {0, 0, 1}},
+                .sourceMob = Ref<MobController>(mobs_->Player())};
+  physics->HandleHeroShot(shot);
+  Step();
+  EXPECT_EQ(enemy->Health()->Value(), health) << "the late shot did nothing";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+}  // namespace
+}  // namespace zavudu::testing
