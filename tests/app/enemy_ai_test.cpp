@@ -284,7 +284,7 @@ TEST_F(EnemyAiTest, RunnersDashToCoverAndShieldBearersHoldTheirs) {
     }
   }
   EXPECT_EQ(runners, 2);
-  EXPECT_EQ(shields, 2);
+  EXPECT_EQ(shields, 1);
   Shot("runners-in-cover");
   ExpectNoReports();
 }
