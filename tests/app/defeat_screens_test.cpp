@@ -147,10 +147,12 @@ TEST_F(DefeatScreensTest, ALostContractLevelShowsOnlyThePlainScreenWithItsContin
   input.SetKey(engine::Key::Escape, false);
   ASSERT_TRUE(PlayUntil([&] {
     const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
-    return Playing() && scene && scene->levelArgs.type == GameStateEnum::Campaign;
+    return scene && scene->levelArgs.type == GameStateEnum::Campaign;
   }));
+  StepSeconds(1);
   EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(),
             MainUiModel::Tab::Contracts);
+  EXPECT_FALSE(Playing()) << "the campaign's wave waits behind the list";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

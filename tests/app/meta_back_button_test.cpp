@@ -100,7 +100,7 @@ class MetaBackButtonTest : public GameTest {
 };
 
 // After a contract level, the contracts list's back button brings the campaign back with the
-// contracts list still open over it.
+// contracts list still open over it, and the campaign's wave waiting behind it.
 TEST_F(MetaBackButtonTest, FromAContractLevelTheBackButtonReturnsToTheCampaignOnTheContracts) {
   PlayWithContractsOpen();
   int32_t slot = 0;
@@ -116,10 +116,11 @@ TEST_F(MetaBackButtonTest, FromAContractLevelTheBackButtonReturnsToTheCampaignOn
   ASSERT_EQ(CurrentTab(), Tab::Contracts);
   TapBackButton();
   ASSERT_TRUE(StepUntil(
-      [&] { return Playing() && Scene() && Scene()->levelArgs.type == GameStateEnum::Campaign; },
-      1200))
+      [&] { return Scene() && Scene()->levelArgs.type == GameStateEnum::Campaign; }, 1200))
       << "the campaign level loads";
+  StepSeconds(1);
   EXPECT_EQ(CurrentTab(), Tab::Contracts) << "on the tab of the contract left";
+  EXPECT_FALSE(Playing()) << "its wave waits behind the tab";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -1,5 +1,7 @@
 #include "content/store/content.h"
 #include "core/storage/local_data.h"
+#include "engine/input/input.h"
+#include "engine/loop/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
@@ -160,6 +162,39 @@ TEST_F(LevelEndWindowsGameTest, ItsButtonOpensTheArmoryOnTheItemAtOnce) {
   EXPECT_EQ(LevelsComplete(), 2);
   EXPECT_EQ(CurrentTab(), Tab::Inventory);
   EXPECT_EQ(inventory()->Preview().Item, carbine);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The wave loaded behind the armory waits there, and counts down once the player leaves it.
+TEST_F(LevelEndWindowsGameTest, LeavingTheArmoryCountsTheWaitingWaveDown) {
+  StartAndPlay();
+  WinAndClaim();
+  NextLevelPlays();
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
+  engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->button->Button);
+  const auto inventory = [this] { return Find<UIInventoryController>("INVENTORY"); };
+  ASSERT_TRUE(StepUntil([&] { return inventory() && inventory()->IsActive(); }, 1800));
+  const auto countdown = [] { return engine::FindComponent<UIWaveCountdownHierarchy>(); };
+  Step(300);
+  EXPECT_FALSE(Playing()) << "the wave does not start behind the armory";
+  EXPECT_FALSE(countdown());
+
+  engine::Input& input = engine::Get<engine::Input>();
+  input.SetKey(engine::Key::Escape, true);
+  Step();
+  input.SetKey(engine::Key::Escape, false);
+  ASSERT_TRUE(StepUntil([&] { return countdown() != nullptr; }, 60)) << "no countdown";
+  EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  EXPECT_FALSE(inventory()->IsActive());
+  EXPECT_EQ(countdown()->timer->GetText(), "3");
+  StepSeconds(0.5);
+  SaveShot("countdown-after-armory");
+  EXPECT_FALSE(Playing()) << "the wave waits for the count";
+  EXPECT_EQ(NextLevelPlays(), 2);
+  EXPECT_EQ(countdown(), nullptr);
+  StepSeconds(1);
+  EXPECT_EQ(engine::time::Scale(), 1) << "the wave runs: leaving the armory asked for no pause";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -47,13 +47,23 @@ void MarloLoadingGameState::Start() {
     return OpenChapterStart(level.chapterNumber);
   // A pause asked for by a step back is held until the level has started, after the countdown.
   if (skipWaveCountdown_ || MarloDeveloperSettings::skipWaveCountdown) return Succeed();
-  // A wave that starts behind a tab waits there for the player: a countdown would close the tab.
-  if (context_->GetSharedObject<MainUiModel>()->currentTab.Value() != MainUiModel::Tab::Nothing)
-    return Succeed();
-  OpenCountdown();
+  // A wave that starts behind a tab waits there for the player, and counts down when he leaves it:
+  // the countdown closes every window, the tab's too.
+  Reactive<MainUiModel::Tab>& tab = context_->GetSharedObject<MainUiModel>()->currentTab;
+  if (tab.Value() == MainUiModel::Tab::Nothing) return OpenCountdown();
+  tabChanged_ = tab.ChangedValuedEvent().Subscribe(this, &MarloLoadingGameState::HandleTabChanged);
 }
 
-void MarloLoadingGameState::OnEnd() { heroSelected_.Dispose(); }
+void MarloLoadingGameState::OnEnd() {
+  heroSelected_.Dispose();
+  tabChanged_.Dispose();
+}
+
+void MarloLoadingGameState::HandleTabChanged(MainUiModel::Tab tab) {
+  if (tab != MainUiModel::Tab::Nothing) return;
+  tabChanged_.Dispose();
+  OpenCountdown();
+}
 
 namespace {
 

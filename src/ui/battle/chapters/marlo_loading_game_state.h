@@ -3,6 +3,7 @@
 #include "content/rows/content_link.h"
 #include "core/events/subscription.h"
 #include "gameplay/states/game_state_base.h"
+#include "meta/menu/main_ui_model.h"
 
 namespace zavudu {
 
@@ -18,8 +19,9 @@ struct WindowsEntry;
 /// Makes sure that a hero is selected before a campaign level plays; other levels go on at once. At
 /// the first wave of a chapter without a selected hero it opens the chapters map; closing the map
 /// selects the default hero in chapter 1 and opens the hero selection in later chapters. Before any
-/// other wave it runs the countdown, unless `skipWaveCountdown` is set. It succeeds when a hero is
-/// selected or the countdown ends.
+/// other wave it runs the countdown, unless `skipWaveCountdown` is set; a wave loaded behind a
+/// main-menu tab runs it once the player leaves the tab. It succeeds when a hero is selected or the
+/// countdown ends.
 class MarloLoadingGameState final : public GameStateBase {
  public:
   void Fields(engine::FieldList& fields) override;
@@ -34,10 +36,12 @@ class MarloLoadingGameState final : public GameStateBase {
   void OpenChapterStart(int32_t chapterNumber);
   void OpenCountdown();
   void HandleHeroSelected(const SelectHeroCommand& command);
+  void HandleTabChanged(MainUiModel::Tab tab);
   void Succeed();
 
   bool skipWaveCountdown_ = false;
   Subscription heroSelected_;
+  Subscription tabChanged_;
 };
 
 }  // namespace zavudu
