@@ -19,6 +19,8 @@ const char* MainMenuTabWindows::WindowOf(MainUiModel::Tab tab) {
 void MainMenuTabWindows::Initialize() {
   AddDisposable(GetSharedObject<MainUiModel>()->currentTab.ChangedValuedEvent().Subscribe(
       this, &MainMenuTabWindows::HandleTabChanged));
+  AddDisposable(
+      context->events.Subscribe<GlobalWindowsEvent>(this, &MainMenuTabWindows::HandleWindows));
 }
 
 int32_t MainMenuTabWindows::FindWindow(MainUiModel::Tab tab) const {
@@ -28,6 +30,23 @@ int32_t MainMenuTabWindows::FindWindow(MainUiModel::Tab tab) const {
     if (row->TechTitle == title) return row->Id;
   }
   return 0;
+}
+
+void MainMenuTabWindows::HandleWindows() {
+  if (GlobalWindowsEvent::currentWindow != 0 || check_) return;
+  check_ = engine::StartRoutine(*this, LeaveTabWithoutWindow());
+}
+
+engine::Routine MainMenuTabWindows::LeaveTabWithoutWindow() {
+  // Who closes a tab's window to change the tab himself does so within the frame, and a level
+  // going away takes this with it.
+  co_await engine::NextFrame();
+  if (Disposed() || GlobalWindowsEvent::currentWindow != 0) co_return;
+  Reactive<MainUiModel::Tab>& tab = GetSharedObject<MainUiModel>()->currentTab;
+  const int32_t window = FindWindow(shown_);
+  if (tab.Value() != shown_ || window == 0) co_return;
+  if (!GetSharedObject<WindowsManager>()->IsOpenOrWaiting(window))
+    tab.Set(MainUiModel::Tab::Nothing);
 }
 
 void MainMenuTabWindows::HandleTabChanged(MainUiModel::Tab tab) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/context/context_instance.h"
+#include "engine/loop/routine.h"
 #include "gameplay/states/level_context.h"
 #include "meta/menu/main_ui_model.h"
 
@@ -8,7 +9,10 @@ namespace zavudu {
 
 /// Opens the window of a meta tab when the main menu changes to it: the shop, the inventory or the
 /// contracts, found in table "windows" by the tech titles "Shop", "Inventory" and "Contracts". A
-/// change back to the campaign closes the tab's window. Made in every level.
+/// change back to the campaign closes the tab's window. When the last window has closed and the
+/// tab's is gone with it (a window was forced over it whose row does not put it back in line), the
+/// tab changes back to the campaign on the next frame: the tab marked current is never one whose
+/// window is gone. Made in every level.
 class MainMenuTabWindows final : public SharedObjectWithDisposeFlagCheck,
                                  public ILevelContextObject {
  public:
@@ -20,10 +24,13 @@ class MainMenuTabWindows final : public SharedObjectWithDisposeFlagCheck,
 
  private:
   void HandleTabChanged(MainUiModel::Tab tab);
+  void HandleWindows();
+  engine::Routine LeaveTabWithoutWindow();
   /// 0 when the content has no such window.
   int32_t FindWindow(MainUiModel::Tab tab) const;
 
   MainUiModel::Tab shown_ = MainUiModel::Tab::Nothing;
+  Ref<engine::RunningRoutine> check_;
 };
 
 }  // namespace zavudu

@@ -19,14 +19,18 @@
 #include "meta/items/new_item_views.h"
 #include "meta/items/ui_item_window.h"
 #include "meta/menu/main_ui_model.h"
+#include "meta/menu/ui_main_menu_hierarchy.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/levels/level_commands.h"
 #include "model/money/money_commands.h"
 #include "model/schema/campaign_models.h"
+#include "model/schema/money_models.h"
 #include "model/store/shared_model_manager.h"
 #include "services/ab_tests/ab_tests_controller.h"
 #include "shop/offer_window/offer_views.h"
 #include "shop/offers/zavudu_offers_manager.h"
+#include "shop/widgets/shop_widget_views.h"
+#include "shop/window/ui_shop_window.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/economy/inventory_tables.h"
@@ -36,6 +40,7 @@
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/ui_names.h"
 #include "ui/framework/windows/windows_manager.h"
 
 // What follows a won campaign level in the real game: the window of the item that the level
@@ -50,6 +55,8 @@ using Tab = MainUiModel::Tab;
 constexpr int32_t kCarbineRow = 5;
 /// The goggles' row, sold for an ad once seven campaign levels are complete.
 constexpr int32_t kGogglesRow = 12;
+/// The coins' money row.
+constexpr int32_t kCoins = 2;
 /// A coin bundle sold for an ad, which opens as an offer card.
 constexpr int32_t kCoinsForAd = 11;
 
@@ -101,6 +108,27 @@ class LevelEndWindowsGameTest : public GameTest {
   }
 
   Tab CurrentTab() { return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(); }
+
+  /// Wins two levels and follows the second one's new item to the armory, which opens over the
+  /// next level's first wave.
+  void OpenTheArmoryOverTheNextWave() {
+    StartAndPlay();
+    WinAndClaim();
+    NextLevelPlays();
+    WinAndClaim();
+    ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
+    engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->button->Button);
+    ASSERT_TRUE(StepUntil(
+        [this] {
+          const auto inventory = Find<UIInventoryController>("INVENTORY");
+          return inventory && inventory->IsActive();
+        },
+        1800));
+  }
+
+  static UIWaveCountdownHierarchy* countdown() {
+    return engine::FindComponent<UIWaveCountdownHierarchy>();
+  }
 
   /// Steps until the next level plays, and answers how many levels are complete then.
   int32_t NextLevelPlays() {
@@ -167,15 +195,8 @@ TEST_F(LevelEndWindowsGameTest, ItsButtonOpensTheArmoryOnTheItemAtOnce) {
 
 // The wave loaded behind the armory waits there, and counts down once the player leaves it.
 TEST_F(LevelEndWindowsGameTest, LeavingTheArmoryCountsTheWaitingWaveDown) {
-  StartAndPlay();
-  WinAndClaim();
-  NextLevelPlays();
-  WinAndClaim();
-  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
-  engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->button->Button);
+  ASSERT_NO_FATAL_FAILURE(OpenTheArmoryOverTheNextWave());
   const auto inventory = [this] { return Find<UIInventoryController>("INVENTORY"); };
-  ASSERT_TRUE(StepUntil([&] { return inventory() && inventory()->IsActive(); }, 1800));
-  const auto countdown = [] { return engine::FindComponent<UIWaveCountdownHierarchy>(); };
   Step(300);
   EXPECT_FALSE(Playing()) << "the wave does not start behind the armory";
   EXPECT_FALSE(countdown());
@@ -195,6 +216,58 @@ TEST_F(LevelEndWindowsGameTest, LeavingTheArmoryCountsTheWaitingWaveDown) {
   EXPECT_EQ(countdown(), nullptr);
   StepSeconds(1);
   EXPECT_EQ(engine::time::Scale(), 1) << "the wave runs: leaving the armory asked for no pause";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// From the armory over a waiting wave to the shop, where an offer bought over the shop's window
+// closes it for good: the shop tab goes with it, and the wave counts down.
+TEST_F(LevelEndWindowsGameTest, AnOfferBoughtOverTheShopCountsTheWaitingWaveDown) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheArmoryOverTheNextWave());
+  // The tab bar slides in with the armory.
+  StepSeconds(0.5);
+  UIMainMenuButtonHierarchy* shopTab = nullptr;
+  for (auto* bar : engine::FindComponents<UIMainMenuHierarchy>()) {
+    for (const Ref<UIMainMenuButtonHierarchy>& button : bar->buttons) {
+      if (button->tab == Tab::Shop && engine::TouchPointOf(*button->button, true))
+        shopTab = button.Get();
+    }
+  }
+  ASSERT_NE(shopTab, nullptr) << "no shop tab over the armory";
+  engine::testing::Tap(*shopTab->button);
+  const auto shop = [this] { return Find<UIShopWindow>(ShopConstructorUiElement::Shop); };
+  ASSERT_TRUE(StepUntil([&] { return shop() && shop()->IsActive(); }, 60));
+  Step(60);
+  EXPECT_EQ(CurrentTab(), Tab::Shop);
+  EXPECT_FALSE(countdown()) << "the wave waits behind the shop";
+
+  // As the shop's card of the coins does, the offer opens over the shop, and its ad buys them.
+  const auto coins = [this] {
+    return Permanent()
+        ->GetSharedObject<ISharedModelManager>()
+        ->GetNode<MoneySharedModel>(kCoins)
+        ->Value();
+  };
+  const auto before = coins();
+  Permanent()->GetSharedObject<ZavuduOffersManager>()->PresentNow(
+      Permanent()->content->Get<ShopItemsEntry>(kCoinsForAd));
+  UniversalPurchaseButtonHierarchy* buy = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>();
+        buy = offer ? offer->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>()
+                    : nullptr;
+        return buy && buy->adsButton && engine::TouchPointOf(*buy->adsButton->Button, true);
+      },
+      120));
+  EXPECT_FALSE(countdown()) << "no countdown over the offer";
+  engine::testing::Tap(*buy->adsButton->Button);
+  ASSERT_TRUE(StepUntil([&] { return countdown() != nullptr; }, 900)) << "no countdown";
+  EXPECT_GT(coins(), before);
+  EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  EXPECT_FALSE(shop() && shop()->IsActive());
+  StepSeconds(0.5);
+  SaveShot("countdown-after-shop");
+  EXPECT_EQ(NextLevelPlays(), 2);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
