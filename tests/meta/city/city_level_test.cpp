@@ -304,6 +304,8 @@ TEST_F(CityLevelTest, LeavingTheCityWhileTheAlbumTurnsACardEndsTheTurn) {
   Step(30);
   const Ref<UICityAlbumHierarchy> album = ui->Album()->View();
   engine::testing::Tap(*album->rightButton);
+  // Left as the campaign tab leaves it: the tab first, then the campaign asked for.
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Nothing);
   Permanent()->GetSharedObject<GameStateManager>()->SetLevelType(GameStateEnum::Campaign);
   clock_.Advance(1);
   ASSERT_TRUE(StepUntil([this] { return !City(); }, 20)) << "the city goes within the turn";
