@@ -126,9 +126,9 @@ TEST_F(BackKeyTest, TheRestartDialogCoversTheTabBarAndTheKeyClosesIt) {
 }
 
 // From each tab over the battle and from the city, which is a level of its own, the key and the
-// campaign's tab both go back to the battle paused, and not to a running one; the key again, and
-// the battle goes on.
-TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForThePausedBattle) {
+// campaign's tab both go back to the battle as it was, with nothing opened over it: one press, one
+// step. The key again then pauses the battle with its options.
+TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForTheBattleAlone) {
   StartAndPlay();
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
   RelaunchGame();
@@ -153,20 +153,17 @@ TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForThePausedBattle)
       } else {
         PressBack();
       }
-      bool countdown = false;
+      // The city's way back loads the level anew, with its wave's countdown.
       ASSERT_TRUE(StepUntil(
-          [&] {
-            countdown = countdown || engine::FindComponent<UIWaveCountdownHierarchy>();
-            return Playing() && OptionsShown();
-          },
-          1200))
-          << way << " lands on the paused battle";
-      // The city's way back loads the level anew: its wave's countdown plays before the pause.
-      EXPECT_EQ(countdown, tab == MainUiModel::Tab::CityBuilder) << way;
+          [&] { return Playing() && !engine::FindComponent<UIWaveCountdownHierarchy>(); }, 1200))
+          << way << " lands on the battle";
+      StepSeconds(1);
       EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Nothing) << way;
+      EXPECT_FALSE(OptionsShown()) << way << ": nothing opens by itself";
+      EXPECT_EQ(engine::time::Scale(), 1) << way;
+      PressBack();
+      EXPECT_TRUE(OptionsShown()) << way << ": the key pauses the battle";
       EXPECT_EQ(engine::time::Scale(), 0) << way;
-      EXPECT_FALSE(engine::FindComponent<UIWaveCountdownHierarchy>())
-          << way << ": no countdown behind";
       PressBack();
       EXPECT_FALSE(OptionsShown()) << way;
       EXPECT_EQ(engine::time::Scale(), 1) << way;

@@ -1,7 +1,10 @@
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/input/hit_test.h"
+#include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
@@ -9,6 +12,8 @@
 #include "meta/inventory/ui_inventory_controller.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
+#include "services/ads/ad_placeholder_view.h"
+#include "services/ads/ads_game_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
@@ -16,11 +21,14 @@
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/screen_views.h"
 #include "ui/framework/ui_names.h"
+#include "ui/framework/windows/ui_game_options_window.h"
 #include "ui/framework/windows/windows_manager.h"
 
 // The phone's back key on the screens of a first hour that the battle's own tests leave: the
-// consent, the chapters map and the defeat screen of a wave, played by touches and the key.
+// consent, the chapters map, the defeat and won screens of a wave, the countdown, the options over
+// a battle and an ad, played by touches and the key. Each press takes one step, where it is made.
 
 namespace zavudu::testing {
 namespace {
@@ -68,26 +76,38 @@ class BackKeyTourTest : public GameTest {
     return ui ? ui->TryGetElement<UIInventoryController>("INVENTORY") : nullptr;
   }
 
+  /// The defeat screen's leave button, once a finger could press it.
+  static engine::Button* LeaveButton() {
+    const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    if (!Shown(failed)) return nullptr;
+    for (const auto& button : {failed->fadedButton, failed->mainButton})
+      if (button && engine::TouchPointOf(*button->Button)) return button->Button.Get();
+    return nullptr;
+  }
+
   /// Lets an enemy kill the player and waits until the wave's defeat screen can be left.
-  void LoseTheWave() {
+  void LoseTheWave(double settleSeconds = 1) {
     const auto mobs = Root().TryFindServiceDebug<MobsManager>();
     ASSERT_TRUE(LetAnEnemyKillThePlayer());
     ASSERT_TRUE(StepUntil([&] { return mobs->Player()->IsDead(); }, 300));
-    ASSERT_TRUE(StepUntil([&] {
-      const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
-      if (!Shown(failed)) return false;
-      for (const auto& button : {failed->fadedButton, failed->mainButton})
-        if (button && engine::TouchPointOf(*button->Button)) return true;
-      return false;
-    }));
-    StepSeconds(1);
+    ASSERT_TRUE(StepUntil([&] { return LeaveButton() != nullptr; }));
+    StepSeconds(settleSeconds);
   }
+
+  /// The options' language list.
+  static engine::Dropdown* LanguageList() {
+    const auto options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
+    return options && options->languageDropdown ? options->languageDropdown->dropdown.Get()
+                                                : nullptr;
+  }
+
+  static AdPlaceholderView* Ad() { return engine::FindComponent<AdPlaceholderView>(); }
 };
 
-// The first screens have no step back: the key leaves the consent and the map where they are and
-// starts nothing. The consent says why its Continue waits, and the map shows its tab bar from the
-// first time.
-TEST_F(BackKeyTourTest, TheKeyLeavesTheConsentAndTheFirstMapInPlace) {
+// The consent has no step back, and the key leaves it where it is. The map is the game's root: the
+// key there starts nothing and says that a second press leaves the game, which the second does.
+// The consent says why its Continue waits, and the map shows its tab bar from the first time.
+TEST_F(BackKeyTourTest, TheKeyLeavesTheConsentInPlaceAndTheMapOnASecondPress) {
   StartGame();
   const auto consent = [this] {
     const auto gdpr = Permanent() ? Permanent()->TryGetSharedObject<GDPRController>() : nullptr;
@@ -113,10 +133,18 @@ TEST_F(BackKeyTourTest, TheKeyLeavesTheConsentAndTheFirstMapInPlace) {
   Step(20);
   SaveShot("map-locked-tab");
   EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(), Tab::Nothing);
+  StepSeconds(3);
   PressBack();
-  StepSeconds(1);
+  SaveShot("map-leave-hint");
   EXPECT_TRUE(Map()) << "the map stays";
+  EXPECT_FALSE(engine::Engine::Current().QuitRequested()) << "one press only warns";
+  // A second press long after is a first one again.
+  StepSeconds(3);
+  PressBack();
+  EXPECT_FALSE(engine::Engine::Current().QuitRequested());
   EXPECT_FALSE(Playing());
+  PressBack();
+  EXPECT_TRUE(engine::Engine::Current().QuitRequested()) << "the second press leaves the game";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -142,6 +170,20 @@ TEST_F(BackKeyTourTest, TheKeyLeavesALostStageForTheMapWhoseArmoryGivesItBack) {
   engine::testing::Tap(*armory);
   ASSERT_TRUE(StepUntil([&] { return Armory() && Armory()->IsActive(); }, 600));
   SaveShot("back-armory-over-map");
+  // The key during an ad closes the ad as its X does, unpaid, and the armory stays under it.
+  const auto ads = Root().TryFindServiceDebug<AdsGameController>();
+  ASSERT_TRUE(StepUntil([&] { return ads->IsAdLoaded(AdUnit::Rewarded); }, 300));
+  const auto rewards = std::make_shared<int>(0);
+  const Subscription rewarded =
+      ads->SubscribeToAdRewarded(AdUnit::Rewarded, Action::Unowned([rewards] { ++*rewards; }));
+  ads->ShowAd(AdUnit::Rewarded);
+  ASSERT_TRUE(StepUntil([&] { return Ad() != nullptr; }, 60));
+  Step(5);
+  PressBack();
+  EXPECT_FALSE(Ad()) << "the key closed the ad";
+  StepSeconds(5);
+  EXPECT_EQ(*rewards, 0) << "a closed ad pays nothing";
+  EXPECT_TRUE(Armory()->IsActive()) << "the press went to the ad alone";
   PressBack();
   ASSERT_TRUE(StepUntil([&] { return Map() != nullptr; }, 600)) << "the map comes back";
   EXPECT_FALSE(Armory()->IsActive());
@@ -153,29 +195,69 @@ TEST_F(BackKeyTourTest, TheKeyLeavesALostStageForTheMapWhoseArmoryGivesItBack) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The key neither claims a won wave's rewards nor cuts the next wave's countdown short: the wave
-// that follows starts paused with the options, and the key again lets it run.
-TEST_F(BackKeyTourTest, TheKeyDuringTheCountdownStartsTheWavePaused) {
+// On a won wave's screen the key declines the boost as "No, thanks" does. A press during the next
+// wave's countdown is dropped: the wave starts running, with nothing over it. There the key pauses
+// it with the options, which own the fingers: a drag on the aim button under them turns nothing.
+// With the language list open, the key closes the list, then the options.
+TEST_F(BackKeyTourTest, TheKeyDeclinesTheBoostAndThePausedBattleTakesNoFinger) {
   StartAndPlay();
   const Ref<GameStateManager> states = Permanent()->GetSharedObject<GameStateManager>();
   states->SetEnd(EndScreenType::WinCampaign);
   states->SetProgress(LevelProgress::EndScreen);
   ASSERT_TRUE(StepUntil([&] { return ResultClaim() != nullptr; }, 600));
   StepSeconds(1);
+  SaveShot("back-won");
   PressBack();
-  ASSERT_TRUE(ResultClaim()) << "the rewards wait for their claim";
-  EXPECT_FALSE(Countdown());
-  engine::testing::Tap(*ResultClaim());
-  ASSERT_TRUE(StepUntil([&] { return Countdown(); }, 1200));
+  ASSERT_TRUE(StepUntil([&] { return Countdown(); }, 1200)) << "the key said no, thanks";
   PressBack();
   EXPECT_TRUE(Countdown()) << "the countdown goes on";
   EXPECT_EQ(engine::time::Scale(), 1);
   ASSERT_TRUE(StepUntil([&] { return Playing() && !Countdown(); }, 1200));
-  ASSERT_TRUE(StepUntil([&] { return OptionsShown(); }, 120)) << "the wave starts paused";
+  StepSeconds(1);
+  EXPECT_FALSE(OptionsShown()) << "the press in the countdown was dropped";
+  EXPECT_EQ(engine::time::Scale(), 1);
+
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  const engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+  PressBack();
+  ASSERT_TRUE(OptionsShown()) << "the key pauses the battle";
   EXPECT_EQ(engine::time::Scale(), 0);
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const engine::Vec2 view = camera->TargetEuler();
+  engine::testing::Drag(finger, finger - engine::Vec2(120, 60), 20);
+  EXPECT_EQ(camera->TargetEuler(), view) << "the drag under the options turned nothing";
+  EXPECT_TRUE(OptionsShown());
+
+  engine::Dropdown* list = LanguageList();
+  ASSERT_TRUE(list && engine::TouchPointOf(*list));
+  engine::testing::Tap(*list);
+  Step(2);
+  ASSERT_TRUE(list->IsOpen());
+  SaveShot("back-language-list");
+  PressBack();
+  EXPECT_FALSE(list->IsOpen()) << "the key closed the list";
+  EXPECT_TRUE(OptionsShown()) << "and only the list";
   PressBack();
   EXPECT_FALSE(OptionsShown());
   EXPECT_EQ(engine::time::Scale(), 1);
+  // The fingers are the battle's again.
+  engine::testing::Drag(finger - engine::Vec2(200, 0), finger - engine::Vec2(320, 60), 20);
+  EXPECT_NE(camera->TargetEuler(), view) << "a drag turns the view again";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The defeat screen's leave button takes the first tap that reaches it, while it still comes in.
+TEST_F(BackKeyTourTest, TheLeaveButtonTakesTheFirstTap) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 2);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  const auto windows = Root().TryFindServiceDebug<WindowsManager>();
+  for (int press = 0; press < 3 && windows->CurrentWindow() != 0; ++press) PressBack();
+  LoseTheWave(0);
+  engine::testing::Tap(*LeaveButton());
+  EXPECT_TRUE(StepUntil([&] { return Map() != nullptr; }, 1200)) << "one tap left the stage";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -139,7 +139,7 @@ TEST_F(MetaBackButtonTest, DuringACampaignLevelTheBackButtonLeavesTheLevelInPlay
   EXPECT_TRUE(Playing());
   EXPECT_EQ(Scene(), scene) << "the same level plays on";
   EXPECT_EQ(LevelsComplete(), complete) << "nor counted complete";
-  EXPECT_EQ(engine::time::Scale(), 0) << "it comes back paused, as from the campaign tab";
+  EXPECT_EQ(engine::time::Scale(), 1) << "it comes back as it was left, with no pause opened";
   EXPECT_FALSE(ShownBackButton()) << "the list has closed";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }

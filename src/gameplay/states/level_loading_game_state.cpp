@@ -13,7 +13,6 @@
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "tables/levels/chapter_tables.h"
 #include "tables/ui/ui_tables.h"
-#include "ui/framework/actions/back_key.h"
 #include "ui/framework/elements/ui_manager.h"
 
 namespace zavudu {
@@ -40,11 +39,8 @@ std::unique_ptr<ILevelWiring> MakeLevelWiring(const Context& context) {
 
 void LevelLoadingGameState::Start() {
   status_ = engine::TaskStatus::Running;
-  // A pause asked for on the way back waits for the level to have started.
-  BackKey::HoldPause(true);
   wiring_ = MakeLevelWiring(*context_);
   if (!wiring_) {
-    BackKey::HoldPause(false);
     status_ = engine::TaskStatus::Failure;
     return;
   }
@@ -121,7 +117,6 @@ void LevelStartGameState::Start() {
     audio->PlayMusic(SoundArgs(ZavuduGameMainMusic::MusicMenuMain), kLevelStartMusicTransition);
   }
   if (wiring) wiring->PresentLevelStartOffers(*context_);
-  BackKey::HoldPause(false);
 }
 
 }  // namespace zavudu

@@ -7,7 +7,6 @@
 #include "meta/menu/game_states_ui_bridge.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/player_ui_state.h"
-#include "ui/framework/actions/back_key.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu {
@@ -58,13 +57,10 @@ void UIBackButtonAb2Controller::OnBackButton(Context& context) {
   windows->CloseWindow();
   const GameModeModel* mode = context.GetSharedObject<GameStatesUiBridge>()->Current();
   // A kind of level without a mode (the campaign) is not left: asking for the campaign again would
-  // end the level in play and count it complete. Its battle comes back paused, as from the
-  // campaign tab; a window that the tab covered (the chapters map) comes back as it was.
+  // end the level in play and count it complete. Its battle comes back as it was left, and so
+  // does a window that the tab covered (the chapters map).
   if (!mode) {
-    Reactive<MainUiModel::Tab>& tab = context.GetSharedObject<MainUiModel>()->currentTab;
-    const bool leavingTab = tab.Value() != MainUiModel::Tab::Nothing;
-    tab.Set(MainUiModel::Tab::Nothing);
-    if (leavingTab && windows->CurrentWindow() == 0) BackKey::RequestPause();
+    context.GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Nothing);
     return;
   }
   AskForCampaign(context);

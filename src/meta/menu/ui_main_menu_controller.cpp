@@ -90,7 +90,6 @@ void UIMainMenuController::HandleClick(MainUiModel::Tab tab) {
     MessageBroadcaster::ReportInfo(message);
     return;
   }
-  const bool leavingTab = model_->currentTab.Value() != MainUiModel::Tab::Nothing;
   const Ref<WindowsManager> windows = GetSharedObject<WindowsManager>();
   const int32_t window = windows->CurrentWindow();
   model_->currentTab.Set(tab);
@@ -102,9 +101,6 @@ void UIMainMenuController::HandleClick(MainUiModel::Tab tab) {
   } else {
     UIBackButtonController::ReturnToCampaign(*context);
   }
-  // The battle that a tab was opened over comes back paused, never running behind the player's
-  // back; the back key leaves a tab the same way.
-  if (leavingTab && windows->CurrentWindow() == 0) BackKey::RequestPause();
 }
 
 void UIMainMenuController::HandleBadge(MainUiModel::Tab tab, bool shown) {

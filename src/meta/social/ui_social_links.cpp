@@ -4,10 +4,10 @@
 
 #include "content/store/content.h"
 #include "core/context/context.h"
-#include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
 #include "tables/ui/ui_tables.h"
 #include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/system/open_page.h"
 #include "ui/framework/ui_names.h"
 
 namespace zavudu {
@@ -48,7 +48,7 @@ UISocialNetworkLinkController::UISocialNetworkLinkController(UISocialNetworkLink
 
 void UISocialNetworkLinkController::HandleClick() {
   const std::string link = entry_->TryGetLink().value_or("");
-  if (!link.empty()) engine::Get<engine::Device>().OpenAddress(link);
+  if (!link.empty()) OpenPage(link);
 }
 
 UISocialNetworkLinksWidget::UISocialNetworkLinksWidget(UISocialNetworkLinksWidgetHierarchy& view,

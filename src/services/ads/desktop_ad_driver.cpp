@@ -6,6 +6,7 @@
 #include "engine/templates/template.h"
 #include "foundation/text/format.h"
 #include "services/ads/ad_placeholder_view.h"
+#include "ui/framework/actions/back_key.h"
 
 namespace zavudu {
 
@@ -48,6 +49,8 @@ engine::Routine DesktopAdDriver::Play(AdUnit unit) {
   const Ref<AdPlaceholderView> view = placeholder_->GetComponent<AdPlaceholderView>();
   view->rewardNote->SetActive(unit == AdUnit::Rewarded);
   view->close->Clicked.Add(placeholder_, &engine::SceneObject::Destroy);
+  // The back key closes the ad as its X does, with no reward; no screen under it gets the press.
+  BackKey::Register(view->close);
   Note(Format("show {0}", unit));
   co_await engine::NextFrame();
   Opened.SafeInvoke(unit);

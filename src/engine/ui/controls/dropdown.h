@@ -23,6 +23,8 @@ class Dropdown final : public Button {
   void SetValue(int value);
   void SetValueWithoutNotify(int value);
   bool IsOpen() const { return static_cast<bool>(cover_); }
+  /// Closes the open list, choosing nothing.
+  void Close();
 
   Signal<int> ValueChanged;
 
@@ -32,7 +34,6 @@ class Dropdown final : public Button {
   void OnDisable() override;
   void Open();
   void AddItems(SceneObject& list);
-  void Close();
 
   Ref<Text> label_;
   Ref<RectTransform> list_;

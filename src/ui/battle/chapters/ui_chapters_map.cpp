@@ -7,9 +7,11 @@
 #include "core/events/safe_invoke.h"
 #include "engine/tween/sequence.h"
 #include "engine/ui/controls/recycling_list.h"
+#include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "meta/energy/player_energy_controller.h"
+#include "meta/menu/main_ui_model.h"
 #include "model/levels/levels_shared_helper.h"
 #include "model/money/money_shared_helper.h"
 #include "shop/ads/tickets_rewarded_button.h"
@@ -19,6 +21,8 @@
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapters_map_scroll.h"
 #include "ui/battle/chapters/ui_marlo_header_info_common_animator.h"
+#include "ui/framework/actions/back_key.h"
+#include "ui/framework/system/leave_game.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
 
@@ -130,6 +134,21 @@ void UIChaptersMapController::OnEnable() {
 }
 
 void UIChaptersMapController::OnDisable() { KillLostWaves(); }
+
+void UIChaptersMapController::OnUpdate() {
+  const auto menu = TryGetSharedObject<MainUiModel>();
+  if (menu && menu->currentTab.Value() != MainUiModel::Tab::Nothing) return;
+  if (OnTop() && BackKey::Take()) LeaveOnSecondPress();
+}
+
+bool UIChaptersMapController::OnTop() const {
+  for (const Ref<UILabeledButton>& button : {hierarchy_->playButton, hierarchy_->goButton}) {
+    if (button && button->Button && button->Button->IsUsable() &&
+        engine::TouchPointOf(*button->Button))
+      return true;
+  }
+  return false;
+}
 
 void UIChaptersMapController::KillLostWaves() {
   if (lostWavesTween_) lostWavesTween_->Kill();

@@ -78,8 +78,12 @@ class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMap
   void OnInit() override;
   void OnEnable() override;
   void OnDisable() override;
+  /// The map is the game's root: the back key there leaves the game, on a second press.
+  void OnUpdate() override;
 
  private:
+  /// True while a finger could press one of the map's own buttons, with nothing over it.
+  bool OnTop() const;
   void KillLostWaves();
   void SetButtonsActiveState();
   void UpdateButtons();

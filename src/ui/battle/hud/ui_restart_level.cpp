@@ -10,6 +10,7 @@
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
+#include "ui/framework/windows/modal_input.h"
 
 namespace zavudu {
 namespace {
@@ -70,9 +71,13 @@ void UIRestartLevelWindowController::OnInit() {
 void UIRestartLevelWindowController::OnEnable() {
   previousTimeScale_ = engine::time::Scale();
   engine::time::SetScale(0);
+  OwnPointers(*context, true);
 }
 
-void UIRestartLevelWindowController::OnDisable() { engine::time::SetScale(previousTimeScale_); }
+void UIRestartLevelWindowController::OnDisable() {
+  engine::time::SetScale(previousTimeScale_);
+  OwnPointers(*context, false);
+}
 
 void UIRestartLevelWindowController::HandleCancel() { SetActive(false); }
 

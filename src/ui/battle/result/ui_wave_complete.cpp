@@ -22,6 +22,7 @@
 #include "ui/battle/rewards/ui_level_claim_rewards_controller.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/battle/rewards/ui_level_rewards_controller.h"
+#include "ui/framework/actions/back_key.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/ui_names.h"
@@ -80,6 +81,9 @@ void UIWaveCompleteController::OnInit() {
   MoneyBatch collected;
   for (const MoneyValue& money : rewardsController_->Rewards) collected.Add(money);
   claimRewardButtons_->Init(collected);
+  // The back key declines the boost, as "No, thanks" does, while that button is in reach.
+  if (hierarchy_->claimAdditionalButton)
+    BackKey::Register(hierarchy_->claimAdditionalButton->Button);
   SetText(hierarchy_->rewardTitle, UiText("UI_LevelComplete_RewardsTitle"));
   if (const Ref<UILabeledButton>& next = hierarchy_->nextStageButton) {
     if (next->Label) next->Label->SetText(UiText("UI_NextStage"));

@@ -55,7 +55,8 @@ void UIWaveCountdownController::OnInit() {
 }
 
 void UIWaveCountdownController::OnUpdate() {
-  if (BackKey::Take()) BackKey::RequestPause();
+  // The countdown runs to its end: a press during it is dropped, and no later screen gets it.
+  BackKey::Take();
 }
 
 void UIWaveCountdownController::OnEnable() {

@@ -1,7 +1,6 @@
 #include "ui/framework/actions/back_key.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -21,10 +20,6 @@ struct State {
   int64_t frame = -1;
   bool pressed = false;
   bool taken = false;
-  /// A step back from a meta screen waits for the battle's screen to pause it.
-  bool pauseRequested = false;
-  /// While a level loads and starts, the pause waits for it.
-  bool pauseHeld = false;
 };
 
 State& Current() {
@@ -53,8 +48,6 @@ State& ThisFrame() {
   State& state = Current();
   const int64_t frame = engine::time::FrameCount();
   if (state.engine == &engine::Engine::Current() && state.frame == frame) return state;
-  // A pause asked for in a game that has ended is not the new game's.
-  if (state.engine != &engine::Engine::Current()) state.pauseRequested = state.pauseHeld = false;
   state.engine = &engine::Engine::Current();
   state.frame = frame;
   state.pressed = engine::Get<engine::Input>().WasKeyPressed(engine::Key::Escape);
@@ -78,16 +71,5 @@ bool Take() {
   state.taken = true;
   return true;
 }
-
-void RequestPause() { Current().pauseRequested = true; }
-
-bool PauseRequested() { return Current().pauseRequested; }
-
-bool TakePause() {
-  if (Current().pauseHeld) return false;
-  return std::exchange(Current().pauseRequested, false);
-}
-
-void HoldPause(bool held) { Current().pauseHeld = held; }
 
 }  // namespace zavudu::BackKey

@@ -22,18 +22,4 @@ void Poll();
 /// took it: the caller then takes its own step back.
 bool Take();
 
-/// Asks that the battle pause, with its options, as soon as its screen is back: a step back from
-/// a meta screen lands on a paused battle, never on a running one.
-void RequestPause();
-
-/// True while a pause is asked for and the battle's screen has not taken it.
-bool PauseRequested();
-
-/// True, once, when a pause was asked for and is not held: the battle's screen then pauses.
-bool TakePause();
-
-/// Holds an asked-for pause back while a level loads and starts, so that the pause lands on the
-/// started battle and no step of its start closes the options again.
-void HoldPause(bool held);
-
 }  // namespace zavudu::BackKey

@@ -32,7 +32,7 @@ void UIShootingController::OnUpdate() {
   if (const auto aim = uiManager_->TryGetElement(ZavuduUiUiElement::AimView);
       aim && aim->IsActive())
     return;
-  if (BackKey::TakePause() || BackKey::Take()) HandleSettings();
+  if (BackKey::Take()) HandleSettings();
 }
 
 void UIShootingController::HandleSettings() {

@@ -6,16 +6,19 @@
 #include "core/errors/log_reporter_model.h"
 #include "core/names/game_settings_names.h"
 #include "engine/loop/time.h"
-#include "engine/platform/device.h"
+#include "engine/ui/controls/dropdown.h"
 #include "model/schema/user_models.h"
 #include "model/store/shared_model_manager.h"
 #include "services/haptics/haptic_controller.h"
 #include "services/settings/game_setting.h"
+#include "ui/framework/actions/back_key.h"
 #include "ui/framework/actions/close_button_controller.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/system/open_page.h"
 #include "ui/framework/system/version_info_providers.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
+#include "ui/framework/windows/modal_input.h"
 
 namespace zavudu {
 
@@ -57,6 +60,7 @@ void UIGameOptionsWindow::OnInit() {
 void UIGameOptionsWindow::OnEnable() {
   previousTimeScale_ = engine::time::Scale();
   engine::time::SetScale(0);
+  OwnPointers(*context, true);
   FillVersion();
   if (vibrationSetting_)
     vibrationSubscription_ =
@@ -66,7 +70,14 @@ void UIGameOptionsWindow::OnEnable() {
 void UIGameOptionsWindow::OnDisable() {
   // A hide before any show, as the first HUD state does, has nothing to give back.
   if (previousTimeScale_) engine::time::SetScale(*std::exchange(previousTimeScale_, std::nullopt));
+  OwnPointers(*context, false);
   vibrationSubscription_.Dispose();
+}
+
+void UIGameOptionsWindow::OnUpdate() {
+  const Ref<UILanguageSelectionDropdownHierarchy>& language = hierarchy_->languageDropdown;
+  engine::Dropdown* list = language ? language->dropdown.Get() : nullptr;
+  if (list && list->IsOpen() && BackKey::Take()) list->Close();
 }
 
 void UIGameOptionsWindow::Bind(const Ref<ToggledButtonsGameSettingHierarchy>& view,
@@ -112,7 +123,7 @@ void UIGameOptionsWindow::HandleVibration(bool on) {
 
 void UIGameOptionsWindow::HandlePrivacyPolicy() {
   const auto config = ProjectConfigs::Get<ProjectSettingsConfig>();
-  if (config) engine::Get<engine::Device>().OpenAddress(config->privacyPolicyUrl);
+  if (config) OpenPage(config->privacyPolicyUrl);
 }
 
 void UIGameOptionsWindow::HandleClose() {

@@ -43,6 +43,8 @@ class UIGameOptionsWindow final : public UIElementControllerOf<UIGameOptionsWind
   void OnInit() override;
   void OnEnable() override;
   void OnDisable() override;
+  /// The back key closes an open language list before the window.
+  void OnUpdate() override;
 
  private:
   void Bind(const Ref<ToggledButtonsGameSettingHierarchy>& view, std::string setting);
