@@ -247,17 +247,31 @@ TEST_F(BackKeyTourTest, TheKeyDeclinesTheBoostAndThePausedBattleTakesNoFinger) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The defeat screen's leave button takes the first tap that reaches it, while it still comes in.
+// The defeat screen's leave button takes the first tap that reaches it, while it still comes in:
+// after a death, and after a boss got away, when the screen offers nothing else.
 TEST_F(BackKeyTourTest, TheLeaveButtonTakesTheFirstTap) {
   StartAndPlay();
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 2);
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
   RelaunchGame();
-  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-  const auto windows = Root().TryFindServiceDebug<WindowsManager>();
-  for (int press = 0; press < 3 && windows->CurrentWindow() != 0; ++press) PressBack();
-  LoseTheWave(0);
-  engine::testing::Tap(*LeaveButton());
-  EXPECT_TRUE(StepUntil([&] { return Map() != nullptr; }, 1200)) << "one tap left the stage";
+  for (const EndScreenType end : {EndScreenType::Die, EndScreenType::BossExit}) {
+    const std::string way = end == EndScreenType::Die ? "after a death" : "after a boss got away";
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); })) << way;
+    const auto windows = Root().TryFindServiceDebug<WindowsManager>();
+    for (int press = 0; press < 3 && windows->CurrentWindow() != 0; ++press) PressBack();
+    StepSeconds(1);
+    if (end == EndScreenType::Die) {
+      LoseTheWave(0);
+    } else {
+      const Ref<GameStateManager> states = Permanent()->GetSharedObject<GameStateManager>();
+      states->SetEnd(end);
+      states->SetProgress(LevelProgress::EndScreen);
+      ASSERT_TRUE(StepUntil([&] { return LeaveButton() != nullptr; }, 600)) << way;
+    }
+    SaveShot(end == EndScreenType::Die ? "leave-after-death" : "leave-after-escape");
+    engine::testing::Tap(*LeaveButton());
+    ASSERT_TRUE(StepUntil([&] { return Map() != nullptr; }, 1200)) << way << ": one tap left";
+    StepSeconds(1);
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

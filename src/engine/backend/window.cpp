@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -17,6 +20,20 @@ namespace engine {
 namespace {
 
 constexpr ScreenSize kSmallest{180, 320};
+
+/// True when a program of that name is on the search path. The desktop's page opener runs one,
+/// and reports success even when there is none to run.
+bool OnPath(std::string_view program) {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path ? path : "";
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find(':'), rest.size());
+    const std::string file = std::string(rest.substr(0, end)) + "/" + std::string(program);
+    if (end > 0 && access(file.c_str(), X_OK) == 0) return true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return false;
+}
 constexpr int kLargestDefaultHeight = 1920;
 /// Leaves room for the title bar.
 constexpr float kDisplayShare = 0.9f;
@@ -108,7 +125,9 @@ void Window::SetCursor(bool visible, bool locked) {
   SDL_SetWindowMouseGrab(window_.get(), locked ? SDL_TRUE : SDL_FALSE);
 }
 
-bool Window::OpenInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool Window::OpenInBrowser(const std::string& url) {
+  return OnPath("xdg-open") && SDL_OpenURL(url.c_str()) == 0;
+}
 
 std::string Window::Clipboard() const {
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
