@@ -135,7 +135,6 @@ class Tour final : public Scenario {
   int FramesNeeded() const override { return 150000; }
   ScenarioStep Update(DriveSession& session) override {
     if (!player_.Consented()) return player_.Play(session);
-    if (ResumePausedBattle(session)) return ScenarioStep::Progress;
     if (LookAtLevelEndWindow(session)) return ScenarioStep::Progress;
     if (LookAtOffer(session)) return ScenarioStep::Progress;
     if (Has(shop_, "pass") && !Has(shop_, "pass_reward") && ClaimPassReward(session)) {
@@ -407,18 +406,6 @@ class Tour final : public Scenario {
     return ScenarioStep::Progress;
   }
 
-  /// A tab left for the campaign brings the battle back paused, with the options over it: their
-  /// close button resumes it. False when no options are open.
-  static bool ResumePausedBattle(DriveSession& session) {
-    const auto options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
-    const Ref<CloseButtonHierarchy> close = options ? options->closeButton : nullptr;
-    if (!close || !close->mainButton || !engine::TouchPointOf(*close->mainButton, true))
-      return false;
-    session.Tap(*close->mainButton, "the close button of the paused battle's options");
-    for (int frame = 0; frame < 30; ++frame) session.Step();
-    return true;
-  }
-
   static bool GoToCampaign(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Nothing);
     if (!tab) return false;
@@ -516,7 +503,7 @@ class Tour final : public Scenario {
   }
 
   /// Opens the contracts again once back in the campaign and leaves them by their own back
-  /// button, which brings the battle back paused.
+  /// button, which gives the battle back as it was.
   ScenarioStep LeaveContractsByBack(DriveSession& session) {
     if (TapBackButton(session)) return ScenarioStep::Progress;
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Contracts);
