@@ -8,6 +8,7 @@
 #include "support/rules/rules_test.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/register_ui_framework.h"
+#include "ui/framework/system/message_broadcaster.h"
 
 namespace zavudu::testing {
 namespace {
@@ -81,9 +82,14 @@ TEST_F(SocialLinksTest, AClickOpensTheLinkAndTellsTheBusWhichNetwork) {
   const Ref<ActionsBusController> bus = permanent_->GetSharedObject<ActionsBusController>();
   const Subscription listening = bus->ElementInvoked.Subscribe(
       this, [&](const std::string& id, int32_t inGameId) { invoked.emplace_back(id, inGameId); });
+  std::vector<std::string> shown;
+  const Subscription telling =
+      permanent_->GetSharedObject<MessageBroadcaster>()->MessageAdded.Subscribe(
+          this, [&](const MessageEventArguments& message) { shown.push_back(message.Message); });
   Step();
   engine::testing::Tap(*view.links[1]->button);
   EXPECT_EQ(invoked, (std::vector<std::pair<std::string, int32_t>>{{"SOCIAL_NETWORK_LINK", 1}}));
+  EXPECT_EQ(shown.size(), 1u) << "the player is told where the page went";
   EXPECT_NE(engine::Get<engine::Journal>().Read().find("browser: https://example.com/clips"),
             std::string::npos);
 }
