@@ -20,6 +20,7 @@
 #include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/views.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -84,23 +85,25 @@ class MetaBackButtonTest : public GameTest {
     return nullptr;
   }
 
-  /// Taps the contracts list's back button once it shows.
-  void TapBackButton() {
+  /// Taps the contracts list's back button once it shows, with a shot named `shot` before.
+  void TapBackButton(const char* shot = "back-button") {
     UILabeledButton* back = nullptr;
     ASSERT_TRUE(StepUntil([&] { return (back = ShownBackButton()) != nullptr; }, 120))
         << "the contracts list shows its back button";
     EXPECT_EQ(back->Label->GetText(), "Back");
-    Shot();
+    SaveShot(shot);
     engine::testing::Tap(*back->Button);
     StepSeconds(0.5);
   }
 
-  /// With ZAVUDU_SHOTS naming a folder, draws the screen there as back-button.png.
-  void Shot() { SaveShot("back-button"); }
+  static UIWaveCountdownHierarchy* Countdown() {
+    return engine::FindComponent<UIWaveCountdownHierarchy>();
+  }
 };
 
 // After a contract level, the contracts list's back button brings the campaign back with the
-// contracts list still open over it, and the campaign's wave waiting behind it.
+// contracts list still open over it, and the campaign's wave waiting behind it until the player
+// leaves the list, when it counts down.
 TEST_F(MetaBackButtonTest, FromAContractLevelTheBackButtonReturnsToTheCampaignOnTheContracts) {
   PlayWithContractsOpen();
   int32_t slot = 0;
@@ -121,6 +124,17 @@ TEST_F(MetaBackButtonTest, FromAContractLevelTheBackButtonReturnsToTheCampaignOn
   StepSeconds(1);
   EXPECT_EQ(CurrentTab(), Tab::Contracts) << "on the tab of the contract left";
   EXPECT_FALSE(Playing()) << "its wave waits behind the tab";
+  EXPECT_NE(Root().TryFindServiceDebug<WindowsManager>()->CurrentWindow(), 0);
+  EXPECT_EQ(Countdown(), nullptr);
+  // The list shows over the waiting wave: its back button is there for a finger.
+  TapBackButton("contracts-over-waiting-wave");
+  ASSERT_TRUE(StepUntil([&] { return Countdown() != nullptr; }, 60)) << "the wave counts down";
+  EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  EXPECT_EQ(Countdown()->timer->GetText(), "3");
+  EXPECT_FALSE(Playing()) << "the wave waits for the count";
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }, 600)) << "and then starts";
+  EXPECT_EQ(Scene()->levelArgs.type, GameStateEnum::Campaign);
+  EXPECT_EQ(engine::time::Scale(), 1);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

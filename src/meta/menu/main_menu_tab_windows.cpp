@@ -2,6 +2,7 @@
 
 #include "content/store/content.h"
 #include "core/context/context.h"
+#include "gameplay/states/level_events.h"
 #include "tables/ui/ui_tables.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -21,6 +22,13 @@ void MainMenuTabWindows::Initialize() {
       this, &MainMenuTabWindows::HandleTabChanged));
   AddDisposable(
       context->events.Subscribe<GlobalWindowsEvent>(this, &MainMenuTabWindows::HandleWindows));
+  AddDisposable(
+      context->events.Subscribe<SceneLoadedEvent>(this, &MainMenuTabWindows::HandleSceneLoaded));
+}
+
+void MainMenuTabWindows::HandleSceneLoaded() {
+  const MainUiModel::Tab tab = GetSharedObject<MainUiModel>()->currentTab.Value();
+  if (tab != shown_) HandleTabChanged(tab);
 }
 
 int32_t MainMenuTabWindows::FindWindow(MainUiModel::Tab tab) const {

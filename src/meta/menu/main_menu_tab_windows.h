@@ -12,7 +12,9 @@ namespace zavudu {
 /// change back to the campaign closes the tab's window. When the last window has closed and the
 /// tab's is gone with it (a window was forced over it whose row does not put it back in line), the
 /// tab changes back to the campaign on the next frame: the tab marked current is never one whose
-/// window is gone. Made in every level.
+/// window is gone. A level starts with no tab's window shown: once its scene has loaded, the window
+/// of a tab already current (one set while the level before was left) opens, so the tab marked
+/// current is never one whose window does not show. Made in every level.
 class MainMenuTabWindows final : public SharedObjectWithDisposeFlagCheck,
                                  public ILevelContextObject {
  public:
@@ -24,6 +26,7 @@ class MainMenuTabWindows final : public SharedObjectWithDisposeFlagCheck,
 
  private:
   void HandleTabChanged(MainUiModel::Tab tab);
+  void HandleSceneLoaded();
   void HandleWindows();
   engine::Routine LeaveTabWithoutWindow();
   /// 0 when the content has no such window.

@@ -12,9 +12,9 @@ class MainMenuNotificationsProvider;
 
 /// The short tab bar ("LEVEL_MENU"), shown only in A/B test 9. A click on a locked tab shows its
 /// lock message and changes nothing; the campaign's tab goes back to the campaign, and so does the
-/// phone's back key while another tab is open: either lands on the paused battle. The locks are
-/// drawn afresh whenever the bar shows, the tab changes or a tab's badge may have changed, so that
-/// an open tab is never drawn locked.
+/// phone's back key while another tab is open: either gives the battle back as it was left. The
+/// locks are drawn afresh whenever the bar shows, the tab changes or a tab's badge may have
+/// changed, so that an open tab is never drawn locked.
 class UIMainMenuController : public AbTestedUIElementController {
  public:
   UIMainMenuController(UIMainMenuHierarchy& view, std::string elementId);

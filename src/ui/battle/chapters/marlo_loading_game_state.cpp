@@ -45,7 +45,7 @@ void MarloLoadingGameState::Start() {
   if (!IsHeroLineLevel(level)) return Succeed();
   if (level.levelIndex == 0 && campaign->SelectedHero() == 0)
     return OpenChapterStart(level.chapterNumber);
-  // A pause asked for by a step back is held until the level has started, after the countdown.
+  // A level set to start without the countdown starts at once, behind a tab or not.
   if (skipWaveCountdown_ || MarloDeveloperSettings::skipWaveCountdown) return Succeed();
   // A wave that starts behind a tab waits there for the player, and counts down when he leaves it:
   // the countdown closes every window, the tab's too.

@@ -29,8 +29,8 @@ struct UIWaveCountdownHierarchy final : UIBaseHierarchy {
 
 /// The window that counts 3, 2, 1 before a wave ("WAVE_COUNTDOWN"). Each show starts the count
 /// anew; when it runs out, all windows close and `closeAction` runs. Hiding does not stop it, and
-/// a disposal does, without the call. The back key does not cut it short: the wave that follows
-/// starts paused.
+/// a disposal does, without the call. The back key does not cut it short: a press during the count
+/// is dropped, and the wave that follows starts running.
 class UIWaveCountdownController final : public UIElementControllerOf<UIWaveCountdownHierarchy> {
  public:
   std::string ElementId() const override;
