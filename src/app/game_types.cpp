@@ -60,6 +60,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterUiBattle(registry);
   RegisterShop(registry);
   RegisterDevtools(registry);
+  RegisterContextInstances(registry);
   registry.Add<ICurrentVersionInfoProvider, CachedAssemblyScannerInfoProvider>();
   registry.Add<ILevelWiring, LevelWiring>();
   OrderGameRegistry(registry);

@@ -12,6 +12,10 @@ void OrderGameRegistry(TypeRegistry& registry);
 /// Gives the classes that are keyed by name their namespace-qualified keys.
 void QualifyGameRegistry(TypeRegistry& registry);
 
+/// Lists the services and tasks that are told their context, keyed by id or "Namespace.Class", in
+/// the registry's order. Those that need constructor arguments are left out.
+void RegisterContextInstances(TypeRegistry& registry);
+
 /// Keys the content tables by module and fabric ("ContentSettingsModule.SettingsEntryFabric"), in
 /// the registry's order.
 void QualifyFabrics(TypeRegistry& registry);

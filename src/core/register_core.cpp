@@ -1,6 +1,5 @@
 #include "core/register_core.h"
 
-#include "core/context/context_instance.h"
 #include "core/developer/debug_method.h"
 #include "core/developer/vornhelm_utils_developer_settings.h"
 #include "core/log/log_setup.h"
@@ -69,8 +68,6 @@ void RegisterMethods(TypeRegistry& registry) {
 
 void RegisterCore(TypeRegistry& registry) {
   registry.Add<ExecutorAddon, ExecutorAddon>();
-  // Context instances are made by their owners, never looked up; the base answers an empty list.
-  registry.Mark<IContextInstance>();
   RegisterSwitches(registry);
   RegisterMethods(registry);
 }
