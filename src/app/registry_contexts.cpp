@@ -351,9 +351,8 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "AppsFlyerAdRevenueConnector.AppsflyerAdRevenueController",
 };
 
-}  // namespace
-
-void RegisterContextInstances(TypeRegistry& registry) {
+/// The game's own: levels, fighting, screens, the meta game, content and shop.
+void AddGameInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, AnimationsCacheHolder>();
   registry.Add<IContextInstance, PlayAnimationTask>();
   registry.Add<IContextInstance, RunToPointController>();
@@ -484,6 +483,10 @@ void RegisterContextInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, BonusRoll>();
   registry.Add<IContextInstance, BonusPlayerModelUtils>();
   registry.Add<IContextInstance, BonusElementsUtils>();
+}
+
+/// The shared services: camera, saving, statistics, errors and the platform services.
+void AddServiceInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, CameraController>();
   registry.Add<IContextInstance, RoutineRunner>();
   registry.Add<IContextInstance, ContextInstance>();
@@ -531,6 +534,10 @@ void RegisterContextInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, ExceptionsReporter>();
   registry.Add<IContextInstance, FrameworkExceptionReporter>();
   registry.Add<IContextInstance, UnhandledErrorReporter>();
+}
+
+/// The engine layer: versions, input, scenes, files, audio and the shared model.
+void AddEngineInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, EventsGeneratorSharedObject>();
   registry.Add<IContextInstance, ClickhouseManager>();
   registry.Add<IContextInstance, ClickhouseStatisticsSender>();
@@ -563,6 +570,18 @@ void RegisterContextInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, SharedLogicCommandsQueue>();
   registry.Add<IContextInstance, SharedModelManager>();
   registry.Add<IContextInstance, AppsflyerAdRevenueController>();
+}
+
+}  // namespace
+
+// Left out: the tasks and fighters that their owners make with arguments (scene, file and web
+// tasks, waits, the starting characters' tasks, the hands and drum controllers), the level
+// complete view, which is told nothing, and `SharedObject`, which is `ContextInstance` by
+// another name.
+void RegisterContextInstances(TypeRegistry& registry) {
+  AddGameInstances(registry);
+  AddServiceInstances(registry);
+  AddEngineInstances(registry);
   registry.SetQualifiedNames(kQualifiedContextInstances);
 }
 
