@@ -7,6 +7,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
+#include "player/trial.h"
 #include "scenario.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/framework/consent/gdpr_controller.h"
@@ -51,6 +52,8 @@ class Language final : public Scenario {
 
   ScenarioStep Update(DriveSession& session) override {
     if (Consent(session)) return ScenarioStep::Progress;
+    // A weapon offered for a trial as the level starts covers its screen: a player declines it.
+    if (DeclineTrial(session, "language-trial")) return ScenarioStep::Progress;
     if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>()) {
       engine::Control* play = map->playButton ? Reachable(map->playButton->Button.Get()) : nullptr;
       if (!play) return ScenarioStep::Waiting;
@@ -61,7 +64,9 @@ class Language final : public Scenario {
     const auto shooting = engine::FindComponent<UIShootingHierarchy>();
     engine::Control* gear = shooting ? Reachable(shooting->settingsButton.Get()) : nullptr;
     if (!gear) return ScenarioStep::Waiting;
-    if (chosen_) Shot(session, "language-2-hud");
+    // The level's screen settles first: whatever opens over it as it starts is declined above.
+    if (++hud_frames_ < kSettleFrames) return ScenarioStep::Progress;
+    if (chosen_) session.Shot("language-2-hud");
     session.Tap(*gear, "the options button");
     for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
     if (chosen_) {
@@ -109,6 +114,7 @@ class Language final : public Scenario {
   }
 
   bool chosen_ = false;
+  int hud_frames_ = 0;
 };
 
 }  // namespace
