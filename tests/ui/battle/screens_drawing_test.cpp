@@ -263,6 +263,32 @@ TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
   Draw("wave_complete_stage");
 }
 
+TEST_P(BattleScreens, TheWaveResultFadesInAndOutOverAThirdOfASecond) {
+  engine::SceneObject& screen = Open("ui/battle/wave_complete");
+  auto element = std::make_unique<UIWaveCompleteController>();
+  ASSERT_TRUE(element->TryInitializeHierarchy(screen));
+  const Ref<UIElementController> result =
+      level_->GetSharedObject<UIManager>()->RegisterElement(std::move(element));
+  const engine::SceneObject& view =
+      screen.GetComponentInChildren<UIWaveCompleteHierarchy>()->Object();
+  const auto alpha = [&] {
+    const auto* group = view.GetComponent<engine::CanvasGroup>();
+    return group ? group->Alpha() : 1.0f;
+  };
+  result->SetActive(true);
+  StepSeconds(0.15);
+  EXPECT_GT(alpha(), 0.2f);
+  EXPECT_LT(alpha(), 0.8f);
+  StepSeconds(0.2);
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  result->SetActive(false);
+  StepSeconds(0.15);
+  EXPECT_TRUE(view.ActiveSelf());
+  EXPECT_LT(alpha(), 0.8f);
+  StepSeconds(0.2);
+  EXPECT_FALSE(view.ActiveSelf());
+}
+
 TEST_P(BattleScreens, AWaveOutsideTheChaptersNamesNoStageAndGoesOnOnceClaimed) {
   RegisterStates(Registry());
   RegisterStateComponents(engine::Get<engine::ComponentCatalog>(),

@@ -65,6 +65,10 @@ UIWaveCompleteController::~UIWaveCompleteController() = default;
 
 std::string UIWaveCompleteController::ElementId() const { return ZavuduUiUiElement::Reward; }
 
+std::unique_ptr<TweenPreset> UIWaveCompleteController::GetAppearanceTween() {
+  return std::make_unique<FaderTween>(hierarchy_->Object(), 0.3f);
+}
+
 void UIWaveCompleteController::OnInit() {
   if (hierarchy_->background)
     UILevelResultBackgroundUtils::AssignBackground(*context, *hierarchy_->background, true);

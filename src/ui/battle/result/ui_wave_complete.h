@@ -54,6 +54,8 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
   std::string ElementId() const override;
 
  protected:
+  /// The screen fades in and out over 0.3 s.
+  std::unique_ptr<TweenPreset> GetAppearanceTween() override;
   void OnInit() override;
   void OnEnable() override;
 
