@@ -89,7 +89,7 @@ void CityBuilderUiAimController::ApplyCitySight() {
   // the auto-shooting and auto-aiming of the city's scope. Without the city's sight the scope keeps
   // the one it has.
   const auto aim = uiManager_->TryGetElement<UIAimController>(ZavuduUiUiElement::AimView);
-  if (aim && sight && aim->Sight() != sight) aim->ApplySight(sight);
+  if (aim && sight && aim->Sight() != sight) aim->SetAimMode(sight);
 }
 
 void CityBuilderUiAimController::SelectBuildMoneyWidget() {

@@ -167,7 +167,9 @@ TEST_F(AimSprites, CopiesTurnAboutTheScopeAndTheAutoAimSpeedComesFromTheSightOrI
   EXPECT_FLOAT_EQ(UIAimController::GetAutoAimSpeed(*Store().Get<AimSightEntry>(2)), 2.5f);
 
   const Ref<UIAimController> overlay = Overlay();
-  overlay->ApplySight(Store().Get<AimSightEntry>(2));
+  // Called as any aim element is, the overlay still does its whole job, auto-aiming included.
+  UIAimBaseController& element = *overlay;
+  element.SetAimMode(Store().Get<AimSightEntry>(2));
   ASSERT_EQ(overlay->Sprites().size(), 5u);
   EXPECT_TRUE(overlay->AutoAimingService());
   const engine::Vec3 third = overlay->Sprites()[2]->image().Object().LocalPosition();
@@ -181,16 +183,16 @@ TEST_F(AimSprites, ASecondSightReplacesTheFirstAndPutsBackTheSurround) {
   overlay->SetActive(true);
   Step();
   const auto original = view_->darker->GetSprite();
-  overlay->ApplySight(Store().Get<AimSightEntry>(1));
-  overlay->ApplySight(Store().Get<AimSightEntry>(2));
+  overlay->SetAimMode(Store().Get<AimSightEntry>(1));
+  overlay->SetAimMode(Store().Get<AimSightEntry>(2));
   Step();
   const int objects = view_->Object().ChildCount();
-  overlay->ApplySight(Store().Get<AimSightEntry>(4));
+  overlay->SetAimMode(Store().Get<AimSightEntry>(4));
   Step();
   EXPECT_EQ(view_->Object().ChildCount(), objects - 5 + 3);
   EXPECT_EQ(view_->darker->GetSprite(), original);
   // A marker that follows the target with no auto-aiming: the shot goes through the centre.
-  overlay->ApplySight(Store().Get<AimSightEntry>(3));
+  overlay->SetAimMode(Store().Get<AimSightEntry>(3));
   EXPECT_FALSE(overlay->AutoAimingService());
   EXPECT_EQ(overlay->AutoAimPoint(), engine::Vec2(0, 0));
   Step();
@@ -198,7 +200,7 @@ TEST_F(AimSprites, ASecondSightReplacesTheFirstAndPutsBackTheSurround) {
 
 TEST_F(AimSprites, EachLevelsOverlayStartsWithTheSurroundOffThoughTheViewOutlivesTheLast) {
   const Ref<UIAimController> overlay = Overlay();
-  overlay->ApplySight(Store().Get<AimSightEntry>(1));
+  overlay->SetAimMode(Store().Get<AimSightEntry>(1));
   EXPECT_TRUE(view_->darker->Object().ActiveSelf());
   // The next level makes its overlay anew on the same view; its sight has no surround.
   overlay->Dispose();

@@ -142,10 +142,10 @@ TEST_P(BattleScreens, EachSightReplacesTheScopeAndItsButtonsRaiseAndLowerIt) {
   const Ref<UIAimController> view =
       manager->RegisterElement(std::make_unique<UIAimController>(*scopeView)).As<UIAimController>();
 
-  view->ApplySight(Store().Get<AimSightEntry>(1));
+  view->SetAimMode(Store().Get<AimSightEntry>(1));
   EXPECT_TRUE(scopeView->darker->Object().ActiveSelf());
   // A sight without the dark flag leaves the surround as it was.
-  view->ApplySight(Store().Get<AimSightEntry>(2));
+  view->SetAimMode(Store().Get<AimSightEntry>(2));
   EXPECT_TRUE(scopeView->darker->Object().ActiveSelf());
   view->SetActive(true);
   Step();

@@ -22,8 +22,10 @@ class UIAimBaseController : public UIElementController {
  public:
   using UIElementController::UIElementController;
 
-  /// Disposes what the previous sight made, keeps `sight` and runs `OnSetAimMode`.
-  void SetAimMode(const RowRef<AimSightEntry>& sight);
+  /// The base step of every aim element: disposes what the previous sight made, keeps `sight` and
+  /// runs `OnSetAimMode`. The scope overlay overrides it with the whole hand-on; it runs this step
+  /// on the others by name, `UIAimBaseController::SetAimMode`.
+  virtual void SetAimMode(const RowRef<AimSightEntry>& sight);
   /// The sight in use; none before the first.
   const RowRef<AimSightEntry>& Sight() const { return entry_; }
 

@@ -56,12 +56,12 @@ void UIAimController::OnSetContext() {
 
 void UIAimController::FollowShootingSight() {
   const auto shooting = TryGetSharedObject<ShootingController>();
-  if (shooting && shooting->Sight()) ApplySight(shooting->Sight());
+  if (shooting && shooting->Sight()) SetAimMode(shooting->Sight());
 }
 
-void UIAimController::ApplySight(const RowRef<AimSightEntry>& sight) {
+void UIAimController::SetAimMode(const RowRef<AimSightEntry>& sight) {
   Clear();
-  SetAimMode(sight);
+  UIAimBaseController::SetAimMode(sight);
   for (const char* id :
        {ZavuduUiUiElement::AimCross, ZavuduUiUiElement::AimButton, ZavuduUiUiElement::Bullets})
     HandOn(id);
@@ -74,7 +74,8 @@ void UIAimController::ApplySight(const RowRef<AimSightEntry>& sight) {
 void UIAimController::HandOn(const char* elementId) {
   const auto manager = TryGetSharedObject<UIManager>();
   const auto element = manager ? manager->TryGetElement<UIAimBaseController>(elementId) : nullptr;
-  if (element) element->SetAimMode(entry_);
+  // Only the base step: the hand-on is this overlay's own.
+  if (element) element->UIAimBaseController::SetAimMode(entry_);
 }
 
 float UIAimController::GetAutoAimSpeed(const AimSightEntry& sight) {

@@ -34,8 +34,9 @@ class UIAimController final : public UIAimBaseController {
   explicit UIAimController(UIAimHierarchy& hierarchy);
   ~UIAimController() override;
 
-  /// Replaces the whole overlay with that of `sight`.
-  void ApplySight(const RowRef<AimSightEntry>& sight);
+  /// Replaces the whole overlay with that of `sight`, hands the sight on to the crosshair, the aim
+  /// button and the ammo display, and sets the level's auto-shooting and auto-aiming from it.
+  void SetAimMode(const RowRef<AimSightEntry>& sight) override;
   /// After every shot: relative reactions go on from where the shot found them.
   void Shoot();
   /// Pixels from the screen's centre through which the shot goes; (0, 0) without auto-aim.

@@ -179,12 +179,12 @@ void UILevelFailedBackViewComponent::OnInit() {
       parent_->GetComponentInChildren<UILevelCompleteBackHierarchy>(engine::Inactive::Include);
   if (!hierarchy_ || !hierarchy_->backButton) return;
   AddDisposable(actionsBus_->Register(UiElement::CommonButton, *hierarchy_->backButton,
-                                      {this, &UILevelFailedBackViewComponent::HandleBack}));
+                                      {this, &UILevelFailedBackViewComponent::BackButtonHandler}));
   // The back key presses it while it shows.
   BackKey::Register(hierarchy_->backButton);
 }
 
-void UILevelFailedBackViewComponent::HandleBack() {
+void UILevelFailedBackViewComponent::BackButtonHandler() {
   UIBackButtonAb2Controller::OnBackButton(*context_);
 }
 

@@ -108,7 +108,7 @@ class UILevelFailedBackViewComponent final : public UILevelCompleteViewComponent
   void OnDispose() override;
 
  private:
-  void HandleBack();
+  void BackButtonHandler();
 
   Ref<UILevelCompleteBackHierarchy> hierarchy_;
 };
