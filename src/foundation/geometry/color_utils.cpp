@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
+#include "core/errors/exc.h"
 #include "engine/loop/random.h"
 #include "foundation/numbers/hex.h"
 #include "foundation/numbers/parse_number.h"
@@ -58,6 +61,17 @@ engine::Color HexToColor(std::string_view text) {
     return static_cast<uint8_t>(*value);
   };
   return Color32{byte(0), byte(1), byte(2), digits.size() == 8 ? byte(3) : uint8_t{255}}.ToColor();
+}
+
+std::optional<engine::Color> ContentColor(std::string_view text, std::string_view what) {
+  try {
+    return HexToColor(text);
+  } catch (const FormatError& error) {
+    static std::set<std::string, std::less<>> reported;
+    if (reported.insert(std::string(text)).second)
+      Exc::Report(ExcMap::CONTENT_MISSING_DATA, fmt::format("{}: {}", what, error.what()));
+    return std::nullopt;
+  }
 }
 
 std::string ColorToHex(Color32 color, bool useAlpha) {

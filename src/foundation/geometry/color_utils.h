@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ namespace ColorUtils {
 /// Reads the "RRGGBB" or "RRGGBBAA" of content rows, with or without "#". Empty text is white.
 /// Throws FormatError for fewer than six digits or a pair that is not hex.
 engine::Color HexToColor(std::string_view text);
+
+/// `HexToColor` for a colour text of the content, where a screen must go on past a bad one: a text
+/// that is no colour gives none, so that the caller keeps the colour it has, and is reported as
+/// missing data, once a run for each text; `what` names the column. Main thread only.
+std::optional<engine::Color> ContentColor(std::string_view text, std::string_view what);
 
 /// "FF8000", or "FF800080" with alpha.
 std::string ColorToHex(Color32 color, bool useAlpha = false);

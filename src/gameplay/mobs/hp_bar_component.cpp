@@ -3,7 +3,6 @@
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
-#include "core/log/log.h"
 #include "engine/assets/folder_source.h"
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
@@ -11,7 +10,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/templates/template.h"
 #include "foundation/geometry/color_utils.h"
-#include "foundation/numbers/parse_number.h"
 #include "gameplay/mobs/damage_label.h"
 #include "gameplay/mobs/hp_billboard.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -34,16 +32,6 @@ engine::Vec3 BarPosition(const MobController& mob, engine::SceneObject* anchor) 
   const float size = instance.LocalScale().y;
   if (mob.Head) return mob.Head->Position() + engine::kUp * size;
   return instance.Position() + engine::kUp * 2.5f * size;
-}
-
-/// A damage colour of the battle UI settings; a text that is no colour leaves the template's.
-std::optional<engine::Color> DamageColor(const std::string& text) {
-  try {
-    return ColorUtils::HexToColor(text);
-  } catch (const FormatError& error) {
-    Log::Warning("Damage colour: {0}", error.what());
-    return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -99,8 +87,9 @@ void HpBarComponent::ReadDamageColors() {
   const auto content = context_->FindContent();
   const auto ui = content ? content->GetSettings<ZavuduUiSettingsEntry>() : nullptr;
   if (!ui) return;
-  DamageLabel::critColor = DamageColor(ui->DamageColorCritical);
-  DamageLabel::normalColor = DamageColor(ui->DamageColorNormal);
+  // A text that is no colour leaves the template's.
+  DamageLabel::critColor = ColorUtils::ContentColor(ui->DamageColorCritical, "Damage colour");
+  DamageLabel::normalColor = ColorUtils::ContentColor(ui->DamageColorNormal, "Damage colour");
 }
 
 void HpBarComponent::Show() {

@@ -45,7 +45,13 @@ class HudWidgets : public RulesTest {
       "sprite_transform": [{"id": 1, "sprite": 2, "size": "10;10", "pivot": "0.5;0.5"},
                            {"id": 2, "sprite": 2, "size": "10;10"}],
       "ammo_widget": [{"id": 1, "ammo": 1, "slot": 2, "spacing": 2, "spacing_burst": 5},
-                      {"id": 2, "ammo": 1, "spacing": 2, "spacing_burst": 5, "rotation": "0;0;90"}],
+                      {"id": 2, "ammo": 1, "spacing": 2, "spacing_burst": 5, "rotation": "0;0;90"},
+                      {"id": 3, "ammo": 1, "digital_counter": 1, "counter_color": "#FF8000"},
+                      {"id": 4, "ammo": 1, "digital_counter": 1, "counter_color": "FF800080"},
+                      {"id": 5, "ammo": 1, "digital_counter": 1},
+                      {"id": 6, "ammo": 1, "digital_counter": 1, "counter_color": "#F80"},
+                      {"id": 7, "ammo": 1, "digital_counter": 1, "counter_color": "FF80zz"},
+                      {"id": 8, "ammo": 1, "digital_counter": 1, "counter_color": "#F80"}],
       "sprites": [{"id": 1, "file_path": "ui/icons/skull"}, {"id": 2, "file_path": "ui/icons/star"},
                   {"id": 3, "file_path": "ui/icons/heart"}, {"id": 4, "file_path": "ui/icons/coin"}],
       "level_reward_types": [{"id": 1, "icon": 1, "sort": 2, "title": "Enemies"},
@@ -120,6 +126,39 @@ TEST_F(HudWidgets, AnAmmoRowIsCentredAlongItsOwnTurnedAxis) {
   EXPECT_FLOAT_EQ(widget.Width(), 17);
   EXPECT_NEAR(widget.Container().LocalPosition().x, 0, 1e-4);
   EXPECT_NEAR(widget.Container().LocalPosition().y, -8.5f, 1e-4);
+}
+
+// A colour text that is no colour keeps the template's colour and is reported once, and the
+// counter is built all the same.
+TEST_F(HudWidgets, TheDigitalCounterTakesItsColourAndSurvivesOneThatIsNone) {
+  struct Case {
+    int32_t row;
+    std::optional<engine::Color> color;
+    size_t reports;
+  };
+  const Case cases[] = {{3, engine::Color{1, 128 / 255.0f, 0, 1}, 0},
+                        {4, engine::Color{1, 128 / 255.0f, 0, 128 / 255.0f}, 0},
+                        {5, std::nullopt, 0},
+                        {6, std::nullopt, 1},
+                        {7, std::nullopt, 1},
+                        {8, std::nullopt, 0}};
+  engine::SceneObject& screen = Open("ui/battle/hud_bullets");
+  UIBulletsHierarchy& view = *screen.GetComponentInChildren<UIBulletsHierarchy>();
+  const engine::Color authored = view.ammoCounterTemplate->GetColor();
+  const auto ammo = std::make_shared<StatModel>(GameStats::Ammo, 6.0f);
+  for (const Case& each : cases) {
+    AmmoCounterWidgetController widget(*level_, *Store().Get<AmmoWidgetEntry>(each.row), view,
+                                       ammo);
+    const auto* counter = widget.Container().GetComponentInChildren<engine::Text>();
+    ASSERT_TRUE(counter) << each.row;
+    EXPECT_EQ(counter->GetColor(), each.color.value_or(authored)) << each.row;
+    widget.Update();
+    EXPECT_EQ(counter->GetText(), "6") << each.row;
+    const std::vector<std::string> reports = TakeReportKeys();
+    EXPECT_EQ(reports.size(), each.reports) << each.row;
+    for (const std::string& key : reports) EXPECT_EQ(key, "CONTENT_MISSING_DATA");
+    widget.Dispose();
+  }
 }
 
 TEST_F(HudWidgets, TheHealthBarShowsLossesAndTheHeartBreaksBeforeAFatalHit) {

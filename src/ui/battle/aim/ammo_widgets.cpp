@@ -123,8 +123,10 @@ AmmoCounterWidgetController::AmmoCounterWidgetController(Context& context,
   rect.SetPivot({0, 0.5f});
   text.Object().SetLocalPosition({ammo_ ? ammo_->transform->Width() : 0, 0, 0});
   text.Object().SetLocalScale(engine::Vec3(1));
-  if (!row.CounterColor.empty()) text.SetColor(ColorUtils::HexToColor(row.CounterColor));
   counter_ = text;
+  if (row.CounterColor.empty()) return;
+  if (const auto color = ColorUtils::ContentColor(row.CounterColor, "Ammo counter colour"))
+    text.SetColor(*color);
 }
 
 AmmoCounterWidgetController::~AmmoCounterWidgetController() = default;

@@ -161,10 +161,11 @@ void UILevelObjectiveController::FillContract(const LevelArgs& level) {
   SetLevels(level.levelIndex, contract ? contract->LevelsCount() : 0);
   const RowRef<ContractTypesEntry> type = contract ? contract->contractType : level.contractType;
   const RowRef<RarityEntry> rarity = type ? type->Rarity.Entry() : nullptr;
-  if (!rarity) return;
-  const engine::Color color = ColorUtils::HexToColor(rarity->Color);
-  if (view.rarity) view.rarity->SetColor(color);
-  if (view.rarityFrame) view.rarityFrame->SetColor(color);
+  const std::optional<engine::Color> color =
+      rarity ? ColorUtils::ContentColor(rarity->Color, "Rarity colour") : std::nullopt;
+  if (!color) return;
+  if (view.rarity) view.rarity->SetColor(*color);
+  if (view.rarityFrame) view.rarityFrame->SetColor(*color);
 }
 
 void UILevelObjectiveController::SetLevels(int32_t complete, int32_t max) {

@@ -69,9 +69,10 @@ void UIContractsLevelsProgressView::OnSetView(const LevelArgs& level) {
   if (found == cached.end()) return;
   const ContractData& contract = found->second;
   if (view.title) view.title->SetText(contracts->GetTitle(level));
-  engine::Color done = view.defaultColor;
+  std::optional<engine::Color> rarity;
   if (contract.contractType && contract.contractType->Rarity)
-    done = Color32::From(ColorUtils::HexToColor(contract.contractType->Rarity->Color)).ToColor();
+    rarity = ColorUtils::ContentColor(contract.contractType->Rarity->Color, "Rarity colour");
+  const engine::Color done = rarity ? Color32::From(*rarity).ToColor() : view.defaultColor;
   SetLevels(level.levelIndex, contract.LevelsCount(), done);
   if (!view.endRawImage || !contract.lastBossEntry || !contract.LastScene()) return;
   liveAvatars_->SetAvatarToImage(
