@@ -48,12 +48,9 @@ void UIInventoryController::HandleTabSelected(InventoryTabEnum tab) {
   if (last != selectedItemHolder_->LastSelectedInTabs.end()) {
     scroll_->ForceSelection(last->second->Entry->Id);
   } else {
+    // With nothing equipped either, no item is selected and the preview keeps the one it showed.
     scroll_->SelectEquipped();
   }
-  // A tab with nothing equipped and nothing shown before shows its first item, never the item of
-  // the tab left, whose button would act on a thing this tab does not hold.
-  if (!scroll_->SelectedItem && !scroll_->Items().empty())
-    scroll_->ForceSelection(scroll_->Items().front()->Item->Entry->Id);
   scroll_->ScrollToSelected();
 }
 

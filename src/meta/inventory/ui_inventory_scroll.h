@@ -61,10 +61,6 @@ class UIInventoryScrollController final : public DisposableList {
   void ScrollToSelected();
   void Refresh();
 
-  const std::vector<std::unique_ptr<UIInventoryScrollItemController>>& Items() const {
-    return items_;
-  }
-
   Event<UIInventoryScrollItemController&> OnItemSelected;
   UIInventoryScrollItemController* SelectedItem = nullptr;
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/context/context.h"
 #include "engine/images/texture.h"
 #include "engine/scene/scenes.h"
@@ -117,8 +119,6 @@ TEST_F(InventoryScreenGameTest, BuyingARifleSpendsItsPriceEquipsItAndOutlivesARe
   TakeReports();
 }
 
-// A tab where nothing is equipped and nothing was shown shows its own first item, so that the
-// preview and its button never act on an item of the tab left.
 TEST_F(InventoryScreenGameTest, BuyingWithTooFewCoinsSaysSoAndOpensTheShopWhereCoinsAreSold) {
   StartAndOpenLevel();
   Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 2});
@@ -147,21 +147,34 @@ TEST_F(InventoryScreenGameTest, BuyingWithTooFewCoinsSaysSoAndOpensTheShopWhereC
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-TEST_F(InventoryScreenGameTest, ATabWithNothingEquippedShowsItsOwnFirstItem) {
+// A tab where nothing is equipped and nothing was shown selects no item: the preview keeps the
+// item it showed, and the tab's new items keep their badges.
+TEST_F(InventoryScreenGameTest, ATabWithNothingEquippedSelectsNothingAndThePreviewKeepsItsItem) {
   StartAndOpenLevel();
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 2});
+  Step(120);
   Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Inventory);
   Step(30);
   ASSERT_TRUE(Inventory()->IsActive());
+  InventoryItemModel* rifle = Inventory()->Preview().Item;
+  ASSERT_TRUE(rifle && rifle->Equipped()) << "the rifles tab shows the equipped rifle";
+  const auto preview = engine::FindComponent<UIInventoryItemPreviewHierarchy>();
   const auto tabs = engine::FindComponent<UIInventoryTabsHierarchy>();
   ASSERT_TRUE(tabs && tabs->tabs.size() == 5);
+
+  engine::testing::Tap(*tabs->tabs[static_cast<size_t>(InventoryTabEnum::Masks) - 1]->button);
+  Step(10);
+  EXPECT_EQ(Inventory()->Scroll().SelectedItem, nullptr);
+  EXPECT_EQ(Inventory()->Preview().Item, rifle);
+  EXPECT_EQ(preview->title->GetText(), rifle->Title());
   const auto holder = Permanent()->GetSharedObject<SelectedInventoryItemHolder>();
-  for (const InventoryTabEnum tab : {InventoryTabEnum::Skins, InventoryTabEnum::Masks}) {
-    engine::testing::Tap(*tabs->tabs[static_cast<size_t>(tab) - 1]->button);
-    Step(10);
-    const auto shown = holder->LastSelectedInTabs.find(tab);
-    ASSERT_NE(shown, holder->LastSelectedInTabs.end()) << "tab " << static_cast<int>(tab);
-    EXPECT_EQ(shown->second->TabId(), static_cast<int32_t>(tab));
-  }
+  EXPECT_FALSE(holder->LastSelectedInTabs.contains(InventoryTabEnum::Masks));
+  const auto cells = engine::FindComponents<UIInventoryScrollItemHierarchy>();
+  for (const auto* cell : cells) EXPECT_FALSE(cell->selection->ActiveSelf());
+  const auto open =
+      std::ranges::find_if(cells, [](auto* cell) { return !cell->lockIcon->ActiveSelf(); });
+  ASSERT_NE(open, cells.end());
+  EXPECT_TRUE((*open)->notif->ActiveSelf()) << "the open mask is not seen yet";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
