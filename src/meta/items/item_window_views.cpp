@@ -5,7 +5,6 @@ namespace zavudu {
 void UIItemWindowHierarchy::Fields(engine::FieldList& fields) {
   fields.Require("title", title);
   fields.Require("rarity", rarity);
-  fields.Add("icon", icon);
   fields.Require("container", container);
   fields.Add("closeButton", closeButton);
   fields.Add("backgroundButton", backgroundButton);

@@ -12,8 +12,6 @@ struct UIItemWindowHierarchy : UIBaseHierarchy {
 
   Ref<engine::Text> title;
   Ref<UIRarityWidgetHierarchy> rarity;
-  /// Optional: the icon of the item's type.
-  Ref<engine::UiImage> icon;
   Ref<engine::SceneObject> container;
   Ref<engine::Button> closeButton;
   Ref<engine::Button> backgroundButton;

@@ -1,10 +1,6 @@
 #include "meta/items/ui_item_window.h"
 
-#include "assets/sprites/icons_manager.h"
-#include "assets/sprites/icons_sprite_manager.h"
-#include "assets/tables/sprite_tables.h"
 #include "core/context/context.h"
-#include "foundation/text/strings.h"
 #include "gameplay/heroes/marlo_ads_controller.h"
 #include "gameplay/levels/free_text.h"
 #include "gameplay/levels/levels_provider.h"
@@ -12,11 +8,8 @@
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/invite/tab_after_next_scene.h"
 #include "meta/items/item_stat_widgets.h"
-#include "model/bonuses/item_view_data.h"
-#include "model/money/money_utils.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "tables/economy/bonus_tables.h"
-#include "tables/economy/money_tables.h"
 #include "ui/battle/failed/ui_level_result_background.h"
 #include "ui/framework/actions/close_button_controller.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -55,19 +48,12 @@ bool ItemWindowParts::Show() {
   if (!item) return false;
   view_->title->SetText(item->Title());
   if (const RowRef<RarityEntry> rarity = item->Rarity()) rarity_->SetRarity(*rarity);
-  if (view_->icon) ShowIcon(*item, *view_->icon);
   Hide();
   if (const auto provider = viewProviders_.find(item->TabId()); provider != viewProviders_.end()) {
     statsController_ = provider->second->CreateStatsController(*context_, *view_->container);
     if (statsController_) statsController_->Init(*item);
   }
   return true;
-}
-
-void ItemWindowParts::ShowIcon(const InventoryItemModel& item, engine::UiImage& icon) const {
-  const bool shown = item.ViewData && item.ViewData->icon;
-  icon.Object().SetActive(shown);
-  if (shown) context_->GetSharedObject<IconsManager>()->AssignIcon(item.ViewData->icon, icon);
 }
 
 void ItemWindowParts::Hide() {
@@ -86,23 +72,8 @@ void UIItemPurchaseWindowController::OnInit() {
   if (hierarchy_->button->Label) hierarchy_->button->Label->SetText(FreeText("UI_ToShopButton"));
 }
 
-void UIItemPurchaseWindowController::LabelButton() {
-  const InventoryItemModel* item = GetSharedObject<SelectedInventoryItemHolder>()->SelectedItem;
-  if (!item || !hierarchy_->button->Label) return;
-  const MoneyValue& price = item->Price.LastValue;
-  const RowRef<MoneyEntry>& currency = price.Entry();
-  if (item->Price.IsEmpty() || !currency) {
-    return hierarchy_->button->Label->SetText(FreeText("UI_ToShopButton"));
-  }
-  const std::string amount = MoneyUtils::FormatNumber(price.Value) + " " +
-                             GetSharedObject<IconsSpriteManager>()->GetIconSprite(currency->Icon);
-  hierarchy_->button->Label->SetText(
-      ReplaceAll(FreeText("UI_ItemForSale_Button"), "%status%", amount));
-}
-
 void UIItemPurchaseWindowController::OnEnable() {
   if (!parts_.Show()) return;
-  LabelButton();
   if (hierarchy_->background)
     UILevelResultBackgroundUtils::AssignBackground(*context, *hierarchy_->background, true);
   hierarchy_->window->SetActive(true);

@@ -10,7 +10,6 @@
 
 namespace zavudu {
 
-class InventoryItemModel;
 class SelectedInventoryItemHolder;
 class TicketsRewardedButton;
 class UIItemStatsController;
@@ -33,9 +32,6 @@ class ItemWindowParts {
   void Close();
 
  private:
-  /// The icon of the item's view data; hidden when it has none.
-  void ShowIcon(const InventoryItemModel& item, engine::UiImage& icon) const;
-
   Ref<UIItemWindowHierarchy> view_;
   Ref<Context> context_;
   Ref<SelectedInventoryItemHolder> itemHolder_;
@@ -79,8 +75,6 @@ class UIItemPurchaseWindowController final
 
  private:
   void ToInventory();
-  /// "To the armory", with the price that the item is now sold for.
-  void LabelButton();
 };
 
 /// "ITEM_BUY_FOR_ADS_WINDOW": the item for a rewarded ad or a ticket.

@@ -451,9 +451,6 @@ TEST_F(LevelEndWindowsGameTest, AWeaponBoughtInTheArmoryIsNotOfferedForATrialAft
   ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
   InventoryItemModel* carbine = Selected();
   const auto window = engine::FindComponent<UIItemPurchaseWindowHierarchy>();
-  // The card tells the price that the carbine is now sold for.
-  EXPECT_NE(window->button->Label->GetText().find("300"), std::string::npos)
-      << window->button->Label->GetText();
   StepSeconds(0.5);
   SaveShot("item-for-sale");
   engine::testing::Tap(*window->button->Button);

@@ -1,6 +1,7 @@
 #include "content/store/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
+#include "gameplay/levels/free_text.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/items/item_stat_views.h"
@@ -59,6 +60,8 @@ TEST_F(ItemWindowsGameTest, ThePurchaseWindowShowsTheSelectedItemOrNothing) {
   EXPECT_TRUE(view.window->ActiveSelf());
   EXPECT_EQ(view.title->GetText(), Carbine()->Title());
   EXPECT_EQ(StatsPanels(view), 1);
+  // The item is bought in the armory, which the button opens.
+  EXPECT_EQ(view.button->Label->GetText(), FreeText("UI_ToShopButton"));
   TakeReports();
 }
 
