@@ -88,7 +88,7 @@ void RegisterGameComponents() {
   RegisterShootingComponents(catalog, trees);
   RegisterMenuComponents(catalog);
   RegisterCityComponents(catalog, trees);
-  RegisterItemWindowViews(catalog);
+  RegisterItemWindowComponents(catalog, trees);
   RegisterInviteComponents(catalog, trees);
   RegisterSocialViews(catalog);
   RegisterUiBattleComponents(catalog);

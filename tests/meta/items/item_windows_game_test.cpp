@@ -1,7 +1,9 @@
 #include "content/store/content.h"
+#include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "gameplay/levels/free_text.h"
+#include "gameplay/states/game_state_base.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/items/item_stat_views.h"
@@ -63,6 +65,12 @@ TEST_F(ItemWindowsGameTest, ThePurchaseWindowShowsTheSelectedItemOrNothing) {
   // The item is bought in the armory, which the button opens.
   EXPECT_EQ(view.button->Label->GetText(), FreeText("UI_ToShopButton"));
   TakeReports();
+}
+
+TEST_F(ItemWindowsGameTest, TheGameStateTreeCanNameTheItemPurchaseState) {
+  const auto make = engine::Get<engine::BehaviourCatalog>().Find("ItemPurchaseGameState");
+  ASSERT_NE(make, nullptr);
+  EXPECT_NE(dynamic_cast<GameStateBase*>(make().get()), nullptr);
 }
 
 TEST_F(ItemWindowsGameTest, TheAdWindowClosesAfterTheAdAndTellsItsListener) {
