@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <istream>
 
 namespace zavudu {
 namespace {
@@ -94,6 +95,19 @@ const Utf8String Utf8String::EscapeQuotes("\\\""), Utf8String::EscapeBackSlash("
     Utf8String::EscapeNewLine("\\n"), Utf8String::EscapeCarriageReturn("\\r"),
     Utf8String::EscapeHorizontalTab("\\t"), Utf8String::Empty;
 
+const Utf8String* Utf8String::EscapeOf(char character) {
+  switch (character) {
+    case '"': return &EscapeQuotes;
+    case '\\': return &EscapeBackSlash;
+    case '\b': return &EscapeBackspace;
+    case '\f': return &EscapeFormFeed;
+    case '\n': return &EscapeNewLine;
+    case '\r': return &EscapeCarriageReturn;
+    case '\t': return &EscapeHorizontalTab;
+    default: return nullptr;
+  }
+}
+
 Utf8String::Utf8String(std::string_view text)
     : Utf8String(AsBytes(text), 0, static_cast<int32_t>(text.size())) {}
 
@@ -157,6 +171,20 @@ std::string Utf8String::Utf8ToString(std::span<const uint8_t> bytes) {
     bytes = bytes.subspan(sequence.bytes);
   }
   return text;
+}
+
+void StringToUtf8Stream(std::string_view text, std::string& output, bool useEscape) {
+  if (!useEscape) {
+    output += text;
+    return;
+  }
+  for (const char character : text) {
+    if (const Utf8String* escape = Utf8String::EscapeOf(character)) {
+      output.append(escape->Bytes().begin(), escape->Bytes().end());
+    } else {
+      output += character;
+    }
+  }
 }
 
 int32_t FillBufferFromStream(std::istream& stream, std::span<uint8_t> buffer, int32_t offset,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <istream>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <span>
@@ -50,6 +50,9 @@ class Utf8String : public Buffer {
   static const Utf8String EscapeQuotes, EscapeBackSlash, EscapeBackspace, EscapeFormFeed,
       EscapeNewLine, EscapeCarriageReturn, EscapeHorizontalTab, Empty;
   static constexpr char32_t ErrorChar = 0xFFFD;
+  /// The two-character escape of a double quote, backslash, backspace, form feed, newline,
+  /// carriage return or tab; null for any other character.
+  static const Utf8String* EscapeOf(char character);
 
   Utf8String() = default;
   explicit Utf8String(std::string_view text);
@@ -76,6 +79,10 @@ class Utf8String : public Buffer {
 
   int32_t length = 0;
 };
+
+/// Appends `text`, which is UTF-8, to `output`; with `useEscape` each character that has an escape
+/// (`Utf8String::EscapeOf`) as that escape. Other control characters and "/" go as they are.
+void StringToUtf8Stream(std::string_view text, std::string& output, bool useEscape);
 
 /// A document in memory read as a stream, from a position that the reader keeps.
 struct MemoryStream {

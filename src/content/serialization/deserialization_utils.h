@@ -93,7 +93,7 @@ bool Deserialize(Parser& parser, std::string_view readerName,
   if (!detail::BeginObject(parser, readerName)) return false;
   ParseElementResult result;
   while ((result = ParseObjectElement(parser)) == ParseElementResult::NextElement) {
-    onMember(*parser.GetStateBuffer().keyAndIndex.key);
+    onMember(*parser.GetStateBuffer().keyAndIndex.stringKey);
   }
   if (result == ParseElementResult::Error) detail::FailObject(parser, readerName);
   return true;

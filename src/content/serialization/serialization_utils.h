@@ -14,7 +14,7 @@ namespace zavudu::SerializationUtils {
 
 /// `key` must last until its value is written.
 inline void SetKey(IComposer& composer, std::string_view key) {
-  composer.GetStateBuffer().keyAndIndex.key = key;
+  composer.GetStateBuffer().keyAndIndex.Set(key);
 }
 
 inline void Serialize(IComposer& composer, std::nullptr_t) {

@@ -1,6 +1,5 @@
 #include "content/serialization/state_buffer.h"
 
-#include "content/serialization/buffers.h"
 #include "foundation/text/format.h"
 
 namespace zavudu {
@@ -16,17 +15,6 @@ std::string_view ToString(EParseValueResult result) {
                                          "ObjectStart", "NextValue", "ListEnd",
                                          "ObjectEnd",   "DataEnd",   "Error"};
   return kNames[static_cast<int>(result)];
-}
-
-std::string KeyAndIndex::ToString() const {
-  return key ? std::string(*key) : std::to_string(index);
-}
-
-int64_t KeyAndIndex::ToLong() const { return key ? Buffer::ToLong(*key) : index; }
-
-bool KeyAndIndex::Equals(const Utf8String& encoded) const {
-  return key &&
-         encoded.Equals(std::span(reinterpret_cast<const uint8_t*>(key->data()), key->size()));
 }
 
 void StateBuffer::Clear() {
@@ -47,8 +35,9 @@ std::string StateBuffer::ValueToString() const {
 
 std::string StateBuffer::ToString() const {
   const std::string name = keyAndIndex.ToString();
-  return Format("{{Buffer: {0}: <{1}> {2} [{3}]}}", keyAndIndex.key ? '"' + name + '"' : name,
-                valueType, ValueToString(), lastResult);
+  return Format("{{Buffer: {0}: <{1}> {2} [{3}]}}",
+                keyAndIndex.IsEmptyKey() ? name : '"' + name + '"', valueType, ValueToString(),
+                lastResult);
 }
 
 const StateBuffer& StateBuffer::Expect(EBufferValueType type) const {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace zavudu {
+#include "content/serialization/key_and_index.h"
 
-class Utf8String;
+namespace zavudu {
 
 /// A document that is malformed, or does not hold what its reader needs.
 class SerializationError : public std::runtime_error {
@@ -36,22 +35,6 @@ enum class EParseValueResult {
 
 std::string_view ToString(EBufferValueType type);
 std::string_view ToString(EParseValueResult result);
-
-/// Names the current element: a member by its key, or a list element by its index.
-struct KeyAndIndex {
-  bool IsEmptyKey() const { return !key; }
-  void Clear() { *this = {}; }
-
-  /// The key, or else the index.
-  std::string ToString() const;
-  /// The key's digits, negative with a "-" anywhere; or else the index.
-  int64_t ToLong() const;
-  /// Whether the key has the bytes of `encoded`; false without a key.
-  bool Equals(const Utf8String& encoded) const;
-
-  std::optional<std::string_view> key;
-  int32_t index = -1;
-};
 
 /// The cursor between a reader or writer and its user. It owns no text: what a reader puts here
 /// lasts as long as its document, and what a writer is given must last until it is written.

@@ -37,7 +37,8 @@ class EntryDeserializer {
   /// memory, so the last row's answer for this position usually holds.
   const Column* FindColumn(size_t position, IParser& parser) {
     const KeyAndIndex& read = parser.GetStateBuffer().keyAndIndex;
-    const std::string_view key = *read.key;
+    if (!read.stringKey) return FindColumn(read);
+    const std::string_view key = *read.stringKey;
     if (position == lastRow_.size()) lastRow_.emplace_back();
     Member& last = lastRow_[position];
     if (last.key.data() != key.data() || last.key.size() != key.size()) {

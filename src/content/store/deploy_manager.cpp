@@ -39,7 +39,7 @@ void DeployManager::OnGetElement(IParser& parser) {
   const auto key =
       std::ranges::find_if(keys_, [&](const Utf8String& each) { return read.Equals(each); });
   if (key == keys_.end()) return DeserializationUtils::Stub(parser);
-  const std::string_view table = *read.key;
+  const std::string table = read.ToString();
   try {
     content_->Add(fabrics_[key - keys_.begin()]->Deserialize(parser));
   } catch (const std::exception& error) {

@@ -72,8 +72,52 @@ TEST(BuffersTest, ABufferGrowsOnlyWhenItMust) {
            {"12-3", -123}, {"abc", 0}, {"-", 0}, {"", 0}, {"42", 42}}) {
     EXPECT_EQ(Buffer::ToLong(text), value) << text;
   }
-  EXPECT_EQ(KeyAndIndex{.key = "42"}.ToLong(), 42);
-  EXPECT_EQ(KeyAndIndex{.index = 7}.ToLong(), 7);
+}
+
+// The text key wins over the byte key; a reader's byte key keeps its array while keys fit.
+TEST(BuffersTest, AKeyIsTextOrBytesAndTheTextWins) {
+  KeyAndIndex key;
+  EXPECT_TRUE(key.IsEmptyKey());
+  key.SetSize(2);
+  EXPECT_FALSE(key.IsEmptyKey());
+  EXPECT_EQ(key.Size(), 2);
+  std::ranges::copy(std::string_view("42"), key.bufferKey->Data->begin());
+  const auto array = key.bufferKey->Data;
+  EXPECT_EQ(key.ToLong(), 42);
+  EXPECT_EQ(key.ToString(), "42");
+  EXPECT_TRUE(key.Equals(Utf8String("42")));
+  key.SetSize(1);
+  EXPECT_EQ(key.bufferKey->Data, array);
+  EXPECT_EQ(key.ToString(), "4");
+
+  key.Set(std::string_view("id\n\""));
+  EXPECT_EQ(key.Size(), 4);
+  EXPECT_FALSE(key.Equals(Utf8String("4")));
+  std::string written;
+  key.Write(written, true);
+  key.Write(written, false);
+  EXPECT_EQ(written, "id\\n\\\"id\n\"");
+  EXPECT_EQ(std::get<std::string_view>(key.GetRef()), "id\n\"");
+  key.Set(std::string_view());
+  EXPECT_FALSE(key.IsEmptyKey()) << "an empty text is still a key";
+
+  Buffer shared(std::make_shared<std::vector<uint8_t>>(Bytes({'7', 'x'})), 1);
+  key.Set(shared);
+  EXPECT_EQ(std::get<Buffer>(key.GetRef()).Data, shared.Data);
+  written.clear();
+  key.Write(written, true);
+  EXPECT_EQ(written, "7");
+  key.SetSize(0);
+  EXPECT_TRUE(key.IsEmptyKey());
+  key.Set(7);
+  EXPECT_EQ(key.ToLong(), 7);
+  EXPECT_FALSE(key.Equals(Utf8String::Empty));
+
+  StateBuffer state;
+  state.keyAndIndex.Set(std::string_view("id"));
+  state.SetValue(int64_t{5});
+  state.lastResult = EParseValueResult::Next;
+  EXPECT_EQ(state.ToString(), "{Buffer: \"id\": <Integer> 5 [Next]}");
 }
 
 TEST(BuffersTest, HexIsReadAndWrittenByDigitPairs) {

@@ -97,7 +97,7 @@ void Composer::EncodeString(std::string_view text) {
 }
 
 void Composer::EncodeKey() {
-  const auto& key = state_.keyAndIndex.key;
+  const auto& key = state_.keyAndIndex.stringKey;
   if (!key) return;
   if (key->empty()) throw SerializationError("AMF3 cannot hold a member with an empty key");
   EncodeString(*key);

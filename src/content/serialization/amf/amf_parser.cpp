@@ -123,7 +123,7 @@ bool Parser::ReadTraits(uint32_t header) {
 }
 
 void Parser::EndObject() {
-  state_.keyAndIndex.key.reset();
+  state_.keyAndIndex.stringKey.reset();
   if (SkipDensePart()) EndContainer(EParseValueResult::ObjectEnd);
 }
 

@@ -107,7 +107,7 @@ inline void Parser::ParseObjectElement() {
   std::string_view key;
   if (!ReadString(key)) return;
   if (key.empty()) return EndObject();
-  state_.keyAndIndex.key = key;
+  state_.keyAndIndex.Set(key);
   ParseValue();
 }
 

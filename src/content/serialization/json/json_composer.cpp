@@ -2,25 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <cmath>
 
 #include "content/serialization/buffers.h"
-#include "content/serialization/json/json.h"
 #include "foundation/text/strings.h"
 #include "foundation/text/to_text.h"
 
 namespace zavudu::Json {
-namespace {
-
-/// The escape of each of `kEscapedCharacters`, in its order.
-const std::array<const Utf8String*, kEscapedCharacters.size()> kEscapes{
-    &Utf8String::EscapeQuotes,       &Utf8String::EscapeBackSlash,
-    &Utf8String::EscapeBackspace,    &Utf8String::EscapeFormFeed,
-    &Utf8String::EscapeNewLine,      &Utf8String::EscapeCarriageReturn,
-    &Utf8String::EscapeHorizontalTab};
-
-}  // namespace
 
 void Composer::Clear() {
   IComposer::Clear();
@@ -47,8 +35,8 @@ void Composer::End(char bracket) {
 
 void Composer::BeginItem() {
   if (std::exchange(commaDue_, depth_ > 0)) output_ += ',';
-  if (!state_.keyAndIndex.key) return;
-  WriteString(*state_.keyAndIndex.key);
+  if (!state_.keyAndIndex.stringKey) return;
+  WriteString(*state_.keyAndIndex.stringKey);
   output_ += ':';
 }
 
@@ -72,9 +60,8 @@ void Composer::WriteReal(double value) {
 void Composer::WriteString(std::string_view text) {
   output_ += '"';
   for (const char character : text) {
-    if (const size_t known = kEscapedCharacters.find(character); known != std::string_view::npos) {
-      const std::span<const uint8_t> escape = kEscapes[known]->Bytes();
-      output_.append(escape.begin(), escape.end());
+    if (const Utf8String* escape = Utf8String::EscapeOf(character)) {
+      output_.append(escape->Bytes().begin(), escape->Bytes().end());
     } else if (static_cast<unsigned char>(character) < ' ') {
       output_ += fmt::format("\\u{:04x}", static_cast<int>(character));
     } else {

@@ -49,10 +49,10 @@ void Parser::ParseValue() {
 
 void Parser::ParseObjectElement() {
   std::string_view key;
-  state_.keyAndIndex.key.reset();
+  state_.keyAndIndex.stringKey.reset();
   if (SkipSeparators() && bytes_[position_] == '"') {
     if (!ReadString(key)) return;
-    state_.keyAndIndex.key = key;
+    state_.keyAndIndex.Set(key);
   }
   ParseValue();
   const bool ended = state_.lastResult == EParseValueResult::ObjectEnd;
