@@ -25,6 +25,7 @@ const std::initializer_list<std::string_view> kQualifiedNames = {
     "ZavuduOffers.UIZavuduSubscriptionRewardsWindow",
     "MarloZavuduUI.UIChaptersMapController",
     "MarloZavuduUI.UIWaveCountdownController",
+    "MarloZavuduUI.UIChapterStartController",
     "MarloZavuduUI.UIHeroSelectionController",
     "MarloZavuduUI.UIWaveCompleteController",
     "MarloZavuduUI.UIWaveStartWidgetController",
@@ -84,7 +85,8 @@ const std::initializer_list<std::string_view> kQualifiedNames = {
     "ZavuduRewards.MobKillRewardsTracker",
     "ZavuduInventory.CampaignItemsUnlockingManager",
     "ZavuduInventory.UICosmeticItemViewProvider",
-    "ZavuduInventory.UIWeaponItemViewProvider"};
+    "ZavuduInventory.UIWeaponItemViewProvider",
+    "DynamicTweenAnimations.UiDynamicTweenAlphaController"};
 
 }  // namespace
 

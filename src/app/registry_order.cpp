@@ -135,8 +135,9 @@ void OrderLookups(TypeRegistry& registry) {
        "UILevelFailedContinueViewComponent", "UILevelFailedMainViewComponent",
        "UILevelFailedRestartViewComponent"});
   registry.SetOrder<IUIInitializer>({"UIZavuduSubscriptionRewardsWindow", "UIChaptersMapController",
-                                     "UIWaveCountdownController", "UIHeroSelectionController",
-                                     "UIWaveCompleteController", "UIWaveStartWidgetController"});
+                                     "UIWaveCountdownController", "UIChapterStartController",
+                                     "UIHeroSelectionController", "UIWaveCompleteController",
+                                     "UIWaveStartWidgetController"});
   registry.SetOrder<MainMenuButtonNotificationsProvider>({"3", "2", "-1", "1", "0"});
   registry.SetOrder<InventoryItemSnapshotController>({"4", "5", "1", "6", "2", "3"});
   registry.SetOrder<IInventoryItemViewProvider>(

@@ -37,10 +37,12 @@
 #include "services/statistics/hub/event_generators.h"
 #include "shop/conditions/condition_status.h"
 #include "shop/widgets/shop_widget_constructor.h"
+#include "tables/levels/contract_tables.h"
 #include "ui/battle/failed/ui_level_complete_view.h"
 #include "ui/battle/waves/ui_levels_progress.h"
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/system/version_info_providers.h"
+#include "ui/framework/tweens/dynamic_tween_alpha_controller.h"
 
 namespace zavudu::testing {
 namespace {
@@ -240,11 +242,14 @@ TEST(RegistryTablesTest, LookupTablesKeepTheirOrder) {
                   "ZavuduUI.UILevelFailedMainViewComponent",
                   "ZavuduUI.UILevelFailedRestartViewComponent"}));
   EXPECT_EQ(
-      KeysOf<IUIInitializer>(scanner, 6),
+      KeysOf<IUIInitializer>(scanner, 7),
       (Keys{"ZavuduOffers.UIZavuduSubscriptionRewardsWindow",
             "MarloZavuduUI.UIChaptersMapController", "MarloZavuduUI.UIWaveCountdownController",
-            "MarloZavuduUI.UIHeroSelectionController", "MarloZavuduUI.UIWaveCompleteController",
+            "MarloZavuduUI.UIChapterStartController", "MarloZavuduUI.UIHeroSelectionController",
+            "MarloZavuduUI.UIWaveCompleteController",
             "MarloZavuduUI.UIWaveStartWidgetController"}));
+  EXPECT_EQ(KeysOf<DynamicTweenAlphaController>(scanner),
+            (Keys{"DynamicTweenAnimations.UiDynamicTweenAlphaController"}));
   EXPECT_EQ(KeysOf<MainMenuButtonNotificationsProvider>(scanner), (Keys{"3", "2", "-1", "1", "0"}));
   EXPECT_EQ(KeysOf<MobKillRewardsTracker>(scanner),
             (Keys{"3", "ZavuduRewards.MobKillRewardsTracker"}));

@@ -37,10 +37,12 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIWaveCountdownController>();
   registry.Add<IUIInitializer, UIWaveStartWidgetController>();
   registry.Add<IUIInitializer, UIWaveCompleteController>();
-  // Both answer "CHAPTER_START", and a level's screens bind one: these bind the map, which the
-  // loading state of the hero line opens. Offering the plain start too would only warn, every
-  // level, that its view is missing.
+  // Both answer "CHAPTER_START"; each is kept only where its view is found, and the level's screens
+  // hold the map's, which the loading state of the hero line opens.
+  registry.Add<IUIInitializer, UIChapterStartController>();
   registry.Add<IUIInitializer, UIChaptersMapController>();
+  // The hero line's defeat screen answers "LEVEL_FAILED" like the plain one, whose views the same
+  // screens hold, so the HUD wiring makes it for the hero line's waves only.
   registry.Add<IUIInitializer, UIHeroSelectionController>();
   registry.Add<IUIInitializer, UILevelsProgressController>();
   registry.Add<IUIInitializer, UITryWeaponController>();

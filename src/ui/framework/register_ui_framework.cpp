@@ -13,6 +13,7 @@
 #include "ui/framework/system/ui_loading_screen.h"
 #include "ui/framework/system/ui_system_canvas.h"
 #include "ui/framework/system/version_info_providers.h"
+#include "ui/framework/tweens/dynamic_tween_alpha_controller.h"
 #include "ui/framework/tweens/dynamic_tween_constructor.h"
 #include "ui/framework/views.h"
 #include "ui/framework/widgets/canvas_scaler_adjuster.h"
@@ -30,6 +31,7 @@ void RegisterUiFramework(TypeRegistry& registry) {
   registry.AddSwitches("UISystemDeveloperSettings",
                        {{"hideVersionLabel", &UISystemDeveloperSettings::hideVersionLabel}});
   registry.Add<IUIInitializer, UIGameOptionsWindow>();
+  registry.Add<DynamicTweenAlphaController, UiDynamicTweenAlphaController>();
   registry.Add<ICurrentVersionInfoProvider, OfflineModeInfoProvider>();
   registry.Add<ICurrentVersionInfoProvider, ContentTypeInfoProvider>();
   registry.Add<ICurrentVersionInfoProvider, CurrentBuildVersionInfoProvider>();

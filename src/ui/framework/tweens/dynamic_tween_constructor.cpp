@@ -5,7 +5,6 @@
 #include "engine/loop/random.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/ui_tweens.h"
 #include "foundation/geometry/color_utils.h"
 #include "foundation/text/strings.h"
 #include "ui/framework/views.h"
@@ -51,8 +50,12 @@ SceneObject& FindTarget(SceneObject& root, const std::string& hierarchy) {
 /// Adds the tweens of one description to a sequence.
 class TweenReader {
  public:
-  TweenReader(engine::Sequence& sequence, SceneObject& root, const TweensSettings& settings)
-      : sequence_(sequence), target_(FindTarget(root, settings.hierarchy)), settings_(settings) {}
+  TweenReader(engine::Sequence& sequence, SceneObject& root, const TweensSettings& settings,
+              const DynamicTweenAlphaController& alpha)
+      : sequence_(sequence),
+        target_(FindTarget(root, settings.hierarchy)),
+        settings_(settings),
+        alpha_(alpha) {}
 
   void Read() {
     const auto vector = FindVectorTweens(settings_.valueName);
@@ -61,7 +64,8 @@ class TweenReader {
       const Vec3 goal{Jitter(*settings_.x), Jitter(*settings_.y), Jitter(*settings_.z)};
       Add(vector->whole(target_, goal, settings_.duration));
     } else if (settings_.alpha) {
-      AddAlpha(*settings_.alpha);
+      if (ValueTween* fade = alpha_.Handle(target_, *settings_.alpha, settings_.duration))
+        Add(*fade);
     } else if (settings_.colorGradient) {
       AddGradient(*settings_.colorGradient);
     } else if (settings_.fov && camera) {
@@ -79,14 +83,6 @@ class TweenReader {
 
   void AddAxis(const VectorTweens& vector, tween::Axis axis, std::optional<float> goal) {
     if (goal) Add(vector.axis(target_, axis, Jitter(*goal), settings_.duration));
-  }
-
-  void AddAlpha(float alpha) {
-    if (auto* group = target_.GetComponent<engine::CanvasGroup>()) {
-      Add(tween::Fade(*group, alpha, settings_.duration));
-    } else if (auto* graphic = target_.GetComponent<engine::Graphic>()) {
-      Add(tween::Fade(*graphic, alpha, settings_.duration));
-    }
   }
 
   void AddGradient(const TweenColorGradient& goal) {
@@ -121,6 +117,7 @@ class TweenReader {
   engine::Sequence& sequence_;
   SceneObject& target_;
   const TweensSettings& settings_;
+  const DynamicTweenAlphaController& alpha_;
 };
 
 }  // namespace
@@ -138,7 +135,7 @@ engine::Sequence& DynamicTweenConstructor::Parse(SceneObject& root,
     if (moments.contains(each.durationKey)) each.duration = moments[each.durationKey];
     try {
       customFilter(each);
-      TweenReader(*sequence, root, each).Read();
+      TweenReader(*sequence, root, each, alphaController_).Read();
     } catch (const std::exception& error) {
       Exc::Report(ExcMap::CONTENT_MISSING_DATA, error);
     }

@@ -2,6 +2,7 @@
 
 #include "core/ownership.h"
 #include "engine/tween/sequence.h"
+#include "ui/framework/tweens/dynamic_tween_alpha_controller.h"
 #include "ui/framework/tweens/dynamic_tween_settings.h"
 
 namespace zavudu {
@@ -29,6 +30,7 @@ class DynamicTweenConstructor {
 
  private:
   std::map<std::string, Action> callbacks_;
+  UiDynamicTweenAlphaController alphaController_;
 };
 
 }  // namespace zavudu
