@@ -3,6 +3,7 @@
 
 #include "app/registry_order.h"
 #include "content/store/content_map_fabric.h"
+#include "content/store/row_class_names.h"
 #include "core/registry/type_registry.h"
 
 namespace zavudu {
@@ -139,6 +140,9 @@ constexpr std::array<std::string_view, 124> kFabrics = {
 
 }  // namespace
 
-void QualifyFabrics(TypeRegistry& registry) { registry.QualifyKeys<IContentMapFabric>(kFabrics); }
+void QualifyFabrics(TypeRegistry& registry) {
+  registry.QualifyKeys<IContentMapFabric>(kFabrics);
+  LearnRowClassNames(registry);
+}
 
 }  // namespace zavudu

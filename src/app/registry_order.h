@@ -17,7 +17,8 @@ void QualifyGameRegistry(TypeRegistry& registry);
 void RegisterContextInstances(TypeRegistry& registry);
 
 /// Keys the content tables by module and fabric ("ContentSettingsModule.SettingsEntryFabric"), in
-/// the registry's order.
+/// the registry's order, and tells the content store the row classes' names that follow from those
+/// keys.
 void QualifyFabrics(TypeRegistry& registry);
 
 }  // namespace zavudu

@@ -127,7 +127,14 @@ TEST_P(DeployStopCaseTest, StopsWithItsDialogAndARetryLoadsOnceTheServersAreMend
   if (stop.bundle.size()) Publish();
   StartGame(servers_.Url());
   EXPECT_EQ(StopTitle(), stop.title);
-  TakeReports();
+  std::vector<std::string> titles;
+  for (const ExceptionArgs& report : TakeReports()) titles.push_back(report.title);
+  // A content file that cannot be read fails the parse step, which names itself as the registry
+  // does.
+  if (stop.bundle.empty()) {
+    EXPECT_THAT(titles,
+                ::testing::Contains("error parsing BriskoEngine.DeserializeStreamDeployTask"));
+  }
 
   ExpectARetryToLoadOnceMended();
 }

@@ -5,8 +5,10 @@
 #include "animation/animators/animator_interface.h"
 #include "app/cached_assembly_scanner_info_provider.h"
 #include "app/game_types.h"
+#include "content/settings/settings_entry.h"
 #include "content/settings/settings_item.h"
 #include "content/store/content_map_fabric.h"
+#include "content/store/row_class_names.h"
 #include "core/context/context.h"
 #include "core/context/context_instance.h"
 #include "core/developer/debug_method.h"
@@ -147,6 +149,13 @@ TEST(RegistryTablesTest, ClassesAreKeyedByIdOrQualifiedName) {
           "ZavuduGameMain.ZavuduGameMainSettingsEntry",
           "ZavuduContentModule.ZavuduContentSettingsEntry", "SaveSystem.SaveSystemSettingsEntry",
           "NotificationsCommon.NotificationsSettingsEntry", "AudioModule.AudioSettingsEntry"));
+}
+
+// The content store's messages name a row class as the registry keys its table.
+TEST(RegistryTablesTest, RowClassesAreNamedAsTheirTablesAreKeyed) {
+  MakeGameRegistry();
+  EXPECT_EQ(RowClassName(typeid(ContractTypesEntry)), "ZavuduContentModule.ContractTypesEntry");
+  EXPECT_EQ(RowClassName(typeid(SettingsEntry)), "ContentSettingsModule.SettingsEntry");
 }
 
 TEST(RegistryTablesTest, DeveloperSettingsKeepTheirOrderAndSorts) {

@@ -6,6 +6,7 @@
 #include "content/settings/settings_binding.h"
 #include "content/store/content.h"
 #include "content/store/deploy_manager.h"
+#include "core/registry/assembly_scanner.h"
 #include "core/versions/deploy_loader_developer_settings.h"
 #include "engine/platform/jobs.h"
 #include "foundation/text/format.h"
@@ -40,7 +41,13 @@ bool ParseContentTask::GetSync() {
   return FilesDeveloperSettings::alwaysSyncLoading || !FilesDeveloperSettings::alwaysAsyncLoading;
 }
 
-std::string ParseContentTask::ToString() const { return "zavudu." + TypeName(typeid(*this)); }
+std::string ParseContentTask::ToString() const {
+  // Reports name the step as the registry does.
+  if (context && context->assemblyScanner) {
+    return context->assemblyScanner->Types().FullName(typeid(*this));
+  }
+  return TypeName(typeid(*this));
+}
 
 void ParseContentTask::Finish(const std::exception* error) {
   if (error) {

@@ -15,6 +15,7 @@ class ParseContentTask : public AsynchronousTask {
   void Start() override;
   /// The body runs on the calling thread: always, unless a developer switch asks otherwise.
   static bool GetSync();
+  /// The step's class as its context's registry names it: "Namespace.Class" where it knows one.
   std::string ToString() const override;
 
  protected:

@@ -6,6 +6,7 @@
 #include "content/rows/table_schema.h"
 #include "content/settings/settings_item.h"
 #include "content/store/content_map.h"
+#include "content/store/row_class_names.h"
 #include "core/errors/exc.h"
 #include "core/log/log.h"
 
@@ -23,7 +24,7 @@ std::shared_ptr<ContentTable> Content::TryGetMap(const std::type_info& type) con
 void Content::Add(ContentTable table) {
   const TableSchema& schema = table.Schema();
   if (tables_.contains(schema.RowType())) {
-    Exc::Report(ExcMap::RUNTIME_WARNING, "copy of table " + schema.RowName());
+    Exc::Report(ExcMap::RUNTIME_WARNING, "copy of table " + RowClassName(schema.RowType()));
     return;
   }
   order_.push_back(std::make_shared<ContentTable>(std::move(table)));
@@ -57,7 +58,7 @@ std::vector<const ContentItem*> Content::Sort(const ContentTable& table) {
 std::shared_ptr<ContentTable> Content::MapOrWarn(const std::type_info& type,
                                                  const char* warning) const {
   auto table = TryGetMap(type);
-  if (!table) Log::Warning(warning, type);
+  if (!table) Log::Warning(warning, RowClassName(type));
   return table;
 }
 

@@ -16,7 +16,8 @@ namespace zavudu {
 class SettingsItem;
 
 /// The content store of a context: the tables by row class, and the settings blocks. The load chain
-/// fills and binds it; from then on the main thread reads it.
+/// fills and binds it; from then on the main thread reads it. Its warnings and reports name a row
+/// class as `RowClassName` does.
 class Content {
  public:
   template <class T>

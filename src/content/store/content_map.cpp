@@ -2,6 +2,7 @@
 
 #include "content/rows/table_schema.h"
 #include "content/store/content.h"
+#include "content/store/row_class_names.h"
 #include "core/errors/exc.h"
 #include "foundation/text/format.h"
 
@@ -57,7 +58,7 @@ bool SetLocale(std::string_view table, std::string_view field, const std::string
 
 void detail::ReportMissing(const char* format, const std::type_info& type, int32_t id,
                            std::string_view customWarning) {
-  Exc::Report(ExcMap::CONTENT_MISSING_DATA, Format(format, type, id, customWarning));
+  Exc::Report(ExcMap::CONTENT_MISSING_DATA, Format(format, RowClassName(type), id, customWarning));
 }
 
 }  // namespace zavudu::ContentMap

@@ -160,6 +160,15 @@ TypeList TypeRegistry::All() const {
   return all;
 }
 
+const std::string& TypeRegistry::FullName(const std::type_info& type) const {
+  for (const auto& [base, types] : types_) {
+    for (const RegisteredType& each : types) {
+      if (!each.keyed && *each.service.type == type && each.key != each.Name()) return each.key;
+    }
+  }
+  return TypeName(type);
+}
+
 std::vector<RegisteredType>& TypeRegistry::Listed(const std::type_info& base) {
   const auto [found, added] = types_.try_emplace(base);
   if (added) bases_.emplace_back(base);

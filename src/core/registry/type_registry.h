@@ -104,6 +104,9 @@ class TypeRegistry {
   /// Every class the registry lists, each once: bases in the order they were first listed, and
   /// within each its additions in order.
   TypeList All() const;
+  /// The class's "Namespace.Class" name where a base keys it by that name (see
+  /// `SetQualifiedNames`), else its class name.
+  const std::string& FullName(const std::type_info& type) const;
   /// Whether a class was added under `base` or `base` was ordered or marked, even if it now has
   /// no class.
   bool IsListed(const std::type_info& base) const { return types_.contains(base); }

@@ -1,15 +1,19 @@
 #include "support/content/content_test.h"
 
+#include <array>
+
 #include "assets/tables/audio_tables.h"
 #include "assets/tables/graphics_tables.h"
 #include "content/store/content_map.h"
 #include "content/store/content_map_fabric.h"
+#include "content/store/row_class_names.h"
 
 namespace zavudu::testing {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Pair;
 
 struct StopEntry;
 
@@ -200,19 +204,33 @@ TEST_F(StoreTest, TheLaterRowOwnsATechTitle) {
   EXPECT_EQ(Store().GetTechTitled<AnchorsEntry>().size(), 1u);
 }
 
-TEST_F(StoreTest, MissesAreWarnedOfOrReported) {
+// Messages name a row class as the registry keys its table, without "Fabric"; a class whose table
+// no registry has named goes by its class name.
+TEST_F(StoreTest, MissesAreWarnedOfOrReportedByTheRowClassesFullName) {
+  Registry().QualifyKeys<IContentMapFabric>(
+      std::array<std::string_view, 1>{"AudioModule.SoundEntryFabric"});
+  LearnRowClassNames(Registry());
+  EXPECT_EQ(RowClassName(typeid(StopEntry)), "StopEntry");
   TakeLog();
   EXPECT_TRUE(Store().GetMap<SoundEntry>().empty());
   EXPECT_TRUE(Store().GetSorted<SoundEntry>().empty());
-  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Empty table  for SoundEntry"),
-                                     HasSubstr("Empty sorted list for SoundEntry")));
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Empty table  for AudioModule.SoundEntry"),
+                                     HasSubstr("Empty sorted list for AudioModule.SoundEntry")));
 
   LoadContent(R"({"sound": [{"id": 1}]})");
   Store().Add(ContentTable(SoundEntry::Schema()));
   EXPECT_EQ(Store().GetSorted<SoundEntry>().size(), 1u);
   EXPECT_FALSE(ContentMap::TryGetOptional(Store().GetMap<SoundEntry>(), 0));
-  EXPECT_FALSE(ContentMap::TryGet(Store().GetMap<SoundEntry>(), 0));
-  EXPECT_THAT(TakeReportKeys(), ElementsAre("RUNTIME_WARNING", "CONTENT_MISSING_DATA"));
+  EXPECT_FALSE(ContentMap::TryGet(Store().GetMap<SoundEntry>(), 0, false, "for the shot"));
+  EXPECT_FALSE(ContentMap::ContainsKey(Store().GetMap<SoundEntry>(), 7));
+  std::vector<std::pair<std::string, std::string>> reports;
+  for (const ExceptionArgs& report : TakeReports()) reports.emplace_back(report.key, report.title);
+  EXPECT_THAT(
+      reports,
+      ElementsAre(
+          Pair("RUNTIME_WARNING", "copy of table AudioModule.SoundEntry"),
+          Pair("CONTENT_MISSING_DATA", "Unable to get AudioModule.SoundEntry by id 0 for the shot"),
+          Pair("CONTENT_MISSING_DATA", "Unable to get AudioModule.SoundEntry by id 7")));
 }
 
 }  // namespace
