@@ -89,6 +89,12 @@ void Init() {
   FillEmbedded(state.embeddedLocs.emplace());
 }
 
+void Reset() {
+  Current() = {};
+  OverrideLang.reset();
+  userPreferredLang.clear();
+}
+
 void RestorePreferredLang() {
   const std::string kept = engine::Get<engine::Preferences>().GetString(PREFERRED_LANG_KEY);
   for (const LangIdMapEntry& entry : GetLangMap().entries) {

@@ -37,6 +37,9 @@ inline constexpr char PREFERRED_LANG_KEY[] = "Localisation_userPreferredLang";
 
 /// Chooses the language and reads its built-in texts; does nothing after its first run.
 void Init();
+/// Forgets the language, its texts, the language file's getter, the language map and the choices,
+/// as a new process starts. For a process that runs many starts, as a test run does.
+void Reset();
 /// Takes the kept choice as `userPreferredLang` when the language map supports it.
 void RestorePreferredLang();
 /// Sets `userPreferredLang` and keeps it for the next start.

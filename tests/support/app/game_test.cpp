@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "app/game_types.h"
+#include "content/deploy/deploy_patch_storage.h"
+#include "content/localisation/localisation.h"
 #include "core/errors/exc.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/data/data_node.h"
@@ -27,6 +29,10 @@
 namespace zavudu::testing {
 
 GameTest::GameTest() {
+  // What the game keeps for its process, each test starts without: the language, and the patch
+  // that an earlier test's servers named.
+  Localisation::Reset();
+  DeployPatchStorage::Url.reset();
   options_.packageFolder = engine::DefaultPackageFolder();
   RestartEngine();
   Exc::ExceptionReceived::Subscribe({this, &GameTest::HandleReport});

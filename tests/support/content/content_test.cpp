@@ -1,6 +1,7 @@
 #include "support/content/content_test.h"
 
 #include "assets/register_assets.h"
+#include "content/localisation/localisation.h"
 #include "content/register_content.h"
 #include "content/settings/settings_binding.h"
 #include "content/store/content_map.h"
@@ -61,6 +62,8 @@ void FillContent(Context& context, std::string_view json) {
 }
 
 ContentTest::ContentTest() {
+  // The language and its map are kept for the process, and each test starts as a process does.
+  Localisation::Reset();
   RegisterContent(Registry());
   RegisterAssets(Registry());
   permanent_->content = std::make_shared<Content>();
