@@ -1,13 +1,6 @@
 #include "content/serialization/key_and_index.h"
 
 namespace zavudu {
-namespace {
-
-std::span<const uint8_t> AsBytes(std::string_view text) {
-  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
-
-}  // namespace
 
 void KeyAndIndex::Set(const Buffer& buffer) {
   stringKey.reset();
@@ -28,7 +21,7 @@ void KeyAndIndex::SetSize(int32_t size) {
 bool KeyAndIndex::IsEmptyKey() const { return !stringKey && !Bytes(); }
 
 bool KeyAndIndex::Equals(const Utf8String& encoded) const {
-  if (stringKey) return encoded.Equals(AsBytes(*stringKey));
+  if (stringKey) return encoded.Equals(*stringKey);
   const Buffer* bytes = Bytes();
   return bytes && encoded.Equals(bytes->Bytes());
 }

@@ -33,7 +33,8 @@ struct KeyAndIndex {
   /// bytes.
   bool IsEmptyKey() const;
 
-  /// Whether the key has the bytes of `encoded`; false without a key.
+  /// Whether the key is `encoded`: a text key as text (`Utf8String::Equals`), a byte key byte by
+  /// byte; false without a key.
   bool Equals(const Utf8String& encoded) const;
   /// The key, or else the index.
   std::string ToString() const;
