@@ -93,6 +93,7 @@ TEST(BuffersTest, AKeyIsTextOrBytesAndTheTextWins) {
   key.Set(std::string_view("id\n\""));
   EXPECT_EQ(key.Size(), 4);
   EXPECT_FALSE(key.Equals(Utf8String("4")));
+  EXPECT_TRUE(key.Equals(Utf8String("id\n\"")));
   std::string written;
   key.Write(written, true);
   key.Write(written, false);
