@@ -6,8 +6,8 @@ namespace zavudu::drive {
 
 class DriveSession;
 
-/// Declines the weapon that a stage offers for a trial, as a player who wants no ad does. False
-/// while the window has not faded in or its decline button cannot be reached yet.
+/// Turns the weapon that a stage offers for a trial round, then declines it, as a player who wants
+/// no ad does. False while the window has not faded in or its decline button cannot be reached yet.
 bool DeclineTrial(DriveSession& session, std::string_view shot);
 
 }  // namespace zavudu::drive
