@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
 #include "engine/files/journal.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
@@ -6,6 +11,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/system/ui_broadcast_hierarchy.h"
 #include "ui/framework/windows/ui_game_options_window.h"
 
 namespace zavudu::testing {
@@ -53,6 +59,64 @@ TEST_F(PrivacyPolicyTest, TheOptionsButtonOpensThePrivacyPolicy) {
     StepSeconds(4);
   }
   EXPECT_EQ(links, 3) << "news, clips and chat";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+/// The same options, drawn: the notice that the policy's button raises lands over that button.
+class OptionsNoticeTest : public PrivacyPolicyTest {
+ protected:
+  OptionsNoticeTest() { display_.SetDrawing(false); }
+
+  /// The colour of the pixel at a point given in pixels from the bottom left.
+  static engine::Color32 Pixel(const engine::Image& picture, engine::Vec2 point) {
+    return picture.At(static_cast<int>(point.x), picture.height - 1 - static_cast<int>(point.y));
+  }
+
+  static int Difference(engine::Color32 a, engine::Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  }
+
+  engine::OffscreenDisplay display_{{540, 960}};
+};
+
+// The notice is drawn over the window that raised it, on a plate that hides what lies under it,
+// so the button it covers for a moment does not show through its words.
+TEST_F(OptionsNoticeTest, TheNoticeHidesTheButtonItCovers) {
+  StartAndPlay();
+  const auto bar = engine::FindComponent<UIShootingHierarchy>();
+  ASSERT_TRUE(bar && bar->settingsButton && engine::TouchPointOf(*bar->settingsButton));
+  engine::testing::Tap(*bar->settingsButton);
+  UIGameOptionsWindowHierarchy* options = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
+    return options && options->privacyPolicyButton &&
+           engine::TouchPointOf(*options->privacyPolicyButton->Button);
+  }));
+  engine::testing::Tap(*options->privacyPolicyButton->Button);
+  const auto notice = engine::FindComponent<UIBroadcastHierarchy>();
+  ASSERT_TRUE(notice && notice->EventGroup && notice->Background);
+  // Fully faded in and grown to its size.
+  StepSeconds(0.5f);
+  ASSERT_TRUE(notice->EventGroup->Object().ActiveInHierarchy());
+  ASSERT_EQ(notice->EventGroup->Alpha(), 1);
+  const engine::Image picture = display_.Capture();
+  if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
+    engine::WriteFileAtomically(std::string(folder) + "/options-notice.png", picture.ToPng());
+
+  const engine::Rect plate = notice->Background->Object()
+                                 .Find("Plate")
+                                 ->GetComponent<engine::RectTransform>()
+                                 ->WorldRect();
+  const engine::Rect button =
+      options->privacyPolicyButton->Object().GetComponent<engine::RectTransform>()->WorldRect();
+  // A line of the plate above the words, which crosses the button and the window beside it.
+  const float line = plate.y + plate.height * 0.88f;
+  ASSERT_GT(line, button.y);
+  ASSERT_LT(line, button.y + button.height) << "the notice lies over the button";
+  ASSERT_LT(plate.x + 40, button.x) << "and reaches past it";
+  const engine::Color32 overButton = Pixel(picture, {button.Center().x, line});
+  const engine::Color32 beside = Pixel(picture, {(plate.x + 20 + button.x) / 2, line});
+  EXPECT_LE(Difference(overButton, beside), 2) << "nothing shows through the plate";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
