@@ -47,12 +47,15 @@
 #include "model/commands/shared_commands_manager.h"
 #include "model/inventory/inventory_commands.h"
 #include "model/money/money_commands.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/temp_folder.h"
 #include "support/engine/touches.h"
 #include "tables/economy/item_tables.h"
+#include "tables/ids/economy_ids.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/views.h"
@@ -198,6 +201,57 @@ TEST_F(LevelFlowTest, ADeclinedTrialIsNotOfferedAgainOnARetry) {
     Step();
     ASSERT_NE(Windows()->CurrentWindow(), kTryWeaponWindow) << "at frame " << frame;
   }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A hero that fell on the trial's level, in a game closed on his defeat screen, opens on that
+// screen again and is offered no trial: no ad is spent on a weapon that he cannot carry. Revived,
+// he plays on with what he had.
+TEST_F(LevelFlowTest, AFallenHeroIsOfferedNoTrialWhenTheGameOpensOnHisDefeat) {
+  LaunchAfter(2);
+  UITryWeaponHierarchy* window = nullptr;
+  ASSERT_TRUE(PlayUntil([&] {
+    window = engine::FindComponent<UITryWeaponHierarchy>();
+    return Level() && Windows()->CurrentWindow() == kTryWeaponWindow && window &&
+           engine::TouchPointOf(*window->declineButton->mainButton);
+  }));
+  StepSeconds(0.5);
+  engine::testing::Tap(*window->declineButton->mainButton);
+  ASSERT_TRUE(StepUntil([&] { return Windows()->CurrentWindow() != kTryWeaponWindow; }));
+  ASSERT_TRUE(LetAnEnemyKillThePlayer());
+  const auto restore = [] {
+    const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    return failed && failed->restoreButton && failed->restoreButton->Button &&
+                   engine::TouchPointOf(*failed->restoreButton->Button)
+               ? failed->restoreButton->Button.Get()
+               : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return restore() != nullptr; }));
+
+  RelaunchGame();
+  int trialFrames = 0;
+  const auto noticeTrial = [&] {
+    if (Windows() && Windows()->CurrentWindow() == kTryWeaponWindow) ++trialFrames;
+  };
+  const auto failedShown = [] {
+    const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    return failed && failed->Object().ActiveInHierarchy();
+  };
+  ASSERT_TRUE(StepUntil([&] {
+    noticeTrial();
+    return failedShown() || trialFrames > 0;
+  }));
+  for (int frame = 0; frame < 120; ++frame, Step()) noticeTrial();
+  EXPECT_EQ(trialFrames, 0) << "no trial stands in front of the fallen hero's screen";
+  ASSERT_TRUE(failedShown() && restore());
+
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Tickets, .Value = 1});
+  Step(2);
+  engine::testing::Tap(*restore());
+  ASSERT_TRUE(PlayUntil([&] { return Level() && !Player().IsDead(); }));
+  for (int frame = 0; frame < 120; ++frame, Step()) noticeTrial();
+  EXPECT_EQ(trialFrames, 0) << "nor after the revival";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -74,6 +74,9 @@ void PlayerLoadingGameState::HandleViewLoaded() {
 }
 
 void PlayerLoadingGameState::TryShowWeapon() {
+  // A hero who fell before the game closed opens on his defeat screen: a weapon tried then, for an
+  // ad, could never be carried into the wave.
+  if (mob_->IsDead()) return;
   const LevelArgs level = context_->GetSharedObject<LevelsProvider>()->GetActualLevel();
   const RowRef<WeaponTryEntry> offer =
       level.chapterLevel ? level.chapterLevel->TryWeapon.Entry() : RowRef<WeaponTryEntry>();
