@@ -2,17 +2,21 @@
 
 #include "core/context/context.h"
 #include "engine/files/files.h"
+#include "engine/input/input.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
+#include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
+#include "gameplay/stats/stat_model.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
@@ -21,6 +25,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
+#include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -155,6 +160,45 @@ TEST_F(MetaBackButtonTest, DuringACampaignLevelTheBackButtonLeavesTheLevelInPlay
   EXPECT_EQ(LevelsComplete(), complete) << "nor counted complete";
   EXPECT_EQ(engine::time::Scale(), 1) << "it comes back as it was left, with no pause opened";
   EXPECT_FALSE(ShownBackButton()) << "the list has closed";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// Mid-battle, the armory's tab and then the campaign's bring the same battle back, playing: the
+// hero is out of the fight meanwhile, no window is left over the battle, time runs, and the scope
+// rises again under the finger.
+TEST_F(MetaBackButtonTest, TheArmoryTabMidBattleReturnsToTheBattleInPlay) {
+  PlayWithContractsOpen();
+  const Ref<LevelSceneController> scene = Scene();
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  Root().TryFindServiceDebug<ShootingController>()->Shoot();
+  StepSeconds(1);
+  const int32_t complete = LevelsComplete();
+  const auto player = Root().TryFindServiceDebug<MobsManager>()->Player();
+  const float health = player->Health()->Value();
+  TapTab(Tab::Inventory);
+  ASSERT_EQ(CurrentTab(), Tab::Inventory);
+  EXPECT_NE(Root().TryFindServiceDebug<WindowsManager>()->CurrentWindow(), 0);
+  StepSeconds(5);
+  EXPECT_EQ(player->Health()->Value(), health) << "out of the fight while in the armory";
+  TapTab(Tab::Nothing);
+  StepSeconds(1);
+  EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  EXPECT_TRUE(Playing());
+  EXPECT_EQ(Scene(), scene) << "the same level plays on";
+  EXPECT_EQ(LevelsComplete(), complete);
+  EXPECT_EQ(Root().TryFindServiceDebug<WindowsManager>()->CurrentWindow(), 0);
+  EXPECT_EQ(engine::time::Scale(), 1);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button);
+  std::optional<engine::Vec2> point;
+  ASSERT_TRUE(
+      StepUntil([&] { return (point = engine::TouchPointOf(*aim->Button)).has_value(); }, 300))
+      << "the aim button is there";
+  engine::Get<engine::Input>().PressTouch(0, *point);
+  EXPECT_TRUE(StepUntil([&] { return aiming->IsAiming() && aiming->Progress() >= 1; }, 120));
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  StepSeconds(1);
+  EXPECT_FALSE(aiming->IsAiming());
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
