@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <optional>
 
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/aiming/aim_events.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -12,10 +16,12 @@
 #include "gameplay/stats/stat_model.h"
 #include "support/app/game_test.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/hud/ui_player_health.h"
 #include "ui/framework/screen_views.h"
 
 // The hero's fall in the real game: the moment his health reaches zero the scope comes down, and
-// from then until the defeat screen nothing the finger does aims, fires or kills.
+// from then until the defeat screen nothing the finger does aims, fires or kills. Until then his
+// health bar never reads empty.
 
 namespace zavudu::testing {
 namespace {
@@ -88,6 +94,38 @@ TEST_F(PlayerDeathTest, AtZeroHealthTheScopeFallsAndNothingTheFingerDoesActs) {
   physics->HandleHeroShot(shot);
   Step();
   EXPECT_EQ(enemy->Health()->Value(), health) << "the late shot did nothing";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The least health a living hero can have still shows as a sliver of the bar beside its heart, and
+// the heart shows its crack when the next such hit would be the last; only at zero is the bar
+// empty.
+TEST_F(PlayerDeathTest, ALivingHerosBarShowsHealthBesideItsHeart) {
+  StartAndPlay();
+  mobs_ = Root().TryFindServiceDebug<MobsManager>();
+  const auto health = mobs_->Player()->Health();
+  const auto view = engine::FindComponent<UIPlayerHealthHierarchy>();
+  ASSERT_TRUE(view && view->slider && view->heartIcon && view->brokenHeart);
+  const auto right = [](const engine::Component& widget) {
+    const engine::Rect rect = widget.Object().GetComponent<engine::RectTransform>()->WorldRect();
+    return rect.x + rect.width;
+  };
+  engine::SceneObject* fill = view->slider->Object().Find("Area/Fill");
+  ASSERT_TRUE(fill);
+  health->SetValue(1);
+  StepSeconds(1);
+  ASSERT_GT(view->slider->Value(), 0);
+  EXPECT_GT(right(*fill->GetComponent<engine::RectTransform>()), right(*view->heartIcon) + 2)
+      << "one point of health shows past the heart";
+  SaveShot("health-one-point");
+  float crack = 0;
+  for (int frame = 0; frame < kFramesPerSecond; ++frame, Step())
+    crack = std::max(crack, view->brokenHeart->GetColor().a);
+  EXPECT_GT(crack, 0.9f) << "the heart's crack pulses";
+  health->SetValue(0);
+  Step();
+  EXPECT_EQ(view->slider->Value(), 0);
+  EXPECT_EQ(view->brokenHeart->GetColor().a, 1);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
