@@ -11,13 +11,16 @@
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
+#include "gameplay/heroes/heroes_data_provider.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
+#include "gameplay/states/game_state_manager.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
@@ -28,7 +31,9 @@
 #include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "tables/battle/weapon_tables.h"
 #include "tables/ids/economy_ids.h"
+#include "tables/levels/chapter_tables.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_level_failed.h"
@@ -258,6 +263,65 @@ TEST_F(DefeatScreensTest, AHeroThatFellBeforeTheGameClosedIsStillFallenWhenItOpe
   engine::testing::Tap(*failed->restoreButton->Button);
   ASSERT_TRUE(PlayUntil([&] { return Playing(); }, 600));
   EXPECT_EQ(player()->Progress(), 1) << "restored to full health";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A hero who falls in a wave seen through his own eyes (the pistols' waves) has fallen as in any
+// other wave: his screen shows him down, with his revival for an ad, which brings him back.
+TEST_F(DefeatScreensTest, AHeroWhoFallsInAFirstPersonWaveCanBeRevived) {
+  StartAndPlay();
+  const auto provider = Root().TryFindServiceDebug<CampaignLevelsProvider>();
+  int32_t level = 0;
+  const auto firstPerson = [&](int32_t index) {
+    const LevelArgs args = provider->GetAbsoluteLevelArgs(index);
+    const auto weapon = args.sceneEntry ? args.sceneEntry->WeaponType.Entry() : nullptr;
+    return IsHeroLineLevel(args) && weapon && weapon->TechTitle == "pistols";
+  };
+  while (level < 100 && !firstPerson(level)) ++level;
+  ASSERT_LT(level, 100) << "a wave of the hero line is played with pistols";
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), level);
+  RelaunchGame();
+  const auto mobs = [this] { return Root().TryFindServiceDebug<MobsManager>(); };
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && mobs()->Player()->IsMobLoaded; }));
+  ASSERT_TRUE(Root().TryFindServiceDebug<PlayerMobHolder>()->FirstPersonScene());
+  StepSeconds(1);
+  Ref<WindowsManager> windows = Root().TryFindServiceDebug<WindowsManager>();
+  while (windows->CurrentWindow() != 0) windows->CloseWindow();
+  // The stage's hero, chosen as its first wave would have had the player choose him, carries the
+  // wave from its start.
+  const auto heroes = mobs()->context->GetSharedObject<HeroesDataProvider>();
+  const std::vector<HeroData> chapter = heroes->GetCurrentChapterHeroes();
+  ASSERT_FALSE(chapter.empty());
+  heroes->SelectHero(chapter.front().entry.Id(), false);
+  const Ref<PlayerMobController> before(mobs()->Player());
+  Permanent()->GetSharedObject<GameStateManager>()->SetProgress(LevelProgress::Complete);
+  ASSERT_TRUE(PlayUntil([&] { return !before && Playing() && mobs()->Player()->IsMobLoaded; }));
+  StepSeconds(1);
+  windows = Root().TryFindServiceDebug<WindowsManager>();
+  while (windows->CurrentWindow() != 0) windows->CloseWindow();
+
+  Die();
+  UIMarloLevelFailedHierarchy* failed = nullptr;
+  const auto revivable = [&] {
+    failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    return Shown(failed) && failed->restoreButton &&
+           engine::TouchPointOf(*failed->restoreButton->Button);
+  };
+  ASSERT_TRUE(
+      StepUntil([&] { return Shown(engine::FindComponent<UIMarloLevelFailedHierarchy>()); }));
+  StepSeconds(1);
+  Shot("first-person");
+  ASSERT_TRUE(revivable()) << "the revival is offered";
+  EXPECT_TRUE(failed->heroes.front()->dead->Enabled()) << "the hero is shown down";
+
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Tickets, .Value = 1});
+  Step(2);
+  engine::testing::Tap(*failed->restoreButton->Button);
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }, 600));
+  EXPECT_EQ(mobs()->Player()->Progress(), 1) << "revived with full health";
+  StepSeconds(1);
+  Shot("first-person-revived");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

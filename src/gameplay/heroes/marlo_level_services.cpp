@@ -44,7 +44,7 @@ void MarloLevelBridge::HandleLevelFinished() {
   const Ref<PlayerMobHolder> holder = context->TryGetSharedObject<PlayerMobHolder>();
   if (!holder || !holder->Mob || !holder->Mob->Entry) return;
   SetMobHealthCommand command;
-  command.mobId = holder->Mob->Entry.Id();
+  command.mobId = holder->Mob->HeroId();
   command.healthProgress = holder->Mob->Health()->FromInitialProgress();
   context->GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
 }

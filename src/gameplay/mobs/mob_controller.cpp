@@ -103,9 +103,9 @@ void MobController::CollectValues() {
   AddScaleTableStats();
   // A hero keeps the health that it left its last wave with. One that fell stays fallen until it
   // is restored or the stage is given up, also when the game was closed on its defeat screen.
-  if (mobModel && HeroLineApplies(*context_)) {
+  if (const auto hero = HeroModel(); hero && HeroLineApplies(*context_)) {
     auto& hp = StatsHolder->GetStat(GameStats::Hp);
-    hp.SetValue(hp.InitialValue() * std::clamp(static_cast<float>(mobModel->Hp()), 0.f, 1.f));
+    hp.SetValue(hp.InitialValue() * std::clamp(static_cast<float>(hero->Hp()), 0.f, 1.f));
   }
   if (const auto scaler = context_->TryGetSharedObject<MobStatsScalerController>();
       scaler && ScaleStats())
@@ -118,6 +118,12 @@ void MobController::CollectValues() {
   }
   if (ZavuduDeveloperSettings::oneAmmo) StatsHolder->GetStat(GameStats::Ammo).SetInitialValue(1);
   StatsCollected.SafeInvoke();
+}
+
+std::shared_ptr<ZavuduMobSharedModel> MobController::HeroModel() const {
+  if (HeroId() == Entry.Id()) return mobModel;
+  const auto models = context_->TryGetSharedObject<ISharedModelManager>();
+  return models ? models->GetNode<ZavuduMobSharedModel>(HeroId()) : nullptr;
 }
 
 void MobController::AddScaleTableStats() {

@@ -3,6 +3,7 @@
 #include "animation/views/mob_view_controller.h"
 #include "content/store/content.h"
 #include "core/events/safe_invoke.h"
+#include "gameplay/mobs/fp_player_mob_controller.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/game_state_manager.h"
@@ -133,7 +134,11 @@ void PlayerMobHolder::AddItem(const RowRef<ItemEntry>& item, bool cosmetic, Acti
 void PlayerMobHolder::UpdateHero(int32_t heroId, Action action) {
   if (!Mob) return SafeInvoke(action);
   MobSpawnData record = Mob->SpawnConfig;
-  record.mobId = heroId;
+  // In first person the eyes stay mob 9's; only the hero seen through changes.
+  if (auto* firstPerson = dynamic_cast<FPPlayerMobController*>(Mob.Get()))
+    firstPerson->SetHero(heroId);
+  else
+    record.mobId = heroId;
   Mob->Set(std::move(record));
   Mob->MobViewLoaded = Action(this, [this, action] {
     SafeInvoke(action);

@@ -46,8 +46,11 @@ std::unique_ptr<PlayerMobController> CreatePlayerMob(Context& level, PlayerMobHo
     if (const std::optional<int32_t> id = TryParseInt(trying->Id())) spawn.mobId = *id;
   }
   if (holder.FirstPersonScene()) {
+    const int32_t seenThrough = spawn.mobId;
     spawn.mobId = 9;
-    return std::make_unique<FPPlayerMobController>(&level, std::move(spawn));
+    auto mob = std::make_unique<FPPlayerMobController>(&level, std::move(spawn));
+    mob->SetHero(seenThrough);
+    return mob;
   }
   return std::make_unique<PlayerMobController>(&level, std::move(spawn));
 }
