@@ -462,6 +462,9 @@ class Tour final : public Scenario {
     if (!links || links->links.empty() || !engine::TouchPointOf(*links->links[0]->button, true))
       throw std::runtime_error("the options show no social link");
     session.Tap(*links->links[0]->button, "a social link");
+    // The notice that the page opened, grown to its size over the window.
+    for (int frame = 0; frame < 15; ++frame) session.Step();
+    session.Shot("tour-options-notice");
     const std::string journal = engine::Get<engine::Journal>().Read();
     const size_t opened = journal.rfind("browser: ");
     if (opened == std::string::npos) throw std::runtime_error("the social link opened nothing");
