@@ -1,6 +1,7 @@
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "gameplay/aiming/auto_raycaster.h"
@@ -10,6 +11,7 @@
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "meta/city/building_controller.h"
 #include "meta/city/city_builder_controller.h"
 #include "meta/menu/main_ui_model.h"
@@ -19,6 +21,7 @@
 #include "support/engine/touches.h"
 #include "tables/battle/aim_sight_tables.h"
 #include "tables/ids/economy_ids.h"
+#include "ui/battle/aim/interactive_sprite.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -60,6 +63,15 @@ TEST_F(CityScopeTest, TheCityHandsItsSightOnToTheWholeScope) {
   const auto aim = ui->TryGetElement<UIAimController>(ZavuduUiUiElement::AimView);
   EXPECT_EQ(static_cast<bool>(aim->AutoAimingService()),
             UIAimController::GetAutoAimSpeed(*sight) > 0);
+
+  // The player's weapon set again, as an equip does: the scope is not built anew, not even once.
+  ASSERT_FALSE(aim->Sprites().empty());
+  const Ref<engine::SceneObject> mark = aim->Sprites().front()->image().Object();
+  Root().TryFindServiceDebug<ShootingController>()->SetEntry(
+      Root().FindContent()->Get<AimSightEntry>(1));
+  Step();
+  EXPECT_EQ(aim->Sight()->Id, kCitySight);
+  EXPECT_TRUE(mark) << "the scope's marks are those it had";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -28,9 +28,11 @@ class Ui final : public Module {
   /// While on, the world texts marked `overScreen` go over the screen's interface; while off, as
   /// by default, they only show through the world.
   void SetTextsOverScreen(bool on) { textsOverScreen_ = on; }
+  bool TextsOverScreen() const { return textsOverScreen_; }
   /// While off, the world's canvases are not drawn: a view through a zoomed lens would blow them
   /// up over the whole screen. On by default.
   void SetWorldCanvasesShown(bool on) { worldCanvasesShown_ = on; }
+  bool WorldCanvasesShown() const { return worldCanvasesShown_; }
 
  private:
   void FollowScreenSize();

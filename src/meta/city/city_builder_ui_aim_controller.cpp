@@ -11,7 +11,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
-#include "gameplay/aiming/aim_events.h"
 #include "gameplay/aiming/auto_raycaster.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -65,9 +64,6 @@ void CityBuilderUiAimController::OnDispose() {
 
 void CityBuilderUiAimController::InitAim() {
   ApplyCitySight();
-  // The weapon's sight, announced as the player's weapon is set, would take the scope back.
-  AddDisposable(context->events.Subscribe<AimSightSetEvent>(
-      this, &CityBuilderUiAimController::ApplyCitySight));
   autoRaycaster_->manualMode = true;
   for (UiMoneyValidWidget* widget :
        engine::FindComponents<UiMoneyValidWidget>(engine::Inactive::Include)) {
@@ -86,10 +82,10 @@ void CityBuilderUiAimController::ApplyCitySight() {
   const RowRef<AimSightEntry> sight =
       content ? content->Get<AimSightEntry>(kCityAimSight) : nullptr;
   // The overlay hands the sight on to the crosshair, the aim button and the ammo display, and sets
-  // the auto-shooting and auto-aiming of the city's scope. Without the city's sight the scope keeps
-  // the one it has.
+  // the auto-shooting and auto-aiming of the city's scope. It keeps the sight when the player's
+  // weapon is set again. Without the city's sight the scope keeps the one it has.
   const auto aim = uiManager_->TryGetElement<UIAimController>(ZavuduUiUiElement::AimView);
-  if (aim && sight && aim->Sight() != sight) aim->SetAimMode(sight);
+  if (aim && sight) aim->HoldSight(sight);
 }
 
 void CityBuilderUiAimController::SelectBuildMoneyWidget() {

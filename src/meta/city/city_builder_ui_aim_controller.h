@@ -46,7 +46,7 @@ class CityBuilderUiAimController final : public SharedObjectWithDisposeFlagCheck
 
  private:
   void InitAim();
-  /// Puts the city's sight on the scope, unless it has it already.
+  /// Puts the city's sight on the scope for the rest of the level.
   void ApplyCitySight();
   void Update();
   void ShowIcon(const RowRef<MoneyEntry>& money);

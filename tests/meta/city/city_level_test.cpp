@@ -40,6 +40,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/levels/city_tables.h"
+#include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 
@@ -232,6 +233,9 @@ TEST_F(CityLevelTest, TheScopeWidgetTellsWhatAShotWouldDo) {
   EXPECT_EQ(aim->GetState(building), State::BuildEnough);
   aim->ApplyState(State::BuildEnough);
   EXPECT_TRUE(widget->Object().ActiveSelf());
+  // It stands beside the sight: while the player only looks around, it is not seen.
+  EXPECT_TRUE(widget->Object().GetComponentInParent<UIAimHierarchy>());
+  EXPECT_FALSE(widget->Object().ActiveInHierarchy()) << "the scope is down";
   EXPECT_TRUE(widget->check->ActiveSelf());
   EXPECT_FALSE(widget->cross->ActiveSelf());
   EXPECT_TRUE(widget->moneyIcon->Object().ActiveSelf());

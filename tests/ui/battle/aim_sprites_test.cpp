@@ -4,6 +4,7 @@
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/ui.h"
 #include "gameplay/aiming/auto_aiming.h"
 #include "support/rules/tables_test.h"
 #include "tables/battle/aim_sight_tables.h"
@@ -196,6 +197,27 @@ TEST_F(AimSprites, ASecondSightReplacesTheFirstAndPutsBackTheSurround) {
   EXPECT_FALSE(overlay->AutoAimingService());
   EXPECT_EQ(overlay->AutoAimPoint(), engine::Vec2(0, 0));
   Step();
+}
+
+// While the scope is up the hit numbers go over the screens and the world's panels wait; a new
+// sight keeps it so, and the end of the level gives both back, though the scope was up.
+TEST_F(AimSprites, TheRaisedScopeKeepsTheWorldsPanelsAwayUntilItIsLoweredOrGone) {
+  const engine::Ui& ui = engine::Get<engine::Ui>();
+  const auto raised = [&] { return ui.TextsOverScreen() && !ui.WorldCanvasesShown(); };
+  const auto lowered = [&] { return !ui.TextsOverScreen() && ui.WorldCanvasesShown(); };
+  const Ref<UIAimController> overlay = Overlay();
+  overlay->SetAimMode(Store().Get<AimSightEntry>(1));
+  overlay->SetActive(true);
+  EXPECT_TRUE(raised());
+  overlay->SetAimMode(Store().Get<AimSightEntry>(4));
+  EXPECT_TRUE(raised()) << "a sight changed while the scope is up";
+  overlay->SetActive(false);
+  EXPECT_TRUE(lowered());
+  overlay->SetAimMode(Store().Get<AimSightEntry>(2));
+  EXPECT_TRUE(lowered()) << "a sight changed while the scope is down";
+  overlay->SetActive(true);
+  overlay->Dispose();
+  EXPECT_TRUE(lowered()) << "the level ended with the scope up";
 }
 
 TEST_F(AimSprites, EachLevelsOverlayStartsWithTheSurroundOffThoughTheViewOutlivesTheLast) {

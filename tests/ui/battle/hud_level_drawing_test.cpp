@@ -222,6 +222,33 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RifleScope,
                                            engine::ScreenSize{540, 1170}),
                          engine::testing::ScreenSizeName());
 
+// A sight without a surround, taken up after the rifle's (as the city's scope is, or a weapon tried
+// in a level), leaves the surround switched on at rest, where it draws nothing over the view.
+TEST_F(HudLevelDrawing, ASightWithoutASurroundAfterTheRiflesLeavesTheViewUncovered) {
+  PlayFirstLevel();
+  const auto button = engine::FindComponent<UIAimButtonHierarchy>();
+  engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*button->Button));
+  const Ref<PlayerAimingController> aiming = Level().GetSharedObject<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming() && aiming->Progress() >= 1; }));
+  const auto view = engine::FindComponent<UIAimHierarchy>();
+  ASSERT_TRUE(view && view->darker->Object().ActiveSelf()) << "the rifle's dark surround";
+  Level().GetSharedObject<ShootingController>()->SetEntry(
+      Level().FindContent()->Get<AimSightEntry>(4));
+  display_.SetDrawing(true);
+  Step();
+  ASSERT_TRUE(view->darker->Object().ActiveSelf()) << "a sight without the flag keeps it on";
+  const engine::Image atRest = display_.Capture();
+  Draw("sight_4_after_rifle");
+  view->darker->Object().SetActive(false);
+  const engine::Image without = display_.Capture();
+  size_t covered = 0;
+  for (size_t pixel = 0; pixel < atRest.pixels.size(); ++pixel)
+    covered += atRest.pixels[pixel] != without.pixels[pixel];
+  EXPECT_EQ(covered, 0u) << "pixels that the surround at rest changes";
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  Step();
+}
+
 TEST_F(HudLevelDrawing, TheFirstLevelShowsItsHudAndAnEnemyPortraitIsRenderedLive) {
   PlayFirstLevel();
   for (const char* id : {ZavuduUiUiElement::Health, ZavuduUiUiElement::Bullets,

@@ -55,13 +55,22 @@ void UIAimController::OnSetContext() {
 }
 
 void UIAimController::FollowShootingSight() {
+  if (heldSight_) return;
   const auto shooting = TryGetSharedObject<ShootingController>();
   if (shooting && shooting->Sight()) SetAimMode(shooting->Sight());
+}
+
+void UIAimController::HoldSight(const RowRef<AimSightEntry>& sight) {
+  heldSight_ = sight;
+  if (sight && sight != entry_) SetAimMode(sight);
 }
 
 void UIAimController::SetAimMode(const RowRef<AimSightEntry>& sight) {
   Clear();
   UIAimBaseController::SetAimMode(sight);
+  // The dispose hook of the base step gave the screens their world back; a scope that is up keeps
+  // it away.
+  if (IsActive()) RaiseOverScreens(true);
   for (const char* id :
        {ZavuduUiUiElement::AimCross, ZavuduUiUiElement::AimButton, ZavuduUiUiElement::Bullets})
     HandOn(id);
@@ -157,16 +166,19 @@ engine::Vec2 UIAimController::AutoAimPoint() const {
 
 void UIAimController::OnEnable() {
   for (const auto& sprite : sprites_) sprite->Reset(true);
-  // The hit numbers read over the scope's dark rim while it is up, and under the screens after it.
-  // The world's own panels, such as a city target's bar, would fill the zoomed view: they wait.
-  engine::Get<engine::Ui>().SetTextsOverScreen(true);
-  engine::Get<engine::Ui>().SetWorldCanvasesShown(false);
+  RaiseOverScreens(true);
 }
 
 void UIAimController::OnDisable() {
   for (const auto& sprite : sprites_) sprite->Reset(false);
-  engine::Get<engine::Ui>().SetTextsOverScreen(false);
-  engine::Get<engine::Ui>().SetWorldCanvasesShown(true);
+  RaiseOverScreens(false);
+}
+
+void UIAimController::RaiseOverScreens(bool raised) {
+  // The hit numbers read over the scope's dark rim while it is up, and under the screens after it.
+  // The world's own panels, such as a city target's bar, would fill the zoomed view: they wait.
+  engine::Get<engine::Ui>().SetTextsOverScreen(raised);
+  engine::Get<engine::Ui>().SetWorldCanvasesShown(!raised);
 }
 
 float UIAimController::Charge() const {
@@ -194,7 +206,9 @@ void UIAimController::OnUpdate() {
 }
 
 void UIAimController::OnDispose() {
-  engine::Get<engine::Ui>().SetTextsOverScreen(false);
+  // Both flags are the engine's: a level that ends with the scope up must not leave them to the
+  // next.
+  RaiseOverScreens(false);
   Clear();
 }
 

@@ -26,9 +26,10 @@ struct UIAimHierarchy final : engine::Component {
 };
 
 /// "AIM_VIEW": the scope overlay. It follows the sight of the weapon in hand, which the shooting
-/// code announces with `AimSightSetEvent`, and hands it on to the crosshair, the aim button and the
-/// ammo display. Each frame it drives the sight's sprites from the zoom, the weapon's charge, the
-/// aim ray and the auto-aim target. The escape key or the cancel button lowers the scope.
+/// code announces with `AimSightSetEvent`, unless the level holds a sight of its own, and hands it
+/// on to the crosshair, the aim button and the ammo display. Each frame it drives the sight's
+/// sprites from the zoom, the weapon's charge, the aim ray and the auto-aim target. The escape key
+/// or the cancel button lowers the scope.
 class UIAimController final : public UIAimBaseController {
  public:
   explicit UIAimController(UIAimHierarchy& hierarchy);
@@ -37,6 +38,9 @@ class UIAimController final : public UIAimBaseController {
   /// Replaces the whole overlay with that of `sight`, hands the sight on to the crosshair, the aim
   /// button and the ammo display, and sets the level's auto-shooting and auto-aiming from it.
   void SetAimMode(const RowRef<AimSightEntry>& sight) override;
+  /// Applies `sight` and keeps it for the rest of the level: the sights of the weapons taken up
+  /// later leave the scope as it is.
+  void HoldSight(const RowRef<AimSightEntry>& sight);
   /// After every shot: relative reactions go on from where the shot found them.
   void Shoot();
   /// Pixels from the screen's centre through which the shot goes; (0, 0) without auto-aim.
@@ -58,6 +62,7 @@ class UIAimController final : public UIAimBaseController {
 
  private:
   void FollowShootingSight();
+  void RaiseOverScreens(bool raised);
   void HandOn(const char* elementId);
   void ApplyMask();
   void HandleMask();
@@ -69,6 +74,8 @@ class UIAimController final : public UIAimBaseController {
   void AimCancelClickHandler();
 
   Ref<UIAimHierarchy> hierarchy_;
+  /// The level's own sight, which the weapon's does not replace; none in most levels.
+  RowRef<AimSightEntry> heldSight_;
   /// In creation order; each is also one of the element's disposables.
   std::vector<std::unique_ptr<InteractiveSprite>> sprites_;
   /// None while the sight has no auto-aim.
