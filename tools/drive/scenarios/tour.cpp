@@ -572,8 +572,14 @@ class Tour final : public Scenario {
     waitedForDefeat_ += 10;
     engine::Input& input = engine::Get<engine::Input>();
     input.PressTouch(0, *engine::TouchPointOf(*aim->Button, true));
-    for (int frame = 0; frame < 600 && !engine::FindComponent<UILevelFailedHierarchy>(); ++frame)
+    for (int frame = 0; frame < 600 && !engine::FindComponent<UILevelFailedHierarchy>(); ++frame) {
       session.Step();
+      // The contract's scope, once it is fully up.
+      if (!contractScopeShot_ && Aimed(session)) {
+        session.Shot("tour-contract-scope");
+        contractScopeShot_ = true;
+      }
+    }
     input.ReleaseTouch(0);
     for (int frame = 0; frame < 20; ++frame) session.Step();
     return ScenarioStep::Progress;
@@ -720,6 +726,7 @@ class Tour final : public Scenario {
   bool contractTaken_ = false;
   bool contractLost_ = false;
   int waitedForDefeat_ = 0;
+  bool contractScopeShot_ = false;
   bool visitedCity_ = false;
   /// The building levels that the city's signs paid for.
   int built_ = 0;
