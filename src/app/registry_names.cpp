@@ -26,6 +26,7 @@ const std::initializer_list<std::string_view> kQualifiedNames = {
     "MarloZavuduUI.UIChaptersMapController",
     "MarloZavuduUI.UIWaveCountdownController",
     "MarloZavuduUI.UIChapterStartController",
+    "MarloZavuduUI.UIMarloLevelFailedController",
     "MarloZavuduUI.UIHeroSelectionController",
     "MarloZavuduUI.UIWaveCompleteController",
     "MarloZavuduUI.UIWaveStartWidgetController",

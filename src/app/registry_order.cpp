@@ -136,8 +136,8 @@ void OrderLookups(TypeRegistry& registry) {
        "UILevelFailedRestartViewComponent"});
   registry.SetOrder<IUIInitializer>({"UIZavuduSubscriptionRewardsWindow", "UIChaptersMapController",
                                      "UIWaveCountdownController", "UIChapterStartController",
-                                     "UIHeroSelectionController", "UIWaveCompleteController",
-                                     "UIWaveStartWidgetController"});
+                                     "UIMarloLevelFailedController", "UIHeroSelectionController",
+                                     "UIWaveCompleteController", "UIWaveStartWidgetController"});
   registry.SetOrder<MainMenuButtonNotificationsProvider>({"3", "2", "-1", "1", "0"});
   registry.SetOrder<InventoryItemSnapshotController>({"4", "5", "1", "6", "2", "3"});
   registry.SetOrder<IInventoryItemViewProvider>(

@@ -66,6 +66,19 @@ class DefeatScreensTest : public GameTest {
     return header && header->CurrentState() ? header->CurrentState()->Id : 0;
   }
 
+  /// Whether the level's UI manager holds a `T`.
+  template <class T>
+  bool Holds() {
+    const auto manager = Root().TryFindServiceDebug<UIManager>();
+    return manager && manager->TryGetElement<T>();
+  }
+  /// The level holds the defeat screen `T` and not the other one.
+  template <class T, class Other>
+  void ExpectOnlyDefeatScreen() {
+    EXPECT_TRUE(Holds<T>());
+    EXPECT_FALSE(Holds<Other>()) << "one defeat screen, not two";
+  }
+
   static bool Shown(const engine::Component* view) {
     return view && view->Object().ActiveInHierarchy();
   }
@@ -91,6 +104,7 @@ TEST_F(DefeatScreensTest, ALostCampaignWaveShowsTheFallenHeroAndTheMapShowsTheLo
            engine::TouchPointOf(*failed->fadedButton->Button);
   }));
   EXPECT_FALSE(Shown(PlainScreen())) << "one defeat screen, not two";
+  ExpectOnlyDefeatScreen<UIMarloLevelFailedController, UILevelFailedController>();
   ASSERT_FALSE(failed->heroes.empty());
   const UIHeroPanelHierarchy& hero = *failed->heroes.front();
   EXPECT_FALSE(hero.heroName->GetText().empty());
@@ -139,6 +153,7 @@ TEST_F(DefeatScreensTest, ALostContractLevelShowsOnlyThePlainScreenWithItsContin
   }));
   EXPECT_FALSE(Shown(engine::FindComponent<UIMarloLevelFailedHierarchy>()))
       << "the hero's screen is the campaign's";
+  ExpectOnlyDefeatScreen<UILevelFailedController, UIMarloLevelFailedController>();
   StepSeconds(1);
   Shot("contract");
   EXPECT_EQ(failed->continueButton->Label->GetText(), "Continue");
@@ -191,6 +206,7 @@ TEST_F(DefeatScreensTest, ALostLevelOfAChapterWithoutHeroesContinuesOnThePlainSc
            engine::TouchPointOf(*failed->continueButton->Button);
   }));
   EXPECT_FALSE(Shown(engine::FindComponent<UIMarloLevelFailedHierarchy>())) << "one screen";
+  ExpectOnlyDefeatScreen<UILevelFailedController, UIMarloLevelFailedController>();
   StepSeconds(1);
   Shot("campaign");
   EXPECT_EQ(failed->continueButton->Label->GetText(), "Continue");

@@ -251,11 +251,11 @@ TEST(RegistryTablesTest, LookupTablesKeepTheirOrder) {
                   "ZavuduUI.UILevelFailedMainViewComponent",
                   "ZavuduUI.UILevelFailedRestartViewComponent"}));
   EXPECT_EQ(
-      KeysOf<IUIInitializer>(scanner, 7),
+      KeysOf<IUIInitializer>(scanner, 8),
       (Keys{"ZavuduOffers.UIZavuduSubscriptionRewardsWindow",
             "MarloZavuduUI.UIChaptersMapController", "MarloZavuduUI.UIWaveCountdownController",
-            "MarloZavuduUI.UIChapterStartController", "MarloZavuduUI.UIHeroSelectionController",
-            "MarloZavuduUI.UIWaveCompleteController",
+            "MarloZavuduUI.UIChapterStartController", "MarloZavuduUI.UIMarloLevelFailedController",
+            "MarloZavuduUI.UIHeroSelectionController", "MarloZavuduUI.UIWaveCompleteController",
             "MarloZavuduUI.UIWaveStartWidgetController"}));
   EXPECT_EQ(KeysOf<DynamicTweenAlphaController>(scanner),
             (Keys{"DynamicTweenAnimations.UiDynamicTweenAlphaController"}));

@@ -42,7 +42,8 @@ void RegisterUiBattle(TypeRegistry& registry) {
   registry.Add<IUIInitializer, UIChapterStartController>();
   registry.Add<IUIInitializer, UIChaptersMapController>();
   // The hero line's defeat screen answers "LEVEL_FAILED" like the plain one, whose views the same
-  // screens hold, so the HUD wiring makes it for the hero line's waves only.
+  // screens hold; it declines every level outside the line.
+  registry.Add<IUIInitializer, UIMarloLevelFailedController>();
   registry.Add<IUIInitializer, UIHeroSelectionController>();
   registry.Add<IUIInitializer, UILevelsProgressController>();
   registry.Add<IUIInitializer, UITryWeaponController>();

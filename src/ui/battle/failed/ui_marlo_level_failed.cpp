@@ -57,12 +57,18 @@ void UIMarloLevelFailedHierarchy::Fields(engine::FieldList& fields) {
 }
 
 UIMarloLevelFailedController::UIMarloLevelFailedController() = default;
-UIMarloLevelFailedController::UIMarloLevelFailedController(UIMarloLevelFailedHierarchy& view)
-    : UIElementControllerOf(view, ZavuduUiUiElement::LevelFailed) {}
 UIMarloLevelFailedController::~UIMarloLevelFailedController() = default;
 
 std::string UIMarloLevelFailedController::ElementId() const {
   return ZavuduUiUiElement::LevelFailed;
+}
+
+bool UIMarloLevelFailedController::TryInitializeHierarchy(engine::SceneObject& parent) {
+  if (context) {
+    const Ref<LevelsProvider> provider = TryGetSharedObject<LevelsProvider>();
+    if (!provider || !IsHeroLineLevel(provider->GetActualLevel())) return false;
+  }
+  return UIElementControllerOf::TryInitializeHierarchy(parent);
 }
 
 void UIMarloLevelFailedController::OnInit() {

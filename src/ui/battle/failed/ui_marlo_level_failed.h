@@ -46,10 +46,12 @@ class UIMarloLevelFailedController final
     : public UIElementControllerOf<UIMarloLevelFailedHierarchy> {
  public:
   UIMarloLevelFailedController();
-  explicit UIMarloLevelFailedController(UIMarloLevelFailedHierarchy& view);
   ~UIMarloLevelFailedController() override;
 
   std::string ElementId() const override;
+  /// Declines a level outside the hero line, whose defeat screen is the plain one. Asked before it
+  /// has a context, it only looks for its view.
+  bool TryInitializeHierarchy(engine::SceneObject& parent) override;
 
   std::optional<HeroData> SelectedHero;
 

@@ -7,7 +7,6 @@
 #include "shop/ads/tickets_rewarded_button.h"
 #include "ui/battle/failed/ui_level_counters.h"
 #include "ui/battle/failed/ui_level_failed.h"
-#include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/hud/ui_active_edges.h"
 #include "ui/battle/hud/ui_damage_indicator.h"
 #include "ui/battle/hud/ui_enemy_compas.h"
@@ -65,13 +64,9 @@ void RegisterHudElements(UIManager& manager, engine::SceneObject& view, const Le
        view.GetComponentsInChildren<UILevelObjectiveHierarchy>(kInactive))
     if (contractPanel || objective->elementId != ZavuduUiUiElement::ContractObjective)
       manager.Add<UILevelObjectiveController>(*objective, objective->elementId);
-  // Each level has one defeat screen: a wave of the hero line the one with the chapter's hero, the
-  // others, a chapter without heroes among them, the plain one.
-  if (heroLine) {
-    if (const auto failed = view.GetComponentInChildren<UIMarloLevelFailedHierarchy>(kInactive))
-      manager.Add<UIMarloLevelFailedController>(*failed);
-    return;
-  }
+  // Each level has one defeat screen: a wave of the hero line the one with the chapter's hero,
+  // which finds itself, the others, a chapter without heroes among them, the plain one.
+  if (heroLine) return;
   // A level that pays on defeat shows the screen of a level in progress.
   const char* screen = level.rewardOnFail ? "LevelInProgress" : "LevelFailed";
   for (UILevelFailedHierarchy* failed :

@@ -69,7 +69,8 @@ class UIElementController : public DisposableList, public ContextBound {
 class IUIInitializer {
  public:
   virtual ~IUIInitializer() = default;
-  /// False, with a warning, when there is no such view under `parent`.
+  /// False, with a warning, when there is no such view under `parent`; an element may also decline,
+  /// silently, a level it does not belong to.
   virtual bool TryInitializeHierarchy(engine::SceneObject& parent) = 0;
 };
 

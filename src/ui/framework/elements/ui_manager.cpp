@@ -54,6 +54,8 @@ void UIManager::RegisterFoundElements(engine::SceneObject& root) {
   for (auto& initializer :
        AssemblyScannerUtils::CreateInstances<IUIInitializer>(*context->assemblyScanner)) {
     auto* element = dynamic_cast<UIElementController*>(initializer.get());
+    // An element may ask its level whether it belongs there before it looks for its view.
+    if (element) element->context = context;
     if (!initializer->TryInitializeHierarchy(root) || !element) continue;
     static_cast<void>(initializer.release());
     RegisterElement(std::unique_ptr<UIElementController>(element));

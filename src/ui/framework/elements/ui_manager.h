@@ -30,6 +30,7 @@ class UIManager final : public SharedObjectWithDisposeFlagCheck {
   /// A bare object, which is only switched on and off.
   void RegisterElement(std::string elementId, engine::SceneObject& object);
   /// Makes every registered `IUIInitializer`, and keeps those that find their view under `root`.
+  /// An element already knows this manager's context when it is asked to find its view.
   void RegisterFoundElements(engine::SceneObject& root);
 
   /// The first element of that id, if it is a `T`.
