@@ -108,8 +108,11 @@ const Utf8String* Utf8String::EscapeOf(char character) {
   }
 }
 
-Utf8String::Utf8String(std::string_view text)
-    : Utf8String(AsBytes(text), 0, static_cast<int32_t>(text.size())) {}
+Utf8String::Utf8String(std::string_view text) {
+  if (text.empty()) return;
+  Size = StringToUtf8(text, Data);
+  length = Utf8Length(Bytes());
+}
 
 Utf8String::Utf8String(const Buffer& buffer) : Buffer(buffer), length(Utf8Length(Bytes())) {}
 
@@ -173,7 +176,17 @@ std::string Utf8String::Utf8ToString(std::span<const uint8_t> bytes) {
   return text;
 }
 
-void StringToUtf8Stream(std::string_view text, std::string& output, bool useEscape) {
+size_t Utf8String::CalculateSize(std::string_view text) { return text.size(); }
+
+int32_t Utf8String::StringToUtf8(std::string_view text,
+                                 std::shared_ptr<std::vector<uint8_t>>& bytes) {
+  const size_t size = CalculateSize(text);
+  if (!bytes || bytes->size() < size) bytes = std::make_shared<std::vector<uint8_t>>(size);
+  std::ranges::copy(AsBytes(text), bytes->begin());
+  return static_cast<int32_t>(size);
+}
+
+void Utf8String::StringToUtf8Stream(std::string_view text, std::string& output, bool useEscape) {
   if (!useEscape) {
     output += text;
     return;

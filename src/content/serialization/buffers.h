@@ -77,12 +77,19 @@ class Utf8String : public Buffer {
   /// The text of `bytes`, each broken sequence as U+FFFD.
   static std::string Utf8ToString(std::span<const uint8_t> bytes);
 
+  // The encoders. Text is UTF-8 already, so encoding it keeps its bytes as they are.
+
+  /// The number of bytes that `text` encodes to, counted without encoding it.
+  static size_t CalculateSize(std::string_view text);
+  /// Puts the bytes of `text` into `bytes`, reusing the array when it is long enough and otherwise
+  /// replacing it by one of exactly that length, and answers how many there are.
+  static int32_t StringToUtf8(std::string_view text, std::shared_ptr<std::vector<uint8_t>>& bytes);
+  /// Appends the bytes of `text` to `output`; with `useEscape` each character that has an escape
+  /// (`EscapeOf`) as that escape. Other control characters and "/" go as they are.
+  static void StringToUtf8Stream(std::string_view text, std::string& output, bool useEscape);
+
   int32_t length = 0;
 };
-
-/// Appends `text`, which is UTF-8, to `output`; with `useEscape` each character that has an escape
-/// (`Utf8String::EscapeOf`) as that escape. Other control characters and "/" go as they are.
-void StringToUtf8Stream(std::string_view text, std::string& output, bool useEscape);
 
 /// A document in memory read as a stream, from a position that the reader keeps.
 struct MemoryStream {

@@ -8,7 +8,7 @@ void KeyAndIndex::Set(const Buffer& buffer) {
 }
 
 int32_t KeyAndIndex::Size() const {
-  if (stringKey) return static_cast<int32_t>(stringKey->size());
+  if (stringKey) return static_cast<int32_t>(Utf8String::CalculateSize(*stringKey));
   return bufferKey ? bufferKey->Size : 0;
 }
 
@@ -39,7 +39,7 @@ int64_t KeyAndIndex::ToLong() const {
 }
 
 void KeyAndIndex::Write(std::string& output, bool useEscape) const {
-  if (stringKey) return StringToUtf8Stream(*stringKey, output, useEscape);
+  if (stringKey) return Utf8String::StringToUtf8Stream(*stringKey, output, useEscape);
   if (const Buffer* bytes = Bytes()) output.append(bytes->Bytes().begin(), bytes->Bytes().end());
 }
 

@@ -40,8 +40,8 @@ struct KeyAndIndex {
   std::string ToString() const;
   /// The key's digits, negative with a "-" anywhere; or else the index.
   int64_t ToLong() const;
-  /// Appends the key to `output`: the text through `StringToUtf8Stream`, or the byte key's bytes as
-  /// they are; nothing without a key.
+  /// Appends the key to `output`: the text through `Utf8String::StringToUtf8Stream`, or the byte
+  /// key's bytes as they are; nothing without a key.
   void Write(std::string& output, bool useEscape) const;
   /// The text key, else the byte key (sharing its array), else nothing.
   std::variant<std::monostate, std::string_view, Buffer> GetRef() const;

@@ -12,9 +12,13 @@
 /// Writes values through any composer. Each is written under the current key, which `SetKey` sets.
 namespace zavudu::SerializationUtils {
 
-/// `key` must last until its value is written.
+/// Sets the text key; `key` must last until its value is written.
 inline void SetKey(IComposer& composer, std::string_view key) {
   composer.GetStateBuffer().keyAndIndex.Set(key);
+}
+/// Sets the byte key, which shares the bytes of the key encoded in advance.
+inline void SetKey(IComposer& composer, const Utf8String& key) {
+  composer.GetStateBuffer().keyAndIndex.Set(static_cast<const Buffer&>(key));
 }
 
 inline void Serialize(IComposer& composer, std::nullptr_t) {
@@ -42,6 +46,11 @@ void Serialize(IComposer& composer, const std::optional<T>& value) {
 }
 
 void Serialize(IComposer& composer, std::string_view key, const auto& value) {
+  SetKey(composer, key);
+  Serialize(composer, value);
+}
+
+void Serialize(IComposer& composer, const Utf8String& key, const auto& value) {
   SetKey(composer, key);
   Serialize(composer, value);
 }

@@ -33,17 +33,15 @@ class EntryDeserializer {
     const Column* column = nullptr;
   };
 
-  /// Rows mostly list their members in one order, and a repeated key is the very same text in
-  /// memory, so the last row's answer for this position usually holds.
+  /// Rows mostly list their members in one order, so the last row's answer for this position
+  /// usually holds, whether the key was written again in full or as a reference.
   const Column* FindColumn(size_t position, IParser& parser) {
     const KeyAndIndex& read = parser.GetStateBuffer().keyAndIndex;
     if (!read.stringKey) return FindColumn(read);
     const std::string_view key = *read.stringKey;
     if (position == lastRow_.size()) lastRow_.emplace_back();
     Member& last = lastRow_[position];
-    if (last.key.data() != key.data() || last.key.size() != key.size()) {
-      last = {key, FindColumn(read)};
-    }
+    if (last.key != key) last = {key, FindColumn(read)};
     return last.column;
   }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/serialization/deserialization_utils.h"
+#include "content/serialization/serialization_utils.h"
 #include "content/store/language_file.h"
 #include "support/content/documents.h"
 
@@ -63,6 +64,35 @@ TEST(Amf, ASharedContainerIsAReferenceExceptInStreamMode) {
   EXPECT_EQ(WriteNode(Amf::Composer(), list), FromHex("09 05 01 0A 0B 01 03 61 04 01 01 0A 02"));
   EXPECT_EQ(WriteNode(Amf::Composer(true), list),
             FromHex("09 05 01 0A 0B 01 03 61 04 01 01 0A 01 03 61 04 01 01"));
+}
+
+// A key encoded in advance is written in full in every object, and each time it takes a place in
+// the reader's table of strings, so that a later text refers to its own place. JSON writes it as
+// the text it encodes.
+TEST(Amf, AByteKeyIsWrittenInFullAndTakesItsPlaceInTheTable) {
+  const Utf8String key("ab");
+  const auto write = [&](IComposer&& composer) {
+    using namespace SerializationUtils;
+    const int root = 0;
+    const std::vector<int> rows(2);
+    const std::vector<std::string_view> texts{"x", "x"};
+    SerializeObject(composer, &root, [&] {
+      SetKey(composer, std::string_view("rows"));
+      SerializeList(composer, rows, [&](const int& row) {
+        SerializeObject(composer, &row, [&] { Serialize(composer, key, 1); });
+      });
+      SetKey(composer, std::string_view("texts"));
+      SerializeList(composer, texts, [&](std::string_view text) { Serialize(composer, text); });
+    });
+    return composer.Output();
+  };
+  const std::string bytes = write(Amf::Composer());
+  EXPECT_EQ(bytes,
+            FromHex("0A 0B 01 09 72 6F 77 73 09 05 01 0A 01 05 61 62 04 01 01 0A 01 05 61 62 "
+                    "04 01 01 0B 74 65 78 74 73 09 05 01 06 03 78 06 08 01"));
+  const std::string json = R"({"rows":[{"ab":1},{"ab":1}],"texts":["x","x"]})";
+  EXPECT_EQ(AmfToJson(bytes), json);
+  EXPECT_EQ(write(Json::Composer()), json);
 }
 
 TEST(Amf, RefusesWhatIsOutsideTheSubset) {

@@ -55,6 +55,22 @@ TEST(BuffersTest, KeysCountUnitsAndKeepEveryCharacter) {
   EXPECT_EQ(shared.ToString(), "ok");
 }
 
+// The encoder keeps the bytes of the text and reuses an array that is long enough.
+TEST(BuffersTest, TextIsEncodedIntoAnArrayThatIsReusedWhileItFits) {
+  EXPECT_EQ(Utf8String::CalculateSize("a\u00e9\U0001F600"), 7u);
+  EXPECT_EQ(Utf8String::CalculateSize(""), 0u);
+  std::shared_ptr<std::vector<uint8_t>> bytes;
+  EXPECT_EQ(Utf8String::StringToUtf8("\u00e9!", bytes), 3);
+  EXPECT_THAT(*bytes, ElementsAre(0xC3, 0xA9, '!'));
+  const auto array = bytes;
+  EXPECT_EQ(Utf8String::StringToUtf8("ok", bytes), 2);
+  EXPECT_EQ(bytes, array);
+  EXPECT_THAT(*bytes, ElementsAre('o', 'k', '!'));
+  EXPECT_EQ(Utf8String::StringToUtf8("four", bytes), 4);
+  EXPECT_NE(bytes, array);
+  EXPECT_EQ(bytes->size(), 4u);
+}
+
 TEST(BuffersTest, ABufferGrowsOnlyWhenItMust) {
   Buffer buffer;
   EXPECT_TRUE(buffer.IsEmpty());

@@ -10,6 +10,7 @@ void Composer::Clear() {
   traitsWritten_ = false;
   objectMap_.clear();
   stringMap_.clear();
+  strings_ = 0;
 }
 
 bool Composer::Begin(AMF3ValueType marker, const void* container) {
@@ -89,18 +90,23 @@ void Composer::EncodeNumber(double value) {
 
 void Composer::EncodeString(std::string_view text) {
   if (!text.empty() && !streamMode_) {
-    const auto [entry, isNew] = stringMap_.try_emplace(std::string(text), stringMap_.size());
+    const auto [entry, isNew] = stringMap_.try_emplace(std::string(text), strings_);
     if (!isNew) return EncodeU29(entry->second << 1);
+    ++strings_;
   }
-  EncodeSize(text.size());
-  output_ += text;
+  EncodeSize(Utf8String::CalculateSize(text));
+  Utf8String::StringToUtf8Stream(text, output_, false);
 }
 
 void Composer::EncodeKey() {
-  const auto& key = state_.keyAndIndex.stringKey;
-  if (!key) return;
-  if (key->empty()) throw SerializationError("AMF3 cannot hold a member with an empty key");
-  EncodeString(*key);
+  const KeyAndIndex& key = state_.keyAndIndex;
+  if (key.IsEmptyKey()) return;
+  if (key.Size() == 0) throw SerializationError("AMF3 cannot hold a member with an empty key");
+  if (key.stringKey) return EncodeString(*key.stringKey);
+  // A byte key is written in full every time; the reader's table gives it a place all the same.
+  ++strings_;
+  EncodeSize(key.Size());
+  key.Write(output_, false);
 }
 
 }  // namespace zavudu::Amf

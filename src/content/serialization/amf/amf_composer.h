@@ -8,8 +8,9 @@
 
 namespace zavudu::Amf {
 
-/// Writes what `Amf::Parser` reads. A whole real is written as an integer. The empty key, which
-/// would close its object, throws `SerializationError`.
+/// Writes what `Amf::Parser` reads. A whole real is written as an integer. A text that was written
+/// before, as a value or as a text key, is written as a reference to it; a byte key is written in
+/// full each time. The empty key, which would close its object, throws `SerializationError`.
 class Composer final : public IComposer {
  public:
   /// In stream mode nothing is written as a reference.
@@ -38,6 +39,9 @@ class Composer final : public IComposer {
   bool traitsWritten_ = false;
   std::unordered_map<const void*, uint32_t> objectMap_;
   std::unordered_map<std::string, uint32_t> stringMap_;
+  /// The texts and byte keys written inline, each of which takes the next place in the reader's
+  /// table of strings.
+  uint32_t strings_ = 0;
 };
 
 }  // namespace zavudu::Amf

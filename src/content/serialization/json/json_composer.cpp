@@ -35,8 +35,15 @@ void Composer::End(char bracket) {
 
 void Composer::BeginItem() {
   if (std::exchange(commaDue_, depth_ > 0)) output_ += ',';
-  if (!state_.keyAndIndex.stringKey) return;
-  WriteString(*state_.keyAndIndex.stringKey);
+  const KeyAndIndex& key = state_.keyAndIndex;
+  if (key.IsEmptyKey()) return;
+  if (key.stringKey) {
+    WriteString(*key.stringKey);
+  } else {
+    // The bytes of a byte key are its text.
+    const std::span<const uint8_t> bytes = key.bufferKey->Bytes();
+    WriteString({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  }
   output_ += ':';
 }
 
