@@ -76,6 +76,7 @@
 #include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/system/exception_dialog_controller.h"
 #include "ui/framework/system/game_load_observer.h"
+#include "ui/framework/system/open_page.h"
 #include "ui/framework/system/ui_loading_screen.h"
 #include "ui/framework/system/ui_system_canvas.h"
 
@@ -246,12 +247,18 @@ void Executor::HandleDeployLoaded() {
   permanentContext_->AddDisposable(std::move(fork));
 }
 
-// The loading screen stays, and the dialog over it says why and offers to try again; a release
-// build, which shows no reports, gets the dialog for this alone.
+// The loading screen stays, and the dialog over it says why and offers to try again, and the
+// store page where an update is required; a release build, which shows no reports, gets the dialog
+// for this alone.
 void Executor::HandleDeployLoadStopped() {
+  DialogButton update;
+  if (!DeployLoadStopped::updateUrl.empty()) {
+    update = {DeployLoadStopped::updateText,
+              Action(this, [url = DeployLoadStopped::updateUrl] { OpenPage(url); })};
+  }
   permanentContext_->GetSharedObject<ExceptionDialogController>()->ShowRetry(
       DeployLoadStopped::title, DeployLoadStopped::message, DeployLoadStopped::retry,
-      DeployLoadStopped::retryText);
+      DeployLoadStopped::retryText, std::move(update));
 }
 
 void Executor::HandleGameLoaded() {

@@ -8,6 +8,7 @@
 #include "engine/assets/asset_source.h"
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
+#include "engine/files/journal.h"
 #include "engine/files/preferences.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
@@ -61,6 +62,9 @@ class DeployStopTest : public GameTest {
          VersionUtil::GetSettingsUrl(kRemote, "en", ""), {});
   }
 
+  static bool Shown(const Ref<engine::Button>& button) {
+    return button && button->Object().ActiveInHierarchy();
+  }
   Ref<ExceptionDialogHierarchy> Dialog() {
     const auto dialog = engine::FindComponent<ExceptionDialogHierarchy>();
     return dialog && dialog->Object().ActiveInHierarchy() ? dialog : nullptr;
@@ -127,6 +131,8 @@ TEST_P(DeployStopCaseTest, StopsWithItsDialogAndARetryLoadsOnceTheServersAreMend
   if (stop.bundle.size()) Publish();
   StartGame(servers_.Url());
   EXPECT_EQ(StopTitle(), stop.title);
+  EXPECT_EQ(Dialog()->retryLabel->GetText(), "Try again");
+  EXPECT_FALSE(Shown(Dialog()->secondButton)) << "only a store page is offered beside the retry";
   std::vector<std::string> titles;
   for (const ExceptionArgs& report : TakeReports()) titles.push_back(report.title);
   // A content file that cannot be read fails the parse step, which names itself as the registry
@@ -137,6 +143,38 @@ TEST_P(DeployStopCaseTest, StopsWithItsDialogAndARetryLoadsOnceTheServersAreMend
   }
 
   ExpectARetryToLoadOnceMended();
+}
+
+// The store page of the newer client is opened beside the dialog, which stays for the retry.
+TEST_F(DeployStopTest, ARequiredUpdateOffersItsStorePageBesideTheRetry) {
+  constexpr std::string_view kStore = "https://store.example/zavudu";
+  Announce(fmt::format(R"("build_min": "99.0.0", "url": "{}")", kStore));
+  Publish();
+  StartGame(servers_.Url());
+  EXPECT_EQ(StopTitle(), "Update required");
+  ASSERT_TRUE(Shown(Dialog()->secondButton));
+  EXPECT_EQ(Dialog()->secondLabel->GetText(), "Update");
+  engine::testing::Tap(*Dialog()->secondButton);
+  Step();
+  EXPECT_THAT(engine_->Get<engine::Journal>().Read(),
+              ::testing::HasSubstr(fmt::format("browser: {}", kStore)));
+  EXPECT_TRUE(Dialog()) << "the player may come back and try again";
+  TakeReports();
+
+  ExpectARetryToLoadOnceMended();
+}
+
+// A tester's button goes on into the game through the maintenance, and says so.
+TEST_F(DeployStopTest, ATesterPlaysOnThroughTheMaintenanceUnderAButtonThatSaysSo) {
+  Announce(R"("maintenance": 1, "maintenance_test": 1)");
+  Publish();
+  StartGame(servers_.Url());
+  EXPECT_EQ(StopTitle(), "Maintenance");
+  EXPECT_EQ(Dialog()->retryLabel->GetText(), "Play anyway");
+  TapRetry();
+  EXPECT_TRUE(ConsentShows());
+  EXPECT_FALSE(Dialog());
+  TakeReports();
 }
 
 INSTANTIATE_TEST_SUITE_P(

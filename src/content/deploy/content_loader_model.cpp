@@ -96,27 +96,35 @@ void ContentLoaderModel::HandleVersionInfoUnavailable() {
        {this, &ContentLoaderModel::Retry});
 }
 
+/// The player is offered the newer client's store page as well as another try.
 void ContentLoaderModel::HandleNewVersion() {
   if (!waitingForVersion_) return;
   Stop(Text("UI_NewVersionTitle", "Update required"),
        Text("UI_NewVersion", "A newer version of the game is needed to play."),
-       {this, &ContentLoaderModel::Retry});
+       {this, &ContentLoaderModel::Retry}, {}, GetSharedObject<VersionModel>()->newVersionUrl);
 }
 
-/// Testers may go on through the maintenance; everybody else may try again later.
+/// Testers may go on through the maintenance, and their button says so; everybody else may try
+/// again later.
 void ContentLoaderModel::HandleMaintenance() {
   if (!waitingForVersion_) return;
-  Stop(Text("UI_MaintenanceTitle", "Maintenance"),
-       Text("UI_Maintenance", "The servers are under maintenance. Please try again later."),
-       MaintenanceDetected::testMode ? MaintenanceDetected::testModeCallback
-                                     : Action{this, &ContentLoaderModel::Retry});
+  const std::string title = Text("UI_MaintenanceTitle", "Maintenance");
+  const std::string message =
+      Text("UI_Maintenance", "The servers are under maintenance. Please try again later.");
+  if (!MaintenanceDetected::testMode)
+    return Stop(title, message, {this, &ContentLoaderModel::Retry});
+  Stop(title, message, MaintenanceDetected::testModeCallback, Text("UI_PlayAnyway", "Play anyway"));
 }
 
-void ContentLoaderModel::Stop(std::string title, std::string message, Action retry) {
+void ContentLoaderModel::Stop(std::string title, std::string message, Action retry,
+                              std::string retryText, std::string updateUrl) {
   DeployLoadStopped::title = std::move(title);
   DeployLoadStopped::message = std::move(message);
-  DeployLoadStopped::retryText = Text("UI_Retry", "Try again");
+  DeployLoadStopped::retryText =
+      retryText.empty() ? Text("UI_Retry", "Try again") : std::move(retryText);
   DeployLoadStopped::retry = std::move(retry);
+  DeployLoadStopped::updateUrl = std::move(updateUrl);
+  DeployLoadStopped::updateText = Text("UI_Update", "Update");
   context->events.Invoke<DeployLoadStopped>();
 }
 

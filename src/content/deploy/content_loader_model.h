@@ -54,7 +54,9 @@ class ContentLoaderModel : public SharedObjectWithDisposeFlagCheck {
   void SetOnlineFlags();
   void RaiseLoaded();
   void DeleteCachedContentFile();
-  void Stop(std::string title, std::string message, Action retry);
+  /// Raises `DeployLoadStopped`; an empty `retryText` is "Try again".
+  void Stop(std::string title, std::string message, Action retry, std::string retryText = {},
+            std::string updateUrl = {});
 
   std::unique_ptr<TaskQueue> ownQueue_;
   Ref<TaskQueue> queue_;

@@ -104,21 +104,37 @@ TEST_F(Theme, TheConsentScreenIsTickedAndContinuedByTouch) {
   EXPECT_EQ(accepted, 1);
 }
 
-TEST_F(Theme, TheErrorDialogOffersToTryAgain) {
+// The second button sits beside the retry and leaves the dialog up; without one the retry is
+// alone.
+TEST_F(Theme, TheErrorDialogOffersToTryAgainAndASecondWayOn) {
   StartCanvas();
   const Ref<ExceptionDialogController> dialog =
       permanent_->GetSharedObject<ExceptionDialogController>();
   int retries = 0;
-  dialog->ShowRetry("No connection", "The game could not load its content. Check the network.",
-                    {this, [&] { ++retries; }});
+  int updates = 0;
+  dialog->ShowRetry("Update required", "A newer version of the game is needed to play.",
+                    {this, [&] { ++retries; }}, "Try again",
+                    {"Update", Action(this, [&] { ++updates; })});
   Step();
   Draw();
   const Ref<ExceptionDialogHierarchy> view =
       root_->GetSharedObject<UISystemCanvas>()
           ->Hierarchy->Object()
           .GetComponentInChildren<ExceptionDialogHierarchy>();
+  EXPECT_EQ(view->secondLabel->GetText(), "Update");
+  engine::testing::Tap(*view->secondButton);
+  EXPECT_EQ(updates, 1);
+  EXPECT_TRUE(dialog->IsShown());
   engine::testing::Tap(*view->retryButton);
   EXPECT_EQ(retries, 1);
+  EXPECT_FALSE(dialog->IsShown());
+
+  dialog->ShowRetry("No connection", "The game could not load its content. Check the network.",
+                    {this, [&] { ++retries; }});
+  Step();
+  EXPECT_FALSE(view->secondButton->Object().ActiveSelf());
+  engine::testing::Tap(*view->retryButton);
+  EXPECT_EQ(retries, 2);
 }
 
 }  // namespace

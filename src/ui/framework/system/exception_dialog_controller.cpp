@@ -29,6 +29,8 @@ void ExceptionDialogHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("closeButton", closeButton);
   fields.Add("retryButton", retryButton);
   fields.Add("retryLabel", retryLabel);
+  fields.Add("secondButton", secondButton);
+  fields.Add("secondLabel", secondLabel);
 }
 
 void ExceptionDialogController::Initialize() {
@@ -41,6 +43,8 @@ void ExceptionDialogController::Initialize() {
     hierarchy_->closeButton->Clicked.Add(this, &ExceptionDialogController::HandleClose);
   if (hierarchy_->retryButton)
     hierarchy_->retryButton->Clicked.Add(this, &ExceptionDialogController::HandleRetry);
+  if (hierarchy_->secondButton)
+    hierarchy_->secondButton->Clicked.Add(this, &ExceptionDialogController::HandleSecond);
   // A release build may keep the dialog for `ShowRetry`, but shows no reports.
   const auto exceptions = TryGetSharedObject<ExceptionsManager>();
   if (exceptions && !CompileConstants::RELEASE) {
@@ -53,15 +57,18 @@ void ExceptionDialogController::Initialize() {
 void ExceptionDialogController::HandleException(const ExceptionArgs& args) {
   if (IsShown() || !args.exceptionEntry) return;
   if (!IsShownType(args.exceptionEntry->Type)) return;
-  retry_ = {};
+  retry_ = second_ = {};
   Fill("Error: " + (args.exc ? args.exc.message : args.resultTitle),
        args.exc ? args.exc.ToString() : args.resultMessage);
 }
 
 void ExceptionDialogController::ShowRetry(const std::string& title, const std::string& message,
-                                          Action retry, const std::string& buttonText) {
+                                          Action retry, const std::string& buttonText,
+                                          DialogButton second) {
   retry_ = std::move(retry);
+  second_ = std::move(second.action);
   if (hierarchy_->retryLabel && !buttonText.empty()) hierarchy_->retryLabel->SetText(buttonText);
+  if (hierarchy_->secondLabel) hierarchy_->secondLabel->SetText(second.text);
   Fill(title, message);
 }
 
@@ -72,6 +79,7 @@ void ExceptionDialogController::Fill(const std::string& title, const std::string
   if (hierarchy_->versionLabel)
     hierarchy_->versionLabel->SetText("Version: " + version_.value_or(""));
   if (hierarchy_->retryButton) hierarchy_->retryButton->Object().SetActive(bool(retry_));
+  if (hierarchy_->secondButton) hierarchy_->secondButton->Object().SetActive(bool(second_));
   // A dialog that offers a retry stands for a stop: closing it would leave nothing to do.
   if (hierarchy_->closeButton) hierarchy_->closeButton->Object().SetActive(!retry_);
   Show();
@@ -87,6 +95,9 @@ void ExceptionDialogController::HandleRetry() {
   Hide();
   SafeInvoke(std::exchange(retry_, {}));
 }
+
+// A copy, since the action may show the dialog anew.
+void ExceptionDialogController::HandleSecond() { SafeInvoke(Action(second_)); }
 
 void ExceptionDialogController::HandleClose() { Hide(); }
 

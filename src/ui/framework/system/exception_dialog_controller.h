@@ -20,6 +20,16 @@ struct ExceptionDialogHierarchy final : engine::Component {
   /// Shown only with a retry action; may be absent.
   Ref<engine::Button> retryButton;
   Ref<engine::Text> retryLabel;
+  /// Beside the retry, shown only with an action of its own; may be absent.
+  Ref<engine::Button> secondButton;
+  Ref<engine::Text> secondLabel;
+};
+
+/// A button that a retry dialog offers beside the retry. Pressing it leaves the dialog up.
+struct DialogButton {
+  std::string text;
+  /// None hides the button.
+  Action action;
 };
 
 /// The dialog on the system canvas that shows a reported error ("ExceptionDialog"). The first error
@@ -33,9 +43,10 @@ class ExceptionDialogController final : public SharedObjectWithDisposeFlagCheck 
   /// context has processed comes here.
   void HandleException(const ExceptionArgs& args);
   /// Shows the message with a button that hides the dialog and calls `retry`, in place of whatever
-  /// the dialog showed, and without the close button. `buttonText` is the retry button's label.
+  /// the dialog showed, and without the close button. `buttonText` is the retry button's label;
+  /// `second` is offered beside it.
   void ShowRetry(const std::string& title, const std::string& message, Action retry,
-                 const std::string& buttonText = {});
+                 const std::string& buttonText = {}, DialogButton second = {});
 
   void Show();
   void Hide();
@@ -47,11 +58,13 @@ class ExceptionDialogController final : public SharedObjectWithDisposeFlagCheck 
  private:
   void Fill(const std::string& title, const std::string& body);
   void HandleRetry();
+  void HandleSecond();
   void HandleClose();
 
   Ref<ExceptionDialogHierarchy> hierarchy_;
   std::optional<std::string> version_;
   Action retry_;
+  Action second_;
 };
 
 }  // namespace zavudu
