@@ -97,6 +97,8 @@ void BroadcastMessagePresenter::Update() {
 
 void BroadcastMessagePresenter::ShowMessage(const MessageEventArguments& message) {
   if (!animator_) return;
+  // Above what came onto the canvas since, such as a dialog that the message answers.
+  hierarchy_->Object().SetAsLastSibling();
   const engine::Color color = message.color.value_or(
       message.type == MessageType::Warning ? engine::Color{1, 0, 0, 1} : engine::Color::White());
   switch (message.type) {
