@@ -65,7 +65,8 @@ std::shared_ptr<InventoryItemSnapshotArgs> InventorySnapshotManager::ApplySnapsh
     const RowRef<ItemEntry>& item, engine::RawImage& image, Callback callback, bool live,
     bool forContracts) {
   if (!item || !snapshotCamera_) return nullptr;
-  if (const auto cached = CachedShot(item->Id)) {
+  // A live preview renders its own model: the cached still cannot turn.
+  if (const auto cached = live ? nullptr : CachedShot(item->Id)) {
     image.SetTexture(cached);
     SafeInvoke(callback);
     return nullptr;

@@ -55,7 +55,8 @@ class InventorySnapshotManager final : public SharedObjectWithDisposeFlagCheck {
   using Callback = Action;
 
   /// The image gets the texture and then `callback` runs. Answers the preview's args, or null when
-  /// the shot came from the cache or no controller serves the item's type (then nothing happens).
+  /// a still shot came from the cache or no controller serves the item's type (then nothing
+  /// happens). A live preview always renders anew, whatever the cache holds.
   std::shared_ptr<InventoryItemSnapshotArgs> ApplySnapshot(const RowRef<ItemEntry>& item,
                                                            engine::RawImage& image,
                                                            Callback callback, bool live,

@@ -115,7 +115,7 @@ TEST_F(InventorySnapshotTest, EveryWeaponLiesLevelAcrossItsPictureWithItsMuzzleT
   }
 }
 
-TEST_F(InventorySnapshotTest, AStillShotIsRenderedOnceAndServedFromTheCacheInAnyFraming) {
+TEST_F(InventorySnapshotTest, AStillShotIsCachedForEveryFramingButALivePreviewRendersAnew) {
   engine::RawImage& first = NewImage();
   int shown = 0;
   const auto args =
@@ -133,6 +133,19 @@ TEST_F(InventorySnapshotTest, AStillShotIsRenderedOnceAndServedFromTheCacheInAny
       snapshots_->ApplySnapshot(Item(kRifle), card, {this, [&] { ++shown; }}, false, true));
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(card.GetTexture(), args->texture);
+
+  // A live preview cannot turn a cached still: it renders its own, and the still stays cached.
+  engine::RawImage& live = NewImage();
+  const auto preview =
+      snapshots_->ApplySnapshot(Item(kRifle), live, {this, [&] { ++shown; }}, true, false);
+  ASSERT_TRUE(preview);
+  ASSERT_TRUE(StepUntil([&] { return shown == 3; }, 120));
+  EXPECT_EQ(live.GetTexture(), preview->texture);
+  EXPECT_NE(preview->texture, args->texture);
+  EXPECT_TRUE(preview->container);
+  preview->Dispose();
+  Step(2);
+  EXPECT_EQ(snapshots_->CachedShot(kRifle), args->texture);
 }
 
 TEST_F(InventorySnapshotTest, ALivePreviewTurnsFiftyDegreesASecondAndStopsOnceDisposed) {
@@ -188,8 +201,8 @@ TEST_F(InventorySnapshotTest, ALivePreviewDisposedWhileLoadingEndsAsAStillShot) 
 
 TEST_F(InventorySnapshotTest, EveryWeaponOutfitAndMaskOfTheArmoryGetsItsPicture) {
   // The first frame of each weapon's live preview, as the trial window shows it, then still shots
-  // as the inventory shows them (a cached still would stand in for a live preview). Each waits for
-  // the one before, so that no model shows in another's picture.
+  // as the inventory shows them. Each waits for the one before, so that no model shows in another's
+  // picture.
   const std::vector<int32_t> stills = {2001, 2006, 2005, 2002, 2007, 2004, 2009,
                                        1101, 1111, 1112, 1401, 1402, 1403};
   const std::vector<int32_t> lives = {2001, 2006, 2005, 2002, 2007, 2004, 2009};

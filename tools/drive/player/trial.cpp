@@ -17,13 +17,17 @@ namespace zavudu::drive {
 namespace {
 
 // Turns the offered weapon round with a slow sideways drag across its picture, as a player looks
-// it over before he decides. Nothing when the picture cannot be reached.
-void TurnWeaponRound(DriveSession& session, const UITryWeaponHierarchy& trial) {
+// it over before he decides; with shots, the window is saved as SHOT-before-drag first. Nothing
+// when the picture cannot be reached.
+void TurnWeaponRound(DriveSession& session, const UITryWeaponHierarchy& trial,
+                     const std::string& shot) {
   if (!trial.dragPanel) return;
   const std::optional<engine::Vec2> start = engine::TouchPointOf(*trial.dragPanel, true);
   if (!start) return;
   engine::Input& input = engine::Get<engine::Input>();
   session.DrawEachFrame(true);
+  session.Step();
+  session.Shot(shot + "-before-drag");
   input.PressTouch(0, *start);
   session.Step();
   for (int frame = 1; frame <= 20; ++frame) {
@@ -45,7 +49,7 @@ bool DeclineTrial(DriveSession& session, std::string_view shot) {
   if (fade && fade->Alpha() < 1) return false;
   const Ref<engine::Button>& button = trial->declineButton->mainButton;
   if (!button || !engine::TouchPointOf(*button, true)) return false;
-  TurnWeaponRound(session, *trial);
+  TurnWeaponRound(session, *trial, std::string(shot));
   session.Shot(std::string(shot));
   if (!engine::TouchPointOf(*button, true)) return false;
   session.Tap(*button, "the trial's decline button");
