@@ -1,3 +1,4 @@
+#include "content/localisation/localisation.h"
 #include "engine/files/journal.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/templates/object_builder.h"
@@ -27,6 +28,11 @@ class SocialLinksTest : public RulesTest {
     RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
     RegisterSocialViews(engine::Get<engine::ComponentCatalog>());
     LoadRules(kNetworks);
+    // A language file with every text, so that the notice of an opened page has its words.
+    Localisation::SetGetter({this, [](std::string_view key, std::string& text) {
+                               text = key;
+                               return true;
+                             }});
   }
 
   /// A row of `count` link slots on a screen canvas, each a button with a title.
