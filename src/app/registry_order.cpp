@@ -189,6 +189,10 @@ void OrderGameRegistry(TypeRegistry& registry) {
        "InitializeInventoryCommandController", "MoneyCreateUserController"});
   registry.SetHolderOrder(kDeveloperSettings);
   registry.SetMethodOrder(kDeveloperMethods);
+  registry.SetProviderOrder(
+      {"StartingCharacters.LoadArgs", "DebugLevelUiController.GoToLevelArguments",
+       "FilesManager.LoadFileDebugArgs", "MoneyDebug.AddMoneyArgs",
+       "UIManager.UpdateHudDebugArguments", "ContentSettingsItemDebug.ChangeArgs"});
 }
 
 }  // namespace zavudu

@@ -551,13 +551,13 @@ TEST(RegistryTablesTest, ModelNodesAndTablesAreKeyedByModule) {
   EXPECT_EQ(fabrics.back(), "SandboxProductsEntryFabric");
 }
 
-TEST(RegistryTablesTest, TheArgumentProvidersAreAllThere) {
+TEST(RegistryTablesTest, TheArgumentProvidersAreAllThereInTheirOrder) {
   const TypeRegistry registry = MakeGameRegistry();
   std::vector<std::string> names;
   for (const auto& provider : registry.Providers())
     names.push_back(provider->typeName + "." + provider->name);
   EXPECT_THAT(names,
-              ::testing::UnorderedElementsAre(
+              ::testing::ElementsAre(
                   "StartingCharacters.LoadArgs", "DebugLevelUiController.GoToLevelArguments",
                   "FilesManager.LoadFileDebugArgs", "MoneyDebug.AddMoneyArgs",
                   "UIManager.UpdateHudDebugArguments", "ContentSettingsItemDebug.ChangeArgs"));

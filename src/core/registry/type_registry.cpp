@@ -120,6 +120,17 @@ void TypeRegistry::SetMethodOrder(std::initializer_list<std::string_view> names)
   }
 }
 
+void TypeRegistry::SetProviderOrder(std::initializer_list<std::string_view> names) {
+  auto next = providers_.begin();
+  for (const std::string_view full : names) {
+    const size_t point = full.find('.');
+    const auto found = std::find_if(next, providers_.end(), [&](const auto& provider) {
+      return Named(*provider, full.substr(0, point), full.substr(point + 1));
+    });
+    if (found != providers_.end()) std::rotate(next++, found, found + 1);
+  }
+}
+
 void TypeRegistry::AddMethod(std::shared_ptr<const DebugMethod> method) {
   for (const auto& each : methods_) {
     if (each && Named(*each, method->typeName, method->name))

@@ -90,6 +90,9 @@ class TypeRegistry {
   /// Moves the named developer methods ("Type.Method") to the front, in this order. A name that is
   /// not registered takes its place as an empty entry, which the console skips.
   void SetMethodOrder(std::initializer_list<std::string_view> names);
+  /// Moves the named argument providers ("Type.Method") to the front, in this order. A name that is
+  /// not registered is skipped.
+  void SetProviderOrder(std::initializer_list<std::string_view> names);
 
   /// See `AddDebugMethod` and `AddDebugArguments` in `core/developer/debug_method.h`. A method
   /// whose type and name are taken throws `std::logic_error`: the console would list it twice.
