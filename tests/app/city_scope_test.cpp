@@ -21,8 +21,10 @@
 #include "support/engine/touches.h"
 #include "tables/battle/aim_sight_tables.h"
 #include "tables/ids/economy_ids.h"
+#include "ui/battle/aim/ammo_widgets.h"
 #include "ui/battle/aim/interactive_sprite.h"
 #include "ui/battle/aim/ui_aim_controller.h"
+#include "ui/battle/aim/ui_bullets_controller.h"
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -72,6 +74,13 @@ TEST_F(CityScopeTest, TheCityHandsItsSightOnToTheWholeScope) {
   Step();
   EXPECT_EQ(aim->Sight()->Id, kCitySight);
   EXPECT_TRUE(mark) << "the scope's marks are those it had";
+  // The held sight is handed on again: the ammo display counts the weapon the player now holds.
+  const auto bullets = ui->TryGetElement<UIBulletsController>(ZavuduUiUiElement::Bullets);
+  ASSERT_TRUE(bullets && bullets->Widget());
+  bullets->Widget()->Update();
+  const auto* counter = bullets->Widget()->Container().GetComponentInChildren<engine::Text>();
+  ASSERT_TRUE(counter);
+  EXPECT_NE(counter->GetText(), "0");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -55,7 +55,7 @@ void UIAimController::OnSetContext() {
 }
 
 void UIAimController::FollowShootingSight() {
-  if (heldSight_) return;
+  if (heldSight_) return HandOnAll();
   const auto shooting = TryGetSharedObject<ShootingController>();
   if (shooting && shooting->Sight()) SetAimMode(shooting->Sight());
 }
@@ -71,13 +71,17 @@ void UIAimController::SetAimMode(const RowRef<AimSightEntry>& sight) {
   // The dispose hook of the base step gave the screens their world back; a scope that is up keeps
   // it away.
   if (IsActive()) RaiseOverScreens(true);
-  for (const char* id :
-       {ZavuduUiUiElement::AimCross, ZavuduUiUiElement::AimButton, ZavuduUiUiElement::Bullets})
-    HandOn(id);
+  HandOnAll();
   autoRaycaster_ = GetSharedObject<AutoRaycaster>();
   autoRaycaster_->autoShootDelay = sight->AutoShootDelay;
   autoRaycaster_->autoShoot = static_cast<bool>(sight->AutoShoot);
   if (GetAutoAimSpeed(*sight) > 0) autoAiming_ = context->shared.Add<AutoAiming>();
+}
+
+void UIAimController::HandOnAll() {
+  for (const char* id :
+       {ZavuduUiUiElement::AimCross, ZavuduUiUiElement::AimButton, ZavuduUiUiElement::Bullets})
+    HandOn(id);
 }
 
 void UIAimController::HandOn(const char* elementId) {

@@ -39,7 +39,8 @@ class UIAimController final : public UIAimBaseController {
   /// button and the ammo display, and sets the level's auto-shooting and auto-aiming from it.
   void SetAimMode(const RowRef<AimSightEntry>& sight) override;
   /// Applies `sight` and keeps it for the rest of the level: the sights of the weapons taken up
-  /// later leave the scope as it is.
+  /// later leave the scope as it is, and only hand the held sight on again, so that the ammo
+  /// display counts the weapon the player now holds.
   void HoldSight(const RowRef<AimSightEntry>& sight);
   /// After every shot: relative reactions go on from where the shot found them.
   void Shoot();
@@ -63,6 +64,8 @@ class UIAimController final : public UIAimBaseController {
  private:
   void FollowShootingSight();
   void RaiseOverScreens(bool raised);
+  /// The current sight to the crosshair, the aim button and the ammo display, in that order.
+  void HandOnAll();
   void HandOn(const char* elementId);
   void ApplyMask();
   void HandleMask();
