@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/font.h"
@@ -17,11 +18,12 @@ namespace zavudu::drive {
 namespace {
 
 /// False when the text or a canvas group above it is fully faded out, when it is still growing in
-/// from nothing, and for a label in the world, which is as large as it is near.
+/// from nothing, and for a text outside any canvas: a number that flies off a hit or a name over an
+/// enemy, which is as large as it is near.
 bool Seen(const engine::Text& text) {
-  if (text.Alpha() <= 0 || text.Object().WorldScale().y < 0.01f) return false;
   const engine::Canvas* canvas = engine::Canvas::Of(text.Object());
-  if (!canvas || canvas->Space() != engine::CanvasSpace::Screen) return false;
+  if (!canvas || text.Alpha() <= 0) return false;
+  if (text.Object().WorldScale().y < 0.01f * canvas->Object().WorldScale().y) return false;
   for (const engine::SceneObject* object = &text.Object(); object; object = object->Parent()) {
     const auto* group = object->GetComponent<engine::CanvasGroup>();
     if (group && group->Alpha() <= 0) return false;
@@ -29,13 +31,40 @@ bool Seen(const engine::Text& text) {
   return true;
 }
 
-/// The em of the text's smallest letter in layout units, after shrinking and size tags; nothing
-/// when it shows only sprites.
-std::optional<float> SmallestEm(const engine::Text& text) {
+bool OnScreenCanvas(const engine::Text& text) {
+  const engine::Canvas* canvas = engine::Canvas::Of(text.Object());
+  return canvas && canvas->Space() == engine::CanvasSpace::Screen;
+}
+
+/// The height in pixels of a capital that stands on `origin`, a point of the text's own space on a
+/// world canvas, as the camera shows it; nothing when that point is behind the camera or off the
+/// screen.
+std::optional<float> ProjectedCapital(const engine::Text& text, const engine::Camera& camera,
+                                      engine::Vec2 origin, float capital) {
+  const auto onScreen = [&](engine::Vec2 point) {
+    return camera.WorldToScreenPoint(text.Object().TransformPoint(engine::Vec3(point, 0)));
+  };
+  const engine::Vec3 foot = onScreen(origin);
+  const engine::Vec3 head = onScreen(origin + engine::Vec2(0, capital));
+  if (foot.z <= 0 || head.z <= 0 || !camera.PixelRect().Contains(engine::Vec2(foot))) return {};
+  return glm::length(engine::Vec2(head) - engine::Vec2(foot));
+}
+
+/// The capital height in pixels of the text's smallest letter as drawn, after shrinking and size
+/// tags; nothing when it shows only sprites, or, in the world, no letter on screen.
+std::optional<float> SmallestCapital(const engine::Text& text) {
+  const bool screen = OnScreenCanvas(text);
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!screen && !camera) return {};
   std::optional<float> smallest;
   for (const engine::PlacedGlyph& glyph : text.Layout().glyphs) {
     if (glyph.character->sprite || glyph.character->code == ' ') continue;
-    smallest = std::min(smallest.value_or(glyph.size), glyph.size);
+    const float capital = glyph.size * engine::Font::kCapHeight;
+    // On a screen canvas a world unit is a pixel.
+    const std::optional<float> pixels =
+        screen ? capital * text.Object().WorldScale().y
+               : ProjectedCapital(text, *camera, glyph.origin, capital);
+    if (pixels) smallest = std::min(smallest.value_or(*pixels), *pixels);
   }
   return smallest;
 }
@@ -46,14 +75,10 @@ std::vector<std::string> SmallTexts(float scale) {
   std::vector<std::string> lines;
   for (engine::Text* text : engine::FindComponents<engine::Text>()) {
     if (!text->Enabled() || text->GetText().empty() || !Seen(*text)) continue;
-    const std::optional<float> em = SmallestEm(*text);
-    if (!em) continue;
-    // On a screen canvas a world unit is a pixel.
-    const float pixels = *em * text->Object().WorldScale().y;
-    const float capitals = pixels * engine::Font::kCapHeight;
-    if (pixels >= kReadableEmPixels * scale && capitals >= kReadableCapitalPixels * scale) continue;
-    lines.push_back(fmt::format("{:.1f} px em, {:.1f} px capitals  {}  \"{}\"", pixels, capitals,
-                                text->Object().Path(), text->GetText()));
+    const std::optional<float> capitals = SmallestCapital(*text);
+    if (!capitals || *capitals >= kReadableCapitalPixels * scale) continue;
+    lines.push_back(fmt::format("{:.1f} px capitals  {}  \"{}\"", *capitals, text->Object().Path(),
+                                text->GetText()));
   }
   return lines;
 }

@@ -12,7 +12,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // On the 540 x 960 screen of the fixture a layout unit is half a pixel, and the bar is half as
-// high again as on a phone of 360 x 640: an em of 18.75 pixels, for capitals of 13.5.
+// high again as on a phone of 360 x 640: capitals of 18 pixels, which an em of 50 units reaches.
 constexpr float kScale = 1.5f;
 
 class SmallTextsTest : public engine::testing::UiTest {};
@@ -25,15 +25,14 @@ TEST_F(SmallTextsTest, ATextIsMeasuredAsItIsDrawn) {
   };
   const Case cases[] = {
       {"large enough",
-       R"({"RectTransform": {"size": [600, 100]}, "Text": {"text": "Go", "size": 38}})", false},
-      // An em of 18 pixels passes a bar on the em alone, but its capitals are 13 pixels high.
-      {"low capitals",
-       R"({"RectTransform": {"size": [600, 100]}, "Text": {"text": "Go", "size": 36}})", true},
+       R"({"RectTransform": {"size": [600, 100]}, "Text": {"text": "Go", "size": 50}})", false},
+      {"a little low",
+       R"({"RectTransform": {"size": [600, 100]}, "Text": {"text": "Go", "size": 48}})", true},
       {"shrunk to fit",
-       R"({"RectTransform": {"size": [160, 100]}, "Text": {"text": "Machine guns", "size": 40}})",
+       R"({"RectTransform": {"size": [160, 100]}, "Text": {"text": "Machine guns", "size": 60}})",
        true},
       {"a size tag",
-       R"({"RectTransform": {"size": [600, 100]}, "Text": {"text": "Go <size=30>on</size>", "size": 60}})",
+       R"({"RectTransform": {"size": [600, 100]}, "Text": {"text": "Go <size=40>on</size>", "size": 60}})",
        true},
       {"faded out",
        R"({"RectTransform": {"size": [600, 100]}, "Text": {"text": "Go", "size": 20, "color": "#FFFFFF00"}})",
@@ -52,8 +51,36 @@ TEST_F(SmallTextsTest, TheScaleOfAParentCountsAndTheLineSaysWhatIsDrawn) {
       R"({"name": "Half", "scale": [0.5, 0.5, 1], "components": {"RectTransform": {"size": [600, 100]}},
            "children": [{"name": "It", "components": {"RectTransform": {"size": [600, 100]},
                                                       "Text": {"text": "Go", "size": 60}}}]})");
-  EXPECT_THAT(SmallTexts(kScale), ElementsAre(HasSubstr("15.0 px em, 10.8 px capitals")));
+  EXPECT_THAT(SmallTexts(kScale), ElementsAre(HasSubstr("10.8 px capitals")));
   EXPECT_THAT(SmallTexts(kScale / 2), IsEmpty());
+}
+
+// The camera sees 60 degrees of height: at 10 metres a metre is 83 pixels of the 960, so a capital
+// of 0.36 metres is 30 pixels high there and 12 at 25 metres.
+TEST_F(SmallTextsTest, ATextOnACanvasInTheWorldIsMeasuredAsTheCameraShowsIt) {
+  engine::Instantiate(*engine::BuildObject(
+      engine::DataNode::Parse(R"({"tag": "MainCamera", "components": {"Camera": {}}})", "camera"),
+      engine::Resources()));
+  const auto panel = [](float z) -> engine::SceneObject& {
+    return engine::Instantiate(*engine::BuildObject(
+        engine::DataNode::Parse(fmt::format(R"({{"position": [0, 0, {}], "scale": 0.01,
+          "components": {{"Canvas": {{"space": "World"}}, "RectTransform": {{"size": [400, 100]}},
+                         "Text": {{"text": "Full", "size": 50}}}}}})",
+                                            z),
+                                "panel"),
+        engine::Resources()));
+  };
+  struct Case {
+    float z;
+    size_t small;
+  };
+  for (const Case c : {Case{10, 0}, Case{25, 1}, Case{-25, 0}}) {
+    engine::SceneObject& it = panel(c.z);
+    Step();
+    EXPECT_EQ(SmallTexts(kScale).size(), c.small) << c.z;
+    it.Destroy();
+    Step();
+  }
 }
 
 }  // namespace
