@@ -14,6 +14,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -115,9 +116,12 @@ bool LookingAround() {
          engine::TouchPointOf(*aim->Button, true);
 }
 
-/// The tab bar's button of a tab, when the bar is on screen and a finger reaches it.
+/// The tab bar's button of a tab, when the bar has come all the way up (to within a pixel) and a
+/// finger reaches it.
 UIMainMenuButtonHierarchy* TabButton(Tab tab) {
   for (auto* bar : engine::FindComponents<UIMainMenuHierarchy>()) {
+    const auto* rect = bar->Object().GetComponent<engine::RectTransform>();
+    if (!rect || rect->WorldRect().y < -1) continue;
     for (const Ref<UIMainMenuButtonHierarchy>& button : bar->buttons) {
       if (button->tab == tab && engine::TouchPointOf(*button->button, true)) return button.Get();
     }
