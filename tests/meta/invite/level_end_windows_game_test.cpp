@@ -8,7 +8,10 @@
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/levels/free_text.h"
 #include "gameplay/levels/levels_provider.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/stats/stat_model.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/inventory/item_purchase.h"
@@ -35,6 +38,7 @@
 #include "support/engine/touches.h"
 #include "tables/economy/inventory_tables.h"
 #include "tables/economy/shop_item_tables.h"
+#include "tables/ids/stat_ids.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
@@ -302,6 +306,13 @@ TEST_F(LevelEndWindowsGameTest, AnItemSoldForAdsIsOfferedForOneAndTheAdGivesIt) 
   EXPECT_EQ(Selected(), nullptr);
   EXPECT_EQ(NextLevelPlays(), 7);
   EXPECT_EQ(CurrentTab(), Tab::Nothing);
+
+  // The goggles are worn in the next level, with their three shields.
+  const auto holder = Root().TryFindServiceDebug<PlayerMobHolder>();
+  ASSERT_TRUE(holder && holder->Mob);
+  const auto shields = holder->Mob->GetStat(ZavuduGameMainGameStats::Shields);
+  ASSERT_NE(shields, nullptr);
+  EXPECT_EQ(shields->ValueInt(), 3);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -22,6 +22,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/stats/stat_model.h"
 #include "meta/city/building_controller.h"
 #include "meta/city/city_builder_controller.h"
 #include "meta/city/city_builder_ui_controller.h"
@@ -47,7 +48,9 @@
 #include "shop/window/ui_shop_inner_item_constructor.h"
 #include "shop/window/ui_shop_window.h"
 #include "tables/economy/item_tables.h"
+#include "tables/ids/stat_ids.h"
 #include "ui/battle/failed/ui_level_failed.h"
+#include "ui/battle/hud/ui_player_shields.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -64,13 +67,16 @@
 // come back each time, and taps once more, which opens the tickets offer, and plays on until the
 // city offer has opened at a level's start. In the city it shoots the income bag, then the sign of
 // the building that opens, until the building rises a level and the camera has flown to it. The
-// windows that follow a won level (a new item, an invitation) and each offer are looked at once and
-// closed. With `--shots`, it saves a picture of each screen. The facts say what it reached:
+// seventh win's mask, paid for by an ad, is worn in the next level, whose health panel shows its
+// shields until a hit takes one. The windows that follow a won level (a new item, an invitation)
+// and each offer are looked at once and closed. With `--shots`, it saves a picture of each screen.
+// The facts say what it reached:
 // "visited" lists the tabs and windows seen, "rifle" the rifle bought, "held" the item id of the
 // weapon in hand in the level after, "contract" the coins that the first contract finished paid,
 // "link" the address that the social link opened, "shop" the kinds of shop items bought, "offers"
 // the offers seen, "built" the building levels paid in the city, "city_income" the income rate
-// that its header shows after them and "city_shots" the shots fired there. Development builds also
+// that its header shows after them, "city_shots" the shots fired there and "shields" the player's
+// shields when the mask's level began and after the first hit they took. Development builds also
 // buy the pass through the sandbox store, move the clock a day on through the developer console and
 // claim the pass's daily reward at the next level ("pass" and "pass_reward" in "shop").
 
@@ -163,6 +169,7 @@ class Tour final : public Scenario {
     if (!Has(offers_, "city")) return player_.Play(session);
     // The seventh win unlocks a mask sold for an ad, whose card follows the ad.
     if (!Has(visited_, "new-item")) return player_.Play(session);
+    if (!shieldsDone_) return LookAtShields(session);
     RequireAll(shop_, kShopKinds, "the shop's");
     RequireAll(offers_, kOffers, "the offer");
     return ScenarioStep::Done;
@@ -181,7 +188,8 @@ class Tour final : public Scenario {
             {"shots", std::to_string(player_.Shots())},
             {"built", std::to_string(built_)},
             {"city_income", cityIncome_},
-            {"city_shots", std::to_string(cityShots_)}};
+            {"city_shots", std::to_string(cityShots_)},
+            {"shields", shields_}};
   }
 
  private:
@@ -724,6 +732,47 @@ class Tour final : public Scenario {
     return weapon && *weapon ? std::to_string((*weapon)->Id) : std::string();
   }
 
+  /// The level after the mask came, once it is under way: a picture of the shields beside the
+  /// health, and one more once a hit has taken a shield, unless the level is won first.
+  ScenarioStep LookAtShields(DriveSession& session) {
+    if (winsBeforeMask_ < 0) winsBeforeMask_ = player_.Won();
+    const int32_t shields = PlayerShields(session);
+    if (shields_.empty()) {
+      if (player_.Won() > winsBeforeMask_ + 1)
+        throw std::runtime_error("the mask's level showed no shields");
+      if (shields <= 0 || !LookingAround() || !ShieldsShown()) return player_.Play(session);
+      session.Shot("tour-shields");
+      shields_ = std::to_string(shields);
+      firstShields_ = shields;
+      winsBeforeMask_ = player_.Won();
+      return ScenarioStep::Progress;
+    }
+    if (shields < firstShields_) {
+      // The bar has slid to its new length.
+      for (int frame = 0; frame < 20; ++frame) session.Step();
+      session.Shot("tour-shield-hit");
+      shields_ += " " + std::to_string(shields);
+      shieldsDone_ = true;
+      return ScenarioStep::Progress;
+    }
+    shieldsDone_ = player_.Won() > winsBeforeMask_;
+    return player_.Play(session);
+  }
+
+  /// The player's shields in the level; 0 outside one.
+  static int32_t PlayerShields(DriveSession& session) {
+    const auto holder = session.Game().Root().TryFindServiceDebug<PlayerMobHolder>();
+    const auto stat =
+        holder && holder->Mob ? holder->Mob->GetStat(ZavuduGameMainGameStats::Shields) : nullptr;
+    return stat ? stat->ValueInt() : 0;
+  }
+
+  /// The health panel's shield badge is on screen.
+  static bool ShieldsShown() {
+    const auto badge = engine::FindComponent<UIPlayerShieldsHierarchy>();
+    return badge && badge->Object().ActiveInHierarchy();
+  }
+
   /// The shop's free coins have just been taken.
   bool shopTaken_ = false;
   int wonAtReturn_ = 0;
@@ -732,6 +781,12 @@ class Tour final : public Scenario {
   int waitedForDefeat_ = 0;
   bool contractScopeShot_ = false;
   bool visitedCity_ = false;
+  /// The wins before the level that the mask is worn in, and the shields it began with.
+  int winsBeforeMask_ = -1;
+  int32_t firstShields_ = 0;
+  bool shieldsDone_ = false;
+  /// The shields when the level began and after the first hit, in a row.
+  std::string shields_;
   /// The building levels that the city's signs paid for.
   int built_ = 0;
   /// The city header's income rate after the building rose.
