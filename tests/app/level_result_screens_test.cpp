@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/context/context.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
@@ -139,6 +140,24 @@ class LevelResultScreensTest : public GameTest {
 
   /// Waits out the result screen's fades and a chest's opening.
   void Settle() { StepSeconds(2); }
+
+  /// The phone's back key, as the desktop's Escape.
+  void PressBack() {
+    engine::Input& input = engine::Get<engine::Input>();
+    input.SetKey(engine::Key::Escape, true);
+    Step();
+    input.SetKey(engine::Key::Escape, false);
+    Settle();
+  }
+
+  /// Wins the first stage's three waves and the last one up to its chests.
+  UIWaveCompleteHierarchy& WinUpToTheChests() {
+    StartAndPlay();
+    for (int level = 0; level < 3; ++level) engine::testing::Tap(*ClaimButton(WinLevel(level)));
+    UIWaveCompleteHierarchy& result = WinLevel(3);
+    Settle();
+    return result;
+  }
 };
 
 // The win screen counts the wave's kills under each kind's icon, shows the win background, and
@@ -254,6 +273,26 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   engine::testing::Tap(*chests.continueButton->Button);
   EXPECT_TRUE(StepUntil([&] { return Reachable(result.nextStageButton); }, 900));
   EXPECT_EQ(HeaderState(), HeaderResourcesStateEnum::StageWin00StageChange);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The chests and the stage's clear screen can only go on, so the back key presses their way on:
+// "No, thanks" once a chest is open, then "Next stage", which leaves the stage's result.
+TEST_F(LevelResultScreensTest, TheBackKeyGoesOnFromTheChestsAndTheStageClearScreen) {
+  UIWaveCompleteHierarchy& result = WinUpToTheChests();
+  ASSERT_TRUE(result.chests);
+  UIThreeChestsHierarchy& chests = *result.chests;
+  engine::testing::Tap(*chests.items[0]->freeButton->Button);
+  Settle();
+  ASSERT_TRUE(Reachable(chests.declineButton));
+
+  PressBack();
+  EXPECT_FALSE(Reachable(chests.declineButton)) << "the key said no, thanks";
+  ASSERT_TRUE(StepUntil([&] { return Reachable(result.nextStageButton); }, 900));
+  PressBack();
+  EXPECT_FALSE(Reachable(result.nextStageButton)) << "the key pressed next stage";
+  EXPECT_TRUE(StepUntil([] { return !engine::FindComponent<UIWaveCompleteHierarchy>(); }, 900))
+      << "the stage's result screen gave way to what comes next";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

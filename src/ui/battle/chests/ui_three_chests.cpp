@@ -18,6 +18,7 @@
 #include "tables/levels/chapter_tables.h"
 #include "tables/levels/reward_tables.h"
 #include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/actions/back_key.h"
 #include "ui/framework/ui_texts.h"
 
 namespace zavudu {
@@ -51,8 +52,10 @@ UIThreeChestsController::UIThreeChestsController(UIThreeChestsHierarchy& hierarc
   hierarchy.SetActive(true);
   const auto bus = context.GetSharedObject<ActionsBusController>();
   for (const Ref<UILabeledButton>& button : {hierarchy.declineButton, hierarchy.continueButton}) {
-    if (button && button->Button)
-      AddDisposable(bus->Register(UiElement::CommonButton, *button->Button, {this, &Self::Hide}));
+    if (!button || !button->Button) continue;
+    AddDisposable(bus->Register(UiElement::CommonButton, *button->Button, {this, &Self::Hide}));
+    // The chests can only go on: the back key presses whichever of the two shows.
+    BackKey::Register(button->Button);
   }
   for (size_t i = 0; i < hierarchy.items.size(); ++i) {
     if (!hierarchy.items[i]) continue;

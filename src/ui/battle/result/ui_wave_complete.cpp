@@ -92,6 +92,8 @@ void UIWaveCompleteController::OnInit() {
   if (const Ref<UILabeledButton>& next = hierarchy_->nextStageButton) {
     if (next->Label) next->Label->SetText(UiText("UI_NextStage"));
     if (next->Button) AddButton(next->Button, {this, &UIWaveCompleteController::HandleNextStage});
+    // The stage's clear screen can only go on: the back key presses "Next stage".
+    if (next->Button) BackKey::Register(next->Button);
   }
   if (hierarchy_->stageCompleteAnimatorComponents) {
     auto animator = std::make_unique<UIStageCompleteAnimatorController>(
