@@ -266,6 +266,34 @@ class SceneShotsTest : public WeaponsTest {
   }
 };
 
+// The shield bearer's one shield is its visor helmet: the first head shot takes the shield and
+// knocks the helmet off, and the next, on the bare head, hurts.
+TEST_F(SceneShotsTest, TheShieldBearersHelmetIsItsOnlyShield) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  Protect();
+  MobController* bearer = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (const auto& mob : Mobs().EnemyMobs())
+          if (mob->Entry->AdminTitle == "shield" && mob->Instance() && mob->IsMobLoaded && mob->Hat)
+            bearer = mob.get();
+        return bearer != nullptr;
+      },
+      20 * kSecond));
+  const float hp = Hp(*bearer);
+  ShootTheHead(*bearer);
+  EXPECT_EQ(Hp(*bearer), hp) << "the shield took the hit";
+  EXPECT_FALSE(bearer->Hat) << "and the helmet fell";
+  ShootTheHead(*bearer);
+  EXPECT_TRUE(bearer->IsDead() || Hp(*bearer) < hp) << "the bare head is hurt";
+  TakeReports();
+}
+
 TEST_F(SceneShotsTest, WallsStopShotsShieldsTakeHitsAndBarrelsSetEachOtherOff) {
   PlaySecondLevel();
   StatsHolder& gun = *Player().StatsHolder;
