@@ -27,7 +27,10 @@
 #include "tables/economy/item_tables.h"
 #include "tables/ids/stat_ids.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/aim/ui_bullets_controller.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/ui_names.h"
 #include "ui/framework/views.h"
 
 // The weapons of the starter content in the real game, fired by holding the aim button and lifting
@@ -211,6 +214,32 @@ TEST_F(WeaponsTest, BrunosOutfitAddsFiveRoundsToAMachineGunAndNothingToARifle) {
     SCOPED_TRACE(each.name);
     Equip(each.weapon);
     EXPECT_EQ(Player().GetStat(GameStats::Ammo)->InitialValue(), each.ammo);
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A gun with a smaller magazine on the same sight shows only its own rounds, the spent ones dark:
+// no bullet of the gun held before stays lit.
+TEST_F(WeaponsTest, TheAmmoListShowsTheMagazineOfTheGunNowHeld) {
+  PlayFirstLevel();
+  const auto bullets = Root().TryFindServiceDebug<UIManager>()->TryGetElement<UIBulletsController>(
+      ZavuduUiUiElement::Bullets);
+  ASSERT_TRUE(bullets);
+  for (const auto& [weapon, magazine] : {std::pair{2006, 6}, std::pair{2001, 5}}) {
+    SCOPED_TRACE(weapon);
+    Equip(weapon);
+    ASSERT_TRUE(StepUntil([&] { return AimButton() && Shooting().Gun().FireRateProgress() >= 1; }));
+    HoldAndLift(kSecond);
+    int shown = 0;
+    std::string lit;
+    for (const Ref<UIBulletHierarchy>& bullet : bullets->Bullets()) {
+      if (!bullet->Object().ActiveSelf()) continue;
+      ++shown;
+      lit += bullet->activeBullet->Object().ActiveSelf() ? '1' : '0';
+    }
+    EXPECT_EQ(shown, magazine);
+    EXPECT_EQ(lit, std::string(static_cast<size_t>(Ammo()), '1') +
+                       std::string(static_cast<size_t>(magazine - Ammo()), '0'));
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }

@@ -140,8 +140,10 @@ void UIBulletsController::UpdateList() {
   } else if (n <= 0) {
     return;
   }
-  for (int32_t i = 0; i < n; ++i) {
-    if (i >= std::ssize(bullets_)) bullets_.push_back(MakeBullet());
+  while (std::ssize(bullets_) < n) bullets_.push_back(MakeBullet());
+  // A smaller magazine than the last one shown (another gun on the same sight) hides the rest.
+  for (int32_t i = 0; i < std::ssize(bullets_); ++i) {
+    bullets_[i]->Object().SetActive(i < n);
     if (bullets_[i]->activeBullet) bullets_[i]->activeBullet->Object().SetActive(i < a);
   }
 }
