@@ -12,6 +12,7 @@
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
+#include "gameplay/stats/stat_model.h"
 #include "meta/city/building_controller.h"
 #include "meta/city/city_builder_controller.h"
 #include "meta/menu/main_ui_model.h"
@@ -21,6 +22,7 @@
 #include "support/engine/touches.h"
 #include "tables/battle/aim_sight_tables.h"
 #include "tables/ids/economy_ids.h"
+#include "tables/ids/stat_ids.h"
 #include "ui/battle/aim/ammo_widgets.h"
 #include "ui/battle/aim/interactive_sprite.h"
 #include "ui/battle/aim/ui_aim_controller.h"
@@ -66,6 +68,18 @@ TEST_F(CityScopeTest, TheCityHandsItsSightOnToTheWholeScope) {
   EXPECT_EQ(static_cast<bool>(aim->AutoAimingService()),
             UIAimController::GetAutoAimSpeed(*sight) > 0);
 
+  // The ammo display counts the stat that the player's shots spend.
+  const auto bullets = ui->TryGetElement<UIBulletsController>(ZavuduUiUiElement::Bullets);
+  ASSERT_TRUE(bullets && bullets->Widget());
+  const auto* counter = bullets->Widget()->Container().GetComponentInChildren<engine::Text>();
+  ASSERT_TRUE(counter);
+  const auto ammo =
+      Root().TryFindServiceDebug<ShootingController>()->PlayerMob()->GetStat(GameStats::Ammo);
+  ASSERT_TRUE(ammo);
+  ammo->SetValue(ammo->Value() + 2);
+  bullets->Widget()->Update();
+  EXPECT_EQ(counter->GetText(), std::to_string(ammo->ValueInt()));
+
   // The player's weapon set again, as an equip does: the scope is not built anew, not even once.
   ASSERT_FALSE(aim->Sprites().empty());
   const Ref<engine::SceneObject> mark = aim->Sprites().front()->image().Object();
@@ -75,12 +89,11 @@ TEST_F(CityScopeTest, TheCityHandsItsSightOnToTheWholeScope) {
   EXPECT_EQ(aim->Sight()->Id, kCitySight);
   EXPECT_TRUE(mark) << "the scope's marks are those it had";
   // The held sight is handed on again: the ammo display counts the weapon the player now holds.
-  const auto bullets = ui->TryGetElement<UIBulletsController>(ZavuduUiUiElement::Bullets);
-  ASSERT_TRUE(bullets && bullets->Widget());
+  ASSERT_TRUE(bullets->Widget());
   bullets->Widget()->Update();
-  const auto* counter = bullets->Widget()->Container().GetComponentInChildren<engine::Text>();
-  ASSERT_TRUE(counter);
-  EXPECT_NE(counter->GetText(), "0");
+  const auto* counted = bullets->Widget()->Container().GetComponentInChildren<engine::Text>();
+  ASSERT_TRUE(counted);
+  EXPECT_NE(counted->GetText(), "0");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

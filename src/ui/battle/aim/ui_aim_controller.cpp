@@ -15,6 +15,7 @@
 #include "gameplay/shooting/gun_model.h"
 #include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/shooting/shooting_events.h"
+#include "gameplay/states/level_events.h"
 #include "tables/battle/aim_sight_tables.h"
 #include "ui/battle/aim/interactive_sprite.h"
 #include "ui/framework/actions/actions_bus_controller.h"
@@ -43,6 +44,7 @@ UIAimController::UIAimController(UIAimHierarchy& hierarchy)
 UIAimController::~UIAimController() {
   sightSet_.Dispose();
   shot_.Dispose();
+  playerLoaded_.Dispose();
 }
 
 void UIAimController::OnSetContext() {
@@ -51,6 +53,10 @@ void UIAimController::OnSetContext() {
   sightSet_ =
       context->events.Subscribe<AimSightSetEvent>(this, &UIAimController::FollowShootingSight);
   shot_ = context->events.Subscribe<PlayerShotEvent>(this, &UIAimController::Shoot);
+  // The player's stats are made anew as his view loads: a held sight's ammo display counts those.
+  playerLoaded_ = context->events.Subscribe<PlayerLoadedEvent>(this, [this] {
+    if (heldSight_) HandOnAll();
+  });
   FollowShootingSight();
 }
 

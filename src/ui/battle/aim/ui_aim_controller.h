@@ -91,6 +91,7 @@ class UIAimController final : public UIAimBaseController {
   /// The darker's scale as authored, for a phone held upright.
   engine::Vec3 authoredScale_{1.0f};
   Subscription sightSet_;
+  Subscription playerLoaded_;
   Subscription shot_;
 };
 
