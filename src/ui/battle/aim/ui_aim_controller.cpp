@@ -53,9 +53,9 @@ void UIAimController::OnSetContext() {
   sightSet_ =
       context->events.Subscribe<AimSightSetEvent>(this, &UIAimController::FollowShootingSight);
   shot_ = context->events.Subscribe<PlayerShotEvent>(this, &UIAimController::Shoot);
-  // The player's stats are made anew as his view loads: a held sight's ammo display counts those.
+  // The player's stats are made anew as his view loads: the ammo display counts those.
   playerLoaded_ = context->events.Subscribe<PlayerLoadedEvent>(this, [this] {
-    if (heldSight_) HandOnAll();
+    if (entry_) HandOnAll();
   });
   FollowShootingSight();
 }
