@@ -101,11 +101,10 @@ TEST_P(AimingInWindowTest, AFewPixelsFromTheAimButtonTurnTheScopeAFewPixelsOnly)
 }
 
 // Through the scope a drag turns the view by the same share of the window for the same share of
-// its width in every window of the phone's shape, whatever the frame rate and however fast the
+// its width in every window, upright or wide, whatever the frame rate and however fast the
 // finger goes: a slow drag in slow frames is not shrunk, a quick one is not kept whole beside it,
 // and the view rests as soon as the finger does, also with the finger near the screen's edge.
 TEST_P(AimingInWindowTest, ADragTurnsTheScopeByItsPixelsAtEveryFrameRateAndStopsWithTheFinger) {
-  if (GetParam().width > GetParam().height) GTEST_SKIP() << "the phone's shape only";
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   StartAndPlay();
   StepSeconds(1);
