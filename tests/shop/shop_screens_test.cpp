@@ -471,10 +471,16 @@ TEST_F(ShopScreens, TheDailyGiftTakenHalfAMinuteBeforeMidnightIsFreeAgainAtMidni
   EXPECT_EQ(Text(SlotView(12), "Timer/Running/Label"), TimeUtils::GetTimeLeft(30, true));
   StepSeconds(2.5);
   EXPECT_FALSE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
+  // While it waits, the card reads as claimed in place of its button.
+  EXPECT_TRUE(SlotView(12).Find("Claimed")->ActiveSelf());
+  EXPECT_EQ(Text(SlotView(12), "Claimed"), "Claimed");
+  EXPECT_FALSE(gift.Object().ActiveSelf());
 
   StepSeconds(28);
   EXPECT_FALSE(SlotView(12).Find("Timer/Running")->ActiveSelf());
   EXPECT_TRUE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
+  EXPECT_FALSE(SlotView(12).Find("Claimed")->ActiveSelf());
+  EXPECT_TRUE(gift.Object().ActiveSelf());
   engine::testing::Tap(gift);
   EXPECT_EQ(Balance(kTickets), 0);
   EXPECT_EQ(Balance(kCoins), 200);
