@@ -20,6 +20,8 @@
 #include "gameplay/stats/stat_model.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "meta/items/item_window_views.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/heroes/hero_commands.h"
 #include "model/money/money_utils.h"
 #include "model/schema/campaign_models.h"
 #include "model/schema/contract_models.h"
@@ -40,8 +42,11 @@ namespace zavudu::testing {
 namespace {
 
 constexpr int32_t kCoins = 2;
-/// The player's mob outside the campaign, whatever hero the campaign has selected.
-constexpr int32_t kDefaultPlayer = 2;
+/// The player's mob outside the campaign, whatever hero the campaign has selected: Kai, whom the
+/// scenes' player point names.
+constexpr int32_t kDefaultPlayer = 1;
+/// Another hero, selected for the campaign.
+constexpr int32_t kMira = 2;
 
 /// The real game from an empty data folder, played through its first wave: the consent taken,
 /// the level's enemies killed, the rewards claimed by touches.
@@ -241,8 +246,7 @@ TEST_F(CampaignRoadTest, ContractsAreTheSameAfterARestartAndOnlyTheirLastLevelPa
   ASSERT_GT(levels, 1);
   const std::shared_ptr<ContractSlotsSharedModel> progress =
       contracts()->FindContract(slot)->slotModel;
-  const int32_t hero = Player().Entry.Id();
-  ASSERT_NE(hero, kDefaultPlayer);
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(SelectHeroCommand{.mobId = kMira});
   const auto states = Permanent()->GetSharedObject<GameStateManager>();
   for (int level = 0; level < levels; ++level) {
     SCOPED_TRACE(level);

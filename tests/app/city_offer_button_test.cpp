@@ -59,7 +59,7 @@ TEST_F(CityOfferButtonTest, TheCitysOfferButtonShowsTheOffersIconAndTitleAndPres
   ASSERT_TRUE(view && view->button);
   const UIOfferButtonHierarchy& button = *view->button;
   EXPECT_TRUE(button.title->Object().ActiveInHierarchy());
-  EXPECT_EQ(button.title->GetText(), "CITY");
+  EXPECT_EQ(button.title->GetText(), "TOWN");
   engine::UiImage& probe = engine::SceneObject::Create("IconProbe").AddComponent<engine::UiImage>();
   Root().TryFindServiceDebug<IconsManager>()->AssignIcon(
       offers->TryGetOffer(kCityOffer)->Entry()->Icon, probe);

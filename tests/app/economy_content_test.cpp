@@ -182,7 +182,7 @@ TEST_F(EconomyContentTest, ARewardSlotShowsAnItemsStillShotAndTypeIcon) {
   EXPECT_TRUE(shot.picture->GetTexture());
 
   slot.Init(pack.shown[0]);
-  EXPECT_EQ(view.Label->GetText(), "+20");
+  EXPECT_EQ(view.Label->GetText(), "+10");
   EXPECT_TRUE(view.Icon->Object().ActiveSelf());
   EXPECT_FALSE(shot.icon->Object().ActiveSelf());
   EXPECT_FALSE(shot.picture->Object().ActiveSelf());

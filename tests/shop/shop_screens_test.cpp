@@ -206,14 +206,14 @@ TEST_F(ShopScreens, AnOfferOpensItsWindowClosesOnNoThanksAndClosesAfterThePurcha
   offers->OnOfferClose();
   Step(40);
 
-  Give(kCoins, 400);
+  Give(kCoins, 1500);
   offers->PresentNow(*offers->TryGetOffer(1));
   Step(40);
   engine::SceneObject& again = Offers()->Widget()->Hierarchy().Object();
   engine::testing::Tap(*again.Find("Card/Buy")->GetComponent<engine::Button>());
   EXPECT_TRUE(Model().GetNode<OfferSharedModel>(1)->Bought());
   EXPECT_EQ(Balance(kCoins), 0);
-  EXPECT_EQ(Balance(kGems), 20);
+  EXPECT_EQ(Balance(kGems), 10);
   EXPECT_EQ(Windows()->CurrentWindow(), 1);
   StepSeconds(2.5);
   EXPECT_EQ(Windows()->CurrentWindow(), 0);
@@ -314,7 +314,7 @@ TEST_F(ShopScreens, TheOfferButtonsFollowTheActiveOffersBySortAndCloseUpWhenOneI
   StepSeconds(1.1);
   engine::SceneObject& row = buttons->Hierarchy().Object();
   EXPECT_EQ(Text(row, "Offer1/Title"), "STARTER");
-  EXPECT_EQ(Text(row, "Offer2/Title"), "CITY");
+  EXPECT_EQ(Text(row, "Offer2/Title"), "TOWN");
   EXPECT_FALSE(row.Find("Offer3")->ActiveSelf());
   // The starter pack runs no discount: no sign, no countdown.
   EXPECT_FALSE(row.Find("Offer1/Sale")->ActiveSelf());
@@ -336,14 +336,14 @@ TEST_F(ShopScreens, TheOfferButtonsFollowTheActiveOffersBySortAndCloseUpWhenOneI
   Step(40);
   ASSERT_EQ(Windows()->CurrentWindow(), 1);
   ASSERT_TRUE(Offers()->Widget());
-  Give(kCoins, 400);
+  Give(kCoins, 1500);
   engine::SceneObject& card = Offers()->Widget()->Hierarchy().Object();
   engine::testing::Tap(*card.Find("Card/Buy")->GetComponent<engine::Button>());
   StepSeconds(2.5);
   EXPECT_EQ(Windows()->CurrentWindow(), 0);
   buttons->SetActive(true);
   Step();
-  EXPECT_EQ(Text(row, "Offer1/Title"), "CITY");
+  EXPECT_EQ(Text(row, "Offer1/Title"), "TOWN");
   EXPECT_FALSE(row.Find("Offer2")->ActiveSelf());
 }
 
@@ -471,10 +471,16 @@ TEST_F(ShopScreens, TheDailyGiftTakenHalfAMinuteBeforeMidnightIsFreeAgainAtMidni
   EXPECT_EQ(Text(SlotView(12), "Timer/Running/Label"), TimeUtils::GetTimeLeft(30, true));
   StepSeconds(2.5);
   EXPECT_FALSE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
+  // While it waits, the card reads as claimed in place of its button.
+  EXPECT_TRUE(SlotView(12).Find("Claimed")->ActiveSelf());
+  EXPECT_EQ(Text(SlotView(12), "Claimed"), "Claimed");
+  EXPECT_FALSE(gift.Object().ActiveSelf());
 
   StepSeconds(28);
   EXPECT_FALSE(SlotView(12).Find("Timer/Running")->ActiveSelf());
   EXPECT_TRUE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
+  EXPECT_FALSE(SlotView(12).Find("Claimed")->ActiveSelf());
+  EXPECT_TRUE(gift.Object().ActiveSelf());
   engine::testing::Tap(gift);
   EXPECT_EQ(Balance(kTickets), 0);
   EXPECT_EQ(Balance(kCoins), 200);

@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "meta/menu/game_states_ui_bridge.h"
 #include "meta/menu/main_menu_notifications_provider.h"
 #include "meta/menu/ui_back_buttons.h"
 #include "ui/framework/actions/back_key.h"
@@ -58,6 +59,12 @@ void UIMainMenuController::OnUpdate() {
   HandleClick(MainUiModel::Tab::Nothing);
 }
 
+MainUiModel::Tab UIMainMenuController::ShownTab(MainUiModel::Tab tab) {
+  if (tab != MainUiModel::Tab::Nothing) return tab;
+  const GameModeModel* mode = GetSharedObject<GameStatesUiBridge>()->Current();
+  return mode && mode->tab ? *mode->tab : tab;
+}
+
 void UIMainMenuController::RefreshLocks() {
   if (!model_) return;
   for (const Ref<UIMainMenuButtonHierarchy>& button : hierarchy_->buttons) RefreshLock(*button);
@@ -73,7 +80,7 @@ void UIMainMenuController::RefreshLock(UIMainMenuButtonHierarchy& button) {
   button.lockIcon->Object().SetActive(locked);
   button.lockIcon->SetColor(locked ? button.lockedColor : engine::Color::White());
   if (!button.label) return;
-  const bool current = model_->currentTab.Value() == button.tab;
+  const bool current = ShownTab(model_->currentTab.Value()) == button.tab;
   engine::Color color = current ? button.selectedLabelColor : engine::Color::White();
   button.label->SetColor(locked ? button.lockedColor : color);
   if (locked) {
@@ -121,6 +128,7 @@ UIFullMainMenuController::UIFullMainMenuController(UIMainMenuHierarchy& view, st
 
 void UIFullMainMenuController::OnCurrentTabChanged(MainUiModel::Tab tab) {
   namespace tween = engine::tween;
+  tab = ShownTab(tab);
   for (const Ref<UIMainMenuButtonHierarchy>& button : hierarchy_->buttons) {
     engine::RectTransform& icon = RectOf(*button->icon);
     tween::KillAllOf(icon);

@@ -25,6 +25,9 @@ class UIMainMenuController : public AbTestedUIElementController {
   void OnUpdate() override;
   std::optional<int32_t> EnabledAbTestId() const override { return 9; }
   virtual void OnCurrentTabChanged(MainUiModel::Tab) {}
+  /// The tab drawn as current for `tab`: while no tab is open, the tab that the level in play
+  /// belongs to (a contract's is the contracts tab), else the campaign's.
+  MainUiModel::Tab ShownTab(MainUiModel::Tab tab);
 
   Ref<UIMainMenuHierarchy> hierarchy_;
   Ref<MainUiModel> model_;

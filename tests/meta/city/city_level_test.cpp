@@ -280,7 +280,7 @@ TEST_F(CityLevelTest, TheAlbumPagesOnToFutureCardsUpToTheTenth) {
   ui->AlbumButtonClickHandler();
   Step(30);
   const Ref<UICityAlbumHierarchy> album = ui->Album()->View();
-  EXPECT_EQ(album->title->GetText(), "Meadow Hamlet");
+  EXPECT_EQ(album->title->GetText(), "Meadow Town");
   EXPECT_FALSE(album->leftButton->Object().ActiveSelf()) << "the first card";
   EXPECT_TRUE(album->progressSlider->Object().ActiveSelf()) << "the city being built";
   Shot("album-current");

@@ -31,6 +31,16 @@ namespace {
 namespace fs = std::filesystem;
 using Tab = MainUiModel::Tab;
 
+/// Plays a contract: every level it answers for is one.
+class ContractLevelStub final : public LevelsProvider {
+ public:
+  std::string GetTitle(const LevelArgs&) override { return {}; }
+  std::string GetNumberTitle(const LevelArgs&, std::string_view) override { return {}; }
+  LevelArgs GetLevelWithOffset(int32_t) override { return {.type = GameStateEnum::Contract}; }
+  void DebugSetNextLevel() override {}
+  void DebugSetPreviousLevel() override {}
+};
+
 // The shop opens at 2 levels and the armory at 3; the city has no settings and stays locked.
 class MainMenuBarTest : public RulesTest {
  protected:
@@ -92,6 +102,9 @@ class MainMenuBarTest : public RulesTest {
       if (button->tab == tab) return *button;
     throw std::out_of_range("no such tab");
   }
+  float IconY(Tab tab) {
+    return engine::RectTransform::OfAuthored(Button(tab).icon->Object()).AnchoredPosition().y;
+  }
   Tab Current() { return level_->GetSharedObject<MainUiModel>()->currentTab.Value(); }
   void Draw(const std::string& name) {
     const engine::Image picture = display_.Capture();
@@ -151,6 +164,20 @@ TEST_F(MainMenuBarTest, ThePhonesBackKeyLeavesATabForTheCampaign) {
   input.SetKey(engine::Key::Escape, false);
   StepSeconds(0.5);
   EXPECT_EQ(Current(), Tab::Nothing);
+}
+
+TEST_F(MainMenuBarTest, AContractInPlayIsDrawnUnderTheContractsTab) {
+  const float contractsY = IconY(Tab::Contracts);
+  const float campaignY = IconY(Tab::Nothing);
+  level_->shared.RemoveAlias<LevelsProvider>();
+  level_->shared.AddAlias<ContractLevelStub, LevelsProvider>();
+  const Ref<MainUiModel> model = level_->GetSharedObject<MainUiModel>();
+  model->currentTab.Set(Tab::Shop);
+  model->currentTab.Set(Tab::Nothing);
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(IconY(Tab::Contracts), contractsY + 20);
+  EXPECT_FLOAT_EQ(IconY(Tab::Nothing), campaignY - 20) << "a campaign level is the campaign's";
+  Draw("main_menu_contract");
 }
 
 TEST_F(MainMenuBarTest, BadgesAppearAndClear) {
