@@ -356,6 +356,7 @@ TEST_F(AmmoWidgetsTest, TheDigitalCounterCountsTheGunNowHeld) {
     const auto* counter = widget->Container().GetComponentInChildren<engine::Text>();
     ASSERT_TRUE(counter);
     EXPECT_EQ(counter->GetText(), std::to_string(static_cast<int>(Ammo())));
+    SaveShot("ammo-counter-" + std::to_string(weapon));
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
@@ -374,6 +375,7 @@ TEST_F(AmmoWidgetsTest, TheBulletSlotsCountTheGunNowHeld) {
     const auto loaded = static_cast<size_t>(Ammo());
     EXPECT_EQ(Slots(*row), std::string(loaded, '1') + std::string(magazine - loaded, '0'));
     EXPECT_TRUE(OnScreen(*row));
+    SaveShot("ammo-slots-" + std::to_string(weapon));
   }
   EXPECT_EQ(Player().GetStat(GameStats::Ammo)->InitialValue(), 14);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
