@@ -4,11 +4,15 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 #include "engine/loop/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
+#include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
@@ -19,19 +23,26 @@
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/shooting/shooting_controllers_agregator.h"
+#include "gameplay/shooting/shooting_events.h"
 #include "gameplay/stats/stat_model.h"
 #include "gameplay/stats/stats_holder.h"
+#include "shop/offer_window/offer_views.h"
 #include "support/app/game_test.h"
+#include "support/engine/touches.h"
 #include "tables/battle/aim_sight_tables.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/economy/item_tables.h"
 #include "tables/ids/stat_ids.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/aim/ammo_widgets.h"
 #include "ui/battle/aim/ui_bullets_controller.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
+#include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/views.h"
+#include "ui/framework/widgets/sprite_view.h"
 
 // The weapons of the starter content in the real game, fired by holding the aim button and lifting
 // the finger, until the game's own states reload them; and shots through the real scenes' physics.
@@ -241,6 +252,132 @@ TEST_F(WeaponsTest, TheAmmoListShowsTheMagazineOfTheGunNowHeld) {
     EXPECT_EQ(lit, std::string(static_cast<size_t>(Ammo()), '1') +
                        std::string(static_cast<size_t>(magazine - Ammo()), '0'));
   }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+/// A campaign level of the sights with an ammo widget, played with the weapon it gives and then
+/// with another of the same kind taken during the level, whose stats replace the first's.
+class AmmoWidgetsTest : public WeaponsTest {
+ protected:
+  void PlayLevel(int levelsComplete) {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), levelsComplete);
+    RelaunchGame();
+    ASSERT_TRUE(PlayUntil([this] {
+      PassTheScreensBefore();
+      return Playing() && AimButton();
+    }));
+    Protect();
+  }
+
+  /// Says no to offers and the weapon trial, and presses play on the hero's screen.
+  static void PassTheScreensBefore() {
+    const auto reach = [](const engine::Control* control) {
+      if (control && engine::TouchPointOf(*control)) engine::testing::Tap(*control);
+    };
+    if (const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>())
+      reach(offer->closeButton ? offer->closeButton->Button.Get() : nullptr);
+    if (const auto trial = engine::FindComponent<UITryWeaponHierarchy>())
+      reach(trial->declineButton ? trial->declineButton->mainButton.Get() : nullptr);
+    if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
+      reach(hero->playButton ? hero->playButton->Button.Get() : nullptr);
+  }
+
+  Ref<AmmoWidgetBase> Widget() {
+    const auto bullets =
+        Root().TryFindServiceDebug<UIManager>()->TryGetElement<UIBulletsController>(
+            ZavuduUiUiElement::Bullets);
+    return bullets ? bullets->Widget() : nullptr;
+  }
+
+  /// Fires for a second, once the gun is ready, and leaves at least one round spent.
+  void Fire() {
+    ASSERT_TRUE(StepUntil([&] {
+      return AimButton() && !Shooting().Gun().IsReloading() &&
+             Shooting().Gun().FireRateProgress() >= 1;
+    }));
+    if (Shooting().AutoShoot) {
+      // A sight that fires by itself does so once the scope is up on a target, as its raycaster
+      // tells.
+      engine::Input& input = engine::Get<engine::Input>();
+      input.PressTouch(0, *engine::TouchPointOf(*AimButton()));
+      const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+      ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming() && aiming->Progress() >= 1; }));
+      Shooting().context->InvokeEventInParents<PlayerAutoShot>();
+      Step(2);
+      input.ReleaseTouch(0);
+    } else {
+      HoldAndLift(kSecond);
+    }
+    Step(2);
+    ASSERT_LT(Ammo(), Player().GetStat(GameStats::Ammo)->InitialValue());
+    ASSERT_GT(Ammo(), 0);
+  }
+
+  /// The slots as shown: '1' for a loaded round, '0' for a spent one.
+  std::string Slots(const AmmoWidgetController& row) {
+    std::string shown;
+    for (const AmmoWidgetController::BulletView& view : row.Bullets()) {
+      const bool loaded = view.ammo->image->Object().ActiveInHierarchy();
+      EXPECT_NE(loaded, view.slot->image->Object().ActiveInHierarchy());
+      shown += loaded ? '1' : '0';
+    }
+    return shown;
+  }
+
+  /// Whether each slot lies wholly on the screen.
+  static bool OnScreen(const AmmoWidgetController& row) {
+    const engine::ScreenSize screen = engine::Engine::Current().Screen();
+    for (const AmmoWidgetController::BulletView& view : row.Bullets()) {
+      const engine::Rect rect = view.slot->transform->WorldRect();
+      if (rect.x < 0 || rect.y < 0 || rect.x + rect.width > static_cast<float>(screen.width) ||
+          rect.y + rect.height > static_cast<float>(screen.height))
+        return false;
+    }
+    return true;
+  }
+};
+
+// Sun Fort's crank gun, and the Storm gun offered there for a trial: the digital counter counts
+// the rounds of the gun in hand, and the shooting takes the new gun's aiming time.
+TEST_F(AmmoWidgetsTest, TheDigitalCounterCountsTheGunNowHeld) {
+  PlayLevel(7);
+  for (const auto& [weapon, magazine, aiming] :
+       {std::tuple{0, 40.f, 0.3f}, std::tuple{2009, 50.f, 0.28f}}) {
+    SCOPED_TRACE(weapon);
+    if (weapon) Equip(weapon);
+    EXPECT_EQ(Player().GetStat(GameStats::Ammo)->InitialValue(), magazine);
+    EXPECT_FLOAT_EQ(Root().TryFindServiceDebug<PlayerAimingController>()->aimingDuration, aiming);
+    ASSERT_NO_FATAL_FAILURE(Fire());
+    const auto widget = Widget();
+    ASSERT_TRUE(dynamic_cast<AmmoCounterWidgetController*>(widget.Get()));
+    const auto* counter = widget->Container().GetComponentInChildren<engine::Text>();
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->GetText(), std::to_string(static_cast<int>(Ammo())));
+    SaveShot("ammo-counter-" + std::to_string(weapon));
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The auto pistols' level, then the gold pistols of the same kind with a larger magazine: the row
+// holds a slot for each round of the gun in hand, the spent ones dark, and all of it on the screen.
+TEST_F(AmmoWidgetsTest, TheBulletSlotsCountTheGunNowHeld) {
+  PlayLevel(8);
+  for (const int32_t weapon : {0, 2007}) {
+    SCOPED_TRACE(weapon);
+    if (weapon) Equip(weapon);
+    ASSERT_NO_FATAL_FAILURE(Fire());
+    const auto* row = dynamic_cast<AmmoWidgetController*>(Widget().Get());
+    ASSERT_TRUE(row);
+    const auto magazine = static_cast<size_t>(Player().GetStat(GameStats::Ammo)->InitialValue());
+    const auto loaded = static_cast<size_t>(Ammo());
+    EXPECT_EQ(Slots(*row), std::string(loaded, '1') + std::string(magazine - loaded, '0'));
+    EXPECT_TRUE(OnScreen(*row));
+    SaveShot("ammo-slots-" + std::to_string(weapon));
+  }
+  EXPECT_EQ(Player().GetStat(GameStats::Ammo)->InitialValue(), 14);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -44,21 +44,29 @@ void ShootingController::Initialize() {
   aimingController_ = GetSharedObject<PlayerAimingController>();
   physicsController_ = GetSharedObject<PhysicsController>();
   cameraController_ = TryGetSharedObject<ShootingCameraController>();
-  aimingController_->aimingDuration = Gun().AimingDuration();
-  burstMode_ = Gun().GetStat(GameStats::BurstSize) > 0;
-  const float recoilDuration = Gun().GetStat(GameStats::RecoilDuration);
-  if (recoilDuration > 0) {
-    recoilModel_ = std::make_unique<RecoilModel>();
-    recoilModel_->duration = recoilDuration;
-    recoilModel_->range = Gun().GetStat(GameStats::RecoilRange);
-    recoilModel_->curve = LoadZavuduConfig()->RecoilCurve;
-    recoilModel_->startTime = EngineEventInfo::time;
-  }
+  ReadGunStats();
+  // A weapon of the same kind taken during the level keeps this controller but brings its own
+  // stats.
+  AddDisposable(
+      playerMobHolder_->Mob->StatsCollected.Subscribe(this, &ShootingController::ReadGunStats));
   AddDisposable(context->events.Subscribe<PlayerAutoShot>(this, &ShootingController::TryShoot));
   AddDisposable(context->events.Subscribe<AimChangedEvent>(this, &ShootingController::PlayZoomFx));
   OnStart();
   if (const std::shared_ptr<Content> content = context->FindContent())
     SetEntry(content->Get<AimSightEntry>(AimEntryId()));
+}
+
+void ShootingController::ReadGunStats() {
+  aimingController_->aimingDuration = Gun().AimingDuration();
+  burstMode_ = Gun().GetStat(GameStats::BurstSize) > 0;
+  recoilModel_.reset();
+  const float recoilDuration = Gun().GetStat(GameStats::RecoilDuration);
+  if (recoilDuration <= 0) return;
+  recoilModel_ = std::make_unique<RecoilModel>();
+  recoilModel_->duration = recoilDuration;
+  recoilModel_->range = Gun().GetStat(GameStats::RecoilRange);
+  recoilModel_->curve = LoadZavuduConfig()->RecoilCurve;
+  recoilModel_->startTime = EngineEventInfo::time;
 }
 
 void ShootingController::SetEntry(const RowRef<AimSightEntry>& sight) {

@@ -87,6 +87,8 @@ class ShootingController : public SharedObjectWithDisposeFlagCheck {
   bool firstShot_ = true;
 
  private:
+  /// The gun's aiming time, burst mode and recoil, from the player's current stats.
+  void ReadGunStats();
   void StartBurst();
   void RestartRecoil();
   void PlayZoomFx();

@@ -12,6 +12,8 @@
 #include "gameplay/aiming/auto_aiming.h"
 #include "gameplay/aiming/auto_raycaster.h"
 #include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/shooting/gun_model.h"
 #include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/shooting/shooting_events.h"
@@ -45,6 +47,7 @@ UIAimController::~UIAimController() {
   sightSet_.Dispose();
   shot_.Dispose();
   playerLoaded_.Dispose();
+  statsCollected_.Dispose();
 }
 
 void UIAimController::OnSetContext() {
@@ -53,11 +56,21 @@ void UIAimController::OnSetContext() {
   sightSet_ =
       context->events.Subscribe<AimSightSetEvent>(this, &UIAimController::FollowShootingSight);
   shot_ = context->events.Subscribe<PlayerShotEvent>(this, &UIAimController::Shoot);
-  // The player's stats are made anew as his view loads: the ammo display counts those.
-  playerLoaded_ = context->events.Subscribe<PlayerLoadedEvent>(this, [this] {
-    if (entry_) HandOnAll();
-  });
+  playerLoaded_ =
+      context->events.Subscribe<PlayerLoadedEvent>(this, &UIAimController::FollowPlayerStats);
   FollowShootingSight();
+}
+
+void UIAimController::FollowPlayerStats() {
+  // The player's stats are made anew as his view loads, and again for each item he takes during
+  // the level, a weapon of the same kind too: the ammo display counts the latest.
+  statsCollected_.Dispose();
+  const auto holder = TryGetSharedObject<PlayerMobHolder>();
+  if (holder && holder->Mob)
+    statsCollected_ = holder->Mob->StatsCollected.Subscribe(this, [this] {
+      if (entry_) HandOnAll();
+    });
+  if (entry_) HandOnAll();
 }
 
 void UIAimController::FollowShootingSight() {

@@ -63,6 +63,8 @@ class UIAimController final : public UIAimBaseController {
 
  private:
   void FollowShootingSight();
+  /// Hands the sight on again on the player's stats, now and whenever they are collected anew.
+  void FollowPlayerStats();
   void RaiseOverScreens(bool raised);
   /// The current sight to the crosshair, the aim button and the ammo display, in that order.
   void HandOnAll();
@@ -92,6 +94,8 @@ class UIAimController final : public UIAimBaseController {
   engine::Vec3 authoredScale_{1.0f};
   Subscription sightSet_;
   Subscription playerLoaded_;
+  /// On the player's own mob, from his load on.
+  Subscription statsCollected_;
   Subscription shot_;
 };
 
