@@ -13,6 +13,8 @@ namespace {
 constexpr float kLeastWidth = 130;
 /// Between one tab's name and the next.
 constexpr float kNameGap = 24;
+/// The bar is laid out for a portrait screen; on a wider one the tabs stay together in its middle.
+constexpr float kWidestRow = 1080;
 
 /// The width of the widest word of the text at its own size, before any shrinking to fit.
 float WidestWord(const engine::Text& text) {
@@ -45,7 +47,8 @@ float Need(UIMainMenuButtonHierarchy& button) {
 
 void FitTabWidths(const std::vector<Ref<UIMainMenuButtonHierarchy>>& buttons) {
   if (buttons.empty() || !buttons.front()->Object().Parent()) return;
-  const float row = engine::RectTransform::Of(*buttons.front()->Object().Parent()).Size().x;
+  const float row =
+      std::min(kWidestRow, engine::RectTransform::Of(*buttons.front()->Object().Parent()).Size().x);
   std::vector<float> needs;
   float needed = 0;
   for (const Ref<UIMainMenuButtonHierarchy>& button : buttons) {
