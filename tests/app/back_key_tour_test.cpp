@@ -17,6 +17,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/chapters/ui_chapters_map_scroll.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/consent/gdpr_controller.h"
@@ -104,9 +105,27 @@ class BackKeyTourTest : public GameTest {
   static AdPlaceholderView* Ad() { return engine::FindComponent<AdPlaceholderView>(); }
 };
 
-// The consent has no step back, and the key leaves it where it is. The map is the game's root: the
-// key there starts nothing and says that a second press leaves the game, which the second does.
-// The consent says why its Continue waits, and the map shows its tab bar from the first time.
+// The consent, the first screen, has no step back: a first press of the key leaves it in place and
+// says that a second leaves the game, which the second does.
+TEST_F(BackKeyTourTest, TheKeyLeavesTheConsentOnASecondPress) {
+  StartGame();
+  const auto gdpr = [this] {
+    return Permanent() ? Permanent()->TryGetSharedObject<GDPRController>() : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return gdpr() && gdpr()->Hierarchy(); }, 900));
+  PressBack();
+  SaveShot("consent-leave-hint");
+  EXPECT_TRUE(gdpr()->Hierarchy()->Object().ActiveInHierarchy()) << "the consent waits";
+  EXPECT_FALSE(engine::Engine::Current().QuitRequested()) << "one press only warns";
+  PressBack();
+  EXPECT_TRUE(engine::Engine::Current().QuitRequested()) << "the second press leaves the game";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The key on the consent waits for its answer, which says why its Continue waits. The map is the
+// game's root and shows its tab bar from the first time: a look at another stage goes back to the
+// player's own first, and on his own the key starts nothing and says that a second press leaves
+// the game, which the second does.
 TEST_F(BackKeyTourTest, TheKeyLeavesTheConsentInPlaceAndTheMapOnASecondPress) {
   StartGame();
   const auto consent = [this] {
@@ -133,6 +152,20 @@ TEST_F(BackKeyTourTest, TheKeyLeavesTheConsentInPlaceAndTheMapOnASecondPress) {
   Step(20);
   SaveShot("map-locked-tab");
   EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(), Tab::Nothing);
+  StepSeconds(3);
+  const auto map = Root().TryFindServiceDebug<UIManager>()->TryGetElement<UIChaptersMapController>(
+      MarloZavuduUiUiElement::ChapterStart);
+  ASSERT_TRUE(map);
+  const auto& selected = map->MapScroll()->SelectedData;
+  ASSERT_TRUE(selected);
+  const int32_t own = selected->chapterNumber;
+  map->MapScroll()->ForceSelectAndScrollTo(own + 1);
+  StepSeconds(1);
+  ASSERT_EQ(selected->chapterNumber, own + 1);
+  PressBack();
+  StepSeconds(1);
+  EXPECT_EQ(selected->chapterNumber, own) << "the key goes back to the player's own stage";
+  EXPECT_FALSE(engine::Engine::Current().QuitRequested());
   StepSeconds(3);
   PressBack();
   SaveShot("map-leave-hint");

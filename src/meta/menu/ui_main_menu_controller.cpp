@@ -5,6 +5,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "meta/menu/game_states_ui_bridge.h"
 #include "meta/menu/main_menu_notifications_provider.h"
+#include "meta/menu/tab_widths.h"
 #include "meta/menu/ui_back_buttons.h"
 #include "ui/framework/actions/back_key.h"
 #include "ui/framework/system/message_broadcaster.h"
@@ -68,6 +69,7 @@ MainUiModel::Tab UIMainMenuController::ShownTab(MainUiModel::Tab tab) {
 void UIMainMenuController::RefreshLocks() {
   if (!model_) return;
   for (const Ref<UIMainMenuButtonHierarchy>& button : hierarchy_->buttons) RefreshLock(*button);
+  FitTabWidths(hierarchy_->buttons);
 }
 
 void UIMainMenuController::RefreshLock(UIMainMenuButtonHierarchy& button) {

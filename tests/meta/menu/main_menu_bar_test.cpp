@@ -1,12 +1,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/localisation/load_locale_deploy_task.h"
+#include "content/localisation/localisation.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/input/input.h"
 #include "engine/scene/component_catalog.h"
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/states/register_states.h"
@@ -41,10 +45,22 @@ class ContractLevelStub final : public LevelsProvider {
   void DebugSetPreviousLevel() override {}
 };
 
+/// The tabs' names and the stage that opens a tab, in English and in French.
+constexpr const char* kEnglish = R"(
+      "lang_texts": {"UI_LevelStage": "Level", "UI_ShopLockedMessage": "Shop opens at %status%",
+                     "UI_MainMenu_Shop": "Shop", "UI_MainMenu_Inventory": "Armory",
+                     "UI_MainMenu_Campaign": "Campaign", "UI_MainMenu_Contracts": "Contracts",
+                     "UI_MainMenu_Home": "City"})";
+constexpr const char* kFrench = R"(
+      "lang_texts": {"UI_LevelStage": "Étape", "UI_ShopLockedMessage": "Boutique à %status%",
+                     "UI_MainMenu_Shop": "Boutique", "UI_MainMenu_Inventory": "Arsenal",
+                     "UI_MainMenu_Campaign": "Campagne", "UI_MainMenu_Contracts": "Contrats",
+                     "UI_MainMenu_Home": "Ville"})";
+
 // The shop opens at 2 levels and the armory at 3; the city has no settings and stays locked.
 class MainMenuBarTest : public RulesTest {
  protected:
-  MainMenuBarTest() : display_(engine::ScreenSize{540, 960}) {
+  explicit MainMenuBarTest(const char* names = kEnglish) : display_(engine::ScreenSize{540, 960}) {
     RegisterUiFrameworkComponents(engine::Get<engine::ComponentCatalog>());
     RegisterMenuComponents(engine::Get<engine::ComponentCatalog>());
     RegisterStates(Registry());
@@ -62,16 +78,16 @@ class MainMenuBarTest : public RulesTest {
       "item": [{"id": 102, "slot": 2}],
       "bonus": [{"id": 2}],
       "bonus_elements": [{"id": 2, "bonus": 2, "type": 2, "object": 102}],
-      "inventory_item": [{"id": 2, "bonus": 2, "inventory_tab": 2, "unlock_level": 3}],
-      "lang_texts": {"UI_LevelStage": "Level", "UI_ShopLockedMessage": "Shop opens at %status%",
-                     "UI_MainMenu_Shop": "Shop", "UI_MainMenu_Inventory": "Armory",
-                     "UI_MainMenu_Campaign": "Campaign", "UI_MainMenu_Contracts": "Contracts",
-                     "UI_MainMenu_Home": "City"})");
+      "inventory_item": [{"id": 2, "bonus": 2, "inventory_tab": 2, "unlock_level": 3}],)" +
+              std::string(names));
     CreateUser();
     StartLocalData();
     messages_ = root_->GetSharedObject<MessageBroadcaster>();
     messages_->MessageAdded.Subscribe(
         this, [this](const MessageEventArguments& message) { shown_.push_back(message.Message); });
+    // The names under the padlocks read the language file, as the game's do.
+    Localisation::SetGetter(
+        Localisation::Translate::Unowned(&LoadLocaleDeployTask::LocalisationGetter));
     level_ = CreateLevelContext();
     level_->shared.AddAlias<CampaignLevelsProvider, LevelsProvider>();
     screen_ = &engine::Instantiate(*engine::BuildObject(
@@ -86,6 +102,8 @@ class MainMenuBarTest : public RulesTest {
     bar_->SetActive(true);
     StepSeconds(0.5);
   }
+
+  ~MainMenuBarTest() override { Localisation::SetGetter({}); }
 
   void Complete(int32_t levels) {
     Edit([&] { Model().GetNode<ZavuduCampaignSharedModel>()->SetTotalLevelsComplete(levels); });
@@ -150,6 +168,49 @@ TEST_F(MainMenuBarTest, ALockedTabShowsItsMessageAndOpensAtItsRequirement) {
   engine::testing::Tap(*Button(Tab::Nothing).button);
   StepSeconds(0.5);
   EXPECT_EQ(Current(), Tab::Nothing);
+}
+
+class FrenchMainMenuBarTest : public MainMenuBarTest {
+ protected:
+  FrenchMainMenuBarTest() : MainMenuBarTest(kFrench) {}
+};
+
+/// Each tab's name, and the one under its padlock while that shows, keeps its size and stays within
+/// the tab, and the tabs stay within the bar, so that no two names run into each other.
+void ExpectNamesFit(const UIMainMenuHierarchy& bar) {
+  float widths = 0;
+  for (const auto& button : bar.buttons) {
+    const float width = engine::RectTransform::Of(button->Object()).Size().x;
+    widths += width;
+    EXPECT_EQ(button->label->Layout().scale, 1) << button->label->GetText() << " shrinks";
+    if (!button->lockIcon->Object().ActiveInHierarchy()) continue;
+    for (const engine::Text* name :
+         button->lockIcon->Object().GetComponentsInChildren<engine::Text>())
+      EXPECT_LE(name->PreferredWidth(), width) << name->GetText() << " runs out of its tab";
+  }
+  // Within the rounding of the shares.
+  EXPECT_LE(widths,
+            engine::RectTransform::Of(*bar.buttons.front()->Object().Parent()).Size().x + 0.01f);
+}
+
+TEST_F(MainMenuBarTest, TheNamesKeepTheirSizeLockedAndOpen) {
+  Complete(1);
+  Reopen();
+  ExpectNamesFit(*view_);
+  Complete(3);
+  Reopen();
+  ExpectNamesFit(*view_);
+}
+
+TEST_F(FrenchMainMenuBarTest, TheLongerFrenchNamesKeepTheirSizeLockedAndOpen) {
+  Complete(1);
+  Reopen();
+  ExpectNamesFit(*view_);
+  Draw("main_menu_locked_fr");
+  Complete(3);
+  Reopen();
+  ExpectNamesFit(*view_);
+  Draw("main_menu_open_fr");
 }
 
 TEST_F(MainMenuBarTest, ThePhonesBackKeyLeavesATabForTheCampaign) {

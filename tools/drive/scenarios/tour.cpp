@@ -230,9 +230,24 @@ class Tour final : public Scenario {
       session.Tap(*tabs->tabs[i]->button, "an inventory tab");
       for (int frame = 0; frame < 40; ++frame) session.Step();
       session.Shot("tour-inventory-tab-" + std::to_string(i + 1));
+      if (ChooseFirstOpenItem(session))
+        session.Shot("tour-inventory-tab-" + std::to_string(i + 1) + "-item");
     }
     if (tabs->tabs.size() > 1) session.Tap(*tabs->tabs[1]->button, "the rifles tab");
     for (int frame = 0; frame < 20; ++frame) session.Step();
+  }
+
+  /// Taps the first item of the grid that is open and not the one chosen, as a player looks at it;
+  /// false when there is none.
+  static bool ChooseFirstOpenItem(DriveSession& session) {
+    for (auto* cell : engine::FindComponents<UIInventoryScrollItemHierarchy>()) {
+      if (cell->lockIcon->ActiveSelf() || cell->selection->ActiveSelf()) continue;
+      if (!engine::TouchPointOf(*cell->button, true)) continue;
+      session.Tap(*cell->button, "an item of the grid");
+      for (int frame = 0; frame < 30; ++frame) session.Step();
+      return true;
+    }
+    return false;
   }
 
   /// Picks the first rifle that is neither owned nor locked, and buys it with the preview's button.

@@ -138,7 +138,11 @@ void UIChaptersMapController::OnDisable() { KillLostWaves(); }
 void UIChaptersMapController::OnUpdate() {
   const auto menu = TryGetSharedObject<MainUiModel>();
   if (menu && menu->currentTab.Value() != MainUiModel::Tab::Nothing) return;
-  if (OnTop() && BackKey::Take()) LeaveOnSecondPress();
+  if (!OnTop() || !BackKey::Take()) return;
+  // A look at another stage goes back to the player's own first; his own is the game's root.
+  const auto& selected = mapScroll_->SelectedData;
+  if (selected && selected->chapterNumber != currentChapter_) return HandleGo();
+  LeaveOnSecondPress();
 }
 
 bool UIChaptersMapController::OnTop() const {

@@ -5,6 +5,8 @@
 #include "core/storage/local_data.h"
 #include "engine/templates/template.h"
 #include "engine/tween/tweens.h"
+#include "ui/framework/actions/back_key.h"
+#include "ui/framework/system/leave_game.h"
 #include "ui/framework/system/ui_system_canvas.h"
 #include "ui/framework/ui_texts.h"
 
@@ -17,6 +19,14 @@ constexpr float kRefusedPunch = 0.12f;
 constexpr float kRefusedSeconds = 0.5f;
 /// How long the box and its label take to fade from the warning colour back to their own.
 constexpr float kFlashSeconds = 1.2f;
+
+/// The consent is the first screen and has no step back: the back key does what it does on the
+/// map, the game's root, where a first press says that a second one leaves the game.
+class LeaveOnBackKey final : public engine::Component {
+  void OnUpdate() override {
+    if (BackKey::Take()) LeaveOnSecondPress();
+  }
+};
 
 }  // namespace
 
@@ -63,6 +73,7 @@ void GDPRController::Initialize() {
   boxColor_ = BoxImage() ? BoxImage()->GetColor() : engine::Color::White();
   labelColor_ =
       hierarchy_->toggleLabel ? hierarchy_->toggleLabel->GetColor() : engine::Color::White();
+  screen.AddComponent<LeaveOnBackKey>();
   screen.SetActive(true);
   hierarchy_->toggle->ValueChanged.Add(this, &GDPRController::ApplyToggle);
   hierarchy_->acceptButton->Clicked.Add(this, &GDPRController::Continue);
