@@ -14,7 +14,7 @@ std::vector<const RegisteredType*> Sorted(const IAssemblyScanner& scanner,
                                           const std::type_info& base);
 OrderedMap<int, const RegisteredType*> ById(const IAssemblyScanner& scanner,
                                             const std::type_info& base);
-/// Null, after a warning, when the constructor throws.
+/// Null, after a warning, when the constructor throws or the class is only listed.
 void* TryCreate(const RegisteredType& type);
 
 }  // namespace detail
