@@ -1,8 +1,10 @@
 #pragma once
 
+#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,22 +12,34 @@
 
 namespace zavudu {
 
-/// A reader or writer of documents, which passes one value at a time through its state buffer. One
-/// thread uses it at a time.
+/// A reader or writer of documents, which passes one value at a time through the state buffer that
+/// its user attaches. One thread uses it at a time.
 class IExchanger {
  public:
   virtual ~IExchanger() = default;
 
-  StateBuffer& GetStateBuffer() { return state_; }
-  /// Makes ready for a new document.
+  /// Null until one is attached.
+  const std::shared_ptr<StateBuffer>& GetStateBuffer() const { return state_; }
+  /// The buffer is shared with whoever attached it; null detaches it.
+  void SetStateBuffer(std::shared_ptr<StateBuffer> buffer) { state_ = std::move(buffer); }
+  /// Makes ready for a new document, clearing the state buffer when there is one.
   virtual void Clear() = 0;
 
  protected:
-  StateBuffer state_;
+  std::shared_ptr<StateBuffer> state_;
 };
 
+namespace ExchangerUtils {
+
+/// The exchanger's state buffer: a new one, attached, when it has none. Every reader and writer of
+/// rows and documents calls it before it reads or writes.
+zavudu::StateBuffer& StateBuffer(IExchanger& exchanger);
+
+}  // namespace ExchangerUtils
+
 /// A pull reader over bytes in memory. Each step sets `lastResult`. A container that has begun is
-/// read or skipped to its end before its next sibling. After `Error` only `Clear` is of use.
+/// read or skipped to its end before its next sibling. After `Error` only `Clear` is of use. A step
+/// without a state buffer throws `SerializationError` "StateBuffer is null!".
 class IParser : public IExchanger {
  public:
   /// Containers nested deeper than this are an `Error`.
@@ -47,7 +61,18 @@ class IParser : public IExchanger {
   /// What the last `Error` was, and at which byte; empty before one.
   const std::string& Problem() const { return problem_; }
 
+  /// Kept for the caller; this library never reads it.
+  std::any UserData;
+
  protected:
+  /// The attached state buffer. Throws when there is none.
+  StateBuffer& State() {
+    if (!state_) [[unlikely]]
+      NoStateBuffer();
+    return *state_;
+  }
+  [[noreturn]] static void NoStateBuffer();
+
   /// Sets `Error`. Always answers false.
   bool Fail(std::string_view problem);
 
@@ -66,7 +91,8 @@ class IParser : public IExchanger {
 };
 
 /// A streaming writer. The caller puts a key, when there is one, and the value into the state
-/// buffer; `SerializationUtils` does that.
+/// buffer; `SerializationUtils` does that. Without a state buffer it writes nothing, and a
+/// container counts as written in full.
 class IComposer : public IExchanger {
  public:
   /// A container is known by its address, so it must live until `Clear`; null writes a null. True
@@ -80,6 +106,9 @@ class IComposer : public IExchanger {
   /// All that has been written since `Clear`.
   const std::string& Output() const { return output_; }
   void Clear() override;
+
+  /// Kept for the caller; this library never reads it.
+  std::any UserData;
 
  protected:
   std::string output_;

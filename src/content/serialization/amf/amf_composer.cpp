@@ -14,6 +14,7 @@ void Composer::Clear() {
 }
 
 bool Composer::Begin(AMF3ValueType marker, const void* container) {
+  if (!state_) return true;
   EncodeKey();
   EncodeMarker(container ? marker : AMF3ValueType::Null);
   if (!container) return true;
@@ -48,15 +49,16 @@ bool Composer::BeginAssociativeArray(const void* map) {
 }
 
 void Composer::AddValue() {
+  if (!state_) return;
   EncodeKey();
-  switch (state_.valueType) {
-    case EBufferValueType::Integer: return EncodeNumber(static_cast<double>(state_.integer));
-    case EBufferValueType::Real: return EncodeNumber(state_.real);
+  switch (state_->valueType) {
+    case EBufferValueType::Integer: return EncodeNumber(static_cast<double>(state_->integer));
+    case EBufferValueType::Real: return EncodeNumber(state_->real);
     case EBufferValueType::String:
       EncodeMarker(AMF3ValueType::String);
-      return EncodeString(state_.str);
+      return EncodeString(state_->str);
     case EBufferValueType::Boolean:
-      return EncodeMarker(state_.boolean ? AMF3ValueType::True : AMF3ValueType::False);
+      return EncodeMarker(state_->boolean ? AMF3ValueType::True : AMF3ValueType::False);
     case EBufferValueType::Null: return EncodeMarker(AMF3ValueType::Null);
     case EBufferValueType::Undefined: return EncodeMarker(AMF3ValueType::Undefined);
   }
@@ -99,7 +101,7 @@ void Composer::EncodeString(std::string_view text) {
 }
 
 void Composer::EncodeKey() {
-  const KeyAndIndex& key = state_.keyAndIndex;
+  const KeyAndIndex& key = state_->keyAndIndex;
   if (key.IsEmptyKey()) return;
   if (key.Size() == 0) throw SerializationError("AMF3 cannot hold a member with an empty key");
   if (key.stringKey) return EncodeString(*key.stringKey);

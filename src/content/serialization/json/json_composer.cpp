@@ -17,6 +17,7 @@ void Composer::Clear() {
 }
 
 bool Composer::Begin(char bracket, const void* container) {
+  if (!state_) return true;
   BeginItem();
   if (!container) {
     output_ += "null";
@@ -35,7 +36,7 @@ void Composer::End(char bracket) {
 
 void Composer::BeginItem() {
   if (std::exchange(commaDue_, depth_ > 0)) output_ += ',';
-  const KeyAndIndex& key = state_.keyAndIndex;
+  const KeyAndIndex& key = state_->keyAndIndex;
   if (key.IsEmptyKey()) return;
   if (key.stringKey) {
     WriteString(*key.stringKey);
@@ -48,12 +49,13 @@ void Composer::BeginItem() {
 }
 
 void Composer::AddValue() {
+  if (!state_) return;
   BeginItem();
-  switch (state_.valueType) {
-    case EBufferValueType::Integer: output_ += std::to_string(state_.integer); break;
-    case EBufferValueType::Real: WriteReal(state_.real); break;
-    case EBufferValueType::String: WriteString(state_.str); break;
-    case EBufferValueType::Boolean: output_ += state_.boolean ? "true" : "false"; break;
+  switch (state_->valueType) {
+    case EBufferValueType::Integer: output_ += std::to_string(state_->integer); break;
+    case EBufferValueType::Real: WriteReal(state_->real); break;
+    case EBufferValueType::String: WriteString(state_->str); break;
+    case EBufferValueType::Boolean: output_ += state_->boolean ? "true" : "false"; break;
     default: output_ += "null";
   }
 }
