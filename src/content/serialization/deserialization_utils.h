@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "content/serialization/exchanger.h"
-#include "content/serialization/serializers.h"
 
 namespace zavudu {
 
@@ -88,7 +87,7 @@ void GetElements(Parser& parser, std::invocable auto onElement) {
 
 /// Throws `SerializationError` "DeserializationCallback<{0}>: buffer.Id isn't key" when the state
 /// buffer holds no key, and "DeserializationCallback<{0}>: deserializable is null!" without a
-/// target; `readerName` fills {0}. Every `DeserializationCallback` begins with it.
+/// target; `readerName` fills {0}. A row reader's `DeserializationCallback` begins with it.
 void CheckMember(const StateBuffer& state, const void* target, std::string_view readerName);
 
 /// Reads the current object, or the document's first, calling `onMember` for each member; the
@@ -101,15 +100,6 @@ bool Deserialize(Parser& parser, std::string_view readerName, std::invocable aut
   while ((result = ParseObjectElement(parser)) == ParseElementResult::NextElement) onMember();
   if (result == ParseElementResult::Error) detail::FailObject(parser, readerName);
   return true;
-}
-
-/// Fills `target` through `reader`, one `DeserializationCallback` for each member. False for a
-/// null.
-template <std::derived_from<IParser> Parser, class T>
-bool Deserialize(Parser& parser, IDeserializer<T>& reader, T& target, std::string_view readerName) {
-  T* filled = &target;
-  return Deserialize(parser, readerName,
-                     [&] { filled = reader.DeserializationCallback(parser, filled); });
 }
 
 /// Skips the current value, or the document's first, whatever its shape.

@@ -39,12 +39,6 @@ std::string JoinSurrogates(std::string_view bytes) {
 
 }  // namespace
 
-StateBuffer& ExchangerUtils::StateBuffer(IExchanger& exchanger) {
-  if (!exchanger.GetStateBuffer())
-    exchanger.SetStateBuffer(std::make_shared<zavudu::StateBuffer>());
-  return *exchanger.GetStateBuffer();
-}
-
 void IParser::NoStateBuffer() { throw SerializationError("StateBuffer is null!"); }
 
 void IParser::SetStream(std::string_view bytes) {

@@ -33,7 +33,11 @@ namespace ExchangerUtils {
 
 /// The exchanger's state buffer: a new one, attached, when it has none. Every reader and writer of
 /// rows and documents calls it before it reads or writes.
-zavudu::StateBuffer& StateBuffer(IExchanger& exchanger);
+inline zavudu::StateBuffer& StateBuffer(IExchanger& exchanger) {
+  if (!exchanger.GetStateBuffer()) [[unlikely]]
+    exchanger.SetStateBuffer(std::make_shared<zavudu::StateBuffer>());
+  return *exchanger.GetStateBuffer();
+}
 
 }  // namespace ExchangerUtils
 

@@ -1,8 +1,12 @@
 #include "content/store/content_map_fabric.h"
 
+#include <optional>
+#include <typeinfo>
+
 #include "content/serialization/amf/amf_parser.h"
 #include "content/serialization/buffers.h"
 #include "content/serialization/deserialization_utils.h"
+#include "content/serialization/serializers.h"
 #include "content/store/content_map.h"
 
 namespace zavudu {
