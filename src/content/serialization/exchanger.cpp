@@ -71,7 +71,7 @@ std::string_view IParser::DecodeText(std::string_view bytes) {
 
 void IComposer::Clear() {
   if (state_) state_->Clear();
-  output_.clear();
+  own_.clear();
 }
 
 }  // namespace zavudu

@@ -13,7 +13,8 @@
 namespace zavudu {
 
 /// A reader or writer of documents, which passes one value at a time through the state buffer that
-/// its user attaches. One thread uses it at a time.
+/// its user attaches. Its stream is attached with `SetStream`: the bytes that a reader reads, the
+/// text that a writer appends to; the caller keeps either. One thread uses it at a time.
 class IExchanger {
  public:
   virtual ~IExchanger() = default;
@@ -107,15 +108,28 @@ class IComposer : public IExchanger {
   virtual void EndObject() = 0;
   virtual void EndList() = 0;
 
-  /// All that has been written since `Clear`.
-  const std::string& Output() const { return output_; }
+  IComposer() = default;
+  IComposer(const IComposer&) = delete;
+  IComposer& operator=(const IComposer&) = delete;
+
+  /// Writes at the end of `output` from now on; the caller keeps it alive while this writes. Until
+  /// then the composer writes into text of its own.
+  void SetStream(std::string& output) { stream_ = &output; }
+  /// The text written into: the attached one, or else the composer's own, which holds what has
+  /// been written since `Clear`.
+  const std::string& Output() const { return *stream_; }
+  /// Forgets the document's state and empties the composer's own text, not an attached one.
   void Clear() override;
 
   /// Kept for the caller; this library never reads it.
   std::any UserData;
 
  protected:
-  std::string output_;
+  std::string& Out() { return *stream_; }
+
+ private:
+  std::string own_;
+  std::string* stream_ = &own_;
 };
 
 }  // namespace zavudu

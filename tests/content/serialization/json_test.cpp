@@ -65,6 +65,12 @@ TEST(Exchangers, UseTheStateBufferThatTheirUserAttached) {
   made.SetValue(int64_t{7});
   composer.AddValue();
   EXPECT_EQ(composer.Output(), "7");
+
+  std::string text = "x";
+  composer.SetStream(text);
+  composer.AddValue();
+  composer.Clear();
+  EXPECT_EQ(text, "x7") << "an attached text is the caller's to empty";
 }
 
 TEST(Exchangers, AMemberNeedsAKeyAndATarget) {

@@ -69,9 +69,9 @@ void Composer::EncodeU29(uint32_t value) {
   // Only the four-byte form ends in a byte with eight bits of the value.
   const int lastBits = value >= 1 << 21 ? 8 : 7;
   for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
-    if (lastBits == 8 || value >> shift != 0) output_ += static_cast<char>(value >> shift | 0x80);
+    if (lastBits == 8 || value >> shift != 0) Out() += static_cast<char>(value >> shift | 0x80);
   }
-  output_ += static_cast<char>(value & ((1 << lastBits) - 1));
+  Out() += static_cast<char>(value & ((1 << lastBits) - 1));
 }
 
 void Composer::EncodeSize(size_t size) {
@@ -87,7 +87,7 @@ void Composer::EncodeNumber(double value) {
   }
   EncodeMarker(AMF3ValueType::Double);
   const auto bits = std::bit_cast<uint64_t>(value);
-  for (int shift = 56; shift >= 0; shift -= 8) output_ += static_cast<char>(bits >> shift);
+  for (int shift = 56; shift >= 0; shift -= 8) Out() += static_cast<char>(bits >> shift);
 }
 
 void Composer::EncodeString(std::string_view text) {
@@ -97,7 +97,7 @@ void Composer::EncodeString(std::string_view text) {
     ++strings_;
   }
   EncodeSize(Utf8String::CalculateSize(text));
-  Utf8String::StringToUtf8Stream(text, output_, false);
+  Utf8String::StringToUtf8Stream(text, Out(), false);
 }
 
 void Composer::EncodeKey() {
@@ -108,7 +108,7 @@ void Composer::EncodeKey() {
   // A byte key is written in full every time; the reader's table gives it a place all the same.
   ++strings_;
   EncodeSize(key.Size());
-  key.Write(output_, false);
+  key.Write(Out(), false);
 }
 
 }  // namespace zavudu::Amf
