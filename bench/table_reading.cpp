@@ -57,6 +57,7 @@ std::string WriteRows(IComposer&& composer) {
 ContentTable ReadAmf(const std::string& bytes) {
   Amf::Parser parser;
   parser.SetStream(bytes);
+  ExchangerUtils::StateBuffer(parser);
   parser.ParseValue();
   return EntryFabric<SampleEntry>().Deserialize(parser);
 }

@@ -14,19 +14,25 @@
 #include "assets/files/file_tasks.h"
 #include "assets/files/files_manager.h"
 #include "assets/files/files_manager_model.h"
+#include "assets/files/http/http_command_task.h"
 #include "assets/files/http/reporter_base.h"
 #include "assets/files/local/assets_model.h"
 #include "assets/files/local/cache_manager.h"
+#include "assets/files/local/load_bundle_tasks.h"
+#include "assets/files/local/load_file_local_task.h"
+#include "assets/files/remote/load_file_remote_task.h"
 #include "assets/scale_tables/scale_tables_load_task.h"
 #include "assets/scale_tables/scale_tables_manager.h"
 #include "assets/sprites/discrete_icons_controller.h"
 #include "assets/sprites/icons_manager.h"
 #include "assets/sprites/icons_sprite_manager.h"
+#include "assets/sprites/sprite_atlas_load_task.h"
 #include "assets/sprites/sprite_atlas_prime_controller.h"
 #include "assets/templates/templates_manager.h"
 #include "content/deploy/content_loader_model.h"
 #include "content/deploy/load_content_task.h"
 #include "content/deploy/load_version_task.h"
+#include "content/deploy/local_deploy_utils.h"
 #include "content/deploy/online_checker.h"
 #include "content/deploy/parse_content_task.h"
 #include "content/localisation/load_locale_deploy_task.h"
@@ -37,6 +43,7 @@
 #include "content/packs/content_packs_manager.h"
 #include "content/patches/load_patch_tasks.h"
 #include "core/context/context_instance.h"
+#include "core/input/input_click_utility.h"
 #include "core/input/input_event_broadcaster.h"
 #include "core/input/input_manager.h"
 #include "core/input/input_model.h"
@@ -46,6 +53,7 @@
 #include "core/scene/camera_controller.h"
 #include "core/scenes/scene_tasks.h"
 #include "core/tasks/task.h"
+#include "core/tasks/wait_tasks.h"
 #include "core/time/engine_event_controller.h"
 #include "core/time/engine_screen_size_tracker.h"
 #include "core/time/engine_timer_manager.h"
@@ -56,9 +64,13 @@
 #include "core/versions/version_model.h"
 #include "devtools/levels/debug_level_ui_controller.h"
 #include "devtools/starting/starting_characters_controller.h"
+#include "devtools/starting/starting_characters_tasks.h"
+#include "devtools/starting/web_request_task.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/ai/enemy_target_select.h"
+#include "gameplay/ai/fighter.h"
 #include "gameplay/ai/fighters_team.h"
+#include "gameplay/ai/player_fighter.h"
 #include "gameplay/aiming/auto_aiming.h"
 #include "gameplay/aiming/auto_raycaster.h"
 #include "gameplay/aiming/camera_input_movement.h"
@@ -86,8 +98,10 @@
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/scene/object_references.h"
 #include "gameplay/scene/scenes_manager.h"
+#include "gameplay/shooting/alternate_hands_controller.h"
 #include "gameplay/shooting/dynamic_shooting_controller.h"
 #include "gameplay/shooting/haptics_observer.h"
+#include "gameplay/shooting/machine_gun_drum_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/rifle_shooting_controller.h"
 #include "gameplay/shooting/run_to_point_controller.h"
@@ -202,7 +216,11 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "UIModule.PopupManager",
     "Uimodule.UIManager",
     "Uimodule.WindowsManager",
+    "StartingCharacters.CreateStartingCharacterTask",
+    "StartingCharacters.LoadStartingCharactersListTask",
+    "StartingCharacters.LoadStartingCharacterTask",
     "StartingCharacters.StartingCharactersController",
+    "StartingCharacters.WebRequestTask",
     "ZavuduUI.GameStatesUiBridge",
     "ZavuduUI.MainUiModel",
     "ZavuduUI.MainMenuNotificationsProvider",
@@ -226,6 +244,7 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "ZavuduGameStates.CameraInputMovementComponent",
     "ZavuduGameStates.DebugLevelUiController",
     "ZavuduGameStates.LevelModel",
+    "LookAtCamera.CameraFlightTask",
     "ZavuduGameMain.FXLoadTask",
     "ZavuduGameMain.PlayerMobHolder",
     "ZavuduGameMain.TryWeaponModel",
@@ -268,6 +287,8 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "BriskoEngine.ContentLoaderModel",
     "BriskoEngine.DeserializeStreamDeployTask",
     "BriskoEngine.LoadDeployTask",
+    "BriskoEngine.LoadVersionTask",
+    "BriskoEngine.LocalDeployUtils",
     "BriskoEngine.OnlineChecker",
     "BriskoEngine.LoadLocalPatchTask",
     "BriskoEngine.LoadPatchTask",
@@ -294,6 +315,7 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "SpriteAtlasModule.DiscreteIconsController",
     "SpriteAtlasModule.IconsManager",
     "SpriteAtlasModule.IconsSpriteManager",
+    "SpriteAtlasModule.SpriteAtlasLoadTask",
     "SpriteAtlasModule.SpriteAtlasPrimeController",
     "SaveSystem.AutoSaveSystemEventsHandler",
     "SaveSystem.AutoSaveSystemTimer",
@@ -311,6 +333,8 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "FacebookModule.FacebookController",
     "FacebookModule.FBStatistics",
     "HttpNetwork.ReporterBase",
+    "HttpNetwork.HttpCommandTask",
+    "HttpNetwork.HttpWWWFormTask",
     "ExceptionsModule.BasicExceptionsHandler",
     "ExceptionsModule.ExceptionsManager",
     "ExceptionsModule.ErrorSender",
@@ -326,12 +350,19 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "BriskoEngine.Infrastructure.EngineEventController",
     "BriskoEngine.Infrastructure.EngineScreenSizeTracker",
     "BriskoEngine.Infrastructure.EngineUpdateEventController",
+    "BriskoEngine.Infrastructure.InputClickUtility",
     "BriskoEngine.Infrastructure.InputEventBroadcaster",
     "BriskoEngine.Infrastructure.InputManager",
     "BriskoEngine.Infrastructure.InputModel",
     "BriskoEngine.Infrastructure.KeyboardInputManager",
     "BriskoEngine.Infrastructure.ActionTask",
+    "BriskoEngine.Infrastructure.LoadSceneTask",
+    "BriskoEngine.Infrastructure.LoadSceneWithoutActivationTask",
     "BriskoEngine.Infrastructure.SceneModel",
+    "BriskoEngine.Infrastructure.UnloadSceneTask",
+    "BriskoEngine.Infrastructure.WaitLoadFramesTask",
+    "BriskoEngine.Infrastructure.WaitFramesTask",
+    "BriskoEngine.Infrastructure.WaitTask",
     "BriskoEngine.Infrastructure.TimeManagerWithOffset",
     "BriskoEngine.Infrastructure.FileSystem.AssetsModel",
     "BriskoEngine.Infrastructure.FileSystem.AssetsModelStartTask",
@@ -339,6 +370,11 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "BriskoEngine.Infrastructure.FileSystem.FilesManager",
     "BriskoEngine.Infrastructure.FileSystem.FilesManagerModel",
     "BriskoEngine.Infrastructure.FileSystem.FilesManagerObserverTask",
+    "BriskoEngine.Infrastructure.FileSystem.LoadBundleAsyncTask",
+    "BriskoEngine.Infrastructure.FileSystem.LoadBundleSyncTask",
+    "BriskoEngine.Infrastructure.FileSystem.LoadFileLocalTask",
+    "BriskoEngine.Infrastructure.FileSystem.LoadFileRemoteTask",
+    "BriskoEngine.Infrastructure.FileSystem.WaitLoadFileTask",
     "AudioModule.AudioManager",
     "AudioModule.MusicController",
     "AudioModule.SoundsLoadTask",
@@ -356,6 +392,7 @@ void AddGameInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, AnimationsCacheHolder>();
   registry.Add<IContextInstance, PlayAnimationTask>();
   registry.Add<IContextInstance, RunToPointController>();
+  registry.List<IContextInstance, AlternateHandsController>();
   registry.Add<IContextInstance, AutoAiming>();
   registry.Add<IContextInstance, AutoRaycaster>();
   registry.Add<IContextInstance, BowShootingController>();
@@ -365,7 +402,9 @@ void AddGameInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, ChaptersScaleHolder>();
   registry.Add<IContextInstance, EnemyShootingController>();
   registry.Add<IContextInstance, EnemyTargetSelectArtificialGeneralIntelligence>();
+  registry.List<IContextInstance, Fighter>();
   registry.Add<IContextInstance, FightersTeam>();
+  registry.List<IContextInstance, PlayerFighter>();
   registry.Add<IContextInstance, UIContractsLevelsProgressView>(
       {.id = static_cast<int>(GameStateEnum::Contract)});
   registry.Add<IContextInstance, DynamicShootingController>();
@@ -377,6 +416,7 @@ void AddGameInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, LevelSceneController>();
   registry.Add<IContextInstance, LevelScenesManager>();
   registry.Add<IContextInstance, LoadMobsTask>();
+  registry.List<IContextInstance, MachineGunDrumController>();
   registry.Add<IContextInstance, MobCoversManager>();
   registry.Add<IContextInstance, MobsDamageManager>();
   registry.Add<IContextInstance, MobsManager>();
@@ -401,7 +441,11 @@ void AddGameInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, PopupManager>();
   registry.Add<IContextInstance, UIManager>();
   registry.Add<IContextInstance, WindowsManager>();
+  registry.List<IContextInstance, CreateStartingCharacterTask>();
+  registry.List<IContextInstance, LoadStartingCharactersListTask>();
+  registry.List<IContextInstance, LoadStartingCharacterTask>();
   registry.Add<IContextInstance, StartingCharactersController>();
+  registry.List<IContextInstance, WebRequestTask>();
   registry.Add<IContextInstance, GameStatesUiBridge>();
   registry.Add<IContextInstance, MainUiModel>();
   registry.Add<IContextInstance, MainMenuNotificationsProvider>();
@@ -425,6 +469,7 @@ void AddGameInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, CameraInputMovementComponent>();
   registry.Add<IContextInstance, DebugLevelUiController>();
   registry.Add<IContextInstance, LevelModel>();
+  registry.List<IContextInstance, CameraFlightTask>();
   registry.Add<IContextInstance, FXLoadTask>();
   registry.Add<IContextInstance, PlayerMobHolder>();
   registry.Add<IContextInstance, TryWeaponModel>();
@@ -476,6 +521,8 @@ void AddGameInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, ContentLoaderModel>();
   registry.Add<IContextInstance, DeserializeStreamDeployTask>();
   registry.Add<IContextInstance, LoadDeployTask>();
+  registry.List<IContextInstance, LoadVersionTask>();
+  registry.List<IContextInstance, LocalDeployUtils>();
   registry.Add<IContextInstance, OnlineChecker>();
   registry.Add<IContextInstance, LoadLocalPatchTask>();
   registry.Add<IContextInstance, LoadPatchTask>();
@@ -490,6 +537,7 @@ void AddServiceInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, CameraController>();
   registry.Add<IContextInstance, RoutineRunner>();
   registry.Add<IContextInstance, ContextInstance>();
+  registry.List<IContextInstance, SharedObject>();
   registry.Add<IContextInstance, SharedObjectWithDisposeFlagCheck>();
   registry.Add<IContextInstance, LogReportSendTask>();
   registry.Add<IContextInstance, ErrorStatisticsSender>();
@@ -511,6 +559,7 @@ void AddServiceInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, DiscreteIconsController>();
   registry.Add<IContextInstance, IconsManager>();
   registry.Add<IContextInstance, IconsSpriteManager>();
+  registry.List<IContextInstance, SpriteAtlasLoadTask>();
   registry.Add<IContextInstance, SpriteAtlasPrimeController>();
   registry.Add<IContextInstance, AutoSaveSystemEventsHandler>();
   registry.Add<IContextInstance, AutoSaveSystemTimer>();
@@ -528,6 +577,8 @@ void AddServiceInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, FacebookController>();
   registry.Add<IContextInstance, FBStatistics>();
   registry.Add<IContextInstance, ReporterBase>();
+  registry.List<IContextInstance, HttpCommandTask>();
+  registry.List<IContextInstance, HttpWWWFormTask>();
   registry.Add<IContextInstance, BasicExceptionsHandler>();
   registry.Add<IContextInstance, ExceptionsManager>();
   registry.Add<IContextInstance, ErrorSender>();
@@ -547,12 +598,19 @@ void AddEngineInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, EngineEventController>();
   registry.Add<IContextInstance, EngineScreenSizeTracker>();
   registry.Add<IContextInstance, EngineUpdateEventController>();
+  registry.List<IContextInstance, InputClickUtility>();
   registry.Add<IContextInstance, InputEventBroadcaster>();
   registry.Add<IContextInstance, InputManager>();
   registry.Add<IContextInstance, InputModel>();
   registry.Add<IContextInstance, KeyboardInputManager>();
   registry.Add<IContextInstance, ActionTask>();
+  registry.List<IContextInstance, LoadSceneTask>();
+  registry.List<IContextInstance, LoadSceneWithoutActivationTask>();
   registry.Add<IContextInstance, SceneModel>();
+  registry.List<IContextInstance, UnloadSceneTask>();
+  registry.List<IContextInstance, WaitLoadFramesTask>();
+  registry.List<IContextInstance, WaitFramesTask>();
+  registry.List<IContextInstance, WaitTask>();
   registry.Add<IContextInstance, TimeManagerWithOffset>();
   registry.Add<IContextInstance, AssetsModel>();
   registry.Add<IContextInstance, AssetsModelStartTask>();
@@ -560,6 +618,11 @@ void AddEngineInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, FilesManager>();
   registry.Add<IContextInstance, FilesManagerModel>();
   registry.Add<IContextInstance, FilesManagerObserverTask>();
+  registry.List<IContextInstance, LoadBundleAsyncTask>();
+  registry.List<IContextInstance, LoadBundleSyncTask>();
+  registry.List<IContextInstance, LoadFileLocalTask>();
+  registry.List<IContextInstance, LoadFileRemoteTask>();
+  registry.List<IContextInstance, WaitLoadFileTask>();
   registry.Add<IContextInstance, AudioManager>();
   registry.Add<IContextInstance, MusicController>();
   registry.Add<IContextInstance, SoundsLoadTask>();
@@ -574,10 +637,9 @@ void AddEngineInstances(TypeRegistry& registry) {
 
 }  // namespace
 
-// Left out: the tasks and fighters that their owners make with arguments (scene, file and web
-// tasks, waits, the starting characters' tasks, the hands and drum controllers), the level
-// complete view, which is told nothing, and `SharedObject`, which is `ContextInstance` by
-// another name.
+// The tasks and fighters that their owners make with arguments (scene, file and web tasks, waits,
+// the starting characters' tasks, the hands and drum controllers) are only listed. Left out: the
+// level complete view, which is told nothing, and the editor's ad stub, which is no service.
 void RegisterContextInstances(TypeRegistry& registry) {
   AddGameInstances(registry);
   AddServiceInstances(registry);

@@ -13,7 +13,8 @@ void OrderGameRegistry(TypeRegistry& registry);
 void QualifyGameRegistry(TypeRegistry& registry);
 
 /// Lists the services and tasks that are told their context, keyed by id or "Namespace.Class", in
-/// the registry's order. Those that need constructor arguments are left out.
+/// the registry's order. Those that their owners make with constructor arguments are only listed:
+/// the registry cannot make them (see `TypeRegistry::List`).
 void RegisterContextInstances(TypeRegistry& registry);
 
 /// Keys the content tables by module and fabric ("ContentSettingsModule.SettingsEntryFabric"), in

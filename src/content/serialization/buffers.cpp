@@ -59,6 +59,27 @@ std::span<const uint8_t> Clamp(std::span<const uint8_t> bytes, int32_t offset, i
   return bytes.subspan(from, size < 0 || static_cast<size_t>(size) > left ? left : size);
 }
 
+/// The sequences whose first UTF-16 unit lies in [`start`, `start` + `count`), as `Slice` says.
+std::span<const uint8_t> UnitRange(std::span<const uint8_t> bytes, int32_t start, int32_t count) {
+  if (start <= 0 && count < 0) return bytes;
+  const int64_t first = std::max(start, 0);
+  const int64_t end = count < 0 ? INT64_MAX : first + count;
+  size_t from = bytes.size();
+  size_t to = bytes.size();
+  int64_t unit = 0;
+  for (size_t at = 0; at < bytes.size();) {
+    if (unit >= end) {
+      to = at;
+      break;
+    }
+    if (unit >= first && from == bytes.size()) from = at;
+    const Sequence sequence = Next(bytes.subspan(at));
+    unit += sequence.units;
+    at += sequence.bytes;
+  }
+  return bytes.subspan(std::min(from, to), to - std::min(from, to));
+}
+
 std::shared_ptr<std::vector<uint8_t>> Copy(std::span<const uint8_t> bytes) {
   return std::make_shared<std::vector<uint8_t>>(bytes.begin(), bytes.end());
 }
@@ -108,9 +129,10 @@ const Utf8String* Utf8String::EscapeOf(char character) {
   }
 }
 
-Utf8String::Utf8String(std::string_view text) {
-  if (text.empty()) return;
-  Size = StringToUtf8(text, Data);
+Utf8String::Utf8String(std::string_view text, int32_t start, int32_t count) {
+  const std::string_view slice = Slice(text, start, count);
+  if (slice.empty()) return;
+  Size = StringToUtf8(slice, Data);
   length = Utf8Length(Bytes());
 }
 
@@ -157,15 +179,22 @@ bool Utf8String::Equals(std::span<const uint8_t> bytes) const {
   return std::ranges::equal(Bytes(), bytes);
 }
 
+bool Utf8String::Equals(std::span<const uint8_t> bytes, int32_t offset, int32_t size) const {
+  return Equals(Clamp(bytes, offset, size));
+}
+
 std::string Utf8String::ToString() const { return Utf8ToString(Bytes()); }
 
-int32_t Utf8String::Utf8Length(std::span<const uint8_t> bytes) {
+int32_t Utf8String::Utf8Length(std::span<const uint8_t> bytes, int32_t offset, int32_t size) {
+  bytes = Clamp(bytes, offset, size);
   int32_t units = 0;
   for (; !bytes.empty(); bytes = bytes.subspan(Next(bytes).bytes)) units += Next(bytes).units;
   return units;
 }
 
-std::string Utf8String::Utf8ToString(std::span<const uint8_t> bytes) {
+std::string Utf8String::Utf8ToString(std::span<const uint8_t> bytes, int32_t offset, int32_t size,
+                                     int32_t start, int32_t count) {
+  bytes = UnitRange(Clamp(bytes, offset, size), start, count);
   std::string text;
   text.reserve(bytes.size());
   while (!bytes.empty()) {
@@ -176,11 +205,20 @@ std::string Utf8String::Utf8ToString(std::span<const uint8_t> bytes) {
   return text;
 }
 
-size_t Utf8String::CalculateSize(std::string_view text) { return text.size(); }
+std::string_view Utf8String::Slice(std::string_view text, int32_t start, int32_t count) {
+  const std::span<const uint8_t> bytes = UnitRange(AsBytes(text), start, count);
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+size_t Utf8String::CalculateSize(std::string_view text, int32_t start, int32_t count) {
+  return Slice(text, start, count).size();
+}
 
 int32_t Utf8String::StringToUtf8(std::string_view text,
-                                 std::shared_ptr<std::vector<uint8_t>>& bytes) {
-  const size_t size = CalculateSize(text);
+                                 std::shared_ptr<std::vector<uint8_t>>& bytes, int32_t start,
+                                 int32_t count) {
+  text = Slice(text, start, count);
+  const size_t size = text.size();
   if (!bytes || bytes->size() < size) bytes = std::make_shared<std::vector<uint8_t>>(size);
   std::ranges::copy(AsBytes(text), bytes->begin());
   return static_cast<int32_t>(size);

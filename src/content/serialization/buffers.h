@@ -55,7 +55,8 @@ class Utf8String : public Buffer {
   static const Utf8String* EscapeOf(char character);
 
   Utf8String() = default;
-  explicit Utf8String(std::string_view text);
+  /// The characters of `text` from UTF-16 unit `start`, `count` units of them (see `Slice`).
+  explicit Utf8String(std::string_view text, int32_t start = 0, int32_t count = -1);
   /// Shares the buffer's bytes.
   explicit Utf8String(const Buffer& buffer);
   /// Copies the bytes, with `offset` and `size` clamped to the array.
@@ -67,29 +68,51 @@ class Utf8String : public Buffer {
   bool Equals(const Utf8String& other) const;
   bool Equals(std::string_view text) const;
   bool Equals(std::span<const uint8_t> bytes) const;
+  /// Over the bytes from `offset`, `size` of them, clamped to the bytes.
+  bool Equals(std::span<const uint8_t> bytes, int32_t offset, int32_t size) const;
   bool operator==(const Utf8String& other) const { return Equals(other); }
   bool operator==(std::string_view text) const { return Equals(text); }
 
   std::string ToString() const;
 
-  /// The characters of `bytes`, counted in UTF-16 units.
-  static int32_t Utf8Length(std::span<const uint8_t> bytes);
-  /// The text of `bytes`, each broken sequence as U+FFFD.
-  static std::string Utf8ToString(std::span<const uint8_t> bytes);
+  // Byte ranges run from `offset`, `size` bytes of them; both are clamped to the bytes, and a
+  // negative `size` runs to the end. No sequence is read past the range.
 
-  // The encoders. Text is UTF-8 already, so encoding it keeps its bytes as they are.
+  /// The characters of the bytes, counted in UTF-16 units.
+  static int32_t Utf8Length(std::span<const uint8_t> bytes, int32_t offset = 0, int32_t size = -1);
+  /// The text of the bytes, each broken sequence as U+FFFD, keeping the characters that `start`
+  /// and `count` choose (see `Slice`).
+  static std::string Utf8ToString(std::span<const uint8_t> bytes, int32_t offset = 0,
+                                  int32_t size = -1, int32_t start = 0, int32_t count = -1);
 
-  /// The number of bytes that `text` encodes to, counted without encoding it.
-  static size_t CalculateSize(std::string_view text);
-  /// Puts the bytes of `text` into `bytes`, reusing the array when it is long enough and otherwise
-  /// replacing it by one of exactly that length, and answers how many there are.
-  static int32_t StringToUtf8(std::string_view text, std::shared_ptr<std::vector<uint8_t>>& bytes);
+  /// The characters whose first UTF-16 unit lies in [`start`, `start` + `count`). A `start` below
+  /// 0 is 0; a negative `count`, or one that runs past the end, runs to the end.
+  static std::string_view Slice(std::string_view text, int32_t start, int32_t count);
+
+  // The encoders. Text is UTF-8 already, so encoding it keeps its bytes as they are. `start` and
+  // `count` choose characters as `Slice` does.
+
+  /// The number of bytes that the text encodes to, counted without encoding it.
+  static size_t CalculateSize(std::string_view text, int32_t start = 0, int32_t count = -1);
+  /// Puts the bytes of the text into `bytes`, reusing the array when it is long enough and
+  /// otherwise replacing it by one of exactly that length, and answers how many there are.
+  static int32_t StringToUtf8(std::string_view text, std::shared_ptr<std::vector<uint8_t>>& bytes,
+                              int32_t start = 0, int32_t count = -1);
   /// Appends the bytes of `text` to `output`; with `useEscape` each character that has an escape
   /// (`EscapeOf`) as that escape. Other control characters and "/" go as they are.
   static void StringToUtf8Stream(std::string_view text, std::string& output, bool useEscape);
 
   int32_t length = 0;
 };
+
+namespace Hex {
+
+/// `Hex::TryConvert` over the key's bytes.
+inline std::optional<int64_t> TryConvert(const Utf8String& key) {
+  return TryConvert(key.Bytes(), 0, key.Size);
+}
+
+}  // namespace Hex
 
 /// A document in memory read as a stream, from a position that the reader keeps.
 struct MemoryStream {

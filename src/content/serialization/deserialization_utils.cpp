@@ -17,7 +17,7 @@ namespace {
 }  // namespace
 
 bool detail::BeginObject(IParser& parser, std::string_view readerName) {
-  const StateBuffer& state = parser.GetStateBuffer();
+  const StateBuffer& state = ExchangerUtils::StateBuffer(parser);
   if (state.lastResult == EParseValueResult::Undefined) {
     parser.ParseValue();
     if (!state.AtContainer()) {
@@ -32,7 +32,7 @@ bool detail::BeginObject(IParser& parser, std::string_view readerName) {
 
 void detail::FailObject(IParser& parser, std::string_view readerName) {
   throw SerializationError(Format("Deserialize {0}: ParseElementResult == Error! (stateBuffer={1})",
-                                  readerName, parser.GetStateBuffer()));
+                                  readerName, ExchangerUtils::StateBuffer(parser)));
 }
 
 void detail::FailElements() {
@@ -40,7 +40,7 @@ void detail::FailElements() {
 }
 
 int64_t detail::ConvertToInteger(const StateBuffer& state, int64_t min, int64_t max) {
-  if (state.valueType == EBufferValueType::Integer) return state.integer;
+  if (state.valueType == EBufferValueType::Integer) return state.Integer();
   if (state.valueType == EBufferValueType::Real) {
     if (state.real == engine::kInfinity) return min;
     return std::clamp(engine::TruncateToInt64(state.real), min, max);
@@ -51,14 +51,26 @@ int64_t detail::ConvertToInteger(const StateBuffer& state, int64_t min, int64_t 
   return value;
 }
 
+void CheckMember(const StateBuffer& state, const void* target, std::string_view readerName) {
+  if (state.keyAndIndex.IsEmptyKey()) {
+    throw SerializationError(
+        Format("DeserializationCallback<{0}>: buffer.Id isn't key", readerName));
+  }
+  if (!target) {
+    throw SerializationError(
+        Format("DeserializationCallback<{0}>: deserializable is null!", readerName));
+  }
+}
+
 void Stub(IParser& parser) {
-  if (parser.GetStateBuffer().lastResult == EParseValueResult::Undefined) parser.ParseValue();
-  if (parser.GetStateBuffer().lastResult == EParseValueResult::Error) detail::FailElements();
+  const StateBuffer& state = ExchangerUtils::StateBuffer(parser);
+  if (state.lastResult == EParseValueResult::Undefined) parser.ParseValue();
+  if (state.lastResult == EParseValueResult::Error) detail::FailElements();
   GetElements(parser, [&parser] { Stub(parser); });
 }
 
 int64_t DeserializeLong(IParser& parser) {
-  return detail::ConvertToInteger(parser.GetStateBuffer(), INT64_MIN, INT64_MAX);
+  return detail::ConvertToInteger(ExchangerUtils::StateBuffer(parser), INT64_MIN, INT64_MAX);
 }
 
 double detail::ConvertToReal(const StateBuffer& state) {
@@ -71,9 +83,9 @@ double detail::ConvertToReal(const StateBuffer& state) {
 }
 
 bool DeserializeBool(IParser& parser) {
-  const StateBuffer& state = parser.GetStateBuffer();
-  if (state.valueType == EBufferValueType::Boolean) return state.boolean;
-  if (state.valueType == EBufferValueType::Integer) return state.integer != 0;
+  const StateBuffer& state = ExchangerUtils::StateBuffer(parser);
+  if (state.valueType == EBufferValueType::Boolean) return state.Boolean();
+  if (state.valueType == EBufferValueType::Integer) return state.Integer() != 0;
   if (state.valueType != EBufferValueType::String) FailCast(state, "a flag");
   if (EqualsIgnoreCase(Trim(state.str), "True")) return true;
   if (EqualsIgnoreCase(Trim(state.str), "False")) return false;
@@ -81,8 +93,8 @@ bool DeserializeBool(IParser& parser) {
 }
 
 std::string DeserializeString(IParser& parser) {
-  const StateBuffer& state = parser.GetStateBuffer();
-  if (state.valueType == EBufferValueType::String) return std::string(state.str);
+  const StateBuffer& state = ExchangerUtils::StateBuffer(parser);
+  if (state.valueType == EBufferValueType::String) return std::string(state.String());
   if (state.AtContainer()) FailCast(state, "a text");
   return state.valueType == EBufferValueType::Null ? "" : state.ValueToString();
 }

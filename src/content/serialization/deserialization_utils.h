@@ -49,7 +49,7 @@ double ConvertToReal(const StateBuffer& state);
 
 template <std::derived_from<IParser> Parser>
 ParseElementResult ParseObjectElement(Parser& parser) {
-  const StateBuffer& state = parser.GetStateBuffer();
+  const StateBuffer& state = ExchangerUtils::StateBuffer(parser);
   if (!detail::BetweenElements(state.lastResult, EParseValueResult::ObjectStart)) {
     return ParseElementResult::Error;
   }
@@ -59,7 +59,7 @@ ParseElementResult ParseObjectElement(Parser& parser) {
 
 template <std::derived_from<IParser> Parser>
 ListElementResult ParseListElement(Parser& parser, int32_t count) {
-  const StateBuffer& state = parser.GetStateBuffer();
+  const StateBuffer& state = ExchangerUtils::StateBuffer(parser);
   if (!detail::BetweenElements(state.lastResult, EParseValueResult::ListStart)) {
     return {ParseElementResult::Error, count};
   }
@@ -71,7 +71,7 @@ ListElementResult ParseListElement(Parser& parser, int32_t count) {
 /// handler finds its index or key in the state buffer, and must consume the element.
 template <std::derived_from<IParser> Parser>
 void GetElements(Parser& parser, std::invocable auto onElement) {
-  StateBuffer& state = parser.GetStateBuffer();
+  StateBuffer& state = ExchangerUtils::StateBuffer(parser);
   if (!state.AtContainer()) return;
   const bool isList = state.lastResult == EParseValueResult::ListStart;
   ListElementResult step{ParseElementResult::NextElement, -1};
@@ -85,16 +85,19 @@ void GetElements(Parser& parser, std::invocable auto onElement) {
   }
 }
 
-/// Reads the current object, calling `onMember` with each key; the handler must consume the value.
-/// False for a null. `readerName` is for error texts.
+/// Throws `SerializationError` "DeserializationCallback<{0}>: buffer.Id isn't key" when the state
+/// buffer holds no key, and "DeserializationCallback<{0}>: deserializable is null!" without a
+/// target; `readerName` fills {0}. A row reader's `DeserializationCallback` begins with it.
+void CheckMember(const StateBuffer& state, const void* target, std::string_view readerName);
+
+/// Reads the current object, or the document's first, calling `onMember` for each member; the
+/// handler finds the key in the state buffer and must consume the value. False for a null.
+/// `readerName` is for error texts.
 template <std::derived_from<IParser> Parser>
-bool Deserialize(Parser& parser, std::string_view readerName,
-                 std::invocable<std::string_view> auto onMember) {
+bool Deserialize(Parser& parser, std::string_view readerName, std::invocable auto onMember) {
   if (!detail::BeginObject(parser, readerName)) return false;
   ParseElementResult result;
-  while ((result = ParseObjectElement(parser)) == ParseElementResult::NextElement) {
-    onMember(*parser.GetStateBuffer().keyAndIndex.stringKey);
-  }
+  while ((result = ParseObjectElement(parser)) == ParseElementResult::NextElement) onMember();
   if (result == ParseElementResult::Error) detail::FailObject(parser, readerName);
   return true;
 }
@@ -106,13 +109,13 @@ void Stub(IParser& parser);
 // a real is cut towards zero and saturates.
 int64_t DeserializeLong(IParser& parser);
 inline double DeserializeDouble(IParser& parser) {
-  const StateBuffer& state = parser.GetStateBuffer();
-  return state.valueType == EBufferValueType::Real ? state.real : detail::ConvertToReal(state);
+  const StateBuffer& state = ExchangerUtils::StateBuffer(parser);
+  return state.valueType == EBufferValueType::Real ? state.Real() : detail::ConvertToReal(state);
 }
 inline int32_t DeserializeInt(IParser& parser) {
-  const StateBuffer& state = parser.GetStateBuffer();
+  const StateBuffer& state = ExchangerUtils::StateBuffer(parser);
   return static_cast<int32_t>(state.valueType == EBufferValueType::Integer
-                                  ? state.integer
+                                  ? state.Integer()
                                   : detail::ConvertToInteger(state, INT32_MIN, INT32_MAX));
 }
 inline float DeserializeFloat(IParser& parser) {
@@ -126,7 +129,7 @@ std::string DeserializeString(IParser& parser);
 /// Nothing for a null: `DeserializeNullable(parser, DeserializeInt)`.
 template <class T>
 std::optional<T> DeserializeNullable(IParser& parser, T (*read)(IParser&)) {
-  if (parser.GetStateBuffer().valueType == EBufferValueType::Null) return std::nullopt;
+  if (ExchangerUtils::StateBuffer(parser).valueType == EBufferValueType::Null) return std::nullopt;
   return read(parser);
 }
 

@@ -39,13 +39,15 @@ std::string JoinSurrogates(std::string_view bytes) {
 
 }  // namespace
 
+void IParser::NoStateBuffer() { throw SerializationError("StateBuffer is null!"); }
+
 void IParser::SetStream(std::string_view bytes) {
   Clear();
   bytes_ = bytes;
 }
 
 void IParser::Clear() {
-  state_.Clear();
+  if (state_) state_->Clear();
   bytes_ = {};
   position_ = 0;
   problem_.clear();
@@ -53,7 +55,7 @@ void IParser::Clear() {
 }
 
 bool IParser::Fail(std::string_view problem) {
-  state_.lastResult = EParseValueResult::Error;
+  State().lastResult = EParseValueResult::Error;
   problem_ = fmt::format("{} at byte {}", problem, position_);
   return false;
 }
@@ -68,8 +70,8 @@ std::string_view IParser::DecodeText(std::string_view bytes) {
 }
 
 void IComposer::Clear() {
-  state_.Clear();
-  output_.clear();
+  if (state_) state_->Clear();
+  own_.clear();
 }
 
 }  // namespace zavudu

@@ -86,23 +86,34 @@ std::string Node::ToString() const {
   }
 }
 
-void Node::Serialize(IComposer& composer) const {
+void Node::SerializationCallback(IComposer& composer, const Node& node) const {
   namespace Utils = SerializationUtils;
-  const auto write = [&composer](const Node& node) { node.Serialize(composer); };
-  switch (GetNodeType()) {
+  const auto write = [&](const Node& element) { SerializationCallback(composer, element); };
+  switch (node.GetNodeType()) {
     case NodeType::Null: return Utils::Serialize(composer, nullptr);
-    case NodeType::Boolean: return Utils::Serialize(composer, BoolValue());
-    case NodeType::Long: return Utils::Serialize(composer, LongValue());
-    case NodeType::Double: return Utils::Serialize(composer, DoubleValue());
-    case NodeType::String: return Utils::Serialize(composer, *StringValue());
+    case NodeType::Boolean: return Utils::Serialize(composer, node.BoolValue());
+    case NodeType::Long: return Utils::Serialize(composer, node.LongValue());
+    case NodeType::Double: return Utils::Serialize(composer, node.DoubleValue());
+    case NodeType::String: return Utils::Serialize(composer, *node.StringValue());
     case NodeType::Dictionary:
-      return Utils::SerializeDictionary(composer, *DictionaryValue(), write);
-    case NodeType::List: return Utils::SerializeList(composer, *ListValue(), write);
+      return Utils::SerializeDictionary(composer, *node.DictionaryValue(), write);
+    case NodeType::List: return Utils::SerializeList(composer, *node.ListValue(), write);
   }
 }
 
+bool Node::Deserialize(IParser& parser, Node& target) {
+  target.Deserialize(parser);
+  return true;
+}
+
+Node* Node::DeserializationCallback(IParser& parser, Node* target) {
+  if (!target) throw SerializationError("DeserializationCallback<Node>: deserializable is null!");
+  target->Deserialize(parser);
+  return target;
+}
+
 void Node::Deserialize(IParser& parser) {
-  const StateBuffer& state = parser.GetStateBuffer();
+  const StateBuffer& state = ExchangerUtils::StateBuffer(parser);
   if (state.lastResult == EParseValueResult::Undefined) parser.ParseValue();
   switch (state.lastResult) {
     case EParseValueResult::ListStart: return DeserializeList(parser);
@@ -122,8 +133,11 @@ void Node::DeserializeList(IParser& parser) {
 void Node::DeserializeDictionary(IParser& parser) {
   if (!DictionaryValue()) value_ = std::make_shared<Dictionary>();
   Dictionary& dictionary = *DictionaryValue();
-  DeserializationUtils::Deserialize(parser, "Node", [&](std::string_view key) {
-    dictionary[std::string(key)].Deserialize(parser);
+  const StateBuffer& state = ExchangerUtils::StateBuffer(parser);
+  // A byte key of no bytes is the empty key.
+  DeserializationUtils::Deserialize(parser, "Node", [&] {
+    const KeyAndIndex& key = state.keyAndIndex;
+    dictionary[key.IsEmptyKey() ? std::string() : key.ToString()].Deserialize(parser);
   });
 }
 

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
+#include "content/serialization/serializers.h"
 #include "foundation/collections/ordered_map.h"
 
 namespace zavudu {
@@ -18,8 +20,9 @@ namespace Container {
 enum class NodeType { Null, Boolean, Long, Double, String, Dictionary, List };
 
 /// A document of any shape, which reads itself from any parser and writes itself to any composer.
-/// A copy shares its list or dictionary with the original.
-class Node {
+/// A copy shares its list or dictionary with the original. Any node is the reader and writer of
+/// every node.
+class Node : public ISerializer<Node>, public IDeserializer<Node> {
  public:
   using Dictionary = OrderedMap<std::string, Node>;
   using List = std::vector<Node>;
@@ -47,10 +50,21 @@ class Node {
   bool operator==(const Node& other) const;
   std::string ToString() const;
 
-  void Serialize(IComposer& composer) const;
+  void Serialize(IComposer& composer) const { SerializationCallback(composer, *this); }
   /// Reads the parser's current value, or its document's first. A dictionary that this node holds
   /// is filled in place. Throws `SerializationError`.
   void Deserialize(IParser& parser);
+
+  void Serialize(IComposer& composer, const Node& node) const override {
+    SerializationCallback(composer, node);
+  }
+  /// Writes `node` under the current key, a dictionary's entries under their own keys.
+  void SerializationCallback(IComposer& composer, const Node& node) const override;
+  /// As `target.Deserialize(parser)`; a null is a node of kind `Null`, so this answers true.
+  bool Deserialize(IParser& parser, Node& target) override;
+  /// Reads the parser's current value into `target`; throws `SerializationError` without one.
+  Node* DeserializationCallback(IParser& parser, Node* target) override;
+  const std::type_info& GetTargetType() const override { return typeid(Node); }
 
  private:
   void DeserializeList(IParser& parser);

@@ -14,22 +14,22 @@ namespace zavudu::SerializationUtils {
 
 /// Sets the text key; `key` must last until its value is written.
 inline void SetKey(IComposer& composer, std::string_view key) {
-  composer.GetStateBuffer().keyAndIndex.Set(key);
+  ExchangerUtils::StateBuffer(composer).keyAndIndex.Set(key);
 }
 /// Sets the byte key, which shares the bytes of the key encoded in advance.
 inline void SetKey(IComposer& composer, const Utf8String& key) {
-  composer.GetStateBuffer().keyAndIndex.Set(static_cast<const Buffer&>(key));
+  ExchangerUtils::StateBuffer(composer).keyAndIndex.Set(static_cast<const Buffer&>(key));
 }
 
 inline void Serialize(IComposer& composer, std::nullptr_t) {
-  composer.GetStateBuffer().SetNullValue();
+  ExchangerUtils::StateBuffer(composer).SetNullValue();
   composer.AddValue();
 }
 
 /// A flag, a number or a text. An unsigned 64-bit number counts as a real.
 template <class T>
 void Serialize(IComposer& composer, const T& value) {
-  StateBuffer& state = composer.GetStateBuffer();
+  StateBuffer& state = ExchangerUtils::StateBuffer(composer);
   if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, uint64_t>) {
     state.SetValue(static_cast<double>(value));
   } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
@@ -57,7 +57,7 @@ void Serialize(IComposer& composer, const Utf8String& key, const auto& value) {
 
 /// Runs `writeContent` with no key set, and puts the container's own key back afterwards.
 void WithinContainer(IComposer& composer, std::invocable auto writeContent) {
-  StateBuffer& state = composer.GetStateBuffer();
+  StateBuffer& state = ExchangerUtils::StateBuffer(composer);
   const KeyAndIndex outer = state.keyAndIndex;
   state.Clear();
   writeContent();
@@ -66,6 +66,7 @@ void WithinContainer(IComposer& composer, std::invocable auto writeContent) {
 
 /// `writeMembers` writes each member under a key. See `IComposer::BeginObject` for `object`.
 void SerializeObject(IComposer& composer, const void* object, std::invocable auto writeMembers) {
+  ExchangerUtils::StateBuffer(composer);
   if (composer.BeginObject(object)) return;
   WithinContainer(composer, writeMembers);
   composer.EndObject();
@@ -73,11 +74,12 @@ void SerializeObject(IComposer& composer, const void* object, std::invocable aut
 
 /// `write` is given each element.
 void SerializeList(IComposer& composer, const auto& list, auto write) {
+  ExchangerUtils::StateBuffer(composer);
   if (composer.BeginList(&list, list.size())) return;
   WithinContainer(composer, [&] {
     int32_t index = 0;
     for (const auto& element : list) {
-      composer.GetStateBuffer().keyAndIndex.index = index++;
+      ExchangerUtils::StateBuffer(composer).keyAndIndex.index = index++;
       write(element);
     }
   });

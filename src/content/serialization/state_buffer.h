@@ -39,7 +39,8 @@ std::string_view ToString(EParseValueResult result);
 /// The cursor between a reader or writer and its user. It owns no text: what a reader puts here
 /// lasts as long as its document, and what a writer is given must last until it is written.
 struct StateBuffer {
-  // Each throws `SerializationError` when the value is of another kind.
+  // Each throws `SerializationError` "StateBufer: the value type mismatch (Real!=Integer)!", with
+  // the kind that it holds, when the value is of another kind.
   int64_t Integer() const { return Expect(EBufferValueType::Integer).integer; }
   double Real() const { return Expect(EBufferValueType::Real).real; }
   bool Boolean() const { return Expect(EBufferValueType::Boolean).boolean; }
@@ -71,13 +72,17 @@ struct StateBuffer {
            lastResult == EParseValueResult::ObjectStart;
   }
 
-  /// Forgets the key, the kind and the last result.
+  /// Forgets the key, the kind and the last result; the values, `TempKeyAndIndex` and `arraySize`
+  /// stay.
   void Clear();
 
   std::string ValueToString() const;
   /// {Buffer: "id": <Integer> 5 [Next]}
   std::string ToString() const;
 
+  /// A key that a reader has read ahead of its member. Readers that read no key ahead leave it
+  /// alone; consumers never read it, and `Clear` keeps it.
+  KeyAndIndex TempKeyAndIndex;
   /// The element count of the list just begun; 0 where the format does not tell.
   int32_t arraySize = 0;
   KeyAndIndex keyAndIndex;

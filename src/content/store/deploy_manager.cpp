@@ -23,8 +23,9 @@ DeployManager::DeployManager(const Context& context)
 void DeployManager::Deserialize(std::string_view bytes) {
   Amf::Parser parser;
   parser.SetStream(bytes);
+  const StateBuffer& state = ExchangerUtils::StateBuffer(parser);
   parser.ParseValue();
-  const EParseValueResult root = parser.GetStateBuffer().lastResult;
+  const EParseValueResult root = state.lastResult;
   if (root == EParseValueResult::ObjectStart) {
     DeserializationUtils::GetElements(parser, [&] { OnGetElement(parser); });
     return;
@@ -35,7 +36,7 @@ void DeployManager::Deserialize(std::string_view bytes) {
 }
 
 void DeployManager::OnGetElement(IParser& parser) {
-  const KeyAndIndex& read = parser.GetStateBuffer().keyAndIndex;
+  const KeyAndIndex& read = ExchangerUtils::StateBuffer(parser).keyAndIndex;
   const auto key =
       std::ranges::find_if(keys_, [&](const Utf8String& each) { return read.Equals(each); });
   if (key == keys_.end()) return DeserializationUtils::Stub(parser);

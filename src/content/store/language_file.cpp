@@ -11,13 +11,13 @@ namespace {
 using Texts = LocaleMap::Level<std::string>;
 
 bool AtArray(Amf::Parser& parser) {
-  return parser.GetStateBuffer().AtContainer() && parser.InArray();
+  return ExchangerUtils::StateBuffer(parser).AtContainer() && parser.InArray();
 }
 
 /// Calls `read` with the key of each member of the current array; it answers whether it has
 /// consumed the value.
 void ReadLevel(Amf::Parser& parser, auto read) {
-  const StateBuffer& state = parser.GetStateBuffer();
+  const StateBuffer& state = ExchangerUtils::StateBuffer(parser);
   const bool hasKeys = state.lastResult == EParseValueResult::ObjectStart;
   DeserializationUtils::GetElements(parser, [&] {
     if (!hasKeys || !read(state.keyAndIndex.ToString())) DeserializationUtils::Stub(parser);
@@ -25,10 +25,10 @@ void ReadLevel(Amf::Parser& parser, auto read) {
 }
 
 void ReadTexts(Amf::Parser& parser, Texts& texts) {
-  const StateBuffer& state = parser.GetStateBuffer();
+  const StateBuffer& state = ExchangerUtils::StateBuffer(parser);
   ReadLevel(parser, [&](const std::string& key) {
     if (state.valueType != EBufferValueType::String) return false;
-    texts[key] = state.str;
+    texts[key] = state.String();
     return true;
   });
 }
@@ -63,6 +63,7 @@ void Write(Amf::Composer& composer, const LocaleMap::Level<Value>& level) {
 std::optional<LocaleMap> ReadLanguageFile(std::string_view bytes) {
   Amf::Parser parser;
   parser.SetStream(bytes);
+  ExchangerUtils::StateBuffer(parser);
   parser.ParseValue();
   if (!parser.Problem().empty()) throw SerializationError(parser.Problem());
   if (!AtArray(parser)) return std::nullopt;
@@ -82,6 +83,7 @@ std::optional<LocaleMap> ReadLanguageFile(std::string_view bytes) {
 
 std::string WriteLanguageFile(const LocaleMap& texts) {
   Amf::Composer composer;
+  ExchangerUtils::StateBuffer(composer);
   Write(composer, texts.tables);
   return composer.Output();
 }

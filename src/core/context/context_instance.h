@@ -52,7 +52,8 @@ class ContextInstance : public virtual Tracked, public ContextBound, public virt
   bool initialized_ = false;
 };
 
-using SharedObject = ContextInstance;
+/// A `ContextInstance` with nothing added: the plain base of services.
+class SharedObject : public ContextInstance {};
 
 /// A service that owns its subscriptions through `AddDisposable`. It starts in `Initialize`.
 class SharedObjectWithDisposeFlagCheck : public SharedObject, public DisposableOwner {

@@ -172,14 +172,14 @@ class DynamicAssemblyScanner final : public IAssemblyScanner {
   static bool TryGetNameFromAttribute(const RegisteredType& type, std::string& id);
 
   /// A new instance of every class of `T` into `list` and, by class, into `map`, both new. A
-  /// constructor that throws ends the call.
+  /// constructor that throws, or a class that is only listed, ends the call.
   template <class T>
   void CreateInstancesWithMap(std::vector<std::shared_ptr<T>>& list,
                               OrderedMap<std::type_index, std::shared_ptr<T>>& map) const {
     list = {};
     map = {};
     for (const RegisteredType& type : GetAllTypes(typeid(T))) {
-      std::shared_ptr<T> made(static_cast<T*>(type.create()));
+      std::shared_ptr<T> made(static_cast<T*>(type.Make()));
       list.push_back(made);
       map.Set(*type.service.type, made);
     }

@@ -26,7 +26,7 @@ OrderedMap<int, const RegisteredType*> ById(const IAssemblyScanner& scanner,
 
 void* TryCreate(const RegisteredType& type) {
   try {
-    return type.create();
+    return type.Make();
   } catch (const std::exception& exception) {
     Log::Warning("Unable to create instance of {0}: {1}", type.Name(), exception);
     return nullptr;

@@ -14,7 +14,7 @@ std::vector<const RegisteredType*> Sorted(const IAssemblyScanner& scanner,
                                           const std::type_info& base);
 OrderedMap<int, const RegisteredType*> ById(const IAssemblyScanner& scanner,
                                             const std::type_info& base);
-/// Null, after a warning, when the constructor throws.
+/// Null, after a warning, when the constructor throws or the class is only listed.
 void* TryCreate(const RegisteredType& type);
 
 }  // namespace detail
@@ -27,8 +27,8 @@ std::vector<TypeDescriptor<Base>> GetSortedTypes(const IAssemblyScanner& scanner
   return types;
 }
 
-/// One of each, in the order of `GetSortedTypes`. A class whose constructor throws is logged and
-/// left out.
+/// One of each, in the order of `GetSortedTypes`. A class whose constructor throws, or that is only
+/// listed, is logged and left out.
 template <class Base>
 std::vector<std::unique_ptr<Base>> CreateInstances(const IAssemblyScanner& scanner) {
   std::vector<std::unique_ptr<Base>> instances;
@@ -46,7 +46,8 @@ OrderedMap<int, TypeDescriptor<Base>> GetTypesMap(const IAssemblyScanner& scanne
   return types;
 }
 
-/// One of each class of `GetTypesMap`; a failing constructor is logged and left out.
+/// One of each class of `GetTypesMap`; a failing constructor, or a class that is only listed, is
+/// logged and left out.
 template <class Base>
 OrderedMap<int, std::unique_ptr<Base>> CreateInstancesMap(const IAssemblyScanner& scanner) {
   OrderedMap<int, std::unique_ptr<Base>> instances;

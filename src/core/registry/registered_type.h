@@ -42,16 +42,18 @@ struct RegisteredType {
   std::vector<FilterAttribute> filters;
   /// The class, for `typeid` comparisons and for `Shared::Add` and `Context::GetSharedObject`.
   ServiceType service{};
-  /// A new object, as a pointer to the base that the class is registered under.
+  /// A new object, as a pointer to the base that the class is registered under. Null for a class
+  /// that is only listed (see `TypeRegistry::List`).
   void* (*create)() = nullptr;
+
+  /// A new object through `create`. Throws `std::logic_error` for a class that is only listed.
+  void* Make() const;
 };
 
 /// A registered implementation of `Base`.
 template <class Base>
 struct TypeDescriptor : RegisteredType {
-  std::unique_ptr<Base> Create() const {
-    return std::unique_ptr<Base>(static_cast<Base*>(create()));
-  }
+  std::unique_ptr<Base> Create() const { return std::unique_ptr<Base>(static_cast<Base*>(Make())); }
 };
 
 }  // namespace zavudu

@@ -10,6 +10,14 @@ namespace zavudu {
 
 const std::string& RegisteredType::Name() const { return TypeName(*service.type); }
 
+void* RegisteredType::Make() const {
+  if (!create) {
+    throw std::logic_error(
+        Format("{0} is only listed: its owner makes it with constructor arguments", Name()));
+  }
+  return create();
+}
+
 void TypeRegistry::Add(const std::type_info& base, TypeMarks marks, ServiceType service,
                        void* (*create)()) {
   const std::string given = marks.key.empty() ? ToText(marks.id) : marks.key;

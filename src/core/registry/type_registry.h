@@ -59,6 +59,15 @@ class TypeRegistry {
         []() -> void* { return static_cast<Base*>(new T()); });
   }
 
+  /// Appends `T` to the implementations of `Base` as `Add` does, but without a factory: its owner
+  /// makes it with constructor arguments. Asking the registry for a new one throws
+  /// `std::logic_error` (see `RegisteredType::Make`), which instance lists log and pass over.
+  template <class Base, std::derived_from<Base> T>
+  void List(TypeMarks marks = {}) {
+    static_assert(std::has_virtual_destructor_v<Base>);
+    Add(typeid(Base), std::move(marks), ServiceType::Of<T>(), nullptr);
+  }
+
   /// Moves the named implementations (by key or class name; every addition of that name) to the
   /// front, in this order, whichever folders added them. Throws `std::logic_error` for a name that
   /// is not registered.

@@ -1,6 +1,8 @@
 #include "foundation/numbers/hex.h"
 
+#include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "foundation/text/format.h"
 
@@ -41,6 +43,19 @@ std::string Pairs(std::span<const uint8_t> bytes) {
   return text;
 }
 
+/// See `TryConvert`: `codes` are characters or bytes.
+std::optional<int64_t> TryConvertCodes(const auto& codes) {
+  if (std::ranges::empty(codes)) return std::nullopt;
+  uint64_t value = 0;
+  for (const auto character : codes) {
+    const auto code = static_cast<uint8_t>(character);
+    if (code > 'f') return std::nullopt;
+    value = value << 4 | static_cast<uint64_t>(kHexToNum[code]);
+  }
+  if (static_cast<int64_t>(value) < 0) return std::nullopt;
+  return static_cast<int64_t>(value);
+}
+
 }  // namespace
 
 std::string_view Convert(uint8_t byte) { return {kByteToHex[byte].data(), 2}; }
@@ -50,16 +65,12 @@ int8_t Convert(char digit) {
   return code < 'g' ? static_cast<int8_t>(kHexToNum[code]) : -1;
 }
 
-std::optional<int64_t> TryConvert(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  uint64_t value = 0;
-  for (const char character : text) {
-    const auto code = static_cast<uint8_t>(character);
-    if (code > 'f') return std::nullopt;
-    value = value << 4 | static_cast<uint64_t>(kHexToNum[code]);
-  }
-  if (static_cast<int64_t>(value) < 0) return std::nullopt;
-  return static_cast<int64_t>(value);
+std::optional<int64_t> TryConvert(std::string_view text) { return TryConvertCodes(text); }
+
+std::optional<int64_t> TryConvert(std::span<const uint8_t> bytes, int32_t offset, int32_t size) {
+  const size_t from = std::clamp<int64_t>(offset, 0, std::ssize(bytes));
+  const size_t left = bytes.size() - from;
+  return TryConvertCodes(bytes.subspan(from, size < 0 ? left : std::min<size_t>(size, left)));
 }
 
 std::optional<std::vector<uint8_t>> Convert(std::string_view digits) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <sstream>
 
 #include "content/serialization/state_buffer.h"
@@ -71,6 +72,56 @@ TEST(BuffersTest, TextIsEncodedIntoAnArrayThatIsReusedWhileItFits) {
   EXPECT_EQ(bytes->size(), 4u);
 }
 
+// Slices of text count UTF-16 units: the smile takes units 2 and 3, and a character belongs to a
+// slice when its first unit does.
+TEST(BuffersTest, SlicesCountUnitsAndRangesAreClampedToTheirBytes) {
+  const std::string text = "a\u00e9\U0001F600b";
+  struct Case {
+    int32_t start, count;
+    std::string slice;
+  };
+  for (const auto& [start, count, slice] : std::vector<Case>{{1, 1, "\u00e9"},
+                                                             {1, 3, "\u00e9\U0001F600"},
+                                                             {2, 1, "\U0001F600"},
+                                                             {3, -1, "b"},
+                                                             {-5, 2, "a\u00e9"},
+                                                             {0, 0, ""},
+                                                             {4, 99, "b"},
+                                                             {9, 1, ""}}) {
+    const Utf8String key(text, start, count);
+    EXPECT_EQ(key.ToString(), slice) << start << "," << count;
+    EXPECT_EQ(key.length, Utf8String(slice).length) << start << "," << count;
+    EXPECT_EQ(Utf8String::CalculateSize(text, start, count), slice.size()) << start;
+    std::shared_ptr<std::vector<uint8_t>> bytes;
+    EXPECT_EQ(Utf8String::StringToUtf8(text, bytes, start, count), std::ssize(slice)) << start;
+    const Utf8String whole(text);
+    EXPECT_EQ(Utf8String::Utf8ToString(whole.Bytes(), 0, -1, start, count), slice) << start;
+  }
+
+  const Utf8String whole(text);
+  struct Range {
+    int32_t offset, size, length;
+    std::string text;
+  };
+  for (const auto& [offset, size, length, decoded] :
+       std::vector<Range>{{1, 2, 1, "\u00e9"},
+                          {3, 4, 2, "\U0001F600"},
+                          {3, 2, 1, "\uFFFD"},  // cut short: nothing is read past the range
+                          {-2, 1, 1, "a"},
+                          {7, 0, 0, ""},
+                          {7, 40, 1, "b"}}) {
+    EXPECT_EQ(Utf8String::Utf8Length(whole.Bytes(), offset, size), length) << offset;
+    EXPECT_EQ(Utf8String::Utf8ToString(whole.Bytes(), offset, size), decoded) << offset;
+  }
+  EXPECT_EQ(Utf8String::Utf8ToString(whole.Bytes(), 1, 6, 1, -1), "\U0001F600");
+
+  const auto xidy = Bytes({'x', 'i', 'd', 'y'});
+  EXPECT_TRUE(Utf8String("id").Equals(xidy, 1, 2));
+  EXPECT_FALSE(Utf8String("id").Equals(xidy, 1, 3));
+  EXPECT_FALSE(Utf8String("id").Equals(xidy, -1, 2));
+  EXPECT_TRUE(Utf8String("y").Equals(xidy, 3, 9));
+}
+
 TEST(BuffersTest, ABufferGrowsOnlyWhenItMust) {
   Buffer buffer;
   EXPECT_TRUE(buffer.IsEmpty());
@@ -135,6 +186,23 @@ TEST(BuffersTest, AKeyIsTextOrBytesAndTheTextWins) {
   state.SetValue(int64_t{5});
   state.lastResult = EParseValueResult::Next;
   EXPECT_EQ(state.ToString(), "{Buffer: \"id\": <Integer> 5 [Next]}");
+
+  // A typed read of another kind names both kinds.
+  EXPECT_EQ(state.Integer(), 5);
+  state.SetValue(0.5);
+  const std::pair<std::function<void()>, std::string> reads[] = {
+      {[&] { state.Integer(); }, "Real!=Integer"},
+      {[&] { state.Boolean(); }, "Real!=Boolean"},
+      {[&] { state.String(); }, "Real!=String"},
+      {[&] { state.SetNullValue(), state.Real(); }, "Null!=Real"}};
+  for (const auto& [read, kinds] : reads) {
+    try {
+      read();
+      ADD_FAILURE() << kinds;
+    } catch (const SerializationError& error) {
+      EXPECT_EQ(error.what(), "StateBufer: the value type mismatch (" + kinds + ")!");
+    }
+  }
 }
 
 TEST(BuffersTest, HexIsReadAndWrittenByDigitPairs) {
@@ -149,6 +217,12 @@ TEST(BuffersTest, HexIsReadAndWrittenByDigitPairs) {
            {"Ff", 255}}) {
     EXPECT_EQ(Hex::TryConvert(text), value) << text;
   }
+  const auto digits = Bytes({'x', '7', 'f', 'x'});
+  EXPECT_EQ(Hex::TryConvert(digits, 1, 2), 127);
+  EXPECT_EQ(Hex::TryConvert(digits, 1, 99), std::nullopt) << "the x is no digit";
+  EXPECT_EQ(Hex::TryConvert(digits, 4, 1), std::nullopt) << "nothing is left to read";
+  EXPECT_EQ(Hex::TryConvert(Utf8String("Ff")), 255);
+  EXPECT_EQ(Hex::TryConvert(Utf8String::Empty), std::nullopt);
   EXPECT_THAT(*Hex::Convert(std::string_view("00ff7A")), ElementsAre(0, 255, 0x7A));
   EXPECT_FALSE(Hex::Convert(std::string_view("0x")));
 

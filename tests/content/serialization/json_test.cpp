@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/serialization/deserialization_utils.h"
 #include "support/content/documents.h"
 
 namespace zavudu::testing {
@@ -32,6 +33,69 @@ TEST(Json, MalformedAndCutDocumentsFail) {
   for (size_t size = 0; size < json.size(); ++size) {
     EXPECT_THROW(Rewrite(json.substr(0, size)), SerializationError) << size;
   }
+}
+
+// A reader or writer uses the state buffer that its user attached: without one a reader throws and
+// a writer writes nothing. JSON keys reach the buffer as byte keys.
+TEST(Exchangers, UseTheStateBufferThatTheirUserAttached) {
+  Json::Parser parser;
+  parser.SetStream(R"({"\u00e9":1})");
+  try {
+    parser.ParseValue();
+    ADD_FAILURE() << "read without a state buffer";
+  } catch (const SerializationError& error) {
+    EXPECT_STREQ(error.what(), "StateBuffer is null!");
+  }
+  const auto mine = std::make_shared<StateBuffer>();
+  parser.SetStateBuffer(mine);
+  EXPECT_EQ(&ExchangerUtils::StateBuffer(parser), mine.get());
+  parser.ParseValue();
+  parser.ParseObjectElement();
+  EXPECT_FALSE(mine->keyAndIndex.stringKey);
+  EXPECT_TRUE(mine->keyAndIndex.Equals(Utf8String("\u00e9")));
+  EXPECT_EQ(mine->Integer(), 1);
+
+  Json::Composer composer;
+  const int object = 0;
+  EXPECT_TRUE(composer.BeginObject(&object));
+  composer.AddValue();
+  EXPECT_EQ(composer.Output(), "");
+  StateBuffer& made = ExchangerUtils::StateBuffer(composer);
+  EXPECT_EQ(composer.GetStateBuffer().get(), &made);
+  made.SetValue(int64_t{7});
+  composer.AddValue();
+  EXPECT_EQ(composer.Output(), "7");
+
+  std::string text = "x";
+  composer.SetStream(text);
+  composer.AddValue();
+  composer.Clear();
+  EXPECT_EQ(text, "x7") << "an attached text is the caller's to empty";
+}
+
+TEST(Exchangers, AMemberNeedsAKeyAndATarget) {
+  StateBuffer state;
+  const int row = 0;
+  const std::pair<const void*, const char*> cases[] = {
+      {&row, "DeserializationCallback<XEntryDeserializer>: buffer.Id isn't key"},
+      {nullptr, "DeserializationCallback<XEntryDeserializer>: deserializable is null!"}};
+  for (const auto& [target, text] : cases) {
+    try {
+      DeserializationUtils::CheckMember(state, target, "XEntryDeserializer");
+      ADD_FAILURE() << text;
+    } catch (const SerializationError& error) {
+      EXPECT_STREQ(error.what(), text);
+    }
+    state.keyAndIndex.Set(std::string_view("id"));
+  }
+  EXPECT_NO_THROW(DeserializationUtils::CheckMember(state, &row, "XEntryDeserializer"));
+
+  Container::Node node;
+  Json::Parser parser;
+  parser.SetStream("[2]");
+  EXPECT_THROW(node.DeserializationCallback(parser, nullptr), SerializationError);
+  EXPECT_EQ(node.DeserializationCallback(parser, &node), &node);
+  EXPECT_EQ(node, ReadNode(Json::Parser(), "[2]"));
 }
 
 TEST(Node, ComparesDeeplyAndFillsInPlace) {

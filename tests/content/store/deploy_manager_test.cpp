@@ -2,6 +2,8 @@
 
 #include "assets/tables/audio_tables.h"
 #include "assets/tables/graphics_tables.h"
+#include "content/store/content_map_fabric.h"
+#include "content/store/content_table.h"
 #include "support/content/content_test.h"
 #include "support/content/documents.h"
 
@@ -40,6 +42,34 @@ TEST_F(DeployManagerTest, ListsAndObjectsGiveTheSameTableWithValuesConverted) {
     EXPECT_EQ(Store().Get<GraphicsSettingsEntry>(0)->ShadowDistance, 1.5f);
     EXPECT_TRUE(Store().TryGetMap(typeid(MusicEntry))->Rows().empty());
   }
+}
+
+// A JSON reader gives byte keys, which the row reader matches byte by byte: its rows are those that
+// the content reader takes from the same table with text keys.
+TEST_F(DeployManagerTest, RowsReadWithByteKeysAreThoseReadWithTextKeys) {
+  const std::string table =
+      R"([{"admin_title": "cr\u00e9pe", "id": 12, "avoid_overlay": 1, "x": [{}]}, {"id": 3}])";
+  Deploy(R"({"sound_groups": )" + table + "}");
+  std::vector<std::string> content;
+  for (const auto& row : Store().GetMap<SoundGroupsEntry>()) {
+    content.push_back(row->ToString() + (row->AvoidOverlay ? " on" : " off"));
+  }
+
+  Json::Parser parser;
+  parser.SetStream(table);
+  ExchangerUtils::StateBuffer(parser);
+  parser.ParseValue();
+  const ContentTable read = EntryFabric<SoundGroupsEntry>().Deserialize(parser);
+  EXPECT_TRUE(parser.GetStateBuffer()->keyAndIndex.bufferKey);
+  std::vector<std::string> json;
+  for (const auto& row : read.Rows()) {
+    const auto& group = static_cast<const SoundGroupsEntry&>(*row);
+    json.push_back(group.ToString() + (group.AvoidOverlay ? " on" : " off"));
+  }
+  EXPECT_EQ(json, content);
+  EXPECT_THAT(content, ::testing::ElementsAre(
+                           "SoundGroupsEntry: AdminTitle: cr\u00e9pe; TechTitle: ; Id: 12; on",
+                           "SoundGroupsEntry: AdminTitle: ; TechTitle: ; Id: 3; off"));
 }
 
 TEST_F(DeployManagerTest, ABadRowFailsItsTableAndKeepsTheEarlierOnes) {

@@ -32,6 +32,13 @@ struct Shape : SharedObject, IShape {
   int Corners() const override { return N; }
 };
 
+// Made by its owner only, with its corners.
+struct Drawn : SharedObject, IShape {
+  explicit Drawn(int corners) : corners(corners) {}
+  int Corners() const override { return corners; }
+  int corners;
+};
+
 class RegistryTest : public CoreTest {
  protected:
   std::vector<int> Corners() const {
@@ -58,6 +65,15 @@ TEST_F(RegistryTest, InstancesComeBySortThenInOrderAndAFailingOneIsLeftOut) {
   Registry().SetOrder<IShape>({"five", "Shape<3>"});
   EXPECT_THAT(Corners(), ElementsAre(6, 5, 4, 3));
   EXPECT_THROW(Registry().SetOrder<IShape>({"seven"}), std::logic_error);
+
+  // A class that is only listed is answered, but never made.
+  Registry().List<IShape, Drawn>({.id = 7});
+  EXPECT_THAT(scanner_.GetTypesMapByNameSafe<IShape>().Keys(), Contains("7"));
+  EXPECT_THAT(Corners(), ElementsAre(6, 5, 4, 3));
+  EXPECT_THAT(TakeLog(), Contains("[Warning]: Unable to create instance of Drawn: logic_error: "
+                                  "Drawn is only listed: its owner makes it with constructor "
+                                  "arguments"));
+  EXPECT_THROW(AssemblyScannerUtils::TryGetInstance<IShape>(scanner_, 7), std::logic_error);
 }
 
 TEST_F(RegistryTest, IdsAndNamesMixAndALaterIdTakesTheEarlierPlace) {

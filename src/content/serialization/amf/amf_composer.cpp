@@ -14,6 +14,7 @@ void Composer::Clear() {
 }
 
 bool Composer::Begin(AMF3ValueType marker, const void* container) {
+  if (!state_) return true;
   EncodeKey();
   EncodeMarker(container ? marker : AMF3ValueType::Null);
   if (!container) return true;
@@ -48,15 +49,16 @@ bool Composer::BeginAssociativeArray(const void* map) {
 }
 
 void Composer::AddValue() {
+  if (!state_) return;
   EncodeKey();
-  switch (state_.valueType) {
-    case EBufferValueType::Integer: return EncodeNumber(static_cast<double>(state_.integer));
-    case EBufferValueType::Real: return EncodeNumber(state_.real);
+  switch (state_->valueType) {
+    case EBufferValueType::Integer: return EncodeNumber(static_cast<double>(state_->integer));
+    case EBufferValueType::Real: return EncodeNumber(state_->real);
     case EBufferValueType::String:
       EncodeMarker(AMF3ValueType::String);
-      return EncodeString(state_.str);
+      return EncodeString(state_->str);
     case EBufferValueType::Boolean:
-      return EncodeMarker(state_.boolean ? AMF3ValueType::True : AMF3ValueType::False);
+      return EncodeMarker(state_->boolean ? AMF3ValueType::True : AMF3ValueType::False);
     case EBufferValueType::Null: return EncodeMarker(AMF3ValueType::Null);
     case EBufferValueType::Undefined: return EncodeMarker(AMF3ValueType::Undefined);
   }
@@ -67,9 +69,9 @@ void Composer::EncodeU29(uint32_t value) {
   // Only the four-byte form ends in a byte with eight bits of the value.
   const int lastBits = value >= 1 << 21 ? 8 : 7;
   for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
-    if (lastBits == 8 || value >> shift != 0) output_ += static_cast<char>(value >> shift | 0x80);
+    if (lastBits == 8 || value >> shift != 0) Out() += static_cast<char>(value >> shift | 0x80);
   }
-  output_ += static_cast<char>(value & ((1 << lastBits) - 1));
+  Out() += static_cast<char>(value & ((1 << lastBits) - 1));
 }
 
 void Composer::EncodeSize(size_t size) {
@@ -85,7 +87,7 @@ void Composer::EncodeNumber(double value) {
   }
   EncodeMarker(AMF3ValueType::Double);
   const auto bits = std::bit_cast<uint64_t>(value);
-  for (int shift = 56; shift >= 0; shift -= 8) output_ += static_cast<char>(bits >> shift);
+  for (int shift = 56; shift >= 0; shift -= 8) Out() += static_cast<char>(bits >> shift);
 }
 
 void Composer::EncodeString(std::string_view text) {
@@ -95,18 +97,18 @@ void Composer::EncodeString(std::string_view text) {
     ++strings_;
   }
   EncodeSize(Utf8String::CalculateSize(text));
-  Utf8String::StringToUtf8Stream(text, output_, false);
+  Utf8String::StringToUtf8Stream(text, Out(), false);
 }
 
 void Composer::EncodeKey() {
-  const KeyAndIndex& key = state_.keyAndIndex;
+  const KeyAndIndex& key = state_->keyAndIndex;
   if (key.IsEmptyKey()) return;
   if (key.Size() == 0) throw SerializationError("AMF3 cannot hold a member with an empty key");
   if (key.stringKey) return EncodeString(*key.stringKey);
   // A byte key is written in full every time; the reader's table gives it a place all the same.
   ++strings_;
   EncodeSize(key.Size());
-  key.Write(output_, false);
+  key.Write(Out(), false);
 }
 
 }  // namespace zavudu::Amf

@@ -28,7 +28,7 @@ class Composer final : public IComposer {
  private:
   /// Writes the key and the marker; true when the container is null or has been written before.
   bool Begin(AMF3ValueType marker, const void* container);
-  void EncodeMarker(AMF3ValueType marker) { output_ += static_cast<char>(marker); }
+  void EncodeMarker(AMF3ValueType marker) { Out() += static_cast<char>(marker); }
   void EncodeU29(uint32_t value);
   void EncodeSize(size_t size);
   void EncodeNumber(double value);

@@ -50,23 +50,23 @@ bool Parser::ReadOther(uint8_t marker) {
     return BeginContainer(type == AMF3ValueType::Array);
   }
   switch (type) {
-    case AMF3ValueType::Undefined: state_.SetUndefinedValue(); break;
-    case AMF3ValueType::Null: state_.SetNullValue(); break;
-    case AMF3ValueType::False: state_.SetValue(false); break;
-    case AMF3ValueType::True: state_.SetValue(true); break;
+    case AMF3ValueType::Undefined: State().SetUndefinedValue(); break;
+    case AMF3ValueType::Null: State().SetNullValue(); break;
+    case AMF3ValueType::False: State().SetValue(false); break;
+    case AMF3ValueType::True: State().SetValue(true); break;
     default: return Fail(fmt::format("unsupported marker {}", marker));
   }
-  state_.lastResult = EParseValueResult::Next;
+  State().lastResult = EParseValueResult::Next;
   return true;
 }
 
 void Parser::EndOfData() {
-  state_.lastResult = EParseValueResult::DataEnd;
+  State().lastResult = EParseValueResult::DataEnd;
   if (open_.Count() > 0) CutShort();
 }
 
 bool Parser::BeginContainer(bool isArray) {
-  state_.SetUndefinedValue();
+  State().SetUndefinedValue();
   if (open_.Count() >= kMaxDepth) return Fail("containers are nested too deeply");
   const size_t start = position_;
   uint32_t header;
@@ -99,15 +99,15 @@ bool Parser::ReadArrayHeader(uint32_t header) {
   if (!ReadU29(keyHeader)) return false;
   if (denseCount > BytesLeft()) return CutShort();
   if (keyHeader == kEmptyString) {
-    state_.arraySize = static_cast<int32_t>(denseCount);
-    state_.lastResult = EParseValueResult::ListStart;
+    State().arraySize = static_cast<int32_t>(denseCount);
+    State().lastResult = EParseValueResult::ListStart;
     return true;
   }
   // An array with keys is presented as an object of its pairs; its elements, which follow the
   // pairs, are read past so that the next value starts where it should.
   position_ = firstKey;
   open_.Top().denseCount = denseCount;
-  state_.lastResult = EParseValueResult::ObjectStart;
+  State().lastResult = EParseValueResult::ObjectStart;
   return true;
 }
 
@@ -118,26 +118,26 @@ bool Parser::ReadTraits(uint32_t header) {
   if (!anonymous || (header != kDynamicTraits && header != kFirstTraits)) {
     return Fail("an object is not anonymous and dynamic");
   }
-  state_.lastResult = EParseValueResult::ObjectStart;
+  State().lastResult = EParseValueResult::ObjectStart;
   return true;
 }
 
 void Parser::EndObject() {
-  state_.keyAndIndex.stringKey.reset();
+  State().keyAndIndex.stringKey.reset();
   if (SkipDensePart()) EndContainer(EParseValueResult::ObjectEnd);
 }
 
 bool Parser::SkipDensePart() {
   for (uint32_t left = open_.Count() == 0 ? 0 : open_.Top().denseCount; left > 0; --left) {
     ParseValue();
-    if (state_.lastResult == EParseValueResult::Error) return false;
+    if (State().lastResult == EParseValueResult::Error) return false;
     DeserializationUtils::Stub(*this);
   }
   return true;
 }
 
 int32_t Parser::ParseListElement(int32_t count) {
-  if (count < 0) count = state_.arraySize;
+  if (count < 0) count = State().arraySize;
   if (count == 0) {
     EndContainer(EParseValueResult::ListEnd);
     return 0;
@@ -147,7 +147,7 @@ int32_t Parser::ParseListElement(int32_t count) {
 }
 
 void Parser::EndContainer(EParseValueResult result) {
-  state_.lastResult = result;
+  State().lastResult = result;
   if (open_.Count() == 0) return;
   const OpenContainer container = open_.Pop();
   if (container.index != kInline) arrays_[container.index].open = false;

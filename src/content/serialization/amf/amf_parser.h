@@ -87,6 +87,7 @@ class Parser final : public IParser {
 };
 
 inline void Parser::ParseValue() {
+  State();  // throws, without a state buffer, before anything is read
   if (BytesLeft() == 0) return EndOfData();
   if (rereading_ > 0 && !CountRereadValue()) return;
   const uint8_t marker = Byte(position_++);
@@ -95,19 +96,20 @@ inline void Parser::ParseValue() {
     case AMF3ValueType::Integer: read = ReadInteger(); break;
     case AMF3ValueType::Double: read = ReadDouble(); break;
     case AMF3ValueType::String:
-      state_.valueType = EBufferValueType::String;
-      read = ReadString(state_.str);
+      State().valueType = EBufferValueType::String;
+      read = ReadString(State().str);
       break;
     default: ReadOther(marker); return;
   }
-  if (read) state_.lastResult = EParseValueResult::Next;
+  if (read) State().lastResult = EParseValueResult::Next;
 }
 
 inline void Parser::ParseObjectElement() {
+  State();  // throws, without a state buffer, before anything is read
   std::string_view key;
   if (!ReadString(key)) return;
   if (key.empty()) return EndObject();
-  state_.keyAndIndex.Set(key);
+  State().keyAndIndex.Set(key);
   ParseValue();
 }
 
@@ -123,7 +125,7 @@ inline bool Parser::ReadString(std::string_view& text) {
   const size_t size = header >> 1;
   if (!IsReference(header)) {
     text = ReadInlineString(size);
-    return state_.lastResult != EParseValueResult::Error;
+    return State().lastResult != EParseValueResult::Error;
   }
   text = strings_.at(size);
   return CountRepeatedText(text.size());
@@ -141,7 +143,7 @@ inline bool Parser::ReadInteger() {
   } else {
     bits = Byte(position_++);
   }
-  state_.SetValue(int64_t{static_cast<int32_t>(bits << 3) >> 3});
+  State().SetValue(int64_t{static_cast<int32_t>(bits << 3) >> 3});
   return true;
 }
 
@@ -155,7 +157,7 @@ inline bool Parser::ReadDouble() {
   }
   auto bits = std::bit_cast<uint64_t>(scratch);
   if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
-  state_.SetValue(std::bit_cast<double>(bits));
+  State().SetValue(std::bit_cast<double>(bits));
   return true;
 }
 

@@ -17,25 +17,26 @@ void Composer::Clear() {
 }
 
 bool Composer::Begin(char bracket, const void* container) {
+  if (!state_) return true;
   BeginItem();
   if (!container) {
-    output_ += "null";
+    Out() += "null";
     return true;
   }
-  output_ += bracket;
+  Out() += bracket;
   ++depth_;
   commaDue_ = false;
   return false;
 }
 
 void Composer::End(char bracket) {
-  output_ += bracket;
+  Out() += bracket;
   commaDue_ = --depth_ > 0;
 }
 
 void Composer::BeginItem() {
-  if (std::exchange(commaDue_, depth_ > 0)) output_ += ',';
-  const KeyAndIndex& key = state_.keyAndIndex;
+  if (std::exchange(commaDue_, depth_ > 0)) Out() += ',';
+  const KeyAndIndex& key = state_->keyAndIndex;
   if (key.IsEmptyKey()) return;
   if (key.stringKey) {
     WriteString(*key.stringKey);
@@ -44,38 +45,39 @@ void Composer::BeginItem() {
     const std::span<const uint8_t> bytes = key.bufferKey->Bytes();
     WriteString({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   }
-  output_ += ':';
+  Out() += ':';
 }
 
 void Composer::AddValue() {
+  if (!state_) return;
   BeginItem();
-  switch (state_.valueType) {
-    case EBufferValueType::Integer: output_ += std::to_string(state_.integer); break;
-    case EBufferValueType::Real: WriteReal(state_.real); break;
-    case EBufferValueType::String: WriteString(state_.str); break;
-    case EBufferValueType::Boolean: output_ += state_.boolean ? "true" : "false"; break;
-    default: output_ += "null";
+  switch (state_->valueType) {
+    case EBufferValueType::Integer: Out() += std::to_string(state_->integer); break;
+    case EBufferValueType::Real: WriteReal(state_->real); break;
+    case EBufferValueType::String: WriteString(state_->str); break;
+    case EBufferValueType::Boolean: Out() += state_->boolean ? "true" : "false"; break;
+    default: Out() += "null";
   }
 }
 
 void Composer::WriteReal(double value) {
   const std::string text = std::isfinite(value) ? NumberToText(value) : "null";
   // The reader takes an exponent only after a fraction.
-  output_ += ContainsText(text, ".") ? text : ReplaceFirst(text, "E", ".0E");
+  Out() += ContainsText(text, ".") ? text : ReplaceFirst(text, "E", ".0E");
 }
 
 void Composer::WriteString(std::string_view text) {
-  output_ += '"';
+  Out() += '"';
   for (const char character : text) {
     if (const Utf8String* escape = Utf8String::EscapeOf(character)) {
-      output_.append(escape->Bytes().begin(), escape->Bytes().end());
+      Out().append(escape->Bytes().begin(), escape->Bytes().end());
     } else if (static_cast<unsigned char>(character) < ' ') {
-      output_ += fmt::format("\\u{:04x}", static_cast<int>(character));
+      Out() += fmt::format("\\u{:04x}", static_cast<int>(character));
     } else {
-      output_ += character;
+      Out() += character;
     }
   }
-  output_ += '"';
+  Out() += '"';
 }
 
 }  // namespace zavudu::Json

@@ -1,5 +1,7 @@
 #include "content/serialization/json/json_parser.h"
 
+#include <cstring>
+
 #include "content/serialization/json/json.h"
 #include "engine/base/utf8.h"
 #include "foundation/numbers/hex.h"
@@ -19,6 +21,13 @@ std::string EncodeUnit(char32_t unit) {
           static_cast<char>(0x80 | (unit & 0x3F))};
 }
 
+/// Copies the key's bytes into the byte key, whose array grows only for a key longer than any
+/// before. The array is this parser's own: nothing else sets its state buffer's key.
+void SetByteKey(KeyAndIndex& key, std::string_view text) {
+  key.SetSize(static_cast<int32_t>(text.size()));
+  if (!text.empty()) std::memcpy(key.bufferKey->Data->data(), text.data(), text.size());
+}
+
 }  // namespace
 
 void Parser::Clear() {
@@ -32,8 +41,9 @@ bool Parser::SkipSeparators() {
 }
 
 void Parser::ParseValue() {
+  State();  // throws, without a state buffer, before anything is read
   if (!SkipSeparators()) {
-    state_.lastResult = EParseValueResult::DataEnd;
+    State().lastResult = EParseValueResult::DataEnd;
     if (depth_ > 0) Fail(kCutShort);
     return;
   }
@@ -43,20 +53,23 @@ void Parser::ParseValue() {
     case '}': return End(EParseValueResult::ObjectEnd);
     case ']': return End(EParseValueResult::ListEnd);
     default:
-      if (ReadScalar()) state_.lastResult = EParseValueResult::Next;
+      if (ReadScalar()) State().lastResult = EParseValueResult::Next;
   }
 }
 
 void Parser::ParseObjectElement() {
-  std::string_view key;
-  state_.keyAndIndex.stringKey.reset();
+  KeyAndIndex& key = State().keyAndIndex;
+  key.SetSize(0);
+  bool keyed = false;
   if (SkipSeparators() && bytes_[position_] == '"') {
-    if (!ReadString(key)) return;
-    state_.keyAndIndex.Set(key);
+    std::string_view text;
+    if (!ReadString(text)) return;
+    SetByteKey(key, text);
+    keyed = true;
   }
   ParseValue();
-  const bool ended = state_.lastResult == EParseValueResult::ObjectEnd;
-  if (state_.lastResult != EParseValueResult::Error && ended != state_.keyAndIndex.IsEmptyKey()) {
+  const bool ended = State().lastResult == EParseValueResult::ObjectEnd;
+  if (State().lastResult != EParseValueResult::Error && ended == keyed) {
     Fail("a member lacks its key or its value");
   }
 }
@@ -68,24 +81,24 @@ int32_t Parser::ParseListElement(int32_t) {
 
 void Parser::Begin(EParseValueResult result) {
   ++position_;
-  state_.SetUndefinedValue();
-  state_.lastResult = result;
+  State().SetUndefinedValue();
+  State().lastResult = result;
   if (++depth_ > kMaxDepth) Fail("containers are nested too deeply");
 }
 
 void Parser::End(EParseValueResult result) {
   ++position_;
-  state_.SetUndefinedValue();
-  state_.lastResult = result;
+  State().SetUndefinedValue();
+  State().lastResult = result;
   if (depth_ > 0) --depth_;
 }
 
 bool Parser::ReadScalar() {
   switch (bytes_[position_]) {
-    case '"': state_.valueType = EBufferValueType::String; return ReadString(state_.str);
-    case 'n': state_.SetNullValue(); return ReadLiteral("null");
-    case 't': state_.SetValue(true); return ReadLiteral("true");
-    case 'f': state_.SetValue(false); return ReadLiteral("false");
+    case '"': State().valueType = EBufferValueType::String; return ReadString(State().str);
+    case 'n': State().SetNullValue(); return ReadLiteral("null");
+    case 't': State().SetValue(true); return ReadLiteral("true");
+    case 'f': State().SetValue(false); return ReadLiteral("false");
     default: return ReadNumber();
   }
 }
@@ -103,11 +116,11 @@ bool Parser::ReadNumber() {
   if (ContainsText(number, ".")) {
     const auto real = TryParseDouble(number, NumberStyle::Any);
     if (!real) return Fail("a malformed number");
-    state_.SetValue(*real);
+    State().SetValue(*real);
   } else {
     const auto integer = TryParseLong(number);
     if (!integer) return Fail("a malformed integer");
-    state_.SetValue(*integer);
+    State().SetValue(*integer);
   }
   position_ += number.size();
   return true;

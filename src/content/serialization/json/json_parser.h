@@ -5,7 +5,7 @@
 namespace zavudu::Json {
 
 /// Reads JSON leniently: "," and ":" count as white space. A number is a `Real` exactly when it has
-/// a ".", so "1e5" is an `Error`.
+/// a ".", so "1e5" is an `Error`. A member's key is a byte key, which the next member's overwrites.
 class Parser final : public IParser {
  public:
   void Clear() override;
