@@ -1,8 +1,22 @@
+#include <set>
+#include <string>
+
 #include "content/localisation/localisation.h"
+#include "content/store/content_map.h"
 #include "core/context/context.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/input/hit_test.h"
+#include "meta/menu/main_ui_model.h"
+#include "meta/menu/ui_main_menu_hierarchy.h"
 #include "services/settings/game_setting.h"
 #include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "ui/battle/waves/ui_level_start_widgets.h"
 #include "ui/framework/ui_texts.h"
+#include "ui/framework/windows/ui_game_options_window.h"
 
 namespace zavudu::testing {
 namespace {
@@ -15,16 +29,28 @@ class LanguageTest : public GameTest {
     Localisation::userPreferredLang.clear();
   }
 
+  void PressBack() {
+    engine::Input& input = engine::Get<engine::Input>();
+    input.SetKey(engine::Key::Escape, true);
+    Step();
+    input.SetKey(engine::Key::Escape, false);
+    StepSeconds(0.5);
+  }
+
   GameSettingsManager& Settings() { return *Permanent()->GetSharedObject<GameSettingsManager>(); }
+
+  /// Picks French and plays on until the rebuilt game plays again.
+  void ChooseFrench() {
+    const Ref<Context> before = Permanent();
+    Settings().SetValue<std::string>("lang", "fr");
+    ASSERT_TRUE(PlayUntil([&] { return Permanent() != before && Playing(); }));
+  }
 };
 
 TEST_F(LanguageTest, ANewChoiceRebuildsTheGameInItAndTheNextStartBeginsInIt) {
   StartAndPlay();
   EXPECT_EQ(Localisation::Lang(), "en");
-  const Ref<Context> before = Permanent();
-
-  Settings().SetValue<std::string>("lang", "fr");
-  ASSERT_TRUE(PlayUntil([&] { return Permanent() != before && Playing(); }));
+  ChooseFrench();
   EXPECT_EQ(Localisation::Lang(), "fr");
   EXPECT_EQ(UiText("UI_Back"), "Retour") << "the French language file is installed";
   EXPECT_EQ(Localisation::Get("UI_Loading"), "Chargement");
@@ -38,6 +64,73 @@ TEST_F(LanguageTest, ANewChoiceRebuildsTheGameInItAndTheNextStartBeginsInIt) {
   ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
   EXPECT_EQ(Localisation::Lang(), "fr") << "the stored setting changes nothing at load";
   EXPECT_EQ(UiText("UI_Back"), "Retour");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+/// Every text of the language file that reads otherwise in the other one.
+std::set<std::string> TextsThatChange(const LocaleMap& from, const LocaleMap& to) {
+  std::set<std::string> texts;
+  for (const auto& [table, fields] : from.tables) {
+    for (const auto& [field, rows] : fields) {
+      for (const auto& [key, text] : rows) {
+        const std::string* other = to.Find(table, field, key);
+        if (!text.empty() && (!other || *other != text)) texts.insert(text);
+      }
+    }
+  }
+  return texts;
+}
+
+/// No text on screen reads as one of `stale`.
+void ExpectNoneReads(const std::set<std::string>& stale, const char* where) {
+  for (engine::Text* text : engine::FindComponents<engine::Text>()) {
+    EXPECT_FALSE(stale.contains(text->GetText())) << "in " << where << ", " << text->Object().Path()
+                                                  << " still reads \"" << text->GetText() << "\"";
+  }
+}
+
+engine::Text& LockName(const UIMainMenuButtonHierarchy& button) {
+  return *button.lockIcon->Object().GetComponentInChildren<engine::Text>(engine::Inactive::Include);
+}
+
+TEST_F(LanguageTest, TheScreensThatStayUpTakeTheNewLanguageInEveryText) {
+  StartAndPlay();
+  const LocaleMap english = ContentMap::localeMap;
+  const auto* bar = engine::FindComponent<UIMainMenuHierarchy>(engine::Inactive::Include);
+  ASSERT_TRUE(bar);
+  ASSERT_EQ(bar->buttons.size(), 5u);
+  const UIMainMenuButtonHierarchy& armory = *bar->buttons[1];
+  ASSERT_TRUE(armory.lockIcon->Object().ActiveInHierarchy()) << "a newcomer's armory is locked";
+  EXPECT_EQ(LockName(armory).GetText(), "Armory");
+
+  ChooseFrench();
+  EXPECT_EQ(bar, engine::FindComponent<UIMainMenuHierarchy>(engine::Inactive::Include))
+      << "the tab bar outlives the levels";
+  EXPECT_EQ(LockName(armory).GetText(), "Armurerie");
+  EXPECT_EQ(LockName(*bar->buttons[3]).GetText(), "Ville");
+  EXPECT_EQ(LockName(*bar->buttons[2]).GetText(), "Contrats");
+  EXPECT_EQ(armory.label->GetText(), "Étape 1-1");
+  EXPECT_EQ(bar->buttons[0]->label->GetText(), "Boutique");
+  EXPECT_EQ(bar->buttons[4]->label->GetText(), "Campagne");
+  const auto* start =
+      engine::FindComponent<UILevelStartWidgetsHierarchy>(engine::Inactive::Include);
+  ASSERT_TRUE(start && start->tapAimLabel);
+  EXPECT_EQ(start->tapAimLabel->GetText(),
+            "Glissez pour regarder, maintenez pour viser, relâchez pour tirer");
+
+  const std::set<std::string> stale = TextsThatChange(english, ContentMap::localeMap);
+  ExpectNoneReads(stale, "the level");
+  PressBack();
+  ASSERT_TRUE(engine::FindComponent<UIGameOptionsWindowHierarchy>()) << "the battle pauses";
+  ExpectNoneReads(stale, "the options");
+  PressBack();
+  const Ref<engine::Button> shop = bar->buttons[0]->button;
+  ASSERT_TRUE(shop && engine::TouchPointOf(*shop));
+  engine::testing::Tap(*shop);
+  StepSeconds(1);
+  ASSERT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(),
+            MainUiModel::Tab::Shop);
+  ExpectNoneReads(stale, "the shop");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

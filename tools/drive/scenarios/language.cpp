@@ -14,11 +14,14 @@
 #include "ui/framework/screen_views.h"
 #include "ui/framework/windows/ui_game_options_window.h"
 
-// Takes the consent, plays into the first level and there, from the options, picks the second
-// language of the list. The game builds its screens again in that language: the run shoots the
-// chapters map as "language-1-map" when it comes, the first level's screen as "language-2-hud"
-// and the options as "language-3-options", and ends. A later start on the same folder begins in
-// the chosen language and shoots the same. The fact "lang" is the language in use at the end.
+// Takes the consent, plays into the first level and there, from the options over the level's
+// screen and its tab bar, picks the second language of the list. The game builds its screens again
+// in that language, while the views that outlive the levels (the tab bar with its locked tabs, the
+// HUD, the chapters map) stay: the run shoots the first level's screen with the tab bar as
+// "language-2-hud" and the options as "language-3-options", and ends. A later start on the same
+// folder begins in the chosen language and shoots the same; the map shows again only at the next
+// chapter's start, before whose play no options are in reach, and is shot there as
+// "language-1-map" when it comes. The fact "lang" is the language in use at the end.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -54,27 +57,23 @@ class Language final : public Scenario {
     if (Consent(session)) return ScenarioStep::Progress;
     // A weapon offered for a trial as the level starts covers its screen: a player declines it.
     if (DeclineTrial(session, "language-trial")) return ScenarioStep::Progress;
-    if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>()) {
-      engine::Control* play = map->playButton ? Reachable(map->playButton->Button.Get()) : nullptr;
-      if (!play) return ScenarioStep::Waiting;
-      if (chosen_) Shot(session, "language-1-map");
-      session.Tap(*play, "the map's play button");
-      return ScenarioStep::Progress;
-    }
+    if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>())
+      return OnMap(session, *map);
     const auto shooting = engine::FindComponent<UIShootingHierarchy>();
     engine::Control* gear = shooting ? Reachable(shooting->settingsButton.Get()) : nullptr;
     if (!gear) return ScenarioStep::Waiting;
     // The level's screen settles first: whatever opens over it as it starts is declined above.
     if (++hud_frames_ < kSettleFrames) return ScenarioStep::Progress;
-    if (chosen_) session.Shot("language-2-hud");
-    session.Tap(*gear, "the options button");
-    for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
-    if (chosen_) {
-      Shot(session, "language-3-options");
-      return ScenarioStep::Done;
+    hud_frames_ = 0;
+    if (!chosen_) {
+      OpenOptions(session, *gear);
+      ChooseSecondLanguage(session);
+      return ScenarioStep::Progress;
     }
-    ChooseSecondLanguage(session);
-    return ScenarioStep::Progress;
+    session.Shot("language-2-hud");
+    OpenOptions(session, *gear);
+    Shot(session, "language-3-options");
+    return ScenarioStep::Done;
   }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
@@ -91,6 +90,20 @@ class Language final : public Scenario {
     session.Tap(*screen->toggle, "the consent box");
     session.Tap(*screen->acceptButton, "the continue button");
     return true;
+  }
+
+  /// The map with the tab bar below it is shot once in the chosen language, then its level played.
+  ScenarioStep OnMap(DriveSession& session, UIChaptersMapHierarchy& map) {
+    engine::Control* play = map.playButton ? Reachable(map.playButton->Button.Get()) : nullptr;
+    if (!play) return ScenarioStep::Waiting;
+    if (chosen_) Shot(session, "language-1-map");
+    session.Tap(*play, "the map's play button");
+    return ScenarioStep::Progress;
+  }
+
+  static void OpenOptions(DriveSession& session, engine::Control& gear) {
+    session.Tap(gear, "the options button");
+    for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
   }
 
   void ChooseSecondLanguage(DriveSession& session) {
