@@ -20,7 +20,9 @@
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/stats/stat_model.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
@@ -40,6 +42,7 @@
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_panel.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/ui_texts.h"
 #include "ui/framework/views.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -279,6 +282,59 @@ TEST_F(DefeatScreensTest, AHeroThatFellBeforeTheGameClosedIsStillFallenWhenItOpe
   engine::testing::Tap(*failed->restoreButton->Button);
   ASSERT_TRUE(PlayUntil([&] { return Playing(); }, 600));
   EXPECT_EQ(player()->Progress(), 1) << "restored to full health";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A wave lost to a boss that got away says so, with the hero standing and a note where the revive
+// would be; closing the game there and starting again brings the same defeat back, not a new try
+// at the boss, until the stage is given up, which starts it again from its first wave.
+TEST_F(DefeatScreensTest, ABossThatGotAwayBeforeTheGameClosedHasStillGotAwayWhenItOpens) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
+  StepSeconds(1);
+  const auto windows = Root().TryFindServiceDebug<WindowsManager>();
+  while (windows->CurrentWindow() != 0) windows->CloseWindow();
+  const auto states = Permanent()->GetSharedObject<GameStateManager>();
+  const auto player = [this] { return Root().TryFindServiceDebug<MobsManager>()->Player(); };
+  Root().TryFindServiceDebug<ShootingController>()->Shoot();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const auto health = player()->Health();
+        health->SetValue(health->InitialValue() / 2);
+        return states->GetProgress() == LevelProgress::EndScreen;
+      },
+      60 * 120));
+  ASSERT_EQ(states->GetEnd(), EndScreenType::BossExit);
+  const auto leaveButton = [this]() -> engine::Button* {
+    const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    if (!Shown(failed) || !failed->fadedButton) return nullptr;
+    engine::Button* button = failed->fadedButton->Button.Get();
+    return button && engine::TouchPointOf(*button) ? button : nullptr;
+  };
+  const auto expectTheEscape = [&](const std::string& when) {
+    ASSERT_TRUE(StepUntil([&] { return leaveButton() != nullptr; }, 600)) << when;
+    const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    EXPECT_EQ(failed->selectionTitle->GetText(), UiText("UI_LevelFailed_BossExit")) << when;
+    EXPECT_FALSE(Shown(failed->restoreButton.Get())) << when;
+    EXPECT_TRUE(Shown(failed->noRestoreNote.Get())) << when;
+    EXPECT_EQ(failed->noRestoreNote->GetText(), UiText("UI_HeroRestore_BossExit")) << when;
+    EXPECT_FALSE(failed->heroes.front()->dead->Enabled()) << when << ": the hero still stands";
+  };
+  expectTheEscape("as the boss gets away");
+  Shot("boss-away");
+
+  RelaunchGame();
+  ASSERT_FALSE(PlayUntil([&] { return Playing(); }, 600)) << "no new try at the boss";
+  expectTheEscape("after a restart");
+  engine::testing::Tap(*leaveButton());
+  ASSERT_TRUE(PlayUntil([&] {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return Playing() && scene && scene->levelArgs.levelIndex == 0;
+  })) << "the stage starts again from its first wave";
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); })) << "given up, the escape is forgotten";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
