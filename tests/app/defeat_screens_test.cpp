@@ -129,6 +129,50 @@ TEST_F(DefeatScreensTest, ALostCampaignWaveShowsTheFallenHeroAndTheMapShowsTheLo
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// A hero revived once in a stage who falls again is shown down as before, with a note in his
+// revival's place that says it is spent, and leaving the stage as the one way on.
+TEST_F(DefeatScreensTest, AHeroWhoFallsAgainAfterHisRevivalIsToldItIsSpent) {
+  StartAndPlay();
+  // The screen once the button that it must offer can be tapped: the revival, or leaving.
+  const auto failedScreen = [&](bool withRestore) -> UIMarloLevelFailedHierarchy* {
+    UIMarloLevelFailedHierarchy* failed = nullptr;
+    const auto button = [&]() -> engine::Button* {
+      if (!Shown(failed)) return nullptr;
+      if (withRestore) return failed->restoreButton ? failed->restoreButton->Button.Get() : nullptr;
+      return failed->mainButton ? failed->mainButton->Button.Get() : nullptr;
+    };
+    const bool shown = StepUntil([&] {
+      failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+      return button() && engine::TouchPointOf(*button());
+    });
+    return shown ? failed : nullptr;
+  };
+  Die();
+  UIMarloLevelFailedHierarchy* failed = failedScreen(true);
+  ASSERT_TRUE(failed) << "the first fall offers the revival";
+  EXPECT_FALSE(Shown(failed->noRestoreNote.Get()));
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Tickets, .Value = 1});
+  Step(2);
+  engine::testing::Tap(*failed->restoreButton->Button);
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }, 600));
+  StepSeconds(1);
+
+  Die();
+  ASSERT_TRUE(failed = failedScreen(false));
+  StepSeconds(1);
+  Shot("revive-used");
+  EXPECT_FALSE(Shown(failed->restoreButton.Get()));
+  EXPECT_FALSE(Shown(failed->fadedButton.Get()));
+  EXPECT_TRUE(Shown(failed->noRestoreNote.Get()));
+  EXPECT_EQ(failed->noRestoreNote->GetText(), UiText("UI_HeroRestore_Used"));
+  EXPECT_EQ(failed->mainButton->Label->GetText(), UiText("UI_HeroesSelection_LoseProgress"));
+  const UIHeroPanelHierarchy& hero = *failed->heroes.front();
+  EXPECT_EQ(hero.art->GetMaterial(), GrayscaleMaterial()) << "the hero is grey as the first time";
+  EXPECT_TRUE(hero.dead->Enabled());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // A contract level lost shows only the plain defeat screen: continuing for an ad, offered from the
 // third campaign level on, starting again, and the way back to the campaign on the contracts list.
 TEST_F(DefeatScreensTest, ALostContractLevelShowsOnlyThePlainScreenWithItsContinue) {
