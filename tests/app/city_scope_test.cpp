@@ -98,7 +98,8 @@ TEST_F(CityScopeTest, TheCityHandsItsSightOnToTheWholeScope) {
 }
 
 // A shot at a sign goes through the scope, the reload and, when the building rises, the flight to
-// it; none of them brings up the battle's level panels, whose titles have no meaning in a city.
+// it; none of them brings up the battle's level panels, whose titles have no meaning in a city. The
+// scope shows no health bar and portrait either, as nothing in a city shoots back.
 TEST_F(CityScopeTest, ShootingTheSignsShowsNoLevelPanel) {
   StartAndPlay();
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
@@ -132,7 +133,11 @@ TEST_F(CityScopeTest, ShootingTheSignsShowsNoLevelPanel) {
     ASSERT_TRUE(StepUntil([&] { return aim && engine::TouchPointOf(*aim->Button); }, 600));
     input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
     ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming(); }, 120));
-    Step(30);
+    for (int frame = 0; frame < 30; ++frame) {
+      Step();
+      const auto health = ui->TryGetElement<UIElementController>(ZavuduUiUiElement::Health);
+      ASSERT_FALSE(health && health->IsActive()) << "shot " << shot << ", aiming";
+    }
     PlayerMobController* player = Root().TryFindServiceDebug<MobsManager>()->Player();
     RequestMobDamageEvent::args = {.targetMob = building.activator->Mob(),
                                    .sourceMob = player,
