@@ -148,7 +148,8 @@ void WinLoseStatusTracker::Decide(bool win, bool boss) {
 }
 
 void WinLoseStatusTracker::Continue(bool resetPlayer) {
-  ForgetEscapedBoss();
+  // Only a wave of the hero line keeps an escape.
+  if (HeroLineLevelId() != 0) ForgetEscapedBoss();
   SubscribeDeathCheck();
   PlayerMobController* player = mobsManager_->Player();
   if (player && resetPlayer && player->ViewController) {
