@@ -98,8 +98,9 @@ TEST_F(CityScopeTest, TheCityHandsItsSightOnToTheWholeScope) {
 }
 
 // A shot at a sign goes through the scope, the reload and, when the building rises, the flight to
-// it; none of them brings up the battle's level panels, whose titles have no meaning in a city.
-TEST_F(CityScopeTest, ShootingTheSignsShowsNoLevelPanel) {
+// it; none of them brings up the battle's level panels, whose titles have no meaning in a city, nor
+// the health bar and portrait, as nothing in a city shoots back.
+TEST_F(CityScopeTest, ShootingTheSignsShowsNoBattlePanel) {
   StartAndPlay();
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
   RelaunchGame();
@@ -114,7 +115,7 @@ TEST_F(CityScopeTest, ShootingTheSignsShowsNoLevelPanel) {
   const auto ui = Root().TryFindServiceDebug<UIManager>();
   const auto panelShown = [&] {
     for (const char* id : {ZavuduUiUiElement::LevelObjective, ZavuduUiUiElement::ContractObjective,
-                           ZavuduUiUiElement::LevelsProgress}) {
+                           ZavuduUiUiElement::LevelsProgress, ZavuduUiUiElement::Health}) {
       const auto panel = ui->TryGetElement<UIElementController>(id);
       if (panel && panel->IsActive()) return true;
     }
@@ -132,7 +133,10 @@ TEST_F(CityScopeTest, ShootingTheSignsShowsNoLevelPanel) {
     ASSERT_TRUE(StepUntil([&] { return aim && engine::TouchPointOf(*aim->Button); }, 600));
     input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
     ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming(); }, 120));
-    Step(30);
+    for (int frame = 0; frame < 30; ++frame) {
+      Step();
+      ASSERT_FALSE(panelShown()) << "shot " << shot << ", aiming";
+    }
     PlayerMobController* player = Root().TryFindServiceDebug<MobsManager>()->Player();
     RequestMobDamageEvent::args = {.targetMob = building.activator->Mob(),
                                    .sourceMob = player,

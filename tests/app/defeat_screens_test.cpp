@@ -20,7 +20,9 @@
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/stats/stat_model.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
@@ -40,6 +42,7 @@
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_panel.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/ui_texts.h"
 #include "ui/framework/views.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -123,6 +126,50 @@ TEST_F(DefeatScreensTest, ALostCampaignWaveShowsTheFallenHeroAndTheMapShowsTheLo
       << "the lost waves play once";
   StepSeconds(2);
   EXPECT_EQ(map->progress->sectors[0]->image->GetColor(), map->progress->colorScheme.future);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A hero revived once in a stage who falls again is shown down as before, with a note in his
+// revival's place that says it is spent, and leaving the stage as the one way on.
+TEST_F(DefeatScreensTest, AHeroWhoFallsAgainAfterHisRevivalIsToldItIsSpent) {
+  StartAndPlay();
+  // The screen once the button that it must offer can be tapped: the revival, or leaving.
+  const auto failedScreen = [&](bool withRestore) -> UIMarloLevelFailedHierarchy* {
+    UIMarloLevelFailedHierarchy* failed = nullptr;
+    const auto button = [&]() -> engine::Button* {
+      if (!Shown(failed)) return nullptr;
+      if (withRestore) return failed->restoreButton ? failed->restoreButton->Button.Get() : nullptr;
+      return failed->mainButton ? failed->mainButton->Button.Get() : nullptr;
+    };
+    const bool shown = StepUntil([&] {
+      failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+      return button() && engine::TouchPointOf(*button());
+    });
+    return shown ? failed : nullptr;
+  };
+  Die();
+  UIMarloLevelFailedHierarchy* failed = failedScreen(true);
+  ASSERT_TRUE(failed) << "the first fall offers the revival";
+  EXPECT_FALSE(Shown(failed->noRestoreNote.Get()));
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Tickets, .Value = 1});
+  Step(2);
+  engine::testing::Tap(*failed->restoreButton->Button);
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }, 600));
+  StepSeconds(1);
+
+  Die();
+  ASSERT_TRUE(failed = failedScreen(false));
+  StepSeconds(1);
+  Shot("revive-used");
+  EXPECT_FALSE(Shown(failed->restoreButton.Get()));
+  EXPECT_FALSE(Shown(failed->fadedButton.Get()));
+  EXPECT_TRUE(Shown(failed->noRestoreNote.Get()));
+  EXPECT_EQ(failed->noRestoreNote->GetText(), UiText("UI_HeroRestore_Used"));
+  EXPECT_EQ(failed->mainButton->Label->GetText(), UiText("UI_HeroesSelection_LoseProgress"));
+  const UIHeroPanelHierarchy& hero = *failed->heroes.front();
+  EXPECT_EQ(hero.art->GetMaterial(), GrayscaleMaterial()) << "the hero is grey as the first time";
+  EXPECT_TRUE(hero.dead->Enabled());
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -279,6 +326,59 @@ TEST_F(DefeatScreensTest, AHeroThatFellBeforeTheGameClosedIsStillFallenWhenItOpe
   engine::testing::Tap(*failed->restoreButton->Button);
   ASSERT_TRUE(PlayUntil([&] { return Playing(); }, 600));
   EXPECT_EQ(player()->Progress(), 1) << "restored to full health";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A wave lost to a boss that got away says so, with the hero standing and a note where the revive
+// would be; closing the game there and starting again brings the same defeat back, not a new try
+// at the boss, until the stage is given up, which starts it again from its first wave.
+TEST_F(DefeatScreensTest, ABossThatGotAwayBeforeTheGameClosedHasStillGotAwayWhenItOpens) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
+  StepSeconds(1);
+  const auto windows = Root().TryFindServiceDebug<WindowsManager>();
+  while (windows->CurrentWindow() != 0) windows->CloseWindow();
+  const auto states = Permanent()->GetSharedObject<GameStateManager>();
+  const auto player = [this] { return Root().TryFindServiceDebug<MobsManager>()->Player(); };
+  Root().TryFindServiceDebug<ShootingController>()->Shoot();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const auto health = player()->Health();
+        health->SetValue(health->InitialValue() / 2);
+        return states->GetProgress() == LevelProgress::EndScreen;
+      },
+      60 * 120));
+  ASSERT_EQ(states->GetEnd(), EndScreenType::BossExit);
+  const auto leaveButton = [this]() -> engine::Button* {
+    const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    if (!Shown(failed) || !failed->fadedButton) return nullptr;
+    engine::Button* button = failed->fadedButton->Button.Get();
+    return button && engine::TouchPointOf(*button) ? button : nullptr;
+  };
+  const auto expectTheEscape = [&](const std::string& when) {
+    ASSERT_TRUE(StepUntil([&] { return leaveButton() != nullptr; }, 600)) << when;
+    const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    EXPECT_EQ(failed->selectionTitle->GetText(), UiText("UI_LevelFailed_BossExit")) << when;
+    EXPECT_FALSE(Shown(failed->restoreButton.Get())) << when;
+    EXPECT_TRUE(Shown(failed->noRestoreNote.Get())) << when;
+    EXPECT_EQ(failed->noRestoreNote->GetText(), UiText("UI_HeroRestore_BossExit")) << when;
+    EXPECT_FALSE(failed->heroes.front()->dead->Enabled()) << when << ": the hero still stands";
+  };
+  expectTheEscape("as the boss gets away");
+  Shot("boss-away");
+
+  RelaunchGame();
+  ASSERT_FALSE(PlayUntil([&] { return Playing(); }, 600)) << "no new try at the boss";
+  expectTheEscape("after a restart");
+  engine::testing::Tap(*leaveButton());
+  ASSERT_TRUE(PlayUntil([&] {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return Playing() && scene && scene->levelArgs.levelIndex == 0;
+  })) << "the stage starts again from its first wave";
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); })) << "given up, the escape is forgotten";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -29,6 +29,9 @@ class TrailRenderer final : public Renderer {
 
   void OnDisable() override;
   void OnLateUpdate() override;
+  /// The points with, on each stretch that passes the eye, its nearest point to the eye added, so
+  /// that the ribbon narrows where it comes closest.
+  std::vector<Point> PassingBy(Vec3 eye) const;
 
   /// How long a point lasts, in scaled seconds.
   float time_ = 0.25f;

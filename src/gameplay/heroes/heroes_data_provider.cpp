@@ -6,6 +6,7 @@
 #include "gameplay/heroes/marlo_statistics.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/outcome/win_lose_status_tracker.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/heroes/hero_commands.h"
 #include "model/levels/level_commands.h"
@@ -107,6 +108,7 @@ void HeroesDataProvider::LoseProgress() {
       {.heroesOnStart = LocalData::GetValueSafe<int32_t>(kHeroesAtStageStart, 0),
        .lostLevel = provider->GetStatisticsTitle(provider->GetActualLevel())});
   Submit(*context, LoseProgressCommand());
+  WinLoseStatusTracker::ForgetEscapedBoss();
   provider->ResetLevel();
 }
 

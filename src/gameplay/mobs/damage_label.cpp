@@ -27,6 +27,10 @@ DamageLabel::DamageLabel() {
 DamageLabel::~DamageLabel() { Dispose(); }
 
 void DamageLabel::Show(const engine::WorldText& text, int32_t value, bool critical) {
+  Show(text, std::to_string(value), critical);
+}
+
+void DamageLabel::Show(const engine::WorldText& text, const std::string& words, bool critical) {
   if (!instance_) {
     instance_ = engine::Instantiate(text.Object(), container_.Get());
     instance_->SetLocalScale(engine::Vec3(1));
@@ -42,7 +46,7 @@ void DamageLabel::Show(const engine::WorldText& text, int32_t value, bool critic
   container_->SetPositionAndRotation(text.Object().Position(), text.Object().Rotation());
   container_->SetAsLastSibling();
   instance_->SetLocalPosition(engine::Vec3(0));
-  label_->SetText(std::to_string(value));
+  label_->SetText(words);
   label_->SetAlpha(1);
   label_->SetSortingOrder(sortingOrder_);
   sortingOrder_ = sortingOrder_ == std::numeric_limits<int32_t>::max() ? 10 : sortingOrder_ + 1;

@@ -23,6 +23,8 @@ class DamageLabel final : public IRollPoolItem {
 
   /// Copies `text`'s look on first use; newer numbers draw over older ones.
   void Show(const engine::WorldText& text, int32_t value, bool critical);
+  /// The same flight for a word in place of a number, such as a hit that armour took.
+  void Show(const engine::WorldText& text, const std::string& words, bool critical);
   /// Back to the pool.
   void Release();
   void OnRelease() override;

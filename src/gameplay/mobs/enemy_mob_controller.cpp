@@ -105,10 +105,10 @@ void EnemyMobController::OnDamage(const DamageArgs& args) {
   hpBarComponent_->ShowDamage(args.damage, args.headShot);
 }
 
-void EnemyMobController::ShowAbsorbedHit(const DamageArgs& args) {
+void EnemyMobController::ShowAbsorbedHit(const DamageArgs&) {
   if (IsDead()) return;
   hpBarComponent_->Show();
-  hpBarComponent_->ShowDamage(0, args.headShot);
+  hpBarComponent_->ShowBlocked();
 }
 
 void EnemyMobController::BecomeRagdoll() {

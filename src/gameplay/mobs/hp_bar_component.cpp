@@ -17,6 +17,7 @@
 #include "tables/battle/mob_tables.h"
 #include "tables/settings/tuning_tables.h"
 #include "tables/ui/ui_tables.h"
+#include "ui/framework/ui_texts.h"
 
 namespace zavudu {
 namespace {
@@ -101,6 +102,12 @@ void HpBarComponent::ShowDamage(float damage, bool critical) {
   TryInit();
   if (!hpBillboard_ || !showDamageNumbers_ || !hpBillboard_->HasDamageTemplate()) return;
   hpBillboard_->ShowDamage(static_cast<int32_t>(engine::RoundHalfEven(damage)), critical);
+}
+
+void HpBarComponent::ShowBlocked() {
+  TryInit();
+  if (!hpBillboard_ || !showDamageNumbers_ || !hpBillboard_->HasDamageTemplate()) return;
+  hpBillboard_->ShowWords(UiText("UI_Damage_Blocked"));
 }
 
 void HpBarComponent::Dispose() {

@@ -23,6 +23,8 @@ class HpBarComponent final : public Tracked {
   void Show();
   /// A floating number, unless the shared settings turn them off.
   void ShowDamage(float damage, bool critical);
+  /// "Blocked" flies off in place of a number: a shield or a helmet took the hit.
+  void ShowBlocked();
   void Dispose();
 
   HPBillboard* Billboard() const { return hpBillboard_.get(); }

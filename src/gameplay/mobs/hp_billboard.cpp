@@ -86,6 +86,13 @@ void HPBillboard::ShowDamage(int32_t value, bool critical) {
   label.Show(*hierarchy_->damageLabel, value, critical);
 }
 
+void HPBillboard::ShowWords(const std::string& words) {
+  if (!pool_ || !HasDamageTemplate()) return;
+  DamageLabel& label = pool_->Rent();
+  label.pool = pool_;
+  label.Show(*hierarchy_->damageLabel, words, false);
+}
+
 void HPBillboard::SetCamera(engine::SceneObject* camera) {
   if (!hierarchy_->rotationConstraint) return;
   hierarchy_->rotationConstraint->sources = {{.object = camera, .weight = 1}};

@@ -41,6 +41,8 @@ class HPBillboard final : public Tracked {
   void Show(float progress, float duration);
   /// A number for `value`, when the bar has a damage template.
   void ShowDamage(int32_t value, bool critical);
+  /// `words` fly off as a number would, in the plain damage colour.
+  void ShowWords(const std::string& words);
   void SetCamera(engine::SceneObject* camera);
   /// An empty name hides the label.
   void SetName(const std::string& name);

@@ -3,11 +3,13 @@
 #include <glm/geometric.hpp>
 
 #include "animation/views/mob_view_controller.h"
+#include "core/storage/local_data.h"
 #include "core/time/engine_events.h"
 #include "gameplay/aiming/look_at_camera_utils.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/damage/mobs_damage_manager.h"
+#include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/map_point.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
@@ -25,6 +27,9 @@ namespace {
 
 /// A boss nearer than this to the exit has escaped.
 constexpr float kExitDistance = 1.0f;
+/// Local data: the id of the hero line's chapter level whose boss got away, until the hero plays
+/// on or the stage is given up; 0 for none.
+constexpr char kEscapedBossLevel[] = "escapedBossLevel";
 
 RowRef<MobTypesEntry> BaseMobType(const MobController& mob) {
   return mob.BaseEntry() ? mob.BaseEntry()->MobType.Entry() : nullptr;
@@ -72,8 +77,22 @@ void WinLoseStatusTracker::CollectObjectives() {
   }
   PlayerMobController* player = mobsManager_->Player();
   if (opposed && player) AddObjective(*player);
-  // A hero that fell in an earlier session comes back to its defeat screen, not to a new life.
-  if (player && player->IsDead()) Decide(false, false);
+  // A hero that fell in an earlier session comes back to its defeat screen, not to a new life; so
+  // does one whose boss got away, and not to a new try at the boss.
+  if (player && player->IsDead()) return Decide(false, false);
+  const int32_t level = HeroLineLevelId();
+  if (level != 0 && LocalData::GetValueSafe<int32_t>(kEscapedBossLevel, 0) == level)
+    Decide(false, true);
+}
+
+int32_t WinLoseStatusTracker::HeroLineLevelId() const {
+  const LevelArgs& level = levelSceneController_->levelArgs;
+  return IsHeroLineLevel(level) && level.chapterLevel ? level.chapterLevel.Id() : 0;
+}
+
+void WinLoseStatusTracker::ForgetEscapedBoss() {
+  if (LocalData::GetValueSafe<int32_t>(kEscapedBossLevel, 0) != 0)
+    LocalData::SetValue<int32_t>(kEscapedBossLevel, 0);
 }
 
 void WinLoseStatusTracker::AddObjective(ILevelObjective& objective) {
@@ -110,6 +129,8 @@ void WinLoseStatusTracker::Decide(bool win, bool boss) {
   bossWatch_.Dispose();
   deathCheck_.Dispose();
   BossExit = boss;
+  if (boss && HeroLineLevelId() != 0)
+    LocalData::SetValue<int32_t>(kEscapedBossLevel, HeroLineLevelId());
   aimingController_->SetAllowAiming(false);
   aimingController_->UpdateAiming();
   gameStates_->SetProgress(LevelProgress::EndScreen);
@@ -127,6 +148,8 @@ void WinLoseStatusTracker::Decide(bool win, bool boss) {
 }
 
 void WinLoseStatusTracker::Continue(bool resetPlayer) {
+  // Only a wave of the hero line keeps an escape.
+  if (HeroLineLevelId() != 0) ForgetEscapedBoss();
   SubscribeDeathCheck();
   PlayerMobController* player = mobsManager_->Player();
   if (player && resetPlayer && player->ViewController) {

@@ -24,6 +24,9 @@ class WinLoseStatusTracker final : public SharedObjectWithDisposeFlagCheck {
   /// Resumes after a defeat: full health, no exit, back to play. With `resetPlayer` the player's
   /// view is rebuilt and put back on its spawn point.
   void Continue(bool resetPlayer);
+  /// Forgets that a boss of the hero line got away, as giving up its stage does. Until then a
+  /// restart reopens that wave on its defeat.
+  static void ForgetEscapedBoss();
 
   /// The level's objectives in the order added; the screens read them.
   std::vector<Ref<ILevelObjective>> objectives;
@@ -43,6 +46,8 @@ class WinLoseStatusTracker final : public SharedObjectWithDisposeFlagCheck {
   void CheckDeath();
   void Decide(bool win, bool boss);
   void SubscribeDeathCheck();
+  /// The chapter level's id in a wave of the hero line, else 0.
+  int32_t HeroLineLevelId() const;
 
   Ref<MobsManager> mobsManager_;
   Ref<MobsDamageManager> mobsDamageManager_;

@@ -16,6 +16,7 @@
 #include "gameplay/stats/stat_model.h"
 #include "support/rules/tables_test.h"
 #include "tables/ids/stat_ids.h"
+#include "ui/framework/ui_texts.h"
 
 namespace zavudu {
 namespace {
@@ -106,9 +107,9 @@ TEST_F(HpBarTest, ANamedBarStaysAndNumbersRoundHalfToEven) {
   mob->Dispose();
 }
 
-// A hit that a shield takes whole leaves the health as it was, yet shows: the bar comes up and a 0
-// flies off, so that the shield reads as a shield and not as a miss.
-TEST_F(HpBarTest, AHitThatAShieldTakesShowsTheBarAndANought) {
+// A hit that a shield takes whole leaves the health as it was, yet shows: the bar comes up and
+// "Blocked" flies off in place of a number, so that the shield reads as a shield and not as a miss.
+TEST_F(HpBarTest, AHitThatAShieldTakesShowsTheBarAndBlocked) {
   auto mob = Load();
   mob->GetStat(ZavuduGameMainGameStats::Shields)->SetValue(1);
   const Ref<MobsDamageManager> manager = level_->GetSharedObject<MobsDamageManager>();
@@ -116,7 +117,7 @@ TEST_F(HpBarTest, AHitThatAShieldTakesShowsTheBarAndANought) {
   level_->events.Invoke<RequestMobDamageEvent>();
   EXPECT_EQ(mob->Health()->Value(), 10);
   EXPECT_EQ(Alpha(*mob), 1);
-  EXPECT_EQ(Numbers(), (std::vector<std::string>{"0"}));
+  EXPECT_EQ(Numbers(), (std::vector<std::string>{UiText("UI_Damage_Blocked")}));
   mob->Dispose();
 }
 

@@ -46,7 +46,8 @@ TEST_F(LevelStartHud, TheLevelOpensOnItsProgressAndTheFirstAimLeavesIt) {
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   ASSERT_TRUE(Shown(progress));
   ASSERT_TRUE(Shown(start));
-  EXPECT_EQ(start->tapAimLabel->GetText(), "Drag to look, hold to aim, let go to shoot");
+  EXPECT_EQ(start->tapAimLabel->GetText(),
+            "Drag to look, hold to aim, let go to shoot\nOut of the scope, cover keeps you safe");
   ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
   // Waiting keeps it.
   StepSeconds(2);

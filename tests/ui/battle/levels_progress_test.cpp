@@ -151,7 +151,8 @@ TEST_F(LevelsProgress, TheContractCaptionPlaysOncePerElementAndNeverInTheCampaig
   Open<UILevelStartWidgetsController>("ui/battle/chapter_level_start", Campaign(1, 0));
   StepSeconds(0.7);
   EXPECT_LT(Part("LevelStart/Caption").GetComponent<engine::Text>()->GetColor().a, 0.01f);
-  EXPECT_EQ(TextOf("LevelStart/TapAim"), "Drag to look, hold to aim, let go to shoot");
+  EXPECT_EQ(TextOf("LevelStart/TapAim"),
+            "Drag to look, hold to aim, let go to shoot\nOut of the scope, cover keeps you safe");
 }
 
 TEST_F(LevelsProgress, TheAimHintSitsBelowTheMiddleOnlyOnScreensTwiceAsTallAsWide) {

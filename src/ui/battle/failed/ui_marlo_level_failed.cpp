@@ -51,6 +51,7 @@ void UIMarloLevelFailedHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("mainButton", mainButton);
   fields.Add("fadedButton", fadedButton);
   fields.Add("restoreButton", restoreButton);
+  fields.Add("noRestoreNote", noRestoreNote);
   fields.Add("headerImage", headerImage);
   fields.Add("headerColorNeutral", headerColorNeutral);
   fields.Add("headerColorFatal", headerColorFatal);
@@ -105,6 +106,7 @@ void UIMarloLevelFailedController::OnEnable() {
   ShowHeader();
   UpdateHeroes();
   UpdateButtons();
+  ShowReason();
   const auto manager = TryGetSharedObject<UIManager>();
   if (const auto header = manager ? manager->TryGetElement<UIHeaderResourcesController>() : nullptr)
     header->SetState(HeaderResourcesStateEnum::WaveLose);
@@ -167,6 +169,19 @@ void UIMarloLevelFailedController::UpdateButtons() {
   if (!noFreeHeroes_) return;
   SetLabel(hierarchy_->restoreButton, "UI_HeroRestore_Button");
   ShowButton(hierarchy_->restoreButton, true);
+}
+
+void UIMarloLevelFailedController::ShowReason() {
+  // Without a fallen hero the wave was lost to a boss that got away.
+  if (hierarchy_->selectionTitle)
+    hierarchy_->selectionTitle->SetText(
+        UiText(noFreeHeroes_ ? "ui_level_failed_hero_lost" : "UI_LevelFailed_BossExit"));
+  const Ref<engine::Text>& note = hierarchy_->noRestoreNote;
+  if (!note) return;
+  const bool restorable = noFreeHeroes_ && !noAvailableHeroes_;
+  note->Object().SetActive(!restorable);
+  if (!restorable)
+    note->SetText(UiText(noAvailableHeroes_ ? "UI_HeroRestore_Used" : "UI_HeroRestore_BossExit"));
 }
 
 void UIMarloLevelFailedController::PlaySound() {

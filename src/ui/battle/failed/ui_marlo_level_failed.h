@@ -34,6 +34,8 @@ struct UIMarloLevelFailedHierarchy final : UIBaseHierarchy {
   Ref<UILabeledButton> mainButton;
   Ref<UILabeledButton> fadedButton;
   Ref<TicketsRewardedButtonHierarchy> restoreButton;
+  /// Stands where the restore button would, and says why none is offered.
+  Ref<engine::Text> noRestoreNote;
   Ref<engine::UiImage> headerImage;
   engine::Color headerColorNeutral = engine::Color::White();
   engine::Color headerColorFatal = engine::Color::White();
@@ -64,6 +66,9 @@ class UIMarloLevelFailedController final
   void ShowHeader();
   void UpdateHeroes();
   void UpdateButtons();
+  /// The hero card's caption and the note in the restore button's place: why the wave was lost,
+  /// and why it cannot be taken up again when no restore is offered.
+  void ShowReason();
   void PlaySound();
   void HandleMain();
   void HandleRestore();

@@ -7,7 +7,10 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
+#include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "tables/ids/ui_ids.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
 
@@ -36,6 +39,8 @@ std::string UILevelStartWidgetsController::ElementId() const {
 void UILevelStartWidgetsController::OnInit() {
   const UILevelStartWidgetsHierarchy& view = *hierarchy_;
   if (view.levelStartTextLabel) view.levelStartTextLabel->SetAlpha(0);
+  AddDisposable(context->events.Subscribe<PlayerDetectedByEnemies>(
+      this, &UILevelStartWidgetsController::HandlePlayerDetected));
   if (!view.tapAimLabel) return;
   view.tapAimLabel->SetText(UiText("UI_LevelStart_TapToAimLabel"));
   tapAimLabelOffset_ =
@@ -64,6 +69,14 @@ void UILevelStartWidgetsController::OnEnable() {
   hierarchy_->levelStartTextLabel->SetText(UiText(key));
   PlayStartText();
   startTextShowed_ = true;
+}
+
+void UILevelStartWidgetsController::HandlePlayerDetected() {
+  const Ref<UIManager> ui = TryGetSharedObject<UIManager>();
+  if (!ui ||
+      ui->HudStateOf(HudLayer::ByBehaviourState) != static_cast<int32_t>(HudStateEnum::LevelStart))
+    return;
+  ui->UpdateHud(0, HudLayer::ByBehaviourState);
 }
 
 void UILevelStartWidgetsController::PlayStartText() {

@@ -35,6 +35,9 @@ class UILevelStartWidgetsController final
 
  private:
   void PlayStartText();
+  /// The stage's panels leave the view to the battle once its enemies have seen the player, as
+  /// the first aim makes them do.
+  void HandlePlayerDetected();
 
   Ref<engine::Tween> tapAimTween_;
   Ref<engine::Sequence> startTextSequence_;

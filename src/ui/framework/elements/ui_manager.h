@@ -51,6 +51,8 @@ class UIManager final : public SharedObjectWithDisposeFlagCheck {
   void UpdateHud(ContentLink<HudStateEntry> state, HudLayer layer);
   /// When that empties the last layer, the screen stays as it is.
   void Clear(HudLayer layer) { layerUtility_.Clear(layer); }
+  /// The state that `layer` holds; 0 for none.
+  int32_t HudStateOf(HudLayer layer) const { return layerUtility_.Get(layer); }
   /// Bypasses the layers. A state without a row hides everything.
   void ApplyState(ContentLink<HudStateEntry> state);
 

@@ -1,0 +1,58 @@
+#include "engine/effects/trail_renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "support/engine/drawing_test.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 100;
+
+class TrailRendererTest : public testing::DrawingTest {
+ protected:
+  TrailRendererTest() : DrawingTest({kSide, kSide}) {}
+
+  /// The share of the last picture's pixels that are not black.
+  float LitShare() const {
+    int lit = 0;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const Color32 pixel = PixelAt({static_cast<float>(x), static_cast<float>(y)});
+        lit += pixel.r + pixel.g + pixel.b > 60;
+      }
+    return static_cast<float>(lit) / (kSide * kSide);
+  }
+};
+
+// A shot flies at the camera from 10 m and on past it, 5 cm to its side, as an enemy's shot at a
+// player who aims does. However close it comes, it shows as a streak, in the wide view and in a
+// scope's narrow one.
+TEST_F(TrailRendererTest, AShotFlyingByTheEyeStaysAStreak) {
+  for (const float fieldOfView : {60.0f, 12.0f}) {
+    SceneObject& eye = SceneObject::Create("Camera");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.SetFieldOfView(fieldOfView);
+    camera.SetClear(CameraClear::Color);
+    camera.SetBackground(Color::Black());
+    SceneObject& shot = SceneObject::Create("Shot");
+    shot.SetPosition({0.05f, 0, 10.2f});
+    shot.AddComponent<TrailRenderer>();
+    Step();
+    for (float z = 10.2f; z > -0.8f; z -= 0.5f) {
+      shot.SetPosition({0.05f, 0, z});
+      Step();
+    }
+    ASSERT_GT(shot.GetComponent<TrailRenderer>()->PositionCount(), 2);
+    Draw();
+    const float share = LitShare();
+    EXPECT_GT(share, 0) << fieldOfView;
+    EXPECT_LT(share, 0.05f) << fieldOfView;
+    shot.Destroy();
+    eye.Destroy();
+    Step();
+  }
+}
+
+}  // namespace
+}  // namespace engine
