@@ -1,6 +1,8 @@
 #include "meta/menu/tab_widths.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/text.h"
@@ -9,10 +11,13 @@
 namespace zavudu {
 namespace {
 
-/// The least width of a tab, that of its icon and a margin: a short name leaves the tab this wide.
-constexpr float kLeastWidth = 130;
-/// Between one tab's name and the next.
+/// The least width of a tab's lines, that of its icon: a short name leaves the tab this wide.
+constexpr float kLeastWidth = 120;
+/// Between one tab's lines and the next: more than a blank, so that a line does not seem to run on
+/// into the next tab's.
 constexpr float kNameGap = 24;
+/// The least room between them that keeps every line whole, before the locked tabs' lines break.
+constexpr float kLeastGap = 6;
 /// The bar is laid out for a portrait screen; on a wider one the tabs stay together in its middle.
 constexpr float kWidestRow = 1080;
 
@@ -33,14 +38,50 @@ float WidestWord(const engine::Text& text) {
   return widest;
 }
 
-float Need(UIMainMenuButtonHierarchy& button) {
-  float need = button.label ? WidestWord(*button.label) : 0;
-  if (button.lockIcon && button.lockIcon->Object().ActiveInHierarchy()) {
-    for (const engine::Text* name :
-         button.lockIcon->Object().GetComponentsInChildren<engine::Text>())
-      need = std::max(need, WidestWord(*name));
+bool Locked(const UIMainMenuButtonHierarchy& button) {
+  return button.lockIcon && button.lockIcon->Object().ActiveInHierarchy();
+}
+
+/// The names under the tab's padlock, which never shrink; none while the tab is open.
+std::vector<engine::Text*> LockNames(UIMainMenuButtonHierarchy& button) {
+  if (!Locked(button)) return {};
+  return button.lockIcon->Object().GetComponentsInChildren<engine::Text>();
+}
+
+/// The width of the label's text: one line, or, with `broken`, a locked tab's line broken at its
+/// blanks. An open tab's label is its name, which never breaks.
+float LabelWidth(UIMainMenuButtonHierarchy& button, bool broken) {
+  if (!button.label) return 0;
+  return broken && Locked(button) ? WidestWord(*button.label) : button.label->PreferredWidth();
+}
+
+/// What the tab's lines need side by side, each at its own size: its label, which is its name or,
+/// while the tab is locked, what opens it, and the name under the padlock while that shows.
+float Need(UIMainMenuButtonHierarchy& button, bool broken) {
+  float need = LabelWidth(button, broken);
+  for (const engine::Text* name : LockNames(button)) need = std::max(need, name->PreferredWidth());
+  return std::max(kLeastWidth, need);
+}
+
+/// Every tab's need with a gap beside it, and their sum.
+std::pair<std::vector<float>, float> Needs(
+    const std::vector<Ref<UIMainMenuButtonHierarchy>>& buttons, bool broken, float gap) {
+  std::vector<float> needs;
+  float needed = 0;
+  for (const Ref<UIMainMenuButtonHierarchy>& button : buttons) {
+    needs.push_back(Need(*button, broken) + gap);
+    needed += needs.back();
   }
-  return std::max(kLeastWidth, need + kNameGap);
+  return {needs, needed};
+}
+
+/// Gives the tab its width. A broken line keeps to the width of its widest word, and a unit more
+/// against rounding, so that every locked tab breaks alike; other lines take the tab's width.
+void SetWidth(UIMainMenuButtonHierarchy& button, float width, bool broken) {
+  engine::RectTransform::OfAuthored(button.Object()).SetWidth(width);
+  if (!button.label) return;
+  const float label = broken && Locked(button) ? LabelWidth(button, true) + 1 : width;
+  engine::RectTransform::OfAuthored(button.label->Object()).SetWidth(std::min(label, width));
 }
 
 }  // namespace
@@ -49,18 +90,16 @@ void FitTabWidths(const std::vector<Ref<UIMainMenuButtonHierarchy>>& buttons) {
   if (buttons.empty() || !buttons.front()->Object().Parent()) return;
   const float row =
       std::min(kWidestRow, engine::RectTransform::Of(*buttons.front()->Object().Parent()).Size().x);
-  std::vector<float> needs;
-  float needed = 0;
-  for (const Ref<UIMainMenuButtonHierarchy>& button : buttons) {
-    needs.push_back(Need(*button));
-    needed += needs.back();
-  }
-  if (row <= 0 || needed <= 0) return;
+  if (row <= 0) return;
+  // Each line whole while the row holds them, if only with the least gaps; else the locked tabs'
+  // lines break at their blanks. Where even that is too much the gaps narrow, then the lines
+  // shrink.
+  auto [needs, needed] = Needs(buttons, false, kLeastGap);
+  const bool broken = needed > row;
+  if (broken) std::tie(needs, needed) = Needs(buttons, true, kNameGap);
   const float spare = (row - needed) / static_cast<float>(buttons.size());
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    const float width = spare >= 0 ? needs[i] + spare : needs[i] * row / needed;
-    engine::RectTransform::OfAuthored(buttons[i]->Object()).SetWidth(width);
-  }
+  for (size_t i = 0; i < buttons.size(); ++i)
+    SetWidth(*buttons[i], spare >= 0 ? needs[i] + spare : needs[i] * row / needed, broken);
 }
 
 }  // namespace zavudu

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "content/localisation/load_locale_deploy_task.h"
 #include "content/localisation/localisation.h"
@@ -47,17 +48,17 @@ class ContractLevelStub final : public LevelsProvider {
 
 /// The tabs' names and the stage that opens a tab, in English and in French.
 constexpr const char* kEnglish = R"(
-      "lang_texts": {"UI_LevelStage": "Level", "UI_ShopLockedMessage": "Shop opens at %status%",
+      "lang_texts": {"UI_LevelStage": "Stage", "UI_ShopLockedMessage": "Shop opens at %status%",
                      "UI_MainMenu_Shop": "Shop", "UI_MainMenu_Inventory": "Armory",
                      "UI_MainMenu_Campaign": "Campaign", "UI_MainMenu_Contracts": "Contracts",
-                     "UI_MainMenu_Home": "City"})";
+                     "UI_MainMenu_Home": "Town"})";
 constexpr const char* kFrench = R"(
       "lang_texts": {"UI_LevelStage": "Étape", "UI_ShopLockedMessage": "Boutique à %status%",
                      "UI_MainMenu_Shop": "Boutique", "UI_MainMenu_Inventory": "Arsenal",
                      "UI_MainMenu_Campaign": "Campagne", "UI_MainMenu_Contracts": "Contrats",
                      "UI_MainMenu_Home": "Ville"})";
 
-// The shop opens at 2 levels and the armory at 3; the city has no settings and stays locked.
+// The shop and the armory open at 2 levels, the contracts at 3 and the town at 4.
 class MainMenuBarTest : public RulesTest {
  protected:
   explicit MainMenuBarTest(const char* names = kEnglish) : display_(engine::ScreenSize{540, 960}) {
@@ -69,16 +70,19 @@ class MainMenuBarTest : public RulesTest {
     WriteResourcesFrom(ZAVUDU_DATA_FOLDER "/resources");
     LoadRules(R"(
       "zavudu_shared_settings": [{"id": 1, "shop_unlock_level": 2}],
+      "zavudu_building_settings": [{"id": 1, "unlock_levels_count": 4}],
+      "settings": [{"id": "contractsOpenRequirement", "value": 3}],
       "level_scene": [{"id": 5, "index": 1}],
       "chapters": [{"id": 10}, {"id": 20}],
       "chapter_levels": [{"id": 1, "chapter": 10, "level_scene": 5},
                          {"id": 2, "chapter": 10, "level_scene": 5},
-                         {"id": 3, "chapter": 20, "level_scene": 5}],
+                         {"id": 3, "chapter": 20, "level_scene": 5},
+                         {"id": 4, "chapter": 20, "level_scene": 5}],
       "slots": [{"id": 2}],
       "item": [{"id": 102, "slot": 2}],
       "bonus": [{"id": 2}],
       "bonus_elements": [{"id": 2, "bonus": 2, "type": 2, "object": 102}],
-      "inventory_item": [{"id": 2, "bonus": 2, "inventory_tab": 2, "unlock_level": 3}],)" +
+      "inventory_item": [{"id": 2, "bonus": 2, "inventory_tab": 2, "unlock_level": 2}],)" +
               std::string(names));
     CreateUser();
     StartLocalData();
@@ -144,7 +148,7 @@ TEST_F(MainMenuBarTest, ALockedTabShowsItsMessageAndOpensAtItsRequirement) {
   Reopen();
   EXPECT_TRUE(Button(Tab::Shop).lockIcon->Enabled());
   EXPECT_FALSE(Button(Tab::Shop).icon->Enabled());
-  EXPECT_EQ(Button(Tab::Shop).label->GetText(), "Level 1-2");
+  EXPECT_EQ(Button(Tab::Shop).label->GetText(), "Stage 1-2");
   EXPECT_EQ(Button(Tab::Nothing).label->GetText(), "Campaign");
   Draw("main_menu_locked");
   engine::testing::Tap(*Button(Tab::Shop).button);
@@ -175,41 +179,78 @@ class FrenchMainMenuBarTest : public MainMenuBarTest {
   FrenchMainMenuBarTest() : MainMenuBarTest(kFrench) {}
 };
 
-/// Each tab's name, and the one under its padlock while that shows, keeps its size and stays within
-/// the tab, and the tabs stay within the bar, so that no two names run into each other.
-void ExpectNamesFit(const UIMainMenuHierarchy& bar) {
+size_t LineCount(const engine::TextLayout& layout) {
+  std::set<float> lines;
+  for (const engine::PlacedGlyph& glyph : layout.glyphs) lines.insert(glyph.origin.y);
+  return lines.size();
+}
+
+/// Each tab's label, which is its name or what opens it, and the name under its padlock while that
+/// shows, keeps its size and stays within the tab, and the tabs within the bar, so that no two
+/// lines run into each other. The names keep to one line; what opens a locked tab does too where
+/// `wholeLockLines`, else every one of them breaks at its blank.
+void ExpectLinesFit(const UIMainMenuHierarchy& bar, bool wholeLockLines) {
   float widths = 0;
   for (const auto& button : bar.buttons) {
     const float width = engine::RectTransform::Of(button->Object()).Size().x;
     widths += width;
-    EXPECT_EQ(button->label->Layout().scale, 1) << button->label->GetText() << " shrinks";
-    if (!button->lockIcon->Object().ActiveInHierarchy()) continue;
-    for (const engine::Text* name :
-         button->lockIcon->Object().GetComponentsInChildren<engine::Text>())
-      EXPECT_LE(name->PreferredWidth(), width) << name->GetText() << " runs out of its tab";
+    const bool locked = button->lockIcon->Object().ActiveInHierarchy();
+    std::vector<std::pair<const engine::Text*, size_t>> lines = {
+        {&*button->label, locked && !wholeLockLines ? 2 : 1}};
+    if (locked) {
+      for (const engine::Text* name :
+           button->lockIcon->Object().GetComponentsInChildren<engine::Text>())
+        lines.emplace_back(name, 1);
+    }
+    for (const auto& [line, count] : lines) {
+      const engine::TextLayout& layout = line->Layout();
+      EXPECT_EQ(layout.scale, 1) << line->GetText() << " shrinks";
+      EXPECT_EQ(LineCount(layout), count) << line->GetText();
+      EXPECT_LE(
+          count == 1 ? line->PreferredWidth() : engine::RectTransform::Of(line->Object()).Width(),
+          width)
+          << line->GetText() << " runs out of its tab";
+    }
   }
   // Within the rounding of the shares.
   EXPECT_LE(widths,
             engine::RectTransform::Of(*bar.buttons.front()->Object().Parent()).Size().x + 0.01f);
 }
 
-TEST_F(MainMenuBarTest, TheNamesKeepTheirSizeLockedAndOpen) {
+// With one or two tabs locked in English the lines fit whole; with more, or in the longer French,
+// what opens a tab breaks at its blank.
+TEST_F(MainMenuBarTest, TheNamesAndLockLinesKeepTheirSize) {
   Complete(1);
   Reopen();
-  ExpectNamesFit(*view_);
+  ExpectLinesFit(*view_, false);
+  Draw("main_menu_four_locked");
+  Complete(2);
+  Reopen();
+  ASSERT_EQ(Button(Tab::Contracts).label->GetText(), "Stage 2-1");
+  ExpectLinesFit(*view_, true);
+  Draw("main_menu_two_locked");
   Complete(3);
   Reopen();
-  ExpectNamesFit(*view_);
+  ASSERT_EQ(Button(Tab::CityBuilder).label->GetText(), "Stage 2-2");
+  ExpectLinesFit(*view_, true);
+  Complete(4);
+  Reopen();
+  ExpectLinesFit(*view_, true);
 }
 
-TEST_F(FrenchMainMenuBarTest, TheLongerFrenchNamesKeepTheirSizeLockedAndOpen) {
+TEST_F(FrenchMainMenuBarTest, TheLongerFrenchNamesAndLockLinesKeepTheirSize) {
   Complete(1);
   Reopen();
-  ExpectNamesFit(*view_);
+  ExpectLinesFit(*view_, false);
   Draw("main_menu_locked_fr");
   Complete(3);
   Reopen();
-  ExpectNamesFit(*view_);
+  ASSERT_EQ(Button(Tab::CityBuilder).label->GetText(), "Étape 2-2");
+  ExpectLinesFit(*view_, false);
+  Draw("main_menu_one_locked_fr");
+  Complete(4);
+  Reopen();
+  ExpectLinesFit(*view_, true);
   Draw("main_menu_open_fr");
 }
 
