@@ -16,8 +16,6 @@ constexpr float kLeastWidth = 120;
 /// Between one tab's lines and the next: more than a blank, so that a line does not seem to run on
 /// into the next tab's.
 constexpr float kNameGap = 24;
-/// The least room between them that keeps every line whole, before the locked tabs' lines break.
-constexpr float kLeastGap = 6;
 /// The bar is laid out for a portrait screen; on a wider one the tabs stay together in its middle.
 constexpr float kWidestRow = 1080;
 
@@ -91,10 +89,10 @@ void FitTabWidths(const std::vector<Ref<UIMainMenuButtonHierarchy>>& buttons) {
   const float row =
       std::min(kWidestRow, engine::RectTransform::Of(*buttons.front()->Object().Parent()).Size().x);
   if (row <= 0) return;
-  // Each line whole while the row holds them, if only with the least gaps; else the locked tabs'
+  // Each line whole while the row holds them with a full gap between tabs; else the locked tabs'
   // lines break at their blanks. Where even that is too much the gaps narrow, then the lines
   // shrink.
-  auto [needs, needed] = Needs(buttons, false, kLeastGap);
+  auto [needs, needed] = Needs(buttons, false, kNameGap);
   const bool broken = needed > row;
   if (broken) std::tie(needs, needed) = Needs(buttons, true, kNameGap);
   const float spare = (row - needed) / static_cast<float>(buttons.size());

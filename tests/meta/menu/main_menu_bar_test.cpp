@@ -217,8 +217,8 @@ void ExpectLinesFit(const UIMainMenuHierarchy& bar, bool wholeLockLines) {
             engine::RectTransform::Of(*bar.buttons.front()->Object().Parent()).Size().x + 0.01f);
 }
 
-// With one or two tabs locked in English the lines fit whole; with more, or in the longer French,
-// what opens a tab breaks at its blank.
+// While any tab is locked the row cannot hold every line whole with a full gap between tabs, so
+// what opens a tab breaks at its blank; with every tab open the names stand whole.
 TEST_F(MainMenuBarTest, TheNamesAndLockLinesKeepTheirSize) {
   Complete(1);
   Reopen();
@@ -227,12 +227,12 @@ TEST_F(MainMenuBarTest, TheNamesAndLockLinesKeepTheirSize) {
   Complete(2);
   Reopen();
   ASSERT_EQ(Button(Tab::Contracts).label->GetText(), "Stage 2-1");
-  ExpectLinesFit(*view_, true);
+  ExpectLinesFit(*view_, false);
   Draw("main_menu_two_locked");
   Complete(3);
   Reopen();
   ASSERT_EQ(Button(Tab::CityBuilder).label->GetText(), "Stage 2-2");
-  ExpectLinesFit(*view_, true);
+  ExpectLinesFit(*view_, false);
   Complete(4);
   Reopen();
   ExpectLinesFit(*view_, true);
