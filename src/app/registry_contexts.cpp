@@ -18,6 +18,7 @@
 #include "assets/files/http/reporter_base.h"
 #include "assets/files/local/assets_model.h"
 #include "assets/files/local/cache_manager.h"
+#include "assets/files/local/editor_load_file_task.h"
 #include "assets/files/local/load_bundle_tasks.h"
 #include "assets/files/local/load_file_local_task.h"
 #include "assets/files/remote/load_file_remote_task.h"
@@ -62,10 +63,12 @@
 #include "core/time/time_manager.h"
 #include "core/versions/online_model.h"
 #include "core/versions/version_model.h"
+#include "devtools/console/get_permission_android_task.h"
 #include "devtools/levels/debug_level_ui_controller.h"
 #include "devtools/starting/starting_characters_controller.h"
 #include "devtools/starting/starting_characters_tasks.h"
 #include "devtools/starting/web_request_task.h"
+#include "gameplay/ai/enemy_pvp_fighter.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/ai/enemy_target_select.h"
 #include "gameplay/ai/fighter.h"
@@ -135,12 +138,14 @@
 #include "model/bonuses/bonus_roll.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/commands/shared_logic_commands_queue.h"
+#include "model/commands/shared_model_message_pool.h"
 #include "model/money/money_manager.h"
 #include "model/save/auto_save.h"
 #include "model/save/save_system_controller.h"
 #include "model/store/shared_model_manager.h"
 #include "services/ads/ad_revenue_controllers.h"
 #include "services/ads/ads_game_controller.h"
+#include "services/ads/editor_ads_stub.h"
 #include "services/ads/iron_source_plugin_controller.h"
 #include "services/errors/basic_exceptions_handler.h"
 #include "services/errors/error_sender.h"
@@ -149,6 +154,8 @@
 #include "services/errors/framework_exception_reporter.h"
 #include "services/errors/log_report_send_task.h"
 #include "services/errors/unhandled_error_reporter.h"
+#include "services/haptics/haptic_controller.h"
+#include "services/notifications/init_notifications_task.h"
 #include "services/notifications/notifications_scheduler.h"
 #include "services/notifications/zavudu_notifications_addon.h"
 #include "services/review/rate_app.h"
@@ -164,6 +171,7 @@
 #include "services/statistics/senders/error_statistics_sender.h"
 #include "services/statistics/senders/fps_statistics_controller.h"
 #include "services/statistics/senders/money_change_sender.h"
+#include "services/statistics/senders/money_change_statistics_sender_base.h"
 #include "services/statistics/senders/universal_game_statistics.h"
 #include "services/statistics/senders/universal_statistics.h"
 #include "services/statistics/senders/zavudu_statistics.h"
@@ -175,6 +183,7 @@
 #include "services/statistics/sinks/firebase.h"
 #include "services/statistics/sinks/firebase_crashlytics_controller.h"
 #include "services/statistics/statistics_loaders.h"
+#include "shop/conditions/conditions_debug_log.h"
 #include "shop/conditions/conditions_shared_model_handler.h"
 #include "shop/conditions/conditions_trackers_controller.h"
 #include "shop/model/shop_model.h"
@@ -183,6 +192,7 @@
 #include "shop/subscriptions/zavudu_subscription_controller.h"
 #include "shop/window/ui_shop_bridge.h"
 #include "tables/ids/level_ids.h"
+#include "ui/battle/failed/ui_level_complete_view.h"
 #include "ui/battle/hud/live_avatars_manager.h"
 #include "ui/battle/waves/ui_levels_progress_views.h"
 #include "ui/framework/actions/actions_bus_controller.h"
@@ -210,6 +220,7 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "UniversalGameStatistics.AdsStatisticsSender",
     "UniversalGameStatistics.FpsStatisticsController",
     "UniversalGameStatistics.MoneyChangeSender",
+    "UniversalGameStatistics.MoneyChangeStatisticsSenderBase",
     "UniversalGameStatistics.UniversalGameStatistics",
     "AudioModule.UISoundsBridge",
     "UIModule.GDPRController",
@@ -235,6 +246,7 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "ZavuduOffers.ZavuduOffersWindowBridge",
     "ZavuduOffers.ZavuduSubscriptionController",
     "ZavuduNotifications.ZavuduNotificationsPermissionRequester",
+    "NotificationsCommon.InitNotificationsTask",
     "ZavuduInventory.CampaignItemsUnlockingManager",
     "ZavuduInventory.InventoryManager",
     "ZavuduInventory.InventoryItemsGraphicsController",
@@ -274,8 +286,11 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "MarloGameLogic.MarloGameLogicStatistics",
     "Conditions.ConditionsSharedModelHandler",
     "Conditions.ConditionsTrackersController",
+    "ConditionsModule.ConditionsDebugLog",
     "AdsGameLogic.AdsGameController",
+    "AdsGameLogic.EditorAdsStub",
     "MoneySharedLogic.MoneyManager",
+    "BriskoEngine.Utils.GetPermissionAndroidTask",
     "ZavuduCityBuilderContent.ZavuduCityBuilderContentStatistics",
     "ScaleTablesModule.ScaleTablesLoadTask",
     "ScaleTablesModule.ScaleTablesManager",
@@ -322,6 +337,7 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "SaveSystem.SaveSystemController",
     "TemplatesManagement.TemplatesManager",
     "NotificationsCommon.NotificationsScheduler",
+    "Vibrations.HapticController",
     "GameSettingsCommon.GameSettingsManager",
     "MyPlayerInput.MouseCursorManager",
     "StatisticsModule.StatisticsSender",
@@ -367,6 +383,7 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "BriskoEngine.Infrastructure.FileSystem.AssetsModel",
     "BriskoEngine.Infrastructure.FileSystem.AssetsModelStartTask",
     "BriskoEngine.Infrastructure.FileSystem.CacheManager",
+    "BriskoEngine.Infrastructure.FileSystem.EditorLoadFileTask",
     "BriskoEngine.Infrastructure.FileSystem.FilesManager",
     "BriskoEngine.Infrastructure.FileSystem.FilesManagerModel",
     "BriskoEngine.Infrastructure.FileSystem.FilesManagerObserverTask",
@@ -382,6 +399,7 @@ const std::initializer_list<std::string_view> kQualifiedContextInstances = {
     "AppsFlyerPlugin.AppsFlyerManager",
     "AppsFlyerPlugin.AppsFlyerStatistics",
     "SharedModel.SharedCommandsManager",
+    "SharedModel.SharedModelMessagePoolHolder",
     "SharedModel.SharedLogicCommandsQueue",
     "SharedModel.SharedModelManager",
     "AppsFlyerAdRevenueConnector.AppsflyerAdRevenueController",
@@ -400,6 +418,7 @@ void AddGameInstances(TypeRegistry& registry) {
       {.id = static_cast<int>(GameStateEnum::Campaign)});
   registry.Add<IContextInstance, CanvasHolder>();
   registry.Add<IContextInstance, ChaptersScaleHolder>();
+  registry.List<IContextInstance, EnemyPvPFighter>();
   registry.Add<IContextInstance, EnemyShootingController>();
   registry.Add<IContextInstance, EnemyTargetSelectArtificialGeneralIntelligence>();
   registry.List<IContextInstance, Fighter>();
@@ -432,9 +451,11 @@ void AddGameInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, ZavuduSoundBridge>();
   registry.Add<IContextInstance, TestLevelsProvider>();
   registry.Add<IContextInstance, WinLoseStatusTracker>();
+  registry.List<IContextInstance, UILevelCompleteView>();
   registry.Add<IContextInstance, AdsStatisticsSender>();
   registry.Add<IContextInstance, FpsStatisticsController>();
   registry.Add<IContextInstance, MoneyChangeSender>();
+  registry.Add<IContextInstance, MoneyChangeStatisticsSenderBase>();
   registry.Add<IContextInstance, UniversalGameStatistics>();
   registry.Add<IContextInstance, UISoundsBridge>();
   registry.Add<IContextInstance, GDPRController>();
@@ -460,6 +481,7 @@ void AddGameInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, ZavuduOffersWindowBridge>();
   registry.Add<IContextInstance, ZavuduSubscriptionController>();
   registry.Add<IContextInstance, ZavuduNotificationsPermissionRequester>();
+  registry.Add<IContextInstance, InitNotificationsTask>();
   registry.Add<IContextInstance, CampaignItemsUnlockingManager>();
   registry.Add<IContextInstance, InventoryManager>();
   registry.Add<IContextInstance, InventoryItemsGraphicsController>();
@@ -501,8 +523,11 @@ void AddGameInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, MarloGameLogicStatistics>();
   registry.Add<IContextInstance, ConditionsSharedModelHandler>();
   registry.Add<IContextInstance, ConditionsTrackersController>();
+  registry.Add<IContextInstance, ConditionsDebugLog>();
   registry.Add<IContextInstance, AdsGameController>();
+  registry.Add<IContextInstance, EditorAdsStub>();
   registry.Add<IContextInstance, MoneyManager>();
+  registry.List<IContextInstance, GetPermissionAndroidTask>();
   registry.Add<IContextInstance, CacheScanner>();
   registry.Add<IContextInstance, ContentLoaderObserver>();
   registry.Add<IContextInstance, ContentModel>();
@@ -566,6 +591,7 @@ void AddServiceInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, SaveSystemController>();
   registry.Add<IContextInstance, TemplatesManager>();
   registry.Add<IContextInstance, NotificationsScheduler>();
+  registry.Add<IContextInstance, HapticController>();
   registry.Add<IContextInstance, GameSettingsManager>();
   registry.Add<IContextInstance, MouseCursorManager>();
   registry.Add<IContextInstance, StatisticsSender>();
@@ -615,6 +641,7 @@ void AddEngineInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, AssetsModel>();
   registry.Add<IContextInstance, AssetsModelStartTask>();
   registry.Add<IContextInstance, CacheManager>();
+  registry.List<IContextInstance, EditorLoadFileTask>();
   registry.Add<IContextInstance, FilesManager>();
   registry.Add<IContextInstance, FilesManagerModel>();
   registry.Add<IContextInstance, FilesManagerObserverTask>();
@@ -630,6 +657,7 @@ void AddEngineInstances(TypeRegistry& registry) {
   registry.Add<IContextInstance, AppsFlyerManager>();
   registry.Add<IContextInstance, AppsFlyerStatistics>();
   registry.Add<IContextInstance, SharedCommandsManager>();
+  registry.Add<IContextInstance, SharedModelMessagePoolHolder>();
   registry.Add<IContextInstance, SharedLogicCommandsQueue>();
   registry.Add<IContextInstance, SharedModelManager>();
   registry.Add<IContextInstance, AppsflyerAdRevenueController>();
@@ -637,9 +665,9 @@ void AddEngineInstances(TypeRegistry& registry) {
 
 }  // namespace
 
-// The tasks and fighters that their owners make with arguments (scene, file and web tasks, waits,
-// the starting characters' tasks, the hands and drum controllers) are only listed. Left out: the
-// level complete view, which is told nothing, and the editor's ad stub, which is no service.
+// The tasks, fighters and views that their owners make with arguments (scene, file, permission and
+// web tasks, waits, the starting characters' tasks, the hands and drum controllers, the level
+// complete view) are only listed.
 void RegisterContextInstances(TypeRegistry& registry) {
   AddGameInstances(registry);
   AddServiceInstances(registry);

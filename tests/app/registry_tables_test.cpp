@@ -534,27 +534,15 @@ const std::vector<std::string> kContextInstances = {
     "AppsFlyerAdRevenueConnector.AppsflyerAdRevenueController",
 };
 
-// Classes of the table that this build does not have as context instances: no such class, or, for
-// the level complete view and the editor's ad stub, one that is told nothing.
-const std::vector<std::string> kNotContextInstancesHere = {
-    "EnemyPvPFighter",
-    "UILevelCompleteView",
-    "UniversalGameStatistics.MoneyChangeStatisticsSenderBase",
-    "NotificationsCommon.InitNotificationsTask",
-    "ConditionsModule.ConditionsDebugLog",
-    "AdsGameLogic.EditorAdsStub",
-    "BriskoEngine.Utils.GetPermissionAndroidTask",
-    "Vibrations.HapticController",
-    "BriskoEngine.Infrastructure.FileSystem.EditorLoadFileTask",
-    "SharedModel.SharedModelMessagePoolHolder",
-};
-
 // Listed only: their owners make them with constructor arguments.
 const std::vector<std::string> kOnlyListed = {
     "AlternateHandsController",
+    "EnemyPvPFighter",
     "Fighter",
     "PlayerFighter",
     "MachineGunDrumController",
+    "UILevelCompleteView",
+    "BriskoEngine.Utils.GetPermissionAndroidTask",
     "StartingCharacters.CreateStartingCharacterTask",
     "StartingCharacters.WebRequestTask",
     "BriskoEngine.LoadVersionTask",
@@ -562,16 +550,13 @@ const std::vector<std::string> kOnlyListed = {
     "SharedObject",
     "HttpNetwork.HttpWWWFormTask",
     "BriskoEngine.Infrastructure.WaitTask",
+    "BriskoEngine.Infrastructure.FileSystem.EditorLoadFileTask",
     "BriskoEngine.Infrastructure.FileSystem.LoadFileRemoteTask"};
 
 TEST(RegistryTablesTest, ContextInstancesKeepTheirKeysAndOrder) {
   const CachedAssemblyScanner scanner(MakeGameRegistry());
   ASSERT_EQ(kContextInstances.size(), 243u);
-  std::vector<std::string> expected;
-  std::ranges::copy_if(kContextInstances, std::back_inserter(expected), [](const std::string& key) {
-    return std::ranges::find(kNotContextInstancesHere, key) == kNotContextInstancesHere.end();
-  });
-  EXPECT_EQ(KeysOf<IContextInstance>(scanner), expected);
+  EXPECT_EQ(KeysOf<IContextInstance>(scanner), kContextInstances);
   for (const RegisteredType& type : scanner.TypesFor(typeid(IContextInstance))) {
     if (std::ranges::find(kOnlyListed, type.key) != kOnlyListed.end()) {
       EXPECT_THROW(type.Make(), std::logic_error) << type.key;

@@ -5,6 +5,7 @@
 #include "assets/files/file_holder.h"
 #include "assets/files/files_manager_model.h"
 #include "assets/files/local/assets_model.h"
+#include "assets/files/local/editor_load_file_task.h"
 #include "assets/files/local/files_loading_settings.h"
 #include "assets/files/local/load_bundle_tasks.h"
 #include "assets/files/local/load_file_local_task.h"
@@ -66,11 +67,24 @@ bool FileHolderFabric::CheckIfSameFile(const LoadFileArgs& args, FileHolder& hol
 
 std::shared_ptr<FileHolder> FileHolderFabric::GetFromMemory(const LoadFileArgs& args) {
   const auto found = files_.find(args.fileUrl);
-  if (found != files_.end() && !found->second->disposed && !Failed(*found->second) &&
+  if (found == files_.end()) return TryInfiltrate(args);
+  if (!found->second->disposed && !Failed(*found->second) &&
       CheckIfSameFile(args, *found->second)) {
     return found->second;
   }
   return nullptr;
+}
+
+std::shared_ptr<FileHolder> FileHolderFabric::TryInfiltrate(const LoadFileArgs& args) {
+  std::any bundle;
+  std::string animatorMeta;
+  if (!infiltrate || !infiltrate(args.fileUrl, bundle, animatorMeta)) return nullptr;
+  auto holder = std::make_shared<FileHolder>(args);
+  holder->bundle = std::move(bundle);
+  holder->animatorMeta = std::move(animatorMeta);
+  EditorLoadFileTask::AttachTo(*holder);
+  AddFileToMemoryCache(args.fileUrl, holder);
+  return holder;
 }
 
 void FileHolderFabric::AddFileToMemoryCache(const std::string& url,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +19,13 @@ class FilesManagerModel;
 class FileHolderFabric {
  public:
   using FileMap = std::map<std::string, std::shared_ptr<FileHolder>>;
+  /// Supplies a file held in memory: answers true for an address it has, and gives its main
+  /// object and its animator metadata.
+  using Infiltrate =
+      std::function<bool(const std::string& url, std::any& bundle, std::string& animatorMeta)>;
+
+  /// The in-memory injection hook, empty by default; nothing in the game sets it.
+  static inline Infiltrate infiltrate;
 
   FileHolderFabric(FilesManagerModel& model, FileMap& files, Ref<Context> context);
 
@@ -27,7 +36,8 @@ class FileHolderFabric {
   /// holder keeps its bytes from now on, unless it has loaded without them; a loading `Bytes`
   /// holder takes the requested type and keeps its bytes for its first requester.
   bool CheckIfSameFile(const LoadFileArgs& args, FileHolder& holder);
-  /// This layer's holder of the address, if it can serve the request.
+  /// This layer's holder of the address, if it can serve the request. For an address that the
+  /// layer lacks and `infiltrate` supplies, a holder of the supplied data, loaded and kept.
   std::shared_ptr<FileHolder> GetFromMemory(const LoadFileArgs& args);
   void AddFileToMemoryCache(const std::string& url, const std::shared_ptr<FileHolder>& holder);
 
@@ -47,6 +57,7 @@ class FileHolderFabric {
   std::shared_ptr<FileHolder> GetRemoteFile(LoadFileArgs& args);
 
  private:
+  std::shared_ptr<FileHolder> TryInfiltrate(const LoadFileArgs& args);
   /// Queues the holder's task and stores the holder under `fileUrl`.
   void Keep(const LoadFileArgs& args, const std::shared_ptr<FileHolder>& holder);
   AssetsModel* Assets();

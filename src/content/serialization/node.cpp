@@ -1,6 +1,7 @@
 #include "content/serialization/node.h"
 
 #include <cmath>
+#include <memory>
 
 #include "content/serialization/deserialization_utils.h"
 #include "content/serialization/serialization_utils.h"
@@ -107,9 +108,10 @@ bool Node::Deserialize(IParser& parser, Node& target) {
 }
 
 Node* Node::DeserializationCallback(IParser& parser, Node* target) {
-  if (!target) throw SerializationError("DeserializationCallback<Node>: deserializable is null!");
-  target->Deserialize(parser);
-  return target;
+  auto made = target ? nullptr : std::make_unique<Node>();
+  Node& read = target ? *target : *made;
+  read.Deserialize(parser);
+  return target ? target : made.release();
 }
 
 void Node::Deserialize(IParser& parser) {

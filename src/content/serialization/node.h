@@ -62,7 +62,8 @@ class Node : public ISerializer<Node>, public IDeserializer<Node> {
   void SerializationCallback(IComposer& composer, const Node& node) const override;
   /// As `target.Deserialize(parser)`; a null is a node of kind `Null`, so this answers true.
   bool Deserialize(IParser& parser, Node& target) override;
-  /// Reads the parser's current value into `target`; throws `SerializationError` without one.
+  /// Reads the parser's current value into `target` and answers it. Without a target it reads into
+  /// a new node, made `Null`, and answers that one, which the caller then owns.
   Node* DeserializationCallback(IParser& parser, Node* target) override;
   const std::type_info& GetTargetType() const override { return typeid(Node); }
 

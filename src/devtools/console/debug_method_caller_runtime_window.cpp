@@ -59,7 +59,7 @@ void DebugMethodCallerRuntimeWindow::RenderPass() {
   }
   if (!enabled_) return;
   if (!ui_ && !helper_) {
-    helper_ = std::make_unique<DefaultPermissionHelper>();
+    helper_ = std::make_unique<AndroidPermissionHelper>();
     helper_->Ask({this, &DebugMethodCallerRuntimeWindow::CreateUi});
   }
   if (!ui_) return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ownership.h"
+#include "core/tasks/task_queue.h"
 
 namespace zavudu {
 
@@ -16,11 +17,17 @@ class IPermissionHelper {
   virtual std::string GetPath() const = 0;
 };
 
-/// Needs no permission; the file lies in the data folder. What the desktop uses.
-class DefaultPermissionHelper final : public IPermissionHelper {
+/// Asks for the permissions to write and to read the device's shared storage, one after the other,
+/// then calls back whatever the answers. What the console's window uses.
+class AndroidPermissionHelper final : public IPermissionHelper {
  public:
-  void Ask(Action callback) override { callback(); }
+  void Ask(Action callback) override;
+  /// The public Downloads folder once both are granted, else the data folder. Off Android they
+  /// never are.
   std::string GetPath() const override;
+
+ private:
+  TaskQueue queue_;
 };
 
 }  // namespace zavudu

@@ -16,7 +16,9 @@ namespace Hex {
 std::string_view Convert(uint8_t byte);
 /// The digit's value; -1 for any other character.
 int8_t Convert(char digit);
-/// None for empty text, a character that is not a digit, or a value beyond int64.
+/// None for empty text, a character that is not a digit, or a negative result. Each digit shifts
+/// the value 4 bits up and the top digits fall out, so only the last 16 count: "10000000000000000"
+/// gives 0, while "8000000000000000" gives none.
 std::optional<int64_t> TryConvert(std::string_view text);
 /// As the text form, over the bytes from `offset`, `size` of them; both are clamped to the bytes,
 /// and a negative `size` runs to the end.

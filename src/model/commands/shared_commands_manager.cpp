@@ -3,6 +3,7 @@
 #include "core/errors/exc.h"
 #include "core/log/log.h"
 #include "model/commands/shared_logic_commands_queue.h"
+#include "model/commands/shared_model_message_pool.h"
 #include "model/store/update_message_recorder.h"
 
 namespace zavudu {
@@ -23,6 +24,7 @@ void SharedCommandsManager::Initialize() {
   sharedHolder_ = {GetSharedObject<ITimeManager>(), GetSharedObject<ISharedModelManager>(),
                    context};
   queue_ = GetSharedObject<SharedLogicCommandsQueue>();
+  pool_ = GetSharedObject<SharedModelMessagePoolHolder>()->Get();
 }
 
 void SharedCommandsManager::DisposeIfInitialized() { AbstractSharedModel::allWritable = true; }
@@ -57,13 +59,14 @@ void SharedCommandsManager::Run(ISharedCommandController& controller) {
   SharedLogicCommandsQueue& queue = *queue_;
   UpdateMessageRecorder& recorder = sharedHolder_.modelManager->GetRecorder();
   SharedCommand& command = controller.Command();
-  std::vector<ModelChange> changes;
+  SharedModelMessagePool& pool = *pool_;
 
   queue.executing = queue.ExecutionInProgress = recorder.activated = true;
   try {
     ExecuteController(controller);
     queue.ExecutionInProgress = false;
-    changes = recorder.Diff();
+    pool.RemoveProcessedMessage(command);
+    pool.SaveProcessedMessage(recorder.Diff(), command);
     recorder.InvokeReaction(command.Silent);
   } catch (const std::exception& error) {
     command.Status = CommandStatus::Failed;
@@ -72,7 +75,9 @@ void SharedCommandsManager::Run(ISharedCommandController& controller) {
   recorder.Reset();
   queue.executing = queue.ExecutionInProgress = recorder.activated = false;
 
-  if (command.Status != CommandStatus::Failed) Announce(command, changes);
+  if (command.Status != CommandStatus::Failed) Announce(command, *pool.TryGetMessage(command));
+  // Each submission is a command object of its own, run once: its record has served once told.
+  pool.RemoveProcessedMessage(command);
 }
 
 void SharedCommandsManager::ExecuteController(ISharedCommandController& controller) {

@@ -8,6 +8,7 @@
 namespace zavudu {
 
 class SharedLogicCommandsQueue;
+class SharedModelMessagePool;
 
 struct SharedLogicDeveloperSettings {
   /// Logs the change record of each command.
@@ -70,6 +71,8 @@ class SharedCommandsManager final : public SharedObjectWithDisposeFlagCheck,
 
   SharedHolder sharedHolder_;
   Ref<SharedLogicCommandsQueue> queue_;
+  /// The change record of each command, from the context's `SharedModelMessagePoolHolder`.
+  Ref<SharedModelMessagePool> pool_;
   std::deque<std::shared_ptr<ISharedCommandController>> pendingCommands_;
   /// The keys are type names, which last as long as the process.
   std::unordered_map<std::string_view, Event<const SharedCommand&>> handlers_;

@@ -1,18 +1,8 @@
 #include "services/ads/ads_game_controller.h"
 
+#include "services/ads/editor_ads_stub.h"
+
 namespace zavudu {
-namespace {
-
-class EditorAdsStub final : public Tracked, public IAdPluginController {
- public:
-  bool IsInitialized() const override { return true; }
-  void ShowAd(AdUnit) override { OnRewarded(AdUnit::Rewarded); }
-  bool AdIsLoaded(AdUnit) const override { return true; }
-  void LoadInterstitial() override {}
-  void SetConsent(bool) override {}
-};
-
-}  // namespace
 
 void AdsGameController::OnInit() {
   ads_ = TryGetSharedObject<IAdPluginController>();

@@ -1,7 +1,9 @@
 #include "services/haptics/haptic_controller.h"
 
 #include "core/log/log.h"
+#include "engine/files/journal.h"
 #include "engine/loop/time.h"
+#include "foundation/text/format.h"
 
 namespace zavudu {
 
@@ -21,6 +23,10 @@ void IHapticController::Vibrate(PresetType preset, float minInterval) {
   if (!isFirst && now < last->second + minInterval) return;
   last->second = now;
   if (Enabled) ActuallyVibrate(preset);
+}
+
+void HapticController::ActuallyVibrate(PresetType preset) {
+  engine::Get<engine::Journal>().Append("haptics", Format("{0}", preset));
 }
 
 }  // namespace zavudu

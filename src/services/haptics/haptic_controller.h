@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "core/context/context_instance.h"
+
 namespace zavudu {
 
 enum class PresetType {
@@ -55,6 +57,13 @@ class IHapticController {
 
  private:
   std::map<PresetType, double> lastVibrationTimes_;
+};
+
+/// The haptics package's controller, registered as `IHapticController` in the root context at
+/// start-up. It plays each preset on the device; this build's device notes it in the journal.
+class HapticController final : public SharedObject, public IHapticController {
+ protected:
+  void ActuallyVibrate(PresetType preset) override;
 };
 
 }  // namespace zavudu

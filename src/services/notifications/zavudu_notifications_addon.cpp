@@ -43,11 +43,11 @@ void ZavuduNotificationsAddon::Execute(Context& context) {
 void ZavuduNotificationsAddon::OnDeployLoaded(Context& context) {
   const auto scheduler = context.GetSharedObject<NotificationsScheduler>();
   scheduler->content = context.content;
-  context.shared.Add<ZavuduNotificationsPermissionRequester>();
-  context.AddDisposable(
-      scheduler->Loaded().SubscribeChangedValue(scheduler, [scheduler](bool loaded) {
-        if (loaded) AddStandingReminders(*scheduler);
-      }));
+  if (initTask_) Retire(std::move(initTask_));
+  initTask_ = std::make_unique<InitNotificationsTask>();
+  initTask_->Init(context);
+  initTask_->Completed.Subscribe(scheduler, [scheduler] { AddStandingReminders(*scheduler); });
+  initTask_->Start();
 }
 
 }  // namespace zavudu

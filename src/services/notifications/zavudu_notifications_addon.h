@@ -2,6 +2,7 @@
 
 #include "core/context/context_instance.h"
 #include "core/registry/plugin_loader.h"
+#include "services/notifications/init_notifications_task.h"
 
 namespace zavudu {
 
@@ -11,11 +12,16 @@ class ZavuduNotificationsPermissionRequester final : public SharedObjectWithDisp
   void Initialize() override;
 };
 
-/// Starts the scheduler and, once the content is in, adds the standing reminders.
+/// Starts the scheduler and, once the content is in and the device's manager is up, adds the
+/// standing reminders.
 class ZavuduNotificationsAddon final : public IPluginLoader {
  public:
   void Execute(Context& context) override;
   void OnDeployLoaded(Context& context) override;
+
+ private:
+  /// The start-up task of the last deploy; a rebuilt game context replaces it.
+  std::unique_ptr<InitNotificationsTask> initTask_;
 };
 
 }  // namespace zavudu

@@ -97,18 +97,10 @@ class DesktopReview final : public DesktopDriver, public IReviewSdk {
   }
 };
 
-class DesktopHaptics final : public DesktopDriver, public IHapticController {
- public:
-  DesktopHaptics() : DesktopDriver("haptics") {}
-
- private:
-  void ActuallyVibrate(PresetType preset) override { Note("{0}", preset); }
-};
-
 }  // namespace
 
 void AddDesktopDrivers(Context& root) {
-  root.shared.AddAlias<DesktopHaptics, IHapticController>();
+  root.shared.AddAlias<HapticController, IHapticController>();
   root.shared.AddAlias<DesktopFirebase, IFirebaseSdk>();
   root.shared.AddAlias<DesktopAppsFlyer, IAppsFlyerSdk>();
   root.shared.AddAlias<DesktopFacebook, IFacebookSdk>();

@@ -1,4 +1,5 @@
 #include "assets/files/file_events.h"
+#include "assets/files/file_holder_fabric.h"
 #include "assets/files/load_file_task.h"
 #include "core/config/compile_constants.h"
 #include "core/tasks/task_queue.h"
@@ -142,6 +143,42 @@ TEST_F(FilesTest, RetypingALoadingBytesHolderKeepsItsBytes) {
   EXPECT_EQ(image->holder->State(), LoadState::Errored);
   EXPECT_THAT(TakeReportKeys(), ElementsAre("RUNTIME_ERROR", "HTTP_UNABLE_TO_DOWNLOAD_FILE"));
   EXPECT_FALSE(engine::FileExists(model_->GetCachedPath("t.json")));
+}
+
+// The injection hook supplies files held in memory: its holder is loaded when made, and a queue
+// that starts its loader goes on. An address it declines goes its usual way.
+TEST_F(FilesTest, AnInjectedFileIsServedFromTheLayerLoadedAtOnce) {
+  server_.Serve("/h1/other.bin", {"other"});
+  struct ClearHook {
+    ~ClearHook() { FileHolderFabric::infiltrate = nullptr; }
+  } clearHook;
+  FileHolderFabric::infiltrate = [](const std::string& url, std::any& bundle, std::string& meta) {
+    if (url != "injected.bin") return false;
+    bundle = std::string("main object");
+    meta = "animator";
+    return true;
+  };
+  LoadType served;
+  const auto injected = Request(LoadFileArgs("injected.bin", FileType::Bytes), &served);
+  EXPECT_EQ(served, LoadType::MemoryLayer);
+  EXPECT_EQ(injected->calls, 1);
+  ASSERT_TRUE(injected->holder);
+  EXPECT_TRUE(injected->holder->Done());
+  EXPECT_EQ(injected->holder->State(), LoadState::Loaded);
+  EXPECT_EQ(std::any_cast<std::string>(injected->holder->bundle), "main object");
+  EXPECT_EQ(injected->holder->animatorMeta, "animator");
+
+  TaskQueue queue("injected");
+  queue.SetContext(permanent_);
+  queue.Add(*injected->holder->FileTask());
+  bool after = false;
+  queue.Add(Action::Unowned([&after] { after = true; }));
+  EXPECT_TRUE(after) << "the loader completes again when started";
+
+  const auto again = Request(LoadFileArgs("injected.bin", FileType::Bytes), &served);
+  EXPECT_EQ(again->holder, injected->holder);
+  EXPECT_EQ(Load(LoadFileArgs("other.bin", FileType::Bytes))->holder->loadedBytes, "other");
+  EXPECT_EQ(server_.Requests().size(), 1u);
 }
 
 TEST_F(FilesTest, ForceLocalWithoutALocalSourceAnswersNone) {

@@ -93,8 +93,17 @@ TEST(Exchangers, AMemberNeedsAKeyAndATarget) {
   Container::Node node;
   Json::Parser parser;
   parser.SetStream("[2]");
-  EXPECT_THROW(node.DeserializationCallback(parser, nullptr), SerializationError);
   EXPECT_EQ(node.DeserializationCallback(parser, &node), &node);
+  EXPECT_EQ(node, ReadNode(Json::Parser(), "[2]"));
+
+  // Without a target the node reads into a new one and hands it over; the reader stays as it was.
+  for (const char* text : {"[2]", "null", "{\"a\":1}"}) {
+    Json::Parser another;
+    another.SetStream(text);
+    const std::unique_ptr<Container::Node> made(node.DeserializationCallback(another, nullptr));
+    ASSERT_NE(made, nullptr) << text;
+    EXPECT_EQ(*made, ReadNode(Json::Parser(), text)) << text;
+  }
   EXPECT_EQ(node, ReadNode(Json::Parser(), "[2]"));
 }
 

@@ -1,6 +1,5 @@
 #include "services/statistics/senders/money_change_sender.h"
 
-#include "core/time/engine_events.h"
 #include "engine/math/scalar.h"
 #include "model/money/money_shared_helper.h"
 #include "model/money/money_utils.h"
@@ -14,22 +13,15 @@ void MoneyContinuedEventArgs::UpdateEvent(const MoneyContinuedEventArgs& newer) 
   Args.amount = engine::TruncateToInt(static_cast<double>(Args.amount) + newer.Args.amount);
 }
 
-void MoneyChangeSender::Initialize() {
-  AddDisposables(
-      context->events.Subscribe<MoneyChangedGlobalEvent>(this,
-                                                         &MoneyChangeSender::HandleMoneyChanged),
-      context->events.Subscribe<EngineUpdateEvent>(this, [this] { continued_.Update(); }));
-}
-
 void MoneyChangeSender::HandleMoneyChanged() {
   const MoneyChangedEventArgs change = MoneyChangedGlobalEvent::args;
-  const double balance = MoneyUtils::GetValue(*GetSharedObject<ISharedModelManager>(), change.Type);
+  const double balance = MoneyUtils::GetValue(*sharedModelManager_, change.Type);
   const ContentLink<MoneyEntry> currency = change.Type;
   const MoneyContinuedEventArgs event{
       {.Id = change.ContinuedEventId},
       {change.Value, engine::TruncateToInt(balance - change.Value),
        currency ? EventText(currency->TechTitle) : std::nullopt,
-       std::to_string(GetSharedObject<StatisticsController>(false)->LastResourceCommandId)},
+       std::to_string(statisticsController_->LastResourceCommandId)},
       {GetSharedObject<UniversalGameStatistics>(), &UniversalGameStatistics::SendResource}};
   change.ContinuedEventId == 0 ? event.SendEvent() : continued_.AddEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/statistics/hub/continued_statistics.h"
+#include "services/statistics/senders/money_change_statistics_sender_base.h"
 #include "services/statistics/senders/universal_game_statistics.h"
 
 namespace zavudu {
@@ -16,14 +17,13 @@ struct MoneyContinuedEventArgs : ContinuedStatisticsArgs {
   Delegate<void(const ResourceStatisticsArgs&)> SendAction;
 };
 
-/// Reports every change of a balance.
-class MoneyChangeSender final : public SharedObjectWithDisposeFlagCheck {
+/// Reports every change of a balance as a "resource" event, at once or summed by continued id.
+class MoneyChangeSender final : public MoneyChangeStatisticsSenderBase {
  protected:
-  void Initialize() override;
+  void HandleMoneyChanged() override;
+  void HandleUpdate() override { continued_.Update(); }
 
  private:
-  void HandleMoneyChanged();
-
   ContinuedStatisticsSender<MoneyContinuedEventArgs> continued_;
 };
 

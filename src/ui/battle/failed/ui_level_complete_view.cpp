@@ -41,6 +41,7 @@ std::unique_ptr<UILevelCompleteView> UILevelCompleteView::Create(engine::SceneOb
                                                                  Context& context, int32_t mode) {
   auto view = std::make_unique<UILevelCompleteView>();
   view->mode_ = mode;
+  view->Init(context);
   const auto scene = context.TryGetSharedObject<LevelSceneController>();
   const int32_t levelType = scene ? static_cast<int32_t>(scene->levelArgs.type) : 0;
   for (const auto& type : AssemblyScannerUtils::GetSortedTypes<UILevelCompleteViewComponent>(

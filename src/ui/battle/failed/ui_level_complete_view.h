@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/context/context_instance.h"
 #include "core/context/disposable_list.h"
 #include "core/ownership.h"
 #include "core/registry/registered_type.h"
@@ -59,11 +60,14 @@ class UILevelCompleteViewComponent : public DisposableList {
 
 /// A result screen made of the parts registered for the level's type and the view's mode, which it
 /// owns and shows in ascending sort.
-class UILevelCompleteView final : public DisposableList {
+class UILevelCompleteView final : public DisposableList, public virtual IContextInstance {
  public:
-  /// The level type comes from the level's `LevelSceneController`.
+  /// The level type comes from the level's `LevelSceneController`. The view is given `context`
+  /// before its parts are made.
   static std::unique_ptr<UILevelCompleteView> Create(engine::SceneObject& object, Context& context,
                                                      int32_t mode);
+
+  void Init(Ref<Context> owner) override { context = std::move(owner); }
 
   /// Each part's show step, in ascending sort.
   void Show();
@@ -81,6 +85,8 @@ class UILevelCompleteView final : public DisposableList {
 
   /// The pair of a level type and a mode that registered parts are matched against.
   static bool Takes(const std::vector<FilterAttribute>& pairs, int32_t levelType, int32_t mode);
+
+  Ref<Context> context;
 
  protected:
   void OnDispose() override;
