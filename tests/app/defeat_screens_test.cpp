@@ -405,6 +405,7 @@ TEST_F(DefeatScreensTest, ABossThatGotAwayBeforeTheGameClosedHasStillGotAwayWhen
   RelaunchOntoTheDefeat([&] { return leaveButton() != nullptr; });
   ASSERT_FALSE(PlayUntil([&] { return Playing(); }, 600)) << "no new try at the boss";
   expectTheEscape("after a restart");
+  Shot("boss-away-reopened");
   engine::testing::Tap(*leaveButton());
   ASSERT_TRUE(PlayUntil([&] {
     const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
