@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "core/context/context.h"
@@ -41,6 +42,7 @@
 #include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_panel.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_texts.h"
 #include "ui/framework/views.h"
@@ -84,6 +86,37 @@ class DefeatScreensTest : public GameTest {
 
   static bool Shown(const engine::Component* view) {
     return view && view->Object().ActiveInHierarchy();
+  }
+
+  /// How many times the journal holds the end of a wave reported.
+  static int StageReports() {
+    const std::string journal = engine::Get<engine::Journal>().Read();
+    int count = 0;
+    for (size_t at = journal.find("event core_stage"); at != std::string::npos;
+         at = journal.find("event core_stage", at + 1))
+      ++count;
+    return count;
+  }
+
+  /// Closes the game and starts it again on a wave that was lost: the wave's defeat comes back at
+  /// once, with no countdown to a fight that will not come nor a boss watched getting away, and is
+  /// not reported again. Returns once `shown` holds.
+  void RelaunchOntoTheDefeat(const std::function<bool()>& shown) {
+    const int reports = StageReports();
+    ASSERT_GE(reports, 1) << "the loss was reported as it happened";
+    RelaunchGame();
+    bool countdown = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          countdown = countdown || Shown(engine::FindComponent<UIWaveCountdownHierarchy>());
+          const auto states = Root().TryFindServiceDebug<GameStateManager>();
+          return states && states->GetProgress() == LevelProgress::EndScreen;
+        },
+        600));
+    EXPECT_FALSE(countdown) << "no countdown before the defeat";
+    EXPECT_TRUE(StepUntil(shown, 60)) << "the defeat shows within a second";
+    StepSeconds(1);
+    EXPECT_EQ(StageReports(), reports) << "the loss is reported once";
   }
 
   /// The plain defeat screen of the template, shown or not.
@@ -297,23 +330,23 @@ TEST_F(DefeatScreensTest, ALostLevelOfAChapterWithoutHeroesContinuesOnThePlainSc
 }
 
 // A hero that fell stays fallen: closing the game on its defeat screen and starting again brings
-// the same screen back, and only a restore gives the hero its health again.
+// the same screen back at once, and only a restore gives the hero its health again.
 TEST_F(DefeatScreensTest, AHeroThatFellBeforeTheGameClosedIsStillFallenWhenItOpens) {
   StartAndPlay();
   Die();
-  const auto failedScreen = [this] {
-    UIMarloLevelFailedHierarchy* failed = nullptr;
-    EXPECT_TRUE(StepUntil([&] {
-      failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
-      return Shown(failed) && failed->restoreButton &&
-             engine::TouchPointOf(*failed->restoreButton->Button);
-    }));
-    return failed;
+  const auto revivable = [] {
+    const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    return Shown(failed) && failed->restoreButton &&
+           engine::TouchPointOf(*failed->restoreButton->Button);
+  };
+  const auto failedScreen = [&] {
+    EXPECT_TRUE(StepUntil(revivable));
+    return engine::FindComponent<UIMarloLevelFailedHierarchy>();
   };
   ASSERT_TRUE(failedScreen());
   const auto player = [this] { return Root().TryFindServiceDebug<MobsManager>()->Player(); };
 
-  RelaunchGame();
+  RelaunchOntoTheDefeat(revivable);
   ASSERT_FALSE(PlayUntil([&] { return Playing(); }, 600)) << "no new life";
   UIMarloLevelFailedHierarchy* failed = failedScreen();
   ASSERT_TRUE(failed);
@@ -330,8 +363,8 @@ TEST_F(DefeatScreensTest, AHeroThatFellBeforeTheGameClosedIsStillFallenWhenItOpe
 }
 
 // A wave lost to a boss that got away says so, with the hero standing and a note where the revive
-// would be; closing the game there and starting again brings the same defeat back, not a new try
-// at the boss, until the stage is given up, which starts it again from its first wave.
+// would be; closing the game there and starting again brings the same defeat back at once, not a
+// new try at the boss, until the stage is given up, which starts it again from its first wave.
 TEST_F(DefeatScreensTest, ABossThatGotAwayBeforeTheGameClosedHasStillGotAwayWhenItOpens) {
   StartAndPlay();
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
@@ -369,9 +402,10 @@ TEST_F(DefeatScreensTest, ABossThatGotAwayBeforeTheGameClosedHasStillGotAwayWhen
   expectTheEscape("as the boss gets away");
   Shot("boss-away");
 
-  RelaunchGame();
+  RelaunchOntoTheDefeat([&] { return leaveButton() != nullptr; });
   ASSERT_FALSE(PlayUntil([&] { return Playing(); }, 600)) << "no new try at the boss";
   expectTheEscape("after a restart");
+  Shot("boss-away-reopened");
   engine::testing::Tap(*leaveButton());
   ASSERT_TRUE(PlayUntil([&] {
     const auto scene = Root().TryFindServiceDebug<LevelSceneController>();

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
 #include "foundation/geometry/color_utils.h"
+#include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
@@ -16,11 +17,18 @@
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/physics_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "support/app/game_test.h"
+#include "support/engine/touches.h"
 #include "tables/economy/bonus_tables.h"
+#include "tables/ids/ui_ids.h"
 #include "tables/levels/contract_tables.h"
 #include "ui/battle/hud/ui_level_objective.h"
+#include "ui/battle/waves/ui_level_start_widgets.h"
+#include "ui/battle/waves/ui_levels_progress.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/ui_names.h"
 
@@ -105,6 +113,56 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelWhileItIsPlayedAndACampaig
   EXPECT_EQ(panel->rarityFrame->GetColor(), ColorUtils::HexToColor(rarity->Color));
   StepSeconds(1);
   Shot("contract");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// In a wave that follows a won one, the enemies know where the player is from its start and fire
+// before he has aimed: their first shot takes the stage's panels off the view, as an aim would.
+TEST_F(ObjectivePanelTest, TheFirstEnemyShotOfAWaveAfterAWonOneClearsTheStagePanels) {
+  StartAndPlay();
+  Root().TryFindServiceDebug<ShootingController>()->Shoot();
+  engine::Control* claim = nullptr;
+  int frame = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if ((claim = ResultClaim())) return true;
+        if (Playing() && ++frame % 30 == 0)
+          Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+        return false;
+      },
+      3600));
+  engine::testing::Tap(*claim);
+  const auto scene = [this] { return Root().TryFindServiceDebug<LevelSceneController>(); };
+  ASSERT_TRUE(
+      PlayUntil([&] { return Playing() && scene() && scene()->levelArgs.levelIndex == 1; }));
+
+  const auto ui = Root().TryFindServiceDebug<UIManager>();
+  const auto panels = [&] {
+    return ui->HudStateOf(HudLayer::ByBehaviourState) ==
+           static_cast<int32_t>(HudStateEnum::LevelStart);
+  };
+  // The stage's title and wave bar, and the hint to aim.
+  const auto stagePanels = [] {
+    const auto bar = engine::FindComponent<UILevelsProgressHierarchy>();
+    const auto hint = engine::FindComponent<UILevelStartWidgetsHierarchy>();
+    return bar && bar->Object().ActiveInHierarchy() && hint && hint->Object().ActiveInHierarchy();
+  };
+  ASSERT_TRUE(StepUntil(panels, 120)) << "the wave opens on its panels";
+  Step();
+  EXPECT_TRUE(stagePanels());
+  // The enemies' shooting service comes with their first shot.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const auto shots = Root().TryFindServiceDebug<EnemyShootingController>();
+        return shots && shots->FlyingProjectiles() > 0;
+      },
+      60 * 20))
+      << "the wave's enemies fire unprovoked";
+  EXPECT_FALSE(Root().TryFindServiceDebug<PlayerAimingController>()->IsAiming());
+  EXPECT_FALSE(panels()) << "the first shot clears the panels";
+  Step();
+  EXPECT_FALSE(stagePanels());
+  Shot("enemy-fire");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

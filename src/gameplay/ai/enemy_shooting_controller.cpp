@@ -14,6 +14,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/settings/game_constants.h"
 #include "gameplay/shooting/projectile.h"
+#include "gameplay/shooting/shooting_events.h"
 #include "gameplay/stats/stat_model.h"
 #include "gameplay/stats/stats_holder.h"
 #include "tables/battle/effect_tables.h"
@@ -72,6 +73,7 @@ void EnemyShootingController::Shoot(EnemyMobController& mob, bool rightHand) {
   if (!wasHit) to = from + kOvershoot * (to - from);
   Launch(mob, *root, to, wasHit, damage, surface);
   mob.PlayFx(ZavuduGameMainMoments::Contact, root);
+  context->InvokeEventInParents<EnemyShotEvent>();
 }
 
 void EnemyShootingController::Launch(EnemyMobController& mob, engine::SceneObject& root,

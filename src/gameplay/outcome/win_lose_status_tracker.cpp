@@ -17,6 +17,8 @@
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/level_events.h"
 #include "gameplay/stats/stats_holder.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/ids/stat_ids.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -30,6 +32,18 @@ constexpr float kExitDistance = 1.0f;
 /// Local data: the id of the hero line's chapter level whose boss got away, until the hero plays
 /// on or the stage is given up; 0 for none.
 constexpr char kEscapedBossLevel[] = "escapedBossLevel";
+/// The game-state tree's flag: the level opened on the defeat that the game was closed on.
+constexpr char kReopened[] = "reopened";
+
+/// The chapter level's id in a wave of the hero line, else 0.
+int32_t HeroLineLevelIdOf(const LevelArgs& level) {
+  return IsHeroLineLevel(level) && level.chapterLevel ? level.chapterLevel.Id() : 0;
+}
+
+bool BossEscapedIn(int32_t heroLineLevel) {
+  return heroLineLevel != 0 &&
+         LocalData::GetValueSafe<int32_t>(kEscapedBossLevel, 0) == heroLineLevel;
+}
 
 RowRef<MobTypesEntry> BaseMobType(const MobController& mob) {
   return mob.BaseEntry() ? mob.BaseEntry()->MobType.Entry() : nullptr;
@@ -79,15 +93,28 @@ void WinLoseStatusTracker::CollectObjectives() {
   if (opposed && player) AddObjective(*player);
   // A hero that fell in an earlier session comes back to its defeat screen, not to a new life; so
   // does one whose boss got away, and not to a new try at the boss.
-  if (player && player->IsDead()) return Decide(false, false);
-  const int32_t level = HeroLineLevelId();
-  if (level != 0 && LocalData::GetValueSafe<int32_t>(kEscapedBossLevel, 0) == level)
-    Decide(false, true);
+  if (player && player->IsDead()) return Reopen(false);
+  if (BossEscapedIn(HeroLineLevelId())) Reopen(true);
+}
+
+void WinLoseStatusTracker::Reopen(bool boss) {
+  gameStates_->SetBool(kReopened, true);
+  Decide(false, boss);
+}
+
+bool WinLoseStatusTracker::OpensOnItsDefeat(const LevelArgs& level,
+                                            const ISharedModelManager& models) {
+  const int32_t heroLineLevel = HeroLineLevelIdOf(level);
+  if (heroLineLevel == 0) return false;
+  if (BossEscapedIn(heroLineLevel)) return true;
+  const auto campaign = models.GetNode<ZavuduCampaignSharedModel>();
+  const int32_t hero = campaign ? campaign->SelectedHero() : 0;
+  const auto model = hero > 0 ? models.GetNode<ZavuduMobSharedModel>(hero) : nullptr;
+  return model && model->Hp() == 0;
 }
 
 int32_t WinLoseStatusTracker::HeroLineLevelId() const {
-  const LevelArgs& level = levelSceneController_->levelArgs;
-  return IsHeroLineLevel(level) && level.chapterLevel ? level.chapterLevel.Id() : 0;
+  return HeroLineLevelIdOf(levelSceneController_->levelArgs);
 }
 
 void WinLoseStatusTracker::ForgetEscapedBoss() {

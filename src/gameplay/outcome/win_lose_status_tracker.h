@@ -9,7 +9,9 @@
 namespace zavudu {
 
 class GameStateManager;
+class ISharedModelManager;
 class LevelSceneController;
+struct LevelArgs;
 class MobController;
 class MobsDamageManager;
 class MobsManager;
@@ -27,6 +29,10 @@ class WinLoseStatusTracker final : public SharedObjectWithDisposeFlagCheck {
   /// Forgets that a boss of the hero line got away, as giving up its stage does. Until then a
   /// restart reopens that wave on its defeat.
   static void ForgetEscapedBoss();
+  /// Whether `level` opens on the defeat that the game was closed on: a wave of the hero line whose
+  /// hero had fallen, or whose boss had got away, and that was neither played on nor given up
+  /// since. Read from the player's state, before the hero's mob is made.
+  static bool OpensOnItsDefeat(const LevelArgs& level, const ISharedModelManager& models);
 
   /// The level's objectives in the order added; the screens read them.
   std::vector<Ref<ILevelObjective>> objectives;
@@ -45,6 +51,8 @@ class WinLoseStatusTracker final : public SharedObjectWithDisposeFlagCheck {
   void CheckBossExit();
   void CheckDeath();
   void Decide(bool win, bool boss);
+  /// Shows the defeat that the game was closed on again: at once, and not reported a second time.
+  void Reopen(bool boss);
   void SubscribeDeathCheck();
   /// The chapter level's id in a wave of the hero line, else 0.
   int32_t HeroLineLevelId() const;

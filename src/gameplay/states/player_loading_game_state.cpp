@@ -6,6 +6,7 @@
 #include "gameplay/mobs/fp_player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/mobs/try_weapon_model.h"
+#include "gameplay/outcome/win_lose_status_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/shooting_controllers_agregator.h"
 #include "gameplay/states/level_events.h"
@@ -77,14 +78,15 @@ void PlayerLoadingGameState::HandleViewLoaded() {
 }
 
 void PlayerLoadingGameState::TryShowWeapon() {
-  // A hero who fell before the game closed opens on his defeat screen: a weapon tried then, for an
-  // ad, could never be carried into the wave.
+  // A hero who fell, or whose boss got away, before the game closed opens on his defeat screen: a
+  // weapon tried then, for an ad, could never be carried into the wave.
   if (mob_->IsDead()) return;
   const LevelArgs level = context_->GetSharedObject<LevelsProvider>()->GetActualLevel();
+  const auto& model = *context_->GetSharedObject<ISharedModelManager>();
+  if (WinLoseStatusTracker::OpensOnItsDefeat(level, model)) return;
   const RowRef<WeaponTryEntry> offer =
       level.chapterLevel ? level.chapterLevel->TryWeapon.Entry() : RowRef<WeaponTryEntry>();
   if (!offer) return;
-  const auto& model = *context_->GetSharedObject<ISharedModelManager>();
   const int32_t abTest = offer->DisableAbTest.Id();
   if (abTest != 0 && abTest == model.GetNode<AbTestSharedModel>()->AbTestId()) return;
   InventoryItemModel* item =

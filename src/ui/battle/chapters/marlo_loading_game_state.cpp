@@ -3,6 +3,7 @@
 #include "content/store/content.h"
 #include "gameplay/heroes/heroes_data_provider.h"
 #include "gameplay/levels/levels_provider.h"
+#include "gameplay/outcome/win_lose_status_tracker.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/heroes/hero_commands.h"
@@ -38,13 +39,16 @@ void MarloLoadingGameState::Start() {
       this, &MarloLoadingGameState::HandleHeroSelected);
   status_ = engine::TaskStatus::Running;
   const LevelArgs level = context_->GetSharedObject<LevelsProvider>()->GetActualLevel();
-  const auto campaign =
-      context_->GetSharedObject<ISharedModelManager>()->GetNode<ZavuduCampaignSharedModel>();
+  const auto& models = *context_->GetSharedObject<ISharedModelManager>();
+  const auto campaign = models.GetNode<ZavuduCampaignSharedModel>();
   // Contract, test and city levels have no hero line, nor has a chapter without heroes: they keep
   // their own windows.
   if (!IsHeroLineLevel(level)) return Succeed();
   if (level.levelIndex == 0 && campaign->SelectedHero() == 0)
     return OpenChapterStart(level.chapterNumber);
+  // A wave that opens on the defeat that the game was closed on shows it at once: no countdown
+  // announces a fight that will not come.
+  if (WinLoseStatusTracker::OpensOnItsDefeat(level, models)) return Succeed();
   // A level set to start without the countdown starts at once, behind a tab or not.
   if (skipWaveCountdown_ || MarloDeveloperSettings::skipWaveCountdown) return Succeed();
   // A wave that starts behind a tab waits there for the player, and counts down when he leaves it:

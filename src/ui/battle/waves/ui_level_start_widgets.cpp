@@ -7,8 +7,8 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
-#include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/shooting_events.h"
 #include "tables/ids/ui_ids.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
@@ -39,8 +39,8 @@ std::string UILevelStartWidgetsController::ElementId() const {
 void UILevelStartWidgetsController::OnInit() {
   const UILevelStartWidgetsHierarchy& view = *hierarchy_;
   if (view.levelStartTextLabel) view.levelStartTextLabel->SetAlpha(0);
-  AddDisposable(context->events.Subscribe<PlayerDetectedByEnemies>(
-      this, &UILevelStartWidgetsController::HandlePlayerDetected));
+  AddDisposable(context->events.Subscribe<EnemyShotEvent>(
+      this, &UILevelStartWidgetsController::HandleEnemyShot));
   if (!view.tapAimLabel) return;
   view.tapAimLabel->SetText(UiText("UI_LevelStart_TapToAimLabel"));
   tapAimLabelOffset_ =
@@ -71,7 +71,7 @@ void UILevelStartWidgetsController::OnEnable() {
   startTextShowed_ = true;
 }
 
-void UILevelStartWidgetsController::HandlePlayerDetected() {
+void UILevelStartWidgetsController::HandleEnemyShot() {
   const Ref<UIManager> ui = TryGetSharedObject<UIManager>();
   if (!ui ||
       ui->HudStateOf(HudLayer::ByBehaviourState) != static_cast<int32_t>(HudStateEnum::LevelStart))

@@ -35,9 +35,10 @@ class UILevelStartWidgetsController final
 
  private:
   void PlayStartText();
-  /// The stage's panels leave the view to the battle once its enemies have seen the player, as
-  /// the first aim makes them do.
-  void HandlePlayerDetected();
+  /// The stage's panels leave the view to the battle at the first enemy shot, as at the first aim:
+  /// in a wave that follows a won one the enemies know where the player is from its start, and
+  /// fire before he has aimed.
+  void HandleEnemyShot();
 
   Ref<engine::Tween> tapAimTween_;
   Ref<engine::Sequence> startTextSequence_;
