@@ -10,12 +10,14 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/files/files.h"
 #include "engine/input/input.h"
+#include "engine/loop/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/ai/enemy_target_select.h"
@@ -41,7 +43,9 @@
 #include "tables/economy/item_tables.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/hud/ui_enemy_list.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
 
@@ -168,6 +172,16 @@ class EnemyAiTest : public GameTest {
       Step();
     }
     return false;
+  }
+
+  /// The warning under the boss's panel in the HUD's enemy list; null without one.
+  engine::SceneObject* BossLeavingWarning() {
+    const auto ui = Root().TryFindServiceDebug<UIManager>();
+    const auto list = ui ? ui->TryGetElement<UIEnemyListController>() : nullptr;
+    if (!list) return nullptr;
+    for (const UIEnemyListController::ObjectiveView* view : list->Views())
+      if (view->boss && view->hierarchy) return view->hierarchy->leaving.Get();
+    return nullptr;
   }
 
   void ExpectNoReports() {
@@ -357,15 +371,28 @@ TEST_F(EnemyAiTest, AWalkingEnemysRigHearsItsStepsAndAStandingOneNone) {
 
 using BossTest = EnemyAiLevelTest;
 
-// Past the exit the boss leaves the navigation mesh: its tree slides it on in a straight line to
-// its getaway point, running and facing the point, with its agent off.
+// The boss's panel warns from the moment he sets off for the exit, while the level goes on. Past
+// the exit the boss leaves the navigation mesh: its tree slides it on in a straight line to its
+// getaway point, running and facing the point, with its agent off.
 TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
   PlayIt();
   MobController& boss = *Mob("warlord");
   ASSERT_TRUE(boss.Boss());
   ShootOnce();
+  ASSERT_TRUE(BossLeavingWarning()) << "the boss has a panel with a warning";
+  const auto warned = [&] { return BossLeavingWarning()->ActiveInHierarchy(); };
+  EXPECT_FALSE(warned()) << "not while the boss fights where he stands";
+  ASSERT_TRUE(StepUntil([&] { return warned() || States()->GetProgress() != LevelProgress::Play; },
+                        60 * kFramesPerSecond));
+  EXPECT_TRUE(warned()) << "the warning came before the exit";
+  Shot(Name("boss-leaving"));
+  EXPECT_EQ(BossLeavingWarning()->GetComponentInChildren<engine::Text>()->GetText(),
+            "Getting away!");
+  const int64_t warnedAt = engine::time::FrameCount();
   ASSERT_TRUE(StepUntil([&] { return States()->GetEnd() == EndScreenType::BossExit; },
                         60 * kFramesPerSecond));
+  EXPECT_GE(engine::time::FrameCount() - warnedAt, kFramesPerSecond)
+      << "the warning shows all the way to the exit";
   EXPECT_EQ(States()->GetProgress(), LevelProgress::EndScreen);
   EXPECT_GT(Moved(boss), 8.0f) << "down from its tower and away";
   EXPECT_FALSE(boss.IsDead());

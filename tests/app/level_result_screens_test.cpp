@@ -277,15 +277,22 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
 }
 
 // The chests and the stage's clear screen can only go on, so the back key presses their way on:
-// "No, thanks" once a chest is open, then "Next stage", which leaves the stage's result.
+// first it opens the free chest, then "No, thanks", then "Next stage", which leaves the stage's
+// result.
 TEST_F(LevelResultScreensTest, TheBackKeyGoesOnFromTheChestsAndTheStageClearScreen) {
   UIWaveCompleteHierarchy& result = WinUpToTheChests();
   ASSERT_TRUE(result.chests);
   UIThreeChestsHierarchy& chests = *result.chests;
-  engine::testing::Tap(*chests.items[0]->freeButton->Button);
-  Settle();
-  ASSERT_TRUE(Reachable(chests.declineButton));
+  ASSERT_TRUE(Reachable(chests.items[0]->freeButton));
+  ASSERT_FALSE(Reachable(chests.declineButton)) << "no chest is open yet";
 
+  const int32_t coins = Money(kCoins);
+  PressBack();
+  EXPECT_EQ(Money(kCoins), coins + 100) << "the key opened a chest, for the first bonus";
+  EXPECT_EQ(chests.items[0]->count->GetText(), "100");
+  for (int index : {1, 2})
+    EXPECT_TRUE(Reachable(chests.items[index]->adButton->Button)) << "for an ad: " << index;
+  ASSERT_TRUE(Reachable(chests.declineButton));
   PressBack();
   EXPECT_FALSE(Reachable(chests.declineButton)) << "the key said no, thanks";
   ASSERT_TRUE(StepUntil([&] { return Reachable(result.nextStageButton); }, 900));

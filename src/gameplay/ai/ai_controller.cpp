@@ -64,6 +64,12 @@ bool AiController::GetSafeCover() {
   return safe.IsBound() && safe.Value();
 }
 
+bool AiController::IsLeaving() {
+  if (!tree_) return false;
+  const engine::SharedBool leaving = tree_->GetVariable<bool>("leaving");
+  return leaving.IsBound() && leaving.Value();
+}
+
 void AiController::AssignCover(std::optional<engine::Vec3> point) {
   if (!point || !tree_) return;
   tree_->SetVariable("hasCover", true);

@@ -25,6 +25,8 @@ class AiController : public Tracked {
   void DieByImpulse() { SetEnabled(false); }
   /// The tree's "isSafe"; false without one.
   bool GetSafeCover();
+  /// The tree's "leaving": the mob has set off for the level's exit; false without one.
+  bool IsLeaving();
   void AssignCover(std::optional<engine::Vec3> point);
   void AssignIdlePatrol(const std::optional<std::vector<engine::Vec3>>& points);
   void AssignBattlePatrol(const std::optional<std::vector<engine::Vec3>>& points);

@@ -83,6 +83,7 @@ TEST_F(ItemWindowsGameTest, TheAdWindowClosesAfterTheAdAndTellsItsListener) {
   const auto& view = *engine::FindComponent<UIItemBuyForAdsWindowHierarchy>();
   EXPECT_EQ(view.title->GetText(), Carbine()->Title());
   EXPECT_EQ(StatsPanels(view), 1);
+  SaveShot("free-item-window");
   int watched = 0;
   const Subscription listening = window->OnAdWatched.Subscribe(this, [&] { ++watched; });
 

@@ -69,6 +69,11 @@ UIThreeChestsController::UIThreeChestsController(UIThreeChestsHierarchy& hierarc
     AddDisposable(item->OnAdClosed.Subscribe(this, &Self::HandleAdClosed));
     items_.push_back(item);
   }
+  // Before any opening the back key takes the screen's first step and opens the first chest,
+  // which is free; the button shows only while no chest is open.
+  const Ref<UIThreeChestsItemHierarchy>& first =
+      hierarchy.items.empty() ? Ref<UIThreeChestsItemHierarchy>() : hierarchy.items.front();
+  if (first && first->freeButton) BackKey::Register(first->freeButton->Button);
   UpdateStates();
   SetLocked(true);
   SetLabel(hierarchy.declineButton, "UI_NoThanks");

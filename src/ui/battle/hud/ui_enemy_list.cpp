@@ -13,8 +13,10 @@
 #include "engine/ui/graphics/raw_image.h"
 #include "foundation/geometry/color_utils.h"
 #include "foundation/text/format.h"
+#include "gameplay/ai/ai_controller.h"
 #include "gameplay/mobs/level_objective.h"
 #include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/outcome/win_lose_status_tracker.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/settings/tuning_tables.h"
@@ -35,7 +37,16 @@ std::optional<std::string> TryUiText(std::string_view key) {
 }
 
 void SetShown(const Ref<engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
+  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
+}
+
+/// The view's lone target is a boss that has set off for the level's exit, alive.
+bool BossLeaving(const UIEnemyListController::ObjectiveView& view) {
+  if (!view.boss || view.objectives.size() != 1 || view.Objective().ObjectiveDone()) return false;
+  const auto* mob = dynamic_cast<const MobController*>(&view.Objective());
+  const engine::SceneObject* rig = mob ? mob->Instance() : nullptr;
+  const MobHierarchy* hierarchy = rig ? rig->GetComponent<MobHierarchy>() : nullptr;
+  return hierarchy && hierarchy->ai && hierarchy->ai->IsLeaving();
 }
 
 }  // namespace
@@ -47,6 +58,7 @@ void UIEnemyPanelHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("marker", marker);
   fields.Add("counterContainer", counterContainer);
   fields.Add("slider", slider);
+  fields.Add("leaving", leaving);
 }
 
 void UIEnemyListHierarchy::Fields(engine::FieldList& fields) {
@@ -132,6 +144,7 @@ void UIEnemyListController::SetUpPanel(ObjectiveView& view) {
       plate->SetColor(ColorUtils::HexToColor(kEnemyColor));
   }
   if (panel.slider) panel.slider->Object().SetActive(view.healthMode);
+  SetShown(panel.leaving, false);
   if (view.healthMode) {
     view.progress = -1;
     UpdateHealth(view);
@@ -193,8 +206,14 @@ void UIEnemyListController::UpdateCounter(ObjectiveView& view) {
 void UIEnemyListController::OnUpdate() {
   // The level collects its objectives when the player has loaded, which may follow the show.
   if (std::ssize(winLoseStatusTracker_->objectives) != totalObjectives_) BuildPanels();
-  for (auto& [key, view] : panels_)
+  for (auto& [key, view] : panels_) {
     if (view.healthMode) UpdateHealth(view);
+    UpdateLeaving(view);
+  }
+}
+
+void UIEnemyListController::UpdateLeaving(const ObjectiveView& view) {
+  if (view.hierarchy) SetShown(view.hierarchy->leaving, BossLeaving(view));
 }
 
 void UIEnemyListController::UpdateHealth(ObjectiveView& view) {

@@ -33,6 +33,8 @@ struct UIEnemyPanelHierarchy final : UIBaseHierarchy {
   Ref<engine::SceneObject> marker;
   Ref<engine::SceneObject> counterContainer;
   Ref<engine::Slider> slider;
+  /// Shown while the panel's lone boss is on his way to the level's exit.
+  Ref<engine::SceneObject> leaving;
 };
 
 struct UIEnemyListHierarchy final : UIBaseHierarchy {
@@ -80,6 +82,7 @@ class UIEnemyListController final : public UIElementControllerOf<UIEnemyListHier
   void UpdateScores();
   void UpdateCounter(ObjectiveView& view);
   void UpdateHealth(ObjectiveView& view);
+  void UpdateLeaving(const ObjectiveView& view);
 
   Ref<LiveAvatarsModule::LiveAvatarsManager> liveAvatarsManager_;
   Ref<WinLoseStatusTracker> winLoseStatusTracker_;
