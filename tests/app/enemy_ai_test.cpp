@@ -371,7 +371,7 @@ TEST_F(EnemyAiTest, AWalkingEnemysRigHearsItsStepsAndAStandingOneNone) {
 
 using BossTest = EnemyAiLevelTest;
 
-// The boss's panel warns from the moment he sets off for the exit, while the level goes on. Past
+// The boss's panel warns ten seconds before he sets off for the exit, while the level goes on. Past
 // the exit the boss leaves the navigation mesh: its tree slides it on in a straight line to its
 // getaway point, running and facing the point, with its agent off.
 TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
@@ -391,8 +391,8 @@ TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
   const int64_t warnedAt = engine::time::FrameCount();
   ASSERT_TRUE(StepUntil([&] { return States()->GetEnd() == EndScreenType::BossExit; },
                         60 * kFramesPerSecond));
-  EXPECT_GE(engine::time::FrameCount() - warnedAt, kFramesPerSecond)
-      << "the warning shows all the way to the exit";
+  EXPECT_GE(engine::time::FrameCount() - warnedAt, 10 * kFramesPerSecond)
+      << "the warning leaves the player the time to hurry, and shows all the way to the exit";
   EXPECT_EQ(States()->GetProgress(), LevelProgress::EndScreen);
   EXPECT_GT(Moved(boss), 8.0f) << "down from its tower and away";
   EXPECT_FALSE(boss.IsDead());
