@@ -19,6 +19,7 @@
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/outcome/win_lose_status_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
@@ -162,8 +163,9 @@ TEST_F(DefeatScreensTest, ALostCampaignWaveShowsTheFallenHeroAndTheMapShowsTheLo
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// A hero revived once in a stage who falls again is shown down as before, with a note in his
-// revival's place that says it is spent, and leaving the stage as the one way on.
+// A hero revived once in a stage goes on with the wave as it was, and who falls again is shown
+// down as before, with a note in his revival's place that says it is spent, and leaving the stage
+// as the one way on.
 TEST_F(DefeatScreensTest, AHeroWhoFallsAgainAfterHisRevivalIsToldItIsSpent) {
   StartAndPlay();
   // The screen once the button that it must offer can be tapped: the revival, or leaving.
@@ -180,15 +182,23 @@ TEST_F(DefeatScreensTest, AHeroWhoFallsAgainAfterHisRevivalIsToldItIsSpent) {
     });
     return shown ? failed : nullptr;
   };
+  // An enemy hurt before the fall.
+  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+  ASSERT_FALSE(mobs->EnemyMobs().empty());
+  const auto hurt = mobs->EnemyMobs().front()->Health();
+  ASSERT_TRUE(hurt);
+  hurt->SetValue(1);
   Die();
   UIMarloLevelFailedHierarchy* failed = failedScreen(true);
   ASSERT_TRUE(failed) << "the first fall offers the revival";
   EXPECT_FALSE(Shown(failed->noRestoreNote.Get()));
+  EXPECT_FALSE(Shown(failed->restartNote.Get())) << "the revival goes on with the wave";
   Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
       AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Tickets, .Value = 1});
   Step(2);
   engine::testing::Tap(*failed->restoreButton->Button);
   ASSERT_TRUE(PlayUntil([&] { return Playing(); }, 600));
+  EXPECT_EQ(hurt->Value(), 1) << "the enemy hurt before the fall is as hurt after it";
   StepSeconds(1);
 
   Die();
@@ -330,7 +340,8 @@ TEST_F(DefeatScreensTest, ALostLevelOfAChapterWithoutHeroesContinuesOnThePlainSc
 }
 
 // A hero that fell stays fallen: closing the game on its defeat screen and starting again brings
-// the same screen back at once, and only a restore gives the hero its health again.
+// the same screen back at once, whose revive says that the wave, loaded afresh, starts over; only a
+// restore gives the hero its health again.
 TEST_F(DefeatScreensTest, AHeroThatFellBeforeTheGameClosedIsStillFallenWhenItOpens) {
   StartAndPlay();
   Die();
@@ -352,6 +363,9 @@ TEST_F(DefeatScreensTest, AHeroThatFellBeforeTheGameClosedIsStillFallenWhenItOpe
   ASSERT_TRUE(failed);
   EXPECT_TRUE(player()->IsDead());
   EXPECT_TRUE(failed->heroes.front()->dead->Enabled());
+  Shot("reopened-revive");
+  EXPECT_TRUE(Shown(failed->restartNote.Get())) << "the wave was loaded afresh";
+  EXPECT_EQ(failed->restartNote->GetText(), UiText("UI_HeroRestore_WaveStartsOver"));
 
   Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
       AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Tickets, .Value = 1});
@@ -359,6 +373,8 @@ TEST_F(DefeatScreensTest, AHeroThatFellBeforeTheGameClosedIsStillFallenWhenItOpe
   engine::testing::Tap(*failed->restoreButton->Button);
   ASSERT_TRUE(PlayUntil([&] { return Playing(); }, 600));
   EXPECT_EQ(player()->Progress(), 1) << "restored to full health";
+  EXPECT_FALSE(Root().TryFindServiceDebug<WinLoseStatusTracker>()->Reopened())
+      << "played on, its next defeat is a new one";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -28,22 +28,29 @@
 
 // The campaign's curve in the real game, played by a newcomer: he looks around for a few seconds,
 // then fires one shot every few seconds, at the body, or at the head where only a head shows over
-// cover. He wins the first wave and climbs the first stage, and the third chapter beats him.
+// cover, and a careful one misses more often. He wins the first wave and climbs the first stage
+// with health to spare for its boss, and the third chapter beats him.
 
 namespace zavudu::testing {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-/// Seconds before the newcomer's first shot, between two hits, and aiming for each.
+/// Seconds before the newcomer's first shot.
 constexpr int kLookAround = 5;
-constexpr int kBetweenHits = 3;
-constexpr int kAimingSeconds = 2;
 /// Seconds of play after which a wave that is neither won nor lost ends the test.
 constexpr int kLongestWave = 150;
 /// Levels complete before the third chapter's first.
 constexpr int32_t kLevelsBeforeChapterThree = 8;
 
 enum class Outcome { Won, Lost, Undecided };
+
+/// How the newcomer plays: the seconds that he holds the scope open for each shot, the seconds
+/// from one shot to the next, and how many of his shots it takes for one to hit.
+struct Pace {
+  int aimingSeconds = 2;
+  int betweenShots = 3;
+  int shotsPerHit = 1;
+};
 
 class DifficultyCurve : public GameTest {
  protected:
@@ -83,9 +90,11 @@ class DifficultyCurve : public GameTest {
   }
 
   /// Plays the wave as the newcomer until it is won or lost: after looking around, he holds the
-  /// aim button for a while, out of cover, lands a body shot as he lets go, and takes a breath.
-  Outcome Newcomer() {
+  /// aim button for a while, out of cover, fires as he lets go, and takes a breath. One shot in
+  /// each `shotsPerHit` lands on the body; the others miss.
+  Outcome Newcomer(Pace pace = {}) {
     for (int second = 0; second < kLookAround; ++second) Step(kFramesPerSecond);
+    int shots = 0;
     for (int frame = 0; frame < kLongestWave * kFramesPerSecond;) {
       if (engine::FindComponent<UIWaveCompleteHierarchy>()) return Outcome::Won;
       if (engine::FindComponent<UIMarloLevelFailedHierarchy>()) return Outcome::Lost;
@@ -99,11 +108,14 @@ class DifficultyCurve : public GameTest {
       }
       engine::Input& input = engine::Get<engine::Input>();
       input.PressTouch(0, *point);
-      Step(kAimingSeconds * kFramesPerSecond);
-      HitOne();
+      Step(pace.aimingSeconds * kFramesPerSecond);
+      if (++shots % pace.shotsPerHit == 0)
+        HitOne();
+      else
+        GiveHimselfAway();
       input.ReleaseTouch(0);
-      Step((kBetweenHits - kAimingSeconds) * kFramesPerSecond);
-      frame += kBetweenHits * kFramesPerSecond;
+      Step((pace.betweenShots - pace.aimingSeconds) * kFramesPerSecond);
+      frame += pace.betweenShots * kFramesPerSecond;
     }
     return Outcome::Undecided;
   }
@@ -116,6 +128,11 @@ class DifficultyCurve : public GameTest {
     std::optional<ShotArgs> shot = ShotAt(*physics, -0.45f);
     if (!shot || !OnAMob(*shot)) shot = ShotAt(*physics, 0);
     if (shot) physics->HandleHeroShot(*shot);
+    GiveHimselfAway();
+  }
+
+  /// A shot that misses, or the sound of one that hits: the enemies know where he is.
+  void GiveHimselfAway() {
     mobs_->Player()->GetContext()->InvokeEventInParents<PlayerDetectedByEnemies>();
     mobs_->DetectPlayer();
   }
@@ -165,6 +182,34 @@ TEST_F(DifficultyCurve, ANewcomerClimbsTheFirstStageToItsBoss) {
   ASSERT_NEAR(HealthLeft(), carried, 0.01f) << "the boss's wave starts with the health carried";
   EXPECT_EQ(Newcomer(), Outcome::Won);
   EXPECT_GT(HealthLeft(), 0) << "the boss is beaten with health carried from the wave before";
+}
+
+// A careful newcomer, who holds the scope open for long and hits with one shot in three, carries
+// half his health or more out of the second and third waves into the boss's.
+TEST_F(DifficultyCurve, ACarefulNewcomerReachesTheFirstBossWithHalfHisHealth) {
+  constexpr Pace kCareful{.aimingSeconds = 4, .betweenShots = 5, .shotsPerHit = 3};
+  PlayLevelAfter(1);
+  for (int wave = 2; wave <= 3; ++wave) {
+    ASSERT_EQ(Newcomer(kCareful), Outcome::Won) << "wave " << wave;
+    RelaunchGame();
+    PlayNextLevel();
+  }
+  EXPECT_GE(HealthLeft(), 0.5f);
+}
+
+// The boss's wave stays a fight: one who stands scoped in the open, firing nothing after his first
+// shot, loses it.
+TEST_F(DifficultyCurve, ANewcomerWhoStandsScopedInTheOpenLosesTheFirstBossWave) {
+  PlayLevelAfter(3);
+  Step(kLookAround * kFramesPerSecond);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button);
+  const auto point = engine::TouchPointOf(*aim->Button);
+  ASSERT_TRUE(point);
+  engine::Get<engine::Input>().PressTouch(0, *point);
+  GiveHimselfAway();
+  EXPECT_TRUE(StepUntil([] { return engine::FindComponent<UIMarloLevelFailedHierarchy>(); },
+                        kLongestWave * kFramesPerSecond));
 }
 
 // The boss's wave is a fair fight for a newcomer who comes to it badly hurt from the waves before.

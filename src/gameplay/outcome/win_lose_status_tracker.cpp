@@ -113,6 +113,8 @@ bool WinLoseStatusTracker::OpensOnItsDefeat(const LevelArgs& level,
   return model && model->Hp() == 0;
 }
 
+bool WinLoseStatusTracker::Reopened() const { return gameStates_->GetBool(kReopened); }
+
 int32_t WinLoseStatusTracker::HeroLineLevelId() const {
   return HeroLineLevelIdOf(levelSceneController_->levelArgs);
 }
@@ -194,6 +196,8 @@ void WinLoseStatusTracker::Continue(bool resetPlayer) {
   exitPoint = nullptr;
   if (lastCamera_) lastCamera_->Dispose();
   lastCamera_ = nullptr;
+  // Played on, the wave's next defeat is a new one, shown and reported as it comes.
+  gameStates_->SetBool(kReopened, false);
   gameStates_->SetProgress(LevelProgress::Play);
   aimingController_->SetAllowAiming(true);
   aimingController_->UpdateAiming();

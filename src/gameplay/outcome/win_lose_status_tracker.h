@@ -33,6 +33,9 @@ class WinLoseStatusTracker final : public SharedObjectWithDisposeFlagCheck {
   /// hero had fallen, or whose boss had got away, and that was neither played on nor given up
   /// since. Read from the player's state, before the hero's mob is made.
   static bool OpensOnItsDefeat(const LevelArgs& level, const ISharedModelManager& models);
+  /// The level opened on the defeat that the game was closed on and has not been played on since:
+  /// its wave was loaded afresh, so playing on starts it again.
+  bool Reopened() const;
 
   /// The level's objectives in the order added; the screens read them.
   std::vector<Ref<ILevelObjective>> objectives;

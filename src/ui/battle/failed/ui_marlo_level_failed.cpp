@@ -52,6 +52,7 @@ void UIMarloLevelFailedHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("fadedButton", fadedButton);
   fields.Add("restoreButton", restoreButton);
   fields.Add("noRestoreNote", noRestoreNote);
+  fields.Add("restartNote", restartNote);
   fields.Add("headerImage", headerImage);
   fields.Add("headerColorNeutral", headerColorNeutral);
   fields.Add("headerColorFatal", headerColorFatal);
@@ -176,9 +177,13 @@ void UIMarloLevelFailedController::ShowReason() {
   if (hierarchy_->selectionTitle)
     hierarchy_->selectionTitle->SetText(
         UiText(noFreeHeroes_ ? "ui_level_failed_hero_lost" : "UI_LevelFailed_BossExit"));
+  const bool restorable = noFreeHeroes_ && !noAvailableHeroes_;
+  if (const Ref<engine::Text>& restart = hierarchy_->restartNote) {
+    const auto tracker = TryGetSharedObject<WinLoseStatusTracker>();
+    restart->Object().SetActive(restorable && tracker && tracker->Reopened());
+  }
   const Ref<engine::Text>& note = hierarchy_->noRestoreNote;
   if (!note) return;
-  const bool restorable = noFreeHeroes_ && !noAvailableHeroes_;
   note->Object().SetActive(!restorable);
   if (!restorable)
     note->SetText(UiText(noAvailableHeroes_ ? "UI_HeroRestore_Used" : "UI_HeroRestore_BossExit"));

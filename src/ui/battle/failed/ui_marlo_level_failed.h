@@ -36,6 +36,8 @@ struct UIMarloLevelFailedHierarchy final : UIBaseHierarchy {
   Ref<TicketsRewardedButtonHierarchy> restoreButton;
   /// Stands where the restore button would, and says why none is offered.
   Ref<engine::Text> noRestoreNote;
+  /// Under the restore button of a wave that the game was closed on: the revive starts it again.
+  Ref<engine::Text> restartNote;
   Ref<engine::UiImage> headerImage;
   engine::Color headerColorNeutral = engine::Color::White();
   engine::Color headerColorFatal = engine::Color::White();
