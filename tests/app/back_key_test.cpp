@@ -27,14 +27,6 @@ constexpr int32_t kCoinsForAd = 11;
 /// The real game in a level, played with the phone's back key: Escape, as the desktop maps it.
 class BackKeyTest : public GameTest {
  protected:
-  void PressBack() {
-    engine::Input& input = engine::Get<engine::Input>();
-    input.SetKey(engine::Key::Escape, true);
-    Step();
-    input.SetKey(engine::Key::Escape, false);
-    StepSeconds(0.5);
-  }
-
   bool OptionsShown() {
     const auto window =
         Root().TryFindServiceDebug<UIManager>()->TryGetElement(UiUiElement::GameOptionsWindow);

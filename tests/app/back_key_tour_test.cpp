@@ -38,14 +38,6 @@ using Tab = MainUiModel::Tab;
 
 class BackKeyTourTest : public GameTest {
  protected:
-  void PressBack() {
-    engine::Input& input = engine::Get<engine::Input>();
-    input.SetKey(engine::Key::Escape, true);
-    Step();
-    input.SetKey(engine::Key::Escape, false);
-    StepSeconds(0.5);
-  }
-
   /// The tab bar's button of `tab`, when a finger reaches it.
   static Ref<engine::Button> TabButton(Tab tab) {
     for (UIMainMenuHierarchy* bar : engine::FindComponents<UIMainMenuHierarchy>())

@@ -76,19 +76,6 @@ class DifficultyCurve : public GameTest {
     mobs_ = Root().TryFindServiceDebug<MobsManager>();
   }
 
-  /// Says no to offers and trials and presses play on the hero's screen, as a player in a hurry.
-  static void PassTheScreensBefore() {
-    const auto reach = [](const engine::Control* control) {
-      if (control && engine::TouchPointOf(*control)) engine::testing::Tap(*control);
-    };
-    if (const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>())
-      reach(offer->closeButton ? offer->closeButton->Button.Get() : nullptr);
-    if (const auto trial = engine::FindComponent<UITryWeaponHierarchy>())
-      reach(trial->declineButton ? trial->declineButton->mainButton.Get() : nullptr);
-    if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
-      reach(hero->playButton ? hero->playButton->Button.Get() : nullptr);
-  }
-
   /// Plays the wave as the newcomer until it is won or lost: after looking around, he holds the
   /// aim button for a while, out of cover, fires as he lets go, and takes a breath. One shot in
   /// each `shotsPerHit` lands on the body; the others miss.

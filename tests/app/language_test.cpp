@@ -29,14 +29,6 @@ class LanguageTest : public GameTest {
     Localisation::userPreferredLang.clear();
   }
 
-  void PressBack() {
-    engine::Input& input = engine::Get<engine::Input>();
-    input.SetKey(engine::Key::Escape, true);
-    Step();
-    input.SetKey(engine::Key::Escape, false);
-    StepSeconds(0.5);
-  }
-
   GameSettingsManager& Settings() { return *Permanent()->GetSharedObject<GameSettingsManager>(); }
 
   /// Picks French and plays on until the rebuilt game plays again.

@@ -272,19 +272,6 @@ class AmmoWidgetsTest : public WeaponsTest {
     Protect();
   }
 
-  /// Says no to offers and the weapon trial, and presses play on the hero's screen.
-  static void PassTheScreensBefore() {
-    const auto reach = [](const engine::Control* control) {
-      if (control && engine::TouchPointOf(*control)) engine::testing::Tap(*control);
-    };
-    if (const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>())
-      reach(offer->closeButton ? offer->closeButton->Button.Get() : nullptr);
-    if (const auto trial = engine::FindComponent<UITryWeaponHierarchy>())
-      reach(trial->declineButton ? trial->declineButton->mainButton.Get() : nullptr);
-    if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
-      reach(hero->playButton ? hero->playButton->Button.Get() : nullptr);
-  }
-
   Ref<AmmoWidgetBase> Widget() {
     const auto bullets =
         Root().TryFindServiceDebug<UIManager>()->TryGetElement<UIBulletsController>(

@@ -12,6 +12,7 @@
 #include "engine/data/data_node.h"
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -20,9 +21,12 @@
 #include "gameplay/states/game_state_manager.h"
 #include "meta/invite/ui_invite_views.h"
 #include "meta/items/item_window_views.h"
+#include "shop/offer_window/offer_views.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
+#include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/views.h"
 
@@ -175,6 +179,26 @@ void GameTest::SaveShot(const std::string& file) {
   engine::OffscreenDisplay display({540, 960});
   Step();
   engine::WriteFileAtomically(std::string(folder) + "/" + file + ".png", display.Capture().ToPng());
+}
+
+void GameTest::PassTheScreensBefore() {
+  const auto reach = [](const engine::Control* control) {
+    if (control && engine::TouchPointOf(*control)) engine::testing::Tap(*control);
+  };
+  if (const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>())
+    reach(offer->closeButton ? offer->closeButton->Button.Get() : nullptr);
+  if (const auto trial = engine::FindComponent<UITryWeaponHierarchy>())
+    reach(trial->declineButton ? trial->declineButton->mainButton.Get() : nullptr);
+  if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
+    reach(hero->playButton ? hero->playButton->Button.Get() : nullptr);
+}
+
+void GameTest::PressBack() {
+  engine::Input& input = engine::Get<engine::Input>();
+  input.SetKey(engine::Key::Escape, true);
+  Step();
+  input.SetKey(engine::Key::Escape, false);
+  StepSeconds(0.5);
 }
 
 }  // namespace zavudu::testing

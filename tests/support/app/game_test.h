@@ -55,6 +55,12 @@ class GameTest : public engine::testing::EngineTest {
   void StartAndPlay();
   /// Once an enemy of the wave has shown, it shoots the player dead. False when none shows.
   [[nodiscard]] bool LetAnEnemyKillThePlayer();
+  /// Says no to the offers and the weapon trial, and presses play on the hero's screen, each where
+  /// a finger reaches it, as a player in a hurry does.
+  static void PassTheScreensBefore();
+  /// Presses and lets go of the phone's back key (Escape, as the desktop maps it), then lets the
+  /// screens settle for half a second.
+  void PressBack();
 
   Executor& Game() { return *executor_; }
   Context& Root() { return executor_->Root(); }
