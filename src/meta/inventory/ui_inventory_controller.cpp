@@ -48,8 +48,10 @@ void UIInventoryController::HandleTabSelected(InventoryTabEnum tab) {
   if (last != selectedItemHolder_->LastSelectedInTabs.end()) {
     scroll_->ForceSelection(last->second->Entry->Id);
   } else {
-    // With nothing equipped either, no item is selected and the preview keeps the one it showed.
     scroll_->SelectEquipped();
+    // With nothing equipped either, the tab shows its first open item rather than leave the
+    // preview on another tab's item.
+    if (!scroll_->SelectedItem) scroll_->SelectFirstOpen();
   }
   scroll_->ScrollToSelected();
 }

@@ -181,6 +181,13 @@ void UIInventoryScrollController::SelectEquipped() {
   if (found != items_.end()) ItemClickHandler(**found);
 }
 
+void UIInventoryScrollController::SelectFirstOpen() {
+  if (items_.empty()) return;
+  const auto open =
+      std::ranges::find_if(items_, [](const auto& item) { return !item->Item->Locked(); });
+  ItemClickHandler(open != items_.end() ? **open : *items_.front());
+}
+
 void UIInventoryScrollController::ScrollToSelected() {
   if (!SelectedItem) return;
   hierarchy_->scroll->SetHorizontalPosition(0);

@@ -57,6 +57,9 @@ class UIInventoryScrollController final : public DisposableList {
   /// Selects the item of that row and raises `OnItemSelected`, even when it was selected.
   void ForceSelection(int32_t inventoryRowId);
   void SelectEquipped();
+  /// Selects the first item that is not locked, or the first of all when every one is, and raises
+  /// `OnItemSelected`; nothing on an empty tab.
+  void SelectFirstOpen();
   /// After half a second, scrolls the selection into view; then the held item is released.
   void ScrollToSelected();
   void Refresh();

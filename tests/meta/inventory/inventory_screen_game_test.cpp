@@ -147,9 +147,9 @@ TEST_F(InventoryScreenGameTest, BuyingWithTooFewCoinsSaysSoAndOpensTheShopWhereC
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// A tab where nothing is equipped and nothing was shown selects no item: the preview keeps the
-// item it showed, and the tab's new items keep their badges.
-TEST_F(InventoryScreenGameTest, ATabWithNothingEquippedSelectsNothingAndThePreviewKeepsItsItem) {
+// A tab where nothing is equipped and nothing was shown selects its first open item, so that the
+// preview never shows another tab's item under it.
+TEST_F(InventoryScreenGameTest, ATabWithNothingEquippedShowsItsFirstOpenItem) {
   StartAndOpenLevel();
   Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 2});
   Step(120);
@@ -164,17 +164,19 @@ TEST_F(InventoryScreenGameTest, ATabWithNothingEquippedSelectsNothingAndThePrevi
 
   engine::testing::Tap(*tabs->tabs[static_cast<size_t>(InventoryTabEnum::Masks) - 1]->button);
   Step(10);
-  EXPECT_EQ(Inventory()->Scroll().SelectedItem, nullptr);
-  EXPECT_EQ(Inventory()->Preview().Item, rifle);
-  EXPECT_EQ(preview->title->GetText(), rifle->Title());
+  UIInventoryScrollItemController* selected = Inventory()->Scroll().SelectedItem;
+  ASSERT_NE(selected, nullptr);
+  InventoryItemModel* mask = selected->Item;
+  EXPECT_EQ(mask->TabId(), static_cast<int32_t>(InventoryTabEnum::Masks));
+  EXPECT_FALSE(mask->Locked()) << "the open mask comes before the locked ones";
+  EXPECT_FALSE(mask->Equipped());
+  EXPECT_EQ(Inventory()->Preview().Item, mask);
+  EXPECT_EQ(preview->title->GetText(), mask->Title());
   const auto holder = Permanent()->GetSharedObject<SelectedInventoryItemHolder>();
-  EXPECT_FALSE(holder->LastSelectedInTabs.contains(InventoryTabEnum::Masks));
+  EXPECT_EQ(holder->LastSelectedInTabs[InventoryTabEnum::Masks], mask);
   const auto cells = engine::FindComponents<UIInventoryScrollItemHierarchy>();
-  for (const auto* cell : cells) EXPECT_FALSE(cell->selection->ActiveSelf());
-  const auto open =
-      std::ranges::find_if(cells, [](auto* cell) { return !cell->lockIcon->ActiveSelf(); });
-  ASSERT_NE(open, cells.end());
-  EXPECT_TRUE((*open)->notif->ActiveSelf()) << "the open mask is not seen yet";
+  EXPECT_EQ(std::ranges::count_if(cells, [](auto* cell) { return cell->selection->ActiveSelf(); }),
+            1);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
