@@ -125,6 +125,13 @@ class WeaponsTest : public GameTest {
       HoldAndLift(kSecond);
     }
     ASSERT_TRUE(StepUntil([&] { return gun.IsReloading(); }, kReloadFrames));
+    Step(2);
+    // The reload's bar takes the aim button's place; the view's other buttons stay.
+    const Ref<UIManager> ui = Root().TryFindServiceDebug<UIManager>();
+    for (const char* id : {"RELOADING", "FULL_MAIN_MENU", "SHOOTING", "RESTART_LEVEL_BUTTON"}) {
+      const auto element = ui->TryGetElement(id);
+      EXPECT_TRUE(element && element->IsActive()) << id << " is shown while reloading";
+    }
     ASSERT_TRUE(StepUntil([&] { return !gun.IsReloading(); }, kReloadFrames));
     EXPECT_EQ(Ammo(), Player().GetStat(GameStats::Ammo)->InitialValue());
     // And the weapon fires again.
