@@ -71,8 +71,11 @@ void DamageLabel::Animate() {
   sequence.Insert(0, engine::tween::LocalMove(object, engine::tween::Axis::Y, 1.1f, 0.7f)
                          .SetEase(engine::Ease::OutQuart));
   sequence.Insert(0, engine::tween::Scale(object, 2, 0.7f));
+  // The tilt left by the last show reads back as an angle up to 360, so it turns the short way:
+  // a plain sweep from 345 to 10 would turn the number upside down on its way.
   sequence.Insert(0, engine::tween::LocalRotate(object, engine::tween::Axis::Z,
                                                 engine::Random().Range(-20.f, 20.f), 2)
+                         .AsAngles()
                          .SetEase(engine::Ease::OutQuad));
   sequence.Insert(0.7, engine::tween::LocalMove(object, engine::tween::Axis::Y, 0.3f, 2));
   sequence.Insert(1.5, engine::tween::Float(*this, 1, 0, 0.5f,

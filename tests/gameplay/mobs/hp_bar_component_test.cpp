@@ -1,5 +1,8 @@
 #include "gameplay/mobs/hp_bar_component.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/files/archive/zip_archive.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_catalog.h"
@@ -118,6 +121,28 @@ TEST_F(HpBarTest, AHitThatAShieldTakesShowsTheBarAndBlocked) {
   EXPECT_EQ(mob->Health()->Value(), 10);
   EXPECT_EQ(Alpha(*mob), 1);
   EXPECT_EQ(Numbers(), (std::vector<std::string>{UiText("UI_Damage_Blocked")}));
+  mob->Dispose();
+}
+
+// A number tilts by 20 degrees at most either way. Its label is reused, still tilted from its last
+// show, which reads back as an angle up to 360: the next tilt turns the short way, and the number
+// is never seen upside down.
+TEST_F(HpBarTest, AReusedNumberTiltsTheShortWay) {
+  auto mob = Load();
+  mob->Health()->SetValue(100);
+  float widest = 0;
+  for (int hit = 0; hit < 12; ++hit) {
+    Hit(*mob, 1);
+    for (int step = 0; step < 56; ++step) {
+      StepSeconds(0.05);
+      for (engine::WorldText* text : engine::FindComponents<engine::WorldText>()) {
+        if (!text->Object().Parent() || text->Object().Parent()->Name() != "DamageLabelContainer")
+          continue;
+        widest = std::max(widest, std::abs(std::remainder(text->Object().LocalEuler().z, 360.f)));
+      }
+    }
+  }
+  EXPECT_LE(widest, 20.01f);
   mob->Dispose();
 }
 
