@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <map>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "drive_session.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/world_text.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -281,7 +283,20 @@ class Campaign final : public Scenario {
       session.Shot("campaign-hit-" + std::to_string(level_));
       hitLevel_ = level_;
     }
+    // And the first that lowers it, with its number over the field as the plain camera shows it.
+    if (fieldHitLevel_ != level_ && !Aimed(session) && DamageNumberShown()) {
+      session.Shot("campaign-hit-field-" + std::to_string(level_));
+      fieldHitLevel_ = level_;
+    }
     return ScenarioStep::Progress;
+  }
+
+  /// A hit's number is in flight.
+  static bool DamageNumberShown() {
+    return std::ranges::any_of(engine::FindComponents<engine::WorldText>(), [](auto* text) {
+      const engine::SceneObject* parent = text->Object().Parent();
+      return parent && parent->Name() == "DamageLabelContainer" && text->Alpha() > 0;
+    });
   }
 
   /// A sight that fires for as long as the finger stays down, as the machine gun's does.
@@ -475,6 +490,7 @@ class Campaign final : public Scenario {
   int scopeLevel_ = 0;
   int countdownLevel_ = 0;
   int hitLevel_ = 0;
+  int fieldHitLevel_ = 0;
   int countdownFrames_ = 0;
   /// Frames that the window after a level has been up.
   int windowFrames_ = 0;

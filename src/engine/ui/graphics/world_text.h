@@ -20,6 +20,11 @@ class WorldText final : public Text {
   /// Whether it is drawn after the screen's own interface too, over all of it, while the `Ui` lets
   /// such texts; otherwise it shows through the world, as `OnTop`.
   bool OverScreen() const { return overScreen_; }
+  /// The floor of `ScreenFloorScale`, 0 for none: a far text is drawn larger about its object's
+  /// origin to keep it, while a near one keeps its size, and its own scale still tells on top.
+  float MinPixelsPerMetre() const { return minPixelsPerMetre_; }
+  /// Its world matrix as drawn now, grown by the floor; a unit of the text is a tenth of its x.
+  Mat4 DrawnMatrix() const;
 
  private:
   void OnEnable() override;
@@ -28,6 +33,7 @@ class WorldText final : public Text {
   int sortingOrder_ = 0;
   bool onTop_ = false;
   bool overScreen_ = false;
+  float minPixelsPerMetre_ = 0;
 };
 
 }  // namespace engine
