@@ -79,6 +79,8 @@ constexpr int kCountdownReadFrames = kFramesPerSecond / 2;
 constexpr int kFadeFrames = 30;
 /// Frames between two shots, for the weapon to recover.
 constexpr int kRecoverFrames = 10;
+/// Frames for a hit's number to grow to its full size, which it reaches in 0.7 seconds.
+constexpr int kNumberGrowFrames = kFramesPerSecond * 7 / 10;
 /// The share of the enemy's offset by which the finger moves each frame.
 constexpr float kDragShare = 0.15f;
 /// How near the middle of the screen a hidden enemy's point must be to fire at his cover.
@@ -285,6 +287,7 @@ class Campaign final : public Scenario {
     }
     // And the first that lowers it, with its number over the field as the plain camera shows it.
     if (fieldHitLevel_ != level_ && !Aimed(session) && DamageNumberShown()) {
+      for (int frame = kRecoverFrames; frame < kNumberGrowFrames; ++frame) session.Step();
       session.Shot("campaign-hit-field-" + std::to_string(level_));
       fieldHitLevel_ = level_;
     }
