@@ -32,10 +32,9 @@ class Canvas final : public Widget {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   /// In the world: whether it shows through what is in front of it.
   bool OnTop() const { return onTop_; }
-  /// In the world: the floor of `ScreenFloorScale`, 0 for none. A far canvas is drawn larger about
-  /// its object's origin to keep it, while a near one keeps its placed size.
-  float MinPixelsPerMetre() const { return minPixelsPerMetre_; }
-  /// Its world matrix as drawn now, grown by the floor.
+  /// Its world matrix as drawn now. In the world, a far canvas grows about its object's origin
+  /// by `ScreenFloorScale` of its "minPixelsPerMetre" (0, the default, for none), while a near one
+  /// keeps its placed size.
   Mat4 DrawnMatrix() const;
 
   /// Pixels to a layout unit; 1 in the world.

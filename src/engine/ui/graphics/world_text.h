@@ -20,10 +20,9 @@ class WorldText final : public Text {
   /// Whether it is drawn after the screen's own interface too, over all of it, while the `Ui` lets
   /// such texts; otherwise it shows through the world, as `OnTop`.
   bool OverScreen() const { return overScreen_; }
-  /// The floor of `ScreenFloorScale`, 0 for none: a far text is drawn larger about its object's
-  /// origin to keep it, while a near one keeps its size, and its own scale still tells on top.
-  float MinPixelsPerMetre() const { return minPixelsPerMetre_; }
-  /// Its world matrix as drawn now, grown by the floor; a unit of the text is a tenth of its x.
+  /// Its object's world matrix as drawn now, before `kMetresPerUnit`: a far text grows about its
+  /// object's origin by `ScreenFloorScale` of its "minPixelsPerMetre" (0, the default, for none),
+  /// a near one keeps its size, and the object's own scale still tells on top.
   Mat4 DrawnMatrix() const;
 
  private:
