@@ -13,16 +13,17 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/world_text.h"
 
 namespace zavudu::drive {
 namespace {
 
 /// False when the text or a canvas group above it is fully faded out, when it is still growing in
-/// from nothing, and for a text outside any canvas: a number that flies off a hit or a name over an
-/// enemy, which is as large as it is near.
+/// from nothing, and for a text outside any canvas, unless it stands in the world by itself.
 bool Seen(const engine::Text& text) {
   const engine::Canvas* canvas = engine::Canvas::Of(text.Object());
-  if (!canvas || text.Alpha() <= 0) return false;
+  if (text.Alpha() <= 0) return false;
+  if (!canvas) return dynamic_cast<const engine::WorldText*>(&text) != nullptr;
   if (text.Object().WorldScale().y < 0.01f * canvas->Object().WorldScale().y) return false;
   for (const engine::SceneObject* object = &text.Object(); object; object = object->Parent()) {
     const auto* group = object->GetComponent<engine::CanvasGroup>();
@@ -36,13 +37,24 @@ bool OnScreenCanvas(const engine::Text& text) {
   return canvas && canvas->Space() == engine::CanvasSpace::Screen;
 }
 
-/// The height in pixels of a capital that stands on `origin`, a point of the text's own space on a
-/// world canvas, as the camera shows it; nothing when that point is behind the camera or off the
+/// From the text's own space to the world as drawn, with the growth that keeps a world canvas or
+/// a world text readable from afar.
+engine::Mat4 DrawnMatrix(const engine::Text& text) {
+  if (const auto* world = dynamic_cast<const engine::WorldText*>(&text))
+    return world->DrawnMatrix() *
+           engine::ComposeMatrix({}, {}, engine::Vec3(engine::WorldText::kMetresPerUnit));
+  const engine::Canvas& canvas = *engine::Canvas::Of(text.Object());
+  return canvas.DrawnMatrix() * glm::inverse(canvas.Object().WorldMatrix()) *
+         text.Object().WorldMatrix();
+}
+
+/// The height in pixels of a capital that stands on `origin`, a point of the text's own space in
+/// the world, as the camera shows it; nothing when that point is behind the camera or off the
 /// screen.
-std::optional<float> ProjectedCapital(const engine::Text& text, const engine::Camera& camera,
+std::optional<float> ProjectedCapital(const engine::Mat4& drawn, const engine::Camera& camera,
                                       engine::Vec2 origin, float capital) {
   const auto onScreen = [&](engine::Vec2 point) {
-    return camera.WorldToScreenPoint(text.Object().TransformPoint(engine::Vec3(point, 0)));
+    return camera.WorldToScreenPoint(engine::Vec3(drawn * engine::Vec4(point, 0, 1)));
   };
   const engine::Vec3 foot = onScreen(origin);
   const engine::Vec3 head = onScreen(origin + engine::Vec2(0, capital));
@@ -56,6 +68,7 @@ std::optional<float> SmallestCapital(const engine::Text& text) {
   const bool screen = OnScreenCanvas(text);
   const engine::Camera* camera = engine::Camera::Main();
   if (!screen && !camera) return {};
+  const engine::Mat4 drawn = screen ? engine::Mat4() : DrawnMatrix(text);
   std::optional<float> smallest;
   for (const engine::PlacedGlyph& glyph : text.Layout().glyphs) {
     if (glyph.character->sprite || glyph.character->code == ' ') continue;
@@ -63,7 +76,7 @@ std::optional<float> SmallestCapital(const engine::Text& text) {
     // On a screen canvas a world unit is a pixel.
     const std::optional<float> pixels =
         screen ? capital * text.Object().WorldScale().y
-               : ProjectedCapital(text, *camera, glyph.origin, capital);
+               : ProjectedCapital(drawn, *camera, glyph.origin, capital);
     if (pixels) smallest = std::min(smallest.value_or(*pixels), *pixels);
   }
   return smallest;

@@ -9,6 +9,13 @@ namespace engine {
 enum class CanvasSpace { Screen, World };
 constexpr const char* EnumNames(CanvasSpace) { return "Screen World"; }
 
+/// How much a thing in the world must grow about `origin` for a metre there to cover at least
+/// `minPixelsPerMetre` pixels across, as the main camera shows it. The floor is given for a screen
+/// of 1080 x 1920 and follows the real screen as a screen canvas of that reference does, so a
+/// text kept by it reads alike in every window. 1 when a metre there already covers that, when the
+/// floor is 0, without a main camera, or with `origin` behind it; the result only ever enlarges.
+float ScreenFloorScale(Vec3 origin, float minPixelsPerMetre);
+
 /// The root of a UI, which is drawn parent before child and in sibling order. A screen canvas sizes
 /// and scales its object so that world units are pixels. A world canvas stays as it is placed and
 /// takes no touches. A canvas inside another one is just a rectangle of that one.
@@ -25,6 +32,10 @@ class Canvas final : public Widget {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   /// In the world: whether it shows through what is in front of it.
   bool OnTop() const { return onTop_; }
+  /// Its world matrix as drawn now. In the world, a far canvas grows about its object's origin
+  /// by `ScreenFloorScale` of its "minPixelsPerMetre" (0, the default, for none), while a near one
+  /// keeps its placed size.
+  Mat4 DrawnMatrix() const;
 
   /// Pixels to a layout unit; 1 in the world.
   float ScaleFactor() const;
@@ -45,6 +56,7 @@ class Canvas final : public Widget {
   CanvasSpace space_ = CanvasSpace::Screen;
   int sortingOrder_ = 0;
   bool onTop_ = false;
+  float minPixelsPerMetre_ = 0;
   Vec2 referenceResolution_{1080, 1920};
   std::optional<float> match_;
 };

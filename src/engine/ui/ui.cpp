@@ -51,7 +51,7 @@ void Ui::SubmitWorld(RenderQueue& queue) {
     if (list.IsEmpty()) return;
     ++used;
     queue.Add(ListDraw{.list = &list,
-                       .world = source.Object().WorldMatrix(),
+                       .world = source.DrawnMatrix(),
                        .layer = source.Object().Layer(),
                        .sortingOrder = source.SortingOrder(),
                        .onTop = source.OnTop(),

@@ -138,6 +138,31 @@ TEST_F(PaintingTest, CanvasesAndTextsStandInTheWorldUnderTheGui) {
   Get<Ui>().SetWorldCanvasesShown(true);
 }
 
+// The camera sees 60 degrees of height: a metre at z is 831 / z pixels of the 960. A floor of 200
+// pixels of a 1080 x 1920 screen is 100 of this one, which a square metre at 5 metres passes and
+// one at 40 metres, of 21 pixels, falls short of.
+TEST_F(PaintingTest, AWorldCanvasWithAFloorGrowsWhenFarAndKeepsItsSizeWhenNear) {
+  Make(
+      R"({"tag": "MainCamera", "components": {"Camera": {"clear": "Color", "background": "#000"}}})");
+  const auto square = [this](float x, float z) {
+    Make(fmt::format(R"({{"position": [{}, 0, {}], "scale": 0.01, "components": {{
+        "RectTransform": {{"size": 100}}, "UiImage": {{"color": "#00F"}},
+        "Canvas": {{"space": "World", "minPixelsPerMetre": 200}}}}}})",
+                     x, z));
+  };
+  square(-1, 5);
+  square(4, 40);
+  Step();
+  Draw();
+  const float near = 270 - 831.4f / 5;
+  const float far = 270 + 4 * 831.4f / 40;
+  const std::pair<Vec2, Color32> expected[] = {
+      {{near - 75, 480}, kBlue}, {{near + 75, 480}, kBlue}, {{near - 95, 480}, kBlack},
+      {{far - 45, 480}, kBlue},  {{far + 45, 480}, kBlue},  {{far - 55, 480}, kBlack},
+      {{far, 535}, kBlack}};
+  for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(point, color)) << point.x;
+}
+
 // A world text marked to go over the screen is drawn after the screen's canvases, upright, while
 // the interface lets it; a plain one stays under them.
 TEST_F(PaintingTest, AWorldTextOverTheScreenShowsOverItsCanvases) {

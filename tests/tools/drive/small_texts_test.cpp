@@ -56,28 +56,43 @@ TEST_F(SmallTextsTest, TheScaleOfAParentCountsAndTheLineSaysWhatIsDrawn) {
 }
 
 // The camera sees 60 degrees of height: at 10 metres a metre is 83 pixels of the 960, so a capital
-// of 0.36 metres is 30 pixels high there and 12 at 25 metres.
-TEST_F(SmallTextsTest, ATextOnACanvasInTheWorldIsMeasuredAsTheCameraShowsIt) {
+// of 0.36 metres is 30 pixels high there and 12 at 25 metres. A floor of 110 pixels a metre on a
+// 1080 x 1920 screen, 55 on this one, keeps it at 20 pixels however far it goes.
+TEST_F(SmallTextsTest, AWorldTextIsMeasuredAsTheCameraShowsItGrownByItsFloor) {
   engine::Instantiate(*engine::BuildObject(
       engine::DataNode::Parse(R"({"tag": "MainCamera", "components": {"Camera": {}}})", "camera"),
       engine::Resources()));
-  const auto panel = [](float z) -> engine::SceneObject& {
-    return engine::Instantiate(*engine::BuildObject(
-        engine::DataNode::Parse(fmt::format(R"({{"position": [0, 0, {}], "scale": 0.01,
-          "components": {{"Canvas": {{"space": "World"}}, "RectTransform": {{"size": [400, 100]}},
-                         "Text": {{"text": "Full", "size": 50}}}}}})",
-                                            z),
-                                "panel"),
-        engine::Resources()));
+  const auto onCanvas = [](float z, float floor) {
+    return fmt::format(R"({{"position": [0, 0, {}], "scale": 0.01,
+        "components": {{"Canvas": {{"space": "World", "minPixelsPerMetre": {}}},
+                       "RectTransform": {{"size": [400, 100]}}, "Text": {{"text": "Full", "size": 50}}}}}})",
+                       z, floor);
+  };
+  const auto byItself = [](float z, float floor) {
+    return fmt::format(R"({{"position": [0, 0, {}], "components": {{"WorldText": {{
+        "text": "75", "size": 5, "minPixelsPerMetre": {}}}}}}})",
+                       z, floor);
   };
   struct Case {
-    float z;
+    const char* what;
+    std::string object;
     size_t small;
   };
-  for (const Case c : {Case{10, 0}, Case{25, 1}, Case{-25, 0}}) {
-    engine::SceneObject& it = panel(c.z);
+  const Case cases[] = {
+      {"a near canvas", onCanvas(10, 0), 0},
+      {"a far canvas", onCanvas(25, 0), 1},
+      {"a far canvas with a floor", onCanvas(25, 110), 0},
+      {"a far canvas with too low a floor", onCanvas(25, 50), 1},
+      {"a canvas behind the camera", onCanvas(-25, 0), 0},
+      {"a near text", byItself(10, 0), 0},
+      {"a far text", byItself(25, 0), 1},
+      {"a far text with a floor", byItself(60, 110), 0},
+  };
+  for (const Case& c : cases) {
+    engine::SceneObject& it = engine::Instantiate(
+        *engine::BuildObject(engine::DataNode::Parse(c.object, "panel"), engine::Resources()));
     Step();
-    EXPECT_EQ(SmallTexts(kScale).size(), c.small) << c.z;
+    EXPECT_EQ(SmallTexts(kScale).size(), c.small) << c.what;
     it.Destroy();
     Step();
   }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <map>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "drive_session.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/world_text.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -77,6 +79,8 @@ constexpr int kCountdownReadFrames = kFramesPerSecond / 2;
 constexpr int kFadeFrames = 30;
 /// Frames between two shots, for the weapon to recover.
 constexpr int kRecoverFrames = 10;
+/// Frames for a hit's number to grow to its full size, which it reaches in 0.7 seconds.
+constexpr int kNumberGrowFrames = kFramesPerSecond * 7 / 10;
 /// The share of the enemy's offset by which the finger moves each frame.
 constexpr float kDragShare = 0.15f;
 /// How near the middle of the screen a hidden enemy's point must be to fire at his cover.
@@ -281,7 +285,21 @@ class Campaign final : public Scenario {
       session.Shot("campaign-hit-" + std::to_string(level_));
       hitLevel_ = level_;
     }
+    // And the first that lowers it, with its number over the field as the plain camera shows it.
+    if (fieldHitLevel_ != level_ && !Aimed(session) && DamageNumberShown()) {
+      for (int frame = kRecoverFrames; frame < kNumberGrowFrames; ++frame) session.Step();
+      session.Shot("campaign-hit-field-" + std::to_string(level_));
+      fieldHitLevel_ = level_;
+    }
     return ScenarioStep::Progress;
+  }
+
+  /// A hit's number is in flight.
+  static bool DamageNumberShown() {
+    return std::ranges::any_of(engine::FindComponents<engine::WorldText>(), [](auto* text) {
+      const engine::SceneObject* parent = text->Object().Parent();
+      return parent && parent->Name() == "DamageLabelContainer" && text->Alpha() > 0;
+    });
   }
 
   /// A sight that fires for as long as the finger stays down, as the machine gun's does.
@@ -475,6 +493,7 @@ class Campaign final : public Scenario {
   int scopeLevel_ = 0;
   int countdownLevel_ = 0;
   int hitLevel_ = 0;
+  int fieldHitLevel_ = 0;
   int countdownFrames_ = 0;
   /// Frames that the window after a level has been up.
   int windowFrames_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/world_text.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 
 namespace engine {
@@ -9,6 +10,12 @@ void WorldText::Fields(FieldList& fields) {
   fields.Add("sortingOrder", sortingOrder_);
   fields.Add("onTop", onTop_);
   fields.Add("overScreen", overScreen_);
+  fields.Add("minPixelsPerMetre", minPixelsPerMetre_);
+}
+
+Mat4 WorldText::DrawnMatrix() const {
+  const float grown = ScreenFloorScale(Object().Position(), minPixelsPerMetre_);
+  return Object().WorldMatrix() * ComposeMatrix({}, {}, Vec3(grown));
 }
 
 void WorldText::OnEnable() {

@@ -20,6 +20,10 @@ class WorldText final : public Text {
   /// Whether it is drawn after the screen's own interface too, over all of it, while the `Ui` lets
   /// such texts; otherwise it shows through the world, as `OnTop`.
   bool OverScreen() const { return overScreen_; }
+  /// Its object's world matrix as drawn now, before `kMetresPerUnit`: a far text grows about its
+  /// object's origin by `ScreenFloorScale` of its "minPixelsPerMetre" (0, the default, for none),
+  /// a near one keeps its size, and the object's own scale still tells on top.
+  Mat4 DrawnMatrix() const;
 
  private:
   void OnEnable() override;
@@ -28,6 +32,7 @@ class WorldText final : public Text {
   int sortingOrder_ = 0;
   bool onTop_ = false;
   bool overScreen_ = false;
+  float minPixelsPerMetre_ = 0;
 };
 
 }  // namespace engine
