@@ -19,6 +19,7 @@
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/chapters/ui_chapters_map_scroll.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -297,6 +298,32 @@ TEST_F(BackKeyTourTest, TheLeaveButtonTakesTheFirstTap) {
     ASSERT_TRUE(StepUntil([&] { return Map() != nullptr; }, 1200)) << way << ": one tap left";
     StepSeconds(1);
   }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The hero screen before a stage's first wave has one way on, its play button, and the stage's
+// energy is spent: the key takes that way, and the wave starts.
+TEST_F(BackKeyTourTest, TheKeyTakesTheHeroScreensPlayButton) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+  RelaunchGame();
+  const auto heroes = [] {
+    const auto view = engine::FindComponent<UIHeroSelectionHierarchy>();
+    const engine::Control* play =
+        view && view->playButton ? view->playButton->Button.Get() : nullptr;
+    return play && engine::TouchPointOf(*play);
+  };
+  for (int frame = 0; frame < 3000 && !heroes(); ++frame) {
+    const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+    const engine::Control* play = map && map->playButton ? map->playButton->Button.Get() : nullptr;
+    if (play && engine::TouchPointOf(*play)) engine::testing::Tap(*play);
+    Step();
+  }
+  ASSERT_TRUE(heroes()) << "the second stage opens on its hero screen";
+  StepSeconds(1);
+  PressBack();
+  ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200)) << "the key played the wave";
+  EXPECT_FALSE(heroes());
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -22,6 +22,7 @@
 #include "ui/battle/heroes/ui_hero_panel.h"
 #include "ui/battle/heroes/ui_hero_selection_animator.h"
 #include "ui/battle/heroes/ui_hero_selection_stat.h"
+#include "ui/framework/actions/back_key.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -64,8 +65,11 @@ void UIHeroSelectionController::OnInit() {
   scaleTablesManager_ = TryGetSharedObject<ScaleTablesManager>();
   audioManager_ = TryGetSharedObject<AudioManager>();
   const UIHeroSelectionHierarchy& view = *hierarchy_;
-  if (view.playButton && view.playButton->Button)
+  if (view.playButton && view.playButton->Button) {
     AddButton(view.playButton->Button, {this, &UIHeroSelectionController::HandlePlay});
+    // The play button is the screen's only way on, and the energy is spent: the back key takes it.
+    BackKey::Register(view.playButton->Button);
+  }
   if (view.upgradeButton && view.upgradeButton->Button)
     AddButton(view.upgradeButton->Button, {this, &UIHeroSelectionController::HandleUpgrade},
               MarloZavuduUiUiElement::CommonButtonSilent);
