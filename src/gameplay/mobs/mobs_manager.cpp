@@ -24,6 +24,7 @@ void MobsManager::Initialize() {
   if (const auto content = context->FindContent())
     if (const auto settings = content->GetSettings<ZavuduSharedSettingsEntry>())
       maxEnemyPerScene = settings->MaxEnemyPerScene;
+  ForgetPlayer();
   detection_ =
       context->events.Subscribe<PlayerDetectedByEnemies>(this, &MobsManager::HandlePlayerDetected);
 }
@@ -185,6 +186,14 @@ void MobsManager::DetectPlayer() {
   PlayerMobController* player = Player();
   globals.Set(GameStateVariables::Player,
               Ref<engine::SceneObject>(player ? player->Instance() : nullptr));
+}
+
+void MobsManager::ForgetPlayer() {
+  // The trees' globals outlive the level: without this, a won wave's detection would wake the next
+  // wave's enemies, and start its boss's clock, before the player has fired.
+  auto& globals = engine::Get<engine::GlobalVariables>();
+  globals.Set(GameStateVariables::PlayerDetected, false);
+  globals.Set(GameStateVariables::Player, Ref<engine::SceneObject>());
 }
 
 void MobsManager::ReportMobStats() const {

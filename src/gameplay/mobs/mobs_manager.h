@@ -63,6 +63,8 @@ class MobsManager final : public SharedObjectWithDisposeFlagCheck {
   void Initialize() override;
   void OnDispose() override;
   void HandlePlayerDetected();
+  /// A new level's enemies have not seen the player yet.
+  static void ForgetPlayer();
   void SubscribeSpawnUpdate();
   void SpawnUpdate();
   /// False when the frame's spawning ends here.
