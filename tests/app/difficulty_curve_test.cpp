@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/input/input.h"
+#include "engine/loop/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -218,21 +219,34 @@ TEST_F(DifficultyCurve, ACarefulNewcomerClimbsTheFirstStageAndBeatsItsBoss) {
   EXPECT_EQ(Newcomer(kCareful), Outcome::Won);
 }
 
-// A won wave's enemies saw the player, the next wave's have not: its boss walks his beat until the
-// player fires there, and only then does his stay run, to the warning, which the scope shows too.
-TEST_F(DifficultyCurve, TheBossStaysFromThePlayersFirstShotInHisWave) {
-  constexpr int kStay = 40;
+// A won wave's enemies saw the player, and the next wave's know where he is, but only from its
+// play on: the boss's stay runs from there, however long the screens before it took, to the
+// warning, which the scope shows too.
+TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfPlayInAWaveAfterAWonOne) {
+  constexpr int kStay = 45;
+  constexpr int kScreens = 20;
   PlayLevelAfter(2);
   ASSERT_EQ(Newcomer(), Outcome::Won);
-  PlayOnAfterTheWin();
-  Step((kStay + kLookAround) * kFramesPerSecond);
-  ASSERT_TRUE(Playing());
-  EXPECT_FALSE(BossLeaving()) << "no clock runs before the first shot";
-  GiveHimselfAway();
-  Step((kStay - 1) * kFramesPerSecond);
-  EXPECT_FALSE(BossLeaving());
-  Step(2 * kFramesPerSecond);
-  ASSERT_TRUE(BossLeaving());
+  ASSERT_TRUE(PlayUntil([] {
+    if (engine::Control* claim = ResultClaim()) engine::testing::Tap(*claim);
+    return engine::FindComponent<UIWaveCompleteHierarchy>() == nullptr;
+  }));
+  // The player takes his time over the screens before the wave.
+  const int64_t left = engine::time::FrameCount();
+  int64_t playAt = -1;
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        const int64_t frame = engine::time::FrameCount();
+        if (frame - left > kScreens * kFramesPerSecond) PassTheScreensBefore();
+        if (playAt < 0 && Playing()) playAt = frame;
+        mobs_ = Root().TryFindServiceDebug<MobsManager>();
+        return mobs_ && Playing() && BossLeaving();
+      },
+      (kScreens + kStay + 10) * kFramesPerSecond))
+      << "the enemies knew where the player was from the wave's start";
+  EXPECT_NEAR(static_cast<double>(engine::time::FrameCount() - playAt) / kFramesPerSecond, kStay,
+              0.5)
+      << "the boss's stay ran from the wave's play";
 
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   const auto point = aim && aim->Button ? engine::TouchPointOf(*aim->Button) : std::nullopt;
