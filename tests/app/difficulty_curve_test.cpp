@@ -3,11 +3,15 @@
 #include <optional>
 
 #include "engine/input/input.h"
+#include "engine/loop/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
+#include "gameplay/ai/ai_controller.h"
 #include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
@@ -19,6 +23,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "support/rules/model_test.h"
+#include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -74,6 +79,34 @@ class DifficultyCurve : public GameTest {
       return Playing();
     }));
     mobs_ = Root().TryFindServiceDebug<MobsManager>();
+  }
+
+  /// Claims the won wave's rewards and plays on into the next wave, as a player does who stays in
+  /// the game.
+  void PlayOnAfterTheWin() {
+    ASSERT_TRUE(PlayUntil([this] {
+      if (engine::Control* claim = ResultClaim()) engine::testing::Tap(*claim);
+      PassTheScreensBefore();
+      return Playing();
+    }));
+    mobs_ = Root().TryFindServiceDebug<MobsManager>();
+  }
+
+  /// The first stage's boss wave playing, the player with that share of his health.
+  void PlayTheFirstBossWith(float health) {
+    PlayLevelAfter(3);
+    const auto model = mobs_->Player()->Health();
+    model->SetValue(std::round(model->InitialValue() * health));
+  }
+
+  /// The wave's boss has been told to get away; false without a boss.
+  bool BossLeaving() {
+    for (const auto& mob : mobs_->EnemyMobs()) {
+      const engine::SceneObject* rig = mob->Boss() ? mob->Instance() : nullptr;
+      const MobHierarchy* hierarchy = rig ? rig->GetComponent<MobHierarchy>() : nullptr;
+      if (hierarchy && hierarchy->ai) return hierarchy->ai->IsLeaving();
+    }
+    return false;
   }
 
   /// Plays the wave as the newcomer until it is won or lost: after looking around, he holds the
@@ -171,17 +204,60 @@ TEST_F(DifficultyCurve, ANewcomerClimbsTheFirstStageToItsBoss) {
   EXPECT_GT(HealthLeft(), 0) << "the boss is beaten with health carried from the wave before";
 }
 
+constexpr Pace kCareful{.aimingSeconds = 4, .betweenShots = 5, .shotsPerHit = 3};
+
 // A careful newcomer, who holds the scope open for long and hits with one shot in three, carries
-// half his health or more out of the second and third waves into the boss's.
-TEST_F(DifficultyCurve, ACarefulNewcomerReachesTheFirstBossWithHalfHisHealth) {
-  constexpr Pace kCareful{.aimingSeconds = 4, .betweenShots = 5, .shotsPerHit = 3};
+// half his health or more out of the second and third waves into the boss's, and beats the boss
+// before he gets away.
+TEST_F(DifficultyCurve, ACarefulNewcomerClimbsTheFirstStageAndBeatsItsBoss) {
   PlayLevelAfter(1);
   for (int wave = 2; wave <= 3; ++wave) {
     ASSERT_EQ(Newcomer(kCareful), Outcome::Won) << "wave " << wave;
-    RelaunchGame();
-    PlayNextLevel();
+    PlayOnAfterTheWin();
   }
   EXPECT_GE(HealthLeft(), 0.5f);
+  EXPECT_EQ(Newcomer(kCareful), Outcome::Won);
+}
+
+// A won wave's enemies saw the player, and the next wave's know where he is, but only from its
+// play on: the boss's stay runs from there, however long the screens before it took, to the
+// warning, which the scope shows too.
+TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfPlayInAWaveAfterAWonOne) {
+  constexpr int kStay = 45;
+  constexpr int kScreens = 20;
+  PlayLevelAfter(2);
+  ASSERT_EQ(Newcomer(), Outcome::Won);
+  ASSERT_TRUE(PlayUntil([] {
+    if (engine::Control* claim = ResultClaim()) engine::testing::Tap(*claim);
+    return engine::FindComponent<UIWaveCompleteHierarchy>() == nullptr;
+  }));
+  // The player takes his time over the screens before the wave.
+  const int64_t left = engine::time::FrameCount();
+  int64_t playAt = -1;
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        const int64_t frame = engine::time::FrameCount();
+        if (frame - left > kScreens * kFramesPerSecond) PassTheScreensBefore();
+        if (playAt < 0 && Playing()) playAt = frame;
+        mobs_ = Root().TryFindServiceDebug<MobsManager>();
+        return mobs_ && Playing() && BossLeaving();
+      },
+      (kScreens + kStay + 10) * kFramesPerSecond))
+      << "the enemies knew where the player was from the wave's start";
+  EXPECT_NEAR(static_cast<double>(engine::time::FrameCount() - playAt) / kFramesPerSecond, kStay,
+              0.5)
+      << "the boss's stay ran from the wave's play";
+
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  const auto point = aim && aim->Button ? engine::TouchPointOf(*aim->Button) : std::nullopt;
+  ASSERT_TRUE(point);
+  engine::Get<engine::Input>().PressTouch(0, *point);
+  Step(kFramesPerSecond);
+  const auto scope = engine::FindComponent<UIAimHierarchy>();
+  ASSERT_TRUE(scope && scope->bossLeaving);
+  EXPECT_TRUE(scope->bossLeaving->ActiveInHierarchy()) << "the warning is seen through the scope";
+  EXPECT_EQ(scope->bossLeaving->GetComponentInChildren<engine::Text>()->GetText(), "Getting away!");
+  SaveShot("boss-leaving-scope");
 }
 
 // The boss's wave stays a fight: one who stands scoped in the open, firing nothing after his first
@@ -199,12 +275,16 @@ TEST_F(DifficultyCurve, ANewcomerWhoStandsScopedInTheOpenLosesTheFirstBossWave) 
                         kLongestWave * kFramesPerSecond));
 }
 
-// The boss's wave is a fair fight for a newcomer who comes to it badly hurt from the waves before.
+// The boss's wave is a fair fight for a newcomer who comes to it hurt from the waves before: an
+// eager one with 40% of his health, a careful one with half of it.
 TEST_F(DifficultyCurve, ANewcomerWithFortyPercentHealthBeatsTheFirstBoss) {
-  PlayLevelAfter(3);
-  const auto health = mobs_->Player()->Health();
-  health->SetValue(std::round(health->InitialValue() * 0.4f));
+  PlayTheFirstBossWith(0.4f);
   EXPECT_EQ(Newcomer(), Outcome::Won);
+}
+
+TEST_F(DifficultyCurve, ACarefulNewcomerWithHalfHisHealthBeatsTheFirstBoss) {
+  PlayTheFirstBossWith(0.5f);
+  EXPECT_EQ(Newcomer(kCareful), Outcome::Won);
 }
 
 TEST_F(DifficultyCurve, TheThirdChapterBeatsHim) {

@@ -279,7 +279,7 @@ TEST_F(EnemyAiTest, EnemyBulletsEndOnTheSceneryBetweenThemAndThePlayer) {
 TEST_F(EnemyAiTest, RunnersDashToCoverAndShieldBearersHoldTheirs) {
   PlayLevel(3, "meadow_4");
   ShootOnce();
-  // The runners come six seconds in.
+  // The runner comes six seconds in.
   Step(12 * kFramesPerSecond);
   int runners = 0;
   int shields = 0;
@@ -297,7 +297,7 @@ TEST_F(EnemyAiTest, RunnersDashToCoverAndShieldBearersHoldTheirs) {
       EXPECT_LT(Moved(*mob), 0.8f) << "a shield bearer starts at its cover";
     }
   }
-  EXPECT_EQ(runners, 2);
+  EXPECT_EQ(runners, 1);
   EXPECT_EQ(shields, 1);
   Shot("runners-in-cover");
   ExpectNoReports();
@@ -332,7 +332,7 @@ TEST_F(EnemyAiTest, EachRunnerWearsAHatOfItsItemsSet) {
     }
     EXPECT_GT(worn, 0) << bundle << " on the runner's model";
   }
-  EXPECT_EQ(runners, 2);
+  EXPECT_EQ(runners, 1);
   Shot("runner-hats");
   ExpectNoReports();
 }

@@ -23,6 +23,7 @@
 #include "meta/items/item_window_views.h"
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
+#include "services/ads/ad_placeholder_view.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
@@ -300,6 +301,36 @@ TEST_F(LevelResultScreensTest, TheBackKeyGoesOnFromTheChestsAndTheStageClearScre
   EXPECT_FALSE(Reachable(result.nextStageButton)) << "the key pressed next stage";
   EXPECT_TRUE(StepUntil([] { return !engine::FindComponent<UIWaveCompleteHierarchy>(); }, 900))
       << "the stage's result screen gave way to what comes next";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// An ad closed early, by its X, pays nothing and leaves the boost on offer: the button shows the
+// ad again. The chests, which only the stage's last wave shows, stay out of it: the back key then
+// says no, thanks, and pays no chest.
+TEST_F(LevelResultScreensTest, AnAdClosedEarlyLeavesTheBoostOnOfferAndNoChestToTheBackKey) {
+  StartAndPlay();
+  engine::testing::Tap(*ClaimButton(WinLevel(0)));
+  UIWaveCompleteHierarchy& result = WinLevel(1);
+  Settle();
+  ASSERT_TRUE(result.adsButton && Reachable(result.adsButton->Button));
+  const int32_t coins = Money(kCoins);
+  const auto ad = [] { return engine::FindComponent<AdPlaceholderView>(); };
+  for (int shown = 1; shown <= 2; ++shown) {
+    engine::testing::Tap(*result.adsButton->Button);
+    ASSERT_TRUE(StepUntil([&] { return ad() && Reachable(ad()->close); }, 300))
+        << "the boost shows its ad, time " << shown;
+    engine::testing::Tap(*ad()->close);
+    Settle();
+    EXPECT_EQ(Money(kCoins), coins) << "an ad closed early pays nothing";
+    EXPECT_TRUE(Reachable(result.adsButton->Button)) << "the boost is still on offer";
+  }
+  PressBack();
+  EXPECT_EQ(Money(kCoins), coins) << "the key paid no chest";
+  EXPECT_TRUE(PlayUntil([this] {
+    PassTheScreensBefore();
+    return LevelNumber() == 2;
+  })) << "the key said no, thanks, and the next wave came";
+  EXPECT_EQ(Money(kCoins), coins);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -12,6 +12,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/states/game_state_variables.h"
+#include "gameplay/states/level_events.h"
 #include "gameplay/stats/stats_holder.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/ids/battle_ids.h"
@@ -24,6 +25,14 @@ void MobsManager::Initialize() {
   if (const auto content = context->FindContent())
     if (const auto settings = content->GetSettings<ZavuduSharedSettingsEntry>())
       maxEnemyPerScene = settings->MaxEnemyPerScene;
+  // The trees' globals outlive the level, and the enemies of a wave that follows a won one know
+  // where the player is; they learn it as the wave's play starts, so that nothing of theirs, the
+  // boss's stay least of all, runs during the screens and the countdown before it.
+  carriedDetection_ =
+      engine::Get<engine::GlobalVariables>().Value<bool>(GameStateVariables::PlayerDetected);
+  ForgetPlayer();
+  levelStarted_ =
+      context->events.Subscribe<LevelStartedGlobalEvent>(this, &MobsManager::HandleLevelStarted);
   detection_ =
       context->events.Subscribe<PlayerDetectedByEnemies>(this, &MobsManager::HandlePlayerDetected);
 }
@@ -34,6 +43,7 @@ void MobsManager::OnDispose() {
   if (playerMobHolder_) playerMobHolder_->DisposeMob();
   spawnUpdate_.Dispose();
   detection_.Dispose();
+  levelStarted_.Dispose();
 }
 
 PlayerMobController* MobsManager::Player() const {
@@ -185,6 +195,17 @@ void MobsManager::DetectPlayer() {
   PlayerMobController* player = Player();
   globals.Set(GameStateVariables::Player,
               Ref<engine::SceneObject>(player ? player->Instance() : nullptr));
+}
+
+void MobsManager::HandleLevelStarted() {
+  levelStarted_.Dispose();
+  if (carriedDetection_) DetectPlayer();
+}
+
+void MobsManager::ForgetPlayer() {
+  auto& globals = engine::Get<engine::GlobalVariables>();
+  globals.Set(GameStateVariables::PlayerDetected, false);
+  globals.Set(GameStateVariables::Player, Ref<engine::SceneObject>());
 }
 
 void MobsManager::ReportMobStats() const {

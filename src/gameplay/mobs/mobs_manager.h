@@ -63,6 +63,10 @@ class MobsManager final : public SharedObjectWithDisposeFlagCheck {
   void Initialize() override;
   void OnDispose() override;
   void HandlePlayerDetected();
+  /// The player detected in the level before is detected again as this one's play starts.
+  void HandleLevelStarted();
+  /// The trees' globals as before any detection.
+  static void ForgetPlayer();
   void SubscribeSpawnUpdate();
   void SpawnUpdate();
   /// False when the frame's spawning ends here.
@@ -82,6 +86,9 @@ class MobsManager final : public SharedObjectWithDisposeFlagCheck {
   std::vector<Ref<MobController>> refusedAtStart_;
   Subscription spawnUpdate_;
   Subscription detection_;
+  Subscription levelStarted_;
+  /// The level before ended with the player detected.
+  bool carriedDetection_ = false;
 };
 
 }  // namespace zavudu

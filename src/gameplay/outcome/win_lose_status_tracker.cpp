@@ -1,16 +1,19 @@
 #include "gameplay/outcome/win_lose_status_tracker.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "animation/views/mob_view_controller.h"
 #include "core/storage/local_data.h"
 #include "core/time/engine_events.h"
+#include "gameplay/ai/ai_controller.h"
 #include "gameplay/aiming/look_at_camera_utils.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/damage/mobs_damage_manager.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/map_point.h"
+#include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -143,6 +146,14 @@ void WinLoseStatusTracker::CheckBossExit() {
     if (glm::distance(boss->Instance()->Position(), exitPoint->Position()) < kExitDistance)
       return Decide(false, true);
   }
+}
+
+bool WinLoseStatusTracker::BossGettingAway() const {
+  return std::ranges::any_of(bosses, [](const Ref<MobController>& boss) {
+    const engine::SceneObject* rig = boss && !boss->IsDead() ? boss->Instance() : nullptr;
+    const MobHierarchy* hierarchy = rig ? rig->GetComponent<MobHierarchy>() : nullptr;
+    return hierarchy && hierarchy->ai && hierarchy->ai->IsLeaving();
+  });
 }
 
 void WinLoseStatusTracker::CheckDeath() {

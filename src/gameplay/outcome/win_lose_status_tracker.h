@@ -36,6 +36,9 @@ class WinLoseStatusTracker final : public SharedObjectWithDisposeFlagCheck {
   /// The level opened on the defeat that the game was closed on and has not been played on since:
   /// its wave was loaded afresh, so playing on starts it again.
   bool Reopened() const;
+  /// A living boss of the level has been told to get away (its tree's "leaving"), so that the
+  /// screens can warn of it.
+  bool BossGettingAway() const;
 
   /// The level's objectives in the order added; the screens read them.
   std::vector<Ref<ILevelObjective>> objectives;

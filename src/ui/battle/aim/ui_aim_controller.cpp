@@ -14,6 +14,7 @@
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/outcome/win_lose_status_tracker.h"
 #include "gameplay/shooting/gun_model.h"
 #include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/shooting/shooting_events.h"
@@ -30,6 +31,7 @@ namespace zavudu {
 void UIAimHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("darker", darker);
   fields.Add("aimCancelButton", aimCancelButton);
+  fields.Add("bossLeaving", bossLeaving);
 }
 
 UIAimController::UIAimController(UIAimHierarchy& hierarchy)
@@ -211,6 +213,7 @@ float UIAimController::Charge() const {
 }
 
 void UIAimController::OnUpdate() {
+  ShowBossWarning();
   // Nothing to drive before the first sight.
   if (!entry_) return;
   // The back key leaves the scope; out of the scope the press is left to the screens behind.
@@ -248,6 +251,17 @@ void UIAimController::Clear() {
     hierarchy_->darker->Object().SetLocalScale(authoredScale_);
   }
   backup_.reset();
+}
+
+void UIAimController::ShowBossWarning() {
+  const Ref<engine::SceneObject>& warning = hierarchy_->bossLeaving;
+  if (!warning) return;
+  if (!winLoseStatusTracker_) winLoseStatusTracker_ = TryGetSharedObject<WinLoseStatusTracker>();
+  const bool shown = winLoseStatusTracker_ && winLoseStatusTracker_->BossGettingAway();
+  if (warning->ActiveSelf() == shown) return;
+  warning->SetActive(shown);
+  // Over the sight's own images, which each sight adds after it.
+  if (shown) warning->SetAsLastSibling();
 }
 
 void UIAimController::AimCancelClickHandler() {

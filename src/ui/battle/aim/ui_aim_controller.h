@@ -15,6 +15,7 @@ class AutoAiming;
 class AutoRaycaster;
 class InteractiveSprite;
 class ShootingController;
+class WinLoseStatusTracker;
 struct InteractiveSpriteEntry;
 
 struct UIAimHierarchy final : engine::Component {
@@ -23,6 +24,9 @@ struct UIAimHierarchy final : engine::Component {
   /// The dark surround of the scope.
   Ref<engine::UiImage> darker;
   Ref<engine::Button> aimCancelButton;
+  /// The warning that the level's boss is getting away, which the enemy list gives out of the
+  /// scope.
+  Ref<engine::SceneObject> bossLeaving;
 };
 
 /// "AIM_VIEW": the scope overlay. It follows the sight of the weapon in hand, which the shooting
@@ -77,6 +81,7 @@ class UIAimController final : public UIAimBaseController {
   float Charge() const;
   void Clear();
   void AimCancelClickHandler();
+  void ShowBossWarning();
 
   Ref<UIAimHierarchy> hierarchy_;
   /// The level's own sight, which the weapon's does not replace; none in most levels.
@@ -88,6 +93,7 @@ class UIAimController final : public UIAimBaseController {
   Ref<AutoRaycaster> autoRaycaster_;
   InteractiveSprite* autoAimPointSprite_ = nullptr;
   Ref<ShootingController> shootingController_;
+  Ref<WinLoseStatusTracker> winLoseStatusTracker_;
   /// The darker image's sprite from before the sight's mask.
   std::optional<engine::Asset<engine::Sprite>> backup_;
   /// The darker's scale as authored, for a phone held upright.

@@ -114,6 +114,7 @@ void UIThreeChestsController::SetLocked(bool locked) {
 }
 
 void UIThreeChestsController::Show() {
+  shown_ = true;
   SetLocked(false);
   ShowBestReward();
   float delay = 0.35f;
@@ -143,6 +144,7 @@ void UIThreeChestsController::ShowBestReward() {
 }
 
 void UIThreeChestsController::Hide() {
+  shown_ = false;
   SetLocked(true);
   if (!hierarchy_->canvasGroup) return OnHided.SafeInvoke();
   engine::tween::KillAllOf(*hierarchy_->canvasGroup);
@@ -152,6 +154,7 @@ void UIThreeChestsController::Hide() {
 }
 
 void UIThreeChestsController::Reset() {
+  shown_ = false;
   SetLocked(true);
   if (hierarchy_->canvasGroup) hierarchy_->canvasGroup->SetAlpha(0);
 }
@@ -183,8 +186,10 @@ void UIThreeChestsController::HandleOpened(UIThreeChestsItemController& item) {
 }
 
 void UIThreeChestsController::HandleAdClosed(UIThreeChestsItemController&) {
-  // An ad closed without paying must not leave the chests locked.
-  SetLocked(false);
+  // An ad closed without paying must not leave the chests locked. Hidden chests stay locked: any
+  // rewarded ad's close comes here, the boost's too, and unlocked they would lie, unseen, over
+  // the screen's buttons and take the back key.
+  if (shown_) SetLocked(false);
 }
 
 void UIThreeChestsController::SendStatistics() {

@@ -67,6 +67,8 @@ class UIThreeChestsController final : public DisposableList {
   /// The third chest's bonus, rolled when the chests show: the best reward, and what that chest
   /// pays.
   std::optional<DisplayRoll> bestRoll_;
+  /// From `Show` to `Hide` or `Reset`: only then may a closed ad unlock the chests.
+  bool shown_ = false;
 };
 
 }  // namespace zavudu
