@@ -2,6 +2,7 @@
 #include <glm/geometric.hpp>
 #include <optional>
 
+#include "engine/behaviour/variables.h"
 #include "engine/input/input.h"
 #include "engine/loop/time.h"
 #include "engine/render/camera.h"
@@ -16,6 +17,8 @@
 #include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/shooting/physics_controller.h"
+#include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/game_state_variables.h"
 #include "gameplay/stats/stat_model.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
@@ -258,6 +261,41 @@ TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfPlayInAWaveAfterAWonOne) {
   EXPECT_TRUE(scope->bossLeaving->ActiveInHierarchy()) << "the warning is seen through the scope";
   EXPECT_EQ(scope->bossLeaving->GetComponentInChildren<engine::Text>()->GetText(), "Getting away!");
   SaveShot("boss-leaving-scope");
+}
+
+// The second stage's boss wave opens with a weapon to try. While the player reads it, or watches
+// its ad, his hands are held: the boss's stay runs from when he can look again.
+TEST_F(DifficultyCurve, TheBossStaysFromTheEndOfAWindowThatOpensAsThePlayStarts) {
+  constexpr int kStay = 45;
+  constexpr int kReading = 20;
+  PlayLevelAfter(6);
+  const Ref<GameStateManager> states = Permanent()->GetSharedObject<GameStateManager>();
+  // The enemies of the won wave before it saw him.
+  engine::Get<engine::GlobalVariables>().Set(GameStateVariables::PlayerDetected, true);
+  states->SetEnd(EndScreenType::WinCampaign);
+  states->SetProgress(LevelProgress::EndScreen);
+  const auto trial = [] {
+    const auto view = engine::FindComponent<UITryWeaponHierarchy>();
+    return view && view->declineButton && view->declineButton->mainButton &&
+                   engine::TouchPointOf(*view->declineButton->mainButton)
+               ? view->declineButton->mainButton.Get()
+               : nullptr;
+  };
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        if (engine::Control* claim = ResultClaim()) engine::testing::Tap(*claim);
+        return trial() != nullptr;
+      },
+      60 * kFramesPerSecond))
+      << "the boss wave offers a weapon to try";
+  Step(kReading * kFramesPerSecond);
+  mobs_ = Root().TryFindServiceDebug<MobsManager>();
+  ASSERT_FALSE(BossLeaving());
+  engine::testing::Tap(*trial());
+  const int64_t closed = engine::time::FrameCount();
+  ASSERT_TRUE(StepUntil([&] { return BossLeaving(); }, (kStay + 10) * kFramesPerSecond));
+  EXPECT_NEAR(static_cast<double>(engine::time::FrameCount() - closed) / kFramesPerSecond, kStay, 1)
+      << "the boss's stay ran from the window's end";
 }
 
 // The boss's wave stays a fight: one who stands scoped in the open, firing nothing after his first

@@ -11,6 +11,7 @@
 #include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/game_state_variables.h"
 #include "gameplay/states/level_events.h"
 #include "gameplay/stats/stats_holder.h"
@@ -199,7 +200,15 @@ void MobsManager::DetectPlayer() {
 
 void MobsManager::HandleLevelStarted() {
   levelStarted_.Dispose();
-  if (carriedDetection_) DetectPlayer();
+  if (!carriedDetection_) return;
+  // A window that opens as the play starts, a weapon to try say, holds the player's hands: the
+  // enemies learn where he is once he can look again.
+  levelStarted_ = context->events.Subscribe<EngineUpdateEvent>(this, [this] {
+    const Ref<GameStateManager> states = TryGetSharedObject<GameStateManager>();
+    if (states && !states->AllowLooking()) return;
+    DetectPlayer();
+    levelStarted_.Dispose();
+  });
 }
 
 void MobsManager::ForgetPlayer() {

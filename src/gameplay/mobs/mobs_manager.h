@@ -63,7 +63,8 @@ class MobsManager final : public SharedObjectWithDisposeFlagCheck {
   void Initialize() override;
   void OnDispose() override;
   void HandlePlayerDetected();
-  /// The player detected in the level before is detected again as this one's play starts.
+  /// The player detected in the level before is detected again as this one's play starts, once
+  /// no window holds the player's hands.
   void HandleLevelStarted();
   /// The trees' globals as before any detection.
   static void ForgetPlayer();
