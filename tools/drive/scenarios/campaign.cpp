@@ -77,8 +77,9 @@ constexpr int kWindowReadFrames = kFramesPerSecond;
 constexpr int kCountdownReadFrames = kFramesPerSecond / 2;
 /// Frames for a button that has become reachable to fade in: half a second.
 constexpr int kFadeFrames = 30;
-/// From a tap on the hero's upgrade button to the middle of its burst.
-constexpr int kBurstFrames = 24;
+/// From a tap on the hero's upgrade button to the middle of its burst, once the level's label has
+/// stopped punching.
+constexpr int kBurstFrames = 33;
 /// Frames between two shots, for the weapon to recover.
 constexpr int kRecoverFrames = 10;
 /// Frames for a hit's number to grow to its full size, which it reaches in 0.7 seconds.
