@@ -133,6 +133,7 @@ TEST_F(LanguageTest, TheScreensThatStayUpTakeTheNewLanguageInEveryText) {
   ASSERT_TRUE(ad);
   EXPECT_EQ(ad->rewardNote->GetComponent<engine::Text>()->GetText(),
             "Regardez jusqu'au bout pour obtenir la récompense");
+  SaveShot("language-ad");
   ExpectNoneReads(stale, "the ad");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
