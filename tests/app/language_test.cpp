@@ -11,6 +11,8 @@
 #include "engine/ui/input/hit_test.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
+#include "services/ads/ad_mediation_sdk.h"
+#include "services/ads/ad_placeholder_view.h"
 #include "services/settings/game_setting.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
@@ -123,6 +125,16 @@ TEST_F(LanguageTest, TheScreensThatStayUpTakeTheNewLanguageInEveryText) {
   ASSERT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(),
             MainUiModel::Tab::Shop);
   ExpectNoneReads(stale, "the shop");
+
+  // The desktop's stand-in for an ad speaks it too.
+  Root().GetSharedObject<IAdMediationSdk>()->Show(AdUnit::Rewarded);
+  Step(2);
+  const auto* ad = engine::FindComponent<AdPlaceholderView>();
+  ASSERT_TRUE(ad);
+  EXPECT_EQ(ad->rewardNote->GetComponent<engine::Text>()->GetText(),
+            "Regardez jusqu'au bout pour obtenir la récompense");
+  SaveShot("language-ad");
+  ExpectNoneReads(stale, "the ad");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/recycling_list.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/burst.h"
 #include "engine/ui/graphics/idle_motion.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/graphics/raw_image.h"
@@ -19,7 +20,7 @@ namespace engine {
 
 void RegisterUiComponents(ComponentCatalog& catalog) {
   catalog.Add<RectTransform, Canvas, CanvasGroup>();
-  catalog.Add<UiImage, RawImage, Text, WorldText, Mask, IdleMotion>();
+  catalog.Add<UiImage, RawImage, Text, WorldText, Mask, IdleMotion, Burst>();
   catalog.Add<Button, Toggle, Slider, Dropdown, ScrollView, RecyclingList, ListCell>();
   catalog.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement>();
 }

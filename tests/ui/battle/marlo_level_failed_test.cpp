@@ -88,6 +88,21 @@ TEST_P(MarloLevelFailed, TheTitleStandsBetweenTheHeaderAndTheHerosCard) {
   EXPECT_FALSE(ShareHeight("MarloLevelFailed/Hero/Frame", "MarloLevelFailed/Buttons/Restore"));
 }
 
+// The line that a revive starts the wave over, shown on a wave loaded afresh, stands between the
+// revive and the leave buttons with room above and below it.
+TEST_P(MarloLevelFailed, TheWaveStartsOverLineHasRoomBetweenTheButtons) {
+  Open(0, 0);
+  Part("MarloLevelFailed/Buttons/Restart").SetActive(true);
+  Step();
+  const auto box = [this](const std::string& path) {
+    return engine::RectTransform::Of(Part("MarloLevelFailed/Buttons/" + path)).WorldRect();
+  };
+  const engine::Rect line = box("Restart");
+  EXPECT_GE(box("Restore").y - (line.y + line.height), line.height / 3);
+  EXPECT_GE(line.y - (box("GiveUp").y + box("GiveUp").height), line.height / 3);
+  Draw("marlo_level_failed_reopened");
+}
+
 TEST_P(MarloLevelFailed, AFirstDeathOffersTheRestoreAndTheRestoreBringsTheHeroBack) {
   Open(0, 0);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, false, true}));

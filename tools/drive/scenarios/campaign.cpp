@@ -77,6 +77,9 @@ constexpr int kWindowReadFrames = kFramesPerSecond;
 constexpr int kCountdownReadFrames = kFramesPerSecond / 2;
 /// Frames for a button that has become reachable to fade in: half a second.
 constexpr int kFadeFrames = 30;
+/// From a tap on the hero's upgrade button to the middle of its burst, once the level's label has
+/// stopped punching.
+constexpr int kBurstFrames = 33;
 /// Frames between two shots, for the weapon to recover.
 constexpr int kRecoverFrames = 10;
 /// Frames for a hit's number to grow to its full size, which it reaches in 0.7 seconds.
@@ -130,8 +133,10 @@ class Campaign final : public Scenario {
       if (OutOfEnergy(session)) return PlayWithoutEnergy(session, *map);
       return Press(session, map->playButton, "campaign-map", "the map's play button");
     }
-    if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
+    if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>()) {
+      if (!upgraded_ && Upgrade(session, *hero)) return ScenarioStep::Progress;
       return Press(session, hero->playButton, "campaign-hero", "the hero's play button");
+    }
     restoreTapped_ = false;
     // A player waits out the count before the next wave, rather than aim through it.
     if (engine::FindComponent<UIWaveCountdownHierarchy>()) {
@@ -445,6 +450,19 @@ class Campaign final : public Scenario {
     return ScenarioStep::Progress;
   }
 
+  /// Upgrades the hero once, the first time that the coins allow, and pictures the upgrade's burst
+  /// and the screen after it. False when the button cannot be pressed.
+  bool Upgrade(DriveSession& session, UIHeroSelectionHierarchy& hero) {
+    if (!Reachable(hero.upgradeButton) || !hero.upgradeButton->Button->Interactable()) return false;
+    session.Tap(*hero.upgradeButton->Button, "the hero's upgrade button");
+    upgraded_ = true;
+    for (int frame = 0; frame < kBurstFrames; ++frame) session.Step();
+    session.Shot("campaign-hero-upgrade");
+    for (int frame = 0; frame < kFadeFrames * 2; ++frame) session.Step();
+    session.Shot("campaign-hero-upgraded");
+    return true;
+  }
+
   /// Restores the hero for an ad once a showing, else gives the stage up.
   ScenarioStep Failed(DriveSession& session, UIMarloLevelFailedHierarchy& failed) {
     if (!restoreTapped_ && Reachable(failed.restoreButton)) {
@@ -504,6 +522,8 @@ class Campaign final : public Scenario {
   std::set<const UIThreeChestsItemHierarchy*> chestsTapped_;
   /// The showing of the defeat screen has had its restore.
   bool restoreTapped_ = false;
+  /// The hero has been upgraded once.
+  bool upgraded_ = false;
 };
 
 }  // namespace

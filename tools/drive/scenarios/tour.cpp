@@ -51,6 +51,7 @@
 #include "tables/ids/stat_ids.h"
 #include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/hud/ui_player_shields.h"
+#include "ui/battle/hud/ui_restart_level.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -61,8 +62,9 @@
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
 // menu's tabs open, then visits the inventory, where a rifle short of coins leads to the shop and
 // its free coins, buys and equips the rifle, goes back to the campaign, opens the options and one
-// of the social links there, and later takes a contract from its card, loses its first level once
-// by holding fire, plays it to its end, and visits the city. Then it goes back to the shop, buys
+// of the social links there, after the restart dialog, which it declines, and later takes a
+// contract from its card, loses its first level once by holding fire, plays it to its end, and
+// visits the city. Then it goes back to the shop, buys
 // tickets for coins and an energy refill, spends the tickets on coins, waiting for the coins to
 // come back each time, and taps once more, which opens the tickets offer, and plays on until the
 // city offer has opened at a level's start. In the city it shoots the income bag, then the sign of
@@ -482,6 +484,7 @@ class Tour final : public Scenario {
     if (!LookingAround() || !shooting || !shooting->settingsButton ||
         !engine::TouchPointOf(*shooting->settingsButton, true))
       return player_.Play(session);
+    DeclineRestart(session);
     session.Tap(*shooting->settingsButton, "the options button");
     for (int frame = 0; frame < 30; ++frame) session.Step();
     session.Shot("tour-options");
@@ -504,6 +507,24 @@ class Tour final : public Scenario {
     for (int frame = 0; frame < 30; ++frame) session.Step();
     visited_ += "options ";
     return ScenarioStep::Progress;
+  }
+
+  /// Opens the restart dialog from the level's button and answers no.
+  void DeclineRestart(DriveSession& session) {
+    const auto shooting = engine::FindComponent<UIShootingHierarchy>();
+    if (!shooting || !shooting->restartButton ||
+        !engine::TouchPointOf(*shooting->restartButton, true))
+      throw std::runtime_error("the level shows no restart button");
+    session.Tap(*shooting->restartButton, "the restart button");
+    for (int frame = 0; frame < 30; ++frame) session.Step();
+    session.Shot("tour-restart");
+    const auto dialog = engine::FindComponent<UIRestartLevelWidnowHierarchy>();
+    const Ref<UILabeledButton> no = dialog ? dialog->cancelButton : nullptr;
+    if (!no || !no->Button || !engine::TouchPointOf(*no->Button, true))
+      throw std::runtime_error("the restart dialog cannot be declined");
+    session.Tap(*no->Button, "the restart dialog's no");
+    for (int frame = 0; frame < 30; ++frame) session.Step();
+    visited_ += "restart ";
   }
 
   WavePlayer player_;
