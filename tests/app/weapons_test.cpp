@@ -128,7 +128,8 @@ class WeaponsTest : public GameTest {
     Step(2);
     // The reload's bar takes the aim button's place; the view's other buttons stay.
     const Ref<UIManager> ui = Root().TryFindServiceDebug<UIManager>();
-    for (const char* id : {"RELOADING", "FULL_MAIN_MENU", "SHOOTING", "RESTART_LEVEL_BUTTON"}) {
+    for (const char* id :
+         {"RELOADING", "FULL_MAIN_MENU", "SHOOTING", "RESTART_LEVEL_BUTTON", "OFFER_BUTTONS"}) {
       const auto element = ui->TryGetElement(id);
       EXPECT_TRUE(element && element->IsActive()) << id << " is shown while reloading";
     }
