@@ -103,6 +103,10 @@ class WeaponsTest : public GameTest {
     engine::Input& input = engine::Get<engine::Input>();
     input.PressTouch(0, *engine::TouchPointOf(*button));
     Step(frames);
+    // The hero, his guns in his hands among them, makes way for the sight while aiming.
+    if (Root().TryFindServiceDebug<PlayerAimingController>()->IsAiming()) {
+      EXPECT_FALSE(Player().Instance()->ActiveSelf());
+    }
     const float held = start - Ammo();
     input.ReleaseTouch(0);
     Step(2);
