@@ -344,8 +344,12 @@ TEST_F(DifficultyCurve, ACarefulNewcomerWithHalfHisHealthBeatsTheFirstBoss) {
   EXPECT_EQ(Newcomer(kCareful), Outcome::Won);
 }
 
+// The third chapter beats him, and not by a hair: he loses its first wave even with a tenth more
+// health than his hero has.
 TEST_F(DifficultyCurve, TheThirdChapterBeatsHim) {
   PlayLevelAfter(kLevelsBeforeChapterThree);
+  const auto model = mobs_->Player()->Health();
+  model->SetValue(std::round(model->InitialValue() * 1.1f));
   EXPECT_EQ(Newcomer(), Outcome::Lost);
 }
 
