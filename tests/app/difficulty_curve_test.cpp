@@ -53,11 +53,13 @@ constexpr int32_t kLevelsBeforeChapterThree = 8;
 enum class Outcome { Won, Lost, Undecided };
 
 /// How the newcomer plays: the seconds that he holds the scope open for each shot, the seconds
-/// from one shot to the next, and how many of his shots it takes for one to hit.
+/// from one shot to the next, how many of his shots it takes for one to hit, and the seconds of
+/// play after which a wave that is neither won nor lost ends the test.
 struct Pace {
   int aimingSeconds = 2;
   int betweenShots = 3;
   int shotsPerHit = 1;
+  int longestWave = kLongestWave;
 };
 
 class DifficultyCurve : public GameTest {
@@ -118,7 +120,7 @@ class DifficultyCurve : public GameTest {
   Outcome Newcomer(Pace pace = {}) {
     for (int second = 0; second < kLookAround; ++second) Step(kFramesPerSecond);
     int shots = 0;
-    for (int frame = 0; frame < kLongestWave * kFramesPerSecond;) {
+    for (int frame = 0; frame < pace.longestWave * kFramesPerSecond;) {
       if (engine::FindComponent<UIWaveCompleteHierarchy>()) return Outcome::Won;
       if (engine::FindComponent<UIMarloLevelFailedHierarchy>()) return Outcome::Lost;
       const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
@@ -219,6 +221,23 @@ TEST_F(DifficultyCurve, ACarefulNewcomerClimbsTheFirstStageAndBeatsItsBoss) {
     PlayOnAfterTheWin();
   }
   EXPECT_GE(HealthLeft(), 0.5f);
+  EXPECT_EQ(Newcomer(kCareful), Outcome::Won);
+}
+
+/// As slow as the players who tried the game: he holds the scope open for long, fires once in 13 s,
+/// hits with one shot in three, and takes minutes over a wave of six.
+constexpr Pace kSlow{.aimingSeconds = 10, .betweenShots = 13, .shotsPerHit = 3, .longestWave = 600};
+
+// A slow newcomer plays the first stage through from its first wave and carries enough health out
+// of its third to beat its boss, for whom he hurries as the careful one plays: at his own pace the
+// boss would get away.
+TEST_F(DifficultyCurve, ASlowNewcomerPlaysTheFirstStageThroughAndBeatsItsBoss) {
+  PlayLevelAfter(0);
+  for (int wave = 1; wave <= 3; ++wave) {
+    ASSERT_EQ(Newcomer(kSlow), Outcome::Won) << "wave " << wave;
+    PlayOnAfterTheWin();
+  }
+  EXPECT_GE(HealthLeft(), 0.4f);
   EXPECT_EQ(Newcomer(kCareful), Outcome::Won);
 }
 
@@ -325,8 +344,12 @@ TEST_F(DifficultyCurve, ACarefulNewcomerWithHalfHisHealthBeatsTheFirstBoss) {
   EXPECT_EQ(Newcomer(kCareful), Outcome::Won);
 }
 
+// The third chapter beats him, and not by a hair: he loses its first wave even with a tenth more
+// health than his hero has.
 TEST_F(DifficultyCurve, TheThirdChapterBeatsHim) {
   PlayLevelAfter(kLevelsBeforeChapterThree);
+  const auto model = mobs_->Player()->Health();
+  model->SetValue(std::round(model->InitialValue() * 1.1f));
   EXPECT_EQ(Newcomer(), Outcome::Lost);
 }
 

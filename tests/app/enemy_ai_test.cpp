@@ -479,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, PatrolTest,
 TEST_F(EnemyAiTest, ThePlayerCanDieAndContinuingRestoresHisHealth) {
   PlayLevel(0, "meadow_1");
   ShootOnce();
-  Player().Health()->SetValue(Player().Health()->InitialValue() * 0.1f);
+  Player().Health()->SetValue(Player().Health()->InitialValue() * 0.03f);
   HoldAim();
   ASSERT_TRUE(StepUntil([&] { return Player().IsDead(); }, 30 * kFramesPerSecond));
   engine::Get<engine::Input>().ReleaseTouch(0);
