@@ -42,11 +42,12 @@ constexpr int kSettleFrames = 2 * kFramesPerSecond;
 constexpr int kMaxHoldFrames = 240;
 /// The share of the enemy's offset by which the finger moves each frame.
 constexpr float kDragShare = 0.15f;
-/// How far the finger moves each frame while it drags the view to the edge, and aside.
+/// How far the finger moves each frame while it drags the view to the edge.
 constexpr float kDragStep = 4;
-constexpr float kAsideStep = 2;
-/// Frames of the drag aside, and one picture every so many of them.
-constexpr int kAsideFrames = 36;
+/// The drag aside, as a share of the screen's width, which a wide screen's scope turns less for;
+/// its frames, and one picture every so many of them.
+constexpr float kAsideShare = 0.2f;
+constexpr int kAsideFrames = 48;
 constexpr int kAsidePictureEvery = 6;
 /// The drag back from the edge, in pixels.
 constexpr float kBackPixels = 40;
@@ -132,8 +133,10 @@ class Scope final : public Scenario {
     RaiseScope(session);
     // The view turns left, so that the number moves right across the lens and out past its rim.
     finger = button;
+    const float step =
+        kAsideShare * static_cast<float>(engine::Engine::Current().Screen().width) / kAsideFrames;
     for (int frame = 1; frame <= kAsideFrames; ++frame) {
-      finger.x -= kAsideStep;
+      finger.x -= step;
       input.MoveTouch(0, finger);
       session.Step();
       if (frame % kAsidePictureEvery == 0)
