@@ -15,6 +15,7 @@
 #include "player/sight.h"
 #include "player/wave_player.h"
 #include "scenario.h"
+#include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/hud/ui_active_edges.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/screen_views.h"
@@ -28,9 +29,9 @@
 //
 // Facts: "edge_turn_deg_s" is how far the view turned in the second at the edge, in degrees,
 // "scope_view_deg" the scope's view across, "edge_turn_views_s" the first over the second;
-// "edge_cue" is 1 when the right edge's highlight had grown while the finger rested there; and
-// "back_drift_deg" is how far the view turned in the half second after the finger left the edge
-// and stopped.
+// "edge_cue" is 1 when the right edge's highlight had grown over the scope while the finger rested
+// there; and "back_drift_deg" is how far the view turned in the half second after the finger left
+// the edge and stopped.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -187,11 +188,15 @@ class Scope final : public Scenario {
     for (int frame = 0; frame < kFramesPerSecond; ++frame) session.Step();
   }
 
-  /// The right edge's highlight is up.
+  /// The right edge's highlight is up, and drawn over the scope.
   static bool RightEdgeShown() {
     const auto edges = engine::FindComponent<UIActiveEdgesHierarchy>();
-    return edges && edges->rightEdge && edges->rightEdge->ActiveInHierarchy() &&
-           edges->rightEdge->LocalScale().x > 0.5f;
+    const auto scope = engine::FindComponent<UIAimHierarchy>();
+    if (!edges || !edges->rightEdge || !scope) return false;
+    const engine::SceneObject& glows = edges->Object();
+    const bool over = glows.Parent() == scope->Object().Parent() &&
+                      glows.SiblingIndex() > scope->Object().SiblingIndex();
+    return over && edges->rightEdge->ActiveInHierarchy() && edges->rightEdge->LocalScale().x > 0.5f;
   }
 
   WavePlayer wavePlayer_;
