@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,14 @@ struct MeshDraw {
   bool receiveShadows = true;
 };
 
+/// A round opening on the screen, in its pixels from the bottom left: what is drawn through it
+/// shows whole within `clear` of the centre, fades out towards `shut`, and is gone beyond it.
+struct ScreenOpening {
+  Vec2 centre{0};
+  float clear = 0;
+  float shut = 0;
+};
+
 /// A draw list placed in the world. Lists are drawn after all that is opaque, by rising sorting
 /// order and then from far to near.
 struct ListDraw {
@@ -42,6 +51,8 @@ struct ListDraw {
   /// Drawn once the screen's interface is, over it and through all else, by a camera that draws
   /// to the screen; otherwise as `onTop`.
   bool overScreen = false;
+  /// Where a list drawn over the screen shows; all of the screen when none.
+  std::optional<ScreenOpening> opening;
 };
 
 /// What one camera is about to draw. All that a draw points to must last until the camera is done.

@@ -55,7 +55,8 @@ void Ui::SubmitWorld(RenderQueue& queue) {
                        .layer = source.Object().Layer(),
                        .sortingOrder = source.SortingOrder(),
                        .onTop = source.OnTop(),
-                       .overScreen = overScreen});
+                       .overScreen = overScreen,
+                       .opening = overScreen ? opening_ : std::nullopt});
   };
   for (const Canvas* canvas : canvases_) {
     if (worldCanvasesShown_ && canvas->Space() == CanvasSpace::World && canvas->IsRoot())

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/loop/engine.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_queue.h"
 
 namespace engine {
 
 class Canvas;
 class WorldText;
-struct RenderQueue;
 
 /// Knows the running canvases and world texts, and hands their pictures to the graphics.
 class Ui final : public Module {
@@ -29,6 +30,10 @@ class Ui final : public Module {
   /// by default, they only show through the world.
   void SetTextsOverScreen(bool on) { textsOverScreen_ = on; }
   bool TextsOverScreen() const { return textsOverScreen_; }
+  /// Where those texts show over the screen, such as the lens of a scope whose surround hides the
+  /// rest; all of the screen when none, as by default.
+  void SetOverScreenOpening(std::optional<ScreenOpening> opening) { opening_ = opening; }
+  const std::optional<ScreenOpening>& OverScreenOpening() const { return opening_; }
   /// While off, the world's canvases are not drawn: a view through a zoomed lens would blow them
   /// up over the whole screen. On by default.
   void SetWorldCanvasesShown(bool on) { worldCanvasesShown_ = on; }
@@ -46,6 +51,7 @@ class Ui final : public Module {
   DrawList screenList_;
   std::deque<DrawList> worldLists_;
   bool textsOverScreen_ = false;
+  std::optional<ScreenOpening> opening_;
   bool worldCanvasesShown_ = true;
 };
 

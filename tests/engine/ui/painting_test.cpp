@@ -184,5 +184,27 @@ TEST_F(PaintingTest, AWorldTextOverTheScreenShowsOverItsCanvases) {
   EXPECT_TRUE(Shows({370, 510}, kBlue)) << "the plain text under it";
 }
 
+// Through an opening, such as a scope's lens, the texts over the screen show only within its rim.
+TEST_F(PaintingTest, AWorldTextOverTheScreenShowsOnlyThroughItsOpening) {
+  Make(
+      R"({"components": {"Camera": {"orthographic": true, "orthographicSize": 4.8, "clear": "Color", "background": "#000"}}})");
+  for (const char* x : {"-1", "1"})
+    Make(fmt::format(
+        R"({{"position": [{}, 1, 5], "components": {{"WorldText": {{"text": "I", "size": 10, "color": "#0F0", "overScreen": true}}}}}})",
+        x));
+  Make(R"({"components": {"Canvas": {"reference": [540, 960]}, "UiImage": {"color": "#00F"}}})");
+  Get<Ui>().SetTextsOverScreen(true);
+  Get<Ui>().SetOverScreenOpening(ScreenOpening{{170, 580}, 30, 40});
+  Step(2);
+  Draw();
+  EXPECT_TRUE(Shows({170, 580}, kGreen)) << "inside the opening";
+  EXPECT_TRUE(Shows({370, 580}, kBlue)) << "past its rim";
+  Get<Ui>().SetOverScreenOpening(std::nullopt);
+  Step();
+  Draw();
+  EXPECT_TRUE(Shows({370, 580}, kGreen)) << "all of the screen without one";
+  Get<Ui>().SetTextsOverScreen(false);
+}
+
 }  // namespace
 }  // namespace engine::testing

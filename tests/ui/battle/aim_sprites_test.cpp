@@ -4,6 +4,7 @@
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "gameplay/aiming/auto_aiming.h"
 #include "support/rules/tables_test.h"
@@ -218,6 +219,28 @@ TEST_F(AimSprites, TheRaisedScopeKeepsTheWorldsPanelsAwayUntilItIsLoweredOrGone)
   overlay->SetActive(true);
   overlay->Dispose();
   EXPECT_TRUE(lowered()) << "the level ended with the scope up";
+}
+
+// The rifle's surround hides all but its lens, so the hit numbers show only through that, where
+// the mask is on the screen; the sights with no surround leave them the whole screen.
+TEST_F(AimSprites, TheHitNumbersShowThroughTheLensOfASightWithASurround) {
+  const engine::Ui& ui = engine::Get<engine::Ui>();
+  const Ref<UIAimController> overlay = Overlay();
+  overlay->SetAimMode(Store().Get<AimSightEntry>(1));
+  overlay->SetActive(true);
+  Step();
+  const engine::Rect mask = engine::RectTransform::Of(view_->darker->Object()).WorldRect();
+  const std::optional<engine::ScreenOpening> lens = ui.OverScreenOpening();
+  ASSERT_TRUE(lens);
+  EXPECT_EQ(lens->centre, mask.Center());
+  EXPECT_LT(lens->clear, lens->shut);
+  EXPECT_LT(lens->shut, std::min(mask.width, mask.height) / 2) << "the dark all round it";
+  overlay->SetAimMode(Store().Get<AimSightEntry>(2));
+  Step();
+  EXPECT_FALSE(ui.OverScreenOpening()) << "twin pistols have no surround";
+  overlay->SetAimMode(Store().Get<AimSightEntry>(1));
+  overlay->SetActive(false);
+  EXPECT_FALSE(ui.OverScreenOpening()) << "the scope lowered";
 }
 
 TEST_F(AimSprites, EachLevelsOverlayStartsWithTheSurroundOffThoughTheViewOutlivesTheLast) {

@@ -113,7 +113,10 @@ void CameraPainter::PaintLists(const Camera& camera) {
     if (overScreenUsed_ == overScreen_.size()) overScreen_.emplace_back();
     OverScreen& kept = overScreen_[overScreenUsed_];
     // The screen is drawn upright, whatever target the camera's own picture went to.
-    if (kept.list.IsEmpty()) kept.worldToClip = camera.ProjectionMatrix() * camera.ViewMatrix();
+    if (kept.list.IsEmpty()) {
+      kept.worldToClip = camera.ProjectionMatrix() * camera.ViewMatrix();
+      kept.opening = draw->opening;
+    }
     kept.list.Append(*draw->list, draw->world);
   }
   if (overScreenUsed_ < overScreen_.size() && !overScreen_[overScreenUsed_].list.IsEmpty())
@@ -125,7 +128,8 @@ void CameraPainter::PaintOverScreen(GlTarget screen) {
   glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
   glViewport(0, 0, screen.width, screen.height);
   for (size_t i = 0; i < overScreenUsed_; ++i) {
-    lists_.PaintInWorld(overScreen_[i].list, overScreen_[i].worldToClip, false);
+    lists_.PaintInWorld(overScreen_[i].list, overScreen_[i].worldToClip, false,
+                        overScreen_[i].opening);
     overScreen_[i].list.Clear();
   }
   overScreenUsed_ = 0;

@@ -42,6 +42,7 @@ class CameraPainter {
   /// This frame's lists to draw over the interface, each with its camera's projection.
   struct OverScreen {
     Mat4 worldToClip;
+    std::optional<ScreenOpening> opening;
     DrawList list;
   };
   std::vector<OverScreen> overScreen_;

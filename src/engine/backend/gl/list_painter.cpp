@@ -62,12 +62,16 @@ ListPainter::ListPainter(GlResources& resources) : resources_(resources), progra
 void ListPainter::PaintOnScreen(const DrawList& list, Vec2 screenSize) {
   glDisable(GL_DEPTH_TEST);
   const bool fast = resources_.Quality() == GlQuality::Fast;
+  opening_ = Vec4(0);
   Paint(list, ComposeMatrix({-1, -1, 0}, {}, Vec3(2.0f / screenSize, 0)),
         fast ? screenSize.x * screenSize.y * kLargeShareOfScreen : kInfinity);
 }
 
-void ListPainter::PaintInWorld(const DrawList& list, const Mat4& worldToClip, bool depthTest) {
+void ListPainter::PaintInWorld(const DrawList& list, const Mat4& worldToClip, bool depthTest,
+                               const std::optional<ScreenOpening>& opening) {
   SetGlSwitch(GL_DEPTH_TEST, depthTest);
+  opening_ =
+      opening ? Vec4(opening->centre, opening->clear, std::max(opening->shut, 1e-3f)) : Vec4(0);
   Paint(list, worldToClip, kInfinity);
 }
 
@@ -137,6 +141,7 @@ void ListPainter::PaintRun(const DrawList::Batch& batch, uint32_t first, uint32_
 
   GlProgram& program = programs_.Use(variant);
   program.Set("toClip", toClip_);
+  program.Set("opening", opening_);
   for (int unit = 0; unit < std::ssize(textures); ++unit) {
     resources_.Bind(*textures[unit], unit);
     program.Set(kSamplers[unit], unit);

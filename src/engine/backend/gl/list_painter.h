@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/backend/gl/gl_program.h"
 #include "engine/backend/gl/gl_resources.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_queue.h"
 
 namespace engine {
 
@@ -13,8 +16,10 @@ class ListPainter {
 
   /// `list` is in the pixels of a framebuffer of that size.
   void PaintOnScreen(const DrawList& list, Vec2 screenSize);
-  /// `list` is in the world, and is hidden by what is in front of it when `depthTest` says so.
-  void PaintInWorld(const DrawList& list, const Mat4& worldToClip, bool depthTest);
+  /// `list` is in the world, and is hidden by what is in front of it when `depthTest` says so. With
+  /// an `opening`, it shows only through it.
+  void PaintInWorld(const DrawList& list, const Mat4& worldToClip, bool depthTest,
+                    const std::optional<ScreenOpening>& opening = std::nullopt);
 
  private:
   /// A run of a batch's triangles that covers `largeArea` and is filled in one way is drawn by
@@ -31,6 +36,8 @@ class ListPainter {
   GlObject vertices_ = GlObject::Buffer();
   GlObject indices_ = GlObject::Buffer();
   Mat4 toClip_;
+  /// The centre, clear radius and shut radius of the opening; a shut radius of 0 for none.
+  Vec4 opening_{0};
 };
 
 }  // namespace engine

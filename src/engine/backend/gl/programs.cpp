@@ -170,6 +170,9 @@ void main() {
 
 constexpr std::string_view kListFragment = R"glsl(
 uniform sampler2D texture0, texture1, texture2, texture3;
+// The centre of a round opening in the framebuffer's pixels, the radius up to which what is drawn
+// shows whole and the one past which it is gone; a last radius of 0 for no opening.
+uniform vec4 opening;
 in vec2 place;
 in vec4 tint;
 in vec4 outline;
@@ -218,6 +221,8 @@ void main() {
   if (color.a < 0.5) discard;
 #endif
   result = vec4(color.rgb, color.a * style.z);
+  if (opening.w > 0.0)
+    result *= 1.0 - smoothstep(opening.z, opening.w, distance(gl_FragCoord.xy, opening.xy));
 }
 )glsl";
 

@@ -27,6 +27,15 @@
 #include "ui/framework/ui_names.h"
 
 namespace zavudu {
+namespace {
+
+// The lens of the scope's mask, as its picture draws it: a circle in the middle whose radius is
+// 0.13 of the picture's width, clear out to 0.88 of that radius and wholly dark from 0.96 of it.
+constexpr float kLensRadius = 0.13f;
+constexpr float kLensClear = 0.88f;
+constexpr float kLensShut = 0.96f;
+
+}  // namespace
 
 void UIAimHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("darker", darker);
@@ -160,6 +169,18 @@ void UIAimController::FitMask() {
   const engine::Vec2 size = engine::RectTransform::Of(hierarchy_->Object()).Size();
   const float grow = std::max(1.0f, std::min(size.x, size.y) / canvas->ReferenceResolution().x);
   hierarchy_->darker->Object().SetLocalScale(authoredScale_ * grow);
+  FollowLens();
+}
+
+void UIAimController::FollowLens() {
+  std::optional<engine::ScreenOpening> opening;
+  const engine::UiImage* darker = hierarchy_->darker.Get();
+  if (raised_ && backup_ && darker && darker->Object().ActiveInHierarchy()) {
+    const engine::Rect rect = engine::RectTransform::Of(darker->Object()).WorldRect();
+    const float radius = kLensRadius * rect.width;
+    opening = engine::ScreenOpening{rect.Center(), radius * kLensClear, radius * kLensShut};
+  }
+  engine::Get<engine::Ui>().SetOverScreenOpening(opening);
 }
 
 void UIAimController::AddSprites() {
@@ -202,8 +223,11 @@ void UIAimController::OnDisable() {
 void UIAimController::RaiseOverScreens(bool raised) {
   // The hit numbers read over the scope's dark rim while it is up, and under the screens after it.
   // The world's own panels, such as a city target's bar, would fill the zoomed view: they wait.
+  // The surround hides all of the world but its lens, so the numbers show only through that.
+  raised_ = raised;
   engine::Get<engine::Ui>().SetTextsOverScreen(raised);
   engine::Get<engine::Ui>().SetWorldCanvasesShown(!raised);
+  FollowLens();
 }
 
 float UIAimController::Charge() const {
@@ -214,6 +238,7 @@ float UIAimController::Charge() const {
 
 void UIAimController::OnUpdate() {
   ShowBossWarning();
+  FollowLens();
   // Nothing to drive before the first sight.
   if (!entry_) return;
   // The back key leaves the scope; out of the scope the press is left to the screens behind.
@@ -251,6 +276,7 @@ void UIAimController::Clear() {
     hierarchy_->darker->Object().SetLocalScale(authoredScale_);
   }
   backup_.reset();
+  FollowLens();
 }
 
 void UIAimController::ShowBossWarning() {

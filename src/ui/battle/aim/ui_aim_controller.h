@@ -76,6 +76,9 @@ class UIAimController final : public UIAimBaseController {
   void ApplyMask();
   void HandleMask();
   void FitMask();
+  /// Tells the engine where the hit numbers show over the screen: through the mask's lens while
+  /// the scope is up with one, over all of the screen otherwise.
+  void FollowLens();
   void AddSprites();
   void AddSprite(const InteractiveSpriteEntry& row, int32_t copyIndex);
   float Charge() const;
@@ -98,6 +101,8 @@ class UIAimController final : public UIAimBaseController {
   std::optional<engine::Asset<engine::Sprite>> backup_;
   /// The darker's scale as authored, for a phone held upright.
   engine::Vec3 authoredScale_{1.0f};
+  /// Whether the scope is up, and with it the hit numbers over the screens.
+  bool raised_ = false;
   Subscription sightSet_;
   Subscription playerLoaded_;
   /// On the player's own mob, from his load on.

@@ -1,0 +1,214 @@
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "drive_session.h"
+#include "engine/cameras/virtual_camera.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/input/hit_test.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "player/sight.h"
+#include "player/wave_player.h"
+#include "scenario.h"
+#include "ui/battle/aim/ui_aim_controller.h"
+#include "ui/battle/hud/ui_active_edges.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
+#include "ui/framework/screen_views.h"
+
+// Tries the scope as a finger does, in the campaign's next level. First it fires at an enemy and
+// raises the scope again at once, then drags the view aside, so that the hit's number crosses the
+// edge of the lens; then it raises the scope, drags to the screen's right edge and rests there for
+// a second, and then drags back a little and rests again. With `--shots`, it saves the number's
+// crossing ("scope-label-N") and the rest at the edge ("scope-edge-start", "-half", "-second",
+// "-back").
+//
+// Facts: "edge_turn_deg_s" is how far the view turned in the second at the edge, in degrees,
+// "scope_view_deg" the scope's view across, "edge_turn_views_s" the first over the second;
+// "edge_cue" is 1 when the right edge's highlight had grown over the scope while the finger rested
+// there; and "back_drift_deg" is how far the view turned in the half second after the finger left
+// the edge and stopped.
+
+namespace zavudu::drive::scenarios {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+/// How long the aim button stays in reach before the finger goes for it: two seconds.
+constexpr int kSettleFrames = 2 * kFramesPerSecond;
+/// The most frames the finger holds the aim button while it drags onto an enemy: 4 seconds.
+constexpr int kMaxHoldFrames = 240;
+/// The share of the enemy's offset by which the finger moves each frame.
+constexpr float kDragShare = 0.15f;
+/// How far the finger moves each frame while it drags the view to the edge.
+constexpr float kDragStep = 4;
+/// The drag aside, as a share of the screen's width, which a wide screen's scope turns less for;
+/// its frames, and one picture every so many of them.
+constexpr float kAsideShare = 0.2f;
+constexpr int kAsideFrames = 48;
+constexpr int kAsidePictureEvery = 6;
+/// The drag back from the edge, in pixels.
+constexpr float kBackPixels = 40;
+
+bool Aimed(DriveSession& session) {
+  const auto aiming = session.Game().Root().TryFindServiceDebug<PlayerAimingController>();
+  return aiming && aiming->IsAiming() && aiming->Progress() >= 1;
+}
+
+const engine::VirtualCamera* ViewCamera(DriveSession& session) {
+  const auto scene = session.Game().Root().TryFindServiceDebug<LevelSceneController>();
+  return scene ? scene->MainVirtualCamera.Get() : nullptr;
+}
+
+/// Where the player's view looks, in degrees about the upright axis.
+float Yaw(DriveSession& session) {
+  const engine::VirtualCamera* camera = ViewCamera(session);
+  if (!camera) throw std::runtime_error("the level has no view camera");
+  const engine::Vec3 forward = camera->Object().Forward();
+  return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+/// The turn from `from` to `to` the short way round.
+float Turn(float from, float to) { return std::remainder(to - from, 360.0f); }
+
+/// The view's width in degrees.
+float ViewAcross(DriveSession& session) {
+  const engine::VirtualCamera* camera = ViewCamera(session);
+  const engine::ScreenSize screen = engine::Engine::Current().Screen();
+  const float tall = glm::radians(camera ? camera->FieldOfView() : 0.0f);
+  const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+  return glm::degrees(2 * std::atan(std::tan(tall / 2) * aspect));
+}
+
+class Scope final : public Scenario {
+ public:
+  ScenarioStep Update(DriveSession& session) override {
+    if (!wavePlayer_.Consented()) return wavePlayer_.Play(session);
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    const bool inReach = aim && aim->Button && engine::TouchPointOf(*aim->Button, true) &&
+                         !engine::FindComponent<UIWaveCountdownHierarchy>();
+    if (!inReach) {
+      aimFrames_ = 0;
+      return wavePlayer_.Play(session);
+    }
+    // The windows that open as a level starts come first.
+    if (++aimFrames_ < kSettleFrames) return ScenarioStep::Waiting;
+    const engine::Vec2 button = *engine::TouchPointOf(*aim->Button, true);
+    NumberAside(session, button);
+    EdgeRest(session, button);
+    return ScenarioStep::Done;
+  }
+
+  std::vector<std::pair<std::string, std::string>> Facts() const override {
+    return {{"edge_turn_deg_s", std::to_string(edgeTurn_)},
+            {"scope_view_deg", std::to_string(viewAcross_)},
+            {"edge_turn_views_s", std::to_string(viewAcross_ > 0 ? edgeTurn_ / viewAcross_ : 0)},
+            {"edge_cue", edgeCue_ ? "1" : "0"},
+            {"back_drift_deg", std::to_string(backDrift_)}};
+  }
+
+ private:
+  /// Fires at an enemy, raises the scope again and drags the view aside while the number flies.
+  void NumberAside(DriveSession& session, engine::Vec2 button) {
+    engine::Input& input = engine::Get<engine::Input>();
+    input.PressTouch(0, button);
+    engine::Vec2 finger = button;
+    Ref<MobController> enemy;
+    for (int frame = 0; frame < kMaxHoldFrames; ++frame) {
+      session.Step();
+      const std::optional<SightTarget> target = FindTarget(session.Game().Root(), enemy.Get());
+      if (!target) continue;
+      enemy = target->mob;
+      if (Aimed(session) && target->seen && OnTarget(*enemy)) break;
+      if (const std::optional<engine::Vec2> offset = OffsetFromCentre(target->point)) {
+        finger += *offset * kDragShare;
+        input.MoveTouch(0, finger);
+      }
+    }
+    input.ReleaseTouch(0);
+    session.Step();
+    input.PressTouch(0, button);
+    RaiseScope(session);
+    // The view turns left, so that the number moves right across the lens and out past its rim.
+    finger = button;
+    const float step =
+        kAsideShare * static_cast<float>(engine::Engine::Current().Screen().width) / kAsideFrames;
+    for (int frame = 1; frame <= kAsideFrames; ++frame) {
+      finger.x -= step;
+      input.MoveTouch(0, finger);
+      session.Step();
+      if (frame % kAsidePictureEvery == 0)
+        session.Shot("scope-label-" + std::to_string(frame / kAsidePictureEvery));
+    }
+    input.ReleaseTouch(0);
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) session.Step();
+  }
+
+  /// Holds the aim button until the scope is all the way up.
+  static void RaiseScope(DriveSession& session) {
+    for (int frame = 0; frame < kMaxHoldFrames && !Aimed(session); ++frame) session.Step();
+    if (!Aimed(session)) throw std::runtime_error("the scope did not come up");
+  }
+
+  /// Drags to the right edge in the scope, rests there a second, then drags back and rests.
+  void EdgeRest(DriveSession& session, engine::Vec2 button) {
+    engine::Input& input = engine::Get<engine::Input>();
+    const float edge = static_cast<float>(engine::Engine::Current().Screen().width) - 1;
+    input.PressTouch(0, button);
+    RaiseScope(session);
+    engine::Vec2 finger = button;
+    while (finger.x < edge) {
+      finger.x = std::min(edge, finger.x + kDragStep);
+      input.MoveTouch(0, finger);
+      session.Step();
+    }
+    session.Shot("scope-edge-start");
+    const float start = Yaw(session);
+    for (int frame = 1; frame <= kFramesPerSecond; ++frame) {
+      session.Step();
+      if (frame == kFramesPerSecond / 2) {
+        session.Shot("scope-edge-half");
+        edgeCue_ = RightEdgeShown();
+      }
+    }
+    session.Shot("scope-edge-second");
+    edgeTurn_ = Turn(start, Yaw(session));
+    viewAcross_ = ViewAcross(session);
+    finger.x -= kBackPixels;
+    input.MoveTouch(0, finger);
+    session.Step();
+    const float back = Yaw(session);
+    for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) session.Step();
+    backDrift_ = Turn(back, Yaw(session));
+    session.Shot("scope-edge-back");
+    input.ReleaseTouch(0);
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) session.Step();
+  }
+
+  /// The right edge's highlight is up, and drawn over the scope.
+  static bool RightEdgeShown() {
+    const auto edges = engine::FindComponent<UIActiveEdgesHierarchy>();
+    const auto scope = engine::FindComponent<UIAimHierarchy>();
+    if (!edges || !edges->rightEdge || !scope) return false;
+    const engine::SceneObject& glows = edges->Object();
+    const bool over = glows.Parent() == scope->Object().Parent() &&
+                      glows.SiblingIndex() > scope->Object().SiblingIndex();
+    return over && edges->rightEdge->ActiveInHierarchy() && edges->rightEdge->LocalScale().x > 0.5f;
+  }
+
+  WavePlayer wavePlayer_;
+  int aimFrames_ = 0;
+  float edgeTurn_ = 0;
+  float viewAcross_ = 0;
+  bool edgeCue_ = false;
+  float backDrift_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Scenario> Makescope() { return std::make_unique<Scope>(); }
+
+}  // namespace zavudu::drive::scenarios
