@@ -5,8 +5,10 @@
 #include "engine/files/files.h"
 #include "engine/files/journal.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/social/ui_social_links_views.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
@@ -62,7 +64,7 @@ TEST_F(PrivacyPolicyTest, TheOptionsButtonOpensThePrivacyPolicy) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-/// The same options, drawn: the notice that the policy's button raises lands over that button.
+/// The same options, drawn: the notices of the pages opened from them.
 class OptionsNoticeTest : public PrivacyPolicyTest {
  protected:
   OptionsNoticeTest() { display_.SetDrawing(false); }
@@ -76,12 +78,61 @@ class OptionsNoticeTest : public PrivacyPolicyTest {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
   }
 
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  }
+
+  static engine::Rect WorldRect(const engine::SceneObject& object) {
+    return object.GetComponent<engine::RectTransform>()->WorldRect();
+  }
+
+  /// Follows the notice that `button` raises until it has gone, and fails where its plate covers
+  /// one of the window's buttons or leaves the top or the bottom of the screen. Half a second in,
+  /// when it has its full size, it checks that its plate is opaque over what lies under it.
+  void FollowNotice(const engine::Control& button, UIGameOptionsWindowHierarchy& options,
+                    const std::string& what) {
+    const auto notice = engine::FindComponent<UIBroadcastHierarchy>();
+    ASSERT_TRUE(notice && notice->EventGroup && notice->Background);
+    const engine::SceneObject& plateObject = *notice->Background->Object().Find("Plate");
+    engine::testing::Tap(button);
+    int frames = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+      Step(1);
+      if (!notice->EventGroup->Object().ActiveInHierarchy()) continue;
+      if (notice->EventGroup->Alpha() <= 0) continue;
+      ++frames;
+      const engine::Rect plate = WorldRect(plateObject);
+      // The plate may reach past the sides, as it does on the notices' own line.
+      ASSERT_TRUE(plate.y >= 0 && plate.y + plate.height <= 960)
+          << what << ": the notice leaves the screen at frame " << frame;
+      for (engine::Button* other : options.Object().GetComponentsInChildren<engine::Button>()) {
+        ASSERT_FALSE(Overlap(plate, WorldRect(other->Object())))
+            << what << ": the notice covers " << other->Object().Path() << " at frame " << frame;
+      }
+      if (frame == 30) ExpectOpaque(plate, what);
+    }
+    EXPECT_GT(frames, 60) << what << ": the notice shows for a moment";
+  }
+
+  /// A line of the plate above the words is of one colour, whatever lies under it.
+  void ExpectOpaque(const engine::Rect& plate, const std::string& what) {
+    const engine::Image picture = display_.Capture();
+    if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
+      engine::WriteFileAtomically(std::string(folder) + "/options-notice.png", picture.ToPng());
+    const float line = plate.y + plate.height * 0.88f;
+    const engine::Color32 first = Pixel(picture, {plate.x + plate.height, line});
+    for (float x = plate.x + plate.height; x < plate.x + plate.width - plate.height; x += 8)
+      ASSERT_LE(Difference(Pixel(picture, {x, line}), first), 2)
+          << what << ": something shows through the plate at x " << x;
+  }
+
   engine::OffscreenDisplay display_{{540, 960}};
 };
 
-// The notice is drawn over the window that raised it, on a plate that hides what lies under it,
-// so the button it covers for a moment does not show through its words.
-TEST_F(OptionsNoticeTest, TheNoticeHidesTheButtonItCovers) {
+// The notice that a page opened, or could not be, lands where it hides none of the window's
+// buttons, the policy's own and the links' among them, and on a plate that nothing shows through.
+TEST_F(OptionsNoticeTest, TheNoticesKeepOffTheWindowsButtons) {
   StartAndPlay();
   const auto bar = engine::FindComponent<UIShootingHierarchy>();
   ASSERT_TRUE(bar && bar->settingsButton && engine::TouchPointOf(*bar->settingsButton));
@@ -92,31 +143,12 @@ TEST_F(OptionsNoticeTest, TheNoticeHidesTheButtonItCovers) {
     return options && options->privacyPolicyButton &&
            engine::TouchPointOf(*options->privacyPolicyButton->Button);
   }));
-  engine::testing::Tap(*options->privacyPolicyButton->Button);
-  const auto notice = engine::FindComponent<UIBroadcastHierarchy>();
-  ASSERT_TRUE(notice && notice->EventGroup && notice->Background);
-  // Fully faded in and grown to its size.
-  StepSeconds(0.5f);
-  ASSERT_TRUE(notice->EventGroup->Object().ActiveInHierarchy());
-  ASSERT_EQ(notice->EventGroup->Alpha(), 1);
-  const engine::Image picture = display_.Capture();
-  if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
-    engine::WriteFileAtomically(std::string(folder) + "/options-notice.png", picture.ToPng());
-
-  const engine::Rect plate = notice->Background->Object()
-                                 .Find("Plate")
-                                 ->GetComponent<engine::RectTransform>()
-                                 ->WorldRect();
-  const engine::Rect button =
-      options->privacyPolicyButton->Object().GetComponent<engine::RectTransform>()->WorldRect();
-  // A line of the plate above the words, which crosses the button and the window beside it.
-  const float line = plate.y + plate.height * 0.88f;
-  ASSERT_GT(line, button.y);
-  ASSERT_LT(line, button.y + button.height) << "the notice lies over the button";
-  ASSERT_LT(plate.x + 40, button.x) << "and reaches past it";
-  const engine::Color32 overButton = Pixel(picture, {button.Center().x, line});
-  const engine::Color32 beside = Pixel(picture, {(plate.x + 20 + button.x) / 2, line});
-  EXPECT_LE(Difference(overButton, beside), 2) << "nothing shows through the plate";
+  FollowNotice(*options->privacyPolicyButton->Button, *options, "the privacy policy");
+  for (UISocialNetworkLinkHierarchy* link :
+       engine::FindComponents<UISocialNetworkLinkHierarchy>()) {
+    if (link->button && engine::TouchPointOf(*link->button))
+      FollowNotice(*link->button, *options, link->Object().Path());
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

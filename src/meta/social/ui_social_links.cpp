@@ -38,8 +38,9 @@ void UISocialNetworkLinkHierarchy::Fields(engine::FieldList& fields) {
 
 UISocialNetworkLinkController::UISocialNetworkLinkController(UISocialNetworkLinkHierarchy& view,
                                                              RowRef<SocialNetworksEntry> entry,
-                                                             Context& context)
-    : hierarchy_(&view), entry_(std::move(entry)) {
+                                                             Context& context,
+                                                             Ref<engine::SceneObject> noticeSpot)
+    : hierarchy_(&view), entry_(std::move(entry)), noticeSpot_(std::move(noticeSpot)) {
   AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
       SocialNetworksUiElement::SocialNetworkLink, *view.button,
       {this, &UISocialNetworkLinkController::HandleClick}, true, entry_->Id));
@@ -48,7 +49,7 @@ UISocialNetworkLinkController::UISocialNetworkLinkController(UISocialNetworkLink
 
 void UISocialNetworkLinkController::HandleClick() {
   const std::string link = entry_->TryGetLink().value_or("");
-  if (!link.empty()) OpenPage(link);
+  if (!link.empty()) OpenPage(link, NoticePointOf(noticeSpot_.Get()));
 }
 
 UISocialNetworkLinksWidget::UISocialNetworkLinksWidget(UISocialNetworkLinksWidgetHierarchy& view,
@@ -59,7 +60,8 @@ UISocialNetworkLinksWidget::UISocialNetworkLinksWidget(UISocialNetworkLinksWidge
     UISocialNetworkLinkHierarchy& slot = *view.links[i];
     slot.SetActive(i < rows.size());
     if (i >= rows.size()) continue;
-    links_.push_back(std::make_unique<UISocialNetworkLinkController>(slot, rows[i], context));
+    links_.push_back(
+        std::make_unique<UISocialNetworkLinkController>(slot, rows[i], context, view.noticeSpot));
     AddDisposable(*links_.back());
   }
 }

@@ -16,18 +16,21 @@ namespace zavudu {
 class Context;
 struct SocialNetworksEntry;
 
-/// One slot: its button opens the network's localised link in the browser. Its press goes through
-/// the actions bus as "SOCIAL_NETWORK_LINK" with the row's id, so listeners tell networks apart.
+/// One slot: its button opens the network's localised link in the browser, with its notice at
+/// `noticeSpot` when given. Its press goes through the actions bus as "SOCIAL_NETWORK_LINK" with
+/// the row's id, so listeners tell networks apart.
 class UISocialNetworkLinkController final : public DisposableList {
  public:
   UISocialNetworkLinkController(UISocialNetworkLinkHierarchy& view,
-                                RowRef<SocialNetworksEntry> entry, Context& context);
+                                RowRef<SocialNetworksEntry> entry, Context& context,
+                                Ref<engine::SceneObject> noticeSpot = {});
 
  private:
   void HandleClick();
 
   Ref<UISocialNetworkLinkHierarchy> hierarchy_;
   RowRef<SocialNetworksEntry> entry_;
+  Ref<engine::SceneObject> noticeSpot_;
 };
 
 /// Fills the slots with the rows of "social_networks" that have a link in the player's language, by

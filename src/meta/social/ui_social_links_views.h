@@ -17,9 +17,14 @@ struct UISocialNetworkLinkHierarchy final : UIBaseHierarchy {
 
 /// The row of link slots, filled in order.
 struct UISocialNetworkLinksWidgetHierarchy final : UIBaseHierarchy {
-  void Fields(engine::FieldList& fields) override { fields.Add("links", links); }
+  void Fields(engine::FieldList& fields) override {
+    fields.Add("links", links);
+    fields.Add("noticeSpot", noticeSpot);
+  }
 
   std::vector<Ref<UISocialNetworkLinkHierarchy>> links;
+  /// Where the notice of an opened page shows, clear of the buttons around the row; may be absent.
+  Ref<engine::SceneObject> noticeSpot;
 };
 
 }  // namespace zavudu

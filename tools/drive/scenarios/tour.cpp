@@ -61,10 +61,10 @@
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
 // menu's tabs open, then visits the inventory, where a rifle short of coins leads to the shop and
-// its free coins, buys and equips the rifle, goes back to the campaign, opens the options and one
-// of the social links there, after the restart dialog, which it declines, and later takes a
-// contract from its card, loses its first level once by holding fire, plays it to its end, and
-// visits the city. Then it goes back to the shop, buys
+// its free coins, buys and equips the rifle, goes back to the campaign, opens the options, one of
+// the social links there and the privacy policy, after the restart dialog, which it declines, and
+// later takes a contract from its card, loses its first level once by holding fire, plays it to
+// its end, and visits the city. Then it goes back to the shop, buys
 // tickets for coins and an energy refill, spends the tickets on coins, waiting for the coins to
 // come back each time, and taps once more, which opens the tickets offer, and plays on until the
 // city offer has opened at a level's start. In the city it shoots the income bag, then the sign of
@@ -106,6 +106,8 @@ constexpr int32_t kShopSpend = 650;
 constexpr int kCooldownFrames = 310 * 60;
 /// How long the tour waits unarmed in a contract level for the enemies to win.
 constexpr int kDefeatWaitSeconds = 120;
+/// Frames for a notice on screen to play out and go: two and a half seconds.
+constexpr int kNoticeGoneFrames = 150;
 /// Enough shots at the city's bag and signs for the first building's first level, and a few misses.
 constexpr int kCityShots = 10;
 
@@ -500,6 +502,7 @@ class Tour final : public Scenario {
     if (opened == std::string::npos) throw std::runtime_error("the social link opened nothing");
     link_ = journal.substr(opened + 9, journal.find('\n', opened) - opened - 9);
     const auto options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
+    PressPrivacyPolicy(session, options);
     const Ref<CloseButtonHierarchy> close = options ? options->closeButton : nullptr;
     if (!close || !engine::TouchPointOf(*close->mainButton, true))
       throw std::runtime_error("the options cannot be closed");
@@ -507,6 +510,18 @@ class Tour final : public Scenario {
     for (int frame = 0; frame < 30; ++frame) session.Step();
     visited_ += "options ";
     return ScenarioStep::Progress;
+  }
+
+  /// Once the link's notice has gone, the privacy policy, whose notice keeps off the window's
+  /// buttons as the link's does.
+  static void PressPrivacyPolicy(DriveSession& session, UIGameOptionsWindowHierarchy* options) {
+    const Ref<UILabeledButton> privacy = options ? options->privacyPolicyButton : nullptr;
+    if (!privacy || !privacy->Button || !engine::TouchPointOf(*privacy->Button, true))
+      throw std::runtime_error("the options show no privacy policy");
+    for (int frame = 0; frame < kNoticeGoneFrames; ++frame) session.Step();
+    session.Tap(*privacy->Button, "the privacy policy");
+    for (int frame = 0; frame < 15; ++frame) session.Step();
+    session.Shot("tour-options-privacy");
   }
 
   /// Opens the restart dialog from the level's button and answers no.

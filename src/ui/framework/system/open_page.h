@@ -1,11 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/math/vector.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace zavudu {
 
 /// Opens a web page outside the game and says so in a short notice, or that it could not be
-/// opened; the game itself stays where it is.
-void OpenPage(const std::string& url);
+/// opened; the game itself stays where it is. The notice shows at `noticeAt`, a world point of the
+/// screen, where the caller has room for it, and otherwise on the notices' own line.
+void OpenPage(const std::string& url, std::optional<engine::Vec2> noticeAt = {});
+
+/// The world point of a view's spot for that notice; none without a spot.
+std::optional<engine::Vec2> NoticePointOf(const engine::SceneObject* spot);
 
 }  // namespace zavudu

@@ -32,6 +32,7 @@ void UIGameOptionsWindowHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("closeButton", closeButton);
   fields.Add("backButton", backButton);
   fields.Add("version", version);
+  fields.Add("noticeSpot", noticeSpot);
 }
 
 std::string UIGameOptionsWindow::ElementId() const { return UiUiElement::GameOptionsWindow; }
@@ -123,7 +124,7 @@ void UIGameOptionsWindow::HandleVibration(bool on) {
 
 void UIGameOptionsWindow::HandlePrivacyPolicy() {
   const auto config = ProjectConfigs::Get<ProjectSettingsConfig>();
-  if (config) OpenPage(config->privacyPolicyUrl);
+  if (config) OpenPage(config->privacyPolicyUrl, NoticePointOf(hierarchy_->noticeSpot.Get()));
 }
 
 void UIGameOptionsWindow::HandleClose() {

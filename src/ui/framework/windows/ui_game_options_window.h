@@ -28,6 +28,8 @@ struct UIGameOptionsWindowHierarchy final : UIBaseHierarchy {
   Ref<UILabeledButton> backButton;
   /// Shown in retail builds only.
   Ref<engine::Text> version;
+  /// Where the notice of a page opened from the window shows, clear of its buttons; may be absent.
+  Ref<engine::SceneObject> noticeSpot;
 };
 
 /// The options of a level ("GAME_OPTIONS_WINDOW"), shown by the shooting screen's settings button.
