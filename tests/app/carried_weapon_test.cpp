@@ -20,7 +20,9 @@
 #include "ui/framework/views.h"
 
 // The gun that the armory shows equipped is the gun in the hero's hands: in the wave where it was
-// bought, after a revival, after a relaunch, and in the next stage.
+// bought, after a revival there or after a relaunch on the defeat, after a relaunch in the wave,
+// and in the stage played again once left. A gun tried in the wave stays in the revived hero's
+// hands.
 
 namespace zavudu::testing {
 namespace {
