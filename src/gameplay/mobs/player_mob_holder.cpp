@@ -10,6 +10,7 @@
 #include "meta/inventory/inventory_manager.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
+#include "tables/battle/mob_tables.h"
 #include "tables/battle/weapon_tables.h"
 #include "tables/economy/item_tables.h"
 #include "tables/ids/battle_ids.h"
@@ -67,6 +68,29 @@ PlayerMobHolder::ItemsBySlot PlayerMobHolder::GetInitialItemsWithParams(bool mas
   if (weapon) items[kWeaponSlot] = weapon;
   if (const auto body = TryGetBodyForWeapon(weapon)) items[kBodySlot] = body;
   return items;
+}
+
+PlayerMobHolder::ItemsBySlot PlayerMobHolder::DressMob(const RowRef<ItemEntry>& weapon) {
+  ItemsBySlot shown = GetInitialItems(true);
+  ItemsBySlot carried = GetInitialItems(false);
+  if (weapon) {
+    for (ItemsBySlot* items : {&shown, &carried}) {
+      (*items)[kWeaponSlot] = weapon;
+      if (const auto body = TryGetBodyForWeapon(weapon)) (*items)[kBodySlot] = body;
+    }
+  }
+  if (!Mob) return shown;
+  for (const auto& [slot, item] : carried) Mob->AddItem(item, false);
+  Mob->CollectValues();
+  return shown;
+}
+
+RowRef<ItemEntry> PlayerMobHolder::WeaponPutInHands() const {
+  const RowRef<ItemEntry>* weapon = Mob ? Mob->Items.Find(kWeaponSlot) : nullptr;
+  if (!weapon || !*weapon || !Mob->BaseEntry()) return nullptr;
+  for (const RowRef<ItemEntry>& own : Mob->BaseEntry()->Items)
+    if (own.Id() == weapon->Id()) return nullptr;
+  return *weapon;
 }
 
 RowRef<ItemEntry> PlayerMobHolder::GetEquippedSlotItem(int32_t slot, int32_t tab) const {
@@ -133,6 +157,9 @@ void PlayerMobHolder::AddItem(const RowRef<ItemEntry>& item, bool cosmetic, Acti
 
 void PlayerMobHolder::UpdateHero(int32_t heroId, Action action) {
   if (!Mob) return SafeInvoke(action);
+  // Rebinding gives the mob the new hero's own items alone: the player's are put on again, or a
+  // revived hero would fire his own gun rather than the one bought and equipped for him.
+  const RowRef<ItemEntry> inHands = WeaponPutInHands();
   MobSpawnData record = Mob->SpawnConfig;
   // In first person the eyes stay mob 9's; only the hero seen through changes.
   if (auto* firstPerson = dynamic_cast<FPPlayerMobController*>(Mob.Get()))
@@ -144,7 +171,7 @@ void PlayerMobHolder::UpdateHero(int32_t heroId, Action action) {
     SafeInvoke(action);
     context->InvokeEvent<WeaponChangedEvent>(false, false);
   });
-  Mob->Load();
+  Mob->Load(DressMob(inHands));
 }
 
 void PlayerMobHolder::EquipOnMobDebug(int32_t itemId) {

@@ -33,6 +33,10 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   /// Without mask and skin when `visualOnly` in a first-person scene.
   ItemsBySlot GetInitialItems(bool visualOnly) const;
   ItemsBySlot GetInitialItemsWithParams(bool maskAndSkin, int32_t weaponTab) const;
+  /// Puts the initial items on the mob's items and stats, `weapon` and its body in place of the
+  /// initial weapon when given, and returns those of them that its view shows (as
+  /// `GetInitialItems(true)`). Harmless without a mob.
+  ItemsBySlot DressMob(const RowRef<ItemEntry>& weapon = nullptr);
   /// The tab of the scene's weapon type; 2 without one.
   int32_t GetCurrentSceneWeaponInventoryTab() const;
   /// The body for the weapon's item type (1 without a weapon); none when no body fits.
@@ -43,7 +47,8 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   void UpdateBodyForWeapon(const RowRef<ItemEntry>& item, Action action);
   /// A weapon of another tab is not put on; the action runs in every case.
   void TryEquipOnMob(InventoryItemModel* item, Action action = nullptr);
-  /// Re-dresses the mob as another hero.
+  /// Re-dresses the mob as another hero, who carries what the player carries: the initial items,
+  /// and a weapon put in the hands during the level (one tried) in place of the equipped one.
   void UpdateHero(int32_t heroId, Action action = nullptr);
   /// A developer method.
   void EquipOnMobDebug(int32_t itemId);
@@ -71,6 +76,8 @@ class PlayerMobHolder final : public SharedObjectWithDisposeFlagCheck {
   void EquipEventHandler(InventoryItemModel& item) { TryEquipOnMob(&item); }
   /// The item equipped in that slot, within the tab or in any tab (0); none when nothing is.
   RowRef<ItemEntry> GetEquippedSlotItem(int32_t slot, int32_t tab) const;
+  /// The weapon in the mob's hands when it is not one of the mob's own row; none otherwise.
+  RowRef<ItemEntry> WeaponPutInHands() const;
   /// Whether the level is a city visit, whose weapon and its skin come from the city's settings.
   bool CityBuilderLevel() const;
 

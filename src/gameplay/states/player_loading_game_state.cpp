@@ -63,10 +63,8 @@ void PlayerLoadingGameState::Start() {
   holder->SetMob(CreatePlayerMob(*context_, *holder));
   mob_ = holder->Mob;
   // The view shows what is equipped (less mask and outfit in first person); all of it counts.
-  const PlayerMobHolder::ItemsBySlot shown = holder->GetInitialItems(true);
   mob_->MobViewLoaded = {this, &PlayerLoadingGameState::HandleViewLoaded};
-  for (const auto& [slot, item] : holder->GetInitialItems(false)) mob_->AddItem(item, false);
-  mob_->CollectValues();
+  const PlayerMobHolder::ItemsBySlot shown = holder->DressMob();
   context_->GetSharedObject<ShootingControllersAgregator>()->InitShootingController();
   mob_->Load(shown);
 }
