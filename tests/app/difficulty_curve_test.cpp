@@ -231,7 +231,7 @@ constexpr Pace kSlow{.aimingSeconds = 10, .betweenShots = 13, .shotsPerHit = 3, 
 // A slow newcomer plays the first stage through from its first wave and carries enough health out
 // of its third to beat its boss, for whom he hurries as the careful one plays: at his own pace the
 // boss would get away.
-TEST_F(DifficultyCurve, ASlowNewcomerPlaysTheFirstStageThroughAndBeatsItsBoss) {
+TEST_F(DifficultyCurve, ASlowNewcomerCarriesEnoughHealthToBeatTheFirstBossIfHeHurries) {
   PlayLevelAfter(0);
   for (int wave = 1; wave <= 3; ++wave) {
     ASSERT_EQ(Newcomer(kSlow), Outcome::Won) << "wave " << wave;

@@ -174,7 +174,9 @@ void UIAimController::FitMask() {
 
 void UIAimController::FollowLens() {
   std::optional<engine::ScreenOpening> opening;
-  const engine::UiImage* darker = hierarchy_->darker.Get();
+  // At the end the view may be gone before its controller.
+  const UIAimHierarchy* view = hierarchy_.Get();
+  const engine::UiImage* darker = view ? view->darker.Get() : nullptr;
   if (raised_ && backup_ && darker && darker->Object().ActiveInHierarchy()) {
     const engine::Rect rect = engine::RectTransform::Of(darker->Object()).WorldRect();
     const float radius = kLensRadius * rect.width;
