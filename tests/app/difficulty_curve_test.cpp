@@ -245,7 +245,7 @@ TEST_F(DifficultyCurve, ASlowNewcomerCarriesEnoughHealthToBeatTheFirstBossIfHeHu
 // play on: the boss's stay runs from there, however long the screens before it took, to the
 // warning, which the scope shows too.
 TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfPlayInAWaveAfterAWonOne) {
-  constexpr int kStay = 45;
+  constexpr int kStay = 60;
   constexpr int kScreens = 20;
   PlayLevelAfter(2);
   ASSERT_EQ(Newcomer(), Outcome::Won);
@@ -285,7 +285,7 @@ TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfPlayInAWaveAfterAWonOne) {
 // The second stage's boss wave opens with a weapon to try. While the player reads it, or watches
 // its ad, his hands are held: the boss's stay runs from when he can look again.
 TEST_F(DifficultyCurve, TheBossStaysFromTheEndOfAWindowThatOpensAsThePlayStarts) {
-  constexpr int kStay = 45;
+  constexpr int kStay = 60;
   constexpr int kReading = 20;
   PlayLevelAfter(6);
   const Ref<GameStateManager> states = Permanent()->GetSharedObject<GameStateManager>();

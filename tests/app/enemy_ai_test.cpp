@@ -371,7 +371,7 @@ TEST_F(EnemyAiTest, AWalkingEnemysRigHearsItsStepsAndAStandingOneNone) {
 
 using BossTest = EnemyAiLevelTest;
 
-// The boss's panel warns ten seconds before he sets off for the exit, while the level goes on. Past
+// The boss's panel warns fifteen seconds before he sets off for the exit, while the level goes on. Past
 // the exit the boss leaves the navigation mesh: its tree slides it on in a straight line to its
 // getaway point, running and facing the point, with its agent off.
 TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
@@ -383,7 +383,7 @@ TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
   const auto warned = [&] { return BossLeavingWarning()->ActiveInHierarchy(); };
   EXPECT_FALSE(warned()) << "not while the boss fights where he stands";
   ASSERT_TRUE(StepUntil([&] { return warned() || States()->GetProgress() != LevelProgress::Play; },
-                        60 * kFramesPerSecond));
+                        75 * kFramesPerSecond));
   EXPECT_TRUE(warned()) << "the warning came before the exit";
   Shot(Name("boss-leaving"));
   EXPECT_EQ(BossLeavingWarning()->GetComponentInChildren<engine::Text>()->GetText(),
@@ -391,7 +391,7 @@ TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
   const int64_t warnedAt = engine::time::FrameCount();
   ASSERT_TRUE(StepUntil([&] { return States()->GetEnd() == EndScreenType::BossExit; },
                         60 * kFramesPerSecond));
-  EXPECT_GE(engine::time::FrameCount() - warnedAt, 10 * kFramesPerSecond)
+  EXPECT_GE(engine::time::FrameCount() - warnedAt, 15 * kFramesPerSecond)
       << "the warning leaves the player the time to hurry, and shows all the way to the exit";
   EXPECT_EQ(States()->GetProgress(), LevelProgress::EndScreen);
   EXPECT_GT(Moved(boss), 8.0f) << "down from its tower and away";
