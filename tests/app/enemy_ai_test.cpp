@@ -371,9 +371,9 @@ TEST_F(EnemyAiTest, AWalkingEnemysRigHearsItsStepsAndAStandingOneNone) {
 
 using BossTest = EnemyAiLevelTest;
 
-// The boss's panel warns fifteen seconds before he sets off for the exit, while the level goes on. Past
-// the exit the boss leaves the navigation mesh: its tree slides it on in a straight line to its
-// getaway point, running and facing the point, with its agent off.
+// The boss's panel warns fifteen seconds before he sets off for the exit, while the level goes on.
+// Past the exit the boss leaves the navigation mesh: its tree slides it on in a straight line to
+// its getaway point, running and facing the point, with its agent off.
 TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
   PlayIt();
   MobController& boss = *Mob("warlord");
