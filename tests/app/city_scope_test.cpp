@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
@@ -27,6 +30,7 @@
 #include "ui/battle/aim/interactive_sprite.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/aim/ui_bullets_controller.h"
+#include "ui/battle/hud/ui_active_edges.h"
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -149,6 +153,44 @@ TEST_F(CityScopeTest, ShootingTheSignsShowsNoBattlePanel) {
     }
   }
   EXPECT_GT(building.model.GetLevel(), level) << "a building rose, with its flight";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// In the city too a finger that rests on the screen's edge through the scope turns the view on, and
+// the edge glows over the scope while it does.
+TEST_F(CityScopeTest, TheEdgeGlowsWhileAFingerRestingOnItTurnsTheScope) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
+  const auto city = [this] { return Root().TryFindServiceDebug<CityBuilderController>(); };
+  ASSERT_TRUE(StepUntil([&] { return city() && !city()->Buildings().empty() && Playing(); }, 1200));
+  Step(30);
+
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(StepUntil([&] { return aim && engine::TouchPointOf(*aim->Button); }, 600));
+  engine::Input& input = engine::Get<engine::Input>();
+  engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+  input.PressTouch(0, finger);
+  ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming(); }, 120));
+  Step(30);
+  const float edge = static_cast<float>(engine::Engine::Current().Screen().width) - 1;
+  while (finger.x < edge) {
+    finger.x = std::min(edge, finger.x + 6);
+    input.MoveTouch(0, finger);
+    Step();
+  }
+  Step(30);
+  const auto edges = engine::FindComponent<UIActiveEdgesHierarchy>();
+  const auto scope = engine::FindComponent<UIAimHierarchy>();
+  ASSERT_TRUE(edges && edges->rightEdge && scope);
+  EXPECT_TRUE(edges->rightEdge->ActiveInHierarchy() && edges->rightEdge->LocalScale().x > 0.5f)
+      << "the right edge glows";
+  EXPECT_EQ(edges->Object().Parent(), scope->Object().Parent());
+  EXPECT_GT(edges->Object().SiblingIndex(), scope->Object().SiblingIndex()) << "over the scope";
+  input.ReleaseTouch(0);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
