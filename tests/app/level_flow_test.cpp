@@ -17,6 +17,7 @@
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
+#include "engine/files/journal.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -489,6 +490,46 @@ TEST_F(LevelFlowTest, AWonLevelReachesTheCollectorAsCoreStage) {
   const std::string posted = Posted(inbox);
   const std::string event = posted.substr(posted.find("core_stage"), 400);
   EXPECT_THAT(event, ::testing::HasSubstr("001_01")) << event;
+  TakeReports();
+}
+
+// A level that ends before any enemy raised the alarm is reported with its attempt and a length of
+// a few seconds, not one counted from 1970: here the boss's wave after a won one, whose enemies
+// know where the player is from its start, lost to the boss getting away while he never fired.
+TEST_F(LevelFlowTest, ALevelThatEndsBeforeTheAlarmReportsItsAttemptAndAShortLength) {
+  StartAndPlay();
+  const auto journal = [] { return engine::Get<engine::Journal>().Read(); };
+  const auto reports = [&] {
+    int count = 0;
+    const std::string text = journal();
+    for (size_t at = text.find("event core_stage"); at != std::string::npos;
+         at = text.find("event core_stage", at + 1))
+      ++count;
+    return count;
+  };
+  for (int level = 0; level < 3; ++level) {
+    ASSERT_TRUE(StepUntil([&] {
+      if (States()->GetProgress() == LevelProgress::EndScreen) return true;
+      if (Playing()) Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+      return false;
+    }));
+    ASSERT_TRUE(StepUntil([&] { return reports() == level + 1; }, 3600));
+    ASSERT_TRUE(PlayUntil([this] {
+      if (engine::Control* claim = ResultClaim()) engine::testing::Tap(*claim);
+      PassTheScreensBefore();
+      return Playing();
+    }));
+  }
+  ASSERT_TRUE(
+      StepUntil([&] { return States()->GetProgress() == LevelProgress::EndScreen; }, 150 * 60));
+  ASSERT_EQ(States()->GetEnd(), EndScreenType::BossExit);
+  ASSERT_TRUE(StepUntil([&] { return reports() == 4; }, 3600));
+  const std::string text = journal();
+  const std::string event = text.substr(text.rfind("event core_stage"), 1000);
+  const size_t length = event.find("stage_length=");
+  ASSERT_NE(length, std::string::npos) << event;
+  EXPECT_LT(std::stol(event.substr(length + 13)), 600) << event;
+  EXPECT_THAT(event, ::testing::HasSubstr("attempt=1")) << event;
   TakeReports();
 }
 

@@ -73,6 +73,11 @@ void MarloLevelStatisticsSender::HandlePlayerDetected() {
 }
 
 void MarloLevelStatisticsSender::HandleLevelFinished() {
+  // A level can end before its enemies first raised the alarm: a wave after a won one, whose
+  // enemies know where the player is from its start, lost to a boss that got away while he never
+  // fired. It is then reported as begun at its end, with its attempt and heroes, not as begun in
+  // 1970.
+  if (startTimestamp_ == 0) HandlePlayerDetected();
   stageLength_ = GetSharedObject<ITimeManager>()->CurrentTimestamp() - startTimestamp_;
   startTimestamp_ = 0;
 }
