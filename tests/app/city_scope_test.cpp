@@ -42,18 +42,28 @@ namespace {
 /// The sight of the city's scope.
 constexpr int32_t kCitySight = 4;
 
-using CityScopeTest = GameTest;
+class CityScopeTest : public GameTest {
+ protected:
+  /// Started with the town open, and its buildings up and playing.
+  void EnterTheCity() {
+    StartAndPlay();
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
+    RelaunchGame();
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
+    ASSERT_TRUE(StepUntil(
+        [this] {
+          const auto city = Root().TryFindServiceDebug<CityBuilderController>();
+          return city && !city->Buildings().empty() && Playing();
+        },
+        1200));
+  }
+};
 
 // In the city the scope shows the city's own sight: the overlay hands it on to the crosshair, the
 // aim button and the ammo display, and the auto-shooting follows it, not the weapon's.
 TEST_F(CityScopeTest, TheCityHandsItsSightOnToTheWholeScope) {
-  StartAndPlay();
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
-  RelaunchGame();
-  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
-  const auto city = [this] { return Root().TryFindServiceDebug<CityBuilderController>(); };
-  ASSERT_TRUE(StepUntil([&] { return city() && !city()->Buildings().empty() && Playing(); }, 1200));
+  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
   Step(30);
 
   const auto ui = Root().TryFindServiceDebug<UIManager>();
@@ -105,13 +115,8 @@ TEST_F(CityScopeTest, TheCityHandsItsSightOnToTheWholeScope) {
 // it; none of them brings up the battle's level panels, whose titles have no meaning in a city, nor
 // the health bar and portrait, as nothing in a city shoots back.
 TEST_F(CityScopeTest, ShootingTheSignsShowsNoBattlePanel) {
-  StartAndPlay();
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
-  RelaunchGame();
-  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
+  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
   const auto city = [this] { return Root().TryFindServiceDebug<CityBuilderController>(); };
-  ASSERT_TRUE(StepUntil([&] { return city() && !city()->Buildings().empty() && Playing(); }, 1200));
   Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
       AddMoneyCommand{.Id = ZavuduCityBuilderContentMoney::Hummer, .Value = 50});
   Step(30);
@@ -159,13 +164,7 @@ TEST_F(CityScopeTest, ShootingTheSignsShowsNoBattlePanel) {
 // In the city too a finger that rests on the screen's edge through the scope turns the view on, and
 // the edge glows over the scope while it does.
 TEST_F(CityScopeTest, TheEdgeGlowsWhileAFingerRestingOnItTurnsTheScope) {
-  StartAndPlay();
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
-  RelaunchGame();
-  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
-  const auto city = [this] { return Root().TryFindServiceDebug<CityBuilderController>(); };
-  ASSERT_TRUE(StepUntil([&] { return city() && !city()->Buildings().empty() && Playing(); }, 1200));
+  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
   Step(30);
 
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
