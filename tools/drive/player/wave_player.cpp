@@ -59,12 +59,29 @@ Ref<UILabeledButton> PlayButton() {
   return nullptr;
 }
 
+}  // namespace
+
 bool Aimed(DriveSession& session) {
   const auto aiming = session.Game().Root().TryFindServiceDebug<PlayerAimingController>();
   return aiming && aiming->IsAiming() && aiming->Progress() >= 1;
 }
 
-}  // namespace
+void DragOntoTarget(DriveSession& session, engine::Vec2& finger, bool atCover) {
+  engine::Input& input = engine::Get<engine::Input>();
+  Ref<MobController> enemy;
+  for (int frame = 0; frame < kMaxHoldFrames; ++frame) {
+    session.Step();
+    const std::optional<SightTarget> target = FindTarget(session.Game().Root(), enemy.Get());
+    if (!target) continue;
+    enemy = target->mob;
+    const std::optional<engine::Vec2> offset = OffsetFromCentre(target->point);
+    const bool centred = offset && glm::length(*offset) < kCentredPixels;
+    if (Aimed(session) && (target->seen ? OnTarget(*enemy) : atCover && centred)) return;
+    if (!offset) continue;
+    finger += *offset * kDragShare;
+    input.MoveTouch(0, finger);
+  }
+}
 
 bool WavePlayer::TryConsent(DriveSession& session) {
   const Ref<Context> permanent = session.Game().Permanent();
@@ -136,20 +153,8 @@ ScenarioStep WavePlayer::Fire(DriveSession& session, const engine::Control& butt
   engine::Input& input = engine::Get<engine::Input>();
   input.PressTouch(0, start);
   engine::Vec2 finger = start;
-  Ref<MobController> enemy;
-  for (int frame = 0; frame < kMaxHoldFrames; ++frame) {
-    session.Step();
-    const std::optional<SightTarget> target = FindTarget(session.Game().Root(), enemy.Get());
-    if (!target) continue;
-    enemy = target->mob;
-    const std::optional<engine::Vec2> offset = OffsetFromCentre(target->point);
-    const bool centred = offset && glm::length(*offset) < kCentredPixels;
-    // A hidden enemy's cover is shot at, to knock it away.
-    if (Aimed(session) && (target->seen ? OnTarget(*enemy) : centred)) break;
-    if (!offset) continue;
-    finger += *offset * kDragShare;
-    input.MoveTouch(0, finger);
-  }
+  // A hidden enemy's cover is shot at, to knock it away.
+  DragOntoTarget(session, finger, true);
   ++shots_;
   input.ReleaseTouch(0);
   for (int frame = 0; frame < kRecoverFrames; ++frame) session.Step();

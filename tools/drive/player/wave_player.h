@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/vector.h"
 #include "scenario.h"
 
 namespace engine {
@@ -18,6 +19,14 @@ struct UIWaveCompleteHierarchy;
 namespace zavudu::drive {
 
 class DriveSession;
+
+/// The scope is all the way up.
+bool Aimed(DriveSession& session);
+
+/// Drags a finger held down at `finger` towards the enemy that a player would aim at, a frame at a
+/// time, until the scope is up on one in sight, or, with `atCover`, centred on a hidden one's
+/// cover; four seconds at most. The finger stays down, and `finger` is where it ends.
+void DragOntoTarget(DriveSession& session, engine::Vec2& finger, bool atCover);
 
 /// A lost level on the plain failed screen: once, while `continued` is unset, a picture named
 /// `shot` and a tap on its continue for an ad; otherwise a tap on its restart. Counts the loss in

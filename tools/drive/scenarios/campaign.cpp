@@ -11,7 +11,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/world_text.h"
 #include "engine/ui/input/hit_test.h"
-#include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -331,11 +330,6 @@ class Campaign final : public Scenario {
         input.MoveTouch(0, finger);
       }
     }
-  }
-
-  static bool Aimed(DriveSession& session) {
-    const auto aiming = session.Game().Root().TryFindServiceDebug<PlayerAimingController>();
-    return aiming && aiming->IsAiming() && aiming->Progress() >= 1;
   }
 
   /// On the map, energy is out when a level context has its controller and it says so.

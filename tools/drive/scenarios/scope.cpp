@@ -9,10 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
-#include "gameplay/aiming/player_aiming_controller.h"
-#include "gameplay/mobs/mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
-#include "player/sight.h"
 #include "player/wave_player.h"
 #include "scenario.h"
 #include "ui/battle/aim/ui_aim_controller.h"
@@ -39,10 +36,8 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 /// How long the aim button stays in reach before the finger goes for it: two seconds.
 constexpr int kSettleFrames = 2 * kFramesPerSecond;
-/// The most frames the finger holds the aim button while it drags onto an enemy: 4 seconds.
-constexpr int kMaxHoldFrames = 240;
-/// The share of the enemy's offset by which the finger moves each frame.
-constexpr float kDragShare = 0.15f;
+/// The most frames the finger holds the aim button for the scope to come up: 4 seconds.
+constexpr int kMaxRaiseFrames = 240;
 /// How far the finger moves each frame while it drags the view to the edge.
 constexpr float kDragStep = 4;
 /// The drag aside, as a share of the screen's width, which a wide screen's scope turns less for;
@@ -52,11 +47,6 @@ constexpr int kAsideFrames = 48;
 constexpr int kAsidePictureEvery = 6;
 /// The drag back from the edge, in pixels.
 constexpr float kBackPixels = 40;
-
-bool Aimed(DriveSession& session) {
-  const auto aiming = session.Game().Root().TryFindServiceDebug<PlayerAimingController>();
-  return aiming && aiming->IsAiming() && aiming->Progress() >= 1;
-}
 
 const engine::VirtualCamera* ViewCamera(DriveSession& session) {
   const auto scene = session.Game().Root().TryFindServiceDebug<LevelSceneController>();
@@ -116,18 +106,8 @@ class Scope final : public Scenario {
     engine::Input& input = engine::Get<engine::Input>();
     input.PressTouch(0, button);
     engine::Vec2 finger = button;
-    Ref<MobController> enemy;
-    for (int frame = 0; frame < kMaxHoldFrames; ++frame) {
-      session.Step();
-      const std::optional<SightTarget> target = FindTarget(session.Game().Root(), enemy.Get());
-      if (!target) continue;
-      enemy = target->mob;
-      if (Aimed(session) && target->seen && OnTarget(*enemy)) break;
-      if (const std::optional<engine::Vec2> offset = OffsetFromCentre(target->point)) {
-        finger += *offset * kDragShare;
-        input.MoveTouch(0, finger);
-      }
-    }
+    // A shot on cover shows no number.
+    DragOntoTarget(session, finger, false);
     input.ReleaseTouch(0);
     session.Step();
     input.PressTouch(0, button);
@@ -149,7 +129,7 @@ class Scope final : public Scenario {
 
   /// Holds the aim button until the scope is all the way up.
   static void RaiseScope(DriveSession& session) {
-    for (int frame = 0; frame < kMaxHoldFrames && !Aimed(session); ++frame) session.Step();
+    for (int frame = 0; frame < kMaxRaiseFrames && !Aimed(session); ++frame) session.Step();
     if (!Aimed(session)) throw std::runtime_error("the scope did not come up");
   }
 

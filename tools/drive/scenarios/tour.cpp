@@ -15,7 +15,6 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
-#include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
@@ -760,12 +759,6 @@ class Tour final : public Scenario {
                             ? hit->collider->Object().GetComponentInParent<MobHierarchy>()
                             : nullptr;
     return parts && &parts->Object() == mob.Instance();
-  }
-
-  /// The scope is fully up.
-  static bool Aimed(DriveSession& session) {
-    const auto aiming = session.Game().Root().TryFindServiceDebug<PlayerAimingController>();
-    return aiming && aiming->IsAiming() && aiming->Progress() >= 1;
   }
 
   static int32_t Coins(DriveSession& session) { return Money(session, kCoins); }
