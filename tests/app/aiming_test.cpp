@@ -149,8 +149,9 @@ TEST_P(AimingInWindowTest, ADragTurnsTheScopeByItsPixelsAtEveryFrameRateAndStops
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// In a window wider than tall the aim button leaves a finger that holds it room to drag right:
-// a fifth of the width and more.
+// The aim button leaves a finger that holds it room to drag right, before the edge strip turns
+// the view by itself: a third of the width in an upright window, where a drag turns the scope
+// furthest for each pixel, and a fifth in a wide one.
 TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   StartAndPlay();
@@ -158,10 +159,39 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
   const float room = Screen().x - engine::TouchPointOf(*aim->Button)->x;
-  if (GetParam().width > GetParam().height)
-    EXPECT_GT(room, Screen().x * 0.2f);
-  else
-    EXPECT_GT(room, Screen().x * 0.1f);
+  const float share = GetParam().width > GetParam().height ? 0.2f : 0.33f;
+  EXPECT_GT(room, Screen().x * share);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// Through the scope a finger resting on the right edge turns the view on at a pace that a player
+// can stop on a target in every window: at most three tenths of the scope's view in a second in
+// the narrowest window, where the edge's speed in pixels turns it fastest, and still a turn that
+// shows in a wide one.
+TEST_P(AimingInWindowTest, RestingOnTheEdgeTurnsTheScopeAFairShareOfItsView) {
+  engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
+  StartAndPlay();
+  StepSeconds(1);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, finger);
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
+  StepSeconds(0.3);
+  MoveFinger(finger, Screen().x - 1 - finger.x, 10);
+  ASSERT_EQ(camera->EdgeAt(finger.x), 1) << "the finger rests in the right edge strip";
+  const float start = camera->TargetEuler().y;
+  StepSeconds(1);
+  const float turned = camera->TargetEuler().y - start;
+  const float tall = glm::radians(engine::Camera::Main()->FieldOfView());
+  const float across = glm::degrees(2 * std::atan(std::tan(tall / 2) * Screen().x / Screen().y));
+  EXPECT_LT(turned / across, 0.3f) << "of the scope's view in a second";
+  EXPECT_GT(turned, 0.5f) << "degrees in a second";
+  input.ReleaseTouch(0);
+  Step(2);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
