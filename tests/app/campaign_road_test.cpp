@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
+#include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/levels/campaign_levels_provider.h"
@@ -145,6 +146,7 @@ TEST_F(CampaignRoadTest, AWonWavePaysItsRewardsOnceAndTheNextLevelLoads) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// A shot that an enemy fired before he fell and that lands on the result screen takes nothing.
 TEST_F(CampaignRoadTest, AWaveEndedAtFortyPercentHealthStartsTheNextAtForty) {
   StartAndConsent();
   ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 0; }));
@@ -152,6 +154,10 @@ TEST_F(CampaignRoadTest, AWaveEndedAtFortyPercentHealthStartsTheNextAtForty) {
   health->SetValue(health->InitialValue() * 0.4f);
   engine::Control* claim = WinTheWave();
   ASSERT_TRUE(claim);
+  Player().GetContext()->GetSharedObject<EnemyShootingController>()->ShootPlayer(
+      health->InitialValue() / 4);
+  Step(2);
+  ASSERT_FLOAT_EQ(health->FromInitialProgress(), 0.4f);
   engine::testing::Tap(*claim);
   ASSERT_TRUE(PlayUntil([this] { return LevelNumber() == 1; }));
   EXPECT_FLOAT_EQ(Player().Health()->FromInitialProgress(), 0.4f);

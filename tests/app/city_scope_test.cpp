@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
@@ -12,15 +15,21 @@
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "meta/city/building_controller.h"
 #include "meta/city/city_builder_controller.h"
+#include "meta/city/city_builder_ui_aim_controller.h"
+#include "meta/city/city_income_view_controller.h"
+#include "meta/city/target_hierarchy.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_commands.h"
+#include "model/money/money_utils.h"
+#include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/battle/aim_sight_tables.h"
@@ -192,6 +201,100 @@ TEST_F(CityScopeTest, TheEdgeGlowsWhileAFingerRestingOnItTurnsTheScope) {
   input.ReleaseTouch(0);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
+
+// The widget by the crosshair and the shot read the same thing under it: wherever the scope says
+// that a shot collects the town's income, a shot from there meets the income bag first.
+TEST_F(CityScopeTest, WhereTheScopeSaysAShotCollectsTheShotMeetsTheBag) {
+  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  Step(30);
+  const auto bag = Root().TryFindServiceDebug<CityIncomeViewController>();
+  ASSERT_TRUE(bag && bag->Bag() && bag->Bag()->Instance());
+  const auto* parts = bag->Bag()->Instance()->GetComponentInChildren<TargetHierarchy>();
+  ASSERT_TRUE(parts && parts->target);
+  const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+  const engine::Vec3 centre = parts->target->Position();
+  const engine::Vec3 ahead = glm::normalize(centre - eye);
+  const engine::Vec3 side = glm::normalize(glm::cross(ahead, engine::Vec3(0, 1, 0)));
+  const engine::Vec3 up = glm::cross(side, ahead);
+  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+  int collecting = 0;
+  for (int row = -20; row <= 20; ++row) {
+    for (int column = -20; column <= 20; ++column) {
+      const engine::Vec3 aim = centre + side * (column * 0.05f) + up * (row * 0.05f);
+      const engine::Ray ray{eye, glm::normalize(aim - eye)};
+      const std::vector<engine::RaycastHit> hits = engine::physics::RaycastAll(ray, 100);
+      // The widget: the first hit that belongs to a mob.
+      const MobController* seen = nullptr;
+      for (const engine::RaycastHit& hit : hits) {
+        const auto* link =
+            hit.collider ? hit.collider->Object().GetComponentInParent<MobHierarchy>() : nullptr;
+        if ((seen = link ? mobs->TryGetMobByInstance(&link->Object()) : nullptr)) break;
+      }
+      if (seen != bag->Bag()) continue;
+      ++collecting;
+      const engine::Collider* first = hits.front().collider.Get();
+      const auto* link = first ? first->Object().GetComponentInParent<MobHierarchy>() : nullptr;
+      EXPECT_TRUE(link && mobs->TryGetMobByInstance(&link->Object()) == bag->Bag() &&
+                  first->Object().Tag() == "Mob")
+          << "aimed " << column * 5 << " cm across and " << row * 5 << " cm up, the shot meets "
+          << (first ? first->Object().Path() : std::string("nothing"));
+    }
+  }
+  EXPECT_GT(collecting, 100) << "the bag shows from the player's spot";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A player who sees the scope's tick over the income bag and lets go collects the income, wherever
+// on the bag the sight rests (metres across and up from the bag's middle) and however soon after
+// the tick he lets go: here he drags onto the bag as soon as he presses the aim button, before the
+// scope is up, and the tick waits until a release would shoot.
+class ScopeTickOnTheBag : public CityScopeTest,
+                          public ::testing::WithParamInterface<engine::Vec2> {};
+
+TEST_P(ScopeTickOnTheBag, LettingGoCollectsTheIncome) {
+  const engine::Vec2 across = GetParam();
+  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  Step(30);
+  const auto bag = Root().TryFindServiceDebug<CityIncomeViewController>();
+  const auto widget = Root().TryFindServiceDebug<CityBuilderUiAimController>();
+  ASSERT_TRUE(bag && bag->Bag() && widget);
+  const auto* parts = bag->Bag()->Instance()->GetComponentInChildren<TargetHierarchy>();
+  const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+  const engine::Vec3 ahead = glm::normalize(parts->target->Position() - eye);
+  const engine::Vec3 side = glm::normalize(glm::cross(ahead, engine::Vec3(0, 1, 0)));
+  const engine::Vec3 point =
+      parts->target->Position() + side * across.x + glm::cross(side, ahead) * across.y;
+  const auto models = Permanent()->GetSharedObject<ISharedModelManager>();
+  const int32_t coins = MoneyUtils::GetValue(*models, 2);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(StepUntil([&] { return aim && engine::TouchPointOf(*aim->Button); }, 600));
+  engine::Input& input = engine::Get<engine::Input>();
+  engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+  input.PressTouch(0, finger);
+  Step(2);
+  int frames = 0;
+  for (; frames < 600 && widget->State() != CityBuilderUiAimController::WidgetState::Collect;
+       ++frames) {
+    const engine::Vec3 view = engine::Camera::Main()->WorldToViewportPoint(point);
+    const engine::ScreenSize screen = engine::Engine::Current().Screen();
+    finger += (engine::Vec2(view.x, view.y) - engine::Vec2(0.5f)) *
+              engine::Vec2(screen.width, screen.height) * 0.1f;
+    input.MoveTouch(0, finger);
+    Step();
+  }
+  ASSERT_LT(frames, 600) << "the tick shows";
+  EXPECT_TRUE(Root().TryFindServiceDebug<ShootingController>()->IsReadyToShoot())
+      << "the tick waits for the scope";
+  input.ReleaseTouch(0);
+  Step(90);
+  EXPECT_GT(MoneyUtils::GetValue(*models, 2), coins) << "after " << frames << " frames of drag";
+  TakeReports();
+}
+
+INSTANTIATE_TEST_SUITE_P(AcrossTheBag, ScopeTickOnTheBag,
+                         ::testing::Values(engine::Vec2(0, 0), engine::Vec2(-0.45f, 0),
+                                           engine::Vec2(0.45f, 0), engine::Vec2(0, 0.45f),
+                                           engine::Vec2(0, -0.45f), engine::Vec2(-0.3f, 0.3f)));
 
 }  // namespace
 }  // namespace zavudu::testing

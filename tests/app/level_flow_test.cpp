@@ -494,8 +494,9 @@ TEST_F(LevelFlowTest, AWonLevelReachesTheCollectorAsCoreStage) {
 }
 
 // A level that ends before any enemy raised the alarm is reported with its attempt and a length of
-// a few seconds, not one counted from 1970: here the boss's wave after a won one, whose enemies
-// know where the player is from its start, lost to the boss getting away while he never fired.
+// a few seconds, not one counted from 1970, and with the health that the hero brought into it, as
+// every level is: here the boss's wave after a won one, whose enemies know where the player is from
+// its start, lost to the boss getting away while he never fired and took their hits.
 TEST_F(LevelFlowTest, ALevelThatEndsBeforeTheAlarmReportsItsAttemptAndAShortLength) {
   StartAndPlay();
   const auto journal = [] { return engine::Get<engine::Journal>().Read(); };
@@ -508,6 +509,7 @@ TEST_F(LevelFlowTest, ALevelThatEndsBeforeTheAlarmReportsItsAttemptAndAShortLeng
     return count;
   };
   for (int level = 0; level < 3; ++level) {
+    if (level == 2) Player().Health()->SetValue(Player().Health()->InitialValue() / 2);
     ASSERT_TRUE(StepUntil([&] {
       if (States()->GetProgress() == LevelProgress::EndScreen) return true;
       if (Playing()) Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
@@ -520,6 +522,8 @@ TEST_F(LevelFlowTest, ALevelThatEndsBeforeTheAlarmReportsItsAttemptAndAShortLeng
       return Playing();
     }));
   }
+  ASSERT_FLOAT_EQ(Player().Health()->FromInitialProgress(), 0.5f);
+  Player().Health()->SetValue(Player().Health()->InitialValue() * 0.3f);
   ASSERT_TRUE(
       StepUntil([&] { return States()->GetProgress() == LevelProgress::EndScreen; }, 150 * 60));
   ASSERT_EQ(States()->GetEnd(), EndScreenType::BossExit);
@@ -530,6 +534,7 @@ TEST_F(LevelFlowTest, ALevelThatEndsBeforeTheAlarmReportsItsAttemptAndAShortLeng
   ASSERT_NE(length, std::string::npos) << event;
   EXPECT_LT(std::stol(event.substr(length + 13)), 600) << event;
   EXPECT_THAT(event, ::testing::HasSubstr("attempt=1")) << event;
+  EXPECT_THAT(event, ::testing::HasSubstr(R"({"Name":"kai","Level":1,"Health":50})")) << event;
   TakeReports();
 }
 

@@ -601,3 +601,29 @@ TEST_F(ShopScreens, OfTwoDueOffersOneOpensAtEachLevelStartByTheirSortAndNeitherA
 
 }  // namespace
 }  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+// A card's "new" badge shows at its first display only: it is gone once the card is claimed and
+// its coins have landed, and it does not come back when the shop opens again.
+TEST_F(ShopScreens, TheNewBadgeOfACardIsGoneOnceItIsClaimedAndAfter) {
+  EnterLevel();
+  OpenShop();
+  engine::SceneObject* badge = SlotView(11).Find("New");
+  ASSERT_TRUE(badge);
+  EXPECT_TRUE(badge->ActiveSelf()) << "first shown";
+  TapInSlot(11, "Watch");
+  // The ad plays for three seconds, then the coins fly to the header, and the card refreshes.
+  StepSeconds(6);
+  ASSERT_TRUE(SlotView(11).Find("Claimed")->ActiveSelf());
+  EXPECT_FALSE(badge->ActiveSelf()) << "claimed";
+  Windows()->CloseWindow();
+  Step(40);
+  OpenShop();
+  EXPECT_FALSE(badge->ActiveSelf()) << "shown again";
+  EXPECT_FALSE(SlotView(12).Find("New")->ActiveSelf()) << "another card shown before";
+}
+
+}  // namespace
+}  // namespace zavudu::testing

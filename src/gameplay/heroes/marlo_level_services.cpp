@@ -50,6 +50,8 @@ void MarloLevelBridge::HandleLevelFinished() {
 }
 
 void MarloLevelStatisticsSender::Initialize() {
+  AddDisposable(context->events.Subscribe<PlayerLoadedEvent>(
+      this, [this] { heroesJson_ = ChapterHeroesJson(); }));
   AddDisposable(context->events.Subscribe<PlayerDetectedByEnemies>(
       this, &MarloLevelStatisticsSender::HandlePlayerDetected));
   AddDisposable(context->events.Subscribe<LevelFinishedGlobalEvent>(
@@ -58,13 +60,21 @@ void MarloLevelStatisticsSender::Initialize() {
       this, &MarloLevelStatisticsSender::Send));
 }
 
-void MarloLevelStatisticsSender::HandlePlayerDetected() {
-  if (startTimestamp_ != 0) return;
+std::string MarloLevelStatisticsSender::ChapterHeroesJson() const {
   const Ref<LevelSceneController> scene = context->TryGetSharedObject<LevelSceneController>();
   const LevelArgs* level = scene ? &scene->levelArgs : nullptr;
   const bool inChapter = level && level->chapterLevel && level->chapterLevel->Chapter;
-  heroesJson_ = HeroesDataProvider::HeroesJson(
+  return HeroesDataProvider::HeroesJson(
       *context, inChapter ? level->chapterLevel->Chapter->Heroes.Get() : nullptr);
+}
+
+void MarloLevelStatisticsSender::HandlePlayerDetected() {
+  if (startTimestamp_ != 0) return;
+  heroesJson_ = ChapterHeroesJson();
+  Begin();
+}
+
+void MarloLevelStatisticsSender::Begin() {
   startTimestamp_ = GetSharedObject<ITimeManager>()->CurrentTimestamp();
   attempt_ = GetSharedObject<ISharedModelManager>()
                  ->GetNode<ZavuduCampaignSharedModel>()
@@ -75,9 +85,10 @@ void MarloLevelStatisticsSender::HandlePlayerDetected() {
 void MarloLevelStatisticsSender::HandleLevelFinished() {
   // A level can end before its enemies first raised the alarm: a wave after a won one, whose
   // enemies know where the player is from its start, lost to a boss that got away while he never
-  // fired. It is then reported as begun at its end, with its attempt and heroes, not as begun in
-  // 1970.
-  if (startTimestamp_ == 0) HandlePlayerDetected();
+  // fired. It is then reported as begun at its end, with its attempt, not as begun in 1970, and
+  // with the heroes as the player's mob loaded: the health stored at this end is the health that
+  // the hero leaves with, which the next wave reports.
+  if (startTimestamp_ == 0) Begin();
   stageLength_ = GetSharedObject<ITimeManager>()->CurrentTimestamp() - startTimestamp_;
   startTimestamp_ = 0;
 }

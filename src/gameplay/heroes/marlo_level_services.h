@@ -37,7 +37,11 @@ class MarloLevelStatisticsSender final : public SharedObjectWithDisposeFlagCheck
   void Initialize() override;
 
  private:
+  /// The owned heroes of the level's chapter, with their stored levels and health.
+  std::string ChapterHeroesJson() const;
   void HandlePlayerDetected();
+  /// Starts the level's clock and takes its attempt number.
+  void Begin();
   void HandleLevelFinished();
   void Send();
 

@@ -16,6 +16,7 @@
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "meta/city/city_builder_model.h"
 #include "meta/city/city_income_view_controller.h"
 #include "meta/city/city_settings.h"
@@ -100,6 +101,10 @@ void CityBuilderUiAimController::Update() {
   autoRaycaster_->Success = currentState_ == WidgetState::BuildEnough ||
                             currentState_ == WidgetState::Collect ||
                             currentState_ == WidgetState::Leave;
+  // Until the scope is up and the gun can fire, a release shoots nothing; a tick shown then would
+  // promise a collect or a build that does not come.
+  const Ref<ShootingController> shooting = context->TryGetSharedObject<ShootingController>();
+  if (shooting && !shooting->IsReadyToShoot()) return ApplyState(WidgetState::Idle);
   std::vector<engine::RaycastHit> hits =
       engine::physics::RaycastAll(cameraController_->Ray(), kRayLength);
   if (hits.size() > kHits) hits.resize(kHits);

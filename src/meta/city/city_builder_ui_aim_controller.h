@@ -20,7 +20,8 @@ struct UiMoneyValidWidget;
 /// What a shot at the thing under the crosshair would do in a city, told by a small widget beside
 /// the scope: build (with or without bricks), collect the income (or not), or leave. It also puts
 /// the scope in the city's sight and tells the auto-raycaster whether the aim is on a useful
-/// target. A level-context service made by the city controller.
+/// target. It tells nothing while a shot would not fire (the scope still rising, the gun between
+/// shots or reloading). A level-context service made by the city controller.
 class CityBuilderUiAimController final : public SharedObjectWithDisposeFlagCheck {
  public:
   enum class WidgetState : int32_t {

@@ -121,7 +121,7 @@ TEST_F(MarloFlow, TheCountdownTellsAWoundedHeroTheHealthThatHeBrings) {
   StepSeconds(1);
   SetMobHealthCommand wounded;
   wounded.mobId = SelectedHero();
-  wounded.healthProgress = 0.4f;
+  wounded.healthProgress = 0.938f;
   Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(wounded);
   RelaunchGame();
   Ref<UIWaveCountdownHierarchy> countdown;
@@ -133,7 +133,8 @@ TEST_F(MarloFlow, TheCountdownTellsAWoundedHeroTheHealthThatHeBrings) {
       3000));
   TakeAtlasReport();
   ASSERT_TRUE(Shown(countdown->healthNote));
-  EXPECT_THAT(countdown->healthNote->GetText(), ::testing::HasSubstr("40%"));
+  EXPECT_THAT(countdown->healthNote->GetText(), ::testing::HasSubstr(" 93%"))
+      << "whole percents, truncated as the level statistics report them";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "ui/battle/waves/ui_wave_countdown.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "assets/audio/audio_manager.h"
 #include "assets/tables/audio_tables.h"
@@ -94,7 +93,9 @@ void UIWaveCountdownController::ShowHealthNote() {
   const bool wounded = health > 0 && health < 1;
   hierarchy_->healthNote->Object().SetActive(wounded);
   if (wounded) {
-    const int percent = std::max(1, static_cast<int>(std::lround(health * 100)));
+    // Whole percents truncated, as the level statistics report the same health: a hero at 99.6%
+    // is not told that he brings 100%.
+    const int percent = std::max(1, static_cast<int>(health * 100));
     hierarchy_->healthNote->SetText(Format(UiText("UI_WaveCountdown_HealthCarried"), percent));
   }
 }
