@@ -110,7 +110,7 @@ TEST_F(LanguageTest, TheScreensThatStayUpTakeTheNewLanguageInEveryText) {
       engine::FindComponent<UILevelStartWidgetsHierarchy>(engine::Inactive::Include);
   ASSERT_TRUE(start && start->tapAimLabel);
   EXPECT_EQ(start->tapAimLabel->GetText(),
-            "Glissez pour voir, tenez, lâchez pour tirer\nHors de la lunette, l'abri vous protège");
+            "Glissez pour voir, tenez, lâchez : feu !\nHors de la lunette, l'abri vous protège");
 
   const std::set<std::string> stale = TextsThatChange(english, ContentMap::localeMap);
   ExpectNoneReads(stale, "the level");
