@@ -100,7 +100,7 @@ TEST_F(LanguageTest, TheScreensThatStayUpTakeTheNewLanguageInEveryText) {
   ChooseFrench();
   EXPECT_EQ(bar, engine::FindComponent<UIMainMenuHierarchy>(engine::Inactive::Include))
       << "the tab bar outlives the levels";
-  EXPECT_EQ(LockName(armory).GetText(), "Arsenal");
+  EXPECT_EQ(LockName(armory).GetText(), "Armes");
   EXPECT_EQ(LockName(*bar->buttons[3]).GetText(), "Ville");
   EXPECT_EQ(LockName(*bar->buttons[2]).GetText(), "Contrats");
   EXPECT_EQ(armory.label->GetText(), "Étape 1-1");
@@ -110,7 +110,7 @@ TEST_F(LanguageTest, TheScreensThatStayUpTakeTheNewLanguageInEveryText) {
       engine::FindComponent<UILevelStartWidgetsHierarchy>(engine::Inactive::Include);
   ASSERT_TRUE(start && start->tapAimLabel);
   EXPECT_EQ(start->tapAimLabel->GetText(),
-            "Glissez pour voir, tenez, lâchez pour tirer\nHors de la lunette, l'abri vous protège");
+            "Glissez pour voir, tenez, lâchez : feu !\nHors de la lunette, l'abri vous protège");
 
   const std::set<std::string> stale = TextsThatChange(english, ContentMap::localeMap);
   ExpectNoneReads(stale, "the level");

@@ -62,6 +62,19 @@ std::optional<float> ProjectedCapital(const engine::Mat4& drawn, const engine::C
   return glm::length(engine::Vec2(head) - engine::Vec2(foot));
 }
 
+/// The height in ems of a capital's face as the font draws it: the flat top of an H, which stands
+/// a little above the layout's nominal capital, grown on both sides for a bold letter. The ink
+/// outline around the face is left out, for a player reads the face.
+float DrawnCapital(bool bold) {
+  static const float kFontCapital = [] {
+    float top = 0;
+    for (const engine::OutlineEdge& edge : engine::Get<engine::Font>().Outline('H'))
+      top = std::max({top, edge.from.y, edge.to.y});
+    return top > 0 ? top : engine::Font::kCapHeight;
+  }();
+  return kFontCapital + (bold ? 2 * engine::kBoldGrowth : 0);
+}
+
 /// The capital height in pixels of the text's smallest letter as drawn, after shrinking and size
 /// tags; nothing when it shows only sprites, or, in the world, no letter on screen.
 std::optional<float> SmallestCapital(const engine::Text& text) {
@@ -72,7 +85,7 @@ std::optional<float> SmallestCapital(const engine::Text& text) {
   std::optional<float> smallest;
   for (const engine::PlacedGlyph& glyph : text.Layout().glyphs) {
     if (glyph.character->sprite || glyph.character->code == ' ') continue;
-    const float capital = glyph.size * engine::Font::kCapHeight;
+    const float capital = glyph.size * DrawnCapital(glyph.character->bold);
     // On a screen canvas a world unit is a pixel.
     const std::optional<float> pixels =
         screen ? capital * text.Object().WorldScale().y

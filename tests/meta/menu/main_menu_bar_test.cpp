@@ -54,7 +54,7 @@ constexpr const char* kEnglish = R"(
                      "UI_MainMenu_Home": "Town"})";
 constexpr const char* kFrench = R"(
       "lang_texts": {"UI_LevelStage": "Étape", "UI_ShopLockedMessage": "Boutique à %status%",
-                     "UI_MainMenu_Shop": "Boutique", "UI_MainMenu_Inventory": "Arsenal",
+                     "UI_MainMenu_Shop": "Boutique", "UI_MainMenu_Inventory": "Armes",
                      "UI_MainMenu_Campaign": "Campagne", "UI_MainMenu_Contracts": "Contrats",
                      "UI_MainMenu_Home": "Ville"})";
 

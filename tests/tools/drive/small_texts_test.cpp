@@ -13,6 +13,7 @@ using ::testing::IsEmpty;
 
 // On the 540 x 960 screen of the fixture a layout unit is half a pixel, and the bar is half as
 // high again as on a phone of 360 x 640: capitals of 18 pixels, which an em of 50 units reaches.
+// The font's capital stands at 0.7285 em, and a bold letter's face grows by 0.018 em each side.
 constexpr float kScale = 1.5f;
 
 class SmallTextsTest : public engine::testing::UiTest {};
@@ -28,6 +29,9 @@ TEST_F(SmallTextsTest, ATextIsMeasuredAsItIsDrawn) {
        R"({"RectTransform": {"size": [600, 100]}, "Text": {"text": "Go", "size": 50}})", false},
       {"a little low",
        R"({"RectTransform": {"size": [600, 100]}, "Text": {"text": "Go", "size": 48}})", true},
+      {"as low, but bold and so drawn taller",
+       R"({"RectTransform": {"size": [600, 100]}, "Text": {"text": "Go", "size": 48, "bold": true}})",
+       false},
       {"shrunk to fit",
        R"({"RectTransform": {"size": [160, 100]}, "Text": {"text": "Machine guns", "size": 60}})",
        true},
@@ -51,7 +55,7 @@ TEST_F(SmallTextsTest, TheScaleOfAParentCountsAndTheLineSaysWhatIsDrawn) {
       R"({"name": "Half", "scale": [0.5, 0.5, 1], "components": {"RectTransform": {"size": [600, 100]}},
            "children": [{"name": "It", "components": {"RectTransform": {"size": [600, 100]},
                                                       "Text": {"text": "Go", "size": 60}}}]})");
-  EXPECT_THAT(SmallTexts(kScale), ElementsAre(HasSubstr("10.8 px capitals")));
+  EXPECT_THAT(SmallTexts(kScale), ElementsAre(HasSubstr("10.9 px capitals")));
   EXPECT_THAT(SmallTexts(kScale / 2), IsEmpty());
 }
 

@@ -152,7 +152,7 @@ TEST_F(LevelsProgress, TheContractCaptionPlaysOncePerElementAndNeverInTheCampaig
   StepSeconds(0.7);
   EXPECT_LT(Part("LevelStart/Caption").GetComponent<engine::Text>()->GetColor().a, 0.01f);
   EXPECT_EQ(TextOf("LevelStart/TapAim"),
-            "Drag to look, hold to aim, let go to shoot\nOut of the scope, cover keeps you safe");
+            "Drag to look, hold to aim, let go to fire\nOut of the scope, cover keeps you safe");
 }
 
 TEST_F(LevelsProgress, TheAimHintSitsBelowTheMiddleOnlyOnScreensTwiceAsTallAsWide) {
