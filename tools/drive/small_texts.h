@@ -6,8 +6,9 @@
 namespace zavudu::drive {
 
 /// What a phone of 360 x 640 pixels needs to be read: capitals, and so digits, at least this many
-/// pixels high as drawn, from the baseline to the top of the face without its outline. It is the
-/// height that a player reads off a letter; an em is about a third more.
+/// pixels high as drawn, from the foot of the face to its top, with a bold letter's growth on
+/// both and without its outline. It is the height that a player reads off a letter; an em is
+/// about a third more.
 inline constexpr float kReadableCapitalPixels = 12;
 
 /// The texts on screen with a letter too small to read, as a line each: the capital height of the
