@@ -165,8 +165,8 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
 }
 
 // Through the scope a finger resting on the right edge turns the view on at a pace that a player
-// can stop on a target in every window: at most three tenths of the scope's view in a second in
-// the narrowest window, where the edge's speed in pixels turns it fastest, and still a turn that
+// can stop on a target in every window: at most a quarter of the scope's view in a second in the
+// narrowest window, where the edge's speed in pixels turns it fastest, and still a turn that
 // shows in a wide one.
 TEST_P(AimingInWindowTest, RestingOnTheEdgeTurnsTheScopeAFairShareOfItsView) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
@@ -188,8 +188,8 @@ TEST_P(AimingInWindowTest, RestingOnTheEdgeTurnsTheScopeAFairShareOfItsView) {
   const float turned = camera->TargetEuler().y - start;
   const float tall = glm::radians(engine::Camera::Main()->FieldOfView());
   const float across = glm::degrees(2 * std::atan(std::tan(tall / 2) * Screen().x / Screen().y));
-  EXPECT_LT(turned / across, 0.3f) << "of the scope's view in a second";
-  EXPECT_GT(turned, 0.5f) << "degrees in a second";
+  EXPECT_LT(turned / across, 0.25f) << "of the scope's view in a second";
+  EXPECT_GT(turned, 0.4f) << "degrees in a second";
   input.ReleaseTouch(0);
   Step(2);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();

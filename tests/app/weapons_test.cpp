@@ -206,7 +206,7 @@ TEST_F(WeaponsTest, AMachineGunsVolleySoundsEachRoundWithoutStackingItsClip) {
 TEST_F(WeaponsTest, EachLevelPutsTheWeaponEquippedForItsKindInTheHerosHands) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
-  // A rifle level, then Sun Fort, whose weapon type is the machine gun.
+  // A rifle level, then 2-4, whose weapon type is the machine gun.
   for (const auto& [levelsComplete, weapon] : {std::pair{0, 2001}, std::pair{7, 2004}}) {
     SCOPED_TRACE(weapon);
     if (levelsComplete > 0) {
@@ -339,7 +339,7 @@ class AmmoWidgetsTest : public WeaponsTest {
   }
 };
 
-// Sun Fort's crank gun, and the Storm gun offered there for a trial: the digital counter counts
+// The crank gun of 2-4, and the Storm gun offered there for a trial: the digital counter counts
 // the rounds of the gun in hand, and the shooting takes the new gun's aiming time.
 TEST_F(AmmoWidgetsTest, TheDigitalCounterCountsTheGunNowHeld) {
   PlayLevel(7);

@@ -301,7 +301,7 @@ TEST_F(HudLevelDrawing, TheObjectivePanelShowsTheChapterAndCachedPortraitsAreSha
   Step();
   const auto objective = engine::FindComponent<UILevelObjectiveHierarchy>();
   ASSERT_TRUE(objective);
-  EXPECT_EQ(objective->levelName->GetText(), "Village Gate");
+  EXPECT_EQ(objective->levelName->GetText(), "Green Meadow");
   // The first of the chapter's four levels: four dots, the first lit, none ticked.
   std::vector<bool> shown, lit, ticked;
   for (const auto& dot : objective->levels) {

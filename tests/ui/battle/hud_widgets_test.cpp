@@ -245,7 +245,7 @@ TEST_F(HudWidgets, TheRestartWindowFreezesTheLevelAndItsCancelAndCloseButtonsHid
   const UIRestartLevelWidnowHierarchy& view =
       *screen.GetComponentInChildren<UIRestartLevelWidnowHierarchy>(engine::Inactive::Include);
   const Ref<UIRestartLevelWindowController> window = Show<UIRestartLevelWindowController>(screen);
-  EXPECT_EQ(view.title->GetText(), "Restart the stage?");
+  EXPECT_EQ(view.title->GetText(), "Restart the wave?");
   EXPECT_EQ(view.cancelButton->Label->GetText(), "No");
   EXPECT_EQ(engine::time::Scale(), 0);
 
