@@ -1,4 +1,5 @@
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
@@ -28,6 +29,28 @@ class AimingTest : public GameTest {
     return {static_cast<float>(size.width), static_cast<float>(size.height)};
   }
 
+  /// Starts the first level and holds the aim button until the scope is up, as a finger does: the
+  /// finger on the button, or nothing when the button or the scope does not come.
+  std::optional<engine::Vec2> HoldTheScopeUp() {
+    StartAndPlay();
+    StepSeconds(1);
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return std::nullopt;
+    const engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+    engine::Get<engine::Input>().PressTouch(0, finger);
+    const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+    if (!StepUntil([&] { return aiming->Progress() >= 1; }, 120)) return std::nullopt;
+    StepSeconds(0.3);
+    return finger;
+  }
+
+  /// Lifts the finger and fails on anything that the game reported.
+  void LetGo() {
+    engine::Get<engine::Input>().ReleaseTouch(0);
+    Step(2);
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  }
+
   /// Moves the pressed finger by `dx` pixels over `frames` frames.
   void MoveFinger(engine::Vec2& finger, float dx, int frames) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -41,16 +64,9 @@ class AimingTest : public GameTest {
 // Through the scope the view moves with the finger and rests when it rests: a drag from the aim
 // button towards the right edge turns it, and then no further.
 TEST_F(AimingTest, TheScopeFollowsTheFingerAndStopsWithIt) {
-  StartAndPlay();
-  StepSeconds(1);
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
-  engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
-  engine::Input& input = engine::Get<engine::Input>();
-  input.PressTouch(0, finger);
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
-  StepSeconds(0.3);
+  std::optional<engine::Vec2> held = HoldTheScopeUp();
+  ASSERT_TRUE(held) << "the scope is up";
+  engine::Vec2 finger = *held;
   const float before = ViewYaw();
   MoveFinger(finger, Screen().x * 0.12f, 10);
   StepSeconds(0.15);
@@ -58,9 +74,7 @@ TEST_F(AimingTest, TheScopeFollowsTheFingerAndStopsWithIt) {
   EXPECT_GT(moved, 0.2f) << "the view turned right with the finger";
   StepSeconds(2);
   EXPECT_NEAR(ViewYaw() - before, moved, 0.05f) << "and stopped when the finger did";
-  input.ReleaseTouch(0);
-  Step(2);
-  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  LetGo();
 }
 
 /// A window's size, as a player's `--size` gives it.
@@ -76,17 +90,10 @@ class AimingInWindowTest : public AimingTest, public ::testing::WithParamInterfa
 // view by itself, and the press itself turns nothing.
 TEST_P(AimingInWindowTest, AFewPixelsFromTheAimButtonTurnTheScopeAFewPixelsOnly) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
-  StartAndPlay();
-  StepSeconds(1);
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
-  engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+  std::optional<engine::Vec2> held = HoldTheScopeUp();
+  ASSERT_TRUE(held) << "the scope is up";
+  engine::Vec2 finger = *held;
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-  engine::Input& input = engine::Get<engine::Input>();
-  input.PressTouch(0, finger);
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
-  StepSeconds(0.3);
   const float pressed = camera->TargetEuler().y;
   MoveFinger(finger, 6, 6);
   EXPECT_EQ(camera->EdgeAt(finger.x), 0) << "the finger is clear of the edge strip";
@@ -95,9 +102,7 @@ TEST_P(AimingInWindowTest, AFewPixelsFromTheAimButtonTurnTheScopeAFewPixelsOnly)
   EXPECT_LT(dragged, 0.5f) << "by a few pixels' worth";
   StepSeconds(2);
   EXPECT_EQ(camera->TargetEuler().y - pressed, dragged) << "and rests while the finger does";
-  input.ReleaseTouch(0);
-  Step(2);
-  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  LetGo();
 }
 
 // Through the scope a drag turns the view by the same share of the window for the same share of
@@ -106,17 +111,10 @@ TEST_P(AimingInWindowTest, AFewPixelsFromTheAimButtonTurnTheScopeAFewPixelsOnly)
 // and the view rests as soon as the finger does, also with the finger near the screen's edge.
 TEST_P(AimingInWindowTest, ADragTurnsTheScopeByItsPixelsAtEveryFrameRateAndStopsWithTheFinger) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
-  StartAndPlay();
-  StepSeconds(1);
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
-  engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+  std::optional<engine::Vec2> held = HoldTheScopeUp();
+  ASSERT_TRUE(held) << "the scope is up";
+  engine::Vec2 finger = *held;
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-  engine::Input& input = engine::Get<engine::Input>();
-  input.PressTouch(0, finger);
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
-  StepSeconds(0.3);
   // The turn of a pixel, by the camera's rule: the sensitivity over the width, slowed by the zoom.
   const float zoom = engine::Camera::Main()->FieldOfView() / camera->FOVBase();
   const float perPixel = 98.0f / Screen().x * 1.15f * zoom;
@@ -144,9 +142,7 @@ TEST_P(AimingInWindowTest, ADragTurnsTheScopeByItsPixelsAtEveryFrameRateAndStops
     EXPECT_EQ(camera->TargetEuler().y, target) << "the scope rests with the finger at " << x;
     EXPECT_NEAR(ViewYaw(), seen, 0.02f) << "and the view runs on no further, at " << x;
   }
-  input.ReleaseTouch(0);
-  Step(2);
-  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  LetGo();
 }
 
 // The aim button leaves a finger that holds it room to drag right, before the edge strip turns
@@ -170,17 +166,10 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
 // shows in a wide one.
 TEST_P(AimingInWindowTest, RestingOnTheEdgeTurnsTheScopeAFairShareOfItsView) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
-  StartAndPlay();
-  StepSeconds(1);
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
-  engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+  std::optional<engine::Vec2> held = HoldTheScopeUp();
+  ASSERT_TRUE(held) << "the scope is up";
+  engine::Vec2 finger = *held;
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-  engine::Input& input = engine::Get<engine::Input>();
-  input.PressTouch(0, finger);
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
-  StepSeconds(0.3);
   MoveFinger(finger, Screen().x - 1 - finger.x, 10);
   ASSERT_EQ(camera->EdgeAt(finger.x), 1) << "the finger rests in the right edge strip";
   const float start = camera->TargetEuler().y;
@@ -190,9 +179,7 @@ TEST_P(AimingInWindowTest, RestingOnTheEdgeTurnsTheScopeAFairShareOfItsView) {
   const float across = glm::degrees(2 * std::atan(std::tan(tall / 2) * Screen().x / Screen().y));
   EXPECT_LT(turned / across, 0.25f) << "of the scope's view in a second";
   EXPECT_GT(turned, 0.4f) << "degrees in a second";
-  input.ReleaseTouch(0);
-  Step(2);
-  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  LetGo();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AimingInWindowTest,
@@ -226,9 +213,7 @@ TEST_F(AimingTest, DraggingBackFromTheBoundTurnsAtOnce) {
   MoveFinger(finger, -Screen().x * 0.05f, 30);
   StepSeconds(0.15);
   EXPECT_LT(ViewYaw(), atBound - 0.5f) << "the view turned back with the first pixels";
-  input.ReleaseTouch(0);
-  Step(2);
-  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  LetGo();
 }
 
 // A finger that runs off the screen's side is held at its edge, inside the turning strip; dragging
@@ -251,9 +236,7 @@ TEST_F(AimingTest, DraggingBackInsideTheEdgeStripNeverTurnsTheOtherWay) {
   EXPECT_LT(back, atEdge) << "the drag back turned the view left";
   Step(3);
   EXPECT_GT(camera->TargetEuler().y, back) << "while a finger resting in the strip turns it right";
-  input.ReleaseTouch(0);
-  Step(2);
-  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  LetGo();
 }
 
 }  // namespace
