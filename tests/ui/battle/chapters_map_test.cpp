@@ -135,6 +135,36 @@ TEST_F(ChaptersMap, WithoutEnergyOnlyTheAdIsOfferedUntilTheMoneyComesBack) {
   EXPECT_FALSE(Shown("ChaptersMap/Buttons/Ads"));
 }
 
+// A player who comes back to the map from the screen that Play led to has paid his entry: Play
+// leads on again for nothing, even without energy left, until the opener begins a new entry.
+TEST_F(ChaptersMap, AnEntryIsPaidOnceUntilTheOpenerBeginsANewOne) {
+  Open(1, 1);
+  const auto play = [&] {
+    StepSeconds(1);
+    engine::testing::Tap(*Part("ChaptersMap/Buttons/Play").GetComponent<engine::Button>());
+    StepSeconds(1);
+  };
+  const auto showAgain = [&] {
+    map_->SetActive(false);
+    map_->SetActive(true);
+    Step();
+  };
+  play();
+  ASSERT_EQ(closed_, 1);
+  ASSERT_EQ(Energy(), 0);
+  showAgain();
+  EXPECT_TRUE(Shown("ChaptersMap/Buttons/Play")) << "the paid entry is not offered for an ad";
+  EXPECT_FALSE(Shown("ChaptersMap/Buttons/Ads"));
+  EXPECT_EQ(TextOf("ChaptersMap/Buttons/Play"), "Play") << "and shows no price";
+  play();
+  EXPECT_EQ(closed_, 2);
+  EXPECT_EQ(Energy(), 0);
+  map_->BeginEntry();
+  showAgain();
+  EXPECT_FALSE(Shown("ChaptersMap/Buttons/Play")) << "a new entry costs again";
+  EXPECT_TRUE(Shown("ChaptersMap/Buttons/Ads"));
+}
+
 TEST_F(ChaptersMap, ATappedFutureChapterShowsLockedAndGoBringsTheCurrentOneBack) {
   Open(1, 1);
   StepSeconds(1);

@@ -12,6 +12,7 @@
 #include "tables/settings/tuning_tables.h"
 #include "tables/ui/ui_tables.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
@@ -93,15 +94,25 @@ void MarloLoadingGameState::OpenChapterStart(int32_t chapterNumber) {
                             level->GetSharedObject<WindowsManager>()->CloseAll();
                           }};
     } else {
-      map->closeAction = {
-          this, [level] {
-            level->GetSharedObject<WindowsManager>()->OpenWindow(
-                FindWindow(*level, "HeroSelection", MarloZavuduUiWindows::HeroSelection), true);
-          }};
+      map->closeAction = {this, &MarloLoadingGameState::OpenHeroSelection};
     }
+    map->BeginEntry();
   }
+  ShowChapterStart();
+}
+
+void MarloLoadingGameState::ShowChapterStart() {
   context_->GetSharedObject<WindowsManager>()->OpenWindow(
       FindWindow(*context_, "ChapterStart", MarloZavuduUiWindows::ChapterStart), true);
+}
+
+void MarloLoadingGameState::OpenHeroSelection() {
+  // The back key there shows the map again, whose entry is paid; the wait goes on for a hero.
+  if (const auto hero =
+          context_->GetSharedObject<UIManager>()->TryGetElement<UIHeroSelectionController>())
+    hero->backAction = {this, &MarloLoadingGameState::ShowChapterStart};
+  context_->GetSharedObject<WindowsManager>()->OpenWindow(
+      FindWindow(*context_, "HeroSelection", MarloZavuduUiWindows::HeroSelection), true);
 }
 
 void MarloLoadingGameState::OpenCountdown() {

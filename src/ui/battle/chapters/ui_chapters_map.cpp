@@ -164,8 +164,9 @@ void UIChaptersMapController::SetButtonsActiveState() {
   std::string text = UiText("UI_LevelStart_PlayButton_Priced");
   if (hierarchy_->adsButton && hierarchy_->adsButton->Label)
     hierarchy_->adsButton->Label->SetText(text);
-  const bool canPlay = !energyController_ || energyController_->CanPlay();
-  if (energyController_) text = energyController_->GetPrice(text);
+  // A paid entry plays on without a price, with energy left or not.
+  const bool canPlay = entryPaid_ || !energyController_ || energyController_->CanPlay();
+  if (energyController_ && !entryPaid_) text = energyController_->GetPrice(text);
   ShowButton(hierarchy_->playButton, canPlay);
   if (hierarchy_->adsButton) hierarchy_->adsButton->SetActive(!canPlay);
   SetLabel(hierarchy_->playButton, text);
@@ -203,10 +204,15 @@ void UIChaptersMapController::UpdateSelection() {
 }
 
 void UIChaptersMapController::HandlePlay() {
-  if (!energyController_ || energyController_->TryPlay()) animator_->Hide();
+  if (!entryPaid_ && energyController_ && !energyController_->TryPlay()) return;
+  entryPaid_ = true;
+  animator_->Hide();
 }
 
-void UIChaptersMapController::HandleRewarded() { animator_->Hide(); }
+void UIChaptersMapController::HandleRewarded() {
+  entryPaid_ = true;
+  animator_->Hide();
+}
 
 void UIChaptersMapController::HandleGo() { mapScroll_->ForceSelectAndScrollTo(currentChapter_); }
 

@@ -56,8 +56,10 @@ struct UIChaptersMapHierarchy final : UIBaseHierarchy {
 /// the selected chapter's art, title and waves. Only the current chapter can be played, for a unit
 /// of energy or, without energy, a rewarded ad ("chapter_start"); a future one shows locked, in
 /// grey, with a button back to the current one. Playing slides the screen out and then runs
-/// `closeAction`; the screen does not start the level itself. After the player gave a stage up, the
-/// first showing animates the waves he lost.
+/// `closeAction`; the screen does not start the level itself. An entry is paid once: when the
+/// player comes back to the map from the screen that `closeAction` opened, Play costs nothing more
+/// until the opener begins a new entry. After the player gave a stage up, the first showing
+/// animates the waves he lost.
 class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMapHierarchy> {
  public:
   UIChaptersMapController();
@@ -73,6 +75,9 @@ class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMap
 
   /// Set by the opener; may be empty.
   Action closeAction;
+
+  /// A new entry to the stage, which the next Play pays for again; the opener calls it.
+  void BeginEntry() { entryPaid_ = false; }
 
  protected:
   void OnInit() override;
@@ -94,6 +99,8 @@ class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMap
   void Exit();
 
   Ref<PlayerEnergyController> energyController_;
+  /// This entry's Play was paid, by a unit of energy or a rewarded ad.
+  bool entryPaid_ = false;
   Ref<LevelSceneController> levelSceneController_;
   Ref<UIChapterProgressController> progressController_;
   Ref<TicketsRewardedButton> adsButton_;
