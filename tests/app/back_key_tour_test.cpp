@@ -366,6 +366,7 @@ TEST_F(BackKeyTourTest, TheKeyOnTheHeroScreenGoesBackToTheMapWithTheEntryPaid) {
   ASSERT_TRUE(TapUntil(MapPlay, HeroPlay)) << "the map's Play leads to the hero again";
   EXPECT_EQ(Energy(), energy - 1) << "the paid entry is not paid twice";
   StepSeconds(1);
+  SaveShot("hero-after-back");
   ASSERT_FALSE(Playing());
   engine::testing::Tap(*HeroPlay());
   ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200)) << "\"Fight!\" plays the wave";
