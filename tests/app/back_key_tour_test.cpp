@@ -8,6 +8,7 @@
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/energy/energy_commands.h"
 #include "meta/energy/player_energy_controller.h"
@@ -348,8 +349,9 @@ TEST_F(BackKeyTourTest, TheLeaveButtonTakesTheFirstTap) {
 }
 
 // The hero screen before a stage's first wave is one step past the chapters map, whose Play paid
-// the entry: the key goes back to the map, whose Play leads to the hero again for nothing, and the
-// wave waits for "Fight!", with the hero. The player is one unit of energy down in all.
+// the entry: the key goes back to the map, whose Play leads to the hero again for nothing, also
+// after a visit to the town, and the wave waits for "Fight!", with the hero. The player is one
+// unit of energy down in all.
 TEST_F(BackKeyTourTest, TheKeyOnTheHeroScreenGoesBackToTheMapWithTheEntryPaid) {
   ReachTheSecondStagesMap();
   const int32_t energy = Energy();
@@ -363,6 +365,25 @@ TEST_F(BackKeyTourTest, TheKeyOnTheHeroScreenGoesBackToTheMapWithTheEntryPaid) {
   EXPECT_FALSE(HeroPlay());
   EXPECT_FALSE(Playing()) << "the wave still waits for a hero";
   EXPECT_EQ(Energy(), energy - 1) << "the way back gives nothing back";
+  // The town is a level of its own: the stage loads anew on the way back, and its entry is still
+  // paid.
+  Ref<engine::Button> town = TabButton(Tab::CityBuilder);
+  ASSERT_TRUE(town) << "the map shows the tab bar";
+  engine::testing::Tap(*town);
+  const auto in = [this](GameStateEnum type) {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return Playing() && scene && scene->levelArgs.type == type;
+  };
+  ASSERT_TRUE(StepUntil([&] { return in(GameStateEnum::CityBuilder); }, 1200)) << "in the town";
+  StepSeconds(2);
+  // An offer may open there: the key closes it first, and then leaves the town.
+  for (int press = 0; press < 3; ++press) {
+    PressBack();
+    if (StepUntil([&] { return in(GameStateEnum::Campaign); }, 600)) break;
+  }
+  ASSERT_TRUE(StepUntil([] { return MapPlay() != nullptr; }, 1200)) << "the stage's map is back";
+  StepSeconds(1);
+  EXPECT_EQ(Map()->playButton->Label->GetText(), "Play") << "the paid entry shows no price";
   ASSERT_TRUE(TapUntil(MapPlay, HeroPlay)) << "the map's Play leads to the hero again";
   EXPECT_EQ(Energy(), energy - 1) << "the paid entry is not paid twice";
   StepSeconds(1);

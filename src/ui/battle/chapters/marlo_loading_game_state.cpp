@@ -2,6 +2,7 @@
 
 #include "content/store/content.h"
 #include "gameplay/heroes/heroes_data_provider.h"
+#include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/outcome/win_lose_status_tracker.h"
 #include "meta/menu/main_ui_model.h"
@@ -96,7 +97,6 @@ void MarloLoadingGameState::OpenChapterStart(int32_t chapterNumber) {
     } else {
       map->closeAction = {this, &MarloLoadingGameState::OpenHeroSelection};
     }
-    map->BeginEntry();
   }
   ShowChapterStart();
 }
@@ -123,7 +123,12 @@ void MarloLoadingGameState::OpenCountdown() {
       FindWindow(*context_, "WaveCountdown", MarloZavuduUiWindows::WaveCountdown), true);
 }
 
-void MarloLoadingGameState::HandleHeroSelected(const SelectHeroCommand&) { Succeed(); }
+void MarloLoadingGameState::HandleHeroSelected(const SelectHeroCommand&) {
+  // The wave goes in: the next entry to the map is paid for again.
+  if (const auto marlo = context_->TryGetSharedObject<MarloDataProvider>())
+    marlo->PaidChapterEntry = 0;
+  Succeed();
+}
 
 void MarloLoadingGameState::Succeed() {
   heroSelected_.Dispose();
