@@ -8,10 +8,16 @@
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "meta/energy/energy_commands.h"
+#include "meta/energy/player_energy_controller.h"
 #include "meta/inventory/ui_inventory_controller.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/schema/campaign_models.h"
+#include "model/store/shared_model_manager.h"
 #include "services/ads/ad_placeholder_view.h"
 #include "services/ads/ads_game_controller.h"
 #include "support/app/game_test.h"
@@ -96,6 +102,47 @@ class BackKeyTourTest : public GameTest {
   }
 
   static AdPlaceholderView* Ad() { return engine::FindComponent<AdPlaceholderView>(); }
+
+  /// A button of a screen, when a finger reaches it.
+  static engine::Button* Reachable(const engine::Component* screen,
+                                   const Ref<UILabeledButton>& button) {
+    if (!Shown(screen) || !button || !button->Button) return nullptr;
+    return engine::TouchPointOf(*button->Button) ? button->Button.Get() : nullptr;
+  }
+  static engine::Button* MapPlay() { return Reachable(Map(), Map() ? Map()->playButton : nullptr); }
+  static engine::Button* MapAd() {
+    UIChaptersMapHierarchy* map = Map();
+    return map ? Reachable(map, Ref<UILabeledButton>(map->adsButton.Get())) : nullptr;
+  }
+  static engine::Button* HeroPlay() {
+    const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>();
+    return Reachable(hero, hero ? hero->playButton : nullptr);
+  }
+
+  /// Taps `button` whenever a finger reaches it, until `next` shows; false when it never does.
+  bool TapUntil(engine::Button* (*button)(), engine::Button* (*next)()) {
+    for (int frame = 0; frame < 3000 && !next(); ++frame) {
+      if (engine::Button* each = button()) engine::testing::Tap(*each);
+      Step();
+    }
+    if (!next()) return false;
+    StepSeconds(1);
+    return true;
+  }
+
+  /// Plays the first stage, and opens the game again on the second stage's map, where the hero
+  /// line begins.
+  void ReachTheSecondStagesMap() {
+    StartAndPlay();
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+    RelaunchGame();
+    ASSERT_TRUE(StepUntil([] { return MapPlay() != nullptr; }, 3000));
+    StepSeconds(1);
+  }
+
+  int32_t Energy() {
+    return Root().TryFindServiceDebug<PlayerEnergyController>()->GetEnergyAmount();
+  }
 };
 
 // The consent, the first screen, has no step back: a first press of the key leaves it in place and
@@ -301,29 +348,78 @@ TEST_F(BackKeyTourTest, TheLeaveButtonTakesTheFirstTap) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The hero screen before a stage's first wave has one way on, its play button, and the stage's
-// energy is spent: the key takes that way, and the wave starts.
-TEST_F(BackKeyTourTest, TheKeyTakesTheHeroScreensPlayButton) {
-  StartAndPlay();
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
-  RelaunchGame();
-  const auto heroes = [] {
-    const auto view = engine::FindComponent<UIHeroSelectionHierarchy>();
-    const engine::Control* play =
-        view && view->playButton ? view->playButton->Button.Get() : nullptr;
-    return play && engine::TouchPointOf(*play);
-  };
-  for (int frame = 0; frame < 3000 && !heroes(); ++frame) {
-    const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
-    const engine::Control* play = map && map->playButton ? map->playButton->Button.Get() : nullptr;
-    if (play && engine::TouchPointOf(*play)) engine::testing::Tap(*play);
-    Step();
-  }
-  ASSERT_TRUE(heroes()) << "the second stage opens on its hero screen";
-  StepSeconds(1);
+// The hero screen before a stage's first wave is one step past the chapters map, whose Play paid
+// the entry: the key goes back to the map, whose Play leads to the hero again for nothing, also
+// after a visit to the town, and the wave waits for "Fight!", with the hero. The player is one
+// unit of energy down in all.
+TEST_F(BackKeyTourTest, TheKeyOnTheHeroScreenGoesBackToTheMapWithTheEntryPaid) {
+  ReachTheSecondStagesMap();
+  const int32_t energy = Energy();
+  ASSERT_GT(energy, 0);
+  ASSERT_TRUE(TapUntil(MapPlay, HeroPlay)) << "the second stage opens on its hero screen";
+  EXPECT_EQ(Energy(), energy - 1);
+  SaveShot("hero-before-back");
   PressBack();
-  ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200)) << "the key played the wave";
-  EXPECT_FALSE(heroes());
+  ASSERT_TRUE(StepUntil([] { return MapPlay() != nullptr; }, 600)) << "the key shows the map";
+  SaveShot("map-after-hero-back");
+  EXPECT_FALSE(HeroPlay());
+  EXPECT_FALSE(Playing()) << "the wave still waits for a hero";
+  EXPECT_EQ(Energy(), energy - 1) << "the way back gives nothing back";
+  // The town is a level of its own: the stage loads anew on the way back, and its entry is still
+  // paid.
+  Ref<engine::Button> town = TabButton(Tab::CityBuilder);
+  ASSERT_TRUE(town) << "the map shows the tab bar";
+  engine::testing::Tap(*town);
+  const auto in = [this](GameStateEnum type) {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return Playing() && scene && scene->levelArgs.type == type;
+  };
+  ASSERT_TRUE(StepUntil([&] { return in(GameStateEnum::CityBuilder); }, 1200)) << "in the town";
+  StepSeconds(2);
+  // An offer may open there: the key closes it first, and then leaves the town.
+  for (int press = 0; press < 3; ++press) {
+    PressBack();
+    if (StepUntil([&] { return in(GameStateEnum::Campaign); }, 600)) break;
+  }
+  ASSERT_TRUE(StepUntil([] { return MapPlay() != nullptr; }, 1200)) << "the stage's map is back";
+  StepSeconds(1);
+  EXPECT_EQ(Map()->playButton->Label->GetText(), "Play") << "the paid entry shows no price";
+  ASSERT_TRUE(TapUntil(MapPlay, HeroPlay)) << "the map's Play leads to the hero again";
+  EXPECT_EQ(Energy(), energy - 1) << "the paid entry is not paid twice";
+  StepSeconds(1);
+  SaveShot("hero-after-back");
+  ASSERT_FALSE(Playing());
+  engine::testing::Tap(*HeroPlay());
+  ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200)) << "\"Fight!\" plays the wave";
+  EXPECT_EQ(Energy(), energy - 1);
+  const auto campaign =
+      Permanent()->GetSharedObject<ISharedModelManager>()->GetNode<ZavuduCampaignSharedModel>();
+  EXPECT_NE(campaign->SelectedHero(), 0) << "the wave starts with the hero";
+  EXPECT_EQ(Root().TryFindServiceDebug<MobsManager>()->Player()->Entry.Id(),
+            campaign->SelectedHero());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// An entry played for an ad spent no energy, and the way back from the hero gives none: the map
+// plays the paid entry again for nothing, and no ad.
+TEST_F(BackKeyTourTest, TheKeyAfterAnEntryForAnAdGivesNoEnergy) {
+  ReachTheSecondStagesMap();
+  const auto commands = Permanent()->GetSharedObject<ISharedCommandsManager>();
+  while (Energy() > 0) commands->Add(UpdateEnergyCommand{});
+  ASSERT_TRUE(StepUntil([] { return MapAd() != nullptr; }, 600)) << "no energy: the ad is offered";
+  const auto ads = Root().TryFindServiceDebug<AdsGameController>();
+  ASSERT_TRUE(StepUntil([&] { return ads->IsAdLoaded(AdUnit::Rewarded); }, 300));
+  engine::testing::Tap(*MapAd());
+  ASSERT_TRUE(StepUntil([] { return HeroPlay() != nullptr; }, 1800)) << "the ad led to the hero";
+  PressBack();
+  ASSERT_TRUE(StepUntil([] { return MapPlay() != nullptr; }, 600)) << "the key shows the map";
+  EXPECT_EQ(Energy(), 0) << "the way back gives no energy";
+  EXPECT_FALSE(MapAd()) << "the paid entry asks for no second ad";
+  ASSERT_TRUE(TapUntil(MapPlay, HeroPlay));
+  EXPECT_FALSE(Ad());
+  engine::testing::Tap(*HeroPlay());
+  ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200));
+  EXPECT_EQ(Energy(), 0);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -75,6 +75,9 @@ class MarloDataProvider final : public SharedObject {
  public:
   /// The lost level index + 1, stored by the level-failed screen; 0 when none.
   int32_t LostStageProgress = 0;
+  /// The chapter whose entry the chapters map has been paid for, by energy or an ad, and whose
+  /// wave has not started since; 0 when none. The loading state clears it once a hero goes in.
+  int32_t PaidChapterEntry = 0;
 };
 
 }  // namespace zavudu

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/recycling_list.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/level_game_state.h"
 #include "gameplay/states/register_states.h"
@@ -52,6 +53,7 @@ class ChaptersMapBase : public BattleScreenTest {
     LevelGameState::BindProvider(*permanent_, GameStateEnum::Campaign);
     level_ = CreateLevelContext();
     level_->GetSharedObject<PlayerEnergyController>();
+    marlo_ = level_->GetSharedObject<MarloDataProvider>();
     BuildScreen(R"({"include": "ui/battle/chapter_map"})");
     map_ = RegisterElement<UIChaptersMapController>();
     map_->closeAction = {this, [this] { ++closed_; }};
@@ -76,6 +78,7 @@ class ChaptersMapBase : public BattleScreenTest {
   }
 
   Ref<UIChaptersMapController> map_;
+  Ref<MarloDataProvider> marlo_;
   int closed_ = 0;
 };
 
@@ -133,6 +136,41 @@ TEST_F(ChaptersMap, WithoutEnergyOnlyTheAdIsOfferedUntilTheMoneyComesBack) {
   Step();
   EXPECT_TRUE(Shown("ChaptersMap/Buttons/Play"));
   EXPECT_FALSE(Shown("ChaptersMap/Buttons/Ads"));
+}
+
+// A player who comes back to the map before his wave started has paid his entry: Play leads on
+// again for nothing, even without energy left, until the wave goes in. Another stage's paid entry
+// pays nothing here.
+TEST_F(ChaptersMap, AnEntryIsPaidOnceUntilItsWaveGoesIn) {
+  Open(1, 1);
+  const auto play = [&] {
+    StepSeconds(1);
+    engine::testing::Tap(*Part("ChaptersMap/Buttons/Play").GetComponent<engine::Button>());
+    StepSeconds(1);
+  };
+  const auto showAgain = [&] {
+    map_->SetActive(false);
+    map_->SetActive(true);
+    Step();
+  };
+  play();
+  ASSERT_EQ(closed_, 1);
+  ASSERT_EQ(Energy(), 0);
+  EXPECT_EQ(marlo_->PaidChapterEntry, 1);
+  showAgain();
+  EXPECT_TRUE(Shown("ChaptersMap/Buttons/Play")) << "the paid entry is not offered for an ad";
+  EXPECT_FALSE(Shown("ChaptersMap/Buttons/Ads"));
+  EXPECT_EQ(TextOf("ChaptersMap/Buttons/Play"), "Play") << "and shows no price";
+  play();
+  EXPECT_EQ(closed_, 2);
+  EXPECT_EQ(Energy(), 0);
+  Open(2, 0);
+  EXPECT_FALSE(Shown("ChaptersMap/Buttons/Play")) << "another stage's entry is not paid";
+  EXPECT_TRUE(Shown("ChaptersMap/Buttons/Ads"));
+  marlo_->PaidChapterEntry = 0;
+  Open(1, 0);
+  EXPECT_FALSE(Shown("ChaptersMap/Buttons/Play")) << "once the wave went in, an entry costs again";
+  EXPECT_TRUE(Shown("ChaptersMap/Buttons/Ads"));
 }
 
 TEST_F(ChaptersMap, ATappedFutureChapterShowsLockedAndGoBringsTheCurrentOneBack) {

@@ -52,7 +52,9 @@
 // a chapter without heroes it continues for an ad once, then starts again). Where the ad button
 // carries the reward wheel, it watches the swing for a moment and takes the ad. Out of energy, it
 // plays the chapter for an ad, or while none can be shown waits on the map as time restores
-// energy. With `--shots`, it saves a picture of each new screen and of each level's raised scope.
+// energy. On the first hero screen it goes back to the map once with the back key, and plays on
+// from there. With `--shots`, it saves a picture of each new screen and of each level's raised
+// scope.
 //
 // Facts: "first_level" is the number of the first level played (from 1, over all chapters),
 // "claims" the rewards claimed, "chests" the chests opened after a level, "shots" the shots fired,
@@ -60,7 +62,8 @@
 // the chapters played for an ad, "energy_wait_s" the seconds waited for energy, "wheels" the ads
 // taken on the wheel, "reviews" the store reviews asked for in this data folder's journal,
 // "health_lost" the health that the hero lost in each level, as "level:lost" pairs, out of his
-// full health "hero_health".
+// full health "hero_health", "back_energy" the energy on the hero screen where the back key was
+// pressed and on the next one, as "before:after" (-1 before each came).
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -129,11 +132,16 @@ class Campaign final : public Scenario {
     if (DeclineTrial(session, "campaign-trial-" + std::to_string(level_ + 1)))
       return ScenarioStep::Progress;
     if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>()) {
-      if (OutOfEnergy(session)) return PlayWithoutEnergy(session, *map);
+      // A paid entry, after a step back from the hero, plays on without energy.
+      const bool paid = map->playButton && map->playButton->Object().ActiveSelf();
+      if (!paid && OutOfEnergy(session)) return PlayWithoutEnergy(session, *map);
+      if (steppedBack_ && !mapAfterBackShot_) ShotBackOnMap(session, *map);
       return Press(session, map->playButton, "campaign-map", "the map's play button");
     }
     if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>()) {
       if (!upgraded_ && Upgrade(session, *hero)) return ScenarioStep::Progress;
+      if (!steppedBack_) return StepBack(session, *hero);
+      if (energyAfterBack_ < 0) NoteEnergyAfterBack(session, *hero);
       return Press(session, hero->playButton, "campaign-hero", "the hero's play button");
     }
     restoreTapped_ = false;
@@ -166,7 +174,9 @@ class Campaign final : public Scenario {
             {"wheels", std::to_string(wheels_)},
             {"reviews", std::to_string(ReviewsRequested())},
             {"health_lost", HealthLost()},
-            {"hero_health", std::to_string(static_cast<int>(heroHealth_))}};
+            {"hero_health", std::to_string(static_cast<int>(heroHealth_))},
+            {"back_energy",
+             std::to_string(energyBeforeBack_) + ":" + std::to_string(energyAfterBack_)}};
   }
 
  private:
@@ -444,6 +454,38 @@ class Campaign final : public Scenario {
     return ScenarioStep::Progress;
   }
 
+  /// On the first hero screen, goes back to the map once with the back key, as a player who wants
+  /// another look at the stage; notes the energy there.
+  ScenarioStep StepBack(DriveSession& session, UIHeroSelectionHierarchy& hero) {
+    if (!Reachable(hero.playButton)) return ScenarioStep::Waiting;
+    session.Shot("campaign-hero-before-back-" + std::to_string(level_ + 1));
+    energyBeforeBack_ = Energy(session);
+    engine::Input& input = engine::Get<engine::Input>();
+    input.SetKey(engine::Key::Escape, true);
+    session.Step();
+    input.SetKey(engine::Key::Escape, false);
+    steppedBack_ = true;
+    return ScenarioStep::Progress;
+  }
+
+  /// Pictures the map that the back key showed, once its play button can be pressed.
+  void ShotBackOnMap(DriveSession& session, UIChaptersMapHierarchy& map) {
+    if (!Reachable(map.playButton)) return;
+    for (int frame = 0; frame < kFadeFrames; ++frame) session.Step();
+    session.Shot("campaign-map-after-back-" + std::to_string(level_ + 1));
+    mapAfterBackShot_ = true;
+  }
+
+  /// The energy on the hero screen again, once it can be left: the step back cost nothing.
+  void NoteEnergyAfterBack(DriveSession& session, UIHeroSelectionHierarchy& hero) {
+    if (Reachable(hero.playButton)) energyAfterBack_ = Energy(session);
+  }
+
+  static int Energy(DriveSession& session) {
+    const auto energy = session.Game().Root().TryFindServiceDebug<PlayerEnergyController>();
+    return energy ? energy->GetEnergyAmount() : 0;
+  }
+
   /// Upgrades the hero once, the first time that the coins allow, and pictures the upgrade's burst
   /// and the screen after it. False when the button cannot be pressed.
   bool Upgrade(DriveSession& session, UIHeroSelectionHierarchy& hero) {
@@ -518,6 +560,14 @@ class Campaign final : public Scenario {
   bool restoreTapped_ = false;
   /// The hero has been upgraded once.
   bool upgraded_ = false;
+  /// The back key has been pressed on a hero screen once.
+  bool steppedBack_ = false;
+  /// The map that the key went back to has been pictured.
+  bool mapAfterBackShot_ = false;
+  /// The energy on the hero screen where the key was pressed, and on the one that followed; -1
+  /// before each came.
+  int energyBeforeBack_ = -1;
+  int energyAfterBack_ = -1;
 };
 
 }  // namespace

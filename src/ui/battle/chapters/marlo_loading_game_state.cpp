@@ -2,6 +2,7 @@
 
 #include "content/store/content.h"
 #include "gameplay/heroes/heroes_data_provider.h"
+#include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/outcome/win_lose_status_tracker.h"
 #include "meta/menu/main_ui_model.h"
@@ -12,6 +13,7 @@
 #include "tables/settings/tuning_tables.h"
 #include "tables/ui/ui_tables.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
@@ -93,15 +95,24 @@ void MarloLoadingGameState::OpenChapterStart(int32_t chapterNumber) {
                             level->GetSharedObject<WindowsManager>()->CloseAll();
                           }};
     } else {
-      map->closeAction = {
-          this, [level] {
-            level->GetSharedObject<WindowsManager>()->OpenWindow(
-                FindWindow(*level, "HeroSelection", MarloZavuduUiWindows::HeroSelection), true);
-          }};
+      map->closeAction = {this, &MarloLoadingGameState::OpenHeroSelection};
     }
   }
+  ShowChapterStart();
+}
+
+void MarloLoadingGameState::ShowChapterStart() {
   context_->GetSharedObject<WindowsManager>()->OpenWindow(
       FindWindow(*context_, "ChapterStart", MarloZavuduUiWindows::ChapterStart), true);
+}
+
+void MarloLoadingGameState::OpenHeroSelection() {
+  // The back key there shows the map again, whose entry is paid; the wait goes on for a hero.
+  if (const auto hero =
+          context_->GetSharedObject<UIManager>()->TryGetElement<UIHeroSelectionController>())
+    hero->backAction = {this, &MarloLoadingGameState::ShowChapterStart};
+  context_->GetSharedObject<WindowsManager>()->OpenWindow(
+      FindWindow(*context_, "HeroSelection", MarloZavuduUiWindows::HeroSelection), true);
 }
 
 void MarloLoadingGameState::OpenCountdown() {
@@ -112,7 +123,12 @@ void MarloLoadingGameState::OpenCountdown() {
       FindWindow(*context_, "WaveCountdown", MarloZavuduUiWindows::WaveCountdown), true);
 }
 
-void MarloLoadingGameState::HandleHeroSelected(const SelectHeroCommand&) { Succeed(); }
+void MarloLoadingGameState::HandleHeroSelected(const SelectHeroCommand&) {
+  // The wave goes in: the next entry to the map is paid for again.
+  if (const auto marlo = context_->TryGetSharedObject<MarloDataProvider>())
+    marlo->PaidChapterEntry = 0;
+  Succeed();
+}
 
 void MarloLoadingGameState::Succeed() {
   heroSelected_.Dispose();

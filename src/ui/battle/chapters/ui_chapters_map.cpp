@@ -9,6 +9,7 @@
 #include "engine/ui/controls/recycling_list.h"
 #include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
+#include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "meta/energy/player_energy_controller.h"
 #include "meta/menu/main_ui_model.h"
@@ -90,6 +91,7 @@ std::vector<ChaptersMapScrollData> UIChaptersMapController::GetMapData(const Con
 
 void UIChaptersMapController::OnInit() {
   energyController_ = GetSharedObject<PlayerEnergyController>(false);
+  marlo_ = TryGetSharedObject<MarloDataProvider>();
   levelSceneController_ = TryGetSharedObject<LevelSceneController>();
   if (hierarchy_->playButton && hierarchy_->playButton->Button)
     AddButton(hierarchy_->playButton->Button, {this, &UIChaptersMapController::HandlePlay},
@@ -164,8 +166,10 @@ void UIChaptersMapController::SetButtonsActiveState() {
   std::string text = UiText("UI_LevelStart_PlayButton_Priced");
   if (hierarchy_->adsButton && hierarchy_->adsButton->Label)
     hierarchy_->adsButton->Label->SetText(text);
-  const bool canPlay = !energyController_ || energyController_->CanPlay();
-  if (energyController_) text = energyController_->GetPrice(text);
+  // A paid entry plays on without a price, with energy left or not.
+  const bool paid = EntryPaid();
+  const bool canPlay = paid || !energyController_ || energyController_->CanPlay();
+  if (energyController_ && !paid) text = energyController_->GetPrice(text);
   ShowButton(hierarchy_->playButton, canPlay);
   if (hierarchy_->adsButton) hierarchy_->adsButton->SetActive(!canPlay);
   SetLabel(hierarchy_->playButton, text);
@@ -202,11 +206,24 @@ void UIChaptersMapController::UpdateSelection() {
   if (hierarchy_->wavesLabel) hierarchy_->wavesLabel->Object().SetActive(current);
 }
 
-void UIChaptersMapController::HandlePlay() {
-  if (!energyController_ || energyController_->TryPlay()) animator_->Hide();
+bool UIChaptersMapController::EntryPaid() const {
+  return marlo_ && marlo_->PaidChapterEntry != 0 && marlo_->PaidChapterEntry == currentChapter_;
 }
 
-void UIChaptersMapController::HandleRewarded() { animator_->Hide(); }
+void UIChaptersMapController::MarkEntryPaid() {
+  if (marlo_) marlo_->PaidChapterEntry = currentChapter_;
+}
+
+void UIChaptersMapController::HandlePlay() {
+  if (!EntryPaid() && energyController_ && !energyController_->TryPlay()) return;
+  MarkEntryPaid();
+  animator_->Hide();
+}
+
+void UIChaptersMapController::HandleRewarded() {
+  MarkEntryPaid();
+  animator_->Hide();
+}
 
 void UIChaptersMapController::HandleGo() { mapScroll_->ForceSelectAndScrollTo(currentChapter_); }
 

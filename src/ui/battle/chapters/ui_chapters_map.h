@@ -17,6 +17,7 @@ class Sequence;
 namespace zavudu {
 
 class LevelSceneController;
+class MarloDataProvider;
 class PlayerEnergyController;
 class TicketsRewardedButton;
 class UIChapterProgressController;
@@ -56,8 +57,10 @@ struct UIChaptersMapHierarchy final : UIBaseHierarchy {
 /// the selected chapter's art, title and waves. Only the current chapter can be played, for a unit
 /// of energy or, without energy, a rewarded ad ("chapter_start"); a future one shows locked, in
 /// grey, with a button back to the current one. Playing slides the screen out and then runs
-/// `closeAction`; the screen does not start the level itself. After the player gave a stage up, the
-/// first showing animates the waves he lost.
+/// `closeAction`; the screen does not start the level itself. An entry is paid once: when the
+/// player comes back to the map before the wave started, from the screen that `closeAction` opened
+/// or from another level, Play costs nothing more (`MarloDataProvider::PaidChapterEntry`). After
+/// the player gave a stage up, the first showing animates the waves he lost.
 class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMapHierarchy> {
  public:
   UIChaptersMapController();
@@ -84,6 +87,9 @@ class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMap
  private:
   /// True while a finger could press one of the map's own buttons, with nothing over it.
   bool OnTop() const;
+  /// The current chapter's entry has been paid, and its wave has not started since.
+  bool EntryPaid() const;
+  void MarkEntryPaid();
   void KillLostWaves();
   void SetButtonsActiveState();
   void UpdateButtons();
@@ -94,6 +100,7 @@ class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMap
   void Exit();
 
   Ref<PlayerEnergyController> energyController_;
+  Ref<MarloDataProvider> marlo_;
   Ref<LevelSceneController> levelSceneController_;
   Ref<UIChapterProgressController> progressController_;
   Ref<TicketsRewardedButton> adsButton_;

@@ -8,9 +8,12 @@
 #include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
+#include "core/events/safe_invoke.h"
+#include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
 #include "gameplay/levels/levels_provider.h"
+#include "meta/menu/main_ui_model.h"
 #include "model/money/money_shared_helper.h"
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
@@ -65,11 +68,8 @@ void UIHeroSelectionController::OnInit() {
   scaleTablesManager_ = TryGetSharedObject<ScaleTablesManager>();
   audioManager_ = TryGetSharedObject<AudioManager>();
   const UIHeroSelectionHierarchy& view = *hierarchy_;
-  if (view.playButton && view.playButton->Button) {
+  if (view.playButton && view.playButton->Button)
     AddButton(view.playButton->Button, {this, &UIHeroSelectionController::HandlePlay});
-    // The play button is the screen's only way on, and the energy is spent: the back key takes it.
-    BackKey::Register(view.playButton->Button);
-  }
   if (view.upgradeButton && view.upgradeButton->Button)
     AddButton(view.upgradeButton->Button, {this, &UIHeroSelectionController::HandleUpgrade},
               MarloZavuduUiUiElement::CommonButtonSilent);
@@ -96,6 +96,18 @@ void UIHeroSelectionController::OnEnable() {
   UpdateInfo(false);
   SetLabel(hierarchy_->playButton.Get(), UiText("UI_HeroSelect_PlayButton"));
   animator_->Reset();
+}
+
+void UIHeroSelectionController::OnUpdate() {
+  const auto menu = TryGetSharedObject<MainUiModel>();
+  if (menu && menu->currentTab.Value() != MainUiModel::Tab::Nothing) return;
+  if (!backAction || !OnTop() || !BackKey::Take()) return;
+  SafeInvoke(backAction);
+}
+
+bool UIHeroSelectionController::OnTop() const {
+  const UILabeledButton* play = hierarchy_->playButton.Get();
+  return play && play->Button && play->Button->IsUsable() && engine::TouchPointOf(*play->Button);
 }
 
 void UIHeroSelectionController::ShowHeader() {

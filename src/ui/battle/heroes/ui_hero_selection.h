@@ -37,6 +37,7 @@ struct UIHeroSelectionHierarchy final : UIBaseHierarchy {
 /// The chapter's hero before a stage ("HERO_SELECTION"): his stats, and buying or upgrading him
 /// for soft money, or for a rewarded ad ("hero_upgrade") when an owned hero's upgrade is out of
 /// reach. Playing selects him and closes the windows; the loading state waits for that selection.
+/// The back key runs `backAction`, the step back to the screen that led here.
 class UIHeroSelectionController final : public UIElementControllerOf<UIHeroSelectionHierarchy> {
  public:
   enum class HeroButtonState : int32_t {
@@ -55,11 +56,17 @@ class UIHeroSelectionController final : public UIElementControllerOf<UIHeroSelec
 
   std::optional<HeroData> SelectedHero;
 
+  /// Set by the opener; without it the back key passes the screen by.
+  Action backAction;
+
  protected:
   void OnInit() override;
   void OnEnable() override;
+  void OnUpdate() override;
 
  private:
+  /// True while a finger could press the play button, with nothing over it.
+  bool OnTop() const;
   void ShowHeader();
   void UpdateHeroes();
   void UpdateInfo(bool animated);
