@@ -33,13 +33,6 @@ class MainMenuTabsTest : public GameTest {
     return nullptr;
   }
 
-  /// The tab's name, drawn beside its lock.
-  static std::string LockedName(UIMainMenuButtonHierarchy& button) {
-    engine::SceneObject* name = button.lockIcon->Object().Find("Name");
-    const engine::Text* text = name ? name->GetComponent<engine::Text>() : nullptr;
-    return text ? text->GetText() : "";
-  }
-
   MainUiModel::Tab CurrentTab() {
     return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get();
   }
@@ -65,15 +58,17 @@ class MainMenuTabsTest : public GameTest {
   engine::OffscreenDisplay display_{{360, 640}};
 };
 
-// A locked tab shows its own name with a lock, and under it the stage that opens it; a tap only
-// says so. Once that stage is won the tab is drawn open with its name, and opens.
-TEST_F(MainMenuTabsTest, ALockedTabNamesItselfAndTheStageThatOpensIt) {
+// A locked tab shows a grey copy of its icon with a padlock, and in grey the stage that opens it;
+// a tap only says so. Once that stage is won the tab is drawn open with its name, and opens.
+TEST_F(MainMenuTabsTest, ALockedTabShowsTheStageThatOpensIt) {
   StartAndPlay();
   UIMainMenuButtonHierarchy* armory = nullptr;
   ASSERT_TRUE(StepUntil([&] { return (armory = Button(MainUiModel::Tab::Inventory)); }, 600));
   ASSERT_TRUE(armory->lockIcon->Object().ActiveSelf()) << "a fresh player's armory is locked";
-  EXPECT_EQ(LockedName(*armory), "Armory");
+  EXPECT_FALSE(armory->icon->Enabled());
+  EXPECT_TRUE(armory->lockIcon->Object().Find("Padlock")->ActiveInHierarchy());
   EXPECT_EQ(armory->label->GetText(), "Stage 1-1");
+  EXPECT_EQ(armory->label->GetColor(), armory->lockedColor);
   engine::testing::Tap(*armory->button);
   StepSeconds(0.15);
   Shot("tabs-locked");
