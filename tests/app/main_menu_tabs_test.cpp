@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <string>
 
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
@@ -15,14 +16,19 @@
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/framework/system/message_broadcaster.h"
+#include "ui/framework/system/ui_broadcast_hierarchy.h"
 
 namespace zavudu::testing {
 namespace {
 
-/// The real game's tab bar, as a fresh player meets it on a small phone's screen.
+/// The real game's tab bar, as a fresh player meets it on a small phone's screen or another.
 class MainMenuTabsTest : public GameTest {
  protected:
-  MainMenuTabsTest() { display_.SetDrawing(false); }
+  explicit MainMenuTabsTest(engine::ScreenSize size = {360, 640}) : display_(size) {
+    display_.SetDrawing(false);
+  }
 
   /// The shown bar's button of `tab`, when a finger reaches it.
   static UIMainMenuButtonHierarchy* Button(MainUiModel::Tab tab) {
@@ -31,13 +37,6 @@ class MainMenuTabsTest : public GameTest {
         if (each->tab == tab && each->button && engine::TouchPointOf(*each->button))
           return each.Get();
     return nullptr;
-  }
-
-  /// The tab's name, drawn beside its lock.
-  static std::string LockedName(UIMainMenuButtonHierarchy& button) {
-    engine::SceneObject* name = button.lockIcon->Object().Find("Name");
-    const engine::Text* text = name ? name->GetComponent<engine::Text>() : nullptr;
-    return text ? text->GetText() : "";
   }
 
   MainUiModel::Tab CurrentTab() {
@@ -62,18 +61,20 @@ class MainMenuTabsTest : public GameTest {
     engine::WriteFileAtomically(Format("{0}/{1}.png", folder, name), display_.Capture().ToPng());
   }
 
-  engine::OffscreenDisplay display_{{360, 640}};
+  engine::OffscreenDisplay display_;
 };
 
-// A locked tab shows its own name with a lock, and under it the stage that opens it; a tap only
-// says so. Once that stage is won the tab is drawn open with its name, and opens.
-TEST_F(MainMenuTabsTest, ALockedTabNamesItselfAndTheStageThatOpensIt) {
+// A locked tab shows a grey copy of its icon with a padlock, and in grey the stage that opens it;
+// a tap only says so. Once that stage is won the tab is drawn open with its name, and opens.
+TEST_F(MainMenuTabsTest, ALockedTabShowsTheStageThatOpensIt) {
   StartAndPlay();
   UIMainMenuButtonHierarchy* armory = nullptr;
   ASSERT_TRUE(StepUntil([&] { return (armory = Button(MainUiModel::Tab::Inventory)); }, 600));
   ASSERT_TRUE(armory->lockIcon->Object().ActiveSelf()) << "a fresh player's armory is locked";
-  EXPECT_EQ(LockedName(*armory), "Armory");
+  EXPECT_FALSE(armory->icon->Enabled());
+  EXPECT_TRUE(armory->lockIcon->Object().Find("Padlock")->ActiveInHierarchy());
   EXPECT_EQ(armory->label->GetText(), "Stage 1-1");
+  EXPECT_EQ(armory->label->GetColor(), armory->lockedColor);
   engine::testing::Tap(*armory->button);
   StepSeconds(0.15);
   Shot("tabs-locked");
@@ -94,6 +95,81 @@ TEST_F(MainMenuTabsTest, ALockedTabNamesItselfAndTheStageThatOpensIt) {
   Shot("tabs-armory");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
+
+class NoticeTest : public MainMenuTabsTest,
+                   public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  NoticeTest() : MainMenuTabsTest(GetParam()) {}
+
+  /// Shows a notice as a tap on a locked tab or a purchase short of money does, and follows it
+  /// until it has gone: its plate, wherever it is drawn, never lies over a button that a finger
+  /// can reach. False when the notice never shows.
+  [[nodiscard]] bool NoticeHidesNoButton(const std::string& where) {
+    MessageBroadcaster::ReportInfo("Clear Stage 1-3 to open the town");
+    const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
+    if (!broadcast) return false;
+    int shownFor = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+      Step();
+      if (!broadcast->EventRect->Object().ActiveInHierarchy()) continue;
+      // Once it has grown to its size.
+      if (++shownFor == 20)
+        Shot(Format("notice-{0}-{1}x{2}", where, GetParam().width, GetParam().height));
+      const engine::Rect plate =
+          engine::RectTransform::Of(*broadcast->Background->Object().Find("Plate")).WorldRect();
+      for (engine::Button* button : engine::FindComponents<engine::Button>()) {
+        const engine::Rect box = engine::RectTransform::Of(button->Object()).WorldRect();
+        const bool apart = plate.x >= box.x + box.width || box.x >= plate.x + plate.width ||
+                           plate.y >= box.y + box.height || box.y >= plate.y + plate.height;
+        if (!apart && engine::TouchPointOf(*button)) {
+          ADD_FAILURE() << "on the " << where << ", the notice lies over "
+                        << button->Object().Path();
+          return true;
+        }
+      }
+    }
+    return shownFor > 0;
+  }
+};
+
+// On the chapters map, the armory and the shop, whose buttons stand in different places, the notice
+// finds room where it hides none of them, in a small phone's window, a larger one and a wide one.
+TEST_P(NoticeTest, ANoticeHidesNoButtonOnTheMapTheArmoryOrTheShop) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  const auto map = [] { return engine::FindComponent<UIChaptersMapHierarchy>(); };
+  ASSERT_TRUE(StepUntil([&] { return map() && map()->Object().ActiveInHierarchy(); }, 1200));
+  StepSeconds(2);
+  EXPECT_TRUE(NoticeHidesNoButton("map"));
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
+  ASSERT_TRUE(WinTheLevel());
+  engine::Control* claim = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (claim = ResultClaim()); }, 600));
+  engine::testing::Tap(*claim);
+  UIMainMenuButtonHierarchy* armory = nullptr;
+  ASSERT_TRUE(PlayUntil([&] {
+    armory = Button(MainUiModel::Tab::Inventory);
+    return Playing() && armory && !armory->lockIcon->Object().ActiveSelf();
+  }));
+  engine::testing::Tap(*armory->button);
+  StepSeconds(1);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Inventory);
+  EXPECT_TRUE(NoticeHidesNoButton("armory"));
+  engine::testing::Tap(*Button(MainUiModel::Tab::Shop)->button);
+  StepSeconds(1);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  EXPECT_TRUE(NoticeHidesNoButton("shop"));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoticeTest,
+                         ::testing::Values(engine::ScreenSize{360, 640},
+                                           engine::ScreenSize{540, 960},
+                                           engine::ScreenSize{1000, 600}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace zavudu::testing

@@ -11,10 +11,10 @@
 namespace zavudu {
 namespace {
 
-/// The least width of a tab's lines, that of its icon: a short name leaves the tab this wide.
+/// The least width of a tab's label, that of its icon: a short name leaves the tab this wide.
 constexpr float kLeastWidth = 120;
-/// Between one tab's lines and the next: more than a blank, so that a line does not seem to run on
-/// into the next tab's.
+/// Between one tab's label and the next: more than a blank, so that a label does not seem to run
+/// on into the next tab's.
 constexpr float kNameGap = 24;
 /// The bar is laid out for a portrait screen; on a wider one the tabs stay together in its middle.
 constexpr float kWidestRow = 1080;
@@ -40,12 +40,6 @@ bool Locked(const UIMainMenuButtonHierarchy& button) {
   return button.lockIcon && button.lockIcon->Object().ActiveInHierarchy();
 }
 
-/// The names under the tab's padlock, which never shrink; none while the tab is open.
-std::vector<engine::Text*> LockNames(UIMainMenuButtonHierarchy& button) {
-  if (!Locked(button)) return {};
-  return button.lockIcon->Object().GetComponentsInChildren<engine::Text>();
-}
-
 /// The width of the label's text: one line, or, with `broken`, a locked tab's line broken at its
 /// blanks. An open tab's label is its name, which never breaks.
 float LabelWidth(UIMainMenuButtonHierarchy& button, bool broken) {
@@ -53,12 +47,9 @@ float LabelWidth(UIMainMenuButtonHierarchy& button, bool broken) {
   return broken && Locked(button) ? WidestWord(*button.label) : button.label->PreferredWidth();
 }
 
-/// What the tab's lines need side by side, each at its own size: its label, which is its name or,
-/// while the tab is locked, what opens it, and the name under the padlock while that shows.
+/// What the tab's label needs at its own size: its name or, while the tab is locked, what opens it.
 float Need(UIMainMenuButtonHierarchy& button, bool broken) {
-  float need = LabelWidth(button, broken);
-  for (const engine::Text* name : LockNames(button)) need = std::max(need, name->PreferredWidth());
-  return std::max(kLeastWidth, need);
+  return std::max(kLeastWidth, LabelWidth(button, broken));
 }
 
 /// Every tab's need with a gap beside it, and their sum.
@@ -89,8 +80,8 @@ void FitTabWidths(const std::vector<Ref<UIMainMenuButtonHierarchy>>& buttons) {
   const float row =
       std::min(kWidestRow, engine::RectTransform::Of(*buttons.front()->Object().Parent()).Size().x);
   if (row <= 0) return;
-  // Each line whole while the row holds them with a full gap between tabs; else the locked tabs'
-  // lines break at their blanks. Where even that is too much the gaps narrow, then the lines
+  // Each label whole while the row holds them with a full gap between tabs; else the locked tabs'
+  // labels break at their blanks. Where even that is too much the gaps narrow, then the labels
   // shrink.
   auto [needs, needed] = Needs(buttons, false, kNameGap);
   const bool broken = needed > row;

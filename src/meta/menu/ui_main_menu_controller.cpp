@@ -78,7 +78,7 @@ void UIMainMenuController::RefreshLock(UIMainMenuButtonHierarchy& button) {
   const bool locked = notificationsProvider_->IsLocked(button.tab, message, requirement);
   button.icon->SetEnabled(!locked);
   button.lockIcon->SetEnabled(locked);
-  // The lock's object also holds the parts drawn only while locked, such as the tab's name.
+  // The lock's object also holds what is drawn only while locked: the padlock over its corner.
   button.lockIcon->Object().SetActive(locked);
   button.lockIcon->SetColor(locked ? button.lockedColor : engine::Color::White());
   if (!button.label) return;

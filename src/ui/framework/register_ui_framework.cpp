@@ -9,6 +9,7 @@
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/system/exception_dialog_controller.h"
+#include "ui/framework/system/notice_places.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
 #include "ui/framework/system/ui_loading_screen.h"
 #include "ui/framework/system/ui_system_canvas.h"
@@ -47,7 +48,7 @@ void RegisterUiFrameworkComponents(engine::ComponentCatalog& catalog) {
               OfferDiscountHierarchy, UIPopupHierarchy, UIMessageWindowHierarchy>();
   catalog.Add<HoldButton, UIDragPanel, InvertMaskImage, CanvasScalerAdjuster, UILocalisedText>();
   catalog.Add<UISystemCanvasHierarchy, UILoadingScreenHierarchy, UIBroadcastHierarchy,
-              ExceptionDialogHierarchy, UIGDPRHierarchy>();
+              UINoticePlaces, ExceptionDialogHierarchy, UIGDPRHierarchy>();
   catalog.Add<UIGameOptionsWindowHierarchy, ToggledButtonsGameSettingHierarchy,
               ToggleGameSettingHierarchy, SliderGameSettingHierarchy>();
   catalog.Add<UIAimButtonHierarchy, UILevelResultHeaderHierarchy, UIShootingHierarchy,

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "content/localisation/load_locale_deploy_task.h"
@@ -89,7 +92,7 @@ class MainMenuBarTest : public RulesTest {
     messages_ = root_->GetSharedObject<MessageBroadcaster>();
     messages_->MessageAdded.Subscribe(
         this, [this](const MessageEventArguments& message) { shown_.push_back(message.Message); });
-    // The names under the padlocks read the language file, as the game's do.
+    // The tabs' names read the language file, as the game's do.
     Localisation::SetGetter(
         Localisation::Translate::Unowned(&LoadLocaleDeployTask::LocalisationGetter));
     level_ = CreateLevelContext();
@@ -185,33 +188,47 @@ size_t LineCount(const engine::TextLayout& layout) {
   return lines.size();
 }
 
-/// Each tab's label, which is its name or what opens it, and the name under its padlock while that
-/// shows, keeps its size and stays within the tab, and the tabs within the bar, so that no two
-/// lines run into each other. The names keep to one line; what opens a locked tab does too where
-/// `wholeLockLines`, else every one of them breaks at its blank.
+bool Within(const engine::SceneObject& object, const engine::SceneObject& ancestor) {
+  for (const engine::SceneObject* each = &object; each; each = each->Parent())
+    if (each == &ancestor) return true;
+  return false;
+}
+
+/// The baseline of the text's last line, in its object's space.
+float LowestLine(const engine::TextLayout& layout) {
+  float lowest = std::numeric_limits<float>::max();
+  for (const engine::PlacedGlyph& glyph : layout.glyphs) lowest = std::min(lowest, glyph.origin.y);
+  return lowest;
+}
+
+/// Each tab's label, which is its name or what opens it, keeps its size and stays within the tab,
+/// and the tabs within the bar, so that no two labels run into each other; and every label's last
+/// line stands on one baseline, with no other line in the tab. The names keep to one line; what
+/// opens a locked tab does too where `wholeLockLines`, else every one of them breaks at its blank.
 void ExpectLinesFit(const UIMainMenuHierarchy& bar, bool wholeLockLines) {
   float widths = 0;
+  std::set<float> baselines;
   for (const auto& button : bar.buttons) {
     const float width = engine::RectTransform::Of(button->Object()).Size().x;
     widths += width;
     const bool locked = button->lockIcon->Object().ActiveInHierarchy();
-    std::vector<std::pair<const engine::Text*, size_t>> lines = {
-        {&*button->label, locked && !wholeLockLines ? 2 : 1}};
-    if (locked) {
-      for (const engine::Text* name :
-           button->lockIcon->Object().GetComponentsInChildren<engine::Text>())
-        lines.emplace_back(name, 1);
-    }
-    for (const auto& [line, count] : lines) {
-      const engine::TextLayout& layout = line->Layout();
-      EXPECT_EQ(layout.scale, 1) << line->GetText() << " shrinks";
-      EXPECT_EQ(LineCount(layout), count) << line->GetText();
-      EXPECT_LE(
-          count == 1 ? line->PreferredWidth() : engine::RectTransform::Of(line->Object()).Width(),
-          width)
-          << line->GetText() << " runs out of its tab";
+    const size_t count = locked && !wholeLockLines ? 2 : 1;
+    const engine::Text& label = *button->label;
+    const engine::TextLayout& layout = label.Layout();
+    EXPECT_EQ(layout.scale, 1) << label.GetText() << " shrinks";
+    EXPECT_EQ(LineCount(layout), count) << label.GetText();
+    EXPECT_LE(
+        count == 1 ? label.PreferredWidth() : engine::RectTransform::Of(label.Object()).Width(),
+        width)
+        << label.GetText() << " runs out of its tab";
+    // In the tab's space: the tabs stand in a row, each at the same height.
+    baselines.insert(std::round(label.Object().LocalPosition().y + LowestLine(layout)));
+    for (const engine::Text* text : button->Object().GetComponentsInChildren<engine::Text>()) {
+      const bool badge = button->notification && Within(text->Object(), *button->notification);
+      EXPECT_TRUE(text == &label || badge) << text->Object().Path() << " stands beside the label";
     }
   }
+  EXPECT_EQ(baselines.size(), 1u) << "the labels stand on different baselines";
   // Within the rounding of the shares.
   EXPECT_LE(widths,
             engine::RectTransform::Of(*bar.buttons.front()->Object().Parent()).Size().x + 0.01f);

@@ -7,6 +7,7 @@
 #include "engine/ui/layout/layouts.h"
 #include "engine/ui/ui_tweens.h"
 #include "ui/framework/system/broadcast_message_view.h"
+#include "ui/framework/system/notice_places.h"
 
 namespace zavudu {
 
@@ -48,11 +49,11 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
                                            std::optional<float> duration) {
   KillText();
   UIBroadcastHierarchy& view = *hierarchy_;
-  const engine::Vec3 from = position ? engine::Vec3(*position, 0) : originalTextPos_;
+  FitBackground();
   const float height = static_cast<float>(engine::Engine::Current().Screen().height);
   const engine::Vec3 by = move ? engine::Vec3(*move, 0) : engine::Vec3(0, 0.045f * height, 0);
+  const engine::Vec3 from = position ? engine::Vec3(*position, 0) : FreePlace(by);
   const float seconds = duration.value_or(INFO_TEXT_DURATION);
-  FitBackground();
   view.EventGroup->SetAlpha(0);
   engine::SceneObject& rect = view.EventRect->Object();
   rect.SetLocalScale(engine::Vec3(INFO_MIN_SCALE));
@@ -89,6 +90,13 @@ void BroadcastMessageAnimator::AnimateEvent() {
 
 void BroadcastMessageAnimator::KillText() {
   if (textTween_) textTween_->Kill();
+}
+
+engine::Vec3 BroadcastMessageAnimator::FreePlace(engine::Vec3 rise) {
+  const auto* places = hierarchy_->Object().GetComponent<UINoticePlaces>();
+  if (!places || !hierarchy_->Background) return originalTextPos_;
+  return FreeNoticePlace(*places, hierarchy_->EventRect->Object(), *hierarchy_->Background, rise)
+      .value_or(originalTextPos_);
 }
 
 void BroadcastMessageAnimator::FitBackground() {

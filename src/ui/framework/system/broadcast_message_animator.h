@@ -38,6 +38,9 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
 
  private:
   void KillText();
+  /// Where an info line starts when its sender names no place: the first of the panel's notice
+  /// places where the line, rising by `rise`, hides no button; else the event line's own place.
+  engine::Vec3 FreePlace(engine::Vec3 rise);
   void FitBackground();
 
   Ref<UIBroadcastHierarchy> hierarchy_;

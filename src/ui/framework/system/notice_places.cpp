@@ -1,0 +1,66 @@
+#include "ui/framework/system/notice_places.h"
+
+#include <algorithm>
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/input/hit_test.h"
+
+namespace zavudu {
+namespace {
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Vec2 min = glm::min(a.Min(), b.Min());
+  const engine::Vec2 max = glm::max(a.Max(), b.Max());
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// What the plate's pictures cover, over the whole of the rise.
+engine::Rect Swept(const engine::RectTransform& plate, engine::Vec3 rise) {
+  engine::Rect box = plate.WorldRect();
+  for (const engine::Graphic* graphic :
+       plate.Object().GetComponentsInChildren<engine::Graphic>(engine::Inactive::Include)) {
+    box = Union(box, engine::RectTransform::Of(graphic->Object()).WorldRect());
+  }
+  engine::Rect risen = box;
+  risen.x += rise.x;
+  risen.y += rise.y;
+  return Union(box, risen);
+}
+
+bool CoversAButton(const engine::Rect& box) {
+  return std::ranges::any_of(engine::FindComponents<engine::Button>(), [&](engine::Button* button) {
+    return engine::TouchPointOf(*button) &&
+           Overlap(box, engine::RectTransform::Of(button->Object()).WorldRect());
+  });
+}
+
+}  // namespace
+
+void UINoticePlaces::Fields(engine::FieldList& fields) { fields.Require("places", places); }
+
+std::optional<engine::Vec3> FreeNoticePlace(const UINoticePlaces& places, engine::SceneObject& line,
+                                            const engine::RectTransform& plate, engine::Vec3 rise) {
+  const engine::Vec3 position = line.Position();
+  const engine::Vec3 scale = line.LocalScale();
+  line.SetLocalScale(engine::Vec3(1));
+  std::optional<engine::Vec3> found;
+  for (const Ref<engine::RectTransform>& place : places.places) {
+    const engine::Rect spot = place->WorldRect();
+    line.SetPosition(engine::Vec3(spot.Center(), position.z));
+    if (!CoversAButton(Swept(plate, rise))) {
+      found = line.Position();
+      break;
+    }
+  }
+  line.SetPosition(position);
+  line.SetLocalScale(scale);
+  return found;
+}
+
+}  // namespace zavudu

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/ownership.h"
+#include "engine/math/vector.h"
+#include "engine/ui/rect_transform.h"
+
+namespace zavudu {
+
+/// Beside `UIBroadcastHierarchy`: the places, in the order tried, that an info line takes when its
+/// sender names none. A screen's buttons stand in different places, so the line goes to the first
+/// place where it hides none of them.
+struct UINoticePlaces final : engine::Component {
+  void Fields(engine::FieldList& fields) override;
+
+  /// Each one's middle is where the line's middle starts.
+  std::vector<Ref<engine::RectTransform>> places;
+};
+
+/// The first of `places` at which the plate under `line`, with `line` moved there at its full size
+/// and risen by `rise` from there, covers no button that a finger can reach; none when each place
+/// covers one. `line` is left where it was found.
+std::optional<engine::Vec3> FreeNoticePlace(const UINoticePlaces& places, engine::SceneObject& line,
+                                            const engine::RectTransform& plate, engine::Vec3 rise);
+
+}  // namespace zavudu
