@@ -117,24 +117,26 @@ TEST_F(BackKeyTest, TheRestartDialogCoversTheTabBarAndTheKeyClosesIt) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// From each tab over the battle and from the city, which is a level of its own, the key and the
-// campaign's tab both go back to the battle as it was, with nothing opened over it: one press, one
-// step. The key again then pauses the battle with its options.
+// From each tab over the battle before its fight and from the city, which is a level of its own,
+// the key and the campaign's tab both go back to the battle as it was, with nothing opened over it:
+// one press, one step. The key again then pauses the battle with its options. Each way starts on a
+// fresh game, as the wave that the city reloads is one whose enemies soon open fire.
 TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForTheBattleAlone) {
   StartAndPlay();
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
-  RelaunchGame();
-  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-  StepSeconds(1);
-  // An offer may open as the stage starts: the key closes it first.
-  const auto windows = Root().TryFindServiceDebug<WindowsManager>();
-  for (int press = 0; press < 3 && windows->CurrentWindow() != 0; ++press) PressBack();
   for (const bool byTab : {false, true}) {
+    RelaunchGame();
+    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    StepSeconds(1);
+    // An offer may open as the stage starts: the key closes it first.
+    const auto windows = Root().TryFindServiceDebug<WindowsManager>();
+    for (int press = 0; press < 3 && windows->CurrentWindow() != 0; ++press) PressBack();
     for (const MainUiModel::Tab tab :
          {MainUiModel::Tab::Inventory, MainUiModel::Tab::Shop, MainUiModel::Tab::Contracts,
           MainUiModel::Tab::CityBuilder}) {
       const std::string way = std::string(byTab ? "the campaign tab" : "the key") + " from tab " +
                               std::to_string(static_cast<int>(tab));
+      SCOPED_TRACE(way);
       TapTab(tab);
       ASSERT_EQ(CurrentTab(), tab);
       if (tab == MainUiModel::Tab::CityBuilder) {

@@ -4,12 +4,14 @@
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
+#include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/menu/main_ui_model.h"
@@ -17,6 +19,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/framework/screen_views.h"
 #include "ui/framework/system/message_broadcaster.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
 
@@ -93,6 +96,33 @@ TEST_F(MainMenuTabsTest, ALockedTabShowsTheStageThatOpensIt) {
   StepSeconds(0.5);
   EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Inventory);
   Shot("tabs-armory");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The bar stands under a wave until its first aim; once the fight is on no tab can take the player
+// out of it, and the bar is back for the next wave.
+TEST_F(MainMenuTabsTest, TheTabBarLeavesAWaveOnceItsFightIsOnAndComesBackForTheNext) {
+  StartAndPlay();
+  ASSERT_TRUE(StepUntil([&] { return Button(MainUiModel::Tab::Nothing); }, 600))
+      << "the bar shows at the level's start";
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
+  input.ReleaseTouch(0);
+  ASSERT_TRUE(StepUntil([&] { return !aiming->IsAiming(); }, 120));
+  StepSeconds(0.5);
+  Shot("tabs-fight");
+  EXPECT_FALSE(Button(MainUiModel::Tab::Nothing)) << "the bar is hidden between shots";
+
+  ASSERT_TRUE(WinTheLevel());
+  engine::Control* claim = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (claim = ResultClaim()); }, 600));
+  engine::testing::Tap(*claim);
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && Button(MainUiModel::Tab::Nothing); }))
+      << "the bar is back for the next wave";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

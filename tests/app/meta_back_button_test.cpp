@@ -163,15 +163,13 @@ TEST_F(MetaBackButtonTest, DuringACampaignLevelTheBackButtonLeavesTheLevelInPlay
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// Mid-battle, the armory's tab and then the campaign's bring the same battle back, playing: the
-// hero is out of the fight meanwhile, no window is left over the battle, time runs, and the scope
-// rises again under the finger.
-TEST_F(MetaBackButtonTest, TheArmoryTabMidBattleReturnsToTheBattleInPlay) {
+// Before a wave's fight, the armory's tab and then the campaign's bring the same battle back,
+// playing: the hero is out of the fight meanwhile, no window is left over the battle, time runs,
+// and the scope rises again under the finger.
+TEST_F(MetaBackButtonTest, TheArmoryTabBeforeTheFightReturnsToTheBattleInPlay) {
   PlayWithContractsOpen();
   const Ref<LevelSceneController> scene = Scene();
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  Root().TryFindServiceDebug<ShootingController>()->Shoot();
-  StepSeconds(1);
   const int32_t complete = LevelsComplete();
   const auto player = Root().TryFindServiceDebug<MobsManager>()->Player();
   const float health = player->Health()->Value();

@@ -68,9 +68,9 @@ class ObjectivePanelTest : public GameTest {
 };
 
 // A campaign wave leaves the field to the battle once its countdown is over; a contract level
-// shows its panel while it is played, with a dot for each of the contract's levels and the
-// contract's rarity colour.
-TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelWhileItIsPlayedAndACampaignWaveDoesNot) {
+// shows its panel until its first aim, with a dot for each of the contract's levels and the
+// contract's rarity colour, and then leaves the field to the battle too.
+TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelUntilItsFirstAimAndACampaignWaveNone) {
   StartAndPlay();
   StepSeconds(1);
   AimOnce();
@@ -93,12 +93,12 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelWhileItIsPlayedAndACampaig
     const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
     return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract;
   }));
-  StepSeconds(1);
-  AimOnce();
   UILevelObjectiveHierarchy* panel = nullptr;
   ASSERT_TRUE(
       StepUntil([&] { return Shown(panel = Panel(ZavuduUiUiElement::ContractObjective)); }, 300));
   EXPECT_FALSE(Shown(Panel(ZavuduUiUiElement::LevelObjective)));
+  StepSeconds(1);
+  Shot("contract");
 
   int32_t dots = 0;
   for (const auto& dot : panel->levels) dots += dot->Object().ActiveSelf() ? 1 : 0;
@@ -111,8 +111,36 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelWhileItIsPlayedAndACampaig
   ASSERT_TRUE(rarity);
   EXPECT_EQ(panel->rarity->GetColor(), ColorUtils::HexToColor(rarity->Color));
   EXPECT_EQ(panel->rarityFrame->GetColor(), ColorUtils::HexToColor(rarity->Color));
-  StepSeconds(1);
-  Shot("contract");
+  AimOnce();
+  StepSeconds(0.5);
+  EXPECT_FALSE(Shown(panel)) << "the fight is on";
+  Shot("contract-fight");
+
+  // On to the contract's last level, whose panel names it the final target and says what it asks.
+  const auto scene = [this] { return Root().TryFindServiceDebug<LevelSceneController>(); };
+  for (int level = 1; level < contract->LevelsCount(); ++level) {
+    int frame = 0;
+    engine::Control* claim = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          if ((claim = ResultClaim())) return true;
+          if (Playing() && ++frame % 30 == 0)
+            Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+          return false;
+        },
+        3600));
+    engine::testing::Tap(*claim);
+    ASSERT_TRUE(
+        PlayUntil([&] { return Playing() && scene() && scene()->levelArgs.levelIndex == level; }));
+  }
+  ASSERT_TRUE(scene()->levelArgs.isLastLevel());
+  ASSERT_TRUE(
+      StepUntil([&] { return Shown(panel = Panel(ZavuduUiUiElement::ContractObjective)); }, 300));
+  EXPECT_TRUE(panel->specialLabel->Object().Parent()->ActiveSelf());
+  EXPECT_EQ(panel->specialLabel->GetText(), "Final target: take down every bandit");
+  EXPECT_FALSE(panel->objectivesHolder->ActiveSelf());
+  Step(2);
+  Shot("contract-last");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

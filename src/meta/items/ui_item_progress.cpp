@@ -5,9 +5,11 @@
 #include "core/context/context.h"
 #include "engine/ui/controls/slider.h"
 #include "foundation/text/format.h"
+#include "foundation/text/strings.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_item_model.h"
 #include "model/bonuses/item_view_data.h"
+#include "ui/framework/ui_texts.h"
 
 namespace zavudu {
 
@@ -19,11 +21,14 @@ void UIItemProgressController::OnEnable() {
   if (hierarchy_->standalone) hierarchy_->SetActive(item && reward);
   if (!item || !reward) return;
   const IntRange& progress = reward->progress;
-  hierarchy_->title->SetText(item->Title());
+  // The count is of stages played towards the item's sale, which the texts say.
+  hierarchy_->title->SetText(
+      ReplaceAll(UiText("UI_ItemProgress_Title"), "%status%", item->Title()));
   hierarchy_->progress->SetRange(0, static_cast<float>(progress.max));
   hierarchy_->progress->SetValueWithoutNotify(static_cast<float>(progress.min));
   if (hierarchy_->progressLabel)
-    hierarchy_->progressLabel->SetText(Format("{0}/{1}", progress.min, progress.max));
+    hierarchy_->progressLabel->SetText(ReplaceAll(UiText("UI_ItemProgress_Stages"), "%status%",
+                                                  Format("{0}/{1}", progress.min, progress.max)));
   if (hierarchy_->icon && item->ViewData && item->ViewData->icon)
     GetSharedObject<IconsManager>()->AssignIcon(item->ViewData->icon, *hierarchy_->icon);
 }

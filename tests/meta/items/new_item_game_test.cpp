@@ -116,9 +116,9 @@ TEST_F(NewItemGameTest, TheShopButtonTakesOnePressAndFadesOut) {
   TakeReports();
 }
 
-/// Before the first aim of a level, the item that the campaign unlocks next, read again at each
-/// show: the carbine is announced after one level and unlocks after two, the gold pistols after two
-/// and three, the storm gun after four and five.
+/// Before the first aim of a level, the item that the campaign puts on sale next and the stages
+/// played towards it, read again at each show: the carbine is announced after one level and unlocks
+/// after two, the gold pistols after two and three, the storm gun after four and five.
 TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
   struct Case {
     int32_t levelsComplete;
@@ -149,9 +149,9 @@ TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
         Level().GetSharedObject<CampaignItemsUnlockingManager>()->GetCurrentItem(false);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Entry->Id, each.inventoryRow);
-    EXPECT_EQ(view.title->GetText(), item->Title());
+    EXPECT_EQ(view.title->GetText(), item->Title() + " for sale");
     EXPECT_EQ(view.progressLabel->GetText(),
-              std::to_string(each.reached) + "/" + std::to_string(each.steps));
+              std::to_string(each.reached) + "/" + std::to_string(each.steps) + " stages");
     EXPECT_EQ(view.progress->Value(), each.reached);
     EXPECT_EQ(view.progress->MaxValue(), each.steps);
   }

@@ -48,6 +48,7 @@
 #include "shop/window/ui_shop_window.h"
 #include "tables/economy/item_tables.h"
 #include "tables/ids/stat_ids.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/hud/ui_player_shields.h"
 #include "ui/battle/hud/ui_restart_level.h"
@@ -59,27 +60,28 @@
 #include "ui/framework/windows/ui_game_options_window.h"
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
-// menu's tabs open, then visits the inventory, where a rifle short of coins leads to the shop and
-// its free coins, buys and equips the rifle, goes back to the campaign, opens the options, one of
-// the social links there and the privacy policy, after the restart dialog, which it declines, and
-// later takes a contract from its card, loses its first level once by holding fire, plays it to
-// its end, and visits the city. Then it goes back to the shop, buys
-// tickets for coins and an energy refill, spends the tickets on coins, waiting for the coins to
-// come back each time, and taps once more, which opens the tickets offer, and plays on until the
-// city offer has opened at a level's start. In the city it shoots the income bag, then the sign of
-// the building that opens, until the building rises a level and the camera has flown to it. The
-// seventh win's mask, paid for by an ad, is worn in the next level, whose health panel shows its
-// shields until a hit takes one. The windows that follow a won level (a new item, an invitation)
-// and each offer are looked at once and closed. With `--shots`, it saves a picture of each screen.
-// The facts say what it reached:
-// "visited" lists the tabs and windows seen, "rifle" the rifle bought, "held" the item id of the
-// weapon in hand in the level after, "contract" the coins that the first contract finished paid,
-// "link" the address that the social link opened, "shop" the kinds of shop items bought, "offers"
-// the offers seen, "built" the building levels paid in the city, "city_income" the income rate
-// that its header shows after them, "city_shots" the shots fired there and "shields" the player's
-// shields when the mask's level began and after the first hit they took. Development builds also
-// buy the pass through the sandbox store, move the clock a day on through the developer console and
-// claim the pass's daily reward at the next level ("pass" and "pass_reward" in "shop").
+// menu's tabs open, then, before a wave's fight or from the chapters map, visits the inventory,
+// where a rifle short of coins leads to the shop and its free coins (else the shop's next visit
+// takes them), buys and equips the rifle, goes back to the campaign, opens the options, one of the
+// social links there and the privacy policy, after the restart dialog, which it declines, and
+// later takes a contract from its card, loses its first level once by holding fire, plays it to its
+// end, and visits the city. Then it goes back to the shop, buys tickets for coins and an energy
+// refill, spends the tickets on coins, waiting for the coins to come back each time, and taps once
+// more, which opens the tickets offer, and plays on until the city offer has opened, at a level's
+// start or as the city opens. In the city it shoots the income bag, then the sign of the building
+// that opens, until the building rises a level and the camera has flown to it. The seventh win's
+// mask, paid for by an ad, is worn in the next level, whose health panel shows its shields until a
+// hit takes one. The windows that follow a won level (a new item, an invitation) and each offer
+// are looked at once and closed. With `--shots`, it saves a picture of each screen. The facts say
+// what it reached: "visited" lists the tabs and windows seen,
+// "rifle" the rifle bought, "held" the item id of the weapon in hand in the level after, "contract"
+// the coins that the first contract finished paid, "link" the address that the social link opened,
+// "shop" the kinds of shop items bought, "offers" the offers seen, "built" the building levels paid
+// in the city, "city_income" the income rate that its header shows after them, "city_shots" the
+// shots fired there and "shields" the player's shields when the mask's level began and after the
+// first hit they took. Development builds also buy the pass through the sandbox store, move the
+// clock a day on through the developer console and claim the pass's daily reward at the next level
+// ("pass" and "pass_reward" in "shop").
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -125,6 +127,10 @@ bool LookingAround() {
          engine::TouchPointOf(*aim->Button, true);
 }
 
+/// The player waits where the tab bar serves him: before a wave's fight, once the fight is on the
+/// bar leaves until the next, or on the chapters map between stages.
+bool AtTabs() { return LookingAround() || engine::FindComponent<UIChaptersMapHierarchy>(); }
+
 /// The tab bar's button of a tab, when the bar has come all the way up (to within a pixel) and a
 /// finger reaches it.
 UIMainMenuButtonHierarchy* TabButton(Tab tab) {
@@ -165,6 +171,10 @@ class Tour final : public Scenario {
     if (!contractTaken_) return TakeContract(session);
     if (contract_.empty()) return PlayContract(session);
     if (!Has(visited_, "back")) return LeaveContractsByBack(session);
+    // The mask that the seventh win brings for an ad is worn in the next level, which comes before
+    // the map that the next visits start from.
+    if (Has(visited_, "item-for-ad") && Has(visited_, "new-item") && !shieldsDone_)
+      return LookAtShields(session);
     if (!visitedCity_) return VisitCity(session);
     if (!Has(shop_, "money")) return VisitShopAgain(session);
     if (Has(shop_, "pass") && !Has(shop_, "pass_reward")) return player_.Play(session);
@@ -199,7 +209,7 @@ class Tour final : public Scenario {
   /// Opens the inventory once its tab is open, and buys and equips a rifle that is for sale.
   ScenarioStep VisitInventory(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Inventory);
-    if (!tab || Locked(*tab) || player_.Won() == lastLook_ || !LookingAround())
+    if (!tab || Locked(*tab) || player_.Won() == lastLook_ || !AtTabs())
       return player_.Play(session);
     lastLook_ = player_.Won();
     session.DrawEachFrame(true);
@@ -316,10 +326,12 @@ class Tour final : public Scenario {
   /// which opens the tickets offer.
   ScenarioStep VisitShopAgain(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Shop);
-    if (!tab || Locked(*tab) || !LookingAround() || Coins(session) < kShopSpend)
+    if (!tab || Locked(*tab) || !AtTabs() || Coins(session) < kShopSpend)
       return player_.Play(session);
     session.Tap(*tab->button, "the shop tab");
     for (int frame = 0; frame < 60; ++frame) session.Step();
+    // A rifle bought with the coins of the levels alone leaves the free offers to this visit.
+    if (!Has(shop_, "ad")) VisitShop(session);
     const int32_t tickets = Money(session, kTickets);
     TapInCard(session, kTicketBundle, "Buy", "the ticket bundle's buy button");
     if (Money(session, kTickets) <= tickets) throw std::runtime_error("no tickets were bought");
@@ -545,7 +557,7 @@ class Tour final : public Scenario {
   /// Opens the contracts once their tab is open, and takes the first contract that can be played.
   ScenarioStep TakeContract(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Contracts);
-    if (!tab || Locked(*tab) || !LookingAround()) return player_.Play(session);
+    if (!tab || Locked(*tab) || !AtTabs()) return player_.Play(session);
     session.DrawEachFrame(true);
     session.Tap(*tab->button, "the contracts tab");
     for (int frame = 0; frame < 60; ++frame) session.Step();
@@ -572,7 +584,7 @@ class Tour final : public Scenario {
   ScenarioStep LeaveContractsByBack(DriveSession& session) {
     if (TapBackButton(session)) return ScenarioStep::Progress;
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Contracts);
-    if (!tab || Locked(*tab) || !LookingAround()) return player_.Play(session);
+    if (!tab || Locked(*tab) || !AtTabs()) return player_.Play(session);
     session.Tap(*tab->button, "the contracts tab");
     for (int frame = 0; frame < 60; ++frame) session.Step();
     if (!TapBackButton(session)) throw std::runtime_error("the contracts show no back button");
@@ -650,10 +662,12 @@ class Tour final : public Scenario {
   /// Enters the city from its tab, builds there, and goes back to the campaign.
   ScenarioStep VisitCity(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::CityBuilder);
-    if (!tab || Locked(*tab) || !LookingAround()) return player_.Play(session);
+    if (!tab || Locked(*tab) || !AtTabs()) return player_.Play(session);
     session.DrawEachFrame(true);
     session.Tap(*tab->button, "the city tab");
     for (int frame = 0; frame < 300; ++frame) session.Step();
+    // The city's offer may open as the city does, when the city is entered from the map.
+    LookAtOffer(session);
     session.Shot("tour-city");
     session.DrawEachFrame(false);
     BuildInCity(session);
