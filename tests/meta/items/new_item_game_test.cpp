@@ -117,8 +117,8 @@ TEST_F(NewItemGameTest, TheShopButtonTakesOnePressAndFadesOut) {
 }
 
 /// Before the first aim of a level, the item that the campaign unlocks next, read again at each
-/// show: the carbine is announced after one level and unlocks after two, the gold pistols after two
-/// and three, the storm gun after four and five.
+/// show: the carbine is announced after one level and unlocks after two, the goggles after ten and
+/// eleven. The guns that their trials show, and the outfits, are not announced.
 TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
   struct Case {
     int32_t levelsComplete;
@@ -126,7 +126,8 @@ TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
     int32_t reached;
     int32_t steps;
   };
-  const Case cases[] = {{0, 0, 0, 0}, {1, 5, 1, 2}, {2, 5, 2, 2}, {3, 6, 2, 2}, {4, 7, 1, 2}};
+  const Case cases[] = {{0, 0, 0, 0}, {1, 5, 1, 2}, {2, 5, 2, 2},   {3, 0, 0, 0},
+                        {4, 0, 0, 0}, {6, 0, 0, 0}, {10, 12, 1, 2}, {11, 12, 2, 2}};
   StartAndPlay();
   const auto element =
       Root().TryFindServiceDebug<UIManager>()->TryGetElement<UIItemProgressController>();
