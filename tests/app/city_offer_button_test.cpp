@@ -25,7 +25,7 @@
 namespace zavudu::testing {
 namespace {
 
-/// The city's offer: from the sixth won wave, for a day.
+/// The city's offer: once the third stage is cleared, for a day.
 constexpr int32_t kCityOffer = 2;
 
 /// The real game in the city, once its offer runs and the player has spent the last bricks.
@@ -39,9 +39,9 @@ class CityOfferButtonTest : public GameTest {
 // presents the offer.
 TEST_F(CityOfferButtonTest, TheCitysOfferButtonShowsTheOffersIconAndTitleAndPresentsIt) {
   StartAndPlay();
-  // The city's offer runs once the second stage is cleared; the third stage's second level
-  // starts without its hero screen.
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 9);
+  // The city's offer runs once the third stage is cleared; the patrol's second level starts
+  // without a hero screen.
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 13);
   LocalData::SetValue("OFFER_SEEN_" + std::to_string(kCityOffer), true);
   RelaunchGame();
   ASSERT_TRUE(PlayUntil([this] { return Playing(); }));

@@ -179,10 +179,10 @@ TEST_F(LevelFlowTest, ALevelStartsWithItsAmbientLoopAndTheMenuMusic) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The third level offers a weapon to try. Declined once, it is not offered again when the level
-// is played again in the same run; a new launch asks again.
+// The second stage's boss level offers a weapon to try. Declined once, it is not offered again
+// when the level is played again in the same run; a new launch asks again.
 TEST_F(LevelFlowTest, ADeclinedTrialIsNotOfferedAgainOnARetry) {
-  LaunchAfter(2);
+  LaunchAfter(7);
   UITryWeaponHierarchy* window = nullptr;
   ASSERT_TRUE(PlayUntil([&] {
     window = engine::FindComponent<UITryWeaponHierarchy>();
@@ -209,7 +209,7 @@ TEST_F(LevelFlowTest, ADeclinedTrialIsNotOfferedAgainOnARetry) {
 // screen again and is offered no trial: no ad is spent on a weapon that he cannot carry. Revived,
 // he plays on with what he had.
 TEST_F(LevelFlowTest, AFallenHeroIsOfferedNoTrialWhenTheGameOpensOnHisDefeat) {
-  LaunchAfter(2);
+  LaunchAfter(7);
   UITryWeaponHierarchy* window = nullptr;
   ASSERT_TRUE(PlayUntil([&] {
     window = engine::FindComponent<UITryWeaponHierarchy>();

@@ -14,6 +14,7 @@
 #include "gameplay/stats/stat_model.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/item_purchase.h"
 #include "meta/inventory/ui_inventory_controller.h"
 #include "meta/inventory/ui_inventory_preview.h"
@@ -57,10 +58,12 @@ using Tab = MainUiModel::Tab;
 
 /// The carbine's inventory row, which the second campaign level unlocks.
 constexpr int32_t kCarbineRow = 5;
-/// The goggles' row, sold for an ad once seven campaign levels are complete.
+/// The goggles' row, sold for an ad once eleven campaign levels are complete.
 constexpr int32_t kGogglesRow = 12;
 /// The coins' money row.
 constexpr int32_t kCoins = 2;
+/// The Storm gun, which the second stage's boss level offers for a trial.
+constexpr int32_t kStormGun = 2009;
 /// A coin bundle sold for an ad, which opens as an offer card.
 constexpr int32_t kCoinsForAd = 11;
 
@@ -109,6 +112,15 @@ class LevelEndWindowsGameTest : public GameTest {
   static UINewItemWidgetHierarchy* NewItemCard() {
     const auto window = engine::FindComponent<UINewItemWindowHierarchy>();
     return window ? window->container->GetComponentInChildren<UINewItemWidgetHierarchy>() : nullptr;
+  }
+
+  /// Gives the coins for the Storm gun and buys it, as the armory's button does.
+  void BuyTheStormGun() {
+    Submit(AddMoneyCommand{.Id = kCoins, .Value = 1000});
+    InventoryItemModel* gun =
+        Permanent()->GetSharedObject<InventoryManager>()->GetItemWithItemId(kStormGun);
+    ASSERT_TRUE(gun);
+    ASSERT_TRUE(PurchaseInventoryItem(*Permanent(), *gun, false));
   }
 
   Tab CurrentTab() { return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(); }
@@ -277,10 +289,10 @@ TEST_F(LevelEndWindowsGameTest, AnOfferBoughtOverTheShopCountsTheWaitingWaveDown
 
 TEST_F(LevelEndWindowsGameTest, AnItemSoldForAdsIsOfferedForOneAndTheAdGivesIt) {
   StartAndPlay();
-  // The seventh level unlocks the goggles, a mask sold for an ad.
-  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 6});
+  // The eleventh level unlocks the goggles, a mask sold for an ad.
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 10});
   Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
-  ASSERT_EQ(NextLevelPlays(), 6);
+  ASSERT_EQ(NextLevelPlays(), 10);
   WinAndClaim();
   const auto window = [this] {
     return Find<UIItemBuyForAdsWindowController>("ITEM_BUY_FOR_ADS_WINDOW");
@@ -304,7 +316,7 @@ TEST_F(LevelEndWindowsGameTest, AnItemSoldForAdsIsOfferedForOneAndTheAdGivesIt) 
 
   engine::testing::Tap(*engine::FindComponent<UINewItemWindowHierarchy>()->closeButton);
   EXPECT_EQ(Selected(), nullptr);
-  EXPECT_EQ(NextLevelPlays(), 7);
+  EXPECT_EQ(NextLevelPlays(), 11);
   EXPECT_EQ(CurrentTab(), Tab::Nothing);
 
   // The goggles are worn in the next level, with their three shields.
@@ -320,9 +332,9 @@ TEST_F(LevelEndWindowsGameTest, AnItemSoldForAdsIsOfferedForOneAndTheAdGivesIt) 
 // sends the window back in line: once the offer closes, the item is still there to be taken.
 TEST_F(LevelEndWindowsGameTest, AnOfferOverTheItemForAnAdLeavesTheItemWaiting) {
   StartAndPlay();
-  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 6});
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 10});
   Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
-  ASSERT_EQ(NextLevelPlays(), 6);
+  ASSERT_EQ(NextLevelPlays(), 10);
   WinAndClaim();
   const auto window = [this] {
     return Find<UIItemBuyForAdsWindowController>("ITEM_BUY_FOR_ADS_WINDOW");
@@ -339,15 +351,15 @@ TEST_F(LevelEndWindowsGameTest, AnOfferOverTheItemForAnAdLeavesTheItemWaiting) {
   windows->CloseWindow();
   ASSERT_TRUE(StepUntil([&] { return window() && window()->IsActive(); }, 60));
   EXPECT_EQ(windows->CurrentWindow(), item);
-  EXPECT_EQ(LevelsComplete(), 7);
+  EXPECT_EQ(LevelsComplete(), 11);
   TakeReports();
 }
 
 TEST_F(LevelEndWindowsGameTest, TheCardOfAnItemGivenForAnAdLeadsToTheArmoryOnIt) {
   StartAndPlay();
-  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 6});
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 10});
   Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
-  ASSERT_EQ(NextLevelPlays(), 6);
+  ASSERT_EQ(NextLevelPlays(), 10);
   WinAndClaim();
   ASSERT_TRUE(
       StepUntil([this] { return engine::FindComponent<UIItemBuyForAdsWindowHierarchy>(); }, 60));
@@ -365,7 +377,7 @@ TEST_F(LevelEndWindowsGameTest, TheCardOfAnItemGivenForAnAdLeadsToTheArmoryOnIt)
     Step();
   }
   ASSERT_TRUE(inventory() && inventory()->IsActive());
-  EXPECT_EQ(LevelsComplete(), 7);
+  EXPECT_EQ(LevelsComplete(), 11);
   EXPECT_EQ(CurrentTab(), Tab::Inventory);
   EXPECT_EQ(inventory()->Preview().Item, goggles);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
@@ -394,16 +406,18 @@ TEST_F(LevelEndWindowsGameTest, AWaitingContractsInvitationOpensTheContractsInTh
 
 TEST_F(LevelEndWindowsGameTest, TheTownInvitationFollowsTheStagesLastLevelAndSaysWhatTheTownNeeds) {
   StartAndPlay();
-  // The third level unlocks the gold pistols, whose window comes alone: the town opens with that
-  // level, but its invitation waits for the stage's end instead of a level of the stage.
+  // The town opens with the third level, but its invitation waits for the stage's end instead of
+  // a level of the stage; the gold pistols that the level unlocks have no window of their own.
   Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 2});
   Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
   ASSERT_EQ(NextLevelPlays(), 2);
   WinAndClaim();
-  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
-  EXPECT_FALSE(Invite()->IsActive());
+  for (int frame = 0; frame < 60; ++frame) {
+    ASSERT_FALSE(ItemWindow() && ItemWindow()->IsActive()) << "a window inside the stage";
+    ASSERT_FALSE(Invite() && Invite()->IsActive()) << "an invitation inside the stage";
+    Step();
+  }
   EXPECT_EQ(LocalData::GetValueSafe<int32_t>(UIInviteController::INVITE_PENDING, -1), 0);
-  engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->closeButton);
   ASSERT_EQ(NextLevelPlays(), 3);
 
   WinAndClaim();
@@ -456,26 +470,14 @@ TEST_F(LevelEndWindowsGameTest, AnUnlockIsAnnouncedOnceAlsoWhenALostStageIsPlaye
 
 TEST_F(LevelEndWindowsGameTest, AWeaponBoughtInTheArmoryIsNotOfferedForATrialAfterwards) {
   StartAndPlay();
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 6});
+  Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
+  ASSERT_EQ(NextLevelPlays(), 6);
+  // The next level offers the Storm gun for a trial; the player buys it in the armory first.
+  BuyTheStormGun();
   WinAndClaim();
-  NextLevelPlays();
-  WinAndClaim();
-  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
-  InventoryItemModel* carbine = Selected();
-  const auto window = engine::FindComponent<UIItemPurchaseWindowHierarchy>();
-  StepSeconds(0.5);
-  SaveShot("item-for-sale");
-  engine::testing::Tap(*window->button->Button);
-  const auto inventory = [this] { return Find<UIInventoryController>("INVENTORY"); };
-  ASSERT_TRUE(StepUntil([&] { return inventory() && inventory()->IsActive(); }, 1800));
-
-  // The third level, loaded behind the armory, offers the carbine for a trial; the player buys it
-  // in the armory first.
-  StepSeconds(3);
-  Submit(AddMoneyCommand{.Id = 2, .Value = 1000});
-  ASSERT_TRUE(PurchaseInventoryItem(*Permanent(), *carbine, false));
-  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(Tab::Nothing);
   bool offered = false;
-  ASSERT_TRUE(StepUntil(
+  ASSERT_TRUE(PlayUntil(
       [&] {
         const auto trial = Find<UITryWeaponController>("TRY_WEAPON");
         offered = offered ||
@@ -484,18 +486,20 @@ TEST_F(LevelEndWindowsGameTest, AWeaponBoughtInTheArmoryIsNotOfferedForATrialAft
         return Playing();
       },
       1800));
-  EXPECT_FALSE(offered) << "the owned carbine was offered for a trial";
-  EXPECT_EQ(LevelsComplete(), 2);
+  EXPECT_FALSE(offered) << "the owned Storm gun was offered for a trial";
+  EXPECT_EQ(LevelsComplete(), 7);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 TEST_F(LevelEndWindowsGameTest, TheStarterPackOpensAsTheNextStageStartsNotInsideAStage) {
   StartAndPlay();
   const auto offers = Permanent()->GetSharedObject<ZavuduOffersManager>();
-  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 2});
+  Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 6});
   Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
-  ASSERT_EQ(NextLevelPlays(), 2);
-  // The stage's boss level starts with its countdown and no offer over it.
+  ASSERT_EQ(NextLevelPlays(), 6);
+  // The second stage's boss level starts with its countdown and no offer over it (nor its trial,
+  // once its gun is owned).
+  BuyTheStormGun();
   WinAndClaim();
   bool inside = false;
   ASSERT_TRUE(PlayUntil(
@@ -505,13 +509,11 @@ TEST_F(LevelEndWindowsGameTest, TheStarterPackOpensAsTheNextStageStartsNotInside
       },
       1800));
   EXPECT_FALSE(inside) << "an offer opened inside the stage";
-  ASSERT_EQ(LevelsComplete(), 3);
+  ASSERT_EQ(LevelsComplete(), 7);
 
-  // The stage cleared and its town invitation closed, the next stage's first level brings the
-  // starter pack once its hero is chosen.
+  // The second stage cleared, the next stage's first level brings the starter pack once its hero
+  // is chosen.
   WinAndClaim();
-  ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
-  engine::testing::Tap(*engine::FindComponent<UIContractsInviteHierarchy>()->closeButton->Button);
   const bool opened = PlayUntil(
       [&] {
         const auto heroes = engine::FindComponent<UIHeroSelectionHierarchy>();
@@ -523,7 +525,7 @@ TEST_F(LevelEndWindowsGameTest, TheStarterPackOpensAsTheNextStageStartsNotInside
       3000);
   ASSERT_TRUE(opened);
   EXPECT_EQ(offers->SelectedOffer()->Entry()->Id, 1);
-  EXPECT_EQ(LevelsComplete(), 4) << "the offer opens as the next stage's first level starts";
+  EXPECT_EQ(LevelsComplete(), 8) << "the offer opens as the next stage's first level starts";
   StepSeconds(0.5);
   SaveShot("starter-pack-at-the-stage-start");
   TakeReports();

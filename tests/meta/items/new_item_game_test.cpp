@@ -116,9 +116,10 @@ TEST_F(NewItemGameTest, TheShopButtonTakesOnePressAndFadesOut) {
   TakeReports();
 }
 
-/// Before the first aim of a level, the item that the campaign puts on sale next and the stages
+/// Before the first aim of a level, the item that the campaign puts on offer next and the waves
 /// played towards it, read again at each show: the carbine is announced after one level and unlocks
-/// after two, the gold pistols after two and three, the storm gun after four and five.
+/// after two, the goggles after ten and eleven. The guns that their trials show, and the outfits,
+/// are not announced.
 TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
   struct Case {
     int32_t levelsComplete;
@@ -126,7 +127,8 @@ TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
     int32_t reached;
     int32_t steps;
   };
-  const Case cases[] = {{0, 0, 0, 0}, {1, 5, 1, 2}, {2, 5, 2, 2}, {3, 6, 2, 2}, {4, 7, 1, 2}};
+  const Case cases[] = {{0, 0, 0, 0}, {1, 5, 1, 2}, {2, 5, 2, 2},   {3, 0, 0, 0},
+                        {4, 0, 0, 0}, {6, 0, 0, 0}, {10, 12, 1, 2}, {11, 12, 2, 2}};
   StartAndPlay();
   const auto element =
       Root().TryFindServiceDebug<UIManager>()->TryGetElement<UIItemProgressController>();
@@ -149,9 +151,9 @@ TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
         Level().GetSharedObject<CampaignItemsUnlockingManager>()->GetCurrentItem(false);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Entry->Id, each.inventoryRow);
-    EXPECT_EQ(view.title->GetText(), item->Title() + " for sale");
+    EXPECT_EQ(view.title->GetText(), "Up next: " + item->Title());
     EXPECT_EQ(view.progressLabel->GetText(),
-              std::to_string(each.reached) + "/" + std::to_string(each.steps) + " stages");
+              std::to_string(each.reached) + "/" + std::to_string(each.steps) + " waves");
     EXPECT_EQ(view.progress->Value(), each.reached);
     EXPECT_EQ(view.progress->MaxValue(), each.steps);
   }

@@ -22,18 +22,18 @@
 namespace zavudu::testing {
 namespace {
 
-/// The Crimson carbine, which the third level offers for a trial.
-constexpr int32_t kCarbine = 2006;
+/// The Storm gun, which the second stage's boss level offers for a trial.
+constexpr int32_t kStormGun = 2009;
 
 class TryWeaponGameTest : public GameTest {
  protected:
-  /// A new launch whose campaign stands after two won levels, before the third, which offers the
-  /// carbine.
+  /// A new launch whose campaign stands after seven won levels, before the eighth, which offers
+  /// the Storm gun.
   void LaunchBeforeTheTrial() {
     StartGame();
     ASSERT_TRUE(GiveConsent());
     ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 2);
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 7);
     RelaunchGame();
   }
 
@@ -61,21 +61,21 @@ class TryWeaponGameTest : public GameTest {
 
 TEST_F(TryWeaponGameTest, AWeaponPhotographedBeforeTurnsLiveByItselfAndUnderADrag) {
   LaunchBeforeTheTrial();
-  // The carbine's still shot is taken first, as the armory's grid or the shop takes it, once the
+  // The gun's still shot is taken first, as the armory's grid or the shop takes it, once the
   // game's services and content are up.
   ASSERT_TRUE(
       StepUntil([this] { return bool(Permanent()->TryGetSharedObject<GDPRController>()); }, 600));
   const auto snapshots = Permanent()->GetSharedObject<InventorySnapshotManager>();
   engine::RawImage& still = engine::SceneObject::Create("Still").AddComponent<engine::RawImage>();
-  ASSERT_TRUE(snapshots->ApplySnapshot(Permanent()->content->Get<ItemEntry>(kCarbine), still,
+  ASSERT_TRUE(snapshots->ApplySnapshot(Permanent()->content->Get<ItemEntry>(kStormGun), still,
                                        nullptr, false, false));
-  ASSERT_TRUE(StepUntil([&] { return bool(snapshots->CachedShot(kCarbine)); }, 120));
+  ASSERT_TRUE(StepUntil([&] { return bool(snapshots->CachedShot(kStormGun)); }, 120));
   ASSERT_FALSE(engine::FindComponent<UITryWeaponHierarchy>()) << "the trial came before the shot";
 
   UITryWeaponHierarchy* trial = nullptr;
   ASSERT_TRUE(PlayUntil([&] { return (trial = ShownTrial()) != nullptr; }));
   // Its own render is shown, and the still stays in the cache for the still pictures.
-  EXPECT_EQ(snapshots->CachedShot(kCarbine).get(), still.GetTexture().get());
+  EXPECT_EQ(snapshots->CachedShot(kStormGun).get(), still.GetTexture().get());
   ASSERT_TRUE(trial->weaponArt->GetTexture());
   EXPECT_NE(trial->weaponArt->GetTexture().get(), still.GetTexture().get());
 

@@ -23,6 +23,14 @@ Ref<engine::Button> Shown() {
 
 }  // namespace
 
+std::string_view LevelEndWindowKind() {
+  if (engine::FindComponent<UINewItemWindowHierarchy>()) return "new item";
+  if (engine::FindComponent<UIItemPurchaseWindowHierarchy>()) return "for sale";
+  if (engine::FindComponent<UIItemBuyForAdsWindowHierarchy>()) return "for an ad";
+  if (engine::FindComponent<UIContractsInviteHierarchy>()) return "invite";
+  return {};
+}
+
 Ref<engine::Button> LevelEndWindowClose() {
   const Ref<engine::Button> close = Shown();
   return close && engine::TouchPointOf(*close, true) ? close : nullptr;

@@ -30,7 +30,10 @@
 #include "shop/ads/ad_booster_controller.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop/offer_window/offer_views.h"
+#include "shop/offers/zavudu_offer_model.h"
+#include "shop/offers/zavudu_offers_manager.h"
 #include "tables/battle/aim_sight_tables.h"
+#include "tables/economy/shop_tables.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/failed/ui_level_failed.h"
@@ -113,6 +116,7 @@ class Campaign final : public Scenario {
       if (++windowFrames_ < kWindowReadFrames) return ScenarioStep::Progress;
       windowFrames_ = 0;
       session.Shot("campaign-after-" + std::to_string(level_));
+      NoteWindow("after", level_, LevelEndWindowKind());
       session.Tap(*close, "the close button of the window after a level");
       return ScenarioStep::Progress;
     }
@@ -128,9 +132,11 @@ class Campaign final : public Scenario {
       return PlainFailed(session, *failed);
     // An offer that opens by itself as a level starts is declined.
     if (const auto offer = engine::FindComponent<UIZavuduOfferMainHierarchy>())
-      return Press(session, offer->closeButton, "campaign-offer", "the offer's no-thanks button");
-    if (DeclineTrial(session, "campaign-trial-" + std::to_string(level_ + 1)))
+      return DeclineOffer(session, *offer);
+    if (DeclineTrial(session, "campaign-trial-" + std::to_string(level_ + 1))) {
+      NoteWindow("before", NextLevel(), "trial");
       return ScenarioStep::Progress;
+    }
     if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>()) {
       // A paid entry, after a step back from the hero, plays on without energy.
       const bool paid = map->playButton && map->playButton->Object().ActiveSelf();
@@ -163,20 +169,21 @@ class Campaign final : public Scenario {
   }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
-    return {{"first_level", std::to_string(firstLevel_)},
-            {"claims", std::to_string(claims_)},
-            {"shots", std::to_string(shots_)},
-            {"aimed_frames", std::to_string(aimedFrames_)},
-            {"lost", std::to_string(lost_)},
-            {"energy_ads", std::to_string(energyAds_)},
-            {"chests", std::to_string(chests_)},
-            {"energy_wait_s", std::to_string(energyWaitSeconds_)},
-            {"wheels", std::to_string(wheels_)},
-            {"reviews", std::to_string(ReviewsRequested())},
-            {"health_lost", HealthLost()},
-            {"hero_health", std::to_string(static_cast<int>(heroHealth_))},
-            {"back_energy",
-             std::to_string(energyBeforeBack_) + ":" + std::to_string(energyAfterBack_)}};
+    return {
+        {"first_level", std::to_string(firstLevel_)},
+        {"claims", std::to_string(claims_)},
+        {"shots", std::to_string(shots_)},
+        {"aimed_frames", std::to_string(aimedFrames_)},
+        {"lost", std::to_string(lost_)},
+        {"energy_ads", std::to_string(energyAds_)},
+        {"chests", std::to_string(chests_)},
+        {"energy_wait_s", std::to_string(energyWaitSeconds_)},
+        {"wheels", std::to_string(wheels_)},
+        {"reviews", std::to_string(ReviewsRequested())},
+        {"health_lost", HealthLost()},
+        {"hero_health", std::to_string(static_cast<int>(heroHealth_))},
+        {"back_energy", std::to_string(energyBeforeBack_) + ":" + std::to_string(energyAfterBack_)},
+        {"windows", windows_}};
   }
 
  private:
@@ -454,6 +461,30 @@ class Campaign final : public Scenario {
     return ScenarioStep::Progress;
   }
 
+  /// Declines an offer that opened by itself, and notes it by its row's title.
+  ScenarioStep DeclineOffer(DriveSession& session, UIZavuduOfferMainHierarchy& offer) {
+    const auto offers = session.Game().Root().TryFindServiceDebug<ZavuduOffersManager>();
+    const Ref<ZavuduOfferModel> shown = offers ? offers->SelectedOffer() : nullptr;
+    const std::string name = shown ? "offer " + shown->Entry()->AdminTitle : "offer";
+    const ScenarioStep step =
+        Press(session, offer.closeButton, "campaign-offer", "the offer's no-thanks button");
+    if (step == ScenarioStep::Progress) NoteWindow("before", NextLevel(), name);
+    return step;
+  }
+
+  /// The level that starts next, by the campaign's count: a window before a level opens while the
+  /// level is loading, after `NoteLevel` has moved on to it or not.
+  int NextLevel() const {
+    const auto campaign = CampaignModel();
+    return campaign ? campaign->TotalLevelsComplete() + 1 : level_ + 1;
+  }
+
+  /// Adds a window met between levels to the list that the facts report, as "after 2: for sale".
+  void NoteWindow(std::string_view when, int level, std::string_view what) {
+    if (!windows_.empty()) windows_ += "; ";
+    windows_ += std::string(when) + " " + std::to_string(level) + ": " + std::string(what);
+  }
+
   /// On the first hero screen, goes back to the map once with the back key, as a player who wants
   /// another look at the stage; notes the energy there.
   ScenarioStep StepBack(DriveSession& session, UIHeroSelectionHierarchy& hero) {
@@ -549,6 +580,8 @@ class Campaign final : public Scenario {
   int hitLevel_ = 0;
   int fieldHitLevel_ = 0;
   int countdownFrames_ = 0;
+  /// The windows met between levels, in order (`NoteWindow`).
+  std::string windows_;
   /// Frames that the window after a level has been up.
   int windowFrames_ = 0;
   Ref<Context> permanent_;
