@@ -324,16 +324,8 @@ TEST_F(DefeatScreensTest, ALostLevelOfAChapterWithoutHeroesContinuesOnThePlainSc
 
   const auto campaign =
       Permanent()->GetSharedObject<ISharedModelManager>()->GetNode<ZavuduCampaignSharedModel>();
-  int frame = 0;
-  engine::Control* claim = nullptr;
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        if ((claim = ResultClaim())) return true;
-        if (Playing() && ++frame % 30 == 0)
-          Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
-        return false;
-      },
-      3600));
+  engine::Control* claim = KillUntilTheClaim();
+  ASSERT_TRUE(claim);
   engine::testing::Tap(*claim);
   EXPECT_TRUE(StepUntil([&] { return campaign->TotalLevelsComplete() == plain + 1; }));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();

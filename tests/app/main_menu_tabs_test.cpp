@@ -105,14 +105,7 @@ TEST_F(MainMenuTabsTest, TheTabBarLeavesAWaveOnceItsFightIsOnAndComesBackForTheN
   StartAndPlay();
   ASSERT_TRUE(StepUntil([&] { return Button(MainUiModel::Tab::Nothing); }, 600))
       << "the bar shows at the level's start";
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
-  engine::Input& input = engine::Get<engine::Input>();
-  input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
-  input.ReleaseTouch(0);
-  ASSERT_TRUE(StepUntil([&] { return !aiming->IsAiming(); }, 120));
+  AimOnce();
   StepSeconds(0.5);
   Shot("tabs-fight");
   EXPECT_FALSE(Button(MainUiModel::Tab::Nothing)) << "the bar is hidden between shots";

@@ -50,18 +50,6 @@ class ObjectivePanelTest : public GameTest {
     return nullptr;
   }
 
-  /// Raises the scope with a finger on the aim button and lowers it: the battle's HUD follows.
-  void AimOnce() {
-    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
-    engine::Input& input = engine::Get<engine::Input>();
-    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
-    const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-    ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
-    input.ReleaseTouch(0);
-    ASSERT_TRUE(StepUntil([&] { return !aiming->IsAiming(); }, 120));
-  }
-
   static bool Shown(const UILevelObjectiveHierarchy* view) {
     return view && view->Object().ActiveInHierarchy();
   }
@@ -119,16 +107,8 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelUntilItsFirstAimAndACampai
   // On to the contract's last level, whose panel names it the final target and says what it asks.
   const auto scene = [this] { return Root().TryFindServiceDebug<LevelSceneController>(); };
   for (int level = 1; level < contract->LevelsCount(); ++level) {
-    int frame = 0;
-    engine::Control* claim = nullptr;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-          if ((claim = ResultClaim())) return true;
-          if (Playing() && ++frame % 30 == 0)
-            Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
-          return false;
-        },
-        3600));
+    engine::Control* claim = KillUntilTheClaim();
+    ASSERT_TRUE(claim);
     engine::testing::Tap(*claim);
     ASSERT_TRUE(
         PlayUntil([&] { return Playing() && scene() && scene()->levelArgs.levelIndex == level; }));
@@ -149,16 +129,8 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelUntilItsFirstAimAndACampai
 TEST_F(ObjectivePanelTest, TheFirstEnemyShotOfAWaveAfterAWonOneClearsTheStagePanels) {
   StartAndPlay();
   Root().TryFindServiceDebug<ShootingController>()->Shoot();
-  engine::Control* claim = nullptr;
-  int frame = 0;
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        if ((claim = ResultClaim())) return true;
-        if (Playing() && ++frame % 30 == 0)
-          Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
-        return false;
-      },
-      3600));
+  engine::Control* claim = KillUntilTheClaim();
+  ASSERT_TRUE(claim);
   engine::testing::Tap(*claim);
   const auto scene = [this] { return Root().TryFindServiceDebug<LevelSceneController>(); };
   ASSERT_TRUE(

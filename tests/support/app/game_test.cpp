@@ -14,10 +14,13 @@
 #include "engine/files/folders.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/input/hit_test.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
+#include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/invite/ui_invite_views.h"
 #include "meta/items/item_window_views.h"
@@ -28,6 +31,7 @@
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/consent/gdpr_controller.h"
+#include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
 
 namespace zavudu::testing {
@@ -150,6 +154,31 @@ void GameTest::StartAndPlay() {
   ASSERT_TRUE(GiveConsent());
   ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+engine::Control* GameTest::KillUntilTheClaim(int maxFrames) {
+  engine::Control* claim = nullptr;
+  int frame = 0;
+  const bool shown = StepUntil(
+      [&] {
+        if ((claim = ResultClaim())) return true;
+        if (Playing() && ++frame % 30 == 0)
+          Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+        return false;
+      },
+      maxFrames);
+  return shown ? claim : nullptr;
+}
+
+void GameTest::AimOnce() {
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
+  input.ReleaseTouch(0);
+  ASSERT_TRUE(StepUntil([&] { return !aiming->IsAiming(); }, 120));
 }
 
 bool GameTest::LetAnEnemyKillThePlayer() {

@@ -53,6 +53,12 @@ class GameTest : public engine::testing::EngineTest {
   /// Starts the game, consents and plays on until the first level plays; a report on the way fails
   /// the test.
   void StartAndPlay();
+  /// Kills the wave's enemies with the console, one every half second of play, until a finger
+  /// reaches the result screen's plain claim, which it answers; null after `maxFrames`.
+  engine::Control* KillUntilTheClaim(int maxFrames = 3600);
+  /// Raises the scope with a finger on the aim button, holds it until it is up, and lets go; a
+  /// failure to find the button or to raise the scope fails the test.
+  void AimOnce();
   /// Once an enemy of the wave has shown, it shoots the player dead. False when none shows.
   [[nodiscard]] bool LetAnEnemyKillThePlayer();
   /// Says no to the offers and the weapon trial, and presses play on the hero's screen, each where
