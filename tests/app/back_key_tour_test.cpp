@@ -5,6 +5,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
+#include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
@@ -397,6 +398,9 @@ TEST_F(BackKeyTourTest, TheKeyOnTheHeroScreenGoesBackToTheMapWithTheEntryPaid) {
   EXPECT_NE(campaign->SelectedHero(), 0) << "the wave starts with the hero";
   EXPECT_EQ(Root().TryFindServiceDebug<MobsManager>()->Player()->Entry.Id(),
             campaign->SelectedHero());
+  const auto marlo = Root().TryFindServiceDebug<MarloDataProvider>();
+  ASSERT_TRUE(marlo);
+  EXPECT_EQ(marlo->PaidChapterEntry, 0) << "with the hero in, the next entry is paid anew";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -344,6 +344,16 @@ TEST_F(DifficultyCurve, ACarefulNewcomerWithHalfHisHealthBeatsTheFirstBoss) {
   EXPECT_EQ(Newcomer(kCareful), Outcome::Won);
 }
 
+// The step out of the first stage is a step: the newcomer wins the second stage's first two waves
+// and carries more than half his health out of them (at 0.72 of their damage he kept 0.4).
+TEST_F(DifficultyCurve, ANewcomerStepsIntoTheSecondStage) {
+  PlayLevelAfter(4);
+  ASSERT_EQ(Newcomer(), Outcome::Won) << "its first wave";
+  PlayOnAfterTheWin();
+  ASSERT_EQ(Newcomer(), Outcome::Won) << "its second wave";
+  EXPECT_GT(HealthLeft(), 0.5f) << "the second stage is a step up, not a wall";
+}
+
 // The third chapter beats him, and not by a hair: he loses its first wave even with a tenth more
 // health than his hero has.
 TEST_F(DifficultyCurve, TheThirdChapterBeatsHim) {

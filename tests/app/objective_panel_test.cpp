@@ -88,11 +88,14 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelUntilItsFirstAimAndACampai
   StepSeconds(1);
   Shot("contract");
 
+  // The card fills a dot for each of the contract's levels, but keeps them out of sight: the
+  // contract's own bar above it counts them.
   int32_t dots = 0;
   for (const auto& dot : panel->levels) dots += dot->Object().ActiveSelf() ? 1 : 0;
   EXPECT_EQ(dots, std::min<int32_t>(contract->LevelsCount(), std::ssize(panel->levels)));
   EXPECT_TRUE(panel->levels.front()->active->Enabled()) << "the level being played";
   EXPECT_FALSE(panel->levels.front()->marker->ActiveSelf());
+  EXPECT_FALSE(panel->levels.front()->Object().ActiveInHierarchy()) << "the bar counts the levels";
   EXPECT_TRUE(panel->objectivesHolder->ActiveSelf()) << "the first level is not the last";
   EXPECT_FALSE(panel->specialLabel->Object().Parent()->ActiveSelf());
   const RowRef<RarityEntry> rarity = contract->contractType->Rarity.Entry();
@@ -117,7 +120,7 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelUntilItsFirstAimAndACampai
   ASSERT_TRUE(
       StepUntil([&] { return Shown(panel = Panel(ZavuduUiUiElement::ContractObjective)); }, 300));
   EXPECT_TRUE(panel->specialLabel->Object().Parent()->ActiveSelf());
-  EXPECT_EQ(panel->specialLabel->GetText(), "Final target: take down every bandit");
+  EXPECT_EQ(panel->specialLabel->GetText(), "Final wave: take down every bandit");
   EXPECT_FALSE(panel->objectivesHolder->ActiveSelf());
   Step(2);
   Shot("contract-last");

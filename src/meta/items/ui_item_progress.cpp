@@ -21,7 +21,7 @@ void UIItemProgressController::OnEnable() {
   if (hierarchy_->standalone) hierarchy_->SetActive(item && reward);
   if (!item || !reward) return;
   const IntRange& progress = reward->progress;
-  // The count is of stages played towards the item's sale, which the texts say.
+  // The count is of waves won towards the item's offer, which the texts say.
   hierarchy_->title->SetText(
       ReplaceAll(UiText("UI_ItemProgress_Title"), "%status%", item->Title()));
   hierarchy_->progress->SetRange(0, static_cast<float>(progress.max));

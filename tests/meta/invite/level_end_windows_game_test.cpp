@@ -473,9 +473,15 @@ TEST_F(LevelEndWindowsGameTest, AWeaponBoughtInTheArmoryIsNotOfferedForATrialAft
   Submit(DebugChangeLevelCommand{.levelType = 1, .addLevels = 6});
   Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
   ASSERT_EQ(NextLevelPlays(), 6);
-  // The next level offers the Storm gun for a trial; the player buys it in the armory first.
-  BuyTheStormGun();
   WinAndClaim();
+  // The next level, which offers the Storm gun for a trial, loads behind the armory, where the
+  // player buys the gun first.
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(Tab::Inventory);
+  const auto inventory = [this] { return Find<UIInventoryController>("INVENTORY"); };
+  ASSERT_TRUE(StepUntil([&] { return inventory() && inventory()->IsActive(); }, 1800));
+  StepSeconds(3);
+  BuyTheStormGun();
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(Tab::Nothing);
   bool offered = false;
   ASSERT_TRUE(PlayUntil(
       [&] {
