@@ -77,6 +77,12 @@ class EnemyAiTest : public GameTest {
     }
     ASSERT_EQ(Scene().SceneEntry()->SceneName, scene);
     ASSERT_TRUE(StepUntil([&] { return Mob(0) && Mob(0)->Instance(); }));
+    // A weapon to try may open as the play starts: the player says no to it first.
+    ASSERT_TRUE(StepUntil([] {
+      DeclineOffers();
+      const auto trial = engine::FindComponent<UITryWeaponHierarchy>();
+      return !trial || !trial->Object().ActiveInHierarchy();
+    }));
   }
 
   LevelSceneController& Scene() { return *Root().TryFindServiceDebug<LevelSceneController>(); }
