@@ -323,10 +323,12 @@ class Tour final : public Scenario {
 
   /// The shop tab once more, with coins enough: tickets bought for coins, an energy refill that
   /// then waits, the tickets spent on coins, in development builds the pass, and one tap more,
-  /// which opens the tickets offer.
+  /// which opens the tickets offer. It is taken before a wave's fight, not from the chapters map:
+  /// the offer, opened over a shop that stands in front of the map, closes to neither of them, and
+  /// the stage's first level then waits for a hero that no screen can choose.
   ScenarioStep VisitShopAgain(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Shop);
-    if (!tab || Locked(*tab) || !AtTabs() || Coins(session) < kShopSpend)
+    if (!tab || Locked(*tab) || !LookingAround() || Coins(session) < kShopSpend)
       return player_.Play(session);
     session.Tap(*tab->button, "the shop tab");
     for (int frame = 0; frame < 60; ++frame) session.Step();
