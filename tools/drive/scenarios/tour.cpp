@@ -65,23 +65,23 @@
 // takes them), buys and equips the rifle, goes back to the campaign, opens the options, one of the
 // social links there and the privacy policy, after the restart dialog, which it declines, and
 // later takes a contract from its card, loses its first level once by holding fire, plays it to its
-// end, and visits the city. Then it goes back to the shop, buys tickets for coins and an energy
-// refill, spends the tickets on coins, waiting for the coins to come back each time, and taps once
-// more, which opens the tickets offer, and plays on until the city offer has opened, at a level's
-// start or as the city opens. In the city it shoots the income bag, then the sign of the building
-// that opens, until the building rises a level and the camera has flown to it. The seventh win's
-// mask, paid for by an ad, is worn in the next level, whose health panel shows its shields until a
-// hit takes one. The windows that follow a won level (a new item, an invitation) and each offer
-// are looked at once and closed. With `--shots`, it saves a picture of each screen. The facts say
-// what it reached: "visited" lists the tabs and windows seen,
-// "rifle" the rifle bought, "held" the item id of the weapon in hand in the level after, "contract"
-// the coins that the first contract finished paid, "link" the address that the social link opened,
-// "shop" the kinds of shop items bought, "offers" the offers seen, "built" the building levels paid
-// in the city, "city_income" the income rate that its header shows after them, "city_shots" the
-// shots fired there and "shields" the player's shields when the mask's level began and after the
-// first hit they took. Development builds also buy the pass through the sandbox store, move the
-// clock a day on through the developer console and claim the pass's daily reward at the next level
-// ("pass" and "pass_reward" in "shop").
+// end, and visits the city. Then, before a wave's fight, it goes back to the shop, buys tickets for
+// coins and an energy refill, spends the tickets on coins, waiting for the coins to come back each
+// time, and taps once more, which opens the tickets offer, and plays on until the city offer has
+// opened, at a level's start or as the city opens. In the city it shoots the income bag, then the
+// sign of the building that opens, until the building rises a level and the camera has flown to it.
+// The mask that the campaign's eleventh level brings, paid for by an ad, is worn in the next level,
+// whose health panel shows its shields until a hit takes one. The windows that follow a won level
+// (a new item, an invitation) and each offer are looked at once and closed. With `--shots`, it
+// saves a picture of each screen. The facts say what it reached: "visited" lists the tabs and
+// windows seen, "rifle" the rifle bought, "held" the item id of the weapon in hand in the level
+// after, "contract" the coins that the first contract finished paid, "link" the address that the
+// social link opened, "shop" the kinds of shop items bought, "offers" the offers seen, "built" the
+// building levels paid in the city, "city_income" the income rate that its header shows after them,
+// "city_shots" the shots fired there and "shields" the player's shields when the mask's level began
+// and after the first hit they took. Development builds also buy the pass through the sandbox
+// store, move the clock a day on through the developer console and claim the pass's daily reward at
+// the next level ("pass" and "pass_reward" in "shop").
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -171,16 +171,16 @@ class Tour final : public Scenario {
     if (!contractTaken_) return TakeContract(session);
     if (contract_.empty()) return PlayContract(session);
     if (!Has(visited_, "back")) return LeaveContractsByBack(session);
-    // The mask that the seventh win brings for an ad is worn in the next level, which comes before
-    // the map that the next visits start from.
+    // The mask that the campaign's eleventh level brings for an ad is worn in the next level, which
+    // may come before the visits below are done.
     if (Has(visited_, "item-for-ad") && Has(visited_, "new-item") && !shieldsDone_)
       return LookAtShields(session);
     if (!visitedCity_) return VisitCity(session);
     if (!Has(shop_, "money")) return VisitShopAgain(session);
     if (Has(shop_, "pass") && !Has(shop_, "pass_reward")) return player_.Play(session);
-    // The city offer opens as a level starts after the sixth win.
+    // The city offer opens as a level starts once the third stage is cleared.
     if (!Has(offers_, "city")) return player_.Play(session);
-    // The seventh win unlocks a mask sold for an ad, whose card follows the ad.
+    // The campaign's eleventh level unlocks a mask sold for an ad, whose card follows the ad.
     if (!Has(visited_, "new-item")) return player_.Play(session);
     if (!shieldsDone_) return LookAtShields(session);
     RequireAll(shop_, kShopKinds, "the shop's");
@@ -323,10 +323,12 @@ class Tour final : public Scenario {
 
   /// The shop tab once more, with coins enough: tickets bought for coins, an energy refill that
   /// then waits, the tickets spent on coins, in development builds the pass, and one tap more,
-  /// which opens the tickets offer.
+  /// which opens the tickets offer. It is taken before a wave's fight, not from the chapters map:
+  /// the offer, opened over a shop that stands in front of the map, closes to neither of them, and
+  /// the stage's first level then waits for a hero that no screen can choose.
   ScenarioStep VisitShopAgain(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Shop);
-    if (!tab || Locked(*tab) || !AtTabs() || Coins(session) < kShopSpend)
+    if (!tab || Locked(*tab) || !LookingAround() || Coins(session) < kShopSpend)
       return player_.Play(session);
     session.Tap(*tab->button, "the shop tab");
     for (int frame = 0; frame < 60; ++frame) session.Step();
