@@ -62,6 +62,21 @@ TEST_F(WindowsTest, AForcedWindowReturnsToTheOneItPushedAsideIfThatOneAsks) {
   EXPECT_THAT(announced_, ElementsAre(1, 2, 1, 0, 3, 1, 0));
 }
 
+// A forced window drops the line, but not a waiting window whose row asks to come back: the
+// chapters map behind a tab keeps its place when an offer is forced over the tab.
+TEST_F(WindowsTest, AForcedWindowKeepsTheWaitingOnesThatAskToComeBack) {
+  windows_->OpenWindow(1);
+  windows_->OpenWindow(3, true);
+  windows_->OpenWindow(2, true);
+  EXPECT_EQ(windows_->CurrentWindow(), 2);
+  EXPECT_FALSE(windows_->IsOpenOrWaiting(3)) << "its row does not ask to come back";
+  EXPECT_TRUE(windows_->IsOpenOrWaiting(1)) << "it still waits behind the forced one";
+  windows_->CloseWindow();
+  EXPECT_EQ(windows_->CurrentWindow(), 1);
+  windows_->CloseWindow();
+  EXPECT_EQ(windows_->CurrentWindow(), 0);
+}
+
 TEST_F(WindowsTest, AWindowWithoutARowClosesTheCurrentOneAndReopeningReapplies) {
   windows_->OpenWindow(1);
   windows_->OpenWindow(1);

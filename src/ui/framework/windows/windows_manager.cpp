@@ -1,6 +1,7 @@
 #include "ui/framework/windows/windows_manager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/log/log.h"
 #include "core/scene/camera_controller.h"
@@ -18,9 +19,13 @@ void WindowsManager::OpenWindow(Window window, bool force) {
   const Window current = CurrentWindow();
   if (current.Id() == 0 || window == current) return OpenWindowNow(window);
   if (!force) return queue_.push_back(window);
+  std::deque<Window> comingBack;
+  std::ranges::copy_if(queue_, std::back_inserter(comingBack),
+                       [](const Window& each) { return each && each->AddToQueue; });
   queue_ = {window};
   CloseWindow();
   if (current && current->AddToQueue) queue_.push_back(current);
+  queue_.insert(queue_.end(), comingBack.begin(), comingBack.end());
 }
 
 bool WindowsManager::IsOpenOrWaiting(int32_t id) const {

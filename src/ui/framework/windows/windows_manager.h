@@ -28,7 +28,9 @@ class WindowsManager final : public SharedObject {
   bool IsOpenOrWaiting(int32_t id) const;
 
   /// Behind another window it waits its turn. With `force` it opens at once and the line is
-  /// dropped; the one pushed aside comes back if its row says so.
+  /// dropped, but for the windows whose rows ask to come back: the one pushed aside first, then
+  /// those already waiting, in their order. (Dropping those too would lose the chapters map that
+  /// a tab had pushed aside when an offer is forced over the tab, and with it the stage's way on.)
   void OpenWindow(Window window, bool force = false);
   /// Closes the current one, and opens the next in line.
   void CloseWindow();
