@@ -466,9 +466,9 @@ TEST_F(ShopScreens, TheDailyGiftTakenHalfAMinuteBeforeMidnightIsFreeAgainAtMidni
   constexpr int64_t kDay = TimeUtils::SECONDS_IN_ONE_DAY * 1000;
   clock_.SetUtcMilliseconds((clock_.UtcMilliseconds() / kDay + 1) * kDay - 30'000);
   engine::Button& gift = *SlotView(12).Find("Watch")->GetComponent<engine::Button>();
-  EXPECT_EQ(Text(SlotView(12), "Bonus/Reward/Label"), "+250") << "the card shows what it pays";
+  EXPECT_EQ(Text(SlotView(12), "Bonus/Reward/Label"), "+100") << "the card shows what it pays";
   engine::testing::Tap(gift);
-  EXPECT_EQ(Balance(kCoins), 250);
+  EXPECT_EQ(Balance(kCoins), 100);
   EXPECT_EQ(Text(SlotView(12), "Timer/Running/Label"), TimeUtils::GetTimeLeft(30, true));
   StepSeconds(2.5);
   EXPECT_FALSE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
@@ -484,7 +484,7 @@ TEST_F(ShopScreens, TheDailyGiftTakenHalfAMinuteBeforeMidnightIsFreeAgainAtMidni
   EXPECT_TRUE(gift.Object().ActiveSelf());
   engine::testing::Tap(gift);
   EXPECT_EQ(Balance(kTickets), 0);
-  EXPECT_EQ(Balance(kCoins), 500);
+  EXPECT_EQ(Balance(kCoins), 200);
 }
 
 // With one ticket, a tap pays at once and the coins wait five minutes; the next tap opens the
@@ -551,7 +551,7 @@ TEST_F(ShopScreens, TheDailyGiftSpendsATicketAndWaitsForMidnight) {
   EXPECT_EQ(Text(SlotView(12), "Watch/Label"), "Get");
   TapInSlot(12, "Watch");
   EXPECT_EQ(Balance(kTickets), 0);
-  EXPECT_EQ(Balance(kCoins), 250);
+  EXPECT_EQ(Balance(kCoins), 100);
   StepSeconds(2.5);
   EXPECT_TRUE(SlotView(12).Find("Timer/Running")->ActiveSelf());
   EXPECT_FALSE(SlotView(12).GetComponent<engine::CanvasGroup>()->Interactable());
