@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <glm/geometric.hpp>
 
 #include "core/context/context.h"
@@ -5,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
@@ -21,6 +23,7 @@
 #include "gameplay/stats/stat_model.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "meta/items/item_window_views.h"
+#include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/heroes/hero_commands.h"
 #include "model/money/money_utils.h"
@@ -217,6 +220,14 @@ TEST_F(CampaignRoadTest, AWindowOpenedDuringTheStagesLastClaimLeavesTheNextStage
   TakeReports();
 }
 
+/// The coins on the wave result's reward line ("+90" and the coin's icon); 0 without such a line.
+int32_t ShownCoins() {
+  const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
+  if (!result || result->levelReward.empty() || !result->levelReward[0]) return 0;
+  const std::string& line = result->levelReward[0]->GetText();
+  return line.starts_with("+") ? std::atoi(line.c_str() + 1) : 0;
+}
+
 /// The day's contracts as a player tells them apart: each slot's kind, levels and boss.
 std::string Describe(const std::map<int32_t, ContractData>& contracts) {
   std::string text;
@@ -231,7 +242,8 @@ std::string Describe(const std::map<int32_t, ContractData>& contracts) {
 
 // Contracts open after the first chapter. They come back the same after a restart; their levels
 // play through the game's own states, each paying its kills, and the last one the contract's
-// reward.
+// reward too; each result shows what its level paid. The finished contract leads back to the
+// campaign, onto the contracts tab.
 TEST_F(CampaignRoadTest, ContractsAreTheSameAfterARestartAndOnlyTheirLastLevelPaysTheReward) {
   StartAndConsent();
   ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
@@ -285,8 +297,15 @@ TEST_F(CampaignRoadTest, ContractsAreTheSameAfterARestartAndOnlyTheirLastLevelPa
     EXPECT_EQ(progress->LevelsComplete(), level + 1);
     engine::Control* claim = nullptr;
     ASSERT_TRUE(StepUntil([&] { return bool(claim = ResultClaim()); }));
+    EXPECT_EQ(ShownCoins(), kills + paid) << "the result shows what was paid";
     engine::testing::Tap(*claim);
   }
+  EXPECT_TRUE(StepUntil([&] {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return scene && scene->levelArgs.type == GameStateEnum::Campaign;
+  }));
+  EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(),
+            MainUiModel::Tab::Contracts);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

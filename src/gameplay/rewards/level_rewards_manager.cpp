@@ -28,6 +28,14 @@ MoneyBatch LevelRewardsManager::GetCollectedReward() {
   return sum;
 }
 
+void LevelRewardsManager::SetFixedReward(MoneyBatch reward) { fixedReward_ = std::move(reward); }
+
+MoneyBatch LevelRewardsManager::GetLevelReward() {
+  MoneyBatch sum = GetCollectedReward();
+  sum.Add(fixedReward_);
+  return sum;
+}
+
 std::vector<Ref<MobKillRewardsTracker>> LevelRewardsManager::GetTrackers() const {
   std::vector<Ref<MobKillRewardsTracker>> trackers;
   for (const auto& [id, tracker] : mobKillRewardsTrackers_) trackers.emplace_back(tracker.get());

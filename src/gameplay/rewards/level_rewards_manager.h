@@ -15,6 +15,10 @@ class LevelRewardsManager final : public SharedObject {
  public:
   /// The sum of every tracker's reward, scaled by the chapter; a new batch each call.
   MoneyBatch GetCollectedReward();
+  /// Records the levels provider's fixed reward for the level, taken when the level ends.
+  void SetFixedReward(MoneyBatch reward);
+  /// What the level's end pays and its result shows: the collected reward plus the fixed one.
+  MoneyBatch GetLevelReward();
   /// By level-reward type id, for display.
   std::vector<Ref<MobKillRewardsTracker>> GetTrackers() const;
 
@@ -23,6 +27,7 @@ class LevelRewardsManager final : public SharedObject {
 
  private:
   std::map<int32_t, std::unique_ptr<MobKillRewardsTracker>> mobKillRewardsTrackers_;
+  MoneyBatch fixedReward_;
 };
 
 }  // namespace zavudu

@@ -30,8 +30,11 @@ bool LevelCompleteUtils::EndLevel(Context& context, bool win) {
   const Ref<LevelsProvider> provider = context.GetSharedObject<LevelsProvider>();
   const LevelArgs level = provider->GetActualLevel();
   if (!win && !level.rewardOnFail) return false;
-  MoneyBatch reward = context.GetSharedObject<LevelRewardsManager>()->GetCollectedReward();
-  if (const std::optional<MoneyBatch> fixed = provider->GetRewardForLevel()) reward.Add(*fixed);
+  // The fixed reward is kept with the collected one: once the command has advanced the progress,
+  // the provider no longer knows it, and the result screen still shows it.
+  const Ref<LevelRewardsManager> rewards = context.GetSharedObject<LevelRewardsManager>();
+  rewards->SetFixedReward(provider->GetRewardForLevel().value_or(MoneyBatch{}));
+  MoneyBatch reward = rewards->GetLevelReward();
   if (const std::unique_ptr<ILevelWiring> wiring = FindLevelWiring(context)) {
     wiring->ShowHeaderWidgets(context, reward);
   }

@@ -298,13 +298,14 @@ TEST_P(BattleScreens, AWaveOutsideTheChaptersNamesNoStageAndGoesOnOnceClaimed) {
                   "levelType": {"type": "GameStateEnum", "value": "Contract"}},
     "type": "Wait", "seconds": 1000})");
   LevelGameState::BindProvider(*permanent_, GameStateEnum::Contract);
-  // The last wave of a contract, which has no chapter-level row.
+  // A wave of a contract, which has no chapter-level row; the finished contract's return to its
+  // tab is played through in the application's tests.
   level_->GetSharedObject<LevelSceneController>()->levelArgs = {
-      .type = GameStateEnum::Contract, .levelIndex = 2, .totalLevels = 3};
+      .type = GameStateEnum::Contract, .levelIndex = 1, .totalLevels = 3};
   engine::SceneObject& screen = ShowWaveComplete();
   const auto view = screen.GetComponentInChildren<UIWaveCompleteHierarchy>();
   EXPECT_EQ(view->header->OptionalTitle->GetText(), "");
-  EXPECT_EQ(view->header->Title->GetText(), "Wave 3");
+  EXPECT_EQ(view->header->Title->GetText(), "Wave 2");
   const Ref<CountingAds> ads = permanent_->shared.AddAlias<CountingAds, IZavuduAdsController>();
   engine::testing::Tap(*view->claimButton->Button);
   StepSeconds(2);

@@ -9,6 +9,7 @@
 #include "gameplay/heroes/marlo_ads_controller.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "meta/menu/ui_back_buttons.h"
 #include "model/levels/levels_shared_helper.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "shop/offers/zavudu_offers_manager.h"
@@ -206,6 +207,11 @@ void UIWaveCompleteController::FollowUp() {
 }
 
 void UIWaveCompleteController::GoOn() {
+  const LevelArgs level = LevelOf(*context);
+  // A finished contract goes back to the campaign, as the level reset would, but onto the tab of
+  // the contracts it came from, as its back button does.
+  if (level.type == GameStateEnum::Contract && level.isLastLevel())
+    return UIBackButtonAb2Controller::OnBackButton(*context);
   if (!FinalWaveOfStage()) return GetSharedObject<LevelsProvider>()->ResetLevel();
   if (animator_) animator_->PlayTransition();
   SetHeaderState(HeaderResourcesStateEnum::StageWin00StageChange);

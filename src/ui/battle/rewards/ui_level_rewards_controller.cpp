@@ -28,7 +28,7 @@ UILevelRewardsController::UILevelRewardsController(std::vector<Ref<engine::Text>
                                                    Context& context)
     : hierarchy_(std::move(texts)), context_(context) {
   for (const auto& [type, money] :
-       context.GetSharedObject<LevelRewardsManager>()->GetCollectedReward().Values)
+       context.GetSharedObject<LevelRewardsManager>()->GetLevelReward().Values)
     Rewards.push_back(money);
   std::stable_sort(Rewards.begin(), Rewards.end(),
                    [](const MoneyValue& a, const MoneyValue& b) { return SortOf(a) < SortOf(b); });

@@ -34,8 +34,9 @@ struct LevelRewardButtonHierarchy final : UIBaseHierarchy {
   Ref<engine::SceneObject> notif;
 };
 
-/// The rewards a level collected, one currency to a text ("+100" and its inline icon), in the
-/// order of the currencies' "sort". Texts without a reward are hidden.
+/// The rewards a level pays, what it collected and its fixed reward (a contract's), one currency to
+/// a text ("+100" and its inline icon), in the order of the currencies' "sort". Texts without a
+/// reward are hidden.
 class UILevelRewardsController final : public DisposableList {
  public:
   UILevelRewardsController(std::vector<Ref<engine::Text>> texts, Context& context);
