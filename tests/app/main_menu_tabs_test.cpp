@@ -142,9 +142,7 @@ class NoticeTest : public MainMenuTabsTest,
           engine::RectTransform::Of(*broadcast->Background->Object().Find("Plate")).WorldRect();
       for (engine::Button* button : engine::FindComponents<engine::Button>()) {
         const engine::Rect box = engine::RectTransform::Of(button->Object()).WorldRect();
-        const bool apart = plate.x >= box.x + box.width || box.x >= plate.x + plate.width ||
-                           plate.y >= box.y + box.height || box.y >= plate.y + plate.height;
-        if (!apart && engine::TouchPointOf(*button)) {
+        if (plate.Overlaps(box) && engine::TouchPointOf(*button)) {
           ADD_FAILURE() << "on the " << where << ", the notice lies over "
                         << button->Object().Path();
           return true;

@@ -78,11 +78,6 @@ class OptionsNoticeTest : public PrivacyPolicyTest {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
   }
 
-  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-  }
-
   static engine::Rect WorldRect(const engine::SceneObject& object) {
     return object.GetComponent<engine::RectTransform>()->WorldRect();
   }
@@ -107,7 +102,7 @@ class OptionsNoticeTest : public PrivacyPolicyTest {
       ASSERT_TRUE(plate.y >= 0 && plate.y + plate.height <= 960)
           << what << ": the notice leaves the screen at frame " << frame;
       for (engine::Button* other : options.Object().GetComponentsInChildren<engine::Button>()) {
-        ASSERT_FALSE(Overlap(plate, WorldRect(other->Object())))
+        ASSERT_FALSE(plate.Overlaps(WorldRect(other->Object())))
             << what << ": the notice covers " << other->Object().Path() << " at frame " << frame;
       }
       if (frame == 30) ExpectOpaque(plate, what);

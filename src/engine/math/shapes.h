@@ -58,6 +58,11 @@ struct Rect {
   bool Contains(Vec2 point) const {
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
   }
+  /// The two share some area; rectangles that only touch do not.
+  bool Overlaps(const Rect& other) const {
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+           other.y < y + height;
+  }
   bool operator==(const Rect&) const = default;
 
   float x = 0;

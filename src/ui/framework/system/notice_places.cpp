@@ -16,10 +16,6 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 /// What the plate's pictures cover, over the whole of the rise.
 engine::Rect Swept(const engine::RectTransform& plate, engine::Vec3 rise) {
   engine::Rect box = plate.WorldRect();
@@ -36,7 +32,7 @@ engine::Rect Swept(const engine::RectTransform& plate, engine::Vec3 rise) {
 bool CoversAButton(const engine::Rect& box) {
   return std::ranges::any_of(engine::FindComponents<engine::Button>(), [&](engine::Button* button) {
     return engine::TouchPointOf(*button) &&
-           Overlap(box, engine::RectTransform::Of(button->Object()).WorldRect());
+           box.Overlaps(engine::RectTransform::Of(button->Object()).WorldRect());
   });
 }
 
