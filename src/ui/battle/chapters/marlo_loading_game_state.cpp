@@ -101,9 +101,13 @@ void MarloLoadingGameState::OpenChapterStart(int32_t chapterNumber) {
   ShowChapterStart();
 }
 
-void MarloLoadingGameState::ShowChapterStart() {
+void MarloLoadingGameState::OpenForced(const char* techTitle, int32_t fallbackId) {
   context_->GetSharedObject<WindowsManager>()->OpenWindow(
-      FindWindow(*context_, "ChapterStart", MarloZavuduUiWindows::ChapterStart), true);
+      FindWindow(*context_, techTitle, fallbackId), true);
+}
+
+void MarloLoadingGameState::ShowChapterStart() {
+  OpenForced("ChapterStart", MarloZavuduUiWindows::ChapterStart);
 }
 
 void MarloLoadingGameState::OpenHeroSelection() {
@@ -111,16 +115,14 @@ void MarloLoadingGameState::OpenHeroSelection() {
   if (const auto hero =
           context_->GetSharedObject<UIManager>()->TryGetElement<UIHeroSelectionController>())
     hero->backAction = {this, &MarloLoadingGameState::ShowChapterStart};
-  context_->GetSharedObject<WindowsManager>()->OpenWindow(
-      FindWindow(*context_, "HeroSelection", MarloZavuduUiWindows::HeroSelection), true);
+  OpenForced("HeroSelection", MarloZavuduUiWindows::HeroSelection);
 }
 
 void MarloLoadingGameState::OpenCountdown() {
   if (const auto countdown =
           context_->GetSharedObject<UIManager>()->TryGetElement<UIWaveCountdownController>())
     countdown->closeAction = {this, &MarloLoadingGameState::Succeed};
-  context_->GetSharedObject<WindowsManager>()->OpenWindow(
-      FindWindow(*context_, "WaveCountdown", MarloZavuduUiWindows::WaveCountdown), true);
+  OpenForced("WaveCountdown", MarloZavuduUiWindows::WaveCountdown);
 }
 
 void MarloLoadingGameState::HandleHeroSelected(const SelectHeroCommand&) {

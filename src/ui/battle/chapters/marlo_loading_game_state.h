@@ -35,6 +35,8 @@ class MarloLoadingGameState final : public GameStateBase {
   void Start() override;
   void OnEnd() override;
   void OpenChapterStart(int32_t chapterNumber);
+  /// Opens the windows row of that tech title (`fallbackId` without one) at once, over any window.
+  void OpenForced(const char* techTitle, int32_t fallbackId);
   void ShowChapterStart();
   void OpenHeroSelection();
   void OpenCountdown();
