@@ -139,12 +139,18 @@ std::unique_ptr<UILevelClaimRewardsBaseController> UIWaveCompleteController::Mak
   return claim;
 }
 
+std::string UIWaveCompleteController::StageLine() const {
+  const LevelArgs level = LevelOf(*context);
+  if (InChapter()) return Format("{0} {1}", UiText("UI_LevelStage"), level.chapterNumber);
+  if (level.type == GameStateEnum::Contract)
+    return Format("{0} {1}", UiText("UI_LevelContract"), level.contractIndex + 1);
+  return "";
+}
+
 void UIWaveCompleteController::ShowHeader() {
   const LevelArgs level = LevelOf(*context);
-  // Contract and test levels have no chapter, and so no stage to name.
   const bool inChapter = InChapter();
-  const std::string stage =
-      inChapter ? Format("{0} {1}", UiText("UI_LevelStage"), level.chapterNumber) : "";
+  const std::string stage = StageLine();
   if (const Ref<UILevelResultHeaderHierarchy>& header = hierarchy_->header) {
     SetText(header->OptionalTitle, stage);
     SetText(header->Title, Format("{0} {1}", UiText("UI_Level_Wave"), level.levelIndex + 1));
