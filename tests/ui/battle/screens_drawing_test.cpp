@@ -304,7 +304,7 @@ TEST_P(BattleScreens, AContractsWaveNamesItsContractAndGoesOnOnceClaimed) {
       .type = GameStateEnum::Contract, .contractIndex = 1, .levelIndex = 1, .totalLevels = 3};
   engine::SceneObject& screen = ShowWaveComplete();
   const auto view = screen.GetComponentInChildren<UIWaveCompleteHierarchy>();
-  // Named as its level's title names it in battle, "Contract 2-2".
+  // Numbered as its level's title numbers it in battle; the test's content has no slots.
   EXPECT_EQ(view->header->OptionalTitle->GetText(), "Contract 2");
   EXPECT_EQ(view->header->Title->GetText(), "Wave 2");
   const Ref<CountingAds> ads = permanent_->shared.AddAlias<CountingAds, IZavuduAdsController>();

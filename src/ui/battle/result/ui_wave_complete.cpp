@@ -6,6 +6,7 @@
 #include "core/context/context.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
+#include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/heroes/marlo_ads_controller.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -142,8 +143,12 @@ std::unique_ptr<UILevelClaimRewardsBaseController> UIWaveCompleteController::Mak
 std::string UIWaveCompleteController::StageLine() const {
   const LevelArgs level = LevelOf(*context);
   if (InChapter()) return Format("{0} {1}", UiText("UI_LevelStage"), level.chapterNumber);
-  if (level.type == GameStateEnum::Contract)
-    return Format("{0} {1}", UiText("UI_LevelContract"), level.contractIndex + 1);
+  if (level.type == GameStateEnum::Contract) {
+    const auto contracts = TryGetSharedObject<ContractLevelsProvider>();
+    return Format(
+        "{0} {1}", UiText("UI_LevelContract"),
+        contracts ? contracts->ContractNumber(level.contractIndex) : level.contractIndex + 1);
+  }
   return "";
 }
 
