@@ -60,12 +60,12 @@
 #include "ui/framework/windows/ui_game_options_window.h"
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
-// menu's tabs open, then, before a wave's fight or from the chapters map, visits the inventory,
+// menu's tabs open, then, from the chapters map, visits the inventory,
 // where a rifle short of coins leads to the shop and its free coins (else the shop's next visit
 // takes them), buys and equips the rifle, goes back to the campaign, opens the options, one of the
 // social links there and the privacy policy, after the restart dialog, which it declines, and
 // later takes a contract from its card, loses its first level once by holding fire, plays it to its
-// end, and visits the city. Then, before a wave's fight, it goes back to the shop, buys tickets for
+// end, and visits the city. Then, from the map, it goes back to the shop, buys tickets for
 // coins and an energy refill, spends the tickets on coins, waiting for the coins to come back each
 // time, and taps once more, which opens the tickets offer, and plays on until the city offer has
 // opened, at a level's start or as the city opens. In the city it shoots the income bag, then the
@@ -127,9 +127,12 @@ bool LookingAround() {
          engine::TouchPointOf(*aim->Button, true);
 }
 
-/// The player waits where the tab bar serves him: before a wave's fight, once the fight is on the
-/// bar leaves until the next, or on the chapters map between stages.
-bool AtTabs() { return LookingAround() || engine::FindComponent<UIChaptersMapHierarchy>(); }
+/// The player waits where the tab bar serves him: on the chapters map between stages. A wave that
+/// has loaded shows no tab bar.
+bool AtTabs() {
+  const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+  return map && map->Object().ActiveInHierarchy();
+}
 
 /// The tab bar's button of a tab, when the bar has come all the way up (to within a pixel) and a
 /// finger reaches it.
@@ -323,12 +326,11 @@ class Tour final : public Scenario {
 
   /// The shop tab once more, with coins enough: tickets bought for coins, an energy refill that
   /// then waits, the tickets spent on coins, in development builds the pass, and one tap more,
-  /// which opens the tickets offer. It is taken before a wave's fight, not from the chapters map:
-  /// the offer, opened over a shop that stands in front of the map, closes to neither of them, and
-  /// the stage's first level then waits for a hero that no screen can choose.
+  /// which opens the tickets offer. It is taken from the chapters map, which comes back once the
+  /// offer and the shop have closed.
   ScenarioStep VisitShopAgain(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Shop);
-    if (!tab || Locked(*tab) || !LookingAround() || Coins(session) < kShopSpend)
+    if (!tab || Locked(*tab) || !AtTabs() || Coins(session) < kShopSpend)
       return player_.Play(session);
     session.Tap(*tab->button, "the shop tab");
     for (int frame = 0; frame < 60; ++frame) session.Step();
