@@ -11,8 +11,11 @@
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
+#include "meta/contracts/contract_take_rule.h"
 #include "meta/contracts/ui_contracts_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
@@ -21,6 +24,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -77,6 +81,28 @@ class MetaBackButtonTest : public GameTest {
     StepSeconds(0.5);
   }
 
+  /// Plays the contract taken to its end, winning each of its waves by the console's kill and
+  /// claiming its result, until the campaign is back.
+  void FinishTheContract() {
+    const auto inCampaign = [&] {
+      return Scene() && Scene()->levelArgs.type == GameStateEnum::Campaign;
+    };
+    for (int wave = 0; wave < 6; ++wave) {
+      ASSERT_TRUE(StepUntil(
+          [&] {
+            PassTheScreensBefore();
+            return (wave > 0 && inCampaign()) ||
+                   (Playing() && Scene()->levelArgs.type == GameStateEnum::Contract);
+          },
+          1800));
+      if (inCampaign()) break;
+      engine::Control* claim = KillUntilTheClaim();
+      ASSERT_TRUE(claim) << "the contract's wave " << wave + 1 << " is won";
+      engine::testing::Tap(*claim);
+    }
+    ASSERT_TRUE(inCampaign()) << "the finished contract returns to the campaign";
+  }
+
   /// Taps the take button of the first contract card that a finger reaches.
   void TapTakeButton() {
     for (auto* card : engine::FindComponents<UIContractsItemHierarchy>()) {
@@ -95,6 +121,10 @@ class MetaBackButtonTest : public GameTest {
           engine::TouchPointOf(*view->Button))
         return view;
     return nullptr;
+  }
+
+  static UIWaveCountdownHierarchy* Countdown() {
+    return engine::FindComponent<UIWaveCountdownHierarchy>();
   }
 
   /// Taps the contracts list's back button once it shows, with a shot named `shot` before.
@@ -117,23 +147,7 @@ TEST_F(MetaBackButtonTest, AContractTakenFromAStagesMapEndsOnTheContractsListWit
   TapTab(Tab::Contracts);
   ASSERT_EQ(CurrentTab(), Tab::Contracts);
   TapTakeButton();
-  const auto inCampaign = [&] {
-    return Scene() && Scene()->levelArgs.type == GameStateEnum::Campaign;
-  };
-  for (int wave = 0; wave < 6; ++wave) {
-    ASSERT_TRUE(StepUntil(
-        [&] {
-          PassTheScreensBefore();
-          return (wave > 0 && inCampaign()) ||
-                 (Playing() && Scene()->levelArgs.type == GameStateEnum::Contract);
-        },
-        1800));
-    if (inCampaign()) break;
-    engine::Control* claim = KillUntilTheClaim();
-    ASSERT_TRUE(claim) << "the contract's wave " << wave + 1 << " is won";
-    engine::testing::Tap(*claim);
-  }
-  ASSERT_TRUE(inCampaign()) << "the finished contract returns to the campaign";
+  FinishTheContract();
   StepSeconds(1.5);
   SaveShot("contract-finished-at-a-stages-start");
   EXPECT_EQ(CurrentTab(), Tab::Contracts);
@@ -142,6 +156,36 @@ TEST_F(MetaBackButtonTest, AContractTakenFromAStagesMapEndsOnTheContractsListWit
   TapBackButton("contracts-over-a-stages-start");
   EXPECT_TRUE(StepUntil([&] { return MapShown(); }, 120)) << "the back button gives the map back";
   EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A contract finished while the campaign stands in the middle of a stage returns to the contracts
+// list, with the campaign's wave waiting behind it until the player leaves the list, when it
+// counts down.
+TEST_F(MetaBackButtonTest, AContractFinishedInTheMiddleOfAStageLeavesItsWaveWaitingBehindTheList) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && Contracts()->Contracts(); }));
+  int32_t slot = 0;
+  for (const auto& [id, contract] : *Contracts()->Contracts())
+    if (!slot && !contract.isLevelRequired && !contract.NeedItem()) slot = id;
+  ASSERT_NE(slot, 0);
+  TakeContract(*Root().TryFindServiceDebug<MobsManager>()->Player()->GetContext(),
+               *Contracts()->FindContract(slot));
+  FinishTheContract();
+  StepSeconds(1.5);
+  EXPECT_EQ(CurrentTab(), Tab::Contracts) << "on the tab of the contract left";
+  EXPECT_FALSE(Playing()) << "its wave waits behind the tab";
+  EXPECT_EQ(Countdown(), nullptr);
+  TapBackButton("contracts-over-waiting-wave");
+  ASSERT_TRUE(StepUntil([&] { return Countdown() != nullptr; }, 60)) << "the wave counts down";
+  EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  EXPECT_EQ(Countdown()->timer->GetText(), "3");
+  EXPECT_FALSE(Playing()) << "the wave waits for the count";
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }, 600)) << "and then starts";
+  EXPECT_EQ(Scene()->levelArgs.type, GameStateEnum::Campaign);
+  EXPECT_EQ(engine::time::Scale(), 1);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
