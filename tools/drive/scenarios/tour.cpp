@@ -215,7 +215,7 @@ class Tour final : public Scenario {
     session.Tap(*tab->button, "the inventory tab");
     for (int frame = 0; frame < 60; ++frame) session.Step();
     session.Shot("tour-inventory-" + std::to_string(lastLook_));
-    if (lastLook_ == 1) ShootTabs(session);
+    if (!std::exchange(tabsShot_, true)) ShootTabs(session);
     visitedInventory_ = BuyRifle(session);
     if (!visitedInventory_ && std::exchange(shopTaken_, false)) {
       // Back from the shop with its coins, to the rifle.
@@ -857,6 +857,8 @@ class Tour final : public Scenario {
   std::string held_;
   /// The wins counted when the inventory was last looked at.
   int lastLook_ = -1;
+  /// The inventory's own tabs are shot at the first visit.
+  bool tabsShot_ = false;
   bool visitedInventory_ = false;
   bool backToCampaign_ = false;
   std::string visited_;
