@@ -209,7 +209,10 @@ TEST_F(DifficultyCurve, ANewcomerClimbsTheFirstStageToItsBoss) {
   EXPECT_GT(HealthLeft(), 0) << "the boss is beaten with health carried from the wave before";
 }
 
-constexpr Pace kCareful{.aimingSeconds = 4, .betweenShots = 5, .shotsPerHit = 3};
+/// He takes his time: a boss wave, whose boss takes a blocked hit and four more, lasts him over
+/// two minutes.
+constexpr Pace kCareful{
+    .aimingSeconds = 4, .betweenShots = 5, .shotsPerHit = 3, .longestWave = 300};
 
 // A careful newcomer, who holds the scope open for long and hits with one shot in three, carries
 // half his health or more out of the second and third waves into the boss's, and beats the boss
@@ -354,13 +357,14 @@ TEST_F(DifficultyCurve, ANewcomerStepsIntoTheSecondStage) {
   EXPECT_GT(HealthLeft(), 0.5f) << "the second stage is a step up, not a wall";
 }
 
-// The third chapter beats him, and not by a hair: he loses its first wave even with a tenth more
-// health than his hero has.
+// The third chapter beats him, though its door is a step and not a wall: he wins its first wave
+// with little health left, and loses the second with what he carries out of it.
 TEST_F(DifficultyCurve, TheThirdChapterBeatsHim) {
   PlayLevelAfter(kLevelsBeforeChapterThree);
-  const auto model = mobs_->Player()->Health();
-  model->SetValue(std::round(model->InitialValue() * 1.1f));
-  EXPECT_EQ(Newcomer(), Outcome::Lost);
+  ASSERT_EQ(Newcomer(), Outcome::Won) << "its first wave";
+  EXPECT_LT(HealthLeft(), 0.25f) << "only just";
+  PlayOnAfterTheWin();
+  EXPECT_EQ(Newcomer(), Outcome::Lost) << "its second wave";
 }
 
 }  // namespace
