@@ -11,21 +11,27 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/ai/ai_controller.h"
+#include "gameplay/contracts/contract_data.h"
+#include "gameplay/contracts/contract_levels_provider.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/game_state_variables.h"
 #include "gameplay/stats/stat_model.h"
+#include "meta/contracts/contract_take_rule.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "shop/offer_window/offer_views.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "support/rules/model_test.h"
+#include "tables/ids/stat_ids.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
@@ -185,6 +191,15 @@ class DifficultyCurve : public GameTest {
   }
 
   float HealthLeft() { return mobs_->Player()->Health()->FromInitialProgress(); }
+
+  /// The damage of the hardest-hitting enemy of the level playing, before it is rounded.
+  float HardestHit() {
+    float hardest = 0;
+    for (const auto& mob : mobs_->EnemyMobs())
+      if (const auto damage = mob->GetStat(GameStats::Damage))
+        hardest = std::max(hardest, damage->Value());
+    return hardest;
+  }
 
   Ref<MobsManager> mobs_;
 };
@@ -365,6 +380,33 @@ TEST_F(DifficultyCurve, TheThirdChapterBeatsHim) {
   EXPECT_LT(HealthLeft(), 0.25f) << "only just";
   PlayOnAfterTheWin();
   EXPECT_EQ(Newcomer(), Outcome::Lost) << "its second wave";
+}
+
+// Contracts take no chapter's scale. One taken as its slot opens, after the second stage's second
+// wave, hits no harder than that wave, and harder than the first stage.
+TEST_F(DifficultyCurve, AContractHitsNoHarderThanTheStageItFollows) {
+  PlayLevelAfter(5);
+  const float stage = HardestHit();
+  ASSERT_GT(stage, 0);
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 6);
+  RelaunchGame();
+  const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && contracts()->Contracts(); }));
+  int32_t slot = 0;
+  for (const auto& [id, each] : *contracts()->Contracts())
+    if (!slot && !each.isLevelRequired && !each.NeedItem()) slot = id;
+  ContractData* contract = contracts()->FindContract(slot);
+  ASSERT_TRUE(contract);
+  mobs_ = Root().TryFindServiceDebug<MobsManager>();
+  TakeContract(*mobs_->Player()->GetContext(), *contract);
+  ASSERT_TRUE(PlayUntil([&] {
+    PassTheScreensBefore();
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract;
+  }));
+  mobs_ = Root().TryFindServiceDebug<MobsManager>();
+  EXPECT_LE(HardestHit(), stage);
+  EXPECT_GT(HardestHit(), 1.5f) << "the first stage's one point";
 }
 
 }  // namespace
