@@ -10,6 +10,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
 #include "gameplay/ai/ai_controller.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
@@ -297,6 +299,9 @@ TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfPlayInAWaveAfterAWonOne) {
   ASSERT_TRUE(scope && scope->bossLeaving);
   EXPECT_TRUE(scope->bossLeaving->ActiveInHierarchy()) << "the warning is seen through the scope";
   EXPECT_EQ(scope->bossLeaving->GetComponentInChildren<engine::Text>()->GetText(), "Getting away!");
+  const std::vector<engine::Rect>& clear = engine::Get<engine::Ui>().OverScreenKeepClear();
+  ASSERT_EQ(clear.size(), 1u) << "the hit numbers make way for it";
+  EXPECT_EQ(clear.front(), engine::RectTransform::Of(*scope->bossLeaving).WorldRect());
   SaveShot("boss-leaving-scope");
 }
 

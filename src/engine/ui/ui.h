@@ -37,6 +37,7 @@ class Ui final : public Module {
   /// Screen rectangles, in pixels from the bottom left, that the world texts which keep apart
   /// leave clear while texts go over the screen, such as a warning that must be read.
   void SetOverScreenKeepClear(std::vector<Rect> rects) { keepClear_ = std::move(rects); }
+  const std::vector<Rect>& OverScreenKeepClear() const { return keepClear_; }
   /// While off, the world's canvases are not drawn: a view through a zoomed lens would blow them
   /// up over the whole screen. On by default.
   void SetWorldCanvasesShown(bool on) { worldCanvasesShown_ = on; }
