@@ -30,6 +30,7 @@ Vec2 IntoCircle(const Rect& box, Vec2 centre, float radius) {
     const Vec2 corner = middle + Vec2(away.x < 0 ? -half.x : half.x, away.y < 0 ? -half.y : half.y);
     const float beyond = glm::distance(corner, centre) - radius;
     if (beyond <= 0) break;
+    // Half a pixel further, so that rounding leaves the corner inside.
     middle += glm::normalize(centre - corner) * (beyond + 0.5f);
   }
   return middle - box.Center();
