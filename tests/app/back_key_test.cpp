@@ -12,8 +12,8 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/economy/shop_item_tables.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/hud/ui_restart_level.h"
-#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/ui_names.h"
@@ -97,19 +97,19 @@ TEST_F(BackKeyTest, TheBackKeyClosesTheTopWindowOnly) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The restart dialog stands over the tab bar, so that a tap meant for neither cannot dismiss it,
-// and the key closes it and only it.
-TEST_F(BackKeyTest, TheRestartDialogCoversTheTabBarAndTheKeyClosesIt) {
+// The restart dialog stands over a battle that shows no tab bar, so that no tap meant for a tab
+// can dismiss it, and the key closes it and only it.
+TEST_F(BackKeyTest, TheRestartDialogHasNoTabBarBehindItAndTheKeyClosesIt) {
   StartAndPlay();
   StepSeconds(1);
-  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(TabButton(MainUiModel::Tab::Shop)); }, 600));
+  EXPECT_FALSE(TabButton(MainUiModel::Tab::Shop)) << "no tab bar in the battle";
   const auto shooting = engine::FindComponent<UIShootingHierarchy>();
   ASSERT_TRUE(shooting && shooting->restartButton);
   engine::testing::Tap(*shooting->restartButton);
   StepSeconds(0.5);
   const auto dialog = engine::FindComponent<UIRestartLevelWidnowHierarchy>();
   ASSERT_TRUE(dialog) << "the restart dialog shows";
-  EXPECT_FALSE(TabButton(MainUiModel::Tab::Shop)) << "no finger reaches the tab bar behind it";
+  EXPECT_FALSE(TabButton(MainUiModel::Tab::Shop)) << "no finger reaches a tab bar behind it";
   PressBack();
   EXPECT_FALSE(engine::FindComponent<UIRestartLevelWidnowHierarchy>());
   EXPECT_FALSE(OptionsShown()) << "one step back at a time";
@@ -117,20 +117,21 @@ TEST_F(BackKeyTest, TheRestartDialogCoversTheTabBarAndTheKeyClosesIt) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// From each tab over the battle before its fight and from the city, which is a level of its own,
-// the key and the campaign's tab both go back to the battle as it was, with nothing opened over it:
-// one press, one step. The key again then pauses the battle with its options. Each way starts on a
-// fresh game, as the wave that the city reloads is one whose enemies soon open fire.
-TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForTheBattleAlone) {
+// From each tab over a stage's chapters map and from the city, which is a level of its own, the
+// key and the campaign's tab both go back to the map as it was, with nothing opened over it: one
+// press, one step. Each way starts on a fresh game.
+TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForTheMap) {
   StartAndPlay();
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+  const auto mapShown = [] {
+    const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+    return map && map->Object().ActiveInHierarchy();
+  };
   for (const bool byTab : {false, true}) {
     RelaunchGame();
-    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-    StepSeconds(1);
+    ASSERT_TRUE(StepUntil([&] { return mapShown() && TabButton(MainUiModel::Tab::Shop); }, 1200));
     // An offer may open as the stage starts: the key closes it first.
-    const auto windows = Root().TryFindServiceDebug<WindowsManager>();
-    for (int press = 0; press < 3 && windows->CurrentWindow() != 0; ++press) PressBack();
+    for (int press = 0; press < 3 && !mapShown(); ++press) PressBack();
     for (const MainUiModel::Tab tab :
          {MainUiModel::Tab::Inventory, MainUiModel::Tab::Shop, MainUiModel::Tab::Contracts,
           MainUiModel::Tab::CityBuilder}) {
@@ -139,6 +140,7 @@ TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForTheBattleAlone) 
       SCOPED_TRACE(way);
       TapTab(tab);
       ASSERT_EQ(CurrentTab(), tab);
+      EXPECT_FALSE(mapShown()) << way << ": the tab stands in front of the map";
       if (tab == MainUiModel::Tab::CityBuilder) {
         ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200)) << "the city has loaded";
       }
@@ -147,19 +149,14 @@ TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForTheBattleAlone) 
       } else {
         PressBack();
       }
-      // The city's way back loads the level anew, with its wave's countdown.
-      ASSERT_TRUE(StepUntil(
-          [&] { return Playing() && !engine::FindComponent<UIWaveCountdownHierarchy>(); }, 1200))
-          << way << " lands on the battle";
+      // The city's way back loads the stage anew, on its map.
+      ASSERT_TRUE(StepUntil([&] { return mapShown(); }, 1200)) << way << " lands on the map";
       StepSeconds(1);
       EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Nothing) << way;
+      EXPECT_TRUE(mapShown()) << way;
+      EXPECT_NE(Root().TryFindServiceDebug<WindowsManager>()->CurrentWindow(), 0)
+          << way << ": the map is the window in front";
       EXPECT_FALSE(OptionsShown()) << way << ": nothing opens by itself";
-      EXPECT_EQ(engine::time::Scale(), 1) << way;
-      PressBack();
-      EXPECT_TRUE(OptionsShown()) << way << ": the key pauses the battle";
-      EXPECT_EQ(engine::time::Scale(), 0) << way;
-      PressBack();
-      EXPECT_FALSE(OptionsShown()) << way;
       EXPECT_EQ(engine::time::Scale(), 1) << way;
     }
   }

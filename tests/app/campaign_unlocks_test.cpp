@@ -1,3 +1,4 @@
+#include "core/context/context.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/inventory/inventory_manager.h"
@@ -7,6 +8,7 @@
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
+#include "ui/framework/elements/ui_manager.h"
 
 namespace zavudu::testing {
 namespace {
@@ -22,7 +24,11 @@ TEST_F(CampaignUnlocksTest, WhatTheCampaignUnlockedStaysUnlockedAfterALostStage)
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
   RelaunchGame();
   ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-  const auto menu = [this] { return Root().TryFindServiceDebug<MainMenuNotificationsProvider>(); };
+  const auto menu = [this] {
+    return Root()
+        .TryFindServiceDebug<UIManager>()
+        ->context->GetSharedObject<MainMenuNotificationsProvider>();
+  };
   const auto unlockedItems = [this] {
     int count = 0;
     for (const auto& item : Permanent()->GetSharedObject<InventoryManager>()->AllItems())

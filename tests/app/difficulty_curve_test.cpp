@@ -10,22 +10,30 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
 #include "gameplay/ai/ai_controller.h"
+#include "gameplay/contracts/contract_data.h"
+#include "gameplay/contracts/contract_levels_provider.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/game_state_variables.h"
 #include "gameplay/stats/stat_model.h"
+#include "meta/contracts/contract_take_rule.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "shop/offer_window/offer_views.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "support/rules/model_test.h"
+#include "tables/ids/stat_ids.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
@@ -186,6 +194,15 @@ class DifficultyCurve : public GameTest {
 
   float HealthLeft() { return mobs_->Player()->Health()->FromInitialProgress(); }
 
+  /// The damage of the hardest-hitting enemy of the level playing, before it is rounded.
+  float HardestHit() {
+    float hardest = 0;
+    for (const auto& mob : mobs_->EnemyMobs())
+      if (const auto damage = mob->GetStat(GameStats::Damage))
+        hardest = std::max(hardest, damage->Value());
+    return hardest;
+  }
+
   Ref<MobsManager> mobs_;
 };
 
@@ -209,7 +226,10 @@ TEST_F(DifficultyCurve, ANewcomerClimbsTheFirstStageToItsBoss) {
   EXPECT_GT(HealthLeft(), 0) << "the boss is beaten with health carried from the wave before";
 }
 
-constexpr Pace kCareful{.aimingSeconds = 4, .betweenShots = 5, .shotsPerHit = 3};
+/// He takes his time: a boss wave, whose boss takes a blocked hit and four more, lasts him over
+/// two minutes.
+constexpr Pace kCareful{
+    .aimingSeconds = 4, .betweenShots = 5, .shotsPerHit = 3, .longestWave = 300};
 
 // A careful newcomer, who holds the scope open for long and hits with one shot in three, carries
 // half his health or more out of the second and third waves into the boss's, and beats the boss
@@ -279,6 +299,9 @@ TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfPlayInAWaveAfterAWonOne) {
   ASSERT_TRUE(scope && scope->bossLeaving);
   EXPECT_TRUE(scope->bossLeaving->ActiveInHierarchy()) << "the warning is seen through the scope";
   EXPECT_EQ(scope->bossLeaving->GetComponentInChildren<engine::Text>()->GetText(), "Getting away!");
+  const std::vector<engine::Rect>& clear = engine::Get<engine::Ui>().OverScreenKeepClear();
+  ASSERT_EQ(clear.size(), 1u) << "the hit numbers make way for it";
+  EXPECT_EQ(clear.front(), engine::RectTransform::Of(*scope->bossLeaving).WorldRect());
   SaveShot("boss-leaving-scope");
 }
 
@@ -354,13 +377,41 @@ TEST_F(DifficultyCurve, ANewcomerStepsIntoTheSecondStage) {
   EXPECT_GT(HealthLeft(), 0.5f) << "the second stage is a step up, not a wall";
 }
 
-// The third chapter beats him, and not by a hair: he loses its first wave even with a tenth more
-// health than his hero has.
+// The third chapter beats him, though its door is a step and not a wall: he wins its first wave
+// with little health left, and loses the second with what he carries out of it.
 TEST_F(DifficultyCurve, TheThirdChapterBeatsHim) {
   PlayLevelAfter(kLevelsBeforeChapterThree);
-  const auto model = mobs_->Player()->Health();
-  model->SetValue(std::round(model->InitialValue() * 1.1f));
-  EXPECT_EQ(Newcomer(), Outcome::Lost);
+  ASSERT_EQ(Newcomer(), Outcome::Won) << "its first wave";
+  EXPECT_LT(HealthLeft(), 0.25f) << "only just";
+  PlayOnAfterTheWin();
+  EXPECT_EQ(Newcomer(), Outcome::Lost) << "its second wave";
+}
+
+// Contracts take no chapter's scale. One taken as its slot opens, after the second stage's second
+// wave, hits no harder than that wave, and harder than the first stage.
+TEST_F(DifficultyCurve, AContractHitsNoHarderThanTheStageItFollows) {
+  PlayLevelAfter(5);
+  const float stage = HardestHit();
+  ASSERT_GT(stage, 0);
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 6);
+  RelaunchGame();
+  const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && contracts()->Contracts(); }));
+  int32_t slot = 0;
+  for (const auto& [id, each] : *contracts()->Contracts())
+    if (!slot && !each.isLevelRequired && !each.NeedItem()) slot = id;
+  ContractData* contract = contracts()->FindContract(slot);
+  ASSERT_TRUE(contract);
+  mobs_ = Root().TryFindServiceDebug<MobsManager>();
+  TakeContract(*mobs_->Player()->GetContext(), *contract);
+  ASSERT_TRUE(PlayUntil([&] {
+    PassTheScreensBefore();
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract;
+  }));
+  mobs_ = Root().TryFindServiceDebug<MobsManager>();
+  EXPECT_LE(HardestHit(), stage);
+  EXPECT_GT(HardestHit(), 1.5f) << "the first stage's one point";
 }
 
 }  // namespace

@@ -377,9 +377,9 @@ TEST_F(EnemyAiTest, AWalkingEnemysRigHearsItsStepsAndAStandingOneNone) {
 
 using BossTest = EnemyAiLevelTest;
 
-// The boss's panel warns fifteen seconds before he sets off for the exit, while the level goes on.
-// Past the exit the boss leaves the navigation mesh: its tree slides it on in a straight line to
-// its getaway point, running and facing the point, with its agent off.
+// The boss's panel warns twenty-five seconds before he sets off for the exit, while the level goes
+// on. Past the exit the boss leaves the navigation mesh: its tree slides it on in a straight line
+// to its getaway point, running and facing the point, with its agent off.
 TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
   PlayIt();
   MobController& boss = *Mob("warlord");
@@ -397,7 +397,7 @@ TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
   const int64_t warnedAt = engine::time::FrameCount();
   ASSERT_TRUE(StepUntil([&] { return States()->GetEnd() == EndScreenType::BossExit; },
                         60 * kFramesPerSecond));
-  EXPECT_GE(engine::time::FrameCount() - warnedAt, 15 * kFramesPerSecond)
+  EXPECT_GE(engine::time::FrameCount() - warnedAt, 25 * kFramesPerSecond)
       << "the warning leaves the player the time to hurry, and shows all the way to the exit";
   EXPECT_EQ(States()->GetProgress(), LevelProgress::EndScreen);
   EXPECT_GT(Moved(boss), 8.0f) << "down from its tower and away";

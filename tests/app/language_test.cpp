@@ -84,40 +84,52 @@ void ExpectNoneReads(const std::set<std::string>& stale, const char* where) {
 }
 
 TEST_F(LanguageTest, TheScreensThatStayUpTakeTheNewLanguageInEveryText) {
-  StartAndPlay();
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
   const LocaleMap english = ContentMap::localeMap;
-  const auto* bar = engine::FindComponent<UIMainMenuHierarchy>(engine::Inactive::Include);
-  ASSERT_TRUE(bar);
-  ASSERT_EQ(bar->buttons.size(), 5u);
+  const UIMainMenuHierarchy* bar = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        bar = engine::FindComponent<UIMainMenuHierarchy>();
+        return bar && bar->buttons.size() == 5 && engine::TouchPointOf(*bar->buttons[0]->button);
+      },
+      1200))
+      << "the chapters map shows the tab bar";
   const UIMainMenuButtonHierarchy& armory = *bar->buttons[1];
+  const Ref<engine::Button> shop = bar->buttons[0]->button;
   ASSERT_TRUE(armory.lockIcon->Object().ActiveInHierarchy()) << "a newcomer's armory is locked";
   EXPECT_EQ(armory.label->GetText(), "Stage 1-1");
 
-  ChooseFrench();
+  // The rebuilt game opens on the same map, whose tab bar reads the new language.
+  const Ref<Context> before = Permanent();
+  Settings().SetValue<std::string>("lang", "fr");
+  ASSERT_TRUE(StepUntil(
+      [&] { return Permanent() != before && shop && engine::TouchPointOf(*shop); }, 1200));
   EXPECT_EQ(bar, engine::FindComponent<UIMainMenuHierarchy>(engine::Inactive::Include))
       << "the tab bar outlives the levels";
   EXPECT_EQ(armory.label->GetText(), "Étape 1-1");
   EXPECT_EQ(bar->buttons[0]->label->GetText(), "Boutique");
   EXPECT_EQ(bar->buttons[4]->label->GetText(), "Campagne");
-  const auto* start =
-      engine::FindComponent<UILevelStartWidgetsHierarchy>(engine::Inactive::Include);
-  ASSERT_TRUE(start && start->tapAimLabel);
-  EXPECT_EQ(start->tapAimLabel->GetText(),
-            "Glissez pour voir, tenez, lâchez : feu !\nHors de la lunette, l'abri vous protège");
 
   const std::set<std::string> stale = TextsThatChange(english, ContentMap::localeMap);
-  ExpectNoneReads(stale, "the level");
-  PressBack();
-  ASSERT_TRUE(engine::FindComponent<UIGameOptionsWindowHierarchy>()) << "the battle pauses";
-  ExpectNoneReads(stale, "the options");
-  PressBack();
-  const Ref<engine::Button> shop = bar->buttons[0]->button;
-  ASSERT_TRUE(shop && engine::TouchPointOf(*shop));
+  ExpectNoneReads(stale, "the map");
   engine::testing::Tap(*shop);
   StepSeconds(1);
   ASSERT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(),
             MainUiModel::Tab::Shop);
   ExpectNoneReads(stale, "the shop");
+  PressBack();
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  const auto* start =
+      engine::FindComponent<UILevelStartWidgetsHierarchy>(engine::Inactive::Include);
+  ASSERT_TRUE(start && start->tapAimLabel);
+  EXPECT_EQ(start->tapAimLabel->GetText(),
+            "Glissez pour voir, tenez, lâchez : feu !\nHors de la lunette, l'abri vous protège");
+  ExpectNoneReads(stale, "the level");
+  PressBack();
+  ASSERT_TRUE(engine::FindComponent<UIGameOptionsWindowHierarchy>()) << "the battle pauses";
+  ExpectNoneReads(stale, "the options");
+  PressBack();
 
   // The desktop's stand-in for an ad speaks it too.
   Root().GetSharedObject<IAdMediationSdk>()->Show(AdUnit::Rewarded);

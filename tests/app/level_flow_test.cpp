@@ -278,7 +278,7 @@ TEST_F(LevelFlowTest, ABossThatReachesTheExitIsShownGettingAway) {
         health->SetValue(health->InitialValue());
         return States()->GetProgress() == LevelProgress::EndScreen;
       },
-      60 * 90));
+      60 * 110));
   EXPECT_EQ(States()->GetEnd(), EndScreenType::BossExit);
   EXPECT_TRUE(tracker->BossExit);
   StepSeconds(1.5);

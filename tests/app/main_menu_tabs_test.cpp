@@ -12,6 +12,7 @@
 #include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
 #include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/menu/main_ui_model.h"
@@ -19,6 +20,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/framework/hud_state_changed.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/system/message_broadcaster.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
@@ -40,6 +42,15 @@ class MainMenuTabsTest : public GameTest {
         if (each->tab == tab && each->button && engine::TouchPointOf(*each->button))
           return each.Get();
     return nullptr;
+  }
+
+  /// Any tab of a shown bar that a finger reaches.
+  static bool AnyTab() {
+    for (const MainUiModel::Tab tab :
+         {MainUiModel::Tab::Shop, MainUiModel::Tab::Inventory, MainUiModel::Tab::Contracts,
+          MainUiModel::Tab::CityBuilder, MainUiModel::Tab::Nothing})
+      if (Button(tab)) return true;
+    return false;
   }
 
   MainUiModel::Tab CurrentTab() {
@@ -70,9 +81,11 @@ class MainMenuTabsTest : public GameTest {
 // A locked tab shows a grey copy of its icon with a padlock, and in grey the stage that opens it;
 // a tap only says so. Once that stage is won the tab is drawn open with its name, and opens.
 TEST_F(MainMenuTabsTest, ALockedTabShowsTheStageThatOpensIt) {
-  StartAndPlay();
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
   UIMainMenuButtonHierarchy* armory = nullptr;
-  ASSERT_TRUE(StepUntil([&] { return (armory = Button(MainUiModel::Tab::Inventory)); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return (armory = Button(MainUiModel::Tab::Inventory)); }, 1200))
+      << "the chapters map has the tab bar";
   ASSERT_TRUE(armory->lockIcon->Object().ActiveSelf()) << "a fresh player's armory is locked";
   EXPECT_FALSE(armory->icon->Enabled());
   EXPECT_TRUE(armory->lockIcon->Object().Find("Padlock")->ActiveInHierarchy());
@@ -83,14 +96,16 @@ TEST_F(MainMenuTabsTest, ALockedTabShowsTheStageThatOpensIt) {
   Shot("tabs-locked");
   EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Nothing) << "a locked tab does not open";
 
-  ASSERT_TRUE(WinTheLevel());
-  engine::Control* claim = nullptr;
-  ASSERT_TRUE(StepUntil([&] { return (claim = ResultClaim()); }, 600));
-  engine::testing::Tap(*claim);
-  ASSERT_TRUE(PlayUntil([&] {
-    armory = Button(MainUiModel::Tab::Inventory);
-    return Playing() && armory && !armory->lockIcon->Object().ActiveSelf();
-  })) << "the armory opens once the first stage is won";
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+  RelaunchGame();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        armory = Button(MainUiModel::Tab::Inventory);
+        return armory && !armory->lockIcon->Object().ActiveSelf();
+      },
+      1200))
+      << "the next stage's map shows the armory open";
   EXPECT_EQ(armory->label->GetText(), "Armory");
   engine::testing::Tap(*armory->button);
   StepSeconds(0.5);
@@ -99,23 +114,38 @@ TEST_F(MainMenuTabsTest, ALockedTabShowsTheStageThatOpensIt) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The bar stands under a wave until its first aim; once the fight is on no tab can take the player
-// out of it, and the bar is back for the next wave.
-TEST_F(MainMenuTabsTest, TheTabBarLeavesAWaveOnceItsFightIsOnAndComesBackForTheNext) {
-  StartAndPlay();
-  ASSERT_TRUE(StepUntil([&] { return Button(MainUiModel::Tab::Nothing); }, 600))
-      << "the bar shows at the level's start";
+// The chapters map has the bar; a wave never does, from the moment it loads, while its bandits
+// already walk: neither the stage's first wave before its first aim, nor the next wave after its
+// countdown, nor a wave's fight.
+TEST_F(MainMenuTabsTest, NoTabBarShowsInAWaveFromItsLoad) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(StepUntil([&] { return AnyTab(); }, 1200)) << "the chapters map has the bar";
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
+  // The map's bar slides away with it, in a fifth of a second.
+  StepSeconds(0.25);
+  const auto noTabFor = [&](double seconds) {
+    const int frames = static_cast<int>(seconds * 60);
+    for (int frame = 0; frame < frames; ++frame, Step())
+      if (AnyTab()) {
+        Shot("tabs-in-a-wave");
+        ADD_FAILURE() << "a tab at frame " << frame << " in HUD state " << HudStateChanged::current;
+        return false;
+      }
+    return true;
+  };
+  EXPECT_TRUE(noTabFor(3)) << "no tab before the first wave's first aim";
+  Shot("tabs-wave-start");
   AimOnce();
-  StepSeconds(0.5);
-  Shot("tabs-fight");
-  EXPECT_FALSE(Button(MainUiModel::Tab::Nothing)) << "the bar is hidden between shots";
+  EXPECT_TRUE(noTabFor(0.5)) << "nor between shots";
 
   ASSERT_TRUE(WinTheLevel());
   engine::Control* claim = nullptr;
   ASSERT_TRUE(StepUntil([&] { return (claim = ResultClaim()); }, 600));
   engine::testing::Tap(*claim);
-  ASSERT_TRUE(PlayUntil([&] { return Playing() && Button(MainUiModel::Tab::Nothing); }))
-      << "the bar is back for the next wave";
+  ASSERT_TRUE(PlayUntil([&] { return Playing() || AnyTab(); }));
+  EXPECT_FALSE(AnyTab()) << "the next wave comes without the bar";
+  EXPECT_TRUE(noTabFor(3)) << "nor does it show before that wave's first aim";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -163,15 +193,16 @@ TEST_P(NoticeTest, ANoticeHidesNoButtonOnTheMapTheArmoryOrTheShop) {
   StepSeconds(2);
   EXPECT_TRUE(NoticeHidesNoButton("map"));
   ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
-  ASSERT_TRUE(WinTheLevel());
-  engine::Control* claim = nullptr;
-  ASSERT_TRUE(StepUntil([&] { return (claim = ResultClaim()); }, 600));
-  engine::testing::Tap(*claim);
+  // The armory, opened by the first stage, is reached from the next stage's map.
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+  RelaunchGame();
   UIMainMenuButtonHierarchy* armory = nullptr;
-  ASSERT_TRUE(PlayUntil([&] {
-    armory = Button(MainUiModel::Tab::Inventory);
-    return Playing() && armory && !armory->lockIcon->Object().ActiveSelf();
-  }));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        armory = Button(MainUiModel::Tab::Inventory);
+        return armory && !armory->lockIcon->Object().ActiveSelf();
+      },
+      1200));
   engine::testing::Tap(*armory->button);
   StepSeconds(1);
   ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Inventory);

@@ -9,21 +9,21 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
-#include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
-#include "gameplay/stats/stat_model.h"
 #include "meta/contracts/contract_take_rule.h"
+#include "meta/contracts/ui_contracts_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
@@ -34,23 +34,22 @@ namespace {
 
 using Tab = MainUiModel::Tab;
 
-/// The real game with the contracts open, where the player leaves the contracts list by its back
-/// button.
+/// The real game with the contracts open, reached from the chapters map at a stage's start, where
+/// the player leaves the contracts list by its back button.
 class MetaBackButtonTest : public GameTest {
  protected:
-  /// Plays on until a level plays with the contracts open, and closes what a stage's start opens.
-  void PlayWithContractsOpen() {
+  /// Plays on into the second stage, whose first wave waits behind the chapters map with its tab
+  /// bar up.
+  void ReachTheSecondStagesMap() {
     StartAndPlay();
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
     RelaunchGame();
-    ASSERT_TRUE(PlayUntil([&] { return Playing() && Contracts()->Contracts(); }));
-    CloseWindows();
+    ASSERT_TRUE(StepUntil([&] { return MapShown() && TabButton(Tab::Contracts); }, 1200));
   }
 
-  void CloseWindows() {
-    const auto windows = Root().TryFindServiceDebug<WindowsManager>();
-    for (int i = 0; i < 3 && windows->CurrentWindow() != 0; ++i) windows->CloseWindow();
-    StepSeconds(0.5);
+  static bool MapShown() {
+    const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+    return map && map->Object().ActiveInHierarchy();
   }
 
   Ref<ContractLevelsProvider> Contracts() {
@@ -65,20 +64,54 @@ class MetaBackButtonTest : public GameTest {
   Tab CurrentTab() { return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(); }
   Ref<LevelSceneController> Scene() { return Root().TryFindServiceDebug<LevelSceneController>(); }
 
+  /// The shown bar's button of `tab`, when a finger reaches it.
+  static Ref<engine::Button> TabButton(Tab tab) {
+    for (UIMainMenuHierarchy* bar : engine::FindComponents<UIMainMenuHierarchy>())
+      for (const auto& each : bar->buttons)
+        if (each->tab == tab && each->button && engine::TouchPointOf(*each->button))
+          return each->button;
+    return nullptr;
+  }
+
   /// Taps the tab bar's button of `tab` once a finger reaches it.
   void TapTab(Tab tab) {
     Ref<engine::Button> button;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-          for (UIMainMenuHierarchy* bar : engine::FindComponents<UIMainMenuHierarchy>())
-            for (const auto& each : bar->buttons)
-              if (each->tab == tab && each->button && engine::TouchPointOf(*each->button))
-                button = each->button;
-          return static_cast<bool>(button);
-        },
-        600));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(button = TabButton(tab)); }, 600));
     engine::testing::Tap(*button);
     StepSeconds(0.5);
+  }
+
+  /// Plays the contract taken to its end, winning each of its waves by the console's kill and
+  /// claiming its result, until the campaign is back.
+  void FinishTheContract() {
+    const auto inCampaign = [&] {
+      return Scene() && Scene()->levelArgs.type == GameStateEnum::Campaign;
+    };
+    for (int wave = 0; wave < 6; ++wave) {
+      ASSERT_TRUE(StepUntil(
+          [&] {
+            PassTheScreensBefore();
+            return (wave > 0 && inCampaign()) ||
+                   (Playing() && Scene()->levelArgs.type == GameStateEnum::Contract);
+          },
+          1800));
+      if (inCampaign()) break;
+      engine::Control* claim = KillUntilTheClaim();
+      ASSERT_TRUE(claim) << "the contract's wave " << wave + 1 << " is won";
+      engine::testing::Tap(*claim);
+    }
+    ASSERT_TRUE(inCampaign()) << "the finished contract returns to the campaign";
+  }
+
+  /// Taps the take button of the first contract card that a finger reaches.
+  void TapTakeButton() {
+    for (auto* card : engine::FindComponents<UIContractsItemHierarchy>()) {
+      const Ref<UILabeledButton>& take = card->takeButton;
+      if (!take->Object().ActiveInHierarchy() || !engine::TouchPointOf(*take->Button)) continue;
+      engine::testing::Tap(*take->Button);
+      return;
+    }
+    FAIL() << "no contract to take";
   }
 
   /// The labelled back button that a finger reaches, if one shows.
@@ -88,6 +121,10 @@ class MetaBackButtonTest : public GameTest {
           engine::TouchPointOf(*view->Button))
         return view;
     return nullptr;
+  }
+
+  static UIWaveCountdownHierarchy* Countdown() {
+    return engine::FindComponent<UIWaveCountdownHierarchy>();
   }
 
   /// Taps the contracts list's back button once it shows, with a shot named `shot` before.
@@ -100,38 +137,47 @@ class MetaBackButtonTest : public GameTest {
     engine::testing::Tap(*back->Button);
     StepSeconds(0.5);
   }
-
-  static UIWaveCountdownHierarchy* Countdown() {
-    return engine::FindComponent<UIWaveCountdownHierarchy>();
-  }
 };
 
-// After a contract level, the contracts list's back button brings the campaign back with the
-// contracts list still open over it, and the campaign's wave waiting behind it until the player
-// leaves the list, when it counts down.
-TEST_F(MetaBackButtonTest, FromAContractLevelTheBackButtonReturnsToTheCampaignOnTheContracts) {
-  PlayWithContractsOpen();
+// A contract taken from the chapters map at a stage's start and played to its end returns the
+// player to the contracts list, with nothing over it; the list's back button then gives the
+// stage's map back.
+TEST_F(MetaBackButtonTest, AContractTakenFromAStagesMapEndsOnTheContractsListWithNothingOverIt) {
+  ReachTheSecondStagesMap();
+  TapTab(Tab::Contracts);
+  ASSERT_EQ(CurrentTab(), Tab::Contracts);
+  TapTakeButton();
+  FinishTheContract();
+  StepSeconds(1.5);
+  SaveShot("contract-finished-at-a-stages-start");
+  EXPECT_EQ(CurrentTab(), Tab::Contracts);
+  EXPECT_FALSE(MapShown()) << "no map over the contracts list";
+  EXPECT_FALSE(Playing()) << "the stage's first wave waits";
+  TapBackButton("contracts-over-a-stages-start");
+  EXPECT_TRUE(StepUntil([&] { return MapShown(); }, 120)) << "the back button gives the map back";
+  EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A contract finished while the campaign stands in the middle of a stage returns to the contracts
+// list, with the campaign's wave waiting behind it until the player leaves the list, when it
+// counts down.
+TEST_F(MetaBackButtonTest, AContractFinishedInTheMiddleOfAStageLeavesItsWaveWaitingBehindTheList) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && Contracts()->Contracts(); }));
   int32_t slot = 0;
   for (const auto& [id, contract] : *Contracts()->Contracts())
     if (!slot && !contract.isLevelRequired && !contract.NeedItem()) slot = id;
   ASSERT_NE(slot, 0);
-  const auto player = [this] { return Root().TryFindServiceDebug<MobsManager>()->Player(); };
-  TakeContract(*player()->GetContext(), *Contracts()->FindContract(slot));
-  ASSERT_TRUE(PlayUntil(
-      [&] { return Playing() && Scene() && Scene()->levelArgs.type == GameStateEnum::Contract; }));
-  CloseWindows();
-  TapTab(Tab::Contracts);
-  ASSERT_EQ(CurrentTab(), Tab::Contracts);
-  TapBackButton();
-  ASSERT_TRUE(StepUntil(
-      [&] { return Scene() && Scene()->levelArgs.type == GameStateEnum::Campaign; }, 1200))
-      << "the campaign level loads";
-  StepSeconds(1);
+  TakeContract(*Root().TryFindServiceDebug<MobsManager>()->Player()->GetContext(),
+               *Contracts()->FindContract(slot));
+  FinishTheContract();
+  StepSeconds(1.5);
   EXPECT_EQ(CurrentTab(), Tab::Contracts) << "on the tab of the contract left";
   EXPECT_FALSE(Playing()) << "its wave waits behind the tab";
-  EXPECT_NE(Root().TryFindServiceDebug<WindowsManager>()->CurrentWindow(), 0);
   EXPECT_EQ(Countdown(), nullptr);
-  // The list shows over the waiting wave: its back button is there for a finger.
   TapBackButton("contracts-over-waiting-wave");
   ASSERT_TRUE(StepUntil([&] { return Countdown() != nullptr; }, 60)) << "the wave counts down";
   EXPECT_EQ(CurrentTab(), Tab::Nothing);
@@ -143,46 +189,47 @@ TEST_F(MetaBackButtonTest, FromAContractLevelTheBackButtonReturnsToTheCampaignOn
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// During a campaign level the back button only closes the contracts list: the same level plays on
-// and is not counted complete.
-TEST_F(MetaBackButtonTest, DuringACampaignLevelTheBackButtonLeavesTheLevelInPlay) {
-  PlayWithContractsOpen();
+// On the chapters map the back button only closes the contracts list: the map is back, its level
+// waits and is not counted complete.
+TEST_F(MetaBackButtonTest, OnTheMapTheBackButtonGivesTheMapBack) {
+  ReachTheSecondStagesMap();
   const Ref<LevelSceneController> scene = Scene();
   ASSERT_EQ(scene->levelArgs.type, GameStateEnum::Campaign);
   const int32_t complete = LevelsComplete();
   TapTab(Tab::Contracts);
   ASSERT_EQ(CurrentTab(), Tab::Contracts);
+  EXPECT_FALSE(MapShown());
   TapBackButton();
   StepSeconds(2);
   EXPECT_EQ(CurrentTab(), Tab::Nothing);
-  EXPECT_TRUE(Playing());
-  EXPECT_EQ(Scene(), scene) << "the same level plays on";
+  EXPECT_TRUE(MapShown());
+  EXPECT_EQ(Scene(), scene) << "the same level waits";
   EXPECT_EQ(LevelsComplete(), complete) << "nor counted complete";
-  EXPECT_EQ(engine::time::Scale(), 1) << "it comes back as it was left, with no pause opened";
+  EXPECT_EQ(engine::time::Scale(), 1) << "no pause opened";
   EXPECT_FALSE(ShownBackButton()) << "the list has closed";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// Before a wave's fight, the armory's tab and then the campaign's bring the same battle back,
-// playing: the hero is out of the fight meanwhile, no window is left over the battle, time runs,
-// and the scope rises again under the finger.
-TEST_F(MetaBackButtonTest, TheArmoryTabBeforeTheFightReturnsToTheBattleInPlay) {
-  PlayWithContractsOpen();
+// From the map, the armory's tab and then the campaign's give the map back, and the map's play
+// leads into the same level, which plays: no window is left over the battle, time runs, and the
+// scope rises under the finger.
+TEST_F(MetaBackButtonTest, TheArmoryTabFromTheMapReturnsToItAndItsPlayToTheBattle) {
+  ReachTheSecondStagesMap();
   const Ref<LevelSceneController> scene = Scene();
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   const int32_t complete = LevelsComplete();
-  const auto player = Root().TryFindServiceDebug<MobsManager>()->Player();
-  const float health = player->Health()->Value();
   TapTab(Tab::Inventory);
   ASSERT_EQ(CurrentTab(), Tab::Inventory);
-  EXPECT_NE(Root().TryFindServiceDebug<WindowsManager>()->CurrentWindow(), 0);
-  StepSeconds(5);
-  EXPECT_EQ(player->Health()->Value(), health) << "out of the fight while in the armory";
+  EXPECT_FALSE(MapShown());
   TapTab(Tab::Nothing);
   StepSeconds(1);
   EXPECT_EQ(CurrentTab(), Tab::Nothing);
-  EXPECT_TRUE(Playing());
-  EXPECT_EQ(Scene(), scene) << "the same level plays on";
+  EXPECT_TRUE(MapShown());
+  ASSERT_TRUE(PlayUntil([&] {
+    PassTheScreensBefore();
+    return Playing();
+  }));
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  EXPECT_EQ(Scene(), scene) << "the same level plays";
   EXPECT_EQ(LevelsComplete(), complete);
   EXPECT_EQ(Root().TryFindServiceDebug<WindowsManager>()->CurrentWindow(), 0);
   EXPECT_EQ(engine::time::Scale(), 1);

@@ -34,6 +34,10 @@ class Ui final : public Module {
   /// rest; all of the screen when none, as by default.
   void SetOverScreenOpening(std::optional<ScreenOpening> opening) { opening_ = opening; }
   const std::optional<ScreenOpening>& OverScreenOpening() const { return opening_; }
+  /// Screen rectangles, in pixels from the bottom left, that the world texts which keep apart
+  /// leave clear while texts go over the screen, such as a warning that must be read.
+  void SetOverScreenKeepClear(std::vector<Rect> rects) { keepClear_ = std::move(rects); }
+  const std::vector<Rect>& OverScreenKeepClear() const { return keepClear_; }
   /// While off, the world's canvases are not drawn: a view through a zoomed lens would blow them
   /// up over the whole screen. On by default.
   void SetWorldCanvasesShown(bool on) { worldCanvasesShown_ = on; }
@@ -43,6 +47,8 @@ class Ui final : public Module {
   void FollowScreenSize();
   void SubmitScreen();
   void SubmitWorld(RenderQueue& queue);
+  /// The world move of each of `worldTexts_` that spreads those which keep apart.
+  std::vector<Vec3> SpreadTexts() const;
 
   std::vector<Canvas*> canvases_;
   std::vector<Canvas*> screenCanvases_;
@@ -52,6 +58,7 @@ class Ui final : public Module {
   std::deque<DrawList> worldLists_;
   bool textsOverScreen_ = false;
   std::optional<ScreenOpening> opening_;
+  std::vector<Rect> keepClear_;
   bool worldCanvasesShown_ = true;
 };
 

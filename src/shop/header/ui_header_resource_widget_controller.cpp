@@ -37,7 +37,8 @@ void UIHeaderResourceWidgetController::SetButtonActive(bool active) {
 }
 
 bool UIHeaderResourceWidgetController::HasBuyableShopItem() const {
-  const auto tabs = context_->TryGetSharedObject<MainMenuNotificationsProvider>();
+  // Asked, not just looked up: a level whose screens show no tab bar has not made the service.
+  const auto tabs = context_->GetSharedObject<MainMenuNotificationsProvider>();
   if (tabs && tabs->IsLocked(MainUiModel::Tab::Shop)) return false;
   if (!money_ || money_->ShopItem.Id() == 0) return false;
   const Ref<ShopItemModel> item = shopModel_->TryGetItem(money_->ShopItem.Id());

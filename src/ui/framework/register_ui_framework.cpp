@@ -48,7 +48,7 @@ void RegisterUiFrameworkComponents(engine::ComponentCatalog& catalog) {
               OfferDiscountHierarchy, UIPopupHierarchy, UIMessageWindowHierarchy>();
   catalog.Add<HoldButton, UIDragPanel, InvertMaskImage, CanvasScalerAdjuster, UILocalisedText>();
   catalog.Add<UISystemCanvasHierarchy, UILoadingScreenHierarchy, UIBroadcastHierarchy,
-              UINoticePlaces, ExceptionDialogHierarchy, UIGDPRHierarchy>();
+              UINoticePlaces, UIKeptClearOfNotices, ExceptionDialogHierarchy, UIGDPRHierarchy>();
   catalog.Add<UIGameOptionsWindowHierarchy, ToggledButtonsGameSettingHierarchy,
               ToggleGameSettingHierarchy, SliderGameSettingHierarchy>();
   catalog.Add<UIAimButtonHierarchy, UILevelResultHeaderHierarchy, UIShootingHierarchy,

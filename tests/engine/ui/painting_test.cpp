@@ -206,5 +206,24 @@ TEST_F(PaintingTest, AWorldTextOverTheScreenShowsOnlyThroughItsOpening) {
   Get<Ui>().SetTextsOverScreen(false);
 }
 
+// Texts that keep apart, such as hit numbers that come at once, do not cover each other: the newer
+// gives way, here upwards, while the older stays where it stands.
+TEST_F(PaintingTest, WorldTextsThatKeepApartDoNotCoverEachOther) {
+  Make(
+      R"({"tag": "MainCamera", "components": {"Camera": {"orthographic": true, "orthographicSize": 4.8, "clear": "Color", "background": "#000"}}})");
+  for (const auto& [color, order] : {std::pair{"#0F0", 1}, std::pair{"#F00", 2}})
+    Make(fmt::format(
+        R"({{"position": [-1, 0, 5], "components": {{"WorldText": {{"text": "I", "size": 10, "color": "{}", "sortingOrder": {}, "overScreen": true, "keepApart": true}}}}}})",
+        color, order));
+  Get<Ui>().SetTextsOverScreen(true);
+  Step(2);
+  Draw();
+  EXPECT_TRUE(Shows({170, 480}, kGreen)) << "the older where it stands";
+  int red = 0;
+  for (float y = 480; y < 700; y += 4) red += Shows({170, y}, kRed) ? 1 : 0;
+  EXPECT_GT(red, 5) << "the newer above it";
+  Get<Ui>().SetTextsOverScreen(false);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -27,8 +27,9 @@
 // Facts: "edge_turn_deg_s" is how far the view turned in the second at the edge, in degrees,
 // "scope_view_deg" the scope's view across, "edge_turn_views_s" the first over the second;
 // "edge_cue" is 1 when the right edge's highlight had grown over the scope while the finger rested
-// there; and "back_drift_deg" is how far the view turned in the half second after the finger left
-// the edge and stopped.
+// there; "back_drift_deg" is how far the view turned in the half second after the finger left
+// the edge and stopped; and "aside_view_px_per_finger_px" is how many pixels of the scoped view,
+// at its middle, went by for each pixel of the drag aside, once the view had come to rest.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -97,7 +98,8 @@ class Scope final : public Scenario {
             {"scope_view_deg", std::to_string(viewAcross_)},
             {"edge_turn_views_s", std::to_string(viewAcross_ > 0 ? edgeTurn_ / viewAcross_ : 0)},
             {"edge_cue", edgeCue_ ? "1" : "0"},
-            {"back_drift_deg", std::to_string(backDrift_)}};
+            {"back_drift_deg", std::to_string(backDrift_)},
+            {"aside_view_px_per_finger_px", std::to_string(asideGain_)}};
   }
 
  private:
@@ -114,8 +116,9 @@ class Scope final : public Scenario {
     RaiseScope(session);
     // The view turns left, so that the number moves right across the lens and out past its rim.
     finger = button;
-    const float step =
-        kAsideShare * static_cast<float>(engine::Engine::Current().Screen().width) / kAsideFrames;
+    const float width = static_cast<float>(engine::Engine::Current().Screen().width);
+    const float step = kAsideShare * width / kAsideFrames;
+    const float before = Yaw(session);
     for (int frame = 1; frame <= kAsideFrames; ++frame) {
       finger.x -= step;
       input.MoveTouch(0, finger);
@@ -123,6 +126,11 @@ class Scope final : public Scenario {
       if (frame % kAsidePictureEvery == 0)
         session.Shot("scope-label-" + std::to_string(frame / kAsidePictureEvery));
     }
+    // The view's pixels per radian at its middle, taken while the scope is still up.
+    const float focal = width / 2 / std::tan(glm::radians(ViewAcross(session)) / 2);
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) session.Step();
+    const float turned = std::abs(glm::radians(Turn(before, Yaw(session))));
+    asideGain_ = focal * std::tan(turned) / (kAsideShare * width);
     input.ReleaseTouch(0);
     for (int frame = 0; frame < kFramesPerSecond; ++frame) session.Step();
   }
@@ -185,6 +193,7 @@ class Scope final : public Scenario {
   float viewAcross_ = 0;
   bool edgeCue_ = false;
   float backDrift_ = 0;
+  float asideGain_ = 0;
 };
 
 }  // namespace

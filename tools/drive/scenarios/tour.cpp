@@ -48,7 +48,6 @@
 #include "shop/window/ui_shop_window.h"
 #include "tables/economy/item_tables.h"
 #include "tables/ids/stat_ids.h"
-#include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/hud/ui_player_shields.h"
 #include "ui/battle/hud/ui_restart_level.h"
@@ -60,20 +59,20 @@
 #include "ui/framework/windows/ui_game_options_window.h"
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
-// menu's tabs open, then, before a wave's fight or from the chapters map, visits the inventory,
+// menu's tabs open, then, where the tab bar shows (the chapters map), visits the inventory,
 // where a rifle short of coins leads to the shop and its free coins (else the shop's next visit
 // takes them), buys and equips the rifle, goes back to the campaign, opens the options, one of the
 // social links there and the privacy policy, after the restart dialog, which it declines, and
 // later takes a contract from its card, loses its first level once by holding fire, plays it to its
-// end, and visits the city. Then, before a wave's fight, it goes back to the shop, buys tickets for
-// coins and an energy refill, spends the tickets on coins, waiting for the coins to come back each
-// time, and taps once more, which opens the tickets offer, and plays on until the city offer has
-// opened, at a level's start or as the city opens. In the city it shoots the income bag, then the
-// sign of the building that opens, until the building rises a level and the camera has flown to it.
-// The mask that the campaign's eleventh level brings, paid for by an ad, is worn in the next level,
-// whose health panel shows its shields until a hit takes one. The windows that follow a won level
-// (a new item, an invitation) and each offer are looked at once and closed. With `--shots`, it
-// saves a picture of each screen. The facts say what it reached: "visited" lists the tabs and
+// end, and visits the city. Then, where the tab bar shows, it goes back to the shop, buys tickets
+// for coins and an energy refill, spends the tickets on coins, waiting for the coins to come back
+// each time, and taps once more, which opens the tickets offer, and plays on until the city offer
+// has opened, at a level's start or as the city opens. In the city it shoots the income bag, then
+// the sign of the building that opens, until the building rises a level and the camera has flown to
+// it. The mask that the campaign's eleventh level brings, paid for by an ad, is worn in the next
+// level, whose health panel shows its shields until a hit takes one. The windows that follow a won
+// level (a new item, an invitation) and each offer are looked at once and closed. With `--shots`,
+// it saves a picture of each screen. The facts say what it reached: "visited" lists the tabs and
 // windows seen, "rifle" the rifle bought, "held" the item id of the weapon in hand in the level
 // after, "contract" the coins that the first contract finished paid, "link" the address that the
 // social link opened, "shop" the kinds of shop items bought, "offers" the offers seen, "built" the
@@ -127,10 +126,6 @@ bool LookingAround() {
          engine::TouchPointOf(*aim->Button, true);
 }
 
-/// The player waits where the tab bar serves him: before a wave's fight, once the fight is on the
-/// bar leaves until the next, or on the chapters map between stages.
-bool AtTabs() { return LookingAround() || engine::FindComponent<UIChaptersMapHierarchy>(); }
-
 /// The tab bar's button of a tab, when the bar has come all the way up (to within a pixel) and a
 /// finger reaches it.
 UIMainMenuButtonHierarchy* TabButton(Tab tab) {
@@ -143,6 +138,10 @@ UIMainMenuButtonHierarchy* TabButton(Tab tab) {
   }
   return nullptr;
 }
+
+/// The player stands where the tab bar serves him: on the chapters map between stages, or on a
+/// tab's own screen. A wave that has loaded shows no tab bar.
+bool AtTabs() { return TabButton(Tab::Nothing) != nullptr; }
 
 bool Locked(const UIMainMenuButtonHierarchy& button) {
   return button.lockIcon && button.lockIcon->Enabled();
@@ -216,7 +215,7 @@ class Tour final : public Scenario {
     session.Tap(*tab->button, "the inventory tab");
     for (int frame = 0; frame < 60; ++frame) session.Step();
     session.Shot("tour-inventory-" + std::to_string(lastLook_));
-    if (lastLook_ == 1) ShootTabs(session);
+    if (!std::exchange(tabsShot_, true)) ShootTabs(session);
     visitedInventory_ = BuyRifle(session);
     if (!visitedInventory_ && std::exchange(shopTaken_, false)) {
       // Back from the shop with its coins, to the rifle.
@@ -323,12 +322,11 @@ class Tour final : public Scenario {
 
   /// The shop tab once more, with coins enough: tickets bought for coins, an energy refill that
   /// then waits, the tickets spent on coins, in development builds the pass, and one tap more,
-  /// which opens the tickets offer. It is taken before a wave's fight, not from the chapters map:
-  /// the offer, opened over a shop that stands in front of the map, closes to neither of them, and
-  /// the stage's first level then waits for a hero that no screen can choose.
+  /// which opens the tickets offer. It is taken where the tab bar shows: the chapters map, which
+  /// comes back once the offer and the shop have closed, or a tab's screen.
   ScenarioStep VisitShopAgain(DriveSession& session) {
     UIMainMenuButtonHierarchy* tab = TabButton(Tab::Shop);
-    if (!tab || Locked(*tab) || !LookingAround() || Coins(session) < kShopSpend)
+    if (!tab || Locked(*tab) || !AtTabs() || Coins(session) < kShopSpend)
       return player_.Play(session);
     session.Tap(*tab->button, "the shop tab");
     for (int frame = 0; frame < 60; ++frame) session.Step();
@@ -859,6 +857,8 @@ class Tour final : public Scenario {
   std::string held_;
   /// The wins counted when the inventory was last looked at.
   int lastLook_ = -1;
+  /// The inventory's own tabs are shot at the first visit.
+  bool tabsShot_ = false;
   bool visitedInventory_ = false;
   bool backToCampaign_ = false;
   std::string visited_;

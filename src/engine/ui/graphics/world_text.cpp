@@ -10,6 +10,7 @@ void WorldText::Fields(FieldList& fields) {
   fields.Add("sortingOrder", sortingOrder_);
   fields.Add("onTop", onTop_);
   fields.Add("overScreen", overScreen_);
+  fields.Add("keepApart", keepApart_);
   fields.Add("minPixelsPerMetre", minPixelsPerMetre_);
 }
 

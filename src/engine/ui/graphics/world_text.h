@@ -20,6 +20,9 @@ class WorldText final : public Text {
   /// Whether it is drawn after the screen's own interface too, over all of it, while the `Ui` lets
   /// such texts; otherwise it shows through the world, as `OnTop`.
   bool OverScreen() const { return overScreen_; }
+  /// Whether, on the screen, it gives way to the texts drawn before it that keep apart too, and
+  /// stays whole within the over-screen opening (`Ui::SetOverScreenOpening`).
+  bool KeepsApart() const { return keepApart_; }
   /// Its object's world matrix as drawn now, before `kMetresPerUnit`: a far text grows about its
   /// object's origin by `ScreenFloorScale` of its "minPixelsPerMetre" (0, the default, for none),
   /// a near one keeps its size, and the object's own scale still tells on top.
@@ -32,6 +35,7 @@ class WorldText final : public Text {
   int sortingOrder_ = 0;
   bool onTop_ = false;
   bool overScreen_ = false;
+  bool keepApart_ = false;
   float minPixelsPerMetre_ = 0;
 };
 

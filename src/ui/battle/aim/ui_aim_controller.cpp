@@ -174,6 +174,7 @@ void UIAimController::FitMask() {
 
 void UIAimController::FollowLens() {
   std::optional<engine::ScreenOpening> opening;
+  std::vector<engine::Rect> keepClear;
   // At the end the view may be gone before its controller.
   const UIAimHierarchy* view = hierarchy_.Get();
   const engine::UiImage* darker = view ? view->darker.Get() : nullptr;
@@ -181,8 +182,13 @@ void UIAimController::FollowLens() {
     const engine::Rect rect = engine::RectTransform::Of(darker->Object()).WorldRect();
     const float radius = kLensRadius * rect.width;
     opening = engine::ScreenOpening{rect.Center(), radius * kLensClear, radius * kLensShut};
+    // The hit numbers make way for the boss's warning.
+    if (view->bossLeaving && view->bossLeaving->ActiveInHierarchy())
+      keepClear.push_back(engine::RectTransform::Of(*view->bossLeaving).WorldRect());
   }
-  engine::Get<engine::Ui>().SetOverScreenOpening(opening);
+  engine::Ui& ui = engine::Get<engine::Ui>();
+  ui.SetOverScreenOpening(opening);
+  ui.SetOverScreenKeepClear(std::move(keepClear));
 }
 
 void UIAimController::AddSprites() {
@@ -223,9 +229,9 @@ void UIAimController::OnDisable() {
 }
 
 void UIAimController::RaiseOverScreens(bool raised) {
-  // The hit numbers read over the scope's dark rim while it is up, and under the screens after it.
+  // The hit numbers read over the scope's images while it is up, and under the screens after it.
   // The world's own panels, such as a city target's bar, would fill the zoomed view: they wait.
-  // The surround hides all of the world but its lens, so the numbers show only through that.
+  // The surround hides all of the world but its lens, so the numbers keep whole inside that.
   raised_ = raised;
   engine::Get<engine::Ui>().SetTextsOverScreen(raised);
   engine::Get<engine::Ui>().SetWorldCanvasesShown(!raised);

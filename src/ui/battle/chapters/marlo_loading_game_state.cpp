@@ -98,6 +98,12 @@ void MarloLoadingGameState::OpenChapterStart(int32_t chapterNumber) {
       map->closeAction = {this, &MarloLoadingGameState::OpenHeroSelection};
     }
   }
+  // A stage loaded behind a tab (a contract finished returns to its list) leaves the tab's window
+  // in front: the map waits in line behind it and shows when the player leaves the tab.
+  if (context_->GetSharedObject<MainUiModel>()->currentTab.Value() != MainUiModel::Tab::Nothing) {
+    return context_->GetSharedObject<WindowsManager>()->OpenWindow(
+        FindWindow(*context_, "ChapterStart", MarloZavuduUiWindows::ChapterStart), false);
+  }
   ShowChapterStart();
 }
 

@@ -19,7 +19,8 @@ struct WindowsEntry;
 /// Makes sure that a hero is selected before a campaign level plays; other levels go on at once. At
 /// the first wave of a chapter without a selected hero it opens the chapters map; closing the map
 /// selects the default hero in chapter 1 and opens the hero selection in later chapters, where the
-/// back key shows the map again, whose entry stays paid until a hero is selected. Before any
+/// back key shows the map again, whose entry stays paid until a hero is selected. A stage loaded
+/// behind a main-menu tab keeps the tab's window in front, with the map next in line. Before any
 /// other wave it runs the countdown, unless `skipWaveCountdown` is set; a wave loaded behind a
 /// main-menu tab runs it once the player leaves the tab. It succeeds when a hero is selected or the
 /// countdown ends.

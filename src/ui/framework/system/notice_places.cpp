@@ -29,11 +29,18 @@ engine::Rect Swept(const engine::RectTransform& plate, engine::Vec3 rise) {
   return Union(box, risen);
 }
 
-bool CoversAButton(const engine::Rect& box) {
-  return std::ranges::any_of(engine::FindComponents<engine::Button>(), [&](engine::Button* button) {
-    return engine::TouchPointOf(*button) &&
-           box.Overlaps(engine::RectTransform::Of(button->Object()).WorldRect());
-  });
+bool Covers(const engine::Rect& box, const engine::Component& component) {
+  return box.Overlaps(engine::RectTransform::Of(component.Object()).WorldRect());
+}
+
+/// Whether `box` hides a button that a finger can reach, or a title that is shown.
+bool HidesSomething(const engine::Rect& box) {
+  const auto button = [&](engine::Button* each) {
+    return engine::TouchPointOf(*each) && Covers(box, *each);
+  };
+  const auto title = [&](UIKeptClearOfNotices* each) { return Covers(box, *each); };
+  return std::ranges::any_of(engine::FindComponents<engine::Button>(), button) ||
+         std::ranges::any_of(engine::FindComponents<UIKeptClearOfNotices>(), title);
 }
 
 }  // namespace
@@ -49,7 +56,7 @@ std::optional<engine::Vec3> FreeNoticePlace(const UINoticePlaces& places, engine
   for (const Ref<engine::RectTransform>& place : places.places) {
     const engine::Rect spot = place->WorldRect();
     line.SetPosition(engine::Vec3(spot.Center(), position.z));
-    if (!CoversAButton(Swept(plate, rise))) {
+    if (!HidesSomething(Swept(plate, rise))) {
       found = line.Position();
       break;
     }

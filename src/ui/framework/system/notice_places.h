@@ -10,8 +10,8 @@
 namespace zavudu {
 
 /// Beside `UIBroadcastHierarchy`: the places, in the order tried, that an info line takes when its
-/// sender names none. A screen's buttons stand in different places, so the line goes to the first
-/// place where it hides none of them.
+/// sender names none. A screen's buttons and titles stand in different places, so the line goes to
+/// the first place where it hides none of them.
 struct UINoticePlaces final : engine::Component {
   void Fields(engine::FieldList& fields) override;
 
@@ -19,9 +19,12 @@ struct UINoticePlaces final : engine::Component {
   std::vector<Ref<engine::RectTransform>> places;
 };
 
+/// On a window's title: an info line keeps off it while it is shown.
+struct UIKeptClearOfNotices final : engine::Component {};
+
 /// The first of `places` at which the plate under `line`, with `line` moved there at its full size
-/// and risen by `rise` from there, covers no button that a finger can reach; none when each place
-/// covers one. `line` is left where it was found.
+/// and risen by `rise` from there, covers no button that a finger can reach and no shown
+/// `UIKeptClearOfNotices`; none when each place covers one. `line` is left where it was found.
 std::optional<engine::Vec3> FreeNoticePlace(const UINoticePlaces& places, engine::SceneObject& line,
                                             const engine::RectTransform& plate, engine::Vec3 rise);
 

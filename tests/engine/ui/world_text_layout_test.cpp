@@ -1,0 +1,75 @@
+#include "engine/ui/graphics/world_text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+namespace engine::testing {
+namespace {
+
+// Boxes of 100 x 40 pixels from the bottom left; each given way to keeps 4 pixels off.
+struct SpreadCase {
+  const char* what;
+  std::vector<Rect> boxes;
+  std::vector<Rect> keepClear;
+  std::optional<ScreenOpening> opening;
+  std::vector<Vec2> moves;
+};
+
+class SpreadApartTest : public ::testing::TestWithParam<SpreadCase> {};
+
+TEST_P(SpreadApartTest, MovesEachBoxByTheLeastThatClearsIt) {
+  const SpreadCase& spread = GetParam();
+  const std::vector<Vec2> moves = SpreadApart(spread.boxes, spread.keepClear, spread.opening);
+  ASSERT_EQ(moves.size(), spread.moves.size());
+  for (size_t at = 0; at < moves.size(); ++at) {
+    EXPECT_NEAR(moves[at].x, spread.moves[at].x, 1) << spread.what << ", box " << at;
+    EXPECT_NEAR(moves[at].y, spread.moves[at].y, 1) << spread.what << ", box " << at;
+  }
+}
+
+const ScreenOpening kLens{.centre = {500, 500}, .clear = 200, .shut = 240};
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SpreadApartTest,
+    ::testing::Values(
+        SpreadCase{
+            "apart already stay", {{0, 0, 100, 40}, {200, 0, 100, 40}}, {}, {}, {{0, 0}, {0, 0}}},
+        SpreadCase{"the later gives way upwards, the nearer side",
+                   {{0, 0, 100, 40}, {30, 10, 100, 40}},
+                   {},
+                   {},
+                   {{0, 0}, {0, 34}}},
+        SpreadCase{"and downwards when that is nearer",
+                   {{0, 100, 100, 40}, {30, 70, 100, 40}},
+                   {},
+                   {},
+                   {{0, 0}, {0, -14}}},
+        SpreadCase{"a third clears both",
+                   {{0, 0, 100, 40}, {0, 0, 100, 40}, {0, 0, 100, 40}},
+                   {},
+                   {},
+                   {{0, 0}, {0, 44}, {0, -44}}},
+        SpreadCase{"a kept-clear box by the rim sends it down, not out",
+                   {{450, 620, 100, 40}},
+                   {{400, 640, 200, 50}},
+                   kLens,
+                   {{0, -24}}}));
+
+// A box that reaches past the lens's rim comes whole inside it, by little more than it reached
+// out; one larger than the lens stands on its middle.
+TEST(SpreadApart, BringsABoxWholeInsideTheLens) {
+  const Rect out{450, 680, 100, 40};
+  const Vec2 move = SpreadApart(std::vector{out}, {}, kLens).front();
+  const Rect in{out.x + move.x, out.y + move.y, out.width, out.height};
+  for (const Vec2& corner : {in.Min(), in.Max(), Vec2(in.x, in.Max().y), Vec2(in.Max().x, in.y)})
+    EXPECT_LE(glm::distance(corner, kLens.centre), kLens.clear);
+  // Its top must come down to 693.6 for its corners, 50 pixels off the middle, to be inside.
+  EXPECT_LT(glm::length(move), 30);
+  const Rect huge{0, 0, 500, 500};
+  const Vec2 centred = SpreadApart(std::vector{huge}, {}, kLens).front();
+  EXPECT_EQ(huge.Center() + centred, kLens.centre);
+}
+
+}  // namespace
+}  // namespace engine::testing
