@@ -302,8 +302,19 @@ std::string ContractLevelsProvider::GetTitle(const LevelArgs& level) {
 
 std::string ContractLevelsProvider::GetNumberTitle(const LevelArgs& level,
                                                    std::string_view divider) {
-  return std::to_string(level.contractIndex + 1) + std::string(divider) +
+  return std::to_string(ContractNumber(level.contractIndex)) + std::string(divider) +
          std::to_string(level.levelIndex + 1);
+}
+
+int32_t ContractLevelsProvider::ContractNumber(int32_t slotId) const {
+  const std::shared_ptr<Content> content = context->FindContent();
+  if (!content) return slotId + 1;
+  int32_t place = 0;
+  for (const RowRef<ContractSlotsEntry>& slot : content->GetMap<ContractSlotsEntry>()) {
+    ++place;
+    if (slot.Id() == slotId) return place;
+  }
+  return slotId + 1;
 }
 
 std::string ContractLevelsProvider::GetStatisticsTitle(const LevelArgs& level) {

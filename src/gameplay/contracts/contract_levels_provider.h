@@ -29,8 +29,12 @@ class ContractLevelsProvider final : public LevelsProvider {
   }
 
   std::string GetTitle(const LevelArgs& level) override;
-  /// Contract index + 1, divider, level index + 1.
+  /// The contract's number, divider, level index + 1.
   std::string GetNumberTitle(const LevelArgs& level, std::string_view divider) override;
+  /// The number that a player reads for the contract of a slot: its card's place in the list, from
+  /// 1. The slot ids start at 1, so their index + 1 would number the first card 2. A slot that the
+  /// content does not have keeps its id + 1.
+  int32_t ContractNumber(int32_t slotId) const;
   /// "c{0:D2}_{1:D2}", such as c02_03.
   std::string GetStatisticsTitle(const LevelArgs& level) override;
   LevelArgs GetLevelWithOffset(int32_t offset) override;

@@ -79,6 +79,8 @@ TEST_F(ContractLevelsProviderTest, TheSameSeedsGiveTheSameContractsAndLockedSlot
   EXPECT_EQ(level.type, GameStateEnum::Contract);
   EXPECT_EQ(level.sceneEntry.Id(), first.at(2).front());
   EXPECT_EQ(provider->GetStatisticsTitle(provider->GetLevelWithOffset(2)), "c03_03");
+  // The second card reads as the second contract, though its slot's id + 1 is 3.
+  EXPECT_EQ(provider->GetNumberTitle(provider->GetLevelWithOffset(2), "-"), "2-3");
   EXPECT_FALSE(provider->GetRewardForLevel()) << "only the last level pays";
   Edit([&] { Model().GetNode<ContractSlotsSharedModel>(2)->SetLevelsComplete(2); });
   ASSERT_TRUE(provider->GetRewardForLevel());

@@ -289,7 +289,7 @@ TEST_P(BattleScreens, TheWaveResultFadesInAndOutOverAThirdOfASecond) {
   EXPECT_FALSE(view.ActiveSelf());
 }
 
-TEST_P(BattleScreens, AWaveOutsideTheChaptersNamesNoStageAndGoesOnOnceClaimed) {
+TEST_P(BattleScreens, AContractsWaveNamesItsContractAndGoesOnOnceClaimed) {
   RegisterStates(Registry());
   RegisterStateComponents(engine::Get<engine::ComponentCatalog>(),
                           engine::Get<engine::BehaviourCatalog>());
@@ -301,10 +301,11 @@ TEST_P(BattleScreens, AWaveOutsideTheChaptersNamesNoStageAndGoesOnOnceClaimed) {
   // A wave of a contract, which has no chapter-level row; the finished contract's return to its
   // tab is played through in the application's tests.
   level_->GetSharedObject<LevelSceneController>()->levelArgs = {
-      .type = GameStateEnum::Contract, .levelIndex = 1, .totalLevels = 3};
+      .type = GameStateEnum::Contract, .contractIndex = 1, .levelIndex = 1, .totalLevels = 3};
   engine::SceneObject& screen = ShowWaveComplete();
   const auto view = screen.GetComponentInChildren<UIWaveCompleteHierarchy>();
-  EXPECT_EQ(view->header->OptionalTitle->GetText(), "");
+  // Numbered as its level's title numbers it in battle; the test's content has no slots.
+  EXPECT_EQ(view->header->OptionalTitle->GetText(), "Contract 2");
   EXPECT_EQ(view->header->Title->GetText(), "Wave 2");
   const Ref<CountingAds> ads = permanent_->shared.AddAlias<CountingAds, IZavuduAdsController>();
   engine::testing::Tap(*view->claimButton->Button);

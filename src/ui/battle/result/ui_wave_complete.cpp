@@ -6,6 +6,7 @@
 #include "core/context/context.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
+#include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/heroes/marlo_ads_controller.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -139,12 +140,22 @@ std::unique_ptr<UILevelClaimRewardsBaseController> UIWaveCompleteController::Mak
   return claim;
 }
 
+std::string UIWaveCompleteController::StageLine() const {
+  const LevelArgs level = LevelOf(*context);
+  if (InChapter()) return Format("{0} {1}", UiText("UI_LevelStage"), level.chapterNumber);
+  if (level.type == GameStateEnum::Contract) {
+    const auto contracts = TryGetSharedObject<ContractLevelsProvider>();
+    return Format(
+        "{0} {1}", UiText("UI_LevelContract"),
+        contracts ? contracts->ContractNumber(level.contractIndex) : level.contractIndex + 1);
+  }
+  return "";
+}
+
 void UIWaveCompleteController::ShowHeader() {
   const LevelArgs level = LevelOf(*context);
-  // Contract and test levels have no chapter, and so no stage to name.
   const bool inChapter = InChapter();
-  const std::string stage =
-      inChapter ? Format("{0} {1}", UiText("UI_LevelStage"), level.chapterNumber) : "";
+  const std::string stage = StageLine();
   if (const Ref<UILevelResultHeaderHierarchy>& header = hierarchy_->header) {
     SetText(header->OptionalTitle, stage);
     SetText(header->Title, Format("{0} {1}", UiText("UI_Level_Wave"), level.levelIndex + 1));

@@ -63,6 +63,9 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
   /// The claim block, with the chests in front of it when the view has them.
   std::unique_ptr<UILevelClaimRewardsBaseController> MakeClaimBlock();
   void ShowHeader();
+  /// The line above the wave's number: the stage of a campaign wave, the contract of a
+  /// contract's wave, numbered as their levels' titles number them; nothing for a test level.
+  std::string StageLine() const;
   void PlaySound(bool claimed);
   void HandleClaim();
   /// After the claim: the level's offer is marked to be presented, or else an interstitial is
