@@ -38,24 +38,6 @@ class BackKeyTest : public GameTest {
   MainUiModel::Tab CurrentTab() {
     return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get();
   }
-
-  /// The tab bar's button of `tab`, when a finger reaches it.
-  static Ref<engine::Button> TabButton(MainUiModel::Tab tab) {
-    for (UIMainMenuHierarchy* bar : engine::FindComponents<UIMainMenuHierarchy>())
-      for (const auto& each : bar->buttons)
-        if (each->tab == tab && each->button && engine::TouchPointOf(*each->button))
-          return each->button;
-    return nullptr;
-  }
-
-  /// Taps the tab bar's button of `tab` once it shows, as a finger does.
-  void TapTab(MainUiModel::Tab tab) {
-    Ref<engine::Button> button;
-    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(button = TabButton(tab)); }, 600))
-        << "no reachable tab " << static_cast<int>(tab);
-    engine::testing::Tap(*button);
-    StepSeconds(0.5);
-  }
 };
 
 // In a battle the key pauses it with the options; again, it closes them and the battle goes on.

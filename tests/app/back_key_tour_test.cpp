@@ -46,15 +46,6 @@ using Tab = MainUiModel::Tab;
 
 class BackKeyTourTest : public GameTest {
  protected:
-  /// The tab bar's button of `tab`, when a finger reaches it.
-  static Ref<engine::Button> TabButton(Tab tab) {
-    for (UIMainMenuHierarchy* bar : engine::FindComponents<UIMainMenuHierarchy>())
-      for (const auto& each : bar->buttons)
-        if (each->tab == tab && each->button && engine::TouchPointOf(*each->button))
-          return each->button;
-    return nullptr;
-  }
-
   static bool Shown(const engine::Component* view) {
     return view && view->Object().ActiveInHierarchy();
   }

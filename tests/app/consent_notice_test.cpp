@@ -5,6 +5,7 @@
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/system/notice_places.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
@@ -62,10 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ConsentNoticeTest,
                          ::testing::Values(engine::ScreenSize{360, 640},
                                            engine::ScreenSize{540, 960},
                                            engine::ScreenSize{1000, 600}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
-                         });
+                         engine::testing::ScreenSizeName());
 
 }  // namespace
 }  // namespace zavudu::testing

@@ -397,10 +397,7 @@ TEST_F(DifficultyCurve, AContractHitsNoHarderThanTheStageItFollows) {
   RelaunchGame();
   const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
   ASSERT_TRUE(PlayUntil([&] { return Playing() && contracts()->Contracts(); }));
-  int32_t slot = 0;
-  for (const auto& [id, each] : *contracts()->Contracts())
-    if (!slot && !each.isLevelRequired && !each.NeedItem()) slot = id;
-  ContractData* contract = contracts()->FindContract(slot);
+  ContractData* contract = contracts()->FindContract(FirstPlainContract());
   ASSERT_TRUE(contract);
   mobs_ = Root().TryFindServiceDebug<MobsManager>();
   TakeContract(*mobs_->Player()->GetContext(), *contract);

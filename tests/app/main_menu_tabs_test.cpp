@@ -18,6 +18,7 @@
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/framework/hud_state_changed.h"
@@ -218,10 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, NoticeTest,
                          ::testing::Values(engine::ScreenSize{360, 640},
                                            engine::ScreenSize{540, 960},
                                            engine::ScreenSize{1000, 600}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
-                         });
+                         engine::testing::ScreenSizeName());
 
 }  // namespace
 }  // namespace zavudu::testing

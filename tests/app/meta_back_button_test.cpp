@@ -64,23 +64,6 @@ class MetaBackButtonTest : public GameTest {
   Tab CurrentTab() { return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(); }
   Ref<LevelSceneController> Scene() { return Root().TryFindServiceDebug<LevelSceneController>(); }
 
-  /// The shown bar's button of `tab`, when a finger reaches it.
-  static Ref<engine::Button> TabButton(Tab tab) {
-    for (UIMainMenuHierarchy* bar : engine::FindComponents<UIMainMenuHierarchy>())
-      for (const auto& each : bar->buttons)
-        if (each->tab == tab && each->button && engine::TouchPointOf(*each->button))
-          return each->button;
-    return nullptr;
-  }
-
-  /// Taps the tab bar's button of `tab` once a finger reaches it.
-  void TapTab(Tab tab) {
-    Ref<engine::Button> button;
-    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(button = TabButton(tab)); }, 600));
-    engine::testing::Tap(*button);
-    StepSeconds(0.5);
-  }
-
   /// Plays the contract taken to its end, winning each of its waves by the console's kill and
   /// claiming its result, until the campaign is back.
   void FinishTheContract() {

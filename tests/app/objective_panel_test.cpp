@@ -70,10 +70,7 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelUntilItsFirstAimAndACampai
   const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
   RelaunchGame();
   ASSERT_TRUE(PlayUntil([&] { return Playing() && contracts()->Contracts(); }));
-  int32_t slot = 0;
-  for (const auto& [id, each] : *contracts()->Contracts())
-    if (!slot && !each.isLevelRequired && !each.NeedItem()) slot = id;
-  ContractData* contract = contracts()->FindContract(slot);
+  ContractData* contract = contracts()->FindContract(FirstPlainContract());
   ASSERT_TRUE(contract);
   const auto player = [this] { return Root().TryFindServiceDebug<MobsManager>()->Player(); };
   TakeContract(*player()->GetContext(), *contract);

@@ -17,6 +17,7 @@
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
@@ -24,6 +25,7 @@
 #include "gameplay/states/game_state_manager.h"
 #include "meta/invite/ui_invite_views.h"
 #include "meta/items/item_window_views.h"
+#include "meta/menu/ui_main_menu_hierarchy.h"
 #include "shop/offer_window/offer_views.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
@@ -179,6 +181,30 @@ void GameTest::AimOnce() {
   ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
   input.ReleaseTouch(0);
   ASSERT_TRUE(StepUntil([&] { return !aiming->IsAiming(); }, 120));
+}
+
+Ref<engine::Button> GameTest::TabButton(MainUiModel::Tab tab) {
+  for (UIMainMenuHierarchy* bar : engine::FindComponents<UIMainMenuHierarchy>())
+    for (const auto& each : bar->buttons)
+      if (each->tab == tab && each->button && engine::TouchPointOf(*each->button))
+        return each->button;
+  return nullptr;
+}
+
+void GameTest::TapTab(MainUiModel::Tab tab) {
+  Ref<engine::Button> button;
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(button = TabButton(tab)); }, 600))
+      << "no reachable tab " << static_cast<int>(tab);
+  engine::testing::Tap(*button);
+  StepSeconds(0.5);
+}
+
+int32_t GameTest::FirstPlainContract() {
+  const auto contracts = Permanent()->GetSharedObject<ContractLevelsProvider>();
+  if (!contracts->Contracts()) return 0;
+  for (const auto& [id, each] : *contracts->Contracts())
+    if (!each.isLevelRequired && !each.NeedItem()) return id;
+  return 0;
 }
 
 bool GameTest::LetAnEnemyKillThePlayer() {

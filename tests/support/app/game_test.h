@@ -8,6 +8,8 @@
 
 #include "app/executor.h"
 #include "core/errors/exception_args.h"
+#include "engine/ui/controls/button.h"
+#include "meta/menu/main_ui_model.h"
 #include "support/engine/engine_test.h"
 
 namespace engine {
@@ -59,6 +61,14 @@ class GameTest : public engine::testing::EngineTest {
   /// Raises the scope with a finger on the aim button, holds it until it is up, and lets go; a
   /// failure to find the button or to raise the scope fails the test.
   void AimOnce();
+  /// The shown tab bar's button of `tab`, when a finger reaches it; null otherwise.
+  static Ref<engine::Button> TabButton(MainUiModel::Tab tab);
+  /// Taps the tab bar's button of `tab` once a finger reaches it, then lets the screens settle
+  /// for half a second; a bar that does not come within 10 s fails the test.
+  void TapTab(MainUiModel::Tab tab);
+  /// The slot of the first contract on offer that asks neither for a campaign level nor for an
+  /// item; 0 when there is none.
+  int32_t FirstPlainContract();
   /// Once an enemy of the wave has shown, it shoots the player dead. False when none shows.
   [[nodiscard]] bool LetAnEnemyKillThePlayer();
   /// Says no to the offers and the weapon trial, and presses play on the hero's screen, each where
