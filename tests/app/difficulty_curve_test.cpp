@@ -387,8 +387,8 @@ TEST_F(DifficultyCurve, TheThirdChapterBeatsHim) {
   EXPECT_EQ(Newcomer(), Outcome::Lost) << "its second wave";
 }
 
-// Contracts take no chapter's scale. One taken as its slot opens, after the second stage's second
-// wave, hits no harder than that wave, and harder than the first stage.
+// Contracts take no chapter's scale. One taken in the second stage, after its second wave, hits no
+// harder than that wave, and harder than the first stage.
 TEST_F(DifficultyCurve, AContractHitsNoHarderThanTheStageItFollows) {
   PlayLevelAfter(5);
   const float stage = HardestHit();

@@ -25,7 +25,8 @@ std::optional<ScreenBox> ScreenBoxOf(const WorldText& text, const Camera& camera
 
 /// Moves each box, in the order given, by the least that leaves it clear of the boxes before it and
 /// of `keepClear`, and, within `opening`, whole inside its clear circle: a later text gives way to
-/// the earlier ones, up or down, whichever is nearer. The moves in screen pixels, one a box.
+/// the earlier ones, up or down, whichever is nearer. A box that no such move clears is only
+/// brought inside the circle, and may overlap. The moves in screen pixels, one a box.
 std::vector<Vec2> SpreadApart(std::span<const Rect> boxes, std::span<const Rect> keepClear,
                               const std::optional<ScreenOpening>& opening);
 
