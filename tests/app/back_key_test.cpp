@@ -65,6 +65,32 @@ TEST_F(BackKeyTest, TheBackKeyPausesTheBattleClosesTheOptionsAndLeavesTheScope) 
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// A stage fought with pistols pauses the same way: its sight shows out of the scope too.
+TEST_F(BackKeyTest, TheBackKeyPausesAStageFoughtWithPistols) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] {
+    PassTheScreensBefore();
+    return Playing();
+  }));
+  StepSeconds(1);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+  ASSERT_TRUE(StepUntil([&] { return Aiming(); }, 120));
+  PressBack();
+  EXPECT_FALSE(Aiming()) << "the key leaves the sight";
+  input.ReleaseTouch(0);
+  Step(1);
+  PressBack();
+  EXPECT_TRUE(OptionsShown()) << "then it pauses the battle";
+  PressBack();
+  EXPECT_FALSE(OptionsShown());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // A window over the battle closes, and only closes.
 TEST_F(BackKeyTest, TheBackKeyClosesTheTopWindowOnly) {
   StartAndPlay();

@@ -47,14 +47,14 @@ void Ui::SubmitScreen() {
 
 void Ui::SubmitWorld(RenderQueue& queue) {
   size_t used = 0;
-  const auto submit = [&](const auto& source, auto paint, bool overScreen, Vec3 shift) {
+  const auto submit = [&](const auto& source, auto paint, bool overScreen, const Mat4& placement) {
     DrawList& list = used < worldLists_.size() ? worldLists_[used] : worldLists_.emplace_back();
     list.Clear();
     paint(source, list);
     if (list.IsEmpty()) return;
     ++used;
     queue.Add(ListDraw{.list = &list,
-                       .world = glm::translate(Mat4(1), shift) * source.DrawnMatrix(),
+                       .world = placement * source.DrawnMatrix(),
                        .layer = source.Object().Layer(),
                        .sortingOrder = source.SortingOrder(),
                        .onTop = source.OnTop(),
@@ -63,41 +63,50 @@ void Ui::SubmitWorld(RenderQueue& queue) {
   };
   for (const Canvas* canvas : canvases_) {
     if (worldCanvasesShown_ && canvas->Space() == CanvasSpace::World && canvas->IsRoot())
-      submit(*canvas, PaintCanvas, false, Vec3(0));
+      submit(*canvas, PaintCanvas, false, Mat4(1));
   }
-  const std::vector<Vec3> shifts = SpreadTexts();
+  const std::vector<Mat4> placements = PlaceTexts();
   for (size_t index = 0; index < worldTexts_.size(); ++index) {
     const WorldText& text = *worldTexts_[index];
-    submit(text, PaintWorldText, textsOverScreen_ && text.OverScreen(), shifts[index]);
+    submit(text, PaintWorldText, textsOverScreen_ && text.OverScreen(), placements[index]);
   }
 }
 
-std::vector<Vec3> Ui::SpreadTexts() const {
-  std::vector<Vec3> shifts(worldTexts_.size(), Vec3(0));
+std::vector<Mat4> Ui::PlaceTexts() const {
+  std::vector<Mat4> placements(worldTexts_.size(), Mat4(1));
   const Camera* camera = Camera::Main();
-  if (!camera) return shifts;
+  if (!camera) return placements;
+  const bool over = textsOverScreen_;
   struct Placed {
     size_t index;
     ScreenBox box;
+    float scale;
   };
   std::vector<Placed> placed;
   for (size_t index = 0; index < worldTexts_.size(); ++index) {
     if (!worldTexts_[index]->KeepsApart()) continue;
-    if (auto box = ScreenBoxOf(*worldTexts_[index], *camera)) placed.push_back({index, *box});
+    auto box = ScreenBoxOf(*worldTexts_[index], *camera);
+    if (!box) continue;
+    const float scale = over ? LensFit(box->rect, opening_) : 1.0f;
+    box->rect = ScaledAboutCentre(box->rect, scale);
+    placed.push_back({index, *box, scale});
   }
   // The older texts, drawn first, stay where they are; the newer give way.
   std::ranges::stable_sort(
       placed, {}, [&](const Placed& text) { return worldTexts_[text.index]->SortingOrder(); });
   std::vector<Rect> boxes;
   for (const Placed& text : placed) boxes.push_back(text.box.rect);
-  const bool over = textsOverScreen_;
   const std::vector<Vec2> moves =
       SpreadApart(boxes, over ? keepClear_ : std::vector<Rect>{}, over ? opening_ : std::nullopt);
   for (size_t at = 0; at < placed.size(); ++at) {
-    const ScreenBox& box = placed[at].box;
-    shifts[placed[at].index] = WorldShift(*camera, box.rect.Center(), box.depth, moves[at]);
+    const auto& [index, box, scale] = placed[at];
+    const Vec3 shift = WorldShift(*camera, box.rect.Center(), box.depth, moves[at]);
+    // Narrowed about the text's own origin, which stands at the middle of a centred text.
+    const Vec3 origin(worldTexts_[index]->DrawnMatrix()[3]);
+    placements[index] = glm::translate(Mat4(1), origin + shift) * glm::scale(Mat4(1), Vec3(scale)) *
+                        glm::translate(Mat4(1), -origin);
   }
-  return shifts;
+  return placements;
 }
 
 }  // namespace engine

@@ -47,8 +47,9 @@ class Ui final : public Module {
   void FollowScreenSize();
   void SubmitScreen();
   void SubmitWorld(RenderQueue& queue);
-  /// The world move of each of `worldTexts_` that spreads those which keep apart.
-  std::vector<Vec3> SpreadTexts() const;
+  /// The world placement, applied over its own matrix, of each of `worldTexts_`: those which keep
+  /// apart are spread, and narrowed to fit the lens while the texts show through it.
+  std::vector<Mat4> PlaceTexts() const;
 
   std::vector<Canvas*> canvases_;
   std::vector<Canvas*> screenCanvases_;

@@ -71,5 +71,19 @@ TEST(SpreadApart, BringsABoxWholeInsideTheLens) {
   EXPECT_EQ(huge.Center() + centred, kLens.centre);
 }
 
+// A text seen close through the lens is narrowed to most of the lens's clear width, about its
+// middle; one that fits, or one seen with no lens, keeps its size.
+TEST(LensFit, NarrowsOnlyATextWiderThanMostOfTheLens) {
+  const Rect wide{100, 480, 500, 100};
+  const float scale = LensFit(wide, kLens);
+  EXPECT_NEAR(scale, 0.64f, 1e-4f) << "320 of the clear 400 pixels";
+  const Rect narrowed = ScaledAboutCentre(wide, scale);
+  EXPECT_EQ(narrowed.Center(), wide.Center());
+  EXPECT_NEAR(narrowed.width, 320, 1e-3f);
+  EXPECT_NEAR(narrowed.height, 64, 1e-3f);
+  EXPECT_EQ(LensFit({0, 0, 300, 40}, kLens), 1);
+  EXPECT_EQ(LensFit(wide, std::nullopt), 1);
+}
+
 }  // namespace
 }  // namespace engine::testing

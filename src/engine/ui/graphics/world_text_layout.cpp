@@ -14,6 +14,8 @@ namespace {
 
 /// Pixels left between a text that gives way and what it gives way to.
 constexpr float kGap = 4;
+/// The share of a lens's clear width that a text in it takes at most.
+constexpr float kMostOfTheLens = 0.8f;
 /// Steps towards an opening's centre; each takes the farthest corner to the circle.
 constexpr int kCircleSteps = 8;
 
@@ -61,6 +63,17 @@ std::optional<ScreenBox> ScreenBoxOf(const WorldText& text, const Camera& camera
   }
   const Vec2 size = screenHigh - screenLow;
   return ScreenBox{.rect = {screenLow.x, screenLow.y, size.x, size.y}, .depth = depth};
+}
+
+float LensFit(const Rect& box, const std::optional<ScreenOpening>& opening) {
+  if (!opening || box.width <= 0) return 1;
+  return std::min(1.0f, kMostOfTheLens * 2 * opening->clear / box.width);
+}
+
+Rect ScaledAboutCentre(const Rect& box, float scale) {
+  const Vec2 size = box.Size() * scale;
+  const Vec2 low = box.Center() - size / 2.0f;
+  return {low.x, low.y, size.x, size.y};
 }
 
 std::vector<Vec2> SpreadApart(std::span<const Rect> boxes, std::span<const Rect> keepClear,

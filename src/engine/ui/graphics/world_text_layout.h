@@ -30,6 +30,13 @@ std::optional<ScreenBox> ScreenBoxOf(const WorldText& text, const Camera& camera
 std::vector<Vec2> SpreadApart(std::span<const Rect> boxes, std::span<const Rect> keepClear,
                               const std::optional<ScreenOpening>& opening);
 
+/// The scale that narrows `box` to at most a share of `opening`'s clear width, so that a text
+/// seen close through a lens still reads whole; 1 when it fits or there is no opening.
+float LensFit(const Rect& box, const std::optional<ScreenOpening>& opening);
+
+/// `box` scaled by `scale` about its centre.
+Rect ScaledAboutCentre(const Rect& box, float scale);
+
 /// The world move that shifts what stands at `depth` on the screen by `pixels`.
 Vec3 WorldShift(const Camera& camera, Vec2 centre, float depth, Vec2 pixels);
 
