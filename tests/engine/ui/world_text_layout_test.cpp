@@ -7,7 +7,7 @@
 namespace engine::testing {
 namespace {
 
-// Boxes of 100 x 40 pixels from the bottom left; each given way to keeps 4 pixels off.
+// Boxes of 100 x 40 pixels from the bottom left; each given way to keeps 10 pixels off.
 struct SpreadCase {
   const char* what;
   std::vector<Rect> boxes;
@@ -39,22 +39,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 0, 100, 40}, {30, 10, 100, 40}},
                    {},
                    {},
-                   {{0, 0}, {0, 34}}},
+                   {{0, 0}, {0, 40}}},
         SpreadCase{"and downwards when that is nearer",
                    {{0, 100, 100, 40}, {30, 70, 100, 40}},
                    {},
                    {},
-                   {{0, 0}, {0, -14}}},
+                   {{0, 0}, {0, -20}}},
         SpreadCase{"a third clears both",
                    {{0, 0, 100, 40}, {0, 0, 100, 40}, {0, 0, 100, 40}},
                    {},
                    {},
-                   {{0, 0}, {0, 44}, {0, -44}}},
+                   {{0, 0}, {0, 50}, {0, -50}}},
         SpreadCase{"a kept-clear box by the rim sends it down, not out",
                    {{450, 620, 100, 40}},
                    {{400, 640, 200, 50}},
                    kLens,
-                   {{0, -24}}}));
+                   {{0, -30}}}));
 
 // A box that reaches past the lens's rim comes whole inside it, by little more than it reached
 // out; one larger than the lens stands on its middle.

@@ -12,8 +12,9 @@
 namespace engine {
 namespace {
 
-/// Pixels left between a text that gives way and what it gives way to.
-constexpr float kGap = 4;
+/// Pixels left between the glyphs of a text that gives way and what it gives way to: room for
+/// both texts' outlines.
+constexpr float kGap = 10;
 /// The share of a lens's clear width that a text in it takes at most.
 constexpr float kMostOfTheLens = 0.8f;
 /// Steps towards an opening's centre; each takes the farthest corner to the circle.
