@@ -171,5 +171,43 @@ TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForTheMap) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// A shot holds the pistols' sight up a moment, which no release ends. The key pressed then, with
+// the finger back on the aim button, still leaves the sight once the hold is over, and the next
+// press pauses the battle.
+TEST_F(BackKeyTest, TheBackKeyLeavesThePistolsSightThatAShotHoldsUp) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] {
+    PassTheScreensBefore();
+    return Playing();
+  }));
+  StepSeconds(1);
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  const engine::Vec2 point = *engine::TouchPointOf(*aim->Button);
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, point);
+  ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming(); }, 120));
+  StepSeconds(0.5);
+  input.ReleaseTouch(0);
+  Step(3);
+  input.PressTouch(0, point);
+  Step(1);
+  ASSERT_TRUE(aiming->IsAiming() && aiming->lockAimDuration > 0) << "the shot holds the sight up";
+  PressBack();
+  EXPECT_TRUE(StepUntil([&] { return !aiming->IsAiming(); }, 60))
+      << "the key leaves the sight when the hold ends";
+  EXPECT_FALSE(OptionsShown()) << "one step back at a time";
+  input.ReleaseTouch(0);
+  Step(1);
+  PressBack();
+  EXPECT_TRUE(OptionsShown()) << "then it pauses the battle";
+  PressBack();
+  EXPECT_FALSE(OptionsShown());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 }  // namespace
 }  // namespace zavudu::testing

@@ -11,6 +11,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "meta/city/ui_city_album_hierarchy.h"
 #include "meta/energy/energy_commands.h"
 #include "meta/energy/player_energy_controller.h"
 #include "meta/inventory/ui_inventory_controller.h"
@@ -415,6 +416,41 @@ TEST_F(BackKeyTourTest, TheKeyAfterAnEntryForAnAdGivesNoEnergy) {
   engine::testing::Tap(*HeroPlay());
   ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200));
   EXPECT_EQ(Energy(), 0);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The campaign's tab over the campaign's own map is a tap on where the player already is: on
+// the map itself, and again as the map comes back from the town (a second tap, the album seen
+// there first), it leaves the map in front, whose Play leads to the hero, paid once.
+TEST_F(BackKeyTourTest, TheCampaignsTabOverItsOwnMapLeavesTheMapsWayOn) {
+  ReachTheSecondStagesMap();
+  const int32_t energy = Energy();
+  TapTab(Tab::Nothing);
+  StepSeconds(1);
+  ASSERT_TRUE(MapPlay()) << "the tab on the map leaves the map";
+  TapTab(Tab::Inventory);
+  TapTab(Tab::Shop);
+  TapTab(Tab::CityBuilder);
+  ASSERT_TRUE(StepUntil([&] { return Playing() && !Map(); }, 1200)) << "in the town";
+  StepSeconds(1);
+  engine::SceneObject* albumButton = engine::FindObject("CityAlbumButton");
+  ASSERT_TRUE(albumButton);
+  engine::testing::Tap(*albumButton->GetComponentInChildren<engine::Button>());
+  StepSeconds(3);
+  ASSERT_TRUE(Shown(engine::FindComponent<UICityAlbumHierarchy>())) << "the album opened";
+  PressBack();
+  StepSeconds(1);
+  TapTab(Tab::Nothing);
+  ASSERT_TRUE(StepUntil([] { return Map() != nullptr; }, 1200)) << "the stage's map is back";
+  Step(5);
+  TapTab(Tab::Nothing);
+  StepSeconds(2);
+  SaveShot("map-after-second-campaign-tap");
+  ASSERT_TRUE(MapPlay()) << "the second tap leaves the map";
+  ASSERT_TRUE(TapUntil(MapPlay, HeroPlay)) << "the map's Play leads to the hero";
+  EXPECT_EQ(Energy(), energy - 1);
+  engine::testing::Tap(*HeroPlay());
+  ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200)) << "\"Fight!\" plays the wave";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

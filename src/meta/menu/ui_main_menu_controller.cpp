@@ -99,6 +99,11 @@ void UIMainMenuController::HandleClick(MainUiModel::Tab tab) {
     MessageBroadcaster::ReportInfo(message);
     return;
   }
+  // The campaign's tab over the campaign itself is where the player already is: it closes nothing,
+  // least of all the chapters map that the stage's first wave waits behind.
+  if (tab == MainUiModel::Tab::Nothing && model_->currentTab.Value() == tab &&
+      !GetSharedObject<GameStatesUiBridge>()->Current())
+    return;
   const Ref<WindowsManager> windows = GetSharedObject<WindowsManager>();
   const int32_t window = windows->CurrentWindow();
   model_->currentTab.Set(tab);

@@ -249,9 +249,7 @@ void UIAimController::OnUpdate() {
   FollowLens();
   // Nothing to drive before the first sight.
   if (!entry_) return;
-  // The back key leaves the scope; out of the scope the press is left to the screens behind.
-  if (aimingController_ && aimingController_->IsAiming() && BackKey::Take())
-    AimCancelClickHandler();
+  LeaveOnBackKey();
   const float raycast = autoRaycaster_ && autoRaycaster_->Success ? 1.0f : 0.0f;
   const float charge = Charge();
   const float zoom = aimingController_ ? aimingController_->Progress() : 0;
@@ -296,6 +294,18 @@ void UIAimController::ShowBossWarning() {
   warning->SetActive(shown);
   // Over the sight's own images, which each sight adds after it.
   if (shown) warning->SetAsLastSibling();
+}
+
+void UIAimController::LeaveOnBackKey() {
+  // The back key leaves the scope; out of the scope the press is left to the screens behind.
+  // A shot holds the scope up a moment, which a release cannot end: a press then is kept for the
+  // end of the hold, so that the key is never lost in the scope.
+  const bool aiming = aimingController_ && aimingController_->IsAiming();
+  if (!aiming) leaveAfterLock_ = false;
+  if (aiming && BackKey::Take()) leaveAfterLock_ = true;
+  if (!leaveAfterLock_ || aimingController_->lockAimDuration > 0) return;
+  leaveAfterLock_ = false;
+  AimCancelClickHandler();
 }
 
 void UIAimController::AimCancelClickHandler() {

@@ -84,6 +84,8 @@ class UIAimController final : public UIAimBaseController {
   float Charge() const;
   void Clear();
   void AimCancelClickHandler();
+  /// Leaves the scope on the back key, at once or when a shot's hold on it ends.
+  void LeaveOnBackKey();
   void ShowBossWarning();
 
   Ref<UIAimHierarchy> hierarchy_;
@@ -103,6 +105,9 @@ class UIAimController final : public UIAimBaseController {
   engine::Vec3 authoredScale_{1.0f};
   /// Whether the scope is up, and with it the hit numbers over the screens.
   bool raised_ = false;
+  /// The back key was pressed in the scope while a shot held it up: the scope is left when the
+  /// hold ends.
+  bool leaveAfterLock_ = false;
   Subscription sightSet_;
   Subscription playerLoaded_;
   /// On the player's own mob, from his load on.
