@@ -35,6 +35,19 @@ class BackKeyTest : public GameTest {
 
   bool Aiming() { return Root().TryFindServiceDebug<PlayerAimingController>()->IsAiming(); }
 
+  /// Plays into the second stage's second wave, the first fought with pistols, saying no to its
+  /// trial, and lets it run a second.
+  void PlayThePistolsStage() {
+    StartAndPlay();
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+    RelaunchGame();
+    ASSERT_TRUE(PlayUntil([&] {
+      PassTheScreensBefore();
+      return Playing();
+    }));
+    StepSeconds(1);
+  }
+
   MainUiModel::Tab CurrentTab() {
     return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get();
   }
@@ -67,14 +80,7 @@ TEST_F(BackKeyTest, TheBackKeyPausesTheBattleClosesTheOptionsAndLeavesTheScope) 
 
 // A stage fought with pistols pauses the same way: its sight shows out of the scope too.
 TEST_F(BackKeyTest, TheBackKeyPausesAStageFoughtWithPistols) {
-  StartAndPlay();
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
-  RelaunchGame();
-  ASSERT_TRUE(PlayUntil([&] {
-    PassTheScreensBefore();
-    return Playing();
-  }));
-  StepSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(PlayThePistolsStage());
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
   engine::Input& input = engine::Get<engine::Input>();
@@ -175,14 +181,7 @@ TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForTheMap) {
 // the finger back on the aim button, still leaves the sight once the hold is over, and the next
 // press pauses the battle.
 TEST_F(BackKeyTest, TheBackKeyLeavesThePistolsSightThatAShotHoldsUp) {
-  StartAndPlay();
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
-  RelaunchGame();
-  ASSERT_TRUE(PlayUntil([&] {
-    PassTheScreensBefore();
-    return Playing();
-  }));
-  StepSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(PlayThePistolsStage());
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));

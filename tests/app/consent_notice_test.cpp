@@ -59,10 +59,7 @@ TEST_P(ConsentNoticeTest, TheBackKeysWarningHidesNeitherTheTitleNorAButton) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ConsentNoticeTest,
-                         ::testing::Values(engine::ScreenSize{360, 640},
-                                           engine::ScreenSize{540, 960},
-                                           engine::ScreenSize{1000, 600}),
+INSTANTIATE_TEST_SUITE_P(Windows, ConsentNoticeTest, engine::testing::ThreeWindows(),
                          engine::testing::ScreenSizeName());
 
 }  // namespace
