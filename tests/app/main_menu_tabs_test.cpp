@@ -159,7 +159,7 @@ class NoticeTest : public MainMenuTabsTest,
   /// until it has gone: its plate, wherever it is drawn, never lies over a button that a finger
   /// can reach. False when the notice never shows.
   [[nodiscard]] bool NoticeHidesNoButton(const std::string& where) {
-    MessageBroadcaster::ReportInfo("Clear Stage 1-3 to open the town");
+    MessageBroadcaster::ReportInfo("Win Stage 1-3, then find the town here");
     const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
     if (!broadcast) return false;
     int shownFor = 0;

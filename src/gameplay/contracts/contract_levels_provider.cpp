@@ -317,6 +317,10 @@ int32_t ContractLevelsProvider::ContractNumber(int32_t slotId) const {
   return slotId + 1;
 }
 
+std::string ContractLevelsProvider::ContractName(int32_t slotId) const {
+  return FreeText("UI_LevelContract") + " " + std::to_string(ContractNumber(slotId));
+}
+
 std::string ContractLevelsProvider::GetStatisticsTitle(const LevelArgs& level) {
   return "c" + Padded(level.contractIndex + 1) + "_" + Padded(level.levelIndex + 1);
 }

@@ -35,6 +35,9 @@ class ContractLevelsProvider final : public LevelsProvider {
   /// 1. The slot ids start at 1, so their index + 1 would number the first card 2. A slot that the
   /// content does not have keeps its id + 1.
   int32_t ContractNumber(int32_t slotId) const;
+  /// The contract's own name, as its card, HUD and result screens show it: the localised
+  /// "UI_LevelContract", a blank, then `ContractNumber` (for example "Contract 1").
+  std::string ContractName(int32_t slotId) const;
   /// "c{0:D2}_{1:D2}", such as c02_03.
   std::string GetStatisticsTitle(const LevelArgs& level) override;
   LevelArgs GetLevelWithOffset(int32_t offset) override;

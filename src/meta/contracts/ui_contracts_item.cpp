@@ -121,6 +121,10 @@ void UIContractsItemController::SetInPlay() {
       context_->GetSharedObject<IconsManager>()->AssignIcon(type->Icon, *hierarchy_->mobIcon);
   }
   ShowRequiredItem();
+  if (hierarchy_->contractTitle) {
+    const auto contracts = context_->TryGetSharedObject<ContractLevelsProvider>();
+    hierarchy_->contractTitle->SetText(contracts ? contracts->ContractName(Data.slotIndex()) : "");
+  }
   const int32_t done = Data.LevelIndex();
   const std::string status =
       done > 0 ? Format("{0}/{1}", done, Data.LevelsCount()) : std::to_string(Data.LevelsCount());

@@ -29,6 +29,7 @@ void UIContractsItemHierarchy::Fields(engine::FieldList& fields) {
   fields.Require("weaponArt", weaponArt);
   fields.Require("skinArt", skinArt);
   fields.Require("maskArt", maskArt);
+  fields.Add("contractTitle", contractTitle);
   fields.Require("stagesProgress", stagesProgress);
   fields.Add("mobIcon", mobIcon);
   fields.Require("rarityWidget", rarityWidget);

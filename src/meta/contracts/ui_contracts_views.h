@@ -42,6 +42,8 @@ struct UIContractsItemHierarchy final : UIBaseHierarchy {
   Ref<engine::RawImage> weaponArt;
   Ref<engine::RawImage> skinArt;
   Ref<engine::RawImage> maskArt;
+  /// "Contract N", the name the contract keeps on its levels' screens.
+  Ref<engine::Text> contractTitle;
   Ref<engine::Text> stagesProgress;
   Ref<engine::UiImage> mobIcon;
   Ref<UIRarityWidgetHierarchy> rarityWidget;

@@ -145,9 +145,8 @@ std::string UIWaveCompleteController::StageLine() const {
   if (InChapter()) return Format("{0} {1}", UiText("UI_LevelStage"), level.chapterNumber);
   if (level.type == GameStateEnum::Contract) {
     const auto contracts = TryGetSharedObject<ContractLevelsProvider>();
-    return Format(
-        "{0} {1}", UiText("UI_LevelContract"),
-        contracts ? contracts->ContractNumber(level.contractIndex) : level.contractIndex + 1);
+    return contracts ? contracts->ContractName(level.contractIndex)
+                     : Format("{0} {1}", UiText("UI_LevelContract"), level.contractIndex + 1);
   }
   return "";
 }
