@@ -335,9 +335,10 @@ TEST_F(LevelResultScreensTest, AnAdClosedEarlyLeavesTheBoostOnOfferAndNoChestToT
 }
 
 // A won wave's screen comes a second after its last kill, and its buttons a moment after that, so
-// that the taps of the fight's rhythm land on none of them: through that second no button is in
-// reach and a tap at the aim button's place starts no ad, nor does a finger pressed then and lifted
-// on the boost once it shows. A fresh tap on the boost then shows its ad.
+// that the taps of the fight's rhythm land on none of them: through that second neither the
+// battle's buttons (the restart of a won wave among them) nor the screen's are in reach, a tap at
+// the aim button's place starts no ad, nor does a finger pressed then and lifted on the boost once
+// it shows. A fresh tap on the boost then shows its ad.
 TEST_F(LevelResultScreensTest, TapsInTheSecondAfterTheLastKillStartNoAd) {
   StartAndPlay();
   StepSeconds(1);
@@ -357,9 +358,16 @@ TEST_F(LevelResultScreensTest, TapsInTheSecondAfterTheLastKillStartNoAd) {
     return result() && (ClaimButton(*result()) ||
                         (result()->adsButton && Reachable(result()->adsButton->Button)));
   };
+  const auto battleButtons = [] {
+    const auto hud = engine::FindComponent<UIShootingHierarchy>();
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    return (hud && (Reachable(hud->restartButton) || Reachable(hud->settingsButton))) ||
+           (aim && Reachable(aim->Button));
+  };
   for (int tenth = 1; tenth < 9; ++tenth) {
     engine::testing::Tap(aimSpot);
     StepSeconds(0.1);
+    EXPECT_FALSE(battleButtons()) << "the battle's buttons are live " << tenth << " tenths after";
     EXPECT_FALSE(anyButton()) << "a button is in reach " << tenth << " tenths after the kill";
     EXPECT_FALSE(ad()) << "a tap " << tenth << " tenths after the kill started an ad";
   }
