@@ -10,6 +10,7 @@
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
 #include "support/app/game_test.h"
+#include "ui/battle/hud/ui_active_edges.h"
 #include "ui/framework/screen_views.h"
 
 namespace zavudu::testing {
@@ -34,6 +35,11 @@ class AimingTest : public GameTest {
   std::optional<engine::Vec2> HoldTheScopeUp() {
     StartAndPlay();
     StepSeconds(1);
+    return RaiseTheScope();
+  }
+
+  /// Holds the aim button of a level that plays until the scope is up, as `HoldTheScopeUp`.
+  std::optional<engine::Vec2> RaiseTheScope() {
     const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
     if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return std::nullopt;
     const engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
@@ -160,26 +166,51 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// Through the scope a finger resting on the right edge turns the view on at a pace that a player
-// can stop on a target in every window: at most a quarter of the scope's view in a second in the
-// narrowest window, where the edge's speed in pixels turns it fastest, and still a turn that
-// shows in a wide one.
-TEST_P(AimingInWindowTest, RestingOnTheEdgeTurnsTheScopeAFairShareOfItsView) {
+// Through the scope a finger that reaches the right edge with a target in the sight keeps it there
+// for the moment it takes to let go, and its release fires where it aimed; resting on, it turns
+// the view on, with the edge's glow, at a pace that a player can stop on a target in every window:
+// at most a quarter of the scope's view in a second in the narrowest window, where the edge's
+// speed in pixels turns it fastest, and still a turn that shows in a wide one.
+TEST_P(AimingInWindowTest, RestingOnTheEdgeWaitsAMomentThenTurnsTheScopeAFairShareOfItsView) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
+  const auto glowing = [] {
+    const auto edges = engine::FindComponent<UIActiveEdgesHierarchy>();
+    return edges && edges->rightEdge && edges->rightEdge->ActiveInHierarchy() &&
+           edges->rightEdge->LocalScale().x > 0.5f;
+  };
   std::optional<engine::Vec2> held = HoldTheScopeUp();
-  ASSERT_TRUE(held) << "the scope is up";
-  engine::Vec2 finger = *held;
-  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-  MoveFinger(finger, Screen().x - 1 - finger.x, 10);
-  ASSERT_EQ(camera->EdgeAt(finger.x), 1) << "the finger rests in the right edge strip";
-  const float start = camera->TargetEuler().y;
-  StepSeconds(1);
-  const float turned = camera->TargetEuler().y - start;
-  const float tall = glm::radians(engine::Camera::Main()->FieldOfView());
-  const float across = glm::degrees(2 * std::atan(std::tan(tall / 2) * Screen().x / Screen().y));
-  EXPECT_LT(turned / across, 0.25f) << "of the scope's view in a second";
-  EXPECT_GT(turned, 0.4f) << "degrees in a second";
-  LetGo();
+  for (const bool letGo : {true, false}) {
+    if (!letGo) {
+      StepSeconds(1.5);
+      held = RaiseTheScope();
+    }
+    ASSERT_TRUE(held) << "the scope is up";
+    engine::Vec2 finger = *held;
+    MoveFinger(finger, Screen().x - 1 - finger.x, 10);
+    const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+    ASSERT_EQ(camera->EdgeAt(finger.x), 1) << "the finger rests in the right edge strip";
+    const float arrived = camera->TargetEuler().y;
+    StepSeconds(0.6);
+    EXPECT_EQ(camera->TargetEuler().y, arrived) << "the sight stays while the finger lets go";
+    EXPECT_FALSE(glowing()) << "and the edge does not glow";
+    if (letGo) {
+      const float seen = ViewYaw();
+      LetGo();
+      StepSeconds(1);
+      EXPECT_NEAR(ViewYaw(), seen, 0.02f) << "the release fired where the finger had aimed";
+      continue;
+    }
+    StepSeconds(0.4);
+    const float start = camera->TargetEuler().y;
+    StepSeconds(1);
+    const float turned = camera->TargetEuler().y - start;
+    EXPECT_TRUE(glowing()) << "the edge glows while the view turns";
+    const float tall = glm::radians(engine::Camera::Main()->FieldOfView());
+    const float across = glm::degrees(2 * std::atan(std::tan(tall / 2) * Screen().x / Screen().y));
+    EXPECT_LT(turned / across, 0.25f) << "of the scope's view in a second";
+    EXPECT_GT(turned, 0.4f) << "degrees in a second";
+    LetGo();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AimingInWindowTest,

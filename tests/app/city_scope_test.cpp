@@ -170,8 +170,8 @@ TEST_F(CityScopeTest, ShootingTheSignsShowsNoBattlePanel) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// In the city too a finger that rests on the screen's edge through the scope turns the view on, and
-// the edge glows over the scope while it does.
+// In the city too a finger that rests on the screen's edge through the scope turns the view on,
+// once it has rested there a moment, and the edge glows over the scope while it does.
 TEST_F(CityScopeTest, TheEdgeGlowsWhileAFingerRestingOnItTurnsTheScope) {
   ASSERT_NO_FATAL_FAILURE(EnterTheCity());
   Step(30);
@@ -190,7 +190,8 @@ TEST_F(CityScopeTest, TheEdgeGlowsWhileAFingerRestingOnItTurnsTheScope) {
     input.MoveTouch(0, finger);
     Step();
   }
-  Step(30);
+  // The turn waits for the moment a finger takes to let go at the edge, then shows.
+  StepSeconds(1.1);
   const auto edges = engine::FindComponent<UIActiveEdgesHierarchy>();
   const auto scope = engine::FindComponent<UIAimHierarchy>();
   ASSERT_TRUE(edges && edges->rightEdge && scope);

@@ -334,5 +334,56 @@ TEST_F(LevelResultScreensTest, AnAdClosedEarlyLeavesTheBoostOnOfferAndNoChestToT
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// A won wave's screen comes a second after its last kill, and its buttons a moment after that, so
+// that the taps of the fight's rhythm land on none of them: through that second neither the
+// battle's buttons (the restart of a won wave among them) nor the screen's are in reach, a tap at
+// the aim button's place starts no ad, nor does a finger pressed then and lifted on the boost once
+// it shows. A fresh tap on the boost then shows its ad.
+TEST_F(LevelResultScreensTest, TapsInTheSecondAfterTheLastKillStartNoAd) {
+  StartAndPlay();
+  StepSeconds(1);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && Reachable(aim->Button));
+  const engine::Vec2 aimSpot = *engine::TouchPointOf(*aim->Button);
+  const auto enemiesLeft = [this] {
+    return std::ranges::count_if(Root().TryFindServiceDebug<MobsManager>()->EnemyMobs(),
+                                 [](const auto& mob) { return !mob->IsDead(); });
+  };
+  for (int frame = 0; enemiesLeft() > 0 && frame < 600; ++frame)
+    if (!KillInSight(true)) Step();
+  ASSERT_EQ(enemiesLeft(), 0) << "the wave's last enemy fell";
+  const auto ad = [] { return engine::FindComponent<AdPlaceholderView>(); };
+  const auto result = [] { return engine::FindComponent<UIWaveCompleteHierarchy>(); };
+  const auto anyButton = [&] {
+    return result() && (ClaimButton(*result()) ||
+                        (result()->adsButton && Reachable(result()->adsButton->Button)));
+  };
+  const auto battleButtons = [] {
+    const auto hud = engine::FindComponent<UIShootingHierarchy>();
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    return (hud && (Reachable(hud->restartButton) || Reachable(hud->settingsButton))) ||
+           (aim && Reachable(aim->Button));
+  };
+  for (int tenth = 1; tenth < 9; ++tenth) {
+    engine::testing::Tap(aimSpot);
+    StepSeconds(0.1);
+    EXPECT_FALSE(battleButtons()) << "the battle's buttons are live " << tenth << " tenths after";
+    EXPECT_FALSE(anyButton()) << "a button is in reach " << tenth << " tenths after the kill";
+    EXPECT_FALSE(ad()) << "a tap " << tenth << " tenths after the kill started an ad";
+  }
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, aimSpot);
+  ASSERT_TRUE(StepUntil([&] { return result() && Reachable(result()->adsButton->Button); }, 300));
+  input.MoveTouch(0, *engine::TouchPointOf(*result()->adsButton->Button));
+  Step();
+  input.ReleaseTouch(0);
+  Settle();
+  EXPECT_FALSE(ad()) << "a finger pressed before the boost showed clicked it";
+  engine::testing::Tap(*result()->adsButton->Button);
+  EXPECT_TRUE(StepUntil([&] { return ad() && Reachable(ad()->close); }, 300))
+      << "a tap on the boost once it shows plays its ad";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 }  // namespace
 }  // namespace zavudu::testing

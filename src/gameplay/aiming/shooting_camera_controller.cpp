@@ -18,6 +18,12 @@ namespace {
 
 float ScreenWidth() { return static_cast<float>(engine::Engine::Current().Screen().width); }
 
+/// How long, in seconds, a finger rests in an edge strip through the full scope before the view
+/// turns on by itself: a finger that reaches the edge with a target in the sight and lets go fires
+/// where it aimed. The wait shrinks with the zoom, so that out of the scope a drag goes on past
+/// the edge at once.
+constexpr float kAimingEdgeWait = 0.75f;
+
 }  // namespace
 
 void ShootingCameraController::Initialize() {
@@ -94,9 +100,18 @@ int ShootingCameraController::EdgeAt(float x) const {
   return x > ScreenWidth() - edge ? 1 : 0;
 }
 
+bool ShootingCameraController::EdgeWaited(int side) {
+  const float now = EngineEventInfo::time;
+  // A touch that changed strips, or was not in one on the frame before, starts the wait anew.
+  if (side != edgeSide_ || now - edgeSeen_ > 2 * EngineEventInfo::deltaTime) edgeSince_ = now;
+  edgeSide_ = side;
+  edgeSeen_ = now;
+  return now - edgeSince_ >= kAimingEdgeWait * std::clamp(zoomProgress_, 0.0f, 1.0f);
+}
+
 void ShootingCameraController::RotateByEdges(float x, float) {
   const int side = EdgeAt(x);
-  if (side == 0) return;
+  if (!EdgeWaited(side) || side == 0) return;
   const float still = settings_->activeEdgeMovementSpeed;
   const float aiming = settings_->activeEdgeAimMovementSpeed;
   const float speed = still + (aiming - still) * std::clamp(zoomProgress_, 0.0f, 1.0f);

@@ -28,6 +28,8 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   /// Eases the field of view from `FOVBase` towards `fov` along the aim curve at `progress`.
   void Zoom(float fov, float progress);
   void Rotate(float dx, float dy);
+  /// Turns the view on while the touch at `x` rests in an edge strip; through the scope only once
+  /// it has rested there a moment.
   void RotateByEdges(float x, float y);
   /// The turning strip at screen x: -1 on the left, +1 on the right, 0 between them.
   int EdgeAt(float x) const;
@@ -53,6 +55,9 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   void EngineUpdate();
   engine::VirtualCamera* Camera() const;
   void StepRotation(float deltaTime);
+  /// Notes a touch in strip `side` (0 for none) this frame; true once it has rested there long
+  /// enough for the current zoom.
+  bool EdgeWaited(int side);
 
   Ref<LevelSceneController> sceneController_;
   /// The camera's tuning: field of view, sensitivity, smoothing and the edge strips.
@@ -68,6 +73,10 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   float baseCameraDistance_ = 0;
   float fovBase_ = 75;
   float zoomProgress_ = 0;
+  /// The strip the touch was in on the last frame it was seen, since when, and that frame's time.
+  int edgeSide_ = 0;
+  float edgeSince_ = 0;
+  float edgeSeen_ = -1;
 };
 
 }  // namespace zavudu

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
+#include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "player/wave_player.h"
 #include "scenario.h"
@@ -20,16 +21,18 @@
 // Tries the scope as a finger does, in the campaign's next level. First it fires at an enemy and
 // raises the scope again at once, then drags the view aside, so that the hit's number crosses the
 // edge of the lens; then it raises the scope, drags to the screen's right edge and rests there for
-// a second, and then drags back a little and rests again. With `--shots`, it saves the number's
-// crossing ("scope-label-N") and the rest at the edge ("scope-edge-start", "-half", "-second",
-// "-back").
+// two seconds, and then drags back a little and rests again. With `--shots`, it saves the number's
+// crossing ("scope-label-N") and the rest at the edge ("scope-edge-start", "-wait", "-half",
+// "-second", "-back").
 //
-// Facts: "edge_turn_deg_s" is how far the view turned in the second at the edge, in degrees,
-// "scope_view_deg" the scope's view across, "edge_turn_views_s" the first over the second;
-// "edge_cue" is 1 when the right edge's highlight had grown over the scope while the finger rested
-// there; "back_drift_deg" is how far the view turned in the half second after the finger left
-// the edge and stopped; and "aside_view_px_per_finger_px" is how many pixels of the scoped view,
-// at its middle, went by for each pixel of the drag aside, once the view had come to rest.
+// Facts: "edge_wait_turn_deg" is how far the camera's aim turned in the first 0.6 s at the edge,
+// the moment a finger takes to let go there, in degrees (the view only catches up with the drag);
+// "edge_turn_deg_s" how far it turned in the second after the first one, "scope_view_deg" the
+// scope's view across, "edge_turn_views_s" the first over the second; "edge_cue" is 1 when the
+// right edge's highlight had grown over the scope while the finger rested there; "back_drift_deg"
+// is how far the view turned in the half second after the finger left the edge and stopped; and
+// "aside_view_px_per_finger_px" is how many pixels of the scoped view, at its middle, went by for
+// each pixel of the drag aside, once the view had come to rest.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -46,6 +49,8 @@ constexpr float kDragStep = 4;
 constexpr float kAsideShare = 0.2f;
 constexpr int kAsideFrames = 48;
 constexpr int kAsidePictureEvery = 6;
+/// The moment a finger that reached the edge with a target in the sight takes to let go.
+constexpr int kLetGoFrames = kFramesPerSecond * 6 / 10;
 /// The drag back from the edge, in pixels.
 constexpr float kBackPixels = 40;
 
@@ -64,6 +69,13 @@ float Yaw(DriveSession& session) {
 
 /// The turn from `from` to `to` the short way round.
 float Turn(float from, float to) { return std::remainder(to - from, 360.0f); }
+
+/// Where the camera heads, in degrees about the upright axis: the view follows it smoothly.
+float AimedYaw(DriveSession& session) {
+  const auto camera = session.Game().Root().TryFindServiceDebug<ShootingCameraController>();
+  if (!camera) throw std::runtime_error("the level has no shooting camera");
+  return camera->TargetEuler().y;
+}
 
 /// The view's width in degrees.
 float ViewAcross(DriveSession& session) {
@@ -94,7 +106,8 @@ class Scope final : public Scenario {
   }
 
   std::vector<std::pair<std::string, std::string>> Facts() const override {
-    return {{"edge_turn_deg_s", std::to_string(edgeTurn_)},
+    return {{"edge_wait_turn_deg", std::to_string(waitTurn_)},
+            {"edge_turn_deg_s", std::to_string(edgeTurn_)},
             {"scope_view_deg", std::to_string(viewAcross_)},
             {"edge_turn_views_s", std::to_string(viewAcross_ > 0 ? edgeTurn_ / viewAcross_ : 0)},
             {"edge_cue", edgeCue_ ? "1" : "0"},
@@ -141,7 +154,7 @@ class Scope final : public Scenario {
     if (!Aimed(session)) throw std::runtime_error("the scope did not come up");
   }
 
-  /// Drags to the right edge in the scope, rests there a second, then drags back and rests.
+  /// Drags to the right edge in the scope, rests there two seconds, then drags back and rests.
   void EdgeRest(DriveSession& session, engine::Vec2 button) {
     engine::Input& input = engine::Get<engine::Input>();
     const float edge = static_cast<float>(engine::Engine::Current().Screen().width) - 1;
@@ -154,6 +167,11 @@ class Scope final : public Scenario {
       session.Step();
     }
     session.Shot("scope-edge-start");
+    const float arrived = AimedYaw(session);
+    for (int frame = 0; frame < kLetGoFrames; ++frame) session.Step();
+    session.Shot("scope-edge-wait");
+    waitTurn_ = Turn(arrived, AimedYaw(session));
+    for (int frame = kLetGoFrames; frame < kFramesPerSecond; ++frame) session.Step();
     const float start = Yaw(session);
     for (int frame = 1; frame <= kFramesPerSecond; ++frame) {
       session.Step();
@@ -189,6 +207,7 @@ class Scope final : public Scenario {
 
   WavePlayer wavePlayer_;
   int aimFrames_ = 0;
+  float waitTurn_ = 0;
   float edgeTurn_ = 0;
   float viewAcross_ = 0;
   bool edgeCue_ = false;
