@@ -351,8 +351,8 @@ class LevelResultLayoutTest : public LevelResultScreensTest,
 
 // A wave's result keeps its buttons off the place where the battle's aim button was, so that a tap
 // meant for the fight as the wave ends claims nothing and starts no ad: the boost, "No, thanks"
-// and the plain claim, on plain waves and on the wave with the wheel, and the chests' buttons
-// after the stage's last wave.
+// and the plain claim, on plain waves and on the wave with the wheel; the chests' buttons after the
+// stage's last wave, and "Next stage".
 TEST_P(LevelResultLayoutTest, TheResultsButtonsKeepOffTheAimButtonsPlace) {
   StartAndPlay();
   const auto aim = [] { return engine::FindComponent<UIAimButtonHierarchy>(); };
@@ -381,6 +381,9 @@ TEST_P(LevelResultLayoutTest, TheResultsButtonsKeepOffTheAimButtonsPlace) {
   Settle();
   for (const auto& chest : last.chests->items) keepsOff(chest->adButton.Get());
   keepsOff(last.chests->declineButton.Get());
+  engine::testing::Tap(*last.chests->declineButton->Button);
+  ASSERT_TRUE(StepUntil([&] { return Reachable(last.nextStageButton); }, 900));
+  keepsOff(last.nextStageButton.Get());
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
