@@ -4,12 +4,14 @@
 
 #include "core/context/context.h"
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/geometry/color_utils.h"
 #include "gameplay/mobs/damage_label.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -24,8 +26,10 @@
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
 #include "services/ads/ad_placeholder_view.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "tables/battle/mob_tables.h"
 #include "ui/battle/chests/ui_three_chests.h"
@@ -384,6 +388,78 @@ TEST_F(LevelResultScreensTest, TapsInTheSecondAfterTheLastKillStartNoAd) {
       << "a tap on the boost once it shows plays its ad";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
+
+/// The first stage's results in the three windows.
+class LevelResultLayoutTest : public LevelResultScreensTest,
+                              public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  LevelResultLayoutTest() { engine::Engine::Current().SetScreen(GetParam()); }
+
+  static engine::Rect Box(const engine::Component& component) {
+    return engine::RectTransform::Of(component.Object()).WorldRect();
+  }
+};
+
+// A wave's result keeps its buttons off the place where the battle's aim button was, so that a tap
+// meant for the fight as the wave ends claims nothing and starts no ad: the boost, "No, thanks"
+// and the plain claim, on plain waves and on the wave with the wheel; the chests' buttons after the
+// stage's last wave, and "Next stage".
+TEST_P(LevelResultLayoutTest, TheResultsButtonsKeepOffTheAimButtonsPlace) {
+  StartAndPlay();
+  const auto aim = [] { return engine::FindComponent<UIAimButtonHierarchy>(); };
+  ASSERT_TRUE(StepUntil([&] { return aim() && Reachable(aim()->Button); }, 600));
+  const engine::Rect aimBox = Box(*aim()->Button);
+  const auto keepsOff = [&](const UILabeledButton* button) {
+    if (button && Reachable(button->Button)) {
+      EXPECT_FALSE(Box(*button->Button).Overlaps(aimBox)) << button->Object().Path();
+    }
+  };
+  for (int level = 0; level < 3; ++level) {
+    SCOPED_TRACE(level);
+    UIWaveCompleteHierarchy& result = WinLevel(level);
+    Settle();
+    ASSERT_TRUE(Reachable(result.adsButton->Button)) << "the boost is on offer";
+    keepsOff(result.adsButton.Get());
+    keepsOff(result.claimAdditionalButton.Get());
+    keepsOff(result.claimButton.Get());
+    engine::testing::Tap(*ClaimButton(result));
+  }
+  UIWaveCompleteHierarchy& last = WinLevel(3);
+  Settle();
+  ASSERT_TRUE(AnyFreeChest(last));
+  for (const auto& chest : last.chests->items) keepsOff(chest->freeButton.Get());
+  engine::testing::Tap(*last.chests->items[0]->freeButton->Button);
+  Settle();
+  for (const auto& chest : last.chests->items) keepsOff(chest->adButton.Get());
+  keepsOff(last.chests->declineButton.Get());
+  engine::testing::Tap(*last.chests->declineButton->Button);
+  ASSERT_TRUE(StepUntil([&] { return Reachable(last.nextStageButton); }, 900));
+  keepsOff(last.nextStageButton.Get());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The chests and their best reward fill most of the window's height before a chest is open, and
+// "Watch ad" has room in its button once one is.
+TEST_P(LevelResultLayoutTest, TheChestsFillTheScreenAndTheirAdButtonsHoldTheirLabels) {
+  UIThreeChestsHierarchy& chests = *WinUpToTheChests().chests;
+  const engine::Rect header = Box(*chests.headerLabel);
+  const engine::Rect open = Box(*chests.items[0]->freeButton->Button);
+  EXPECT_GT(header.y + header.height - open.y, static_cast<float>(GetParam().height) * 0.6f)
+      << "from the best reward's title to the foot of the chests' buttons";
+  engine::testing::Tap(*chests.items[0]->freeButton->Button);
+  Settle();
+  for (int index : {1, 2}) {
+    const UILabeledButton& ad = *chests.items[index]->adButton;
+    ASSERT_TRUE(Reachable(ad.Button)) << index;
+    // Unshrunk, with a margin on each side within the room that the icon leaves it.
+    const float room = engine::RectTransform::Of(ad.Label->Object()).LocalRect().width;
+    EXPECT_LT(ad.Label->PreferredWidth(), room * 0.9f) << ad.Label->GetText();
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LevelResultLayoutTest, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
 
 }  // namespace
 }  // namespace zavudu::testing

@@ -8,8 +8,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/levels/campaign_levels_provider.h"
@@ -17,6 +19,8 @@
 #include "gameplay/states/game_state_manager.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
+#include "shop/widgets/shop_widget_views.h"
+#include "shop/window/ui_shop_window.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
@@ -216,6 +220,42 @@ TEST_P(NoticeTest, ANoticeHidesNoButtonOnTheMapTheArmoryOrTheShop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NoticeTest, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
+
+class ShopLayoutTest : public MainMenuTabsTest,
+                       public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  ShopLayoutTest() : MainMenuTabsTest(GetParam()) {}
+};
+
+// The shop's cards hold their titles unshrunk with room on both sides, and its list is cut off at
+// the top of the tab bar, with no strip between them where a badge shows cut from its card.
+TEST_P(ShopLayoutTest, TheShopsCardsHoldTheirTitlesAndItsListEndsAtTheTabBar) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  TapTab(MainUiModel::Tab::Shop);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  Shot(Format("shop-{0}x{1}", GetParam().width, GetParam().height));
+  int titles = 0;
+  for (ShopWidgetHierarchy* card : engine::FindComponents<ShopWidgetHierarchy>()) {
+    engine::SceneObject* title = card->Object().Find("Title");
+    const auto* text = title ? title->GetComponent<engine::Text>() : nullptr;
+    if (!text || !title->ActiveInHierarchy() || text->GetText().empty()) continue;
+    ++titles;
+    const float width = engine::RectTransform::Of(card->Object()).LocalRect().width;
+    EXPECT_LT(text->PreferredWidth(), width * 0.88f) << text->GetText();
+  }
+  EXPECT_GE(titles, 4) << "the free cards' and the coins' cards' titles";
+  const auto* shop = engine::FindComponent<UIShopHierarchy>();
+  const auto* menu = engine::FindComponent<UIMainMenuHierarchy>();
+  ASSERT_TRUE(shop && menu);
+  const engine::Rect list = engine::RectTransform::Of(shop->scroll->Object()).WorldRect();
+  const engine::Rect bar = engine::RectTransform::Of(menu->Object()).WorldRect();
+  EXPECT_NEAR(list.y, bar.y + bar.height, 0.5f) << "the list ends at the bar's top";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShopLayoutTest, engine::testing::ThreeWindows(),
                          engine::testing::ScreenSizeName());
 
 }  // namespace
