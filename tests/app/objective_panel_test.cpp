@@ -53,6 +53,25 @@ class ObjectivePanelTest : public GameTest {
   static bool Shown(const UILevelObjectiveHierarchy* view) {
     return view && view->Object().ActiveInHierarchy();
   }
+
+  /// Opens the contracts after the first stage, relaunches, and takes the first plain contract
+  /// until its first level plays; null when that fails.
+  ContractData* TakeTheFirstContract() {
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+    const auto contracts = [this] {
+      return Permanent()->GetSharedObject<ContractLevelsProvider>();
+    };
+    RelaunchGame();
+    if (!PlayUntil([&] { return Playing() && contracts()->Contracts(); })) return nullptr;
+    ContractData* contract = contracts()->FindContract(FirstPlainContract());
+    if (!contract) return nullptr;
+    TakeContract(*Root().TryFindServiceDebug<MobsManager>()->Player()->GetContext(), *contract);
+    const bool playing = PlayUntil([&] {
+      const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+      return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract;
+    });
+    return playing ? contract : nullptr;
+  }
 };
 
 // A campaign wave leaves the field to the battle once its countdown is over; a contract level
@@ -66,18 +85,8 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelUntilItsFirstAimAndACampai
   EXPECT_FALSE(Shown(Panel(ZavuduUiUiElement::LevelObjective)));
   EXPECT_FALSE(Shown(Panel(ZavuduUiUiElement::ContractObjective)));
 
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
-  const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
-  RelaunchGame();
-  ASSERT_TRUE(PlayUntil([&] { return Playing() && contracts()->Contracts(); }));
-  ContractData* contract = contracts()->FindContract(FirstPlainContract());
+  ContractData* contract = TakeTheFirstContract();
   ASSERT_TRUE(contract);
-  const auto player = [this] { return Root().TryFindServiceDebug<MobsManager>()->Player(); };
-  TakeContract(*player()->GetContext(), *contract);
-  ASSERT_TRUE(PlayUntil([&] {
-    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
-    return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract;
-  }));
   UILevelObjectiveHierarchy* panel = nullptr;
   ASSERT_TRUE(
       StepUntil([&] { return Shown(panel = Panel(ZavuduUiUiElement::ContractObjective)); }, 300));
@@ -121,6 +130,36 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelUntilItsFirstAimAndACampai
   EXPECT_FALSE(panel->objectivesHolder->ActiveSelf());
   Step(2);
   Shot("contract-last");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A contract's bandits walk from its start: its card, hint and caption leave the view by themselves
+// a few seconds in, with no aim and no enemy shot, and the battle's own HUD stays.
+TEST_F(ObjectivePanelTest, AContractLevelsPanelsLeaveByThemselvesAFewSecondsIn) {
+  StartAndPlay();
+  ASSERT_TRUE(TakeTheFirstContract());
+  UILevelObjectiveHierarchy* panel = nullptr;
+  ASSERT_TRUE(
+      StepUntil([&] { return Shown(panel = Panel(ZavuduUiUiElement::ContractObjective)); }, 300));
+  const auto hint = [] {
+    const auto widgets = engine::FindComponent<UILevelStartWidgetsHierarchy>();
+    return widgets && widgets->Object().ActiveInHierarchy();
+  };
+  StepSeconds(2.5f);
+  EXPECT_TRUE(Shown(panel)) << "still read";
+  EXPECT_TRUE(hint());
+  Shot("contract-start");
+  StepSeconds(1.5f);
+  EXPECT_FALSE(Shown(panel)) << "gone by itself";
+  EXPECT_FALSE(hint());
+  EXPECT_FALSE(Root().TryFindServiceDebug<PlayerAimingController>()->IsAiming());
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  EXPECT_TRUE(aim && aim->Object().ActiveInHierarchy()) << "the battle keeps its aim button";
+  Shot("contract-4s");
+  // Once gone, they do not come back while the level is played.
+  StepSeconds(3);
+  EXPECT_FALSE(Shown(panel));
+  EXPECT_FALSE(hint());
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
