@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "content/store/content.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
 #include "foundation/geometry/color_utils.h"
+#include "foundation/text/format.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/contracts/contract_data.h"
@@ -16,6 +18,7 @@
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/outcome/win_lose_status_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
@@ -53,6 +56,34 @@ class ObjectivePanelTest : public GameTest {
   static bool Shown(const UILevelObjectiveHierarchy* view) {
     return view && view->Object().ActiveInHierarchy();
   }
+
+  /// The level's targets that the enemy counter counts, the player left out.
+  int64_t Bandits() {
+    const auto tracker = Root().TryFindServiceDebug<WinLoseStatusTracker>();
+    return tracker ? std::ranges::count_if(
+                         tracker->objectives,
+                         [](const auto& objective) { return objective->Side() != MobSide::Player; })
+                   : 0;
+  }
+
+  /// Opens the contracts after the first stage, relaunches, and takes the first plain contract
+  /// until its first level plays; null when that fails.
+  ContractData* TakeTheFirstContract() {
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+    const auto contracts = [this] {
+      return Permanent()->GetSharedObject<ContractLevelsProvider>();
+    };
+    RelaunchGame();
+    if (!PlayUntil([&] { return Playing() && contracts()->Contracts(); })) return nullptr;
+    ContractData* contract = contracts()->FindContract(FirstPlainContract());
+    if (!contract) return nullptr;
+    TakeContract(*Root().TryFindServiceDebug<MobsManager>()->Player()->GetContext(), *contract);
+    const bool playing = PlayUntil([&] {
+      const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+      return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract;
+    });
+    return playing ? contract : nullptr;
+  }
 };
 
 // A campaign wave leaves the field to the battle once its countdown is over; a contract level
@@ -66,18 +97,8 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelUntilItsFirstAimAndACampai
   EXPECT_FALSE(Shown(Panel(ZavuduUiUiElement::LevelObjective)));
   EXPECT_FALSE(Shown(Panel(ZavuduUiUiElement::ContractObjective)));
 
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
-  const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
-  RelaunchGame();
-  ASSERT_TRUE(PlayUntil([&] { return Playing() && contracts()->Contracts(); }));
-  ContractData* contract = contracts()->FindContract(FirstPlainContract());
+  ContractData* contract = TakeTheFirstContract();
   ASSERT_TRUE(contract);
-  const auto player = [this] { return Root().TryFindServiceDebug<MobsManager>()->Player(); };
-  TakeContract(*player()->GetContext(), *contract);
-  ASSERT_TRUE(PlayUntil([&] {
-    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
-    return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract;
-  }));
   UILevelObjectiveHierarchy* panel = nullptr;
   ASSERT_TRUE(
       StepUntil([&] { return Shown(panel = Panel(ZavuduUiUiElement::ContractObjective)); }, 300));
@@ -117,10 +138,44 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelUntilItsFirstAimAndACampai
   ASSERT_TRUE(
       StepUntil([&] { return Shown(panel = Panel(ZavuduUiUiElement::ContractObjective)); }, 300));
   EXPECT_TRUE(panel->specialLabel->Object().Parent()->ActiveSelf());
-  EXPECT_EQ(panel->specialLabel->GetText(), "Final wave: take down every bandit");
+  EXPECT_EQ(panel->specialLabel->GetText(),
+            Format("Final wave: take down all {0} bandits", Bandits()));
   EXPECT_FALSE(panel->objectivesHolder->ActiveSelf());
   Step(2);
   Shot("contract-last");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A contract's bandits walk from its start: its card, hint and caption leave the view by themselves
+// a few seconds in, with no aim and no enemy shot, and the battle's own HUD stays.
+TEST_F(ObjectivePanelTest, AContractLevelsPanelsLeaveByThemselvesAFewSecondsIn) {
+  StartAndPlay();
+  ASSERT_TRUE(TakeTheFirstContract());
+  UILevelObjectiveHierarchy* panel = nullptr;
+  ASSERT_TRUE(
+      StepUntil([&] { return Shown(panel = Panel(ZavuduUiUiElement::ContractObjective)); }, 300));
+  const auto hint = [] {
+    const auto widgets = engine::FindComponent<UILevelStartWidgetsHierarchy>();
+    return widgets && widgets->Object().ActiveInHierarchy();
+  };
+  // It says how many bandits come, as the enemy counter counts them.
+  EXPECT_GE(Bandits(), 3);
+  EXPECT_EQ(panel->shootBanditsLabel->GetText(), Format("Take down all {0} bandits", Bandits()));
+  StepSeconds(2.5f);
+  EXPECT_TRUE(Shown(panel)) << "still read";
+  EXPECT_TRUE(hint());
+  Shot("contract-start");
+  StepSeconds(1.5f);
+  EXPECT_FALSE(Shown(panel)) << "gone by itself";
+  EXPECT_FALSE(hint());
+  EXPECT_FALSE(Root().TryFindServiceDebug<PlayerAimingController>()->IsAiming());
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  EXPECT_TRUE(aim && aim->Object().ActiveInHierarchy()) << "the battle keeps its aim button";
+  Shot("contract-4s");
+  // Once gone, they do not come back while the level is played.
+  StepSeconds(3);
+  EXPECT_FALSE(Shown(panel));
+  EXPECT_FALSE(hint());
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "app/game_types.h"
 #include "engine/behaviour/behaviour_tree.h"
@@ -11,6 +14,7 @@
 #include "engine/templates/object_builder.h"
 #include "engine/templates/template.h"
 #include "gameplay/mobs/map_point.h"
+#include "gameplay/mobs/mob_config.h"
 #include "gameplay/props/building_config.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/cover_config.h"
@@ -35,6 +39,29 @@ std::vector<std::string> LevelScenes() {
   }
   std::ranges::sort(names);
   return names;
+}
+
+/// The rows of `table` in the data folder's table file `file`.
+std::vector<engine::DataNode> TableRows(const std::string& file, std::string_view table) {
+  const std::string path = (DataFolder() / "tables" / file).string();
+  const engine::DataNode node = engine::DataNode::Parse(engine::ReadFile(path), path);
+  const engine::DataNode* rows = node.Find(table);
+  return rows ? rows->AsList() : std::vector<engine::DataNode>{};
+}
+
+/// The mobs that a level may leave standing, such as critters: they are no bandit.
+std::set<int64_t> OptionalMobs() {
+  std::set<int64_t> types;
+  for (const engine::DataNode& type : TableRows("characters/characters.json", "mob_types")) {
+    const engine::DataNode* optional = type.Find("optional");
+    if (optional && optional->AsBool()) types.insert(type.At("id").AsInteger());
+  }
+  std::set<int64_t> mobs;
+  for (const engine::DataNode& mob : TableRows("characters/characters.json", "zavudu_mobs")) {
+    const engine::DataNode* type = mob.Find("mob_type");
+    if (type && types.contains(type->AsInteger())) mobs.insert(mob.At("id").AsInteger());
+  }
+  return mobs;
 }
 
 /// Draws every level scene from the player's camera, as the game places it. The real data folder is
@@ -88,6 +115,16 @@ class LevelSceneTest : public engine::testing::DrawingTest {
     if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
       engine::WriteFileAtomically(fmt::format("{}/{}.png", folder, scene), picture.ToPng());
     return picture;
+  }
+
+  /// The bandits of the scene that is loaded, those that spawn later too.
+  static int Bandits(const std::set<int64_t>& optional) {
+    return static_cast<int>(std::ranges::count_if(
+        engine::FindComponents<MobConfig>(engine::Inactive::Include), [&](const MobConfig* mob) {
+          const auto* point = mob->Object().GetComponent<MapPoint>();
+          return point && point->PointType == MapPointType::EnemySpawner &&
+                 !optional.contains(mob->mobId);
+        }));
   }
 
   static inline cook::Files files_;
@@ -191,6 +228,34 @@ TEST_F(LevelSceneTest, CanyonThreeRunsUpThreeStandsAndSummitThreeSendsItsWavesTo
   ASSERT_TRUE(waves);
   EXPECT_FALSE(waves->Enabled()) << "the level starts it";
   EXPECT_EQ(const_cast<engine::BehaviourTree*>(waves)->GetVariable<int>("waveKills").Value(), 3);
+}
+
+// A contract plays its scenes in an order drawn from its slot's seed. Every scene that a contract
+// may draw holds from a few bandits to twice as many, so that whatever the order, no wave brings
+// more than twice the bandits of the wave before it; the slots' first contracts start small.
+TEST_F(LevelSceneTest, NoContractWaveBringsMoreThanTwiceTheBanditsOfTheOneBefore) {
+  std::map<int64_t, std::string> scenes;
+  for (const char* file : {"levels/campaign.json", "levels/contracts.json"}) {
+    for (const engine::DataNode& row : TableRows(file, "level_scene"))
+      scenes[row.At("id").AsInteger()] = row.At("scene_name").AsText();
+  }
+  const std::set<int64_t> optional = OptionalMobs();
+  int fewest = 1000;
+  int most = 0;
+  int firstFewest = 1000;
+  for (const engine::DataNode& row : TableRows("levels/contracts.json", "contract_levels")) {
+    const std::string& scene = scenes.at(row.At("level_scene").AsInteger());
+    View(scene);
+    const int bandits = Bandits(optional);
+    SCOPED_TRACE(scene);
+    EXPECT_GT(bandits, 0);
+    fewest = std::min(fewest, bandits);
+    most = std::max(most, bandits);
+    if (const engine::DataNode* first = row.Find("for_first_generation"); first && first->AsBool())
+      firstFewest = std::min(firstFewest, bandits);
+  }
+  EXPECT_LE(most, 2 * fewest) << "a contract may play " << fewest << " bandits, then " << most;
+  EXPECT_LE(firstFewest, 3) << "a slot's first contract opens on a small wave";
 }
 
 }  // namespace

@@ -122,6 +122,45 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HudLevelSizes,
                                            engine::ScreenSize{540, 1200}),
                          engine::testing::ScreenSizeName());
 
+/// The first level's HUD in the three windows that screens are checked in.
+class HudLevelWindows : public HudLevelDrawing,
+                        public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  HudLevelWindows() : HudLevelDrawing(GetParam()) {}
+};
+
+// A later wave counts ten bandits and more: its count, at its full size, stays on its badge and the
+// badge on its card.
+TEST_P(HudLevelWindows, TheEnemyCounterHoldsTwoDigitCountsOnItsCard) {
+  PlayFirstLevel();
+  Show(ZavuduUiUiElement::EnemyList);
+  Step();
+  const auto panels = engine::FindComponents<UIEnemyPanelHierarchy>();
+  ASSERT_FALSE(panels.empty());
+  for (const char* count : {"0/10", "10/10", "12/12"}) {
+    for (UIEnemyPanelHierarchy* panel : panels) {
+      panel->counter->SetText(count);
+      panel->counterContainer->SetActive(true);
+    }
+    display_.SetDrawing(true);
+    Step();
+    Draw("enemy_counter");
+    display_.SetDrawing(false);
+    for (const UIEnemyPanelHierarchy* panel : panels) {
+      const engine::Text& label = *panel->counter;
+      const float card = engine::RectTransform::Of(panel->Object()).Width();
+      const float badge = engine::RectTransform::Of(*panel->counterContainer).Width();
+      EXPECT_EQ(label.Layout().scale, 1) << count << " shrinks";
+      EXPECT_LE(label.PreferredWidth(), engine::RectTransform::Of(label.Object()).Width())
+          << count << " runs out of its badge";
+      EXPECT_LE(badge, card) << "the badge runs out of its card";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HudLevelWindows, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
+
 /// The brightest channel of the pixel that covers a point given in pixels from the bottom left.
 int Brightness(const engine::Image& picture, int x, int y) {
   const engine::Color32 pixel = picture.At(x, picture.height - 1 - y);

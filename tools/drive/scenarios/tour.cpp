@@ -570,6 +570,13 @@ class Tour final : public Scenario {
         session.Tap(*button->Button, "the contract's take button");
         for (int frame = 0; frame < 90; ++frame) session.Step();
         session.Shot("tour-contract-level");
+        // An offer may open over the level's start; its panels show once it is closed, and leave
+        // by themselves a few seconds later.
+        LookAtOffer(session);
+        for (int frame = 0; frame < 60; ++frame) session.Step();
+        session.Shot("tour-contract-start");
+        for (int frame = 0; frame < 180; ++frame) session.Step();
+        session.Shot("tour-contract-4s");
         session.DrawEachFrame(false);
         contractTaken_ = true;
         visited_ += "contracts ";

@@ -59,6 +59,7 @@ class UILevelObjectiveController final : public UIElementControllerOf<UILevelObj
 
  protected:
   void OnInit() override;
+  void OnUpdate() override;
 
  private:
   void SetTexts();
@@ -68,11 +69,15 @@ class UILevelObjectiveController final : public UIElementControllerOf<UILevelObj
   void FillCampaign(const LevelArgs& level);
   void FillContract(const LevelArgs& level);
   void SetTestDescription(const LevelArgs& level);
+  /// A contract says how many bandits its level brings, for its levels differ in size.
+  void SetBanditsCount();
   void SetLevels(int32_t complete, int32_t max);
 
   Ref<MobsManager> mobsManager_;
   Ref<LevelsProvider> levelsProvider_;
   Ref<LiveAvatarsModule::LiveAvatarsManager> liveAvatars_;
+  bool contract_ = false;
+  bool banditsCounted_ = false;
 };
 
 }  // namespace zavudu

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/context/context.h"
+#include "core/time/engine_timer_manager.h"
 #include "engine/loop/engine.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr float kTallScreen = 0.5f;
 /// The plate behind the hint, which stays dark as the hint pulses, by its name beside the hint.
 constexpr std::string_view kHintPlate = "TapAimPlate";
+/// How long a contract's panels stay before its battle has the view: past the caption's slide
+/// across (2.9 s), and long enough to read the card's target.
+constexpr float kContractPanelsSeconds = 3.5f;
 
 /// Puts the hint, and its plate when it has one, at `position`.
 void PlaceHint(engine::SceneObject& hint, engine::Vec2 position) {
@@ -58,10 +62,12 @@ void UILevelStartWidgetsController::OnEnable() {
     hint->SetAlpha(0.8f);
     tapAimTween_ = engine::tween::Fade(*hint, 0.4f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
   }
+  const auto scene = TryGetSharedObject<LevelSceneController>();
+  const bool contract = scene && scene->levelArgs.type == GameStateEnum::Contract;
+  if (contract) StartContractTimer();
   if (startTextShowed_ || !hierarchy_->levelStartTextLabel) return;
   hierarchy_->levelStartTextLabel->SetAlpha(0);
-  const auto scene = TryGetSharedObject<LevelSceneController>();
-  if (!scene || scene->levelArgs.type != GameStateEnum::Contract) return;
+  if (!contract) return;
   const LevelArgs& level = scene->levelArgs;
   const char* key = level.isLastLevel()    ? "UI_ContractStart_FinalLevelLabel"
                     : level.levelIndex > 0 ? "UI_ContractStart_NextLevelLabel"
@@ -71,7 +77,24 @@ void UILevelStartWidgetsController::OnEnable() {
   startTextShowed_ = true;
 }
 
-void UILevelStartWidgetsController::HandleEnemyShot() {
+void UILevelStartWidgetsController::HandleEnemyShot() { LeaveToTheBattle(); }
+
+void UILevelStartWidgetsController::StartContractTimer() {
+  StopContractTimer();
+  const auto timers = TryGetSharedObject<EngineTimerManager>();
+  if (!timers) return;
+  // On the level's clock: a paused level keeps its panels for when it goes on.
+  contractTimer_ = timers->SetTimer(kContractPanelsSeconds)
+                       ->SetTimeMode(TimeMode::ScaledTime)
+                       ->Subscribe(this, &UILevelStartWidgetsController::LeaveToTheBattle);
+}
+
+void UILevelStartWidgetsController::StopContractTimer() {
+  if (contractTimer_) contractTimer_->Stop();
+  contractTimer_ = nullptr;
+}
+
+void UILevelStartWidgetsController::LeaveToTheBattle() {
   const Ref<UIManager> ui = TryGetSharedObject<UIManager>();
   if (!ui ||
       ui->HudStateOf(HudLayer::ByBehaviourState) != static_cast<int32_t>(HudStateEnum::LevelStart))
@@ -98,6 +121,7 @@ void UILevelStartWidgetsController::PlayStartText() {
 }
 
 void UILevelStartWidgetsController::OnDisable() {
+  StopContractTimer();
   engine::tween::Kill(tapAimTween_);
   tapAimTween_ = nullptr;
   if (startTextSequence_) startTextSequence_->Kill(true);

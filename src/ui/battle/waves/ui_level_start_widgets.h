@@ -10,6 +10,8 @@ class Tween;
 
 namespace zavudu {
 
+class EngineTimer;
+
 struct UILevelStartWidgetsHierarchy final : UIBaseHierarchy {
   void Fields(engine::FieldList& fields) override {
     fields.Add("tapAimLabel", tapAimLabel);
@@ -22,7 +24,8 @@ struct UILevelStartWidgetsHierarchy final : UIBaseHierarchy {
 
 /// Before a level ("LEVEL_START"): a pulsing hint to aim, below the middle on screens at least
 /// twice as tall as wide and above it otherwise; in a contract, a caption that slides across once
-/// per element life and names the level as the first, a next or the final one.
+/// per element life and names the level as the first, a next or the final one. A contract's
+/// panels leave by themselves a few seconds in, for its bandits walk from the level's start.
 class UILevelStartWidgetsController final
     : public UIElementControllerOf<UILevelStartWidgetsHierarchy> {
  public:
@@ -39,8 +42,14 @@ class UILevelStartWidgetsController final
   /// in a wave that follows a won one the enemies know where the player is from its start, and
   /// fire before he has aimed.
   void HandleEnemyShot();
+  /// Takes the stage's panels off the view, while they are still on it.
+  void LeaveToTheBattle();
+  /// In a contract level, takes the panels off the view once they have been read.
+  void StartContractTimer();
+  void StopContractTimer();
 
   Ref<engine::Tween> tapAimTween_;
+  Ref<EngineTimer> contractTimer_;
   Ref<engine::Sequence> startTextSequence_;
   float tapAimLabelOffset_ = 0;
   bool startTextShowed_ = false;
