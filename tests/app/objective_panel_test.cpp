@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "content/store/content.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
 #include "foundation/geometry/color_utils.h"
-#include "foundation/text/format.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/contracts/contract_data.h"
@@ -18,7 +16,6 @@
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
-#include "gameplay/outcome/win_lose_status_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
@@ -55,15 +52,6 @@ class ObjectivePanelTest : public GameTest {
 
   static bool Shown(const UILevelObjectiveHierarchy* view) {
     return view && view->Object().ActiveInHierarchy();
-  }
-
-  /// The level's targets that the enemy counter counts, the player left out.
-  int64_t Bandits() {
-    const auto tracker = Root().TryFindServiceDebug<WinLoseStatusTracker>();
-    return tracker ? std::ranges::count_if(
-                         tracker->objectives,
-                         [](const auto& objective) { return objective->Side() != MobSide::Player; })
-                   : 0;
   }
 
   /// Opens the contracts after the first stage, relaunches, and takes the first plain contract
@@ -138,8 +126,7 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelUntilItsFirstAimAndACampai
   ASSERT_TRUE(
       StepUntil([&] { return Shown(panel = Panel(ZavuduUiUiElement::ContractObjective)); }, 300));
   EXPECT_TRUE(panel->specialLabel->Object().Parent()->ActiveSelf());
-  EXPECT_EQ(panel->specialLabel->GetText(),
-            Format("Final wave: take down all {0} bandits", Bandits()));
+  EXPECT_EQ(panel->specialLabel->GetText(), "Final wave: take down every bandit");
   EXPECT_FALSE(panel->objectivesHolder->ActiveSelf());
   Step(2);
   Shot("contract-last");
@@ -158,9 +145,6 @@ TEST_F(ObjectivePanelTest, AContractLevelsPanelsLeaveByThemselvesAFewSecondsIn) 
     const auto widgets = engine::FindComponent<UILevelStartWidgetsHierarchy>();
     return widgets && widgets->Object().ActiveInHierarchy();
   };
-  // It says how many bandits come, as the enemy counter counts them.
-  EXPECT_GE(Bandits(), 3);
-  EXPECT_EQ(panel->shootBanditsLabel->GetText(), Format("Take down all {0} bandits", Bandits()));
   StepSeconds(2.5f);
   EXPECT_TRUE(Shown(panel)) << "still read";
   EXPECT_TRUE(hint());

@@ -1,7 +1,5 @@
 #include "ui/battle/hud/ui_level_objective.h"
 
-#include <algorithm>
-
 #include "content/store/content.h"
 #include "core/config/compile_constants.h"
 #include "core/context/context.h"
@@ -14,7 +12,6 @@
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/mobs_utils.h"
-#include "gameplay/outcome/win_lose_status_tracker.h"
 #include "model/levels/level_args.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/economy/bonus_tables.h"
@@ -154,8 +151,6 @@ void UILevelObjectiveController::FillContract(const LevelArgs& level) {
   }
   SetText(view.levelName, "");
   SetTestDescription(level);
-  contract_ = true;
-  SetBanditsCount();
   const auto contracts = TryGetSharedObject<ContractLevelsProvider>();
   const auto& cached = contracts ? contracts->Contracts() : std::nullopt;
   const ContractData* contract = nullptr;
@@ -171,24 +166,6 @@ void UILevelObjectiveController::FillContract(const LevelArgs& level) {
   if (!color) return;
   if (view.rarity) view.rarity->SetColor(*color);
   if (view.rarityFrame) view.rarityFrame->SetColor(*color);
-}
-
-void UILevelObjectiveController::OnUpdate() {
-  // The level's targets are gathered once the player's mob has loaded, which may follow the show.
-  if (contract_ && !banditsCounted_) SetBanditsCount();
-}
-
-void UILevelObjectiveController::SetBanditsCount() {
-  const auto tracker = TryGetSharedObject<WinLoseStatusTracker>();
-  if (!tracker) return;
-  const auto bandits = std::ranges::count_if(tracker->objectives, [](const auto& objective) {
-    return objective && objective->Side() != MobSide::Player;
-  });
-  // "All 1 bandits" reads wrong: a lone target keeps the plain words.
-  if (bandits < 2) return;
-  banditsCounted_ = true;
-  SetText(hierarchy_->shootBanditsLabel, Format(UiText("UI_ContractObjective_Bandits"), bandits));
-  SetText(hierarchy_->specialLabel, Format(UiText("UI_ContractObjective_FinalBandits"), bandits));
 }
 
 void UILevelObjectiveController::SetLevels(int32_t complete, int32_t max) {

@@ -59,7 +59,6 @@ class UILevelObjectiveController final : public UIElementControllerOf<UILevelObj
 
  protected:
   void OnInit() override;
-  void OnUpdate() override;
 
  private:
   void SetTexts();
@@ -69,15 +68,11 @@ class UILevelObjectiveController final : public UIElementControllerOf<UILevelObj
   void FillCampaign(const LevelArgs& level);
   void FillContract(const LevelArgs& level);
   void SetTestDescription(const LevelArgs& level);
-  /// A contract says how many bandits its level brings, for its levels differ in size.
-  void SetBanditsCount();
   void SetLevels(int32_t complete, int32_t max);
 
   Ref<MobsManager> mobsManager_;
   Ref<LevelsProvider> levelsProvider_;
   Ref<LiveAvatarsModule::LiveAvatarsManager> liveAvatars_;
-  bool contract_ = false;
-  bool banditsCounted_ = false;
 };
 
 }  // namespace zavudu
