@@ -163,6 +163,7 @@ class BackKeyTourTest : public GameTest {
     ASSERT_TRUE(ToTheArmory()) << "an item goes on sale between the first stage's waves";
     StepSeconds(1);
     SaveShot("between-waves-for-sale");
+    ASSERT_TRUE(StepUntil([] { return ToTheArmory() != nullptr; }, 60));
     engine::testing::Tap(*ToTheArmory());
     ASSERT_TRUE(StepUntil([&] { return Armory() && Armory()->IsActive(); }, 1200));
     StepSeconds(1);
@@ -184,6 +185,7 @@ class BackKeyTourTest : public GameTest {
   /// Taps the waiting map's Play: the wave counts down and starts, with nothing over it, for no
   /// energy.
   void PlayTheWaitingWave(int32_t energy) {
+    ASSERT_TRUE(StepUntil([] { return MapPlay() != nullptr; }, 60));
     engine::testing::Tap(*MapPlay());
     ASSERT_TRUE(StepUntil([&] { return Countdown(); }, 600)) << "Play counts the wave down";
     EXPECT_FALSE(Playing());

@@ -288,7 +288,14 @@ TEST_F(LevelResultScreensTest, TheBackKeyLeavesTheChestsWithTheFreeOneOpenedThen
   ASSERT_FALSE(Reachable(chests.declineButton)) << "no chest is open yet";
 
   const int32_t coins = Money(kCoins);
-  PressBack();
+  SaveShot("chests-before-back");
+  engine::Input& input = engine::Get<engine::Input>();
+  input.SetKey(engine::Key::Escape, true);
+  Step();
+  input.SetKey(engine::Key::Escape, false);
+  StepSeconds(1.6);
+  SaveShot("chests-opening-after-back");
+  Settle();
   EXPECT_EQ(Money(kCoins), coins + 100) << "the key opened the free chest, for the first bonus";
   EXPECT_EQ(chests.items[0]->count->GetText(), "100");
   EXPECT_FALSE(engine::FindComponent<AdPlaceholderView>()) << "no ad starts";
@@ -297,6 +304,8 @@ TEST_F(LevelResultScreensTest, TheBackKeyLeavesTheChestsWithTheFreeOneOpenedThen
   EXPECT_FALSE(Reachable(chests.declineButton)) << "the chests are left, with no button";
   ASSERT_TRUE(StepUntil([&] { return Reachable(result.nextStageButton); }, 900))
       << "one press led where no, thanks leads";
+  StepSeconds(1);
+  SaveShot("stage-clear-after-chests-back");
   EXPECT_EQ(Money(kCoins), coins + 100) << "nothing more was paid";
   PressBack();
   EXPECT_FALSE(Reachable(result.nextStageButton)) << "the key pressed next stage";
