@@ -11,10 +11,13 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/stats/stat_model.h"
 #include "meta/city/ui_city_album_hierarchy.h"
 #include "meta/energy/energy_commands.h"
 #include "meta/energy/player_energy_controller.h"
 #include "meta/inventory/ui_inventory_controller.h"
+#include "meta/invite/ui_invite_views.h"
+#include "meta/items/item_window_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "model/commands/shared_commands_manager.h"
@@ -135,6 +138,69 @@ class BackKeyTourTest : public GameTest {
 
   int32_t Energy() {
     return Root().TryFindServiceDebug<PlayerEnergyController>()->GetEnergyAmount();
+  }
+
+  float Health() { return Root().TryFindServiceDebug<MobsManager>()->Player()->Health()->Value(); }
+
+  /// The "Now for sale" card's "To the armory", once a finger reaches it.
+  static engine::Button* ToTheArmory() {
+    const auto card = engine::FindComponent<UIItemPurchaseWindowHierarchy>();
+    return Reachable(card, card ? card->button : nullptr);
+  }
+
+  /// Wins the first stage's waves by the console's kill, claiming each, until the card that puts
+  /// an item for sale between two waves shows, and taps its "To the armory": the next wave loads
+  /// behind the armory. The health that the wave won left is `health`.
+  void ReachTheArmoryBetweenWaves(float& health) {
+    StartAndPlay();
+    for (int wave = 0; wave < 3 && !ToTheArmory(); ++wave) {
+      engine::Control* claim = KillUntilTheClaim();
+      ASSERT_TRUE(claim) << "wave " << wave + 1 << " is won";
+      health = Health();
+      engine::testing::Tap(*claim);
+      ASSERT_TRUE(StepUntil([&] { return ToTheArmory() || Playing(); }, 1800));
+    }
+    ASSERT_TRUE(ToTheArmory()) << "an item goes on sale between the first stage's waves";
+    StepSeconds(1);
+    SaveShot("between-waves-for-sale");
+    ASSERT_TRUE(StepUntil([] { return ToTheArmory() != nullptr; }, 60));
+    engine::testing::Tap(*ToTheArmory());
+    ASSERT_TRUE(StepUntil([&] { return Armory() && Armory()->IsActive(); }, 1200));
+    StepSeconds(1);
+  }
+
+  /// The wave reached from elsewhere waits on the stage's map for its Play, with no count begun:
+  /// the map shows, its Play is free, the tab is left and no wave runs.
+  void ExpectTheWaveWaitingOnTheMap(const std::string& way, int32_t energy) {
+    ASSERT_TRUE(StepUntil([] { return MapPlay() != nullptr; }, 1200)) << way << ": the map";
+    StepSeconds(3);
+    EXPECT_TRUE(MapPlay()) << way << ": the map stays";
+    EXPECT_FALSE(Countdown()) << way << ": no count begins by itself";
+    EXPECT_FALSE(Playing()) << way;
+    EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(), Tab::Nothing);
+    EXPECT_EQ(Map()->playButton->Label->GetText(), "Play") << way << ": the stage is paid for";
+    EXPECT_EQ(Energy(), energy) << way;
+  }
+
+  /// Taps the waiting map's Play: the wave counts down and starts, with nothing over it, for no
+  /// energy.
+  void PlayTheWaitingWave(int32_t energy) {
+    ASSERT_TRUE(StepUntil([] { return MapPlay() != nullptr; }, 60));
+    engine::testing::Tap(*MapPlay());
+    ASSERT_TRUE(StepUntil([&] { return Countdown(); }, 600)) << "Play counts the wave down";
+    EXPECT_FALSE(Playing());
+    ASSERT_TRUE(StepUntil([&] { return Playing() && !Countdown(); }, 1200)) << "and it starts";
+    StepSeconds(1);
+    EXPECT_FALSE(Map()) << "nothing is left over the battle";
+    EXPECT_EQ(Energy(), energy) << "the stage's entry is not paid twice";
+    EXPECT_EQ(Root().TryFindServiceDebug<MarloDataProvider>()->PaidChapterEntry, 0)
+        << "the next stage's entry is paid anew";
+  }
+
+  std::shared_ptr<ZavuduCampaignSharedModel> Campaign() {
+    return Permanent()
+        ->GetSharedObject<ISharedModelManager>()
+        ->GetNode<ZavuduCampaignSharedModel>();
   }
 };
 
@@ -451,6 +517,81 @@ TEST_F(BackKeyTourTest, TheCampaignsTabOverItsOwnMapLeavesTheMapsWayOn) {
   EXPECT_EQ(Energy(), energy - 1);
   engine::testing::Tap(*HeroPlay());
   ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200)) << "\"Fight!\" plays the wave";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A tab reached between two waves (the sale card's "To the armory") is left for the stage's map,
+// where the next wave waits for the player's Play: by the key, and by the campaign's tab from
+// another tab. A tap on the campaign's tab over that map starts nothing. Play costs no second
+// energy and counts the wave down, which then starts with the hero and the health that the wave
+// before left him.
+TEST_F(BackKeyTourTest, AWaveReachedFromTheArmoryBetweenWavesWaitsOnTheMapForPlay) {
+  float health = 0;
+  ASSERT_NO_FATAL_FAILURE(ReachTheArmoryBetweenWaves(health));
+  const int32_t energy = Energy();
+  const int32_t hero = Campaign()->SelectedHero();
+  EXPECT_FALSE(Playing()) << "the next wave waits behind the armory";
+  SaveShot("between-waves-armory");
+  PressBack();
+  ASSERT_NO_FATAL_FAILURE(ExpectTheWaveWaitingOnTheMap("the key from the armory", energy));
+  SaveShot("between-waves-map-after-key");
+  TapTab(Tab::Nothing);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheWaveWaitingOnTheMap("the campaign's tab on the map", energy));
+  TapTab(Tab::Shop);
+  TapTab(Tab::Nothing);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheWaveWaitingOnTheMap("the campaign's tab from the shop", energy));
+  ASSERT_NO_FATAL_FAILURE(PlayTheWaitingWave(energy));
+  EXPECT_EQ(Campaign()->SelectedHero(), hero) << "with the hero chosen";
+  EXPECT_EQ(Health(), health) << "with the health that the wave before left";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// "A contract is waiting" between two waves leads to the contracts, behind which the next wave
+// loads: the key leaves them for its map, and so it does from the town, a level of its own, on the
+// way back. There Play counts the wave down, for no second energy.
+TEST_F(BackKeyTourTest, AWaveReachedFromTheContractsOrTheTownBetweenWavesWaitsOnTheMap) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] {
+    PassTheScreensBefore();
+    return Playing();
+  }));
+  engine::Control* claim = KillUntilTheClaim();
+  ASSERT_TRUE(claim) << "the second stage's second wave is won";
+  engine::testing::Tap(*claim);
+  const auto accept = [] {
+    const auto invite = engine::FindComponent<UIContractsInviteHierarchy>();
+    return Reachable(invite, invite ? invite->button : nullptr);
+  };
+  ASSERT_TRUE(StepUntil([&] { return accept() != nullptr; }, 1800)) << "a contract is waiting";
+  StepSeconds(1);
+  engine::testing::Tap(*accept());
+  const auto tab = [this] {
+    return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value();
+  };
+  ASSERT_TRUE(StepUntil([&] { return tab() == Tab::Contracts && !Playing(); }, 1200));
+  StepSeconds(2);
+  const int32_t energy = Energy();
+  SaveShot("between-waves-contracts");
+  PressBack();
+  ASSERT_NO_FATAL_FAILURE(ExpectTheWaveWaitingOnTheMap("the key from the contracts", energy));
+
+  TapTab(Tab::CityBuilder);
+  const auto inTown = [this] {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return Playing() && scene && scene->levelArgs.type == GameStateEnum::CityBuilder;
+  };
+  ASSERT_TRUE(StepUntil(inTown, 1200)) << "in the town";
+  StepSeconds(2);
+  // An offer may open there: the key closes it first, and then leaves the town.
+  for (int press = 0; press < 3; ++press) {
+    PressBack();
+    if (StepUntil([] { return MapPlay() != nullptr; }, 600)) break;
+  }
+  ASSERT_NO_FATAL_FAILURE(ExpectTheWaveWaitingOnTheMap("the key from the town", energy));
+  SaveShot("between-waves-map-after-town");
+  ASSERT_NO_FATAL_FAILURE(PlayTheWaitingWave(energy));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

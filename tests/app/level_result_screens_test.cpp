@@ -281,10 +281,10 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The chests and the stage's clear screen can only go on, so the back key presses their way on:
-// first it opens the free chest, then "No, thanks", then "Next stage", which leaves the stage's
-// result.
-TEST_F(LevelResultScreensTest, TheBackKeyGoesOnFromTheChestsAndTheStageClearScreen) {
+// One press of the back key leaves the chests for the stage's clear screen, as "No thanks" does,
+// with the free chest opened on the way: it pays its bonus, and no ad chest opens nor ad starts.
+// On the clear screen, which can only go on, the key presses "Next stage".
+TEST_F(LevelResultScreensTest, TheBackKeyLeavesTheChestsWithTheFreeOneOpenedThenGoesOn) {
   UIWaveCompleteHierarchy& result = WinUpToTheChests();
   ASSERT_TRUE(result.chests);
   UIThreeChestsHierarchy& chests = *result.chests;
@@ -292,15 +292,25 @@ TEST_F(LevelResultScreensTest, TheBackKeyGoesOnFromTheChestsAndTheStageClearScre
   ASSERT_FALSE(Reachable(chests.declineButton)) << "no chest is open yet";
 
   const int32_t coins = Money(kCoins);
-  PressBack();
-  EXPECT_EQ(Money(kCoins), coins + 100) << "the key opened a chest, for the first bonus";
+  SaveShot("chests-before-back");
+  engine::Input& input = engine::Get<engine::Input>();
+  input.SetKey(engine::Key::Escape, true);
+  Step();
+  input.SetKey(engine::Key::Escape, false);
+  StepSeconds(1.6);
+  SaveShot("chests-opening-after-back");
+  Settle();
+  EXPECT_EQ(Money(kCoins), coins + 100) << "the key opened the free chest, for the first bonus";
   EXPECT_EQ(chests.items[0]->count->GetText(), "100");
+  EXPECT_FALSE(engine::FindComponent<AdPlaceholderView>()) << "no ad starts";
   for (int index : {1, 2})
-    EXPECT_TRUE(Reachable(chests.items[index]->adButton->Button)) << "for an ad: " << index;
-  ASSERT_TRUE(Reachable(chests.declineButton));
-  PressBack();
-  EXPECT_FALSE(Reachable(chests.declineButton)) << "the key said no, thanks";
-  ASSERT_TRUE(StepUntil([&] { return Reachable(result.nextStageButton); }, 900));
+    EXPECT_FALSE(Reachable(chests.items[index]->adButton->Button)) << "left shut: " << index;
+  EXPECT_FALSE(Reachable(chests.declineButton)) << "the chests are left, with no button";
+  ASSERT_TRUE(StepUntil([&] { return Reachable(result.nextStageButton); }, 900))
+      << "one press led where no, thanks leads";
+  StepSeconds(1);
+  SaveShot("stage-clear-after-chests-back");
+  EXPECT_EQ(Money(kCoins), coins + 100) << "nothing more was paid";
   PressBack();
   EXPECT_FALSE(Reachable(result.nextStageButton)) << "the key pressed next stage";
   EXPECT_TRUE(StepUntil([] { return !engine::FindComponent<UIWaveCompleteHierarchy>(); }, 900))

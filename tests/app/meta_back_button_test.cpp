@@ -143,8 +143,8 @@ TEST_F(MetaBackButtonTest, AContractTakenFromAStagesMapEndsOnTheContractsListWit
 }
 
 // A contract finished while the campaign stands in the middle of a stage returns to the contracts
-// list, with the campaign's wave waiting behind it until the player leaves the list, when it
-// counts down.
+// list, with the campaign's wave waiting behind it. The list's back button leaves it for the
+// stage's map, where the wave waits for Play, which counts it down.
 TEST_F(MetaBackButtonTest, AContractFinishedInTheMiddleOfAStageLeavesItsWaveWaitingBehindTheList) {
   StartAndPlay();
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
@@ -162,8 +162,15 @@ TEST_F(MetaBackButtonTest, AContractFinishedInTheMiddleOfAStageLeavesItsWaveWait
   EXPECT_FALSE(Playing()) << "its wave waits behind the tab";
   EXPECT_EQ(Countdown(), nullptr);
   TapBackButton("contracts-over-waiting-wave");
-  ASSERT_TRUE(StepUntil([&] { return Countdown() != nullptr; }, 60)) << "the wave counts down";
+  ASSERT_TRUE(StepUntil([&] { return MapShown(); }, 120)) << "the back button gives the map";
+  StepSeconds(3);
   EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  EXPECT_EQ(Countdown(), nullptr) << "the wave waits for Play";
+  EXPECT_FALSE(Playing());
+  const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+  ASSERT_TRUE(map->playButton && engine::TouchPointOf(*map->playButton->Button));
+  engine::testing::Tap(*map->playButton->Button);
+  ASSERT_TRUE(StepUntil([&] { return Countdown() != nullptr; }, 120)) << "the wave counts down";
   EXPECT_EQ(Countdown()->timer->GetText(), "3");
   EXPECT_FALSE(Playing()) << "the wave waits for the count";
   ASSERT_TRUE(PlayUntil([&] { return Playing(); }, 600)) << "and then starts";

@@ -78,6 +78,9 @@ class MarloDataProvider final : public SharedObject {
   /// The chapter whose entry the chapters map has been paid for, by energy or an ad, and whose
   /// wave has not started since; 0 when none. The loading state clears it once a hero goes in.
   int32_t PaidChapterEntry = 0;
+  /// Set while the player is away from the campaign in a level of another kind (the city, a
+  /// contract): the wave that he comes back to waits on the chapters map for his Play.
+  bool AwayFromCampaign = false;
 };
 
 }  // namespace zavudu

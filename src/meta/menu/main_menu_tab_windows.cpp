@@ -41,7 +41,7 @@ int32_t MainMenuTabWindows::FindWindow(MainUiModel::Tab tab) const {
 }
 
 void MainMenuTabWindows::HandleWindows() {
-  if (GlobalWindowsEvent::currentWindow != 0 || check_) return;
+  if (check_) return;
   check_ = engine::StartRoutine(*this, LeaveTabWithoutWindow());
 }
 
@@ -49,7 +49,7 @@ engine::Routine MainMenuTabWindows::LeaveTabWithoutWindow() {
   // Who closes a tab's window to change the tab himself does so within the frame, and a level
   // going away takes this with it.
   co_await engine::NextFrame();
-  if (Disposed() || GlobalWindowsEvent::currentWindow != 0) co_return;
+  if (Disposed()) co_return;
   Reactive<MainUiModel::Tab>& tab = GetSharedObject<MainUiModel>()->currentTab;
   const int32_t window = FindWindow(shown_);
   if (tab.Value() != shown_ || window == 0) co_return;

@@ -41,6 +41,7 @@
 #include "support/engine/touches.h"
 #include "tables/levels/city_tables.h"
 #include "ui/battle/aim/ui_aim_controller.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 
@@ -313,7 +314,11 @@ TEST_F(CityLevelTest, LeavingTheCityWhileTheAlbumTurnsACardEndsTheTurn) {
   Permanent()->GetSharedObject<GameStateManager>()->SetLevelType(GameStateEnum::Campaign);
   clock_.Advance(1);
   ASSERT_TRUE(StepUntil([this] { return !City(); }, 20)) << "the city goes within the turn";
-  ASSERT_TRUE(StepUntil([this] { return Playing(); }));
+  // The campaign's wave, reached from the city, waits on its map.
+  ASSERT_TRUE(StepUntil([] {
+    const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+    return map && map->Object().ActiveInHierarchy();
+  }));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "tables/economy/shop_item_tables.h"
 #include "tables/ids/stat_ids.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
@@ -146,6 +147,25 @@ class LevelEndWindowsGameTest : public GameTest {
     return engine::FindComponent<UIWaveCountdownHierarchy>();
   }
 
+  /// The play button of the chapters map, once a finger reaches it.
+  static engine::Button* MapPlay() {
+    const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+    if (!map || !map->Object().ActiveInHierarchy() || !map->playButton) return nullptr;
+    return engine::TouchPointOf(*map->playButton->Button) ? map->playButton->Button.Get() : nullptr;
+  }
+
+  /// The wave left behind a tab waits on the stage's map, with no count begun, until its Play
+  /// counts it down from 3.
+  void PlayTheWaveWaitingOnTheMap() {
+    ASSERT_TRUE(StepUntil([] { return MapPlay() != nullptr; }, 120)) << "the stage's map";
+    StepSeconds(2);
+    EXPECT_FALSE(countdown()) << "no count begins by itself";
+    EXPECT_FALSE(Playing());
+    engine::testing::Tap(*MapPlay());
+    ASSERT_TRUE(StepUntil([&] { return countdown() != nullptr; }, 120)) << "no countdown";
+    EXPECT_EQ(countdown()->timer->GetText(), "3");
+  }
+
   /// Steps until the next level plays, and answers how many levels are complete then.
   int32_t NextLevelPlays() {
     EXPECT_TRUE(PlayUntil([this] { return Playing(); }, 1800));
@@ -209,8 +229,9 @@ TEST_F(LevelEndWindowsGameTest, ItsButtonOpensTheArmoryOnTheItemAtOnce) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The wave loaded behind the armory waits there, and counts down once the player leaves it.
-TEST_F(LevelEndWindowsGameTest, LeavingTheArmoryCountsTheWaitingWaveDown) {
+// The wave loaded behind the armory waits there. Leaving the armory shows the stage's map, whose
+// Play counts the wave down.
+TEST_F(LevelEndWindowsGameTest, LeavingTheArmoryLeavesTheWaitingWaveOnItsMap) {
   ASSERT_NO_FATAL_FAILURE(OpenTheArmoryOverTheNextWave());
   const auto inventory = [this] { return Find<UIInventoryController>("INVENTORY"); };
   Step(300);
@@ -221,10 +242,9 @@ TEST_F(LevelEndWindowsGameTest, LeavingTheArmoryCountsTheWaitingWaveDown) {
   input.SetKey(engine::Key::Escape, true);
   Step();
   input.SetKey(engine::Key::Escape, false);
-  ASSERT_TRUE(StepUntil([&] { return countdown() != nullptr; }, 60)) << "no countdown";
+  ASSERT_NO_FATAL_FAILURE(PlayTheWaveWaitingOnTheMap());
   EXPECT_EQ(CurrentTab(), Tab::Nothing);
   EXPECT_FALSE(inventory()->IsActive());
-  EXPECT_EQ(countdown()->timer->GetText(), "3");
   StepSeconds(0.5);
   SaveShot("countdown-after-armory");
   EXPECT_FALSE(Playing()) << "the wave waits for the count";
@@ -236,8 +256,8 @@ TEST_F(LevelEndWindowsGameTest, LeavingTheArmoryCountsTheWaitingWaveDown) {
 }
 
 // From the armory over a waiting wave to the shop, where an offer bought over the shop's window
-// closes it for good: the shop tab goes with it, and the wave counts down.
-TEST_F(LevelEndWindowsGameTest, AnOfferBoughtOverTheShopCountsTheWaitingWaveDown) {
+// closes it for good: the shop tab goes with it, and the wave waits on its map.
+TEST_F(LevelEndWindowsGameTest, AnOfferBoughtOverTheShopLeavesTheWaitingWaveOnItsMap) {
   ASSERT_NO_FATAL_FAILURE(OpenTheArmoryOverTheNextWave());
   // The tab bar slides in with the armory.
   StepSeconds(0.5);
@@ -277,7 +297,8 @@ TEST_F(LevelEndWindowsGameTest, AnOfferBoughtOverTheShopCountsTheWaitingWaveDown
       120));
   EXPECT_FALSE(countdown()) << "no countdown over the offer";
   engine::testing::Tap(*buy->adsButton->Button);
-  ASSERT_TRUE(StepUntil([&] { return countdown() != nullptr; }, 900)) << "no countdown";
+  ASSERT_TRUE(StepUntil([&] { return MapPlay() != nullptr; }, 900)) << "no map";
+  ASSERT_NO_FATAL_FAILURE(PlayTheWaveWaitingOnTheMap());
   EXPECT_GT(coins(), before);
   EXPECT_EQ(CurrentTab(), Tab::Nothing);
   EXPECT_FALSE(shop() && shop()->IsActive());

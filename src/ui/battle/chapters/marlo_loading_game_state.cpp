@@ -43,6 +43,9 @@ void MarloLoadingGameState::Start() {
   const LevelArgs level = context_->GetSharedObject<LevelsProvider>()->GetActualLevel();
   const auto& models = *context_->GetSharedObject<ISharedModelManager>();
   const auto campaign = models.GetNode<ZavuduCampaignSharedModel>();
+  const auto marlo = context_->GetSharedObject<MarloDataProvider>();
+  const bool backFromAway = marlo->AwayFromCampaign && level.type == GameStateEnum::Campaign;
+  marlo->AwayFromCampaign = level.type != GameStateEnum::Campaign;
   // Contract, test and city levels have no hero line, nor has a chapter without heroes: they keep
   // their own windows.
   if (!IsHeroLineLevel(level)) return Succeed();
@@ -53,23 +56,15 @@ void MarloLoadingGameState::Start() {
   if (WinLoseStatusTracker::OpensOnItsDefeat(level, models)) return Succeed();
   // A level set to start without the countdown starts at once, behind a tab or not.
   if (skipWaveCountdown_ || MarloDeveloperSettings::skipWaveCountdown) return Succeed();
-  // A wave that starts behind a tab waits there for the player, and counts down when he leaves it:
-  // the countdown closes every window, the tab's too.
-  Reactive<MainUiModel::Tab>& tab = context_->GetSharedObject<MainUiModel>()->currentTab;
-  if (tab.Value() == MainUiModel::Tab::Nothing) return OpenCountdown();
-  tabChanged_ = tab.ChangedValuedEvent().Subscribe(this, &MarloLoadingGameState::HandleTabChanged);
-}
-
-void MarloLoadingGameState::OnEnd() {
-  heroSelected_.Dispose();
-  tabChanged_.Dispose();
-}
-
-void MarloLoadingGameState::HandleTabChanged(MainUiModel::Tab tab) {
-  if (tab != MainUiModel::Tab::Nothing) return;
-  tabChanged_.Dispose();
+  // A wave reached from elsewhere than the wave before waits for the player's Play: a count begun
+  // as he lands would start the battle under the finger that he meant for a tab.
+  const bool behindTab =
+      context_->GetSharedObject<MainUiModel>()->currentTab.Value() != MainUiModel::Tab::Nothing;
+  if (behindTab || backFromAway) return OpenWaitingWave(level.chapterNumber);
   OpenCountdown();
 }
+
+void MarloLoadingGameState::OnEnd() { heroSelected_.Dispose(); }
 
 namespace {
 
@@ -98,6 +93,10 @@ void MarloLoadingGameState::OpenChapterStart(int32_t chapterNumber) {
       map->closeAction = {this, &MarloLoadingGameState::OpenHeroSelection};
     }
   }
+  ShowOrQueueChapterStart();
+}
+
+void MarloLoadingGameState::ShowOrQueueChapterStart() {
   // A stage loaded behind a tab (a contract finished returns to its list) leaves the tab's window
   // in front: the map waits in line behind it and shows when the player leaves the tab.
   if (context_->GetSharedObject<MainUiModel>()->currentTab.Value() != MainUiModel::Tab::Nothing) {
@@ -105,6 +104,21 @@ void MarloLoadingGameState::OpenChapterStart(int32_t chapterNumber) {
         FindWindow(*context_, "ChapterStart", MarloZavuduUiWindows::ChapterStart), false);
   }
   ShowChapterStart();
+}
+
+void MarloLoadingGameState::OpenWaitingWave(int32_t chapterNumber) {
+  // The stage's entry was paid at its first wave: the map's Play costs nothing more.
+  context_->GetSharedObject<MarloDataProvider>()->PaidChapterEntry = chapterNumber;
+  if (const auto map =
+          context_->GetSharedObject<UIManager>()->TryGetElement<UIChaptersMapController>())
+    map->closeAction = {this, &MarloLoadingGameState::PlayWaitingWave};
+  ShowOrQueueChapterStart();
+}
+
+void MarloLoadingGameState::PlayWaitingWave() {
+  context_->GetSharedObject<MarloDataProvider>()->PaidChapterEntry = 0;
+  context_->GetSharedObject<WindowsManager>()->CloseAll();
+  OpenCountdown();
 }
 
 void MarloLoadingGameState::OpenForced(const char* techTitle, int32_t fallbackId) {

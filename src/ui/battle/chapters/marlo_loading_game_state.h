@@ -3,7 +3,6 @@
 #include "content/rows/content_link.h"
 #include "core/events/subscription.h"
 #include "gameplay/states/game_state_base.h"
-#include "meta/menu/main_ui_model.h"
 
 namespace zavudu {
 
@@ -19,11 +18,12 @@ struct WindowsEntry;
 /// Makes sure that a hero is selected before a campaign level plays; other levels go on at once. At
 /// the first wave of a chapter without a selected hero it opens the chapters map; closing the map
 /// selects the default hero in chapter 1 and opens the hero selection in later chapters, where the
-/// back key shows the map again, whose entry stays paid until a hero is selected. A stage loaded
-/// behind a main-menu tab keeps the tab's window in front, with the map next in line. Before any
-/// other wave it runs the countdown, unless `skipWaveCountdown` is set; a wave loaded behind a
-/// main-menu tab runs it once the player leaves the tab. It succeeds when a hero is selected or the
-/// countdown ends.
+/// back key shows the map again, whose entry stays paid until a hero is selected. Before any other
+/// wave it runs the countdown, unless `skipWaveCountdown` is set. A wave that the player reaches
+/// from a main-menu tab or from a level of another kind (the city, a contract) starts only when he
+/// asks: it waits on the map, whose Play costs nothing, the stage's entry being paid, and then
+/// counts down. A stage loaded behind a main-menu tab keeps the tab's window in front, with the
+/// map next in line. It succeeds when a hero is selected or the countdown ends.
 class MarloLoadingGameState final : public GameStateBase {
  public:
   void Fields(engine::FieldList& fields) override;
@@ -36,18 +36,21 @@ class MarloLoadingGameState final : public GameStateBase {
   void Start() override;
   void OnEnd() override;
   void OpenChapterStart(int32_t chapterNumber);
+  /// Shows the map at once, or, behind a tab, as the next window once the tab's window has closed.
+  void ShowOrQueueChapterStart();
+  /// The map in front of a wave after the stage's first, whose Play runs the countdown.
+  void OpenWaitingWave(int32_t chapterNumber);
+  void PlayWaitingWave();
   /// Opens the windows row of that tech title (`fallbackId` without one) at once, over any window.
   void OpenForced(const char* techTitle, int32_t fallbackId);
   void ShowChapterStart();
   void OpenHeroSelection();
   void OpenCountdown();
   void HandleHeroSelected(const SelectHeroCommand& command);
-  void HandleTabChanged(MainUiModel::Tab tab);
   void Succeed();
 
   bool skipWaveCountdown_ = false;
   Subscription heroSelected_;
-  Subscription tabChanged_;
 };
 
 }  // namespace zavudu

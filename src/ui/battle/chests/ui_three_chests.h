@@ -41,6 +41,9 @@ class UIThreeChestsController final : public DisposableList {
   static bool ShouldShow(const LevelArgs& level);
   void Show();
   void Hide();
+  /// The back key's step: opens the first chest for free when none is open, lets it pay and fly,
+  /// then hides the chests as "No thanks" does. The ad chests stay shut.
+  void LeaveWithTheFreeChest();
   void Reset();
   State GetItemState(int32_t index) const;
   int32_t GetOpenedChestsCount() const { return static_cast<int32_t>(openedItems_.size()); }
@@ -69,6 +72,8 @@ class UIThreeChestsController final : public DisposableList {
   std::optional<DisplayRoll> bestRoll_;
   /// From `Show` to `Hide` or `Reset`: only then may a closed ad unlock the chests.
   bool shown_ = false;
+  /// From the back key's step to the hide: the chests stay locked and show no button.
+  bool leaving_ = false;
 };
 
 }  // namespace zavudu

@@ -13,8 +13,17 @@ namespace zavudu::BackKey {
 
 namespace {
 
+/// A registered button, and the step that a press takes in its place (a click when there is none).
+struct Entry {
+  Ref<engine::Button> button;
+  engine::Action step;
+  bool stepped = false;
+
+  bool Gone() const { return !button || (stepped && !step); }
+};
+
 struct State {
-  std::vector<Ref<engine::Button>> buttons;
+  std::vector<Entry> buttons;
   /// The engine and frame whose press has been looked at, and whether something took it.
   const engine::Engine* engine = nullptr;
   int64_t frame = -1;
@@ -28,16 +37,23 @@ State& Current() {
 }
 
 /// Forgets the buttons that are gone, so that windows opened and closed all day keep none.
-void ForgetGone(std::vector<Ref<engine::Button>>& buttons) {
-  std::erase_if(buttons, [](const Ref<engine::Button>& button) { return !button; });
+void ForgetGone(std::vector<Entry>& buttons) {
+  std::erase_if(buttons, [](const Entry& entry) { return entry.Gone(); });
 }
 
 /// Clicks the newest close button that a finger could press; false when none is in reach.
-bool ClickReachable(std::vector<Ref<engine::Button>>& buttons) {
+bool ClickReachable(std::vector<Entry>& buttons) {
   ForgetGone(buttons);
   for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-    if (!(*it)->IsUsable() || !engine::TouchPointOf(**it)) continue;
-    (*it)->Clicked.Raise();
+    const engine::Button& button = *it->button;
+    if (!button.IsUsable() || !engine::TouchPointOf(button)) continue;
+    // A copy: the step or the click may register or forget buttons.
+    const engine::Action step = it->step;
+    if (it->stepped) {
+      step();
+    } else {
+      it->button->Clicked.Raise();
+    }
     return true;
   }
   return false;
@@ -60,7 +76,13 @@ State& ThisFrame() {
 void Register(const Ref<engine::Button>& button) {
   if (!button) return;
   ForgetGone(Current().buttons);
-  Current().buttons.push_back(button);
+  Current().buttons.push_back({.button = button});
+}
+
+void Register(const Ref<engine::Button>& button, engine::Action step) {
+  if (!button || !step) return;
+  ForgetGone(Current().buttons);
+  Current().buttons.push_back({.button = button, .step = std::move(step), .stepped = true});
 }
 
 void Poll() { ThisFrame(); }

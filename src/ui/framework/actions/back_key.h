@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ownership.h"
+#include "engine/base/delegate.h"
 
 namespace engine {
 class Button;
@@ -14,6 +15,10 @@ namespace zavudu::BackKey {
 
 /// Kept until the button is gone.
 void Register(const Ref<engine::Button>& button);
+
+/// As above, but a press runs `step` in place of a click while `button` is within a finger's reach:
+/// for a screen whose step back is not what its button does. Kept until either is gone.
+void Register(const Ref<engine::Button>& button, engine::Action step);
 
 /// Gives a press of this frame to the top window; the UI runs it each frame before its screens.
 void Poll();
