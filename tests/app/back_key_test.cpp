@@ -39,12 +39,7 @@ class BackKeyTest : public GameTest {
   /// trial, and lets it run a second.
   void PlayThePistolsStage() {
     StartAndPlay();
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
-    RelaunchGame();
-    ASSERT_TRUE(PlayUntil([&] {
-      PassTheScreensBefore();
-      return Playing();
-    }));
+    PlayOnFrom(5);
     StepSeconds(1);
   }
 

@@ -551,12 +551,7 @@ TEST_F(BackKeyTourTest, AWaveReachedFromTheArmoryBetweenWavesWaitsOnTheMapForPla
 // way back. There Play counts the wave down, for no second energy.
 TEST_F(BackKeyTourTest, AWaveReachedFromTheContractsOrTheTownBetweenWavesWaitsOnTheMap) {
   StartAndPlay();
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
-  RelaunchGame();
-  ASSERT_TRUE(PlayUntil([&] {
-    PassTheScreensBefore();
-    return Playing();
-  }));
+  PlayOnFrom(5);
   engine::Control* claim = KillUntilTheClaim();
   ASSERT_TRUE(claim) << "the second stage's second wave is won";
   engine::testing::Tap(*claim);

@@ -176,7 +176,9 @@ TEST_F(GameStateTreeTest, EndScreensFollowTheEndTypeAndForbidAiming) {
   manager_->SetEnd(EndScreenType::WinCampaign);
   manager_->SetProgress(LevelProgress::EndScreen);
   Step(2);
-  EXPECT_EQ(Take(), "Forbid WinGameState Hud1 ");
+  EXPECT_EQ(Take(), "Forbid WinGameState Hud7 ") << "a won level's view is bare for a moment";
+  StepSeconds(1);
+  EXPECT_EQ(Take(), "Hud1 ") << "then its end screen comes";
 
   manager_->SetLevelType(GameStateEnum::Campaign);
   Step(2);

@@ -18,6 +18,7 @@
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/contracts/contract_levels_provider.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
@@ -246,6 +247,16 @@ void GameTest::PassTheScreensBefore() {
     reach(trial->declineButton ? trial->declineButton->mainButton.Get() : nullptr);
   if (const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>())
     reach(hero->playButton ? hero->playButton->Button.Get() : nullptr);
+}
+
+void GameTest::PlayOnFrom(int32_t levels) {
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), levels);
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([&] {
+    PassTheScreensBefore();
+    return Playing();
+  })) << "the wave after "
+      << levels << " won levels starts";
 }
 
 void GameTest::PressBack() {

@@ -74,6 +74,9 @@ class GameTest : public engine::testing::EngineTest {
   /// Says no to the offers and the weapon trial, and presses play on the hero's screen, each where
   /// a finger reaches it, as a player in a hurry does.
   static void PassTheScreensBefore();
+  /// Counts `levels` campaign levels as won, relaunches the game and plays into the next wave,
+  /// past the screens before it; a wave that does not start fails the test.
+  void PlayOnFrom(int32_t levels);
   /// Presses and lets go of the phone's back key (Escape, as the desktop maps it), then lets the
   /// screens settle for half a second.
   void PressBack();

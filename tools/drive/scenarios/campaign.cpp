@@ -124,8 +124,8 @@ class Campaign final : public Scenario {
       return Result(session, *result);
     claimed_ = false;
     chestsTapped_.clear();
-    // Done once the last level's rewards are claimed.
-    if (LevelsComplete() >= target_) return ScenarioStep::Done;
+    // Done once the last level's rewards are claimed: its screen comes a moment after its win.
+    if (LevelsComplete() >= target_ && resultAt_ >= target_) return ScenarioStep::Done;
     if (const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>())
       return Failed(session, *failed);
     if (const auto failed = engine::FindComponent<UILevelFailedHierarchy>())
@@ -375,6 +375,7 @@ class Campaign final : public Scenario {
 
   /// Claims once a showing; after the last wave of a stage, waits for the next-stage button.
   ScenarioStep Result(DriveSession& session, UIWaveCompleteHierarchy& result) {
+    resultAt_ = LevelsComplete();
     if (Reachable(result.nextStageButton)) {
       for (int frame = 0; frame < kFadeFrames; ++frame) session.Step();
       session.Shot("campaign-stage-" + std::to_string(level_));
@@ -560,6 +561,8 @@ class Campaign final : public Scenario {
 
   int target_ = 1;
   int claims_ = 0;
+  /// The count of complete levels when a level's result screen last showed.
+  int resultAt_ = 0;
   int lost_ = 0;
   int shots_ = 0;
   int aimedFrames_ = 0;
