@@ -27,6 +27,7 @@
 #include "services/ads/ads_game_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/chapters/ui_chapters_map_scroll.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
@@ -180,6 +181,15 @@ class BackKeyTourTest : public GameTest {
     EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(), Tab::Nothing);
     EXPECT_EQ(Map()->playButton->Label->GetText(), "Play") << way << ": the stage is paid for";
     EXPECT_EQ(Energy(), energy) << way;
+    // Its waves bar shows the waves won before the one that waits.
+    const int32_t wave = Root().TryFindServiceDebug<LevelSceneController>()->levelArgs.levelIndex;
+    const UIChapterProgressHierarchy& bar = *Map()->progress;
+    ASSERT_GT(wave, 0) << way;
+    for (int32_t i = 0; i <= wave; ++i) {
+      EXPECT_EQ(bar.sectors[i]->image->GetColor(),
+                i < wave ? bar.colorScheme.completed : bar.colorScheme.current)
+          << way << ": the bar's wave " << i + 1;
+    }
   }
 
   /// Taps the waiting map's Play: the wave counts down and starts, with nothing over it, for no

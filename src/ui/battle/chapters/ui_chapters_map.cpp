@@ -188,6 +188,10 @@ void UIChaptersMapController::UpdateSelection() {
   const ChaptersMapScrollData& row = *mapScroll_->SelectedData;
   if (progressController_) {
     progressController_->InitCustomChapter(row.chapterNumber);
+    // A wave that waits on the map in the middle of its stage shows the waves won before it.
+    if (const auto scene = TryGetSharedObject<LevelSceneController>();
+        scene && WaitsMidStage(row, scene->levelArgs))
+      progressController_->ApplyColorScheme(scene->levelArgs);
     progressController_->OverrideSectorsHeight(kMapSectorHeight);
   }
   if (hierarchy_->stageNumber)
@@ -204,6 +208,12 @@ void UIChaptersMapController::UpdateSelection() {
   if (hierarchy_->lockObject) hierarchy_->lockObject->SetActive(!current);
   if (progressController_) progressController_->SetActive(current);
   if (hierarchy_->wavesLabel) hierarchy_->wavesLabel->Object().SetActive(current);
+}
+
+bool UIChaptersMapController::WaitsMidStage(const ChaptersMapScrollData& row,
+                                            const LevelArgs& level) {
+  return row.status == ChapterMapStatus::Current && level.type == GameStateEnum::Campaign &&
+         level.chapterNumber == row.chapterNumber && level.levelIndex > 0;
 }
 
 bool UIChaptersMapController::EntryPaid() const {

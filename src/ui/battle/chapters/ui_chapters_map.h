@@ -17,6 +17,7 @@ class Sequence;
 namespace zavudu {
 
 class LevelSceneController;
+struct LevelArgs;
 class MarloDataProvider;
 class PlayerEnergyController;
 class TicketsRewardedButton;
@@ -89,6 +90,9 @@ class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMap
   bool OnTop() const;
   /// The current chapter's entry has been paid, and its wave has not started since.
   bool EntryPaid() const;
+  /// True when `level`, the one loaded behind the map, is a later wave of the current stage that
+  /// `row` shows: a wave that waits for Play after the player left the stage between waves.
+  static bool WaitsMidStage(const ChaptersMapScrollData& row, const LevelArgs& level);
   void MarkEntryPaid();
   void KillLostWaves();
   void SetButtonsActiveState();
