@@ -51,6 +51,7 @@
 #include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/hud/ui_player_shields.h"
 #include "ui/battle/hud/ui_restart_level.h"
+#include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -613,6 +614,15 @@ class Tour final : public Scenario {
     return false;
   }
 
+  /// True once a won level's screen shows a button that a finger reaches.
+  static bool ResultButtonShown() {
+    const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
+    if (!result) return false;
+    for (const Ref<UILabeledButton>& button : {result->claimButton, result->claimAdditionalButton})
+      if (button && button->Button && engine::TouchPointOf(*button->Button, true)) return true;
+    return false;
+  }
+
   /// Plays the contract's levels until one of the contracts is complete, and notes what it paid.
   /// At first it holds its fire until the enemies win, once, to see the contract's defeat screen.
   ScenarioStep PlayContract(DriveSession& session) {
@@ -622,8 +632,10 @@ class Tour final : public Scenario {
       for (const auto& [slot, contract] : *provider->Contracts()) {
         if (!contract.IsComplete()) continue;
         contract_ = "paid_" + std::to_string(Coins(session) - coinsBefore_);
-        // The result's panels have come in before the picture.
-        for (int frame = 0; frame < 60; ++frame) session.Step();
+        // The result comes a moment after the win; its panels and buttons have come in before
+        // the picture.
+        for (int frame = 0; frame < 240 && !ResultButtonShown(); ++frame) session.Step();
+        for (int frame = 0; frame < 30; ++frame) session.Step();
         session.Shot("tour-contract-done");
         return ScenarioStep::Progress;
       }
