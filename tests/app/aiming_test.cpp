@@ -167,10 +167,11 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
 }
 
 // Through the scope a finger that reaches the right edge with a target in the sight keeps it there
-// for the moment it takes to let go, and its release fires where it aimed; resting on, it turns
-// the view on, with the edge's glow, at a pace that a player can stop on a target in every window:
-// at most a quarter of the scope's view in a second in the narrowest window, where the edge's
-// speed in pixels turns it fastest, and still a turn that shows in a wide one.
+// for the moment it takes to let go, and the view holds through the release, so that its shot goes
+// where it aimed; resting on, it turns the view on, with the edge's glow, at a pace that a player
+// can stop on a target in every window: at most a quarter of the scope's view in a second in the
+// narrowest window, where the edge's speed in pixels turns it fastest, and still a turn that shows
+// in a wide one.
 TEST_P(AimingInWindowTest, RestingOnTheEdgeWaitsAMomentThenTurnsTheScopeAFairShareOfItsView) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   const auto glowing = [] {
@@ -197,7 +198,7 @@ TEST_P(AimingInWindowTest, RestingOnTheEdgeWaitsAMomentThenTurnsTheScopeAFairSha
       const float seen = ViewYaw();
       LetGo();
       StepSeconds(1);
-      EXPECT_NEAR(ViewYaw(), seen, 0.02f) << "the release fired where the finger had aimed";
+      EXPECT_NEAR(ViewYaw(), seen, 0.02f) << "the view held through the release";
       continue;
     }
     StepSeconds(0.4);
