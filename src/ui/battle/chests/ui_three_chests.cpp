@@ -122,7 +122,7 @@ void UIThreeChestsController::SetLocked(bool locked) {
 
 void UIThreeChestsController::Show() {
   shown_ = true;
-  leaving_ = false;
+  StopLeaving();
   SetLocked(false);
   ShowBestReward();
   float delay = 0.35f;
@@ -162,9 +162,16 @@ void UIThreeChestsController::LeaveWithTheFreeChest() {
     leaving_ = false;
     return;
   }
-  engine::tween::NewSequence(*this).InsertCallback(kLeaveAfterOpening, {this, [this] {
-                                                                          if (shown_) Hide();
-                                                                        }});
+  leaveTween_ = engine::tween::NewSequence(*this);
+  leaveTween_->InsertCallback(kLeaveAfterOpening, {this, [this] {
+                                                     if (shown_) Hide();
+                                                   }});
+}
+
+void UIThreeChestsController::StopLeaving() {
+  leaving_ = false;
+  if (leaveTween_) leaveTween_->Kill();
+  leaveTween_ = nullptr;
 }
 
 void UIThreeChestsController::Hide() {
@@ -179,7 +186,7 @@ void UIThreeChestsController::Hide() {
 
 void UIThreeChestsController::Reset() {
   shown_ = false;
-  leaving_ = false;
+  StopLeaving();
   SetLocked(true);
   if (hierarchy_->canvasGroup) hierarchy_->canvasGroup->SetAlpha(0);
 }

@@ -62,6 +62,8 @@ class UIThreeChestsController final : public DisposableList {
   void HandleOpened(UIThreeChestsItemController& item);
   void HandleAdClosed(UIThreeChestsItemController& item);
   void SendStatistics();
+  /// Stops the back key's way out, if one is under way.
+  void StopLeaving();
 
   Ref<UIThreeChestsHierarchy> hierarchy_;
   Context& context_;
@@ -74,6 +76,8 @@ class UIThreeChestsController final : public DisposableList {
   bool shown_ = false;
   /// From the back key's step to the hide: the chests stay locked and show no button.
   bool leaving_ = false;
+  /// The back key's way out, from the free chest's opening to the hide.
+  Ref<engine::Sequence> leaveTween_;
 };
 
 }  // namespace zavudu
