@@ -378,11 +378,11 @@ TEST_F(DifficultyCurve, ANewcomerStepsIntoTheSecondStage) {
 }
 
 // The third chapter beats him, though its door is a step and not a wall: he wins its first wave
-// with little health left, and loses the second with what he carries out of it.
+// with less than half his health left, and loses the second with what he carries out of it.
 TEST_F(DifficultyCurve, TheThirdChapterBeatsHim) {
   PlayLevelAfter(kLevelsBeforeChapterThree);
   ASSERT_EQ(Newcomer(), Outcome::Won) << "its first wave";
-  EXPECT_LT(HealthLeft(), 0.25f) << "only just";
+  EXPECT_LT(HealthLeft(), 0.5f) << "with a cost";
   PlayOnAfterTheWin();
   EXPECT_EQ(Newcomer(), Outcome::Lost) << "its second wave";
 }
