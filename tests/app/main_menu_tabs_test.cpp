@@ -28,6 +28,7 @@
 #include "ui/framework/hud_state_changed.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/system/message_broadcaster.h"
+#include "ui/framework/system/notice_places.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
 
 namespace zavudu::testing {
@@ -161,7 +162,7 @@ class NoticeTest : public MainMenuTabsTest,
 
   /// Shows a notice as a tap on a locked tab or a purchase short of money does, and follows it
   /// until it has gone: its plate, wherever it is drawn, never lies over a button that a finger
-  /// can reach. False when the notice never shows.
+  /// can reach, nor over a screen's title. False when the notice never shows.
   [[nodiscard]] bool NoticeHidesNoButton(const std::string& where) {
     MessageBroadcaster::ReportInfo("Win Stage 1-3, then find the town here");
     const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
@@ -180,6 +181,20 @@ class NoticeTest : public MainMenuTabsTest,
         if (plate.Overlaps(box) && engine::TouchPointOf(*button)) {
           ADD_FAILURE() << "on the " << where << ", the notice lies over "
                         << button->Object().Path();
+          return true;
+        }
+      }
+      const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+      if (map && map->Object().ActiveInHierarchy() &&
+          plate.Overlaps(map->headerRect->WorldRect())) {
+        ADD_FAILURE() << "on the " << where << ", the notice lies over the map's stage title";
+        return true;
+      }
+      for (UIKeptClearOfNotices* title : engine::FindComponents<UIKeptClearOfNotices>()) {
+        const engine::Rect box = engine::RectTransform::Of(title->Object()).WorldRect();
+        if (title->Object().ActiveInHierarchy() && plate.Overlaps(box)) {
+          ADD_FAILURE() << "on the " << where << ", the notice lies over the title "
+                        << title->Object().Path();
           return true;
         }
       }

@@ -19,7 +19,7 @@ struct UINoticePlaces final : engine::Component {
   std::vector<Ref<engine::RectTransform>> places;
 };
 
-/// On a window's title: an info line keeps off it while it is shown.
+/// On a window's or a screen's title: an info line keeps off it while it is shown.
 struct UIKeptClearOfNotices final : engine::Component {};
 
 /// The first of `places` at which the plate under `line`, with `line` moved there at its full size
