@@ -11,8 +11,16 @@
 #include "engine/ui/graphics/world_text_layout.h"
 #include "engine/ui/input/pointer_router.h"
 #include "engine/ui/layout/layouts.h"
+#include "engine/ui/layout/texts_keep_clear.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
+namespace {
+
+/// Pixels that the texts which keep apart leave between their glyphs and the screen's edges.
+constexpr float kScreenMargin = 8;
+
+}  // namespace
 
 Ui::Ui() : screen_(Engine::Current().Screen()) {
   Engine::Current().Phase(FramePhase::Input).Add(this, &Ui::FollowScreenSize);
@@ -96,8 +104,8 @@ std::vector<Mat4> Ui::PlaceTexts() const {
       placed, {}, [&](const Placed& text) { return worldTexts_[text.index]->SortingOrder(); });
   std::vector<Rect> boxes;
   for (const Placed& text : placed) boxes.push_back(text.box.rect);
-  const std::vector<Vec2> moves =
-      SpreadApart(boxes, over ? keepClear_ : std::vector<Rect>{}, over ? opening_ : std::nullopt);
+  std::vector<Rect> keepClear;
+  const std::vector<Vec2> moves = SpreadApart(boxes, RoomOnScreen(*camera, keepClear));
   for (size_t at = 0; at < placed.size(); ++at) {
     const auto& [index, box, scale] = placed[at];
     const Vec3 shift = WorldShift(*camera, box.rect.Center(), box.depth, moves[at]);
@@ -107,6 +115,17 @@ std::vector<Mat4> Ui::PlaceTexts() const {
                         glm::translate(Mat4(1), -origin);
   }
   return placements;
+}
+
+TextRoom Ui::RoomOnScreen(const Camera& camera, std::vector<Rect>& keepClear) const {
+  const bool over = textsOverScreen_;
+  if (over) keepClear = keepClear_;
+  for (TextsKeepClear* part : keptClear_)
+    keepClear.push_back(RectTransform::Of(part->Object()).WorldRect());
+  const Rect screen = camera.PixelRect();
+  const Rect inset{screen.x + kScreenMargin, screen.y + kScreenMargin,
+                   screen.width - 2 * kScreenMargin, screen.height - 2 * kScreenMargin};
+  return {.screen = inset, .keepClear = keepClear, .opening = over ? opening_ : std::nullopt};
 }
 
 }  // namespace engine
