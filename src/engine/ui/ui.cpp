@@ -73,15 +73,16 @@ void Ui::SubmitWorld(RenderQueue& queue) {
     if (worldCanvasesShown_ && canvas->Space() == CanvasSpace::World && canvas->IsRoot())
       submit(*canvas, PaintCanvas, false, Mat4(1));
   }
-  const std::vector<Mat4> placements = PlaceTexts();
+  const std::vector<std::optional<Mat4>> placements = PlaceTexts();
   for (size_t index = 0; index < worldTexts_.size(); ++index) {
     const WorldText& text = *worldTexts_[index];
-    submit(text, PaintWorldText, textsOverScreen_ && text.OverScreen(), placements[index]);
+    if (!placements[index]) continue;
+    submit(text, PaintWorldText, textsOverScreen_ && text.OverScreen(), *placements[index]);
   }
 }
 
-std::vector<Mat4> Ui::PlaceTexts() const {
-  std::vector<Mat4> placements(worldTexts_.size(), Mat4(1));
+std::vector<std::optional<Mat4>> Ui::PlaceTexts() const {
+  std::vector<std::optional<Mat4>> placements(worldTexts_.size(), Mat4(1));
   const Camera* camera = Camera::Main();
   if (!camera) return placements;
   const bool over = textsOverScreen_;
@@ -106,8 +107,14 @@ std::vector<Mat4> Ui::PlaceTexts() const {
   for (const Placed& text : placed) boxes.push_back(text.box.rect);
   std::vector<Rect> keepClear;
   const std::vector<Vec2> moves = SpreadApart(boxes, RoomOnScreen(*camera, keepClear));
+  const std::vector<bool> covered = CoveredByLater(boxes, moves);
   for (size_t at = 0; at < placed.size(); ++at) {
     const auto& [index, box, scale] = placed[at];
+    // One that a newer text was drawn over for want of room goes first.
+    if (covered[at]) {
+      placements[index] = std::nullopt;
+      continue;
+    }
     const Vec3 shift = WorldShift(*camera, box.rect.Center(), box.depth, moves[at]);
     // Narrowed about the text's own origin, which stands at the middle of a centred text.
     const Vec3 origin(worldTexts_[index]->DrawnMatrix()[3]);

@@ -54,8 +54,9 @@ class Ui final : public Module {
   void SubmitWorld(RenderQueue& queue);
   /// The world placement, applied over its own matrix, of each of `worldTexts_`: those which keep
   /// apart are spread, kept whole on the camera's screen and clear of the `TextsKeepClear` parts,
-  /// and narrowed to fit the lens while the texts show through it.
-  std::vector<Mat4> PlaceTexts() const;
+  /// and narrowed to fit the lens while the texts show through it; none for one that is not drawn
+  /// now, for a newer text covers it.
+  std::vector<std::optional<Mat4>> PlaceTexts() const;
   /// Where the texts that keep apart may stand on `camera`'s screen.
   TextRoom RoomOnScreen(const Camera& camera, std::vector<Rect>& keepClear) const;
 

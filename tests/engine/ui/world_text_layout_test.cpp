@@ -96,6 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 0}, {0, -50}},
                    Rect{8, 8, 344, 624}}));
 
+// Past the slots around a burst's spot, the newest stands over the oldest, which goes first: only
+// the texts that a later one covers are dropped.
+TEST(CoveredByLater, DropsOnlyTheTextsThatANewerOneStandsOver) {
+  const std::vector<Rect> burst(6, Rect{0, 0, 100, 40});
+  const std::vector<Vec2> moves = SpreadApart(burst, {});
+  EXPECT_EQ(CoveredByLater(burst, moves),
+            (std::vector<bool>{true, false, false, false, false, false}));
+  const std::vector<Rect> apart{{0, 0, 100, 40}, {200, 0, 100, 40}};
+  EXPECT_EQ(CoveredByLater(apart, std::vector<Vec2>(2, Vec2(0))), (std::vector<bool>(2, false)));
+}
+
 // A box that reaches past the lens's rim comes whole inside it, by little more than it reached
 // out; one larger than the lens stands on its middle.
 TEST(SpreadApart, BringsABoxWholeInsideTheLens) {

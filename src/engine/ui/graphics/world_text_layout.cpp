@@ -145,6 +145,16 @@ std::vector<Vec2> SpreadApart(std::span<const Rect> boxes, const TextRoom& room)
   return moves;
 }
 
+std::vector<bool> CoveredByLater(std::span<const Rect> boxes, std::span<const Vec2> moves) {
+  std::vector<bool> covered(boxes.size(), false);
+  for (size_t at = 0; at < boxes.size(); ++at) {
+    const Rect box = Shifted(boxes[at], moves[at]);
+    for (size_t later = at + 1; later < boxes.size() && !covered[at]; ++later)
+      covered[at] = box.Overlaps(Shifted(boxes[later], moves[later]));
+  }
+  return covered;
+}
+
 Vec3 WorldShift(const Camera& camera, Vec2 centre, float depth, Vec2 pixels) {
   return camera.ScreenToWorldPoint(Vec3(centre + pixels, depth)) -
          camera.ScreenToWorldPoint(Vec3(centre, depth));

@@ -42,6 +42,10 @@ struct TextRoom {
 /// pixels, one a box.
 std::vector<Vec2> SpreadApart(std::span<const Rect> boxes, const TextRoom& room);
 
+/// For each box moved by its move, whether a later one covers part of it: a text that a newer one
+/// was drawn over for want of room, and that would only blur the newer's outline.
+std::vector<bool> CoveredByLater(std::span<const Rect> boxes, std::span<const Vec2> moves);
+
 /// The scale that narrows `box` to at most a share of `opening`'s clear width, so that a text
 /// seen close through a lens still reads whole; 1 when it fits or there is no opening.
 float LensFit(const Rect& box, const std::optional<ScreenOpening>& opening);
