@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/world_text.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/layout/line_layout.h"
+#include "engine/ui/layout/texts_keep_clear.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ void RegisterUiComponents(ComponentCatalog& catalog) {
   catalog.Add<RectTransform, Canvas, CanvasGroup>();
   catalog.Add<UiImage, RawImage, Text, WorldText, Mask, IdleMotion, Burst>();
   catalog.Add<Button, Toggle, Slider, Dropdown, ScrollView, RecyclingList, ListCell>();
-  catalog.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement>();
+  catalog.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, TextsKeepClear>();
 }
 
 }  // namespace engine

@@ -11,8 +11,16 @@
 #include "engine/ui/graphics/world_text_layout.h"
 #include "engine/ui/input/pointer_router.h"
 #include "engine/ui/layout/layouts.h"
+#include "engine/ui/layout/texts_keep_clear.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
+namespace {
+
+/// Pixels that the texts which keep apart leave between their glyphs and the screen's edges.
+constexpr float kScreenMargin = 8;
+
+}  // namespace
 
 Ui::Ui() : screen_(Engine::Current().Screen()) {
   Engine::Current().Phase(FramePhase::Input).Add(this, &Ui::FollowScreenSize);
@@ -65,15 +73,16 @@ void Ui::SubmitWorld(RenderQueue& queue) {
     if (worldCanvasesShown_ && canvas->Space() == CanvasSpace::World && canvas->IsRoot())
       submit(*canvas, PaintCanvas, false, Mat4(1));
   }
-  const std::vector<Mat4> placements = PlaceTexts();
+  const std::vector<std::optional<Mat4>> placements = PlaceTexts();
   for (size_t index = 0; index < worldTexts_.size(); ++index) {
     const WorldText& text = *worldTexts_[index];
-    submit(text, PaintWorldText, textsOverScreen_ && text.OverScreen(), placements[index]);
+    if (!placements[index]) continue;
+    submit(text, PaintWorldText, textsOverScreen_ && text.OverScreen(), *placements[index]);
   }
 }
 
-std::vector<Mat4> Ui::PlaceTexts() const {
-  std::vector<Mat4> placements(worldTexts_.size(), Mat4(1));
+std::vector<std::optional<Mat4>> Ui::PlaceTexts() const {
+  std::vector<std::optional<Mat4>> placements(worldTexts_.size(), Mat4(1));
   const Camera* camera = Camera::Main();
   if (!camera) return placements;
   const bool over = textsOverScreen_;
@@ -96,10 +105,16 @@ std::vector<Mat4> Ui::PlaceTexts() const {
       placed, {}, [&](const Placed& text) { return worldTexts_[text.index]->SortingOrder(); });
   std::vector<Rect> boxes;
   for (const Placed& text : placed) boxes.push_back(text.box.rect);
-  const std::vector<Vec2> moves =
-      SpreadApart(boxes, over ? keepClear_ : std::vector<Rect>{}, over ? opening_ : std::nullopt);
+  std::vector<Rect> keepClear;
+  const std::vector<Vec2> moves = SpreadApart(boxes, RoomOnScreen(*camera, keepClear));
+  const std::vector<bool> covered = CoveredByLater(boxes, moves);
   for (size_t at = 0; at < placed.size(); ++at) {
     const auto& [index, box, scale] = placed[at];
+    // One that a newer text was drawn over for want of room goes first.
+    if (covered[at]) {
+      placements[index] = std::nullopt;
+      continue;
+    }
     const Vec3 shift = WorldShift(*camera, box.rect.Center(), box.depth, moves[at]);
     // Narrowed about the text's own origin, which stands at the middle of a centred text.
     const Vec3 origin(worldTexts_[index]->DrawnMatrix()[3]);
@@ -107,6 +122,17 @@ std::vector<Mat4> Ui::PlaceTexts() const {
                         glm::translate(Mat4(1), -origin);
   }
   return placements;
+}
+
+TextRoom Ui::RoomOnScreen(const Camera& camera, std::vector<Rect>& keepClear) const {
+  const bool over = textsOverScreen_;
+  if (over) keepClear = keepClear_;
+  for (TextsKeepClear* part : keptClear_)
+    keepClear.push_back(RectTransform::Of(part->Object()).WorldRect());
+  const Rect screen = camera.PixelRect();
+  const Rect inset{screen.x + kScreenMargin, screen.y + kScreenMargin,
+                   screen.width - 2 * kScreenMargin, screen.height - 2 * kScreenMargin};
+  return {.screen = inset, .keepClear = keepClear, .opening = over ? opening_ : std::nullopt};
 }
 
 }  // namespace engine

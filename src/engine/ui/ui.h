@@ -7,10 +7,13 @@
 #include "engine/loop/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_queue.h"
+#include "engine/ui/graphics/world_text_layout.h"
 
 namespace engine {
 
+class Camera;
 class Canvas;
+class TextsKeepClear;
 class WorldText;
 
 /// Knows the running canvases and world texts, and hands their pictures to the graphics.
@@ -26,6 +29,8 @@ class Ui final : public Module {
   void Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
   void Add(WorldText& text) { worldTexts_.push_back(&text); }
   void Remove(WorldText& text) { std::erase(worldTexts_, &text); }
+  void Add(TextsKeepClear& part) { keptClear_.push_back(&part); }
+  void Remove(TextsKeepClear& part) { std::erase(keptClear_, &part); }
   /// While on, the world texts marked `overScreen` go over the screen's interface; while off, as
   /// by default, they only show through the world.
   void SetTextsOverScreen(bool on) { textsOverScreen_ = on; }
@@ -48,12 +53,17 @@ class Ui final : public Module {
   void SubmitScreen();
   void SubmitWorld(RenderQueue& queue);
   /// The world placement, applied over its own matrix, of each of `worldTexts_`: those which keep
-  /// apart are spread, and narrowed to fit the lens while the texts show through it.
-  std::vector<Mat4> PlaceTexts() const;
+  /// apart are spread, kept whole on the camera's screen and clear of the `TextsKeepClear` parts,
+  /// and narrowed to fit the lens while the texts show through it; none for one that is not drawn
+  /// now, for a newer text covers it.
+  std::vector<std::optional<Mat4>> PlaceTexts() const;
+  /// Where the texts that keep apart may stand on `camera`'s screen.
+  TextRoom RoomOnScreen(const Camera& camera, std::vector<Rect>& keepClear) const;
 
   std::vector<Canvas*> canvases_;
   std::vector<Canvas*> screenCanvases_;
   std::vector<WorldText*> worldTexts_;
+  std::vector<TextsKeepClear*> keptClear_;
   ScreenSize screen_;
   DrawList screenList_;
   std::deque<DrawList> worldLists_;

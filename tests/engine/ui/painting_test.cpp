@@ -207,7 +207,7 @@ TEST_F(PaintingTest, AWorldTextOverTheScreenShowsOnlyThroughItsOpening) {
 }
 
 // Texts that keep apart, such as hit numbers that come at once, do not cover each other: the newer
-// gives way, here upwards, while the older stays where it stands.
+// gives way, here sideways, while the older stays where it stands.
 TEST_F(PaintingTest, WorldTextsThatKeepApartDoNotCoverEachOther) {
   Make(
       R"({"tag": "MainCamera", "components": {"Camera": {"orthographic": true, "orthographicSize": 4.8, "clear": "Color", "background": "#000"}}})");
@@ -219,10 +219,36 @@ TEST_F(PaintingTest, WorldTextsThatKeepApartDoNotCoverEachOther) {
   Step(2);
   Draw();
   EXPECT_TRUE(Shows({170, 480}, kGreen)) << "the older where it stands";
+  // A narrow "I" is nearer clear beside the older than above it.
   int red = 0;
-  for (float y = 480; y < 700; y += 4) red += Shows({170, y}, kRed) ? 1 : 0;
-  EXPECT_GT(red, 5) << "the newer above it";
+  for (float x = 60; x < 280; x += 4) red += Shows({x, 480}, kRed) ? 1 : 0;
+  EXPECT_GT(red, 0) << "the newer beside it";
   Get<Ui>().SetTextsOverScreen(false);
+}
+
+// Texts that keep apart stay whole on the screen, a margin off its edges, and out from under the
+// screen's panels that are marked to be kept clear, such as the header's cards.
+TEST_F(PaintingTest, WorldTextsThatKeepApartStayOnTheScreenAndOffItsPanels) {
+  Make(
+      R"({"tag": "MainCamera", "components": {"Camera": {"orthographic": true, "orthographicSize": 4.8, "clear": "Color", "background": "#000"}}})");
+  Make(
+      R"({"components": {"Canvas": {"reference": [540, 960]}}, "children": [{"components": {"RectTransform": {"anchor": "BottomLeft", "size": 100, "offset": [120, 430]}, "UiImage": {"color": "#00F"}, "TextsKeepClear": {}}}]})");
+  for (const char* x : {"-1", "2.68"})
+    Make(fmt::format(
+        R"({{"position": [{}, 0, 5], "components": {{"WorldText": {{"text": "I", "size": 10, "color": "#F00", "keepApart": true}}}}}})",
+        x));
+  Step(2);
+  Draw();
+  EXPECT_TRUE(Shows({170, 480}, kBlue)) << "the panel over the spot of the first";
+  // The narrow "I" is nearer clear beside the panel than above or below it.
+  int beside = 0;
+  for (float x = 20; x < 320; ++x) beside += Shows({x, 480}, kRed) ? 1 : 0;
+  EXPECT_GT(beside, 3) << "the first out from under it";
+  int inside = 0, past = 0;
+  for (float x = 480; x < 532; ++x) inside += Shows({x, 480}, kRed) ? 1 : 0;
+  for (float x = 532; x < 540; ++x) past += Shows({x, 480}, kRed) ? 1 : 0;
+  EXPECT_GT(inside, 3) << "the second pulled in from the right edge";
+  EXPECT_EQ(past, 0) << "and clear of its margin";
 }
 
 }  // namespace

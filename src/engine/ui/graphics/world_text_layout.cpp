@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <limits>
@@ -19,6 +20,8 @@ constexpr float kGap = 10;
 constexpr float kMostOfTheLens = 0.8f;
 /// Steps towards an opening's centre; each takes the farthest corner to the circle.
 constexpr int kCircleSteps = 8;
+/// Rounding that a move may take past its limit.
+constexpr float kSlack = 0.5f;
 
 Rect Shifted(Rect rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 
@@ -37,6 +40,55 @@ Vec2 IntoCircle(const Rect& box, Vec2 centre, float radius) {
     middle += glm::normalize(centre - corner) * (beyond + 0.5f);
   }
   return middle - box.Center();
+}
+
+/// The least move that brings `box` whole inside `bounds`, or centres it on an axis where it is
+/// larger.
+Vec2 IntoRect(const Rect& box, const Rect& bounds) {
+  Vec2 move(0);
+  for (int axis = 0; axis < 2; ++axis) {
+    const float low = bounds.Min()[axis] - box.Min()[axis];
+    const float high = bounds.Max()[axis] - box.Max()[axis];
+    if (low > high)
+      move[axis] = (low + high) / 2;
+    else
+      move[axis] = std::clamp(0.0f, low, high);
+  }
+  return move;
+}
+
+/// The room's screen and opening brought to bear on a move of `box`: the least further move that
+/// brings it whole inside both, where it fits.
+Vec2 Fitted(const Rect& box, Vec2 move, const TextRoom& room) {
+  if (room.screen) move += IntoRect(Shifted(box, move), *room.screen);
+  if (room.opening)
+    move += IntoCircle(Shifted(box, move), room.opening->centre, room.opening->clear);
+  return move;
+}
+
+/// The least move of `box` that leaves it clear of `others`, fitted to the room, among staying and
+/// standing just above, below, left or right of one of them; with `most`, no further than that on
+/// each axis before fitting. The fitted stay when no such move clears it.
+Vec2 NearestClear(const Rect& box, Vec2 stay, std::span<const Rect> others, const TextRoom& room,
+                  const std::optional<Vec2>& most) {
+  std::vector<Vec2> tries{stay};
+  for (const Rect& other : others) {
+    tries.emplace_back(0, other.Max().y + kGap - box.y);
+    tries.emplace_back(0, other.y - kGap - box.Max().y);
+    tries.emplace_back(other.x - kGap - box.Max().x, 0);
+    tries.emplace_back(other.Max().x + kGap - box.x, 0);
+  }
+  std::optional<Vec2> best;
+  for (const Vec2& tried : tries) {
+    if (most && (std::abs(tried.x) > most->x + kSlack || std::abs(tried.y) > most->y + kSlack))
+      continue;
+    const Vec2 move = Fitted(box, tried, room);
+    const Rect moved = Shifted(box, move);
+    if (std::ranges::any_of(others, [&](const Rect& other) { return other.Overlaps(moved); }))
+      continue;
+    if (!best || glm::length(move) < glm::length(*best)) best = move;
+  }
+  return best ? *best : Fitted(box, stay, room);
 }
 
 }  // namespace
@@ -77,35 +129,30 @@ Rect ScaledAboutCentre(const Rect& box, float scale) {
   return {low.x, low.y, size.x, size.y};
 }
 
-std::vector<Vec2> SpreadApart(std::span<const Rect> boxes, std::span<const Rect> keepClear,
-                              const std::optional<ScreenOpening>& opening) {
-  const auto inside = [&](const Rect& box) {
-    return opening ? IntoCircle(box, opening->centre, opening->clear) : Vec2(0);
-  };
-  std::vector<Rect> taken(keepClear.begin(), keepClear.end());
+std::vector<Vec2> SpreadApart(std::span<const Rect> boxes, const TextRoom& room) {
+  std::vector<Rect> taken(room.keepClear.begin(), room.keepClear.end());
   std::vector<Vec2> moves;
   moves.reserve(boxes.size());
   for (const Rect& box : boxes) {
-    // Where it may go: where it is, or just above or just below something already placed.
-    std::vector<float> rises{0};
-    for (const Rect& other : taken) {
-      rises.push_back(other.Max().y + kGap - box.y);
-      rises.push_back(other.y - kGap - box.Max().y);
-    }
-    std::optional<Vec2> best;
-    for (const float rise : rises) {
-      Vec2 move(0, rise);
-      move += inside(Shifted(box, move));
-      const Rect moved = Shifted(box, move);
-      if (std::ranges::any_of(taken, [&](const Rect& other) { return other.Overlaps(moved); }))
-        continue;
-      if (!best || glm::length(move) < glm::length(*best)) best = move;
-    }
-    const Vec2 move = best ? *best : inside(box);
+    const Vec2 home = NearestClear(box, Vec2(0), room.keepClear, room, std::nullopt);
+    const Rect homeBox = Shifted(box, home);
+    const Vec2 most(box.width + kGap, box.height + kGap);
+    const Vec2 aside = NearestClear(homeBox, Vec2(0), taken, room, most);
+    const Vec2 move = home + aside;
     moves.push_back(move);
     taken.push_back(Shifted(box, move));
   }
   return moves;
+}
+
+std::vector<bool> CoveredByLater(std::span<const Rect> boxes, std::span<const Vec2> moves) {
+  std::vector<bool> covered(boxes.size(), false);
+  for (size_t at = 0; at < boxes.size(); ++at) {
+    const Rect box = Shifted(boxes[at], moves[at]);
+    for (size_t later = at + 1; later < boxes.size() && !covered[at]; ++later)
+      covered[at] = box.Overlaps(Shifted(boxes[later], moves[later]));
+  }
+  return covered;
 }
 
 Vec3 WorldShift(const Camera& camera, Vec2 centre, float depth, Vec2 pixels) {

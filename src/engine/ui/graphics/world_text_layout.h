@@ -23,12 +23,28 @@ struct ScreenBox {
 /// The screen box of a shown text, or none when it is behind the camera or shows nothing.
 std::optional<ScreenBox> ScreenBoxOf(const WorldText& text, const Camera& camera);
 
-/// Moves each box, in the order given, by the least that leaves it clear of the boxes before it and
-/// of `keepClear`, and, within `opening`, whole inside its clear circle: a later text gives way to
-/// the earlier ones, up or down, whichever is nearer. A box that no such move clears is only
-/// brought inside the circle, and may overlap. The moves in screen pixels, one a box.
-std::vector<Vec2> SpreadApart(std::span<const Rect> boxes, std::span<const Rect> keepClear,
-                              const std::optional<ScreenOpening>& opening);
+/// Where the texts that keep apart may stand, in screen pixels from the bottom left.
+struct TextRoom {
+  /// Each text stays whole inside it where it fits: the screen less a margin. None for no limit.
+  std::optional<Rect> screen;
+  /// What they leave clear wherever there is room elsewhere, such as the interface's panels.
+  std::span<const Rect> keepClear;
+  /// While set, each text stays whole inside its clear circle too.
+  std::optional<ScreenOpening> opening;
+};
+
+/// Moves each box, in the order given, first by the least that leaves it clear of `keepClear`, and
+/// then by the least, of at most one of its own heights and one of its widths, that leaves it clear
+/// of the boxes before it too: a later text gives way to the earlier ones, above, below or beside,
+/// whichever is nearer. A burst of texts over one spot so stays around that spot, and a box that
+/// finds no room so near stays where the first move left it, to be drawn over the earlier ones. A
+/// box always comes whole inside the room's screen and opening where it fits. The moves in screen
+/// pixels, one a box.
+std::vector<Vec2> SpreadApart(std::span<const Rect> boxes, const TextRoom& room);
+
+/// For each box moved by its move, whether a later one covers part of it: a text that a newer one
+/// was drawn over for want of room, and that would only blur the newer's outline.
+std::vector<bool> CoveredByLater(std::span<const Rect> boxes, std::span<const Vec2> moves);
 
 /// The scale that narrows `box` to at most a share of `opening`'s clear width, so that a text
 /// seen close through a lens still reads whole; 1 when it fits or there is no opening.
