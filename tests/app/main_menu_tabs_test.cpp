@@ -255,6 +255,37 @@ TEST_P(ShopLayoutTest, TheShopsCardsHoldTheirTitlesAndItsListEndsAtTheTabBar) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// A money button that the player cannot pay says so: the shop it would open at the missing
+// money's card is the one already in sight.
+TEST_F(MainMenuTabsTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  TapTab(MainUiModel::Tab::Shop);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  engine::Button* buy = nullptr;
+  for (ShopWidgetHierarchy* card : engine::FindComponents<ShopWidgetHierarchy>()) {
+    const engine::SceneObject* title = card->Object().Find("Title");
+    const auto* text = title ? title->GetComponent<engine::Text>() : nullptr;
+    const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
+    if (text && text->GetText() == "Ticket bundle" && option)
+      buy = option->purchaseButton ? option->purchaseButton.Get()
+            : option->commonButton ? option->commonButton->Button.Get()
+                                   : nullptr;
+  }
+  ASSERT_TRUE(buy && engine::TouchPointOf(*buy)) << "the ticket bundle's button, for 450 coins";
+  const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
+  ASSERT_TRUE(broadcast);
+  engine::testing::Tap(*buy);
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return broadcast->EventRect->Object().ActiveInHierarchy() &&
+               broadcast->EventText->GetText() == "Not enough coins";
+      },
+      120));
+  EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ShopLayoutTest, engine::testing::ThreeWindows(),
                          engine::testing::ScreenSizeName());
 

@@ -1,5 +1,8 @@
 #include "shop/widgets/universal_purchase_button.h"
 
+#include <utility>
+
+#include "content/localisation/localisation.h"
 #include "core/context/context.h"
 #include "core/errors/exc.h"
 #include "foundation/text/format.h"
@@ -11,6 +14,7 @@
 #include "shop/model/shop_events.h"
 #include "tables/economy/shop_item_tables.h"
 #include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/system/message_broadcaster.h"
 
 namespace zavudu {
 namespace {
@@ -83,8 +87,12 @@ void UniversalPurchaseButton::CommonButtonHandler() {
   const auto& manager = *context_->GetSharedObject<ISharedModelManager>();
   const MoneyBatch price(priceEntry_);
   if (MoneyUtils::IsEnoughMoney(manager, price)) return OnPurchase.SafeInvoke(*this);
+  bool told = false;
   for (const auto& [type, missing] : MoneyUtils::GetMoneyRequired(manager, price).Values) {
     const RowRef<MoneyEntry> money = missing.Entry();
+    // The notice says why nothing was bought: the shop item below may already be in sight.
+    if (money && !std::exchange(told, true))
+      MessageBroadcaster::ReportInfo(Localisation::Get("UI_NotEnough_" + money->TechTitle));
     const RowRef<ShopItemsEntry> item = money ? RowRef<ShopItemsEntry>(money->ShopItem) : nullptr;
     if (!item) continue;
     OpenShopGlobalEvent::item = item;
