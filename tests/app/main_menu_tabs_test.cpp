@@ -25,6 +25,7 @@
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/hud_state_changed.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/system/message_broadcaster.h"
@@ -119,22 +120,29 @@ TEST_F(MainMenuTabsTest, ALockedTabShowsTheStageThatOpensIt) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The chapters map has the bar; a wave never does, from the moment it loads, while its bandits
-// already walk: neither the stage's first wave before its first aim, nor the next wave after its
-// countdown, nor a wave's fight.
-TEST_F(MainMenuTabsTest, NoTabBarShowsInAWaveFromItsLoad) {
+// The chapters map has the bar and the offer buttons; a wave never does, from the moment it loads,
+// while its bandits already walk: neither the stage's first wave before its first aim, nor the
+// next wave after its countdown, nor a wave's fight.
+TEST_F(MainMenuTabsTest, NoTabBarNorOfferButtonShowsInAWaveFromItsLoad) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
   ASSERT_TRUE(StepUntil([&] { return AnyTab(); }, 1200)) << "the chapters map has the bar";
+  // Each level has a UI of its own.
+  const auto offerButtons = [&] {
+    const auto element = Root().TryFindServiceDebug<UIManager>()->TryGetElement("OFFER_BUTTONS");
+    return element && element->IsActive();
+  };
+  EXPECT_TRUE(offerButtons()) << "the chapters map has the offer buttons";
   ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
   // The map's bar slides away with it, in a fifth of a second.
   StepSeconds(0.25);
   const auto noTabFor = [&](double seconds) {
     const int frames = static_cast<int>(seconds * 60);
     for (int frame = 0; frame < frames; ++frame, Step())
-      if (AnyTab()) {
+      if (AnyTab() || offerButtons()) {
         Shot("tabs-in-a-wave");
-        ADD_FAILURE() << "a tab at frame " << frame << " in HUD state " << HudStateChanged::current;
+        ADD_FAILURE() << (AnyTab() ? "a tab" : "the offer buttons") << " at frame " << frame
+                      << " in HUD state " << HudStateChanged::current;
         return false;
       }
     return true;
