@@ -290,6 +290,8 @@ TEST_F(MainMenuTabsTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
                broadcast->EventText->GetText() == "Not enough coins";
       },
       120));
+  StepSeconds(0.3);
+  Shot("shop-not-enough-coins");
   EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
