@@ -203,5 +203,27 @@ TEST_F(BackKeyTest, TheBackKeyLeavesThePistolsSightThatAShotHoldsUp) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// Pressed a moment after a shot, with the finger already off, the key finds the sight held up by
+// the shot; the sight then goes by itself at the end of the hold, so the press pauses the battle.
+TEST_F(BackKeyTest, TheBackKeyPausesWhenThePistolsSightGoesByItselfAfterAShot) {
+  ASSERT_NO_FATAL_FAILURE(PlayThePistolsStage());
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+  ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming(); }, 120));
+  StepSeconds(0.5);
+  input.ReleaseTouch(0);
+  Step(2);
+  ASSERT_TRUE(aiming->IsAiming() && aiming->lockAimDuration > 0) << "the shot holds the sight up";
+  PressBack();
+  ASSERT_TRUE(StepUntil([&] { return !aiming->IsAiming(); }, 60));
+  EXPECT_TRUE(StepUntil([&] { return OptionsShown(); }, 60)) << "the press pauses the battle";
+  PressBack();
+  EXPECT_FALSE(OptionsShown());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 }  // namespace
 }  // namespace zavudu::testing

@@ -25,6 +25,7 @@
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/hud_state_changed.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/system/message_broadcaster.h"
@@ -120,22 +121,29 @@ TEST_F(MainMenuTabsTest, ALockedTabShowsTheStageThatOpensIt) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The chapters map has the bar; a wave never does, from the moment it loads, while its bandits
-// already walk: neither the stage's first wave before its first aim, nor the next wave after its
-// countdown, nor a wave's fight.
-TEST_F(MainMenuTabsTest, NoTabBarShowsInAWaveFromItsLoad) {
+// The chapters map has the bar and the offer buttons; a wave never does, from the moment it loads,
+// while its bandits already walk: neither the stage's first wave before its first aim, nor the
+// next wave after its countdown, nor a wave's fight.
+TEST_F(MainMenuTabsTest, NoTabBarNorOfferButtonShowsInAWaveFromItsLoad) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
   ASSERT_TRUE(StepUntil([&] { return AnyTab(); }, 1200)) << "the chapters map has the bar";
+  // Each level has a UI of its own.
+  const auto offerButtons = [&] {
+    const auto element = Root().TryFindServiceDebug<UIManager>()->TryGetElement("OFFER_BUTTONS");
+    return element && element->IsActive();
+  };
+  EXPECT_TRUE(offerButtons()) << "the chapters map has the offer buttons";
   ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
   // The map's bar slides away with it, in a fifth of a second.
   StepSeconds(0.25);
   const auto noTabFor = [&](double seconds) {
     const int frames = static_cast<int>(seconds * 60);
     for (int frame = 0; frame < frames; ++frame, Step())
-      if (AnyTab()) {
+      if (AnyTab() || offerButtons()) {
         Shot("tabs-in-a-wave");
-        ADD_FAILURE() << "a tab at frame " << frame << " in HUD state " << HudStateChanged::current;
+        ADD_FAILURE() << (AnyTab() ? "a tab" : "the offer buttons") << " at frame " << frame
+                      << " in HUD state " << HudStateChanged::current;
         return false;
       }
     return true;
@@ -267,6 +275,39 @@ TEST_P(ShopLayoutTest, TheShopsCardsHoldTheirTitlesAndItsListEndsAtTheTabBar) {
   const engine::Rect list = engine::RectTransform::Of(shop->scroll->Object()).WorldRect();
   const engine::Rect bar = engine::RectTransform::Of(menu->Object()).WorldRect();
   EXPECT_NEAR(list.y, bar.y + bar.height, 0.5f) << "the list ends at the bar's top";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A money button that the player cannot pay says so: the shop it would open at the missing
+// money's card is the one already in sight.
+TEST_F(MainMenuTabsTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  TapTab(MainUiModel::Tab::Shop);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  engine::Button* buy = nullptr;
+  for (ShopWidgetHierarchy* card : engine::FindComponents<ShopWidgetHierarchy>()) {
+    const engine::SceneObject* title = card->Object().Find("Title");
+    const auto* text = title ? title->GetComponent<engine::Text>() : nullptr;
+    const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
+    if (text && text->GetText() == "Ticket bundle" && option)
+      buy = option->purchaseButton ? option->purchaseButton.Get()
+            : option->commonButton ? option->commonButton->Button.Get()
+                                   : nullptr;
+  }
+  ASSERT_TRUE(buy && engine::TouchPointOf(*buy)) << "the ticket bundle's button, for 450 coins";
+  const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
+  ASSERT_TRUE(broadcast);
+  engine::testing::Tap(*buy);
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return broadcast->EventRect->Object().ActiveInHierarchy() &&
+               broadcast->EventText->GetText() == "Not enough coins";
+      },
+      120));
+  StepSeconds(0.3);
+  Shot("shop-not-enough-coins");
+  EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

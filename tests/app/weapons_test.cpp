@@ -131,14 +131,16 @@ class WeaponsTest : public GameTest {
     ASSERT_TRUE(StepUntil([&] { return gun.IsReloading(); }, kReloadFrames));
     Step(2);
     // The reload's bar takes the aim button's place; the view's other buttons stay, and the tab
-    // bar stays away from the fight.
+    // bar and the offer buttons stay away from the fight.
     const Ref<UIManager> ui = Root().TryFindServiceDebug<UIManager>();
-    for (const char* id : {"RELOADING", "SHOOTING", "RESTART_LEVEL_BUTTON", "OFFER_BUTTONS"}) {
+    for (const char* id : {"RELOADING", "SHOOTING", "RESTART_LEVEL_BUTTON"}) {
       const auto element = ui->TryGetElement(id);
       EXPECT_TRUE(element && element->IsActive()) << id << " is shown while reloading";
     }
-    const auto tabs = ui->TryGetElement("FULL_MAIN_MENU");
-    EXPECT_TRUE(tabs && !tabs->IsActive()) << "the tab bar is hidden while reloading";
+    for (const char* id : {"FULL_MAIN_MENU", "OFFER_BUTTONS"}) {
+      const auto element = ui->TryGetElement(id);
+      EXPECT_TRUE(element && !element->IsActive()) << id << " is hidden while reloading";
+    }
     SaveShot("weapons-reloading");
     ASSERT_TRUE(StepUntil([&] { return !gun.IsReloading(); }, kReloadFrames));
     EXPECT_EQ(Ammo(), Player().GetStat(GameStats::Ammo)->InitialValue());

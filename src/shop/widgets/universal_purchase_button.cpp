@@ -1,5 +1,6 @@
 #include "shop/widgets/universal_purchase_button.h"
 
+#include "content/localisation/localisation.h"
 #include "core/context/context.h"
 #include "core/errors/exc.h"
 #include "foundation/text/format.h"
@@ -11,11 +12,25 @@
 #include "shop/model/shop_events.h"
 #include "tables/economy/shop_item_tables.h"
 #include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/system/message_broadcaster.h"
 
 namespace zavudu {
 namespace {
 
 constexpr const char* kCommonButton = "COMMON_BUTTON";
+
+/// Says which money is missing, by the first that has a notice of its own: the shop item that the
+/// button opens for it may already be in sight.
+void ReportMissing(const MoneyBatch& missing) {
+  for (const auto& [type, value] : missing.Values) {
+    const RowRef<MoneyEntry> money = value.Entry();
+    const auto notice =
+        money ? Localisation::TryGet("UI_NotEnough_" + money->TechTitle) : std::nullopt;
+    if (!notice) continue;
+    MessageBroadcaster::ReportInfo(*notice);
+    return;
+  }
+}
 
 }  // namespace
 
@@ -83,8 +98,10 @@ void UniversalPurchaseButton::CommonButtonHandler() {
   const auto& manager = *context_->GetSharedObject<ISharedModelManager>();
   const MoneyBatch price(priceEntry_);
   if (MoneyUtils::IsEnoughMoney(manager, price)) return OnPurchase.SafeInvoke(*this);
-  for (const auto& [type, missing] : MoneyUtils::GetMoneyRequired(manager, price).Values) {
-    const RowRef<MoneyEntry> money = missing.Entry();
+  const MoneyBatch missing = MoneyUtils::GetMoneyRequired(manager, price);
+  ReportMissing(missing);
+  for (const auto& [type, value] : missing.Values) {
+    const RowRef<MoneyEntry> money = value.Entry();
     const RowRef<ShopItemsEntry> item = money ? RowRef<ShopItemsEntry>(money->ShopItem) : nullptr;
     if (!item) continue;
     OpenShopGlobalEvent::item = item;

@@ -19,7 +19,8 @@ struct UniversalPurchaseButtonLocalization {
 };
 
 /// The button of one purchase option. A money option shows the price, and pays only when the
-/// player has it; short of money it opens the shop at the missing currency's shop item. An option
+/// player has it; short of money it says which money is missing ("UI_NotEnough_" and the
+/// currency's tech title) and opens the shop at the missing currency's shop item. An option
 /// for ads pays when its ad button rewards: with a ticket at once, else after the ad.
 class UniversalPurchaseButton final : public DisposableList {
  public:

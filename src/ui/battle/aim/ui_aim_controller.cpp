@@ -299,12 +299,15 @@ void UIAimController::ShowBossWarning() {
 void UIAimController::LeaveOnBackKey() {
   // The back key leaves the scope; out of the scope the press is left to the screens behind.
   // A shot holds the scope up a moment, which a release cannot end: a press then is kept for the
-  // end of the hold, so that the key is never lost in the scope.
+  // end of the hold, so that the key is never lost in the scope. A finger that let go ends the
+  // scope with the hold by itself: the kept press then goes on to the screens behind (the pause),
+  // so that it still takes a step of its own.
   const bool aiming = aimingController_ && aimingController_->IsAiming();
   if (!aiming) leaveAfterLock_ = false;
   if (aiming && BackKey::Take()) leaveAfterLock_ = true;
   if (!leaveAfterLock_ || aimingController_->lockAimDuration > 0) return;
   leaveAfterLock_ = false;
+  if (!aimingController_->FingerState()) BackKey::Pass();
   AimCancelClickHandler();
 }
 

@@ -22,8 +22,13 @@ struct Entry {
   bool Gone() const { return !button || (stepped && !step); }
 };
 
+/// How long a press handed on waits for a screen that takes it, in unscaled seconds.
+constexpr double kPassedPressWait = 1;
+
 struct State {
   std::vector<Entry> buttons;
+  /// Until when a press handed on counts again; a press goes once it is taken.
+  double passedUntil = -1;
   /// The engine and frame whose press has been looked at, and whether something took it.
   const engine::Engine* engine = nullptr;
   int64_t frame = -1;
@@ -64,10 +69,14 @@ State& ThisFrame() {
   State& state = Current();
   const int64_t frame = engine::time::FrameCount();
   if (state.engine == &engine::Engine::Current() && state.frame == frame) return state;
+  // Another engine's clock is not this one's: a press handed on there is gone.
+  if (state.engine != &engine::Engine::Current()) state.passedUntil = -1;
   state.engine = &engine::Engine::Current();
   state.frame = frame;
-  state.pressed = engine::Get<engine::Input>().WasKeyPressed(engine::Key::Escape);
+  const bool passed = engine::time::UnscaledNow() < state.passedUntil;
+  state.pressed = passed || engine::Get<engine::Input>().WasKeyPressed(engine::Key::Escape);
   state.taken = state.pressed && ClickReachable(state.buttons);
+  if (state.taken) state.passedUntil = -1;
   return state;
 }
 
@@ -91,7 +100,14 @@ bool Take() {
   State& state = ThisFrame();
   if (!state.pressed || state.taken) return false;
   state.taken = true;
+  state.passedUntil = -1;
   return true;
+}
+
+void Pass() {
+  // From the next frame on: the screens of this one have had the press.
+  ThisFrame();
+  Current().passedUntil = engine::time::UnscaledNow() + kPassedPressWait;
 }
 
 }  // namespace zavudu::BackKey

@@ -27,4 +27,9 @@ void Poll();
 /// took it: the caller then takes its own step back.
 bool Take();
 
+/// Hands a press that a screen took, and found nothing to do with, on to the screens behind it:
+/// for a step that ended by itself before the press could take it. The press then counts again,
+/// for the top window first, in each frame of the next second until something takes it.
+void Pass();
+
 }  // namespace zavudu::BackKey
