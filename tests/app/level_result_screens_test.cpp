@@ -408,6 +408,50 @@ class LevelResultLayoutTest : public LevelResultScreensTest,
   static engine::Rect Box(const engine::Component& component) {
     return engine::RectTransform::Of(component.Object()).WorldRect();
   }
+
+  /// Where the text's letters stand on the screen: their capitals, and a descender's room below.
+  static engine::Rect Ink(const engine::Text& text) {
+    engine::Vec2 low(1e9f), high(-1e9f);
+    const engine::Mat4 world = text.Object().WorldMatrix();
+    for (const engine::PlacedGlyph& glyph : text.Layout().glyphs) {
+      const engine::Rect box = glyph.Box();
+      for (const engine::Vec2& corner :
+           {box.Min() - engine::Vec2(0, 0.25f * glyph.size), box.Max()}) {
+        const engine::Vec2 at(world * engine::Vec4(corner, 0, 1));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+      }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
+
+  /// The wave's header shows its lines wholly below the money bar, which the bar's "+1" of a
+  /// refilled energy shares, and the counters' names keep clear of the rewards' title.
+  void ExpectTheHeaderAndCountersClear(const UIWaveCompleteHierarchy& result) {
+    const auto bar = engine::FindComponent<UIHeaderResourcesHierarchy>();
+    ASSERT_TRUE(bar && bar->Object().ActiveInHierarchy());
+    const float barFoot = Box(*bar).y;
+    const UILevelResultHeaderHierarchy& header = *result.header;
+    for (const engine::Text* line :
+         {header.OptionalTitle.Get(), header.Title.Get(), header.ResultLabel.Get()}) {
+      ASSERT_TRUE(line && line->Object().ActiveInHierarchy());
+      const engine::Rect ink = Ink(*line);
+      EXPECT_LE(ink.y + ink.height, barFoot) << line->GetText() << " under the money bar";
+    }
+    const engine::Rect title = Ink(*result.rewardTitle);
+    int captions = 0;
+    for (const auto& item : result.counters->items) {
+      if (!item->Object().ActiveInHierarchy() || !item->Caption) continue;
+      ++captions;
+      // Half a capital of the title between them, so that the title does not read as a name's
+      // second line.
+      const float gap = Ink(*item->Caption).y - (title.y + title.height);
+      EXPECT_GT(
+          gap, 0.36f * result.rewardTitle->FontSize() * result.rewardTitle->Object().WorldScale().y)
+          << item->Caption->GetText() << " runs into " << result.rewardTitle->GetText();
+    }
+    EXPECT_GT(captions, 0);
+  }
 };
 
 // A wave's result keeps its buttons off the place where the battle's aim button was, so that a tap
@@ -445,6 +489,32 @@ TEST_P(LevelResultLayoutTest, TheResultsButtonsKeepOffTheAimButtonsPlace) {
   engine::testing::Tap(*last.chests->declineButton->Button);
   ASSERT_TRUE(StepUntil([&] { return Reachable(last.nextStageButton); }, 900));
   keepsOff(last.nextStageButton.Get());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A wave's result shows its header below the money bar and its counters' names clear of the
+// rewards' title: on plain waves, on the wave with the wheel, and on the stage's last wave once its
+// chests are done with.
+TEST_P(LevelResultLayoutTest, TheResultsHeaderAndCountersKeepClearOfTheBarAndTheRewards) {
+  StartAndPlay();
+  for (int level = 0; level < 3; ++level) {
+    SCOPED_TRACE(level);
+    UIWaveCompleteHierarchy& result = WinLevel(level);
+    Settle();
+    ExpectTheHeaderAndCountersClear(result);
+    SaveShot("wave-result-" + std::to_string(level + 1));
+    engine::testing::Tap(*ClaimButton(result));
+  }
+  UIWaveCompleteHierarchy& last = WinLevel(3);
+  Settle();
+  engine::testing::Tap(*last.chests->items[0]->freeButton->Button);
+  Settle();
+  engine::testing::Tap(*last.chests->declineButton->Button);
+  // The wave's result shows again while the chest's coins fly, before the stage's block comes in.
+  StepSeconds(0.3);
+  ASSERT_FALSE(last.stageCompleteHeader->Object().ActiveInHierarchy() &&
+               Reachable(last.nextStageButton));
+  ExpectTheHeaderAndCountersClear(last);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
