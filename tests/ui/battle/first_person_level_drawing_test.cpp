@@ -1,8 +1,13 @@
 #include <cstdlib>
 #include <glm/geometric.hpp>
+#include <set>
+#include <tuple>
+#include <vector>
 
 #include "engine/backend/offscreen_display.h"
+#include "engine/effects/particle_system.h"
 #include "engine/files/files.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -20,6 +25,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "support/rules/model_test.h"
+#include "ui/framework/screen_views.h"
 
 // A first-person level of the real game (the campaign's sixth, with twin pistols): the player
 // sees the enemies past his own arms and pistols, and his shots reach them. With ZAVUDU_SHOTS
@@ -110,6 +116,67 @@ TEST_F(FirstPersonLevel, AShotThroughTheMiddleOfTheScreenReachesAnEnemyPastThePl
     ASSERT_TRUE(first);
     EXPECT_NE(first->Object().Tag(), "Player") << first->Object().Path();
   }
+}
+
+/// The player's muzzle flashes: those near the eye, where each began, in screen pixels with y
+/// counted down from the top.
+class MuzzleFlashes {
+ public:
+  /// Notes the flashes that have started since the last look.
+  void Look() {
+    const engine::Camera& camera = *engine::Camera::Main();
+    for (engine::ParticleSystem* core : engine::FindComponents<engine::ParticleSystem>()) {
+      const engine::SceneObject* flash = core->Object().Parent();
+      if (core->Object().Name() != "Core" || !flash || flash->Name() != "MuzzleFlash") continue;
+      const engine::Vec3 world = core->Object().Position();
+      const engine::Vec3 place = camera.WorldToScreenPoint(world);
+      // Enemies fire the same flash, far off. A flash stays where it began as the view turns.
+      if (place.z > 3 || !seen_.insert({world.x, world.y, world.z}).second) continue;
+      starts.emplace_back(place.x, static_cast<float>(kPhone.height) - place.y);
+    }
+  }
+
+  std::vector<engine::Vec2> starts;
+
+ private:
+  std::set<std::tuple<float, float, float>> seen_;
+};
+
+// Aiming hides the player's arms and pistols; each pistol's flash still starts low in the view,
+// where that pistol is, and not where the hidden arms last stood: the shots' arms rise, and the
+// sight is raised again as soon as they show.
+TEST_F(FirstPersonLevel, ThePistolsFlashesStartLowInTheViewWhileTheSightHidesThem) {
+  StartAndPlay();
+  PlayOnFrom(kLevelsBeforePistols);
+  StepSeconds(1);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  const engine::Vec2 button = *engine::TouchPointOf(*aim->Button);
+  engine::Input& input = engine::Get<engine::Input>();
+  MuzzleFlashes flashes;
+  const auto play = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      flashes.Look();
+    }
+  };
+  // Each shot: the sight raised again as soon as the lock after the last shot lets the arms show.
+  const engine::SceneObject& rig = *Root().TryFindServiceDebug<MobsManager>()->Player()->Instance();
+  for (int shot = 0; shot < 4; ++shot) {
+    input.PressTouch(0, button);
+    play(40);
+    input.ReleaseTouch(0);
+    for (int frame = 0; frame < 120 && !rig.ActiveInHierarchy(); ++frame) play(1);
+    play(shot);
+  }
+  input.PressTouch(0, button);
+  play(40);
+  input.ReleaseTouch(0);
+  play(30);
+  ASSERT_GE(flashes.starts.size(), 10u) << "both pistols fired each time";
+  for (const engine::Vec2& start : flashes.starts)
+    EXPECT_GT(start.y, kPhone.height * 0.6f) << "a flash starts at " << start.x << ", " << start.y;
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 }  // namespace
