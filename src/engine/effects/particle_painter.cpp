@@ -76,6 +76,7 @@ void ParticlePainter::Paint(const Particle& particle, DrawList& list) const {
   const float angle = particle.angle + particle.spin * particle.age;
   const bool local = settings_.local;
   const Vec3 center = local ? emitter_.TransformPoint(particle.position) : particle.position;
+  if (settings_.hiddenNearEye > 0 && glm::distance(center, eye_) < settings_.hiddenNearEye) return;
 
   if (settings_.look == ParticleLook::Cube) return PaintCube(center, half, angle, color, list);
   if (settings_.stretch > 0) {

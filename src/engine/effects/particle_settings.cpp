@@ -44,6 +44,7 @@ void ParticleSettings::Fields(FieldList& fields) {
   fields.Add("spin", spin);
   fields.Add("stretch", stretch);
   fields.Add("flat", flat);
+  fields.Add("hiddenNearEye", hiddenNearEye);
 }
 
 }  // namespace engine

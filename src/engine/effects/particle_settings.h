@@ -69,6 +69,9 @@ struct ParticleSettings {
   float stretch = 0;
   /// Lays particles in the object's xz plane, as for a shock wave on the ground.
   bool flat = false;
+  /// In metres: a particle nearer the eye than this is not drawn, as a bullet's glow that flies by
+  /// the camera would fill the view; 0 draws every one.
+  float hiddenNearEye = 0;
 };
 
 struct Particle {

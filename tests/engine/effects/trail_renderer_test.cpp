@@ -1,7 +1,9 @@
 #include "engine/effects/trail_renderer.h"
 
+#include "engine/assets/asset_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/templates/template.h"
 #include "support/engine/drawing_test.h"
 
 namespace engine {
@@ -51,6 +53,30 @@ TEST_F(TrailRendererTest, AShotFlyingByTheEyeStaysAStreak) {
     shot.Destroy();
     eye.Destroy();
     Step();
+  }
+}
+
+// A bullet's glowing head, as wide as a bullet's glow is, lights a spot of the view at 10 m, and is
+// not drawn at all once it has come nearer the eye than its `hiddenNearEye`, where it would fill
+// the view.
+TEST_F(TrailRendererTest, ABulletsGlowIsNotDrawnNearTheEye) {
+  WriteResource("glow.object.json", R"({"name": "Glow", "components": {"ParticleSystem": {
+    "duration": 2, "burst": 1, "speed": 0, "lifetime": 2, "local": true, "size": 0.1,
+    "look": "Glow", "color": "#FFFFFF", "hiddenNearEye": 1.5}}})");
+  SceneObject& eye = SceneObject::Create("Camera");
+  auto& camera = eye.AddComponent<Camera>();
+  camera.SetClear(CameraClear::Color);
+  camera.SetBackground(Color::Black());
+  SceneObject& glow = Instantiate(*Resources().Load<Template>("glow"));
+  for (const float far : {10.0f, 0.5f}) {
+    glow.SetPosition({0, 0, far});
+    Step();
+    Draw();
+    if (far > 1.5f) {
+      EXPECT_GT(LitShare(), 0) << "at " << far << " m";
+    } else {
+      EXPECT_EQ(LitShare(), 0) << "at " << far << " m";
+    }
   }
 }
 
