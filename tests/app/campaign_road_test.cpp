@@ -1,7 +1,9 @@
 #include <cstdlib>
 #include <glm/geometric.hpp>
+#include <mutex>
 
 #include "core/context/context.h"
+#include "engine/base/console.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -56,9 +58,20 @@ constexpr int32_t kMira = 2;
 /// the level's enemies killed, the rewards claimed by touches.
 class CampaignRoadTest : public GameTest {
  protected:
+  CampaignRoadTest() { engine::console::AddListener({this, &CampaignRoadTest::HandleLine}); }
+  ~CampaignRoadTest() override {
+    engine::console::RemoveListener({this, &CampaignRoadTest::HandleLine});
+  }
+
   void StartAndConsent() {
     StartGame();
     ASSERT_TRUE(GiveConsent());
+  }
+
+  /// The warnings logged since the fixture began.
+  std::vector<std::string> Warnings() {
+    const std::lock_guard lock(warningsMutex_);
+    return warnings_;
   }
 
   /// The index over all chapters of the level being played; -1 between levels.
@@ -125,6 +138,16 @@ class CampaignRoadTest : public GameTest {
       return decline->Button.Get();
     return nullptr;
   }
+
+ private:
+  void HandleLine(engine::LogLevel level, std::string_view line) {
+    if (level != engine::LogLevel::Warning) return;
+    const std::lock_guard lock(warningsMutex_);
+    warnings_.emplace_back(line);
+  }
+
+  std::mutex warningsMutex_;
+  std::vector<std::string> warnings_;
 };
 
 TEST_F(CampaignRoadTest, AWonWavePaysItsRewardsOnceAndTheNextLevelLoads) {
@@ -147,6 +170,7 @@ TEST_F(CampaignRoadTest, AWonWavePaysItsRewardsOnceAndTheNextLevelLoads) {
   EXPECT_EQ(Coins(), before + reward) << "pressing the claim again pays nothing more";
   EXPECT_EQ(LevelsComplete(), 1);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  EXPECT_THAT(Warnings(), ::testing::IsEmpty()) << "two waves' start-up warns of nothing";
 }
 
 // A shot that an enemy fired before he fell and that lands on the result screen takes nothing.

@@ -19,6 +19,7 @@
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/chapters/lost_waves_animation.h"
 #include "ui/battle/chapters/ui_chapter_progress.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/chapters/ui_marlo_header_info_common_animator.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
@@ -54,6 +55,13 @@ UIChapterStartController::~UIChapterStartController() = default;
 
 std::string UIChapterStartController::ElementId() const {
   return MarloZavuduUiUiElement::ChapterStart;
+}
+
+bool UIChapterStartController::TryInitializeHierarchy(engine::SceneObject& parent) {
+  const bool holdsTheMap =
+      !parent.GetComponentInChildren<UIChapterStartHiearchy>(engine::Inactive::Include) &&
+      parent.GetComponentInChildren<UIChaptersMapHierarchy>(engine::Inactive::Include);
+  return !holdsTheMap && UIElementControllerOf::TryInitializeHierarchy(parent);
 }
 
 void UIChapterStartController::OnInit() {

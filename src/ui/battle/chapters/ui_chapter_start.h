@@ -47,6 +47,9 @@ class UIChapterStartController final : public UIElementControllerOf<UIChapterSta
   ~UIChapterStartController() override;
 
   std::string ElementId() const override;
+  /// Declines, silently, screens that hold the chapters map in its place: both answer
+  /// "CHAPTER_START", and a screen holds one of the two.
+  bool TryInitializeHierarchy(engine::SceneObject& parent) override;
 
   /// Set by the opener; may be empty.
   Action closeAction;
