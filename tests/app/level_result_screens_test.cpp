@@ -281,36 +281,51 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// One press of the back key leaves the chests for the stage's clear screen, as "No thanks" does,
-// with the free chest opened on the way: it pays its bonus, and no ad chest opens nor ad starts.
-// On the clear screen, which can only go on, the key presses "Next stage".
-TEST_F(LevelResultScreensTest, TheBackKeyLeavesTheChestsWithTheFreeOneOpenedThenGoesOn) {
+// The back key takes one step at a time on the chests. The first press opens the free chest, and
+// the chests stay to show what it held, with the others still to be had for an ad; presses while it
+// opens do nothing. The next press leaves as "No thanks" does, with nothing paid again and no ad
+// started. On the clear screen, which can only go on, the key presses "Next stage".
+TEST_F(LevelResultScreensTest, TheBackKeyOpensTheFreeChestAndStaysThenSaysNoThanks) {
   UIWaveCompleteHierarchy& result = WinUpToTheChests();
   ASSERT_TRUE(result.chests);
   UIThreeChestsHierarchy& chests = *result.chests;
   ASSERT_TRUE(Reachable(chests.items[0]->freeButton));
   ASSERT_FALSE(Reachable(chests.declineButton)) << "no chest is open yet";
+  const auto pressOnce = [this] {
+    engine::Input& input = engine::Get<engine::Input>();
+    input.SetKey(engine::Key::Escape, true);
+    Step();
+    input.SetKey(engine::Key::Escape, false);
+  };
 
   const int32_t coins = Money(kCoins);
   SaveShot("chests-before-back");
-  engine::Input& input = engine::Get<engine::Input>();
-  input.SetKey(engine::Key::Escape, true);
-  Step();
-  input.SetKey(engine::Key::Escape, false);
-  StepSeconds(1.6);
+  pressOnce();
+  for (int press = 0; press < 3; ++press) {
+    StepSeconds(0.3);
+    pressOnce();
+  }
   SaveShot("chests-opening-after-back");
   Settle();
-  EXPECT_EQ(Money(kCoins), coins + 100) << "the key opened the free chest, for the first bonus";
+  SaveShot("chests-opened-by-back");
+  EXPECT_EQ(Money(kCoins), coins + 100)
+      << "the key opened the free chest once, for the first bonus";
   EXPECT_EQ(chests.items[0]->count->GetText(), "100");
+  EXPECT_TRUE(chests.items[0]->claimedState->ActiveInHierarchy()) << "what it held shows";
   EXPECT_FALSE(engine::FindComponent<AdPlaceholderView>()) << "no ad starts";
   for (int index : {1, 2})
-    EXPECT_FALSE(Reachable(chests.items[index]->adButton->Button)) << "left shut: " << index;
-  EXPECT_FALSE(Reachable(chests.declineButton)) << "the chests are left, with no button";
+    EXPECT_TRUE(Reachable(chests.items[index]->adButton->Button)) << "still to choose: " << index;
+  ASSERT_TRUE(Reachable(chests.declineButton)) << "the chests stay, with their way out";
+  EXPECT_FALSE(Reachable(result.nextStageButton));
+
+  PressBack();
+  EXPECT_FALSE(Reachable(chests.declineButton)) << "the key said no, thanks";
   ASSERT_TRUE(StepUntil([&] { return Reachable(result.nextStageButton); }, 900))
-      << "one press led where no, thanks leads";
+      << "the second press led where no, thanks leads";
   StepSeconds(1);
   SaveShot("stage-clear-after-chests-back");
   EXPECT_EQ(Money(kCoins), coins + 100) << "nothing more was paid";
+  EXPECT_FALSE(engine::FindComponent<AdPlaceholderView>()) << "no ad starts";
   PressBack();
   EXPECT_FALSE(Reachable(result.nextStageButton)) << "the key pressed next stage";
   EXPECT_TRUE(StepUntil([] { return !engine::FindComponent<UIWaveCompleteHierarchy>(); }, 900))
@@ -318,9 +333,6 @@ TEST_F(LevelResultScreensTest, TheBackKeyLeavesTheChestsWithTheFreeOneOpenedThen
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// An ad closed early, by its X, pays nothing and leaves the boost on offer: the button shows the
-// ad again. The chests, which only the stage's last wave shows, stay out of it: the back key then
-// says no, thanks, and pays no chest.
 TEST_F(LevelResultScreensTest, AnAdClosedEarlyLeavesTheBoostOnOfferAndNoChestToTheBackKey) {
   StartAndPlay();
   engine::testing::Tap(*ClaimButton(WinLevel(0)));

@@ -4,16 +4,20 @@
 #include "core/context/context.h"
 #include "engine/files/files.h"
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/geometry/color_utils.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -21,7 +25,9 @@
 #include "gameplay/shooting/shooting_controller.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
+#include "tables/battle/mob_tables.h"
 #include "tables/economy/bonus_tables.h"
 #include "tables/ids/ui_ids.h"
 #include "tables/levels/contract_tables.h"
@@ -54,14 +60,17 @@ class ObjectivePanelTest : public GameTest {
     return view && view->Object().ActiveInHierarchy();
   }
 
-  /// Opens the contracts after the first stage, relaunches, and takes the first plain contract
-  /// until its first level plays; null when that fails.
+  /// Opens the contracts after the first stage, relaunches in the same window, and takes the first
+  /// plain contract until its first level plays; null when that fails.
   ContractData* TakeTheFirstContract() {
     CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
     const auto contracts = [this] {
       return Permanent()->GetSharedObject<ContractLevelsProvider>();
     };
+    // In the same window, as a player's relaunch is.
+    const engine::ScreenSize window = engine::Engine::Current().Screen();
     RelaunchGame();
+    engine::Engine::Current().SetScreen(window);
     if (!PlayUntil([&] { return Playing() && contracts()->Contracts(); })) return nullptr;
     ContractData* contract = contracts()->FindContract(FirstPlainContract());
     if (!contract) return nullptr;
@@ -204,6 +213,71 @@ TEST_F(ObjectivePanelTest, TheFirstEnemyShotOfAWaveAfterAWonOneClearsTheStagePan
   Shot("enemy-fire");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
+
+/// The same in the three windows.
+class ObjectivePanelLayoutTest : public ObjectivePanelTest,
+                                 public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  ObjectivePanelLayoutTest() { engine::Engine::Current().SetScreen(GetParam()); }
+
+  /// Where on the screen some live enemy stands within `box`, from his feet to over his head;
+  /// empty when none does.
+  std::string EnemyWithin(const engine::Rect& box) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs()) {
+      if (mob->IsDead() || !mob->Instance() || !mob->Head) continue;
+      const engine::Vec3 feet = mob->Instance()->Position();
+      const engine::Vec3 crown = mob->Head->Position() + engine::Vec3(0, 0.3f, 0);
+      for (float along = 0; along <= 1; along += 0.125f) {
+        const engine::Vec3 at = camera.WorldToScreenPoint(feet + (crown - feet) * along);
+        if (at.z > 0 && box.Contains(engine::Vec2(at)))
+          return mob->Entry->AdminTitle + " at " + std::to_string(static_cast<int>(at.x)) + "," +
+                 std::to_string(static_cast<int>(at.y));
+      }
+    }
+    return {};
+  }
+
+  /// While the contract's card shows, for the seconds that it may, no enemy stands under it.
+  void ExpectTheCardOffTheEnemies() {
+    UILevelObjectiveHierarchy* panel = nullptr;
+    ASSERT_TRUE(
+        StepUntil([&] { return Shown(panel = Panel(ZavuduUiUiElement::ContractObjective)); }, 300));
+    std::string under;
+    const bool gone = StepUntil(
+        [&] {
+          for (engine::SceneObject* part : {&panel->Object(), panel->wantedHolder.Get()})
+            if (part && part->ActiveInHierarchy() && under.empty())
+              under = EnemyWithin(engine::RectTransform::Of(*part).WorldRect());
+          return !under.empty() || !Shown(panel);
+        },
+        600);
+    EXPECT_EQ(under, "") << "under the card";
+    EXPECT_TRUE(gone) << "the card leaves by itself";
+  }
+};
+
+// A contract's bandits walk and may fire from its start: the card that says what the level asks
+// covers none of them while it shows, in its first level and in its last, in any window.
+TEST_P(ObjectivePanelLayoutTest, AContractsCardCoversNoEnemyWhileItShows) {
+  StartAndPlay();
+  ContractData* contract = TakeTheFirstContract();
+  ASSERT_TRUE(contract);
+  ExpectTheCardOffTheEnemies();
+  const auto scene = [this] { return Root().TryFindServiceDebug<LevelSceneController>(); };
+  for (int level = 1; level < contract->LevelsCount(); ++level) {
+    engine::Control* claim = KillUntilTheClaim();
+    ASSERT_TRUE(claim);
+    engine::testing::Tap(*claim);
+    ASSERT_TRUE(
+        PlayUntil([&] { return Playing() && scene() && scene()->levelArgs.levelIndex == level; }));
+  }
+  ExpectTheCardOffTheEnemies();
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ObjectivePanelLayoutTest, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
 
 }  // namespace
 }  // namespace zavudu::testing

@@ -29,9 +29,6 @@ constexpr int32_t kLastChestSound = 25;
 constexpr int32_t kChestSound = 24;
 /// The chests opened before the one that pays the best reward.
 constexpr int32_t kBestChest = 2;
-/// From the back key's opening of the free chest to the chests' fade: its coins have set off for
-/// the header by then.
-constexpr double kLeaveAfterOpening = 1.7;
 
 void SetLabel(const Ref<UILabeledButton>& button, const std::string& key) {
   if (button && button->Label) button->Label->SetText(UiText(key));
@@ -72,12 +69,12 @@ UIThreeChestsController::UIThreeChestsController(UIThreeChestsHierarchy& hierarc
     AddDisposable(item->OnAdClosed.Subscribe(this, &Self::HandleAdClosed));
     items_.push_back(item);
   }
-  // Before any opening the back key leaves with the free chest opened: the free buttons show only
-  // while no chest is open.
+  // Before any opening the back key opens the first chest, which is free, and the chests stay to
+  // show what it held; the next press says "No thanks". The free buttons show only while no chest
+  // is open, and "No thanks" only once the opening has played.
   const Ref<UIThreeChestsItemHierarchy>& first =
       hierarchy.items.empty() ? Ref<UIThreeChestsItemHierarchy>() : hierarchy.items.front();
-  if (first && first->freeButton)
-    BackKey::Register(first->freeButton->Button, {this, &Self::LeaveWithTheFreeChest});
+  if (first && first->freeButton) BackKey::Register(first->freeButton->Button);
   UpdateStates();
   SetLocked(true);
   SetLabel(hierarchy.declineButton, "UI_NoThanks");
@@ -103,11 +100,8 @@ void UIThreeChestsController::UpdateStates() {
   }
   const int32_t opened = GetOpenedChestsCount();
   const auto total = static_cast<int32_t>(items_.size());
-  // On the way out no button shows: the chests are left already.
-  if (hierarchy_->declineButton)
-    hierarchy_->declineButton->SetActive(!leaving_ && opened > 0 && opened < total);
-  if (hierarchy_->continueButton)
-    hierarchy_->continueButton->SetActive(!leaving_ && opened == total);
+  if (hierarchy_->declineButton) hierarchy_->declineButton->SetActive(opened > 0 && opened < total);
+  if (hierarchy_->continueButton) hierarchy_->continueButton->SetActive(opened == total);
 }
 
 void UIThreeChestsController::SetLocked(bool locked) {
@@ -122,7 +116,6 @@ void UIThreeChestsController::SetLocked(bool locked) {
 
 void UIThreeChestsController::Show() {
   shown_ = true;
-  StopLeaving();
   SetLocked(false);
   ShowBestReward();
   float delay = 0.35f;
@@ -151,29 +144,6 @@ void UIThreeChestsController::ShowBestReward() {
     context_.GetSharedObject<IconsManager>()->AssignIcon(data->icon, *hierarchy_->bestRewardIcon);
 }
 
-void UIThreeChestsController::LeaveWithTheFreeChest() {
-  if (!shown_ || leaving_ || items_.empty() || !items_.front()) return;
-  const Ref<UILabeledButton>& free = hierarchy_->items.front()->freeButton;
-  if (!free || !free->Button) return;
-  leaving_ = true;
-  // Opened as a finger opens it, so that it pays, sounds and flies as one.
-  free->Button->Clicked.Raise();
-  if (openedItems_.empty()) {
-    leaving_ = false;
-    return;
-  }
-  leaveTween_ = engine::tween::NewSequence(*this);
-  leaveTween_->InsertCallback(kLeaveAfterOpening, {this, [this] {
-                                                     if (shown_) Hide();
-                                                   }});
-}
-
-void UIThreeChestsController::StopLeaving() {
-  leaving_ = false;
-  if (leaveTween_) leaveTween_->Kill();
-  leaveTween_ = nullptr;
-}
-
 void UIThreeChestsController::Hide() {
   shown_ = false;
   SetLocked(true);
@@ -186,13 +156,12 @@ void UIThreeChestsController::Hide() {
 
 void UIThreeChestsController::Reset() {
   shown_ = false;
-  StopLeaving();
   SetLocked(true);
   if (hierarchy_->canvasGroup) hierarchy_->canvasGroup->SetAlpha(0);
 }
 
 void UIThreeChestsController::HandleOpened(UIThreeChestsItemController& item) {
-  SetLocked(leaving_);
+  SetLocked(false);
   if (openedItems_.contains(item.Index)) return;
   const int32_t opened = GetOpenedChestsCount();
   AddThreeChestsBonusCommand command;
@@ -218,10 +187,10 @@ void UIThreeChestsController::HandleOpened(UIThreeChestsItemController& item) {
 }
 
 void UIThreeChestsController::HandleAdClosed(UIThreeChestsItemController&) {
-  // An ad closed without paying must not leave the chests locked, nor open them on the way out.
-  // Hidden chests stay locked: any rewarded ad's close comes here, the boost's too, and unlocked
-  // they would lie, unseen, over the screen's buttons and take the back key.
-  if (shown_ && !leaving_) SetLocked(false);
+  // An ad closed without paying must not leave the chests locked. Hidden chests stay locked: any
+  // rewarded ad's close comes here, the boost's too, and unlocked they would lie, unseen, over
+  // the screen's buttons and take the back key.
+  if (shown_) SetLocked(false);
 }
 
 void UIThreeChestsController::SendStatistics() {

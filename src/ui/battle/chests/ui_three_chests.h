@@ -41,9 +41,6 @@ class UIThreeChestsController final : public DisposableList {
   static bool ShouldShow(const LevelArgs& level);
   void Show();
   void Hide();
-  /// The back key's step: opens the first chest for free when none is open, lets it pay and fly,
-  /// then hides the chests as "No thanks" does. The ad chests stay shut.
-  void LeaveWithTheFreeChest();
   void Reset();
   State GetItemState(int32_t index) const;
   int32_t GetOpenedChestsCount() const { return static_cast<int32_t>(openedItems_.size()); }
@@ -62,8 +59,6 @@ class UIThreeChestsController final : public DisposableList {
   void HandleOpened(UIThreeChestsItemController& item);
   void HandleAdClosed(UIThreeChestsItemController& item);
   void SendStatistics();
-  /// Stops the back key's way out, if one is under way.
-  void StopLeaving();
 
   Ref<UIThreeChestsHierarchy> hierarchy_;
   Context& context_;
@@ -74,10 +69,6 @@ class UIThreeChestsController final : public DisposableList {
   std::optional<DisplayRoll> bestRoll_;
   /// From `Show` to `Hide` or `Reset`: only then may a closed ad unlock the chests.
   bool shown_ = false;
-  /// From the back key's step to the hide: the chests stay locked and show no button.
-  bool leaving_ = false;
-  /// The back key's way out, from the free chest's opening to the hide.
-  Ref<engine::Sequence> leaveTween_;
 };
 
 }  // namespace zavudu
