@@ -25,10 +25,13 @@
 // it: the same 90 pixels to the right, then back, out of the sight and through it, slow and fast,
 // begun on the press that raises the sight, ended in the screen's turning strip, and on frames of
 // 1/60 s, 1/20 s and of both lengths in turn. Each drag starts from rest and is measured once the
-// view has come to rest a second after the finger stopped.
+// view has come to rest a second after the finger stopped. The sight's drag to the left edge
+// first takes the finger from the aim button across the screen, which may leave the view on its
+// left bound, so that it turns no further.
 //
 // Facts, for each case NAME: "NAME_deg", the view's turn in degrees, and "NAME_px", the view
-// pixels that went by at the middle of the screen for each pixel of the drag; "sight" is the
+// pixels that went by at the middle of the screen for each pixel of the drag, and "NAME_glide_deg"
+// how far the view ran on after the finger stopped; "sight" is the
 // sight's row, "edge_strip_px" the width of the turning strip on each side and "aim_button_x"
 // where the finger presses the aim button.
 
@@ -167,12 +170,15 @@ class Drag final : public Scenario {
       session.Step();
     }
     session.Clock().SetFrameSeconds(1.0 / kFramesPerSecond);
+    const float stopped = Yaw(session);
     for (int frame = 0; frame < kRestFrames; ++frame) session.Step();
     const float turn = std::remainder(Yaw(session) - before, 360.0f);
     const float viewPixels = Focal(session) * std::tan(glm::radians(std::abs(turn)));
     const std::string name = std::string(drag.name) + (direction > 0 ? "_right" : "_left");
     facts_.push_back({name + "_deg", std::to_string(turn)});
     facts_.push_back({name + "_px", std::to_string(viewPixels / kDragPixels)});
+    facts_.push_back(
+        {name + "_glide_deg", std::to_string(std::remainder(Yaw(session) - stopped, 360.0f))});
     session.Shot("drag-" + name);
     input.ReleaseTouch(0);
     for (int frame = 0; frame < kRestFrames; ++frame) session.Step();
