@@ -214,6 +214,45 @@ TEST_P(AimingInWindowTest, RestingOnTheEdgeWaitsAMomentThenTurnsTheScopeAFairSha
   }
 }
 
+// A drag made on the press that raises the scope, while it zooms in, turns the scope as far as the
+// same drag once it is up: the scope's four-fold zoom no longer magnifies a turn made at the wide
+// view's rate. Quick or slow, right or left, by the aim and by what the player sees.
+TEST_P(AimingInWindowTest, ADragAsTheScopeComesUpTurnsItAsFarAsOnceItIsUp) {
+  engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
+  StartAndPlay();
+  StepSeconds(1);
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  const float pixels = Screen().x * 0.1f;
+  for (const int frames : {3, 12}) {
+    SCOPED_TRACE(std::to_string(frames) + " frames");
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+    engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+    const float pressed = camera->TargetEuler().y;
+    const float pressedView = ViewYaw();
+    engine::Get<engine::Input>().PressTouch(0, finger);
+    Step();
+    MoveFinger(finger, pixels, frames);
+    ASSERT_LT(aiming->Progress(), 1) << "the drag ended while the scope came up";
+    ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
+    StepSeconds(0.5);
+    const float early = camera->TargetEuler().y - pressed;
+    const float earlySeen = ViewYaw() - pressedView;
+    const float up = camera->TargetEuler().y;
+    const float upView = ViewYaw();
+    MoveFinger(finger, -pixels, frames);
+    StepSeconds(0.5);
+    const float late = up - camera->TargetEuler().y;
+    EXPECT_GT(late, 0) << "the scope turned left with the finger";
+    EXPECT_NEAR(early, late, late * 0.02f) << "the aim turned as far";
+    EXPECT_NEAR(earlySeen, upView - ViewYaw(), late * 0.05f) << "and so did the view";
+    LetGo();
+    // The rifle fired as the finger lifted: the next raise waits for its bolt.
+    StepSeconds(2.5);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, AimingInWindowTest,
                          ::testing::Values(WindowSize{540, 960}, WindowSize{360, 640},
                                            WindowSize{1000, 600}),

@@ -8,6 +8,7 @@
 #include "engine/loop/engine.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
+#include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/settings/main_game_settings.h"
@@ -78,11 +79,19 @@ void ShootingCameraController::SetBounds() {
   viewBounds_ = {left, top, right - left, bottom - top};
 }
 
-void ShootingCameraController::Rotate(float dx, float dy) {
+float ShootingCameraController::DragFieldOfView() const {
   const engine::VirtualCamera* camera = Camera();
   const float fov = camera ? camera->FieldOfView() : fovBase_;
+  // A drag made while the sight comes up turned at the wide view's rate, and the zoom then
+  // magnified it: the same drag swung the scope four times as far as once it was up.
+  const Ref<PlayerAimingController> aiming = TryGetSharedObject<PlayerAimingController>();
+  const bool zooming = EngineEventInfo::time - zoomedAt_ <= 2 * EngineEventInfo::deltaTime;
+  return aiming && aiming->IsAiming() && zooming ? scopeFov_ : fov;
+}
+
+void ShootingCameraController::Rotate(float dx, float dy) {
   const float s = settings_->cameraSensitivity / ScreenWidth() /
-                  ((fovBase_ / fov) / settings_->aimSenseMultiplier);
+                  ((fovBase_ / DragFieldOfView()) / settings_->aimSenseMultiplier);
   targetEuler_.x -= dy * s;
   targetEuler_.y += dx * s;
   ClampCurrentTarget();
@@ -123,6 +132,8 @@ void ShootingCameraController::Zoom(float fov, float progress) {
   engine::VirtualCamera* camera = Camera();
   if (!camera) return;
   const float c = aimCurve_.Evaluate(progress);
+  scopeFov_ = fovBase_ + aimCurve_.Evaluate(1) * (fov - fovBase_);
+  zoomedAt_ = EngineEventInfo::time;
   camera->SetFieldOfView(fovBase_ + c * (fov - fovBase_));
   engine::Vec3 local = camera->Object().LocalPosition();
   local.z = baseCameraDistance_ * (1 - std::clamp(c, 0.0f, 1.0f));

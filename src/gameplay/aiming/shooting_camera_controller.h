@@ -55,6 +55,9 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   void EngineUpdate();
   engine::VirtualCamera* Camera() const;
   void StepRotation(float deltaTime);
+  /// The field of view that sets a drag's turn: the full zoom's while the sight is up, from the
+  /// press on, else the view's own.
+  float DragFieldOfView() const;
   /// Notes a touch in strip `side` (0 for none) this frame; true once it has rested there long
   /// enough for the current zoom.
   bool EdgeWaited(int side);
@@ -73,6 +76,9 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   float baseCameraDistance_ = 0;
   float fovBase_ = 75;
   float zoomProgress_ = 0;
+  /// The field of view of the full zoom that the last `Zoom` eased towards, and that call's time.
+  float scopeFov_ = 0;
+  float zoomedAt_ = -1;
   /// The strip the touch was in on the last frame it was seen, since when, and that frame's time.
   int edgeSide_ = 0;
   float edgeSince_ = 0;
