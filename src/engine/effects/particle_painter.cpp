@@ -1,7 +1,11 @@
 #include "engine/effects/particle_painter.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/loop/engine.h"
 #include "engine/math/scalar.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -57,26 +61,38 @@ class ParticleSprites final : public Module {
   std::array<Asset<Sprite>, kCount> sprites_;
 };
 
+/// Half the widest particle that `widestShareOfView` allows, per metre from the eye: the view is
+/// 2 tan(fov / 2) high per metre. Without limit for an orthographic view.
+float WidestHalfPerMetre(const ParticleSettings& settings, const Camera& viewer) {
+  if (settings.widestShareOfView <= 0 || viewer.Orthographic())
+    return std::numeric_limits<float>::infinity();
+  return settings.widestShareOfView * std::tan(viewer.FieldOfView() * kDegToRad / 2);
+}
+
 }  // namespace
 
 ParticlePainter::ParticlePainter(const ParticleSettings& settings, const Transform& emitter,
-                                 const Transform& viewer)
+                                 const Camera& viewer)
     : settings_(settings),
       emitter_(emitter),
-      eye_(viewer.Position()),
+      eye_(viewer.Object().Position()),
       scale_(std::abs(emitter.WorldScale().x)),
-      facing_(settings.flat ? emitter.Rotation() * AngleAxis(90, kRight) : viewer.Rotation()),
+      widestHalfPerMetre_(WidestHalfPerMetre(settings, viewer)),
+      facing_(settings.flat ? emitter.Rotation() * AngleAxis(90, kRight)
+                            : viewer.Object().Rotation()),
       sprite_(settings.sprite ? settings.sprite : Get<ParticleSprites>().Of(settings.look)),
       style_{.texture = sprite_ ? sprite_->texture : nullptr, .additive = settings.additive} {}
 
 void ParticlePainter::Paint(const Particle& particle, DrawList& list) const {
-  const float life = particle.age / particle.lifetime;
-  const float half = particle.size * settings_.sizeOverLife.Evaluate(life) * scale_ / 2;
-  const Color color = particle.tint * settings_.color.Evaluate(life);
-  const float angle = particle.angle + particle.spin * particle.age;
   const bool local = settings_.local;
   const Vec3 center = local ? emitter_.TransformPoint(particle.position) : particle.position;
-  if (settings_.hiddenNearEye > 0 && glm::distance(center, eye_) < settings_.hiddenNearEye) return;
+  const float distance = glm::distance(center, eye_);
+  if (settings_.hiddenNearEye > 0 && distance < settings_.hiddenNearEye) return;
+  const float life = particle.age / particle.lifetime;
+  const float half = std::min(particle.size * settings_.sizeOverLife.Evaluate(life) * scale_ / 2,
+                              widestHalfPerMetre_ * distance);
+  const Color color = particle.tint * settings_.color.Evaluate(life);
+  const float angle = particle.angle + particle.spin * particle.age;
 
   if (settings_.look == ParticleLook::Cube) return PaintCube(center, half, angle, color, list);
   if (settings_.stretch > 0) {

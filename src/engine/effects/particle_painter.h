@@ -5,14 +5,14 @@
 
 namespace engine {
 
+class Camera;
 class Transform;
 
 /// Turns the particles of one emitter into triangles in the world, as one viewer sees them.
 class ParticlePainter {
  public:
   /// All must outlive the painter.
-  ParticlePainter(const ParticleSettings& settings, const Transform& emitter,
-                  const Transform& viewer);
+  ParticlePainter(const ParticleSettings& settings, const Transform& emitter, const Camera& viewer);
 
   void Paint(const Particle& particle, DrawList& list) const;
 
@@ -24,6 +24,8 @@ class ParticlePainter {
   const Transform& emitter_;
   const Vec3 eye_;
   const float scale_;
+  /// Half the widest particle that the settings allow, per metre from the eye.
+  const float widestHalfPerMetre_;
   /// Turns the xy plane to where the cards lie.
   const Quat facing_;
   const Asset<Sprite> sprite_;

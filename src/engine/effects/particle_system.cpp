@@ -45,7 +45,7 @@ void ParticleSystem::Collect(RenderQueue& queue) {
   CatchUp();
   if (particles_.empty()) return;
 
-  const ParticlePainter painter(settings_, Object(), queue.camera->Object());
+  const ParticlePainter painter(settings_, Object(), *queue.camera);
   list_.Clear();
   for (const Particle& particle : particles_) painter.Paint(particle, list_);
   queue.Add(Place(list_, Mat4()));

@@ -25,6 +25,20 @@ class TrailRendererTest : public testing::DrawingTest {
       }
     return static_cast<float>(lit) / (kSide * kSide);
   }
+
+  /// The share of the last picture's rows that have a pixel that is not black.
+  float LitRows() const {
+    int rows = 0;
+    for (int y = 0; y < kSide; ++y) {
+      bool lit = false;
+      for (int x = 0; x < kSide && !lit; ++x) {
+        const Color32 pixel = PixelAt({static_cast<float>(x), static_cast<float>(y)});
+        lit = pixel.r + pixel.g + pixel.b > 60;
+      }
+      rows += lit;
+    }
+    return static_cast<float>(rows) / kSide;
+  }
 };
 
 // A shot flies at the camera from 10 m and on past it, 5 cm to its side, as an enemy's shot at a
@@ -78,6 +92,43 @@ TEST_F(TrailRendererTest, ABulletsGlowIsNotDrawnNearTheEye) {
       EXPECT_EQ(LitShare(), 0) << "at " << far << " m";
     }
   }
+}
+
+// Through a scope's narrow view, a bullet's glow 3 m away would cover a sixth of the view's height;
+// its `widestShareOfView` holds it to a dot. In the wide view, farther off, where it spans less
+// than that share, it is drawn as it is without the limit.
+TEST_F(TrailRendererTest, ABulletsGlowStaysADotThroughAScope) {
+  constexpr std::string_view kGlow = R"({"name": "Glow", "components": {"ParticleSystem": {
+    "duration": 2, "burst": 1, "speed": 0, "lifetime": 2, "local": true, "size": 0.1,
+    "look": "Glow", "color": "#FFFFFF")";
+  WriteResource("free.object.json", std::string(kGlow) + "}}}");
+  WriteResource("held.object.json", std::string(kGlow) + R"(, "widestShareOfView": 0.03}}})");
+  SceneObject& eye = SceneObject::Create("Camera");
+  auto& camera = eye.AddComponent<Camera>();
+  camera.SetClear(CameraClear::Color);
+  camera.SetBackground(Color::Black());
+  const auto draw = [&](std::string_view name, float far) {
+    SceneObject& glow = Instantiate(*Resources().Load<Template>(name));
+    glow.SetPosition({0, 0, far});
+    Step();
+    Draw();
+    glow.Destroy();
+    Step();
+  };
+
+  camera.SetFieldOfView(12);
+  draw("free", 3);
+  EXPECT_GT(LitRows(), 0.1f);
+  draw("held", 3);
+  EXPECT_GT(LitRows(), 0);
+  EXPECT_LE(LitRows(), 0.04f);
+
+  camera.SetFieldOfView(60);
+  draw("free", 5);
+  const float wide = LitShare();
+  EXPECT_GT(wide, 0);
+  draw("held", 5);
+  EXPECT_EQ(LitShare(), wide);
 }
 
 }  // namespace
