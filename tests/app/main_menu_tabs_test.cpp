@@ -38,8 +38,10 @@ namespace {
 /// The real game's tab bar, as a fresh player meets it on a small phone's screen or another.
 class MainMenuTabsTest : public GameTest {
  protected:
-  explicit MainMenuTabsTest(engine::ScreenSize size = {360, 640}) : display_(size) {
-    display_.SetDrawing(false);
+  /// The window keeps its size across a relaunch.
+  explicit MainMenuTabsTest(engine::ScreenSize size = {360, 640}) : size_(size) {
+    options_.screen = size;
+    engine_->SetScreen(size);
   }
 
   /// The shown bar's button of `tab`, when a finger reaches it.
@@ -79,10 +81,11 @@ class MainMenuTabsTest : public GameTest {
   void Shot(std::string_view name) {
     const char* folder = std::getenv("ZAVUDU_SHOTS");
     if (!folder) return;
-    engine::WriteFileAtomically(Format("{0}/{1}.png", folder, name), display_.Capture().ToPng());
+    engine::OffscreenDisplay display(size_);
+    engine::WriteFileAtomically(Format("{0}/{1}.png", folder, name), display.Capture().ToPng());
   }
 
-  engine::OffscreenDisplay display_;
+  engine::ScreenSize size_;
 };
 
 // A locked tab shows a grey copy of its icon with a padlock, and in grey the stage that opens it;
