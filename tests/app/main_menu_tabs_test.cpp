@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
@@ -38,8 +39,10 @@ namespace {
 /// The real game's tab bar, as a fresh player meets it on a small phone's screen or another.
 class MainMenuTabsTest : public GameTest {
  protected:
-  explicit MainMenuTabsTest(engine::ScreenSize size = {360, 640}) : display_(size) {
-    display_.SetDrawing(false);
+  /// The window keeps its size across a relaunch.
+  explicit MainMenuTabsTest(engine::ScreenSize size = {360, 640}) : size_(size) {
+    options_.screen = size;
+    engine_->SetScreen(size);
   }
 
   /// The shown bar's button of `tab`, when a finger reaches it.
@@ -79,10 +82,11 @@ class MainMenuTabsTest : public GameTest {
   void Shot(std::string_view name) {
     const char* folder = std::getenv("ZAVUDU_SHOTS");
     if (!folder) return;
-    engine::WriteFileAtomically(Format("{0}/{1}.png", folder, name), display_.Capture().ToPng());
+    engine::OffscreenDisplay display(size_);
+    engine::WriteFileAtomically(Format("{0}/{1}.png", folder, name), display.Capture().ToPng());
   }
 
-  engine::OffscreenDisplay display_;
+  engine::ScreenSize size_;
 };
 
 // A locked tab shows a grey copy of its icon with a padlock, and in grey the stage that opens it;
@@ -278,36 +282,77 @@ TEST_P(ShopLayoutTest, TheShopsCardsHoldTheirTitlesAndItsListEndsAtTheTabBar) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// A money button that the player cannot pay says so: the shop it would open at the missing
-// money's card is the one already in sight.
-TEST_F(MainMenuTabsTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
+/// The shop's card titled `title`, when it is shown.
+ShopWidgetHierarchy* ShopCard(std::string_view title) {
+  for (ShopWidgetHierarchy* card : engine::FindComponents<ShopWidgetHierarchy>()) {
+    const engine::SceneObject* label = card->Object().Find("Title");
+    const auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    if (text && text->GetText() == title && card->Object().ActiveInHierarchy()) return card;
+  }
+  return nullptr;
+}
+
+/// What the shop's notice must leave in sight: the shop's title and its sections' headings.
+std::vector<engine::Rect> ShopTitles() {
+  std::vector<engine::Rect> titles;
+  for (const char* path : {"Ribbon", "List/Content/Free/Title", "List/Content/ForCoins/Title"}) {
+    const auto* window = engine::FindComponent<UIShopHierarchy>();
+    engine::SceneObject* title = window ? window->Object().Find(path) : nullptr;
+    if (title && title->ActiveInHierarchy())
+      titles.push_back(engine::RectTransform::Of(*title).WorldRect());
+  }
+  return titles;
+}
+
+// A card bought with money that the player cannot pay says so, tapped on its button or anywhere
+// else on it: the shop it would open at the missing money's card is the one already in sight. The
+// notice shows over the card, clear of the shop's title, its headings and every button, in each
+// window.
+TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
   TapTab(MainUiModel::Tab::Shop);
   ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
-  engine::Button* buy = nullptr;
-  for (ShopWidgetHierarchy* card : engine::FindComponents<ShopWidgetHierarchy>()) {
-    const engine::SceneObject* title = card->Object().Find("Title");
-    const auto* text = title ? title->GetComponent<engine::Text>() : nullptr;
-    const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
-    if (text && text->GetText() == "Ticket bundle" && option)
-      buy = option->purchaseButton ? option->purchaseButton.Get()
-            : option->commonButton ? option->commonButton->Button.Get()
-                                   : nullptr;
-  }
-  ASSERT_TRUE(buy && engine::TouchPointOf(*buy)) << "the ticket bundle's button, for 450 coins";
+  ShopWidgetHierarchy* card = ShopCard("Ticket bundle");
+  ASSERT_TRUE(card) << "the ticket bundle, for 450 coins";
+  const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
+  ASSERT_TRUE(option && option->purchaseButton && engine::TouchPointOf(*option->purchaseButton));
+  const engine::Rect picture = engine::RectTransform::Of(*card->Object().Find("Bonus")).WorldRect();
   const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
   ASSERT_TRUE(broadcast);
-  engine::testing::Tap(*buy);
-  EXPECT_TRUE(StepUntil(
-      [&] {
-        return broadcast->EventRect->Object().ActiveInHierarchy() &&
-               broadcast->EventText->GetText() == "Not enough coins";
-      },
-      120));
-  StepSeconds(0.3);
-  Shot("shop-not-enough-coins");
-  EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  const std::vector<engine::Rect> titles = ShopTitles();
+  ASSERT_EQ(titles.size(), 3u) << "the title and the two headings in sight";
+  for (const bool onTheButton : {true, false}) {
+    SCOPED_TRACE(onTheButton ? "its button" : "the card");
+    StepSeconds(3);
+    if (onTheButton)
+      engine::testing::Tap(*option->purchaseButton);
+    else
+      engine::testing::Tap(picture.Center());
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          return broadcast->EventRect->Object().ActiveInHierarchy() &&
+                 broadcast->EventText->GetText() == "Not enough coins";
+        },
+        120));
+    for (int frame = 0; broadcast->EventRect->Object().ActiveInHierarchy(); ++frame, Step()) {
+      if (frame == 20)
+        Shot(Format("shop-not-enough-coins-{0}-{1}x{2}", onTheButton ? "button" : "card",
+                    GetParam().width, GetParam().height));
+      const engine::Rect plate =
+          engine::RectTransform::Of(*broadcast->Background->Object().Find("Plate")).WorldRect();
+      EXPECT_GE(plate.x, 0) << "cut by the screen's left side at frame " << frame;
+      EXPECT_LE(plate.x + plate.width, static_cast<float>(GetParam().width))
+          << "cut by the screen's right side at frame " << frame;
+      for (const engine::Rect& title : titles)
+        ASSERT_FALSE(plate.Overlaps(title)) << "over a title at frame " << frame;
+      for (engine::Button* button : engine::FindComponents<engine::Button>())
+        ASSERT_FALSE(plate.Overlaps(engine::RectTransform::Of(button->Object()).WorldRect()) &&
+                     engine::TouchPointOf(*button))
+            << "over " << button->Object().Path() << " at frame " << frame;
+    }
+    EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

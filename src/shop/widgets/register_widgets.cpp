@@ -11,6 +11,7 @@
 #include "shop/widgets/shop_constructor_purchase_component.h"
 #include "shop/widgets/shop_constructor_timers_component.h"
 #include "shop/widgets/shop_widget_views.h"
+#include "shop/widgets/ui_shop_card_tap.h"
 
 namespace zavudu {
 
@@ -29,7 +30,7 @@ void RegisterWidgets(TypeRegistry& registry) {
 void RegisterWidgetViews(engine::ComponentCatalog& catalog) {
   catalog.Add<ShopWidgetHierarchy, ShopConstructorLabel, ShopConstructorTimerHierarchy,
               UniversalPurchaseButtonHierarchy, ShopConstructorBonus, ShopConstructorInappHierarchy,
-              UIBonusSlotPictureHierarchy>();
+              UIBonusSlotPictureHierarchy, UIShopCardTap>();
 }
 
 }  // namespace zavudu

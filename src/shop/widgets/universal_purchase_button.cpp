@@ -3,6 +3,8 @@
 #include "content/localisation/localisation.h"
 #include "core/context/context.h"
 #include "core/errors/exc.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
 #include "meta/money/ui_money_widget.h"
 #include "model/money/money_batch.h"
@@ -19,15 +21,29 @@ namespace {
 
 constexpr const char* kCommonButton = "COMMON_BUTTON";
 
+/// The notice's plate is about as tall as a price button. Its middle starts this many of the
+/// button's heights above the button's foot, and rises by `kNoticeRise` of them: it stays between
+/// the button and the card's title, over what the card grants.
+constexpr float kNoticeHeight = 1.5f;
+constexpr float kNoticeRise = 0.25f;
+
 /// Says which money is missing, by the first that has a notice of its own: the shop item that the
-/// button opens for it may already be in sight.
-void ReportMissing(const MoneyBatch& missing) {
+/// button opens for it may already be in sight. The notice shows just above `button`, where the
+/// finger that tapped it does not hide it, and clear of the screen's titles and other buttons.
+void ReportMissing(const MoneyBatch& missing, engine::SceneObject& button) {
   for (const auto& [type, value] : missing.Values) {
     const RowRef<MoneyEntry> money = value.Entry();
     const auto notice =
         money ? Localisation::TryGet("UI_NotEnough_" + money->TechTitle) : std::nullopt;
     if (!notice) continue;
-    MessageBroadcaster::ReportInfo(*notice);
+    const engine::Rect box = engine::RectTransform::Of(button).WorldRect();
+    MessageBroadcaster::ReportMessage(
+        {.type = MessageType::Info,
+         .position = engine::Vec2(box.Center().x, box.y + kNoticeHeight * box.height),
+         .buttonDelay = -1,
+         .log = true,
+         .move = engine::Vec2(0, kNoticeRise * box.height),
+         .Message = *notice});
     return;
   }
 }
@@ -90,6 +106,11 @@ void UniversalPurchaseButton::Update() {
                                                                    : localization_.adsLabel);
 }
 
+engine::Button* UniversalPurchaseButton::MoneyButton() const {
+  if (hierarchy_->purchaseButton) return hierarchy_->purchaseButton.Get();
+  return hierarchy_->commonButton ? hierarchy_->commonButton->Button.Get() : nullptr;
+}
+
 void UniversalPurchaseButton::AdsRewardedCallback() { OnPurchase.SafeInvoke(*this); }
 
 void UniversalPurchaseButton::CommonButtonHandler() {
@@ -99,7 +120,7 @@ void UniversalPurchaseButton::CommonButtonHandler() {
   const MoneyBatch price(priceEntry_);
   if (MoneyUtils::IsEnoughMoney(manager, price)) return OnPurchase.SafeInvoke(*this);
   const MoneyBatch missing = MoneyUtils::GetMoneyRequired(manager, price);
-  ReportMissing(missing);
+  if (engine::Button* button = MoneyButton()) ReportMissing(missing, button->Object());
   for (const auto& [type, value] : missing.Values) {
     const RowRef<MoneyEntry> money = value.Entry();
     const RowRef<ShopItemsEntry> item = money ? RowRef<ShopItemsEntry>(money->ShopItem) : nullptr;

@@ -20,8 +20,9 @@ struct UniversalPurchaseButtonLocalization {
 
 /// The button of one purchase option. A money option shows the price, and pays only when the
 /// player has it; short of money it says which money is missing ("UI_NotEnough_" and the
-/// currency's tech title) and opens the shop at the missing currency's shop item. An option
-/// for ads pays when its ad button rewards: with a ticket at once, else after the ad.
+/// currency's tech title), just above the button, and opens the shop at the missing currency's shop
+/// item. An option for ads pays when its ad button rewards: with a ticket at once, else after the
+/// ad.
 class UniversalPurchaseButton final : public DisposableList {
  public:
   UniversalPurchaseButton(UniversalPurchaseButtonHierarchy& hierarchy, Context& context);
@@ -46,6 +47,8 @@ class UniversalPurchaseButton final : public DisposableList {
   void AdsRewardedCallback();
 
   void ShowPrice();
+  /// The money button, or the plain button that does the same; none without either.
+  engine::Button* MoneyButton() const;
   void LockWithoutPrice(int32_t priceId);
 
   UniversalPurchaseButtonHierarchy* hierarchy_;

@@ -60,7 +60,8 @@
 #include "ui/framework/windows/ui_game_options_window.h"
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
-// menu's tabs open, then, where the tab bar shows (the chapters map), visits the inventory,
+// menu's tabs open, then, where the tab bar shows (the chapters map), looks at the contracts list
+// as soon as its tab opens, with the slots that later stages open, and visits the inventory,
 // where a rifle short of coins leads to the shop and its free coins (else the shop's next visit
 // takes them), buys and equips the rifle, goes back to the campaign, opens the options, one of the
 // social links there and the privacy policy, after the restart dialog, which it declines, and
@@ -160,6 +161,9 @@ class Tour final : public Scenario {
       shop_ += "pass_reward ";
       return ScenarioStep::Progress;
     }
+    if (!lockedContractsSeen_ && AtTabs() && TabButton(Tab::Contracts) &&
+        !Locked(*TabButton(Tab::Contracts)))
+      return LookAtLockedContracts(session);
     if (!visitedInventory_) return VisitInventory(session);
     if (!backToCampaign_) return BackToCampaign(session);
     if (link_.empty()) return VisitOptions(session);
@@ -599,19 +603,37 @@ class Tour final : public Scenario {
     return ScenarioStep::Progress;
   }
 
-  /// Taps the contracts list's own back button. False while no such button shows.
-  bool TapBackButton(DriveSession& session) {
+  /// Once, as soon as the contracts' tab opens: the list, whose slots that later stages open say
+  /// which stage that is; then back by the list's own button.
+  ScenarioStep LookAtLockedContracts(DriveSession& session) {
+    lockedContractsSeen_ = true;
+    session.Tap(*TabButton(Tab::Contracts)->button, "the contracts tab");
+    for (int frame = 0; frame < 60; ++frame) session.Step();
+    session.Shot("tour-contracts-locked");
+    if (!TapListBack(session)) throw std::runtime_error("the contracts show no back button");
+    return ScenarioStep::Progress;
+  }
+
+  /// Taps the contracts list's own back button and lets the screens settle. False while no such
+  /// button shows.
+  static bool TapListBack(DriveSession& session) {
     for (UILabeledButton* view : engine::FindComponents<UILabeledButton>()) {
       if (view->Object().Name() != "BackButtonAb2" || !view->Button ||
           !engine::TouchPointOf(*view->Button, true))
         continue;
       session.Tap(*view->Button, "the contracts list's back button");
       for (int frame = 0; frame < 120; ++frame) session.Step();
-      session.Shot("tour-back-button");
-      visited_ += "back ";
       return true;
     }
     return false;
+  }
+
+  /// Taps the contracts list's own back button. False while no such button shows.
+  bool TapBackButton(DriveSession& session) {
+    if (!TapListBack(session)) return false;
+    session.Shot("tour-back-button");
+    visited_ += "back ";
+    return true;
   }
 
   /// True once a won level's screen shows a button that a finger reaches.
@@ -854,6 +876,8 @@ class Tour final : public Scenario {
   bool shopTaken_ = false;
   int wonAtReturn_ = 0;
   bool contractTaken_ = false;
+  /// The contracts list was looked at as soon as its tab opened.
+  bool lockedContractsSeen_ = false;
   bool contractLost_ = false;
   int waitedForDefeat_ = 0;
   bool contractScopeShot_ = false;

@@ -14,6 +14,13 @@ namespace zavudu {
 using engine::Ease;
 namespace tween = engine::tween;
 
+namespace {
+
+/// Between a notice's plate and the screen's sides.
+constexpr float kEdgePixels = 8;
+
+}  // namespace
+
 BroadcastMessageAnimator::BroadcastMessageAnimator(UIBroadcastHierarchy& hierarchy)
     : hierarchy_(hierarchy), originalTextPos_(hierarchy.EventRect->Object().Position()) {}
 
@@ -52,7 +59,7 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   FitBackground();
   const float height = static_cast<float>(engine::Engine::Current().Screen().height);
   const engine::Vec3 by = move ? engine::Vec3(*move, 0) : engine::Vec3(0, 0.045f * height, 0);
-  const engine::Vec3 from = position ? engine::Vec3(*position, 0) : FreePlace(by);
+  const engine::Vec3 from = position ? OnScreen(engine::Vec3(*position, 0)) : FreePlace(by);
   const float seconds = duration.value_or(INFO_TEXT_DURATION);
   view.EventGroup->SetAlpha(0);
   engine::SceneObject& rect = view.EventRect->Object();
@@ -97,6 +104,13 @@ engine::Vec3 BroadcastMessageAnimator::FreePlace(engine::Vec3 rise) {
   if (!places || !hierarchy_->Background) return originalTextPos_;
   return FreeNoticePlace(*places, hierarchy_->EventRect->Object(), *hierarchy_->Background, rise)
       .value_or(originalTextPos_);
+}
+
+engine::Vec3 BroadcastMessageAnimator::OnScreen(engine::Vec3 position) {
+  if (!hierarchy_->Background) return position;
+  const auto width = static_cast<float>(engine::Engine::Current().Screen().width);
+  return SidewaysOnScreen(hierarchy_->EventRect->Object(), *hierarchy_->Background, position, width,
+                          kEdgePixels);
 }
 
 void BroadcastMessageAnimator::FitBackground() {

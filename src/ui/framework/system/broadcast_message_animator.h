@@ -41,6 +41,9 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// Where an info line starts when its sender names no place: the first of the panel's notice
   /// places where the line, rising by `rise`, hides no button; else the event line's own place.
   engine::Vec3 FreePlace(engine::Vec3 rise);
+  /// Where an info line starts at the place its sender names: moved sideways as little as keeps
+  /// its plate whole on the screen.
+  engine::Vec3 OnScreen(engine::Vec3 position);
   void FitBackground();
 
   Ref<UIBroadcastHierarchy> hierarchy_;

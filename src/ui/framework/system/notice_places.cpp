@@ -66,4 +66,20 @@ std::optional<engine::Vec3> FreeNoticePlace(const UINoticePlaces& places, engine
   return found;
 }
 
+engine::Vec3 SidewaysOnScreen(engine::SceneObject& line, const engine::RectTransform& plate,
+                              engine::Vec3 position, float width, float margin) {
+  const engine::Vec3 found = line.Position();
+  const engine::Vec3 scale = line.LocalScale();
+  line.SetLocalScale(engine::Vec3(1));
+  line.SetPosition(position);
+  const engine::Rect box = Swept(plate, engine::Vec3(0));
+  line.SetPosition(found);
+  line.SetLocalScale(scale);
+  if (box.width > width - 2 * margin)
+    return {position.x + width / 2 - box.Center().x, position.y, position.z};
+  const float left = std::max(0.0f, margin - box.x);
+  const float right = std::max(0.0f, box.x + box.width - (width - margin));
+  return {position.x + left - right, position.y, position.z};
+}
+
 }  // namespace zavudu

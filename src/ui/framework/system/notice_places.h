@@ -28,4 +28,10 @@ struct UIKeptClearOfNotices final : engine::Component {};
 std::optional<engine::Vec3> FreeNoticePlace(const UINoticePlaces& places, engine::SceneObject& line,
                                             const engine::RectTransform& plate, engine::Vec3 rise);
 
+/// `position` moved sideways as little as it takes for the plate under `line`, with `line` there at
+/// its full size, to stand whole inside a screen `width` pixels wide, `margin` pixels in from its
+/// sides; centred when it is wider than that. `line` is left where it was found.
+engine::Vec3 SidewaysOnScreen(engine::SceneObject& line, const engine::RectTransform& plate,
+                              engine::Vec3 position, float width, float margin);
+
 }  // namespace zavudu
