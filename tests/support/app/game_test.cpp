@@ -14,7 +14,6 @@
 #include "engine/files/folders.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/aiming/player_aiming_controller.h"
@@ -130,12 +129,9 @@ bool GameTest::PlayUntil(const std::function<bool()>& ready, int maxFrames) {
     const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
     const engine::Control* play = map && map->playButton ? map->playButton->Button.Get() : nullptr;
     if (play && engine::TouchPointOf(*play)) engine::testing::Tap(*play);
-    // A player reads the trial's offer once it has faded in, then says no.
     const auto trial = engine::FindComponent<UITryWeaponHierarchy>();
-    const auto* fade = trial ? trial->Object().GetComponent<engine::CanvasGroup>() : nullptr;
-    const engine::Control* no = trial && trial->declineButton && (!fade || fade->Alpha() >= 1)
-                                    ? trial->declineButton->mainButton.Get()
-                                    : nullptr;
+    const engine::Control* no =
+        trial && trial->declineButton ? trial->declineButton->mainButton.Get() : nullptr;
     if (no && engine::TouchPointOf(*no)) engine::testing::Tap(*no);
     if (const engine::Button* close = LevelEndWindowClose()) engine::testing::Tap(*close);
     Step();
