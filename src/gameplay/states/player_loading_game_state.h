@@ -14,8 +14,8 @@ class PlayerMobController;
 class PlayerLoadingGameState final : public GameStateBase {
  public:
   /// The weapon that the actual level offers for a trial, or null: none when its chapter level
-  /// offers none, an A/B test turns the offer off, the weapon is owned, or the level opens on the
-  /// defeat that the game was closed on.
+  /// offers none, an A/B test turns the offer off, the weapon is owned, its hero has fallen, or the
+  /// level opens on the defeat that the game was closed on.
   static InventoryItemModel* OfferedTrialItem(Context& level);
 
  private:
