@@ -10,10 +10,18 @@
 #include "gameplay/scene/level_scene_controller.h"
 #include "meta/contracts/ui_contracts_views.h"
 #include "meta/menu/main_ui_model.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_commands.h"
+#include "model/money/money_utils.h"
+#include "model/store/shared_model_manager.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "tables/ids/economy_ids.h"
+#include "ui/battle/money/resource_widget.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/waves/ui_levels_progress.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
 
@@ -21,7 +29,7 @@ namespace zavudu::testing {
 namespace {
 
 /// The real game from an empty data folder: the name that a contract shows on its card, on the
-/// battle's header and on its waves' results.
+/// battle's header and on its waves' results, and the coins that its results fly to the header.
 class ContractNamesTest : public GameTest {
  protected:
   Ref<ContractLevelsProvider> Contracts() {
@@ -119,6 +127,44 @@ TEST_F(ContractNamesTest, ACardItsHeaderAndItsResultsShowOneContractNumber) {
   Take(*card->continueButton);
   ASSERT_EQ(scene()->levelArgs.levelIndex, 1);
   ExpectWaveNamed(name, 2);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A contract's wave pays coins that are in the purse as its result opens; the header's bar holds
+// them back until the claim flies them, then counts up to what the player has.
+TEST_F(ContractNamesTest, AContractsResultHoldsItsCoinsBackUntilTheClaim) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = 425});
+  RelaunchGame();
+  ASSERT_TRUE(OpenList());
+  const int32_t slot = FirstPlainContract();
+  ASSERT_NE(slot, 0);
+  UIContractsItemHierarchy* card =
+      ShownCard("Contract " + std::to_string(Contracts()->ContractNumber(slot)));
+  ASSERT_TRUE(card);
+  Take(*card->takeButton);
+  const auto models = Permanent()->GetSharedObject<ISharedModelManager>();
+  const int32_t before = MoneyUtils::GetValue(*models, ZavuduRewardsContentMoney::Bucks);
+  engine::Control* claim = KillUntilTheClaim();
+  ASSERT_TRUE(claim);
+  const int32_t after = MoneyUtils::GetValue(*models, ZavuduRewardsContentMoney::Bucks);
+  ASSERT_GT(after, before) << "the wave pays coins";
+  const auto header =
+      Root().TryFindServiceDebug<UIManager>()->TryGetElement<UIHeaderResourcesController>();
+  const Ref<ResourceWidgetController> coins =
+      header->TryGetWidget(ZavuduRewardsContentMoney::Bucks);
+  ASSERT_TRUE(coins);
+  for (int frame = 0; frame < 60; ++frame, Step())
+    ASSERT_EQ(coins->CurrentValue(), before) << "the bar shows the reward early, at " << frame;
+  SaveShot("contract-result-before-the-claim");
+  engine::testing::Tap(*claim);
+  StepSeconds(0.5);
+  EXPECT_GT(coins->CurrentValue(), before) << "the bar counts up as the coins fly";
+  EXPECT_LT(coins->CurrentValue(), after);
+  StepSeconds(1);
+  EXPECT_EQ(coins->CurrentValue(), after);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

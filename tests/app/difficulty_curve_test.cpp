@@ -305,9 +305,9 @@ TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfPlayInAWaveAfterAWonOne) {
   SaveShot("boss-leaving-scope");
 }
 
-// The second stage's boss wave opens with a weapon to try. While the player reads it, or watches
-// its ad, his hands are held: the boss's stay runs from when he can look again.
-TEST_F(DifficultyCurve, TheBossStaysFromTheEndOfAWindowThatOpensAsThePlayStarts) {
+// The second stage's boss wave opens with a weapon to try, before its countdown. While the player
+// reads it, or watches its ad, nothing runs: the boss's stay runs from when the wave starts.
+TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfAWaveThatAWindowOpensBefore) {
   constexpr int kStay = 60;
   constexpr int kReading = 20;
   PlayLevelAfter(6);
@@ -334,10 +334,11 @@ TEST_F(DifficultyCurve, TheBossStaysFromTheEndOfAWindowThatOpensAsThePlayStarts)
   mobs_ = Root().TryFindServiceDebug<MobsManager>();
   ASSERT_FALSE(BossLeaving());
   engine::testing::Tap(*trial());
+  ASSERT_TRUE(StepUntil([&] { return Playing(); }, 10 * kFramesPerSecond)) << "after the count";
   const int64_t closed = engine::time::FrameCount();
   ASSERT_TRUE(StepUntil([&] { return BossLeaving(); }, (kStay + 10) * kFramesPerSecond));
   EXPECT_NEAR(static_cast<double>(engine::time::FrameCount() - closed) / kFramesPerSecond, kStay, 1)
-      << "the boss's stay ran from the window's end";
+      << "the boss's stay ran from the wave's start";
 }
 
 // The boss's wave stays a fight: one who stands scoped in the open, firing nothing after his first

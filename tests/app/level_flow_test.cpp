@@ -30,7 +30,9 @@
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/levels/level_model.h"
+#include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/outcome/win_lose_status_tracker.h"
@@ -57,6 +59,7 @@
 #include "tables/ids/economy_ids.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/views.h"
@@ -99,6 +102,19 @@ class LevelFlowTest : public GameTest {
     for (const auto& [money, price] : item.Price.Values)
       commands->Add(AddMoneyCommand{.Id = money, .Value = price.Value});
     commands->Add(PurchaseInventoryItemCommand{.InventoryItemId = item.Entry.Id()});
+  }
+
+  /// The trial window when it is the current window and a finger reaches its decline; else null.
+  UITryWeaponHierarchy* TrialUp() {
+    const auto window = engine::FindComponent<UITryWeaponHierarchy>();
+    const bool up = window && Windows() && Windows()->CurrentWindow() == kTryWeaponWindow &&
+                    engine::TouchPointOf(*window->declineButton->mainButton);
+    return up ? window : nullptr;
+  }
+  LevelArgs ActualLevel() { return Root().TryFindServiceDebug<LevelsProvider>()->GetActualLevel(); }
+  static bool CountdownShown() {
+    const auto countdown = engine::FindComponent<UIWaveCountdownHierarchy>();
+    return countdown && countdown->Object().ActiveInHierarchy();
   }
 
   /// Leaves the level in play for the same level again, as its restart does.
@@ -184,17 +200,14 @@ TEST_F(LevelFlowTest, ALevelStartsWithItsAmbientLoopAndTheMenuMusic) {
 TEST_F(LevelFlowTest, ADeclinedTrialIsNotOfferedAgainOnARetry) {
   LaunchAfter(7);
   UITryWeaponHierarchy* window = nullptr;
-  ASSERT_TRUE(PlayUntil([&] {
-    window = engine::FindComponent<UITryWeaponHierarchy>();
-    return Level() && Windows()->CurrentWindow() == kTryWeaponWindow && window &&
-           engine::TouchPointOf(*window->declineButton->mainButton);
-  }));
-  const int32_t level = Level()->levelIndex;
+  ASSERT_TRUE(PlayUntil([&] { return (window = TrialUp()); }));
+  const int32_t level = ActualLevel().levelIndex;
   StepSeconds(0.5);
   engine::testing::Tap(*window->declineButton->mainButton);
   ASSERT_TRUE(StepUntil([&] { return Windows()->CurrentWindow() != kTryWeaponWindow; }));
   EXPECT_EQ(Permanent()->GetSharedObject<TryWeaponModel>()->TryGetWeaponChoice(level), false);
 
+  ASSERT_TRUE(PlayUntil([&] { return Level(); }));
   const Ref<PlayerMobController> first(&Player());
   Retry();
   ASSERT_TRUE(PlayUntil([&] { return !first && Level() && Level()->levelIndex == level; }));
@@ -205,20 +218,57 @@ TEST_F(LevelFlowTest, ADeclinedTrialIsNotOfferedAgainOnARetry) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// The pistols stage offers its gold pistols before the wave's countdown, and the wave's fight
+// waits for the answer: the play has not begun, the hero is not there to be seen, and the bandits
+// who stand guard stay where they stand (the patrollers walk their beats, as in the countdown).
+// Declined, the countdown follows and then the wave.
+TEST_F(LevelFlowTest, TheTrialComesBeforeTheCountdownAndTheWaveWaitsForIt) {
+  LaunchAfter(5);
+  bool counted = false;
+  UITryWeaponHierarchy* window = nullptr;
+  ASSERT_TRUE(PlayUntil([&] {
+    counted = counted || CountdownShown();
+    return (window = TrialUp());
+  }));
+  EXPECT_EQ(ActualLevel().globalLevelIndex, 5);
+  EXPECT_FALSE(counted) << "the countdown ran before the offer";
+  int detected = 0;
+  const Subscription seen =
+      Root().events.Subscribe<PlayerDetectedByEnemies>(this, [&detected] { ++detected; });
+  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+  std::vector<std::pair<const MobController*, engine::Vec3>> guards;
+  for (const auto& mob : mobs->EnemyMobs())
+    if (mob->Instance() && mob->SpawnConfig.idlePatrol.empty())
+      guards.emplace_back(mob.get(), mob->Instance()->Position());
+  EXPECT_FALSE(guards.empty());
+  for (int frame = 0; frame < 5 * 60; ++frame) {
+    Step();
+    ASSERT_FALSE(mobs->Player()) << "the hero stands in the wave under the offer, at " << frame;
+    ASSERT_NE(States()->GetProgress(), LevelProgress::Play) << "at frame " << frame;
+    ASSERT_FALSE(CountdownShown()) << "the countdown runs under the offer, at frame " << frame;
+  }
+  EXPECT_EQ(detected, 0);
+  for (const auto& [mob, stand] : guards)
+    EXPECT_LT(glm::distance(mob->Instance()->Position(), stand), 0.01f) << "a guard walked";
+  Shot("trial-before-the-countdown");
+
+  engine::testing::Tap(*window->declineButton->mainButton);
+  ASSERT_TRUE(StepUntil([&] { return CountdownShown(); }, 120)) << "the countdown follows";
+  ASSERT_TRUE(PlayUntil([&] { return Level(); }));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // A hero that fell on the trial's level, in a game closed on his defeat screen, opens on that
 // screen again and is offered no trial: no ad is spent on a weapon that he cannot carry. Revived,
 // he plays on with what he had.
 TEST_F(LevelFlowTest, AFallenHeroIsOfferedNoTrialWhenTheGameOpensOnHisDefeat) {
   LaunchAfter(7);
   UITryWeaponHierarchy* window = nullptr;
-  ASSERT_TRUE(PlayUntil([&] {
-    window = engine::FindComponent<UITryWeaponHierarchy>();
-    return Level() && Windows()->CurrentWindow() == kTryWeaponWindow && window &&
-           engine::TouchPointOf(*window->declineButton->mainButton);
-  }));
+  ASSERT_TRUE(PlayUntil([&] { return (window = TrialUp()); }));
   StepSeconds(0.5);
   engine::testing::Tap(*window->declineButton->mainButton);
   ASSERT_TRUE(StepUntil([&] { return Windows()->CurrentWindow() != kTryWeaponWindow; }));
+  ASSERT_TRUE(PlayUntil([&] { return Level(); }));
   ASSERT_TRUE(LetAnEnemyKillThePlayer());
   const auto restore = [] {
     const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();

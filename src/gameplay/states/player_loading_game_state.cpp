@@ -37,15 +37,30 @@ void CheckScene(Context& level, const PlayerMobHolder& holder) {
     Exc::Report(ExcMap::CONTENT_MISSING_DATA, "The level has no camera rig");
 }
 
+/// The hero who plays the level: the one on trial, else the selected one, else the Player point's.
+int32_t HeroMobId(Context& level, const PlayerMobHolder& holder) {
+  int32_t mobId = holder.SpawnData.mobId;
+  const int32_t hero = HeroLineApplies(level) ? holder.GetSelectedHero() : 0;
+  if (hero > 0) mobId = hero;
+  const auto& model = *level.GetSharedObject<ISharedModelManager>();
+  if (const auto trying = MobsSharedUtils::GetAliveTryingMob(model)) {
+    if (const std::optional<int32_t> id = TryParseInt(trying->Id())) mobId = *id;
+  }
+  return mobId;
+}
+
+/// A hero of the hero line who fell, and stays fallen until he is restored.
+bool HeroFell(Context& level, const PlayerMobHolder& holder) {
+  if (!HeroLineApplies(level)) return false;
+  const auto& models = *level.GetSharedObject<ISharedModelManager>();
+  const auto hero = models.GetNode<ZavuduMobSharedModel>(HeroMobId(level, holder));
+  return hero && hero->Hp() == 0;
+}
+
 std::unique_ptr<PlayerMobController> CreatePlayerMob(Context& level, PlayerMobHolder& holder) {
   CheckScene(level, holder);
   MobSpawnData spawn = holder.SpawnData;
-  const int32_t hero = HeroLineApplies(level) ? holder.GetSelectedHero() : 0;
-  if (hero > 0) spawn.mobId = hero;
-  const auto& model = *level.GetSharedObject<ISharedModelManager>();
-  if (const auto trying = MobsSharedUtils::GetAliveTryingMob(model)) {
-    if (const std::optional<int32_t> id = TryParseInt(trying->Id())) spawn.mobId = *id;
-  }
+  spawn.mobId = HeroMobId(level, holder);
   if (holder.FirstPersonScene()) {
     const int32_t seenThrough = spawn.mobId;
     spawn.mobId = 9;
@@ -75,23 +90,31 @@ void PlayerLoadingGameState::HandleViewLoaded() {
   context_->events.Invoke<PlayerLoadedEvent>();
 }
 
-void PlayerLoadingGameState::TryShowWeapon() {
-  // A hero who fell, or whose boss got away, before the game closed opens on his defeat screen: a
-  // weapon tried then, for an ad, could never be carried into the wave.
-  if (mob_->IsDead()) return;
-  const LevelArgs level = context_->GetSharedObject<LevelsProvider>()->GetActualLevel();
-  const auto& model = *context_->GetSharedObject<ISharedModelManager>();
-  if (WinLoseStatusTracker::OpensOnItsDefeat(level, model)) return;
+InventoryItemModel* PlayerLoadingGameState::OfferedTrialItem(Context& level) {
+  const LevelArgs args = level.GetSharedObject<LevelsProvider>()->GetActualLevel();
+  const auto& model = *level.GetSharedObject<ISharedModelManager>();
+  // A weapon tried on the defeat screen, for an ad, could never be carried into the wave.
+  if (WinLoseStatusTracker::OpensOnItsDefeat(args, model)) return nullptr;
+  if (HeroFell(level, *level.GetSharedObject<PlayerMobHolder>())) return nullptr;
   const RowRef<WeaponTryEntry> offer =
-      level.chapterLevel ? level.chapterLevel->TryWeapon.Entry() : RowRef<WeaponTryEntry>();
-  if (!offer) return;
+      args.chapterLevel ? args.chapterLevel->TryWeapon.Entry() : RowRef<WeaponTryEntry>();
+  if (!offer) return nullptr;
   const int32_t abTest = offer->DisableAbTest.Id();
-  if (abTest != 0 && abTest == model.GetNode<AbTestSharedModel>()->AbTestId()) return;
+  if (abTest != 0 && abTest == model.GetNode<AbTestSharedModel>()->AbTestId()) return nullptr;
   InventoryItemModel* item =
-      context_->GetSharedObject<InventoryManager>()->GetItemWithBonus(offer->Bonus);
-  if (!item || item->Bought()) return;
+      level.GetSharedObject<InventoryManager>()->GetItemWithBonus(offer->Bonus);
+  return item && !item->Bought() ? item : nullptr;
+}
+
+void PlayerLoadingGameState::TryShowWeapon() {
+  // A hero who fell before the game closed opens on his defeat screen, with nothing to try.
+  if (mob_->IsDead()) return;
+  InventoryItemModel* item = OfferedTrialItem(*context_);
+  if (!item) return;
+  const int32_t levelIndex =
+      context_->GetSharedObject<LevelsProvider>()->GetActualLevel().levelIndex;
   const std::optional<bool> choice =
-      context_->GetSharedObject<TryWeaponModel>()->TryGetWeaponChoice(level.levelIndex);
+      context_->GetSharedObject<TryWeaponModel>()->TryGetWeaponChoice(levelIndex);
   if (!choice) return context_->GetSharedObject<WindowsManager>()->OpenWindow(kTryWeaponWindow);
   if (*choice) context_->GetSharedObject<PlayerMobHolder>()->TryEquipOnMob(item);
 }

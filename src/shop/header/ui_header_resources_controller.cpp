@@ -64,8 +64,18 @@ void UIHeaderResourcesController::SetAutoUpdate(bool value) {
 
 void UIHeaderResourcesController::UpdateWidgets(float duration) {
   for (auto& [id, widget] : widgets_) {
-    if (widget) widget->Update(duration, 0);
+    if (widget) widget->Update(duration, HeldBack(id));
   }
+}
+
+void UIHeaderResourcesController::HoldBack(int32_t moneyId, int32_t amount) {
+  heldBack_[moneyId] = amount;
+  if (const auto widget = TryGetWidget(moneyId)) widget->Update(0, amount);
+}
+
+int32_t UIHeaderResourcesController::HeldBack(int32_t moneyId) const {
+  const auto found = heldBack_.find(moneyId);
+  return found == heldBack_.end() ? 0 : found->second;
 }
 
 void UIHeaderResourcesController::ApplyState(int32_t id) {
@@ -98,8 +108,8 @@ Ref<ResourceWidgetController> UIHeaderResourcesController::TryGetWidget(int32_t 
       std::make_unique<UIHeaderResourceWidgetController>(*kept->second, *context, moneyId);
   const Ref<ResourceWidgetController> made = widget.get();
   widgets_.Set(moneyId, AddDisposable(std::move(widget)));
-  // The view still shows what an earlier level left, and nothing of this one is in flight to it.
-  made->Update(0, 0);
+  // The view still shows what an earlier level left; of this one only what is held back is to come.
+  made->Update(0, HeldBack(moneyId));
   return made;
 }
 
@@ -115,7 +125,7 @@ Ref<ResourceWidgetController> UIHeaderResourcesController::AddWidget(int32_t mon
   widgets_.Set(moneyId, AddDisposable(std::move(widget)));
   if (currentState_) ApplyState(currentState_->Id);
   SortWidgets();
-  if (autoUpdate_ || made->CurrentValue() == 0) made->Update(0, 0);
+  if (autoUpdate_ || made->CurrentValue() == 0) made->Update(0, HeldBack(moneyId));
   return made;
 }
 
@@ -138,7 +148,8 @@ void UIHeaderResourcesController::HandleMoneyChanged() {
 }
 
 void UIHeaderResourcesController::HandleUpdateResource() {
-  if (const auto widget = TryGetWidget(UpdateHeaderResourceGlobalEvent::id)) widget->Update(1, 0);
+  const int32_t id = UpdateHeaderResourceGlobalEvent::id;
+  if (const auto widget = TryGetWidget(id)) widget->Update(1, HeldBack(id));
 }
 
 void UIHeaderResourcesController::HandleFlyingIcons() {
@@ -148,6 +159,7 @@ void UIHeaderResourcesController::HandleFlyingIcons() {
   const auto widget = TryGetWidget(FlyingIconsGlobalEvent::moneyType);
   if (!widget) return;
   icons->Send(*widget, FlyingIconsGlobalEvent::args);
+  heldBack_.erase(FlyingIconsGlobalEvent::moneyType);
   widget->Update(1, 0);
 }
 

@@ -62,6 +62,9 @@ class UIHeaderResourcesController final : public UIElementControllerOf<UIHeaderR
   /// Made on demand; null when the currency has no money row.
   Ref<ResourceWidgetController> TryGetWidget(int32_t moneyId);
   void UpdateWidgets(float duration);
+  /// Shows the currency's amount less `amount` until icons fly to its widget: a won wave's reward
+  /// is in the purse as its result opens, and the bar counts it up only as the claim flies it.
+  void HoldBack(int32_t moneyId, int32_t amount);
 
   /// Applied when no layer names a state.
   ContentLink<HeaderResourcesStateEntry> StartingState;
@@ -83,8 +86,11 @@ class UIHeaderResourcesController final : public UIElementControllerOf<UIHeaderR
   void HandleAutoUpdate();
   void HandleWindows();
   void HandlePlayerDetected();
+  /// What `HoldBack` keeps off the currency's widget; 0 once icons fly to it.
+  int32_t HeldBack(int32_t moneyId) const;
 
   bool autoUpdate_ = true;
+  std::map<int32_t, int32_t> heldBack_;
   RowRef<HeaderResourcesStateEntry> currentState_;
   /// Owned as disposables.
   OrderedMap<int32_t, Ref<UIHeaderResourceWidgetController>> widgets_;

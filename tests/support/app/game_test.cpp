@@ -129,6 +129,10 @@ bool GameTest::PlayUntil(const std::function<bool()>& ready, int maxFrames) {
     const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
     const engine::Control* play = map && map->playButton ? map->playButton->Button.Get() : nullptr;
     if (play && engine::TouchPointOf(*play)) engine::testing::Tap(*play);
+    const auto trial = engine::FindComponent<UITryWeaponHierarchy>();
+    const engine::Control* no =
+        trial && trial->declineButton ? trial->declineButton->mainButton.Get() : nullptr;
+    if (no && engine::TouchPointOf(*no)) engine::testing::Tap(*no);
     if (const engine::Button* close = LevelEndWindowClose()) engine::testing::Tap(*close);
     Step();
   }

@@ -41,9 +41,10 @@ class GameTest : public engine::testing::EngineTest {
   /// screen does not come within `maxFrames`.
   [[nodiscard]] bool GiveConsent(int maxFrames = 900);
   /// Steps until `ready` holds, playing on as a newcomer does: the first level waits behind the
-  /// chapters map, whose play button is tapped when it shows, and the window that follows a won
-  /// level (a new item, an invitation) is closed. False when `ready` still does not
-  /// hold after `maxFrames`.
+  /// chapters map, whose play button is tapped when it shows, a weapon offered for a trial before
+  /// a wave is declined, and the window that follows a won level (a new item, an invitation) is
+  /// closed. `ready` is asked before each of these taps. False when `ready` still does not hold
+  /// after `maxFrames`.
   [[nodiscard]] bool PlayUntil(const std::function<bool()>& ready, int maxFrames = 3600);
 
   /// The plain claim of the wave's result screen when a finger reaches it: the claim button, or

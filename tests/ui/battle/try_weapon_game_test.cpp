@@ -73,7 +73,8 @@ TEST_F(TryWeaponGameTest, AWeaponPhotographedBeforeTurnsLiveByItselfAndUnderADra
   ASSERT_FALSE(engine::FindComponent<UITryWeaponHierarchy>()) << "the trial came before the shot";
 
   UITryWeaponHierarchy* trial = nullptr;
-  ASSERT_TRUE(PlayUntil([&] { return (trial = ShownTrial()) != nullptr; }));
+  // Stepped, not played: the tests' player would say no to the offer as soon as he reaches it.
+  ASSERT_TRUE(StepUntil([&] { return (trial = ShownTrial()) != nullptr; }));
   // Its own render is shown, and the still stays in the cache for the still pictures.
   EXPECT_EQ(snapshots->CachedShot(kStormGun).get(), still.GetTexture().get());
   ASSERT_TRUE(trial->weaponArt->GetTexture());

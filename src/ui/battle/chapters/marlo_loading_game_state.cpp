@@ -1,10 +1,14 @@
 #include "ui/battle/chapters/marlo_loading_game_state.h"
 
+#include <utility>
+
 #include "content/store/content.h"
 #include "gameplay/heroes/heroes_data_provider.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/levels/levels_provider.h"
+#include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/outcome/win_lose_status_tracker.h"
+#include "gameplay/states/player_loading_game_state.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/heroes/hero_commands.h"
@@ -15,6 +19,7 @@
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
+#include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -35,6 +40,8 @@ ContentLink<WindowsEntry> MarloLoadingGameState::FindWindow(const Context& conte
 }
 
 void MarloLoadingGameState::Start() {
+  trialOffered_ = false;
+  afterTrial_ = nullptr;
   const auto commands = context_->GetSharedObject<ISharedCommandsManager>();
   commands->Add(AddMissingHeroesCommand{});
   heroSelected_ = commands->AddCommandHandler<SelectHeroCommand>(
@@ -55,7 +62,8 @@ void MarloLoadingGameState::Start() {
   // announces a fight that will not come.
   if (WinLoseStatusTracker::OpensOnItsDefeat(level, models)) return Succeed();
   // A level set to start without the countdown starts at once, behind a tab or not.
-  if (skipWaveCountdown_ || MarloDeveloperSettings::skipWaveCountdown) return Succeed();
+  if (skipWaveCountdown_ || MarloDeveloperSettings::skipWaveCountdown)
+    return StartWithoutCountdown();
   // A wave reached from elsewhere than the wave before waits for the player's Play: a count begun
   // as he lands would start the battle under the finger that he meant for a tab.
   const bool behindTab =
@@ -64,7 +72,17 @@ void MarloLoadingGameState::Start() {
   OpenCountdown();
 }
 
-void MarloLoadingGameState::OnEnd() { heroSelected_.Dispose(); }
+engine::TaskStatus MarloLoadingGameState::OnUpdate() {
+  if (afterTrial_ && status_ == engine::TaskStatus::Running &&
+      !context_->GetSharedObject<WindowsManager>()->IsOpenOrWaiting(UITryWeaponController::kWindow))
+    (this->*std::exchange(afterTrial_, nullptr))();
+  return status_;
+}
+
+void MarloLoadingGameState::OnEnd() {
+  heroSelected_.Dispose();
+  afterTrial_ = nullptr;
+}
 
 namespace {
 
@@ -138,7 +156,25 @@ void MarloLoadingGameState::OpenHeroSelection() {
   OpenForced("HeroSelection", MarloZavuduUiWindows::HeroSelection);
 }
 
+bool MarloLoadingGameState::OfferTrialBefore(void (MarloLoadingGameState::*next)()) {
+  // Asked once: whatever the answer, or a back press that closes the window, the wave goes on.
+  if (std::exchange(trialOffered_, true)) return false;
+  if (!PlayerLoadingGameState::OfferedTrialItem(*context_)) return false;
+  const int32_t levelIndex =
+      context_->GetSharedObject<LevelsProvider>()->GetActualLevel().levelIndex;
+  if (context_->GetSharedObject<TryWeaponModel>()->TryGetWeaponChoice(levelIndex)) return false;
+  // The player's mob is not there yet: a weapon tried now is put in his hands as he loads.
+  afterTrial_ = next;
+  context_->GetSharedObject<WindowsManager>()->OpenWindow(UITryWeaponController::kWindow);
+  return true;
+}
+
+void MarloLoadingGameState::StartWithoutCountdown() {
+  if (!OfferTrialBefore(&MarloLoadingGameState::StartWithoutCountdown)) Succeed();
+}
+
 void MarloLoadingGameState::OpenCountdown() {
+  if (OfferTrialBefore(&MarloLoadingGameState::OpenCountdown)) return;
   if (const auto countdown =
           context_->GetSharedObject<UIManager>()->TryGetElement<UIWaveCountdownController>())
     countdown->closeAction = {this, &MarloLoadingGameState::Succeed};

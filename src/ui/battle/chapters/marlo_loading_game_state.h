@@ -23,7 +23,10 @@ struct WindowsEntry;
 /// from a main-menu tab or from a level of another kind (the city, a contract) starts only when he
 /// asks: it waits on the map, whose Play costs nothing, the stage's entry being paid, and then
 /// counts down. A stage loaded behind a main-menu tab keeps the tab's window in front, with the
-/// map next in line. It succeeds when a hero is selected or the countdown ends.
+/// map next in line. A weapon that the wave offers for a trial, and that the player has not
+/// answered for yet, is offered before the countdown (or before the start that skips it): no
+/// bandit walks while the player reads the offer. It succeeds when a hero is selected or the
+/// countdown ends.
 class MarloLoadingGameState final : public GameStateBase {
  public:
   void Fields(engine::FieldList& fields) override;
@@ -34,6 +37,7 @@ class MarloLoadingGameState final : public GameStateBase {
 
  private:
   void Start() override;
+  engine::TaskStatus OnUpdate() override;
   void OnEnd() override;
   void OpenChapterStart(int32_t chapterNumber);
   /// Shows the map at once, or, behind a tab, as the next window once the tab's window has closed.
@@ -46,10 +50,17 @@ class MarloLoadingGameState final : public GameStateBase {
   void ShowChapterStart();
   void OpenHeroSelection();
   void OpenCountdown();
+  /// Opens the trial window when the wave offers a weapon not answered for yet, and then runs
+  /// `next` once the window has gone; false when there is nothing to offer.
+  bool OfferTrialBefore(void (MarloLoadingGameState::*next)());
+  void StartWithoutCountdown();
   void HandleHeroSelected(const SelectHeroCommand& command);
   void Succeed();
 
   bool skipWaveCountdown_ = false;
+  bool trialOffered_ = false;
+  /// What follows the trial window while it is up or waits its turn.
+  void (MarloLoadingGameState::*afterTrial_)() = nullptr;
   Subscription heroSelected_;
 };
 

@@ -33,7 +33,20 @@ UILevelRewardsController::UILevelRewardsController(std::vector<Ref<engine::Text>
   std::stable_sort(Rewards.begin(), Rewards.end(),
                    [](const MoneyValue& a, const MoneyValue& b) { return SortOf(a) < SortOf(b); });
   ShowTexts();
+  HoldBackInHeader();
   AddDisposable(Action(this, [this] { engine::tween::Kill(countTween_); }));
+}
+
+void UILevelRewardsController::HoldBackInHeader() {
+  // The rewards are in the purse already: the bar shows them only as they fly to it.
+  const auto ui = context_.TryGetSharedObject<UIManager>();
+  const auto header = ui ? ui->TryGetElement<UIHeaderResourcesController>() : nullptr;
+  if (!header || !ui->TryGetElement<UIElementController>(UiUiElement::FlyingIcons)) return;
+  for (size_t i = 0; i < hierarchy_.size() && i < Rewards.size(); ++i) {
+    if (!hierarchy_[i]) continue;
+    if (!header->TryGetWidget(Rewards[i].Type())) break;
+    header->HoldBack(Rewards[i].Type(), Rewards[i].Value);
+  }
 }
 
 UILevelRewardsController::UILevelRewardsController(const Ref<engine::Text>& text, Context& context)

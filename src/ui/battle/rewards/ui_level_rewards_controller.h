@@ -50,6 +50,8 @@ class UILevelRewardsController final : public DisposableList {
 
  private:
   void ShowTexts();
+  /// Keeps the rewards off the header's bar until the claim flies them.
+  void HoldBackInHeader();
   void CountDown();
   std::string LineOf(int32_t amount, size_t index) const;
 
