@@ -47,6 +47,7 @@
 #include "meta/contracts/contract_take_rule.h"
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/inventory/inventory_manager.h"
+#include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/inventory/inventory_commands.h"
 #include "model/money/money_commands.h"
@@ -58,7 +59,9 @@
 #include "tables/economy/item_tables.h"
 #include "tables/ids/economy_ids.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/money/resource_widget.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -255,6 +258,37 @@ TEST_F(LevelFlowTest, TheTrialComesBeforeTheCountdownAndTheWaveWaitsForIt) {
   engine::testing::Tap(*window->declineButton->mainButton);
   ASSERT_TRUE(StepUntil([&] { return CountdownShown(); }, 120)) << "the countdown follows";
   ASSERT_TRUE(PlayUntil([&] { return Level(); }));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A trial that another window closes unanswered (the header's "+" opens the shop over it) counts
+// as declined: it does not come back over the live wave once the hero is in.
+TEST_F(LevelFlowTest, ATrialClosedUnansweredDoesNotReopenInTheWave) {
+  LaunchAfter(5);
+  ASSERT_TRUE(PlayUntil([&] { return TrialUp() != nullptr; }));
+  StepSeconds(0.5);
+  engine::Button* add = nullptr;
+  for (auto* widget : engine::FindComponents<ResourceWidgetHierarchy>())
+    if (widget->AddButton && engine::TouchPointOf(*widget->AddButton))
+      add = widget->AddButton.Get();
+  ASSERT_TRUE(add) << "a header's \"+\" that a finger reaches over the trial";
+  engine::testing::Tap(*add);
+  ASSERT_TRUE(StepUntil([&] { return Windows()->CurrentWindow() != kTryWeaponWindow; }, 120));
+  // Back from the shop as a player goes, and on into the wave, taking no answer to any trial.
+  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+  int heroFrames = 0;
+  for (int frame = 0; frame < 40 * 60 && heroFrames < 3 * 60; ++frame) {
+    if (frame % 60 == 0 && TabButton(MainUiModel::Tab::Nothing)) TapTab(MainUiModel::Tab::Nothing);
+    if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+        map && map->playButton && engine::TouchPointOf(*map->playButton->Button))
+      engine::testing::Tap(*map->playButton->Button);
+    Step();
+    if (!mobs->Player()) continue;
+    ++heroFrames;
+    ASSERT_NE(Windows()->CurrentWindow(), kTryWeaponWindow)
+        << "the trial opened over the live wave";
+  }
+  EXPECT_EQ(heroFrames, 3 * 60) << "the wave never began";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -74,8 +74,15 @@ void MarloLoadingGameState::Start() {
 
 engine::TaskStatus MarloLoadingGameState::OnUpdate() {
   if (afterTrial_ && status_ == engine::TaskStatus::Running &&
-      !context_->GetSharedObject<WindowsManager>()->IsOpenOrWaiting(UITryWeaponController::kWindow))
+      !context_->GetSharedObject<WindowsManager>()->IsOpenOrWaiting(
+          UITryWeaponController::kWindow)) {
+    // A window closed unanswered (another window took its place) is a decline: asked again once
+    // the player is in, it would open over the live wave.
+    const int32_t levelIndex =
+        context_->GetSharedObject<LevelsProvider>()->GetActualLevel().levelIndex;
+    context_->GetSharedObject<TryWeaponModel>()->tryWeaponChoices.try_emplace(levelIndex, false);
     (this->*std::exchange(afterTrial_, nullptr))();
+  }
   return status_;
 }
 
