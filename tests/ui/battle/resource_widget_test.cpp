@@ -100,6 +100,12 @@ TEST_F(ResourceWidget, AnUnchangedAmountAsksForNothingAndOffsetsHoldTheCountBack
   widget_->Update(0, 10);
   Step();
   EXPECT_EQ(widget_->CurrentValue(), 20);
+  // Coins held back and then partly spent elsewhere show as none, never fewer.
+  SetMoney(20);
+  widget_->Update(0, 75);
+  Step();
+  EXPECT_EQ(widget_->CurrentValue(), 0);
+  EXPECT_EQ(Label(), "0");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/battle/money/resource_widget.h"
 
+#include <algorithm>
+
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
@@ -39,7 +41,9 @@ ResourceWidgetController::ResourceWidgetController(ResourceWidgetHierarchy& view
 }
 
 void ResourceWidgetController::Update(float duration, int32_t offset) {
-  nextValue_ = MoneyUtils::GetValue(*sharedModelManager_, moneyId_) - offset;
+  const int32_t value = MoneyUtils::GetValue(*sharedModelManager_, moneyId_);
+  // What is held back of an amount already partly spent never shows as less than nothing.
+  nextValue_ = value - std::min(offset, std::max(value, 0));
   if (!dirty_) {
     dirty_ = nextValue_ != CurrentValue();
     if (!dirty_) {
