@@ -20,11 +20,16 @@
 #include "gameplay/states/game_state_manager.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_commands.h"
+#include "model/money/money_utils.h"
+#include "model/store/shared_model_manager.h"
 #include "shop/widgets/shop_widget_views.h"
 #include "shop/window/ui_shop_window.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
+#include "tables/ids/economy_ids.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/hud_state_changed.h"
@@ -353,6 +358,33 @@ TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
     }
     EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
   }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A tap to read a card that the player can pay buys nothing: only its price button pays.
+TEST_F(MainMenuTabsTest, ATapOnACardThatThePlayerCanPayBuysNothing) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = 1000});
+  TapTab(MainUiModel::Tab::Shop);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  ShopWidgetHierarchy* card = ShopCard("Ticket bundle");
+  ASSERT_TRUE(card) << "the ticket bundle, for 450 coins";
+  const engine::Rect picture = engine::RectTransform::Of(*card->Object().Find("Bonus")).WorldRect();
+  const auto coins = [this] {
+    return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(),
+                                ZavuduRewardsContentMoney::Bucks);
+  };
+  const int32_t before = coins();
+  StepSeconds(3);
+  engine::testing::Tap(picture.Center());
+  StepSeconds(2);
+  EXPECT_EQ(coins(), before) << "a tap beside the price button paid";
+  const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
+  ASSERT_TRUE(option && option->purchaseButton);
+  engine::testing::Tap(*option->purchaseButton);
+  ASSERT_TRUE(StepUntil([&] { return coins() == before - 450; }, 120)) << "the button buys";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -78,6 +78,8 @@ struct UniversalPurchaseButtonHierarchy final : UIBaseHierarchy {
   /// The button of an option bought with an ad or a ticket.
   Ref<TicketsRewardedButtonHierarchy> adsButton;
   int32_t index = 0;
+  /// Set by the button's controller: the answer to a tap on the card beside the button.
+  Action cardTapped;
 };
 
 /// The slots that show what one purchase option grants.

@@ -1,7 +1,9 @@
 #include "shop/widgets/ui_shop_card_tap.h"
 
+#include "core/events/safe_invoke.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
+#include "shop/widgets/shop_widget_views.h"
 
 namespace zavudu {
 
@@ -12,10 +14,9 @@ void UIShopCardTap::Fields(engine::FieldList& fields) {
 
 void UIShopCardTap::OnPointerClick(const engine::PointerEvent&) {
   if (!IsUsable() || !button_ || !button_->Object().ActiveInHierarchy()) return;
-  if (button_->IsUsable())
-    button_->Clicked.Raise();
-  else
-    button_->Refused.Raise();
+  if (!button_->IsUsable()) return button_->Refused.Raise();
+  if (const auto* purchase = button_->Object().GetComponent<UniversalPurchaseButtonHierarchy>())
+    SafeInvoke(purchase->cardTapped);
 }
 
 }  // namespace zavudu

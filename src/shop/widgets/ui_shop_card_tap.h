@@ -9,9 +9,9 @@ class Button;
 
 namespace zavudu {
 
-/// On a shop card sold for money: a tap on the card, away from its price button, answers as a tap
-/// on that button does, so that a player short of money hears so wherever the card was tapped. A
-/// drag over the card still scrolls the list, and a button out of use refuses the tap as its own.
+/// On a shop card sold for money: a tap on the card, away from its price button, tells a player
+/// short of money so, as that button does, but never buys. A drag over the card still scrolls the
+/// list, and a button out of use refuses the tap as its own.
 class UIShopCardTap final : public engine::Control {
  public:
   void Fields(engine::FieldList& fields) override;

@@ -64,6 +64,7 @@ UniversalPurchaseButton::UniversalPurchaseButton(UniversalPurchaseButtonHierarch
     price_ = AddDisposable(std::make_unique<UIMoneyWidget>(*hierarchy.price, context));
   if (hierarchy.priceLabel)
     price_ = AddDisposable(std::make_unique<UIMoneyWidget>(*hierarchy.priceLabel, context));
+  hierarchy.cardTapped = {this, &Self::AnswerCardTap};
   // The ad button's label follows the ticket balance.
   AddDisposable(context.events.Subscribe<MoneyChangedGlobalEvent>(this, &Self::Update));
   if (!hierarchy.adsButton) return;
@@ -119,7 +120,19 @@ void UniversalPurchaseButton::CommonButtonHandler() {
   const auto& manager = *context_->GetSharedObject<ISharedModelManager>();
   const MoneyBatch price(priceEntry_);
   if (MoneyUtils::IsEnoughMoney(manager, price)) return OnPurchase.SafeInvoke(*this);
-  const MoneyBatch missing = MoneyUtils::GetMoneyRequired(manager, price);
+  ReportMissingMoney();
+}
+
+void UniversalPurchaseButton::AnswerCardTap() {
+  if (!priceEntry_) return;
+  const auto& manager = *context_->GetSharedObject<ISharedModelManager>();
+  // A tap meant to read the card pays for nothing: only the price button buys.
+  if (!MoneyUtils::IsEnoughMoney(manager, MoneyBatch(priceEntry_))) ReportMissingMoney();
+}
+
+void UniversalPurchaseButton::ReportMissingMoney() {
+  const auto& manager = *context_->GetSharedObject<ISharedModelManager>();
+  const MoneyBatch missing = MoneyUtils::GetMoneyRequired(manager, MoneyBatch(priceEntry_));
   if (engine::Button* button = MoneyButton()) ReportMissing(missing, button->Object());
   for (const auto& [type, value] : missing.Values) {
     const RowRef<MoneyEntry> money = value.Entry();

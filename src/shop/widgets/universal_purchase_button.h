@@ -22,7 +22,8 @@ struct UniversalPurchaseButtonLocalization {
 /// player has it; short of money it says which money is missing ("UI_NotEnough_" and the
 /// currency's tech title), just above the button, and opens the shop at the missing currency's shop
 /// item. An option for ads pays when its ad button rewards: with a ticket at once, else after the
-/// ad.
+/// ad. A tap on the card beside a money button buys nothing: short of money it says so, as the
+/// button does.
 class UniversalPurchaseButton final : public DisposableList {
  public:
   UniversalPurchaseButton(UniversalPurchaseButtonHierarchy& hierarchy, Context& context);
@@ -44,6 +45,9 @@ class UniversalPurchaseButton final : public DisposableList {
 
   void Update();
   void CommonButtonHandler();
+  void AnswerCardTap();
+  /// Says which money is missing and opens the shop at it.
+  void ReportMissingMoney();
   void AdsRewardedCallback();
 
   void ShowPrice();
