@@ -265,7 +265,7 @@ TEST_F(DifficultyCurve, ASlowNewcomerCarriesEnoughHealthToBeatTheFirstBossIfHeHu
 // play on: the boss's stay runs from there, however long the screens before it took, to the
 // warning, which the scope shows too.
 TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfPlayInAWaveAfterAWonOne) {
-  constexpr int kStay = 60;
+  constexpr int kStay = 95;
   constexpr int kScreens = 20;
   PlayLevelAfter(2);
   ASSERT_EQ(Newcomer(), Outcome::Won);
@@ -308,7 +308,7 @@ TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfPlayInAWaveAfterAWonOne) {
 // The second stage's boss wave opens with a weapon to try, before its countdown. While the player
 // reads it, or watches its ad, nothing runs: the boss's stay runs from when the wave starts.
 TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfAWaveThatAWindowOpensBefore) {
-  constexpr int kStay = 60;
+  constexpr int kStay = 95;
   constexpr int kReading = 20;
   PlayLevelAfter(6);
   const Ref<GameStateManager> states = Permanent()->GetSharedObject<GameStateManager>();

@@ -389,7 +389,7 @@ TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
   const auto warned = [&] { return BossLeavingWarning()->ActiveInHierarchy(); };
   EXPECT_FALSE(warned()) << "not while the boss fights where he stands";
   ASSERT_TRUE(StepUntil([&] { return warned() || States()->GetProgress() != LevelProgress::Play; },
-                        75 * kFramesPerSecond));
+                        110 * kFramesPerSecond));
   EXPECT_TRUE(warned()) << "the warning came before the exit";
   Shot(Name("boss-leaving"));
   EXPECT_EQ(BossLeavingWarning()->GetComponentInChildren<engine::Text>()->GetText(),

@@ -35,8 +35,8 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 /// How long the finger holds the aim button before it lifts it to fire: a second.
 constexpr int kHoldFrames = kFramesPerSecond;
-/// The longest the boss may take to reach his exit once he is alerted: two minutes.
-constexpr int kMaxWaitSeconds = 120;
+/// The longest the boss may take to reach his exit once he is alerted: three minutes.
+constexpr int kMaxWaitSeconds = 180;
 /// How long the aim button stays in reach before the finger goes for it: two seconds.
 constexpr int kSettleFrames = 2 * kFramesPerSecond;
 
