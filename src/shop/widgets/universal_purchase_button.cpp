@@ -12,6 +12,7 @@
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
 #include "shop/model/shop_events.h"
+#include "shop/window/ui_shop_window.h"
 #include "tables/economy/shop_item_tables.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/system/message_broadcaster.h"
@@ -28,14 +29,18 @@ constexpr float kNoticeHeight = 1.5f;
 constexpr float kNoticeRise = 0.25f;
 
 /// Says which money is missing, by the first that has a notice of its own: the shop item that the
-/// button opens for it may already be in sight. The notice shows just above `button`, where the
-/// finger that tapped it does not hide it, and clear of the screen's titles and other buttons.
+/// button opens for it may already be in sight. On a card of the shop the notice shows just above
+/// `button`, where the finger that tapped it does not hide it, and clear of the shop's titles and
+/// other buttons; elsewhere the shop opens over the button, and the notice takes a place of its
+/// own.
 void ReportMissing(const MoneyBatch& missing, engine::SceneObject& button) {
   for (const auto& [type, value] : missing.Values) {
     const RowRef<MoneyEntry> money = value.Entry();
     const auto notice =
         money ? Localisation::TryGet("UI_NotEnough_" + money->TechTitle) : std::nullopt;
     if (!notice) continue;
+    if (!button.GetComponentInParent<UIShopHierarchy>())
+      return MessageBroadcaster::ReportInfo(*notice);
     const engine::Rect box = engine::RectTransform::Of(button).WorldRect();
     MessageBroadcaster::ReportMessage(
         {.type = MessageType::Info,
