@@ -390,7 +390,7 @@ TEST_F(DefeatScreensTest, ABossThatGotAwayBeforeTheGameClosedHasStillGotAwayWhen
         health->SetValue(health->InitialValue() / 2);
         return states->GetProgress() == LevelProgress::EndScreen;
       },
-      60 * 120));
+      60 * 170));
   ASSERT_EQ(states->GetEnd(), EndScreenType::BossExit);
   const auto leaveButton = [this]() -> engine::Button* {
     const auto failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();

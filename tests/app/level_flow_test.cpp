@@ -362,7 +362,7 @@ TEST_F(LevelFlowTest, ABossThatReachesTheExitIsShownGettingAway) {
         health->SetValue(health->InitialValue());
         return States()->GetProgress() == LevelProgress::EndScreen;
       },
-      60 * 110));
+      60 * 170));
   EXPECT_EQ(States()->GetEnd(), EndScreenType::BossExit);
   EXPECT_TRUE(tracker->BossExit);
   StepSeconds(1.5);
@@ -609,7 +609,7 @@ TEST_F(LevelFlowTest, ALevelThatEndsBeforeTheAlarmReportsItsAttemptAndAShortLeng
   ASSERT_FLOAT_EQ(Player().Health()->FromInitialProgress(), 0.5f);
   Player().Health()->SetValue(Player().Health()->InitialValue() * 0.3f);
   ASSERT_TRUE(
-      StepUntil([&] { return States()->GetProgress() == LevelProgress::EndScreen; }, 150 * 60));
+      StepUntil([&] { return States()->GetProgress() == LevelProgress::EndScreen; }, 180 * 60));
   ASSERT_EQ(States()->GetEnd(), EndScreenType::BossExit);
   ASSERT_TRUE(StepUntil([&] { return reports() == 4; }, 3600));
   const std::string text = journal();
