@@ -81,6 +81,19 @@ class ObjectivePanelTest : public GameTest {
     });
     return playing ? contract : nullptr;
   }
+
+  /// Wins each level of `contract` before its last, by its result's claim, up to that last level
+  /// playing.
+  void PlayOnToTheLastLevel(const ContractData& contract) {
+    const auto scene = [this] { return Root().TryFindServiceDebug<LevelSceneController>(); };
+    for (int level = 1; level < contract.LevelsCount(); ++level) {
+      engine::Control* claim = KillUntilTheClaim();
+      ASSERT_TRUE(claim);
+      engine::testing::Tap(*claim);
+      ASSERT_TRUE(PlayUntil(
+          [&] { return Playing() && scene() && scene()->levelArgs.levelIndex == level; }));
+    }
+  }
 };
 
 // A campaign wave leaves the field to the battle once its countdown is over; a contract level
@@ -124,13 +137,7 @@ TEST_F(ObjectivePanelTest, AContractLevelShowsItsPanelUntilItsFirstAimAndACampai
 
   // On to the contract's last level, whose panel names it the final target and says what it asks.
   const auto scene = [this] { return Root().TryFindServiceDebug<LevelSceneController>(); };
-  for (int level = 1; level < contract->LevelsCount(); ++level) {
-    engine::Control* claim = KillUntilTheClaim();
-    ASSERT_TRUE(claim);
-    engine::testing::Tap(*claim);
-    ASSERT_TRUE(
-        PlayUntil([&] { return Playing() && scene() && scene()->levelArgs.levelIndex == level; }));
-  }
+  ASSERT_NO_FATAL_FAILURE(PlayOnToTheLastLevel(*contract));
   ASSERT_TRUE(scene()->levelArgs.isLastLevel());
   ASSERT_TRUE(
       StepUntil([&] { return Shown(panel = Panel(ZavuduUiUiElement::ContractObjective)); }, 300));
@@ -264,14 +271,7 @@ TEST_P(ObjectivePanelLayoutTest, AContractsCardCoversNoEnemyWhileItShows) {
   ContractData* contract = TakeTheFirstContract();
   ASSERT_TRUE(contract);
   ExpectTheCardOffTheEnemies();
-  const auto scene = [this] { return Root().TryFindServiceDebug<LevelSceneController>(); };
-  for (int level = 1; level < contract->LevelsCount(); ++level) {
-    engine::Control* claim = KillUntilTheClaim();
-    ASSERT_TRUE(claim);
-    engine::testing::Tap(*claim);
-    ASSERT_TRUE(
-        PlayUntil([&] { return Playing() && scene() && scene()->levelArgs.levelIndex == level; }));
-  }
+  ASSERT_NO_FATAL_FAILURE(PlayOnToTheLastLevel(*contract));
   ExpectTheCardOffTheEnemies();
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }

@@ -20,6 +20,7 @@
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/system/exception_dialog_controller.h"
@@ -60,6 +61,12 @@ Ref<UILabeledButton> PlayButton() {
 }
 
 }  // namespace
+
+bool LookingAround() {
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  return !engine::FindComponent<UIWaveCountdownHierarchy>() && aim && aim->Button &&
+         engine::TouchPointOf(*aim->Button, true);
+}
 
 bool Aimed(DriveSession& session) {
   const auto aiming = session.Game().Root().TryFindServiceDebug<PlayerAimingController>();

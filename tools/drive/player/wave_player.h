@@ -23,6 +23,9 @@ class DriveSession;
 /// The scope is all the way up.
 bool Aimed(DriveSession& session);
 
+/// The level waits for the player: no countdown runs and a finger reaches the aim button.
+bool LookingAround();
+
 /// Drags a finger held down at `finger` towards the enemy that a player would aim at, a frame at a
 /// time, until the scope is up on one in sight, or, with `atCover`, centred on a hidden one's
 /// cover; four seconds at most. The finger stays down, and `finger` is where it ends.

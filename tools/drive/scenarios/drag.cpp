@@ -18,7 +18,6 @@
 #include "player/wave_player.h"
 #include "scenario.h"
 #include "tables/battle/aim_sight_tables.h"
-#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/screen_views.h"
 
 // Measures how far one finger drag turns the view in the campaign's next level, as a finger does
@@ -103,16 +102,13 @@ class Drag final : public Scenario {
  public:
   ScenarioStep Update(DriveSession& session) override {
     if (!wavePlayer_.Consented()) return wavePlayer_.Play(session);
-    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    const bool inReach = aim && aim->Button && engine::TouchPointOf(*aim->Button, true) &&
-                         !engine::FindComponent<UIWaveCountdownHierarchy>();
-    if (!inReach) {
+    if (!LookingAround()) {
       settleFrames_ = 0;
       return wavePlayer_.Play(session);
     }
     // The windows that open as a level starts come first.
     if (++settleFrames_ < 2 * kFramesPerSecond) return ScenarioStep::Waiting;
-    button_ = *engine::TouchPointOf(*aim->Button, true);
+    button_ = *engine::TouchPointOf(*engine::FindComponent<UIAimButtonHierarchy>()->Button, true);
     ReadSight(session);
     for (const Case& drag : kCases) {
       Measure(session, drag, +1);

@@ -15,7 +15,6 @@
 #include "scenario.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/hud/ui_active_edges.h"
-#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/screen_views.h"
 
 // Tries the scope as a finger does, in the campaign's next level. First it fires at an enemy and
@@ -90,16 +89,14 @@ class Scope final : public Scenario {
  public:
   ScenarioStep Update(DriveSession& session) override {
     if (!wavePlayer_.Consented()) return wavePlayer_.Play(session);
-    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    const bool inReach = aim && aim->Button && engine::TouchPointOf(*aim->Button, true) &&
-                         !engine::FindComponent<UIWaveCountdownHierarchy>();
-    if (!inReach) {
+    if (!LookingAround()) {
       aimFrames_ = 0;
       return wavePlayer_.Play(session);
     }
     // The windows that open as a level starts come first.
     if (++aimFrames_ < kSettleFrames) return ScenarioStep::Waiting;
-    const engine::Vec2 button = *engine::TouchPointOf(*aim->Button, true);
+    const engine::Vec2 button =
+        *engine::TouchPointOf(*engine::FindComponent<UIAimButtonHierarchy>()->Button, true);
     NumberAside(session, button);
     EdgeRest(session, button);
     return ScenarioStep::Done;

@@ -52,7 +52,6 @@
 #include "ui/battle/hud/ui_player_shields.h"
 #include "ui/battle/hud/ui_restart_level.h"
 #include "ui/battle/result/ui_wave_complete.h"
-#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/ui_names.h"
@@ -119,13 +118,6 @@ constexpr const char* kOffers[] = {"starter", "tickets", "city"};
 
 bool Has(const std::string& list, const std::string& word) {
   return (" " + list).find(" " + word + " ") != std::string::npos;
-}
-
-/// The level waits for the player: no countdown runs and the aim button is there.
-bool LookingAround() {
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  return !engine::FindComponent<UIWaveCountdownHierarchy>() && aim && aim->Button &&
-         engine::TouchPointOf(*aim->Button, true);
 }
 
 /// The tab bar's button of a tab, when the bar has come all the way up (to within a pixel) and a
