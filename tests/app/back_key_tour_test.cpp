@@ -5,11 +5,13 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
+#include "gameplay/contracts/contract_data.h"
 #include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/stats/stat_model.h"
 #include "meta/city/ui_city_album_hierarchy.h"
@@ -32,11 +34,13 @@
 #include "ui/battle/chapters/ui_chapters_map_scroll.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
+#include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/ui_names.h"
+#include "ui/framework/views.h"
 #include "ui/framework/windows/ui_game_options_window.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -386,6 +390,34 @@ TEST_F(BackKeyTourTest, TheKeyDeclinesTheBoostAndThePausedBattleTakesNoFinger) {
   // The fingers are the battle's again.
   engine::testing::Drag(finger - engine::Vec2(200, 0), finger - engine::Vec2(320, 60), 20);
   EXPECT_NE(camera->TargetEuler(), view) << "a drag turns the view again";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A contract's wave result offers only "Next": the key presses it, and the contract goes on.
+TEST_F(BackKeyTourTest, TheKeyPressesNextOnAContractsResult) {
+  StartAndPlay();
+  ContractData* contract = TakeTheFirstContract();
+  ASSERT_TRUE(contract);
+  ASSERT_GT(contract->LevelsCount(), 1);
+  const auto result = [] { return engine::FindComponent<UIWaveCompleteHierarchy>(); };
+  const auto next = [&] {
+    const auto* shown = result();
+    const Ref<UILabeledButton> claim = shown ? shown->claimButton : nullptr;
+    return claim && claim->Button && engine::TouchPointOf(*claim->Button);
+  };
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (Playing() && engine::time::FrameCount() % 30 == 0)
+          Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+        return next();
+      },
+      3600));
+  StepSeconds(1);
+  PressBack();
+  const auto scene = [this] { return Root().TryFindServiceDebug<LevelSceneController>(); };
+  EXPECT_TRUE(
+      StepUntil([&] { return Playing() && scene() && scene()->levelArgs.levelIndex == 1; }, 1800))
+      << "the key pressed \"Next\"";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -60,28 +60,6 @@ class ObjectivePanelTest : public GameTest {
     return view && view->Object().ActiveInHierarchy();
   }
 
-  /// Opens the contracts after the first stage, relaunches in the same window, and takes the first
-  /// plain contract until its first level plays; null when that fails.
-  ContractData* TakeTheFirstContract() {
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
-    const auto contracts = [this] {
-      return Permanent()->GetSharedObject<ContractLevelsProvider>();
-    };
-    // In the same window, as a player's relaunch is.
-    const engine::ScreenSize window = engine::Engine::Current().Screen();
-    RelaunchGame();
-    engine::Engine::Current().SetScreen(window);
-    if (!PlayUntil([&] { return Playing() && contracts()->Contracts(); })) return nullptr;
-    ContractData* contract = contracts()->FindContract(FirstPlainContract());
-    if (!contract) return nullptr;
-    TakeContract(*Root().TryFindServiceDebug<MobsManager>()->Player()->GetContext(), *contract);
-    const bool playing = PlayUntil([&] {
-      const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
-      return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract;
-    });
-    return playing ? contract : nullptr;
-  }
-
   /// Wins each level of `contract` before its last, by its result's claim, up to that last level
   /// playing.
   void PlayOnToTheLastLevel(const ContractData& contract) {

@@ -13,17 +13,21 @@
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "meta/contracts/contract_take_rule.h"
 #include "meta/invite/ui_invite_views.h"
 #include "meta/items/item_window_views.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
@@ -210,6 +214,24 @@ int32_t GameTest::FirstPlainContract() {
   for (const auto& [id, each] : *contracts->Contracts())
     if (!each.isLevelRequired && !each.NeedItem()) return id;
   return 0;
+}
+
+ContractData* GameTest::TakeTheFirstContract() {
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
+  // In the same window, as a player's relaunch is.
+  const engine::ScreenSize window = engine::Engine::Current().Screen();
+  RelaunchGame();
+  engine::Engine::Current().SetScreen(window);
+  if (!PlayUntil([&] { return Playing() && contracts()->Contracts(); })) return nullptr;
+  ContractData* contract = contracts()->FindContract(FirstPlainContract());
+  if (!contract) return nullptr;
+  TakeContract(*Root().TryFindServiceDebug<MobsManager>()->Player()->GetContext(), *contract);
+  const bool playing = PlayUntil([&] {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract;
+  });
+  return playing ? contract : nullptr;
 }
 
 bool GameTest::LetAnEnemyKillThePlayer() {

@@ -16,6 +16,10 @@ namespace engine {
 class Control;
 }
 
+namespace zavudu {
+struct ContractData;
+}  // namespace zavudu
+
 namespace zavudu::testing {
 
 /// The real game, started as the program starts it, with the cooked package, on the stepped clock
@@ -70,6 +74,9 @@ class GameTest : public engine::testing::EngineTest {
   /// The slot of the first contract on offer that asks neither for a campaign level nor for an
   /// item; 0 when there is none.
   int32_t FirstPlainContract();
+  /// Opens the contracts after the first stage, relaunches in the same window, and takes the first
+  /// plain contract until its first level plays; null when that fails.
+  ContractData* TakeTheFirstContract();
   /// Once an enemy of the wave has shown, it shoots the player dead. False when none shows.
   [[nodiscard]] bool LetAnEnemyKillThePlayer();
   /// Says no to the offers and the weapon trial, and presses play on the hero's screen, each where

@@ -87,7 +87,10 @@ void UIWaveCompleteController::OnInit() {
   MoneyBatch collected;
   for (const MoneyValue& money : rewardsController_->Rewards) collected.Add(money);
   claimRewardButtons_->Init(collected);
-  // The back key declines the boost, as "No, thanks" does, while that button is in reach.
+  // The back key presses a claim that stands alone ("Next"), and declines the boost, as "No,
+  // thanks" does, while that button is in reach: the last registered of those a finger reaches is
+  // pressed.
+  if (hierarchy_->claimButton) BackKey::Register(hierarchy_->claimButton->Button);
   if (hierarchy_->claimAdditionalButton)
     BackKey::Register(hierarchy_->claimAdditionalButton->Button);
   SetText(hierarchy_->rewardTitle, UiText("UI_LevelComplete_RewardsTitle"));
