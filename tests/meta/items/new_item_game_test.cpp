@@ -156,6 +156,7 @@ TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
               std::to_string(each.reached) + "/" + std::to_string(each.steps) + " waves");
     EXPECT_EQ(view.progress->Value(), each.reached);
     EXPECT_EQ(view.progress->MaxValue(), each.steps);
+    SaveShot("up-next-after-" + std::to_string(each.levelsComplete));
   }
   TakeReports();
 }
