@@ -34,6 +34,7 @@
 #include "tables/battle/mob_tables.h"
 #include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/failed/ui_level_counters.h"
+#include "ui/battle/money/resource_widget.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -278,6 +279,25 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   engine::testing::Tap(*chests.continueButton->Button);
   EXPECT_TRUE(StepUntil([&] { return Reachable(result.nextStageButton); }, 900));
   EXPECT_EQ(HeaderState(), HeaderResourcesStateEnum::StageWin00StageChange);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The wave's coins stay off the header's bar while a chest's coins fly to it: the bar counts up the
+// chest's alone, and the wave's only as the claim flies them.
+TEST_F(LevelResultScreensTest, AChestsCoinsCountUpAloneWhileTheWavesAreHeldBack) {
+  UIWaveCompleteHierarchy& result = WinUpToTheChests();
+  ASSERT_TRUE(result.chests);
+  const auto shown = [this] {
+    const auto ui = Root().TryFindServiceDebug<UIManager>();
+    const auto header = ui ? ui->TryGetElement<UIHeaderResourcesController>() : nullptr;
+    const auto widget = header ? header->TryGetWidget(kCoins) : nullptr;
+    return widget ? widget->CurrentValue() : -1;
+  };
+  const int32_t before = shown();
+  ASSERT_LT(before, Money(kCoins)) << "the wave's coins are held back";
+  engine::testing::Tap(*result.chests->items[0]->freeButton->Button);
+  StepSeconds(5);
+  EXPECT_EQ(shown(), before + 100) << "the chest's coins alone came in";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -73,6 +73,11 @@ void UIHeaderResourcesController::HoldBack(int32_t moneyId, int32_t amount) {
   if (const auto widget = TryGetWidget(moneyId)) widget->Update(0, amount);
 }
 
+void UIHeaderResourcesController::ReleaseHold(int32_t moneyId) {
+  heldBack_.erase(moneyId);
+  if (const auto* widget = widgets_.Find(moneyId); widget && *widget) (*widget)->Update(1, 0);
+}
+
 int32_t UIHeaderResourcesController::HeldBack(int32_t moneyId) const {
   const auto found = heldBack_.find(moneyId);
   return found == heldBack_.end() ? 0 : found->second;
@@ -159,8 +164,7 @@ void UIHeaderResourcesController::HandleFlyingIcons() {
   const auto widget = TryGetWidget(FlyingIconsGlobalEvent::moneyType);
   if (!widget) return;
   icons->Send(*widget, FlyingIconsGlobalEvent::args);
-  heldBack_.erase(FlyingIconsGlobalEvent::moneyType);
-  widget->Update(1, 0);
+  widget->Update(1, HeldBack(FlyingIconsGlobalEvent::moneyType));
 }
 
 void UIHeaderResourcesController::HandleAutoUpdate() {

@@ -62,9 +62,12 @@ class UIHeaderResourcesController final : public UIElementControllerOf<UIHeaderR
   /// Made on demand; null when the currency has no money row.
   Ref<ResourceWidgetController> TryGetWidget(int32_t moneyId);
   void UpdateWidgets(float duration);
-  /// Shows the currency's amount less `amount` until icons fly to its widget: a won wave's reward
-  /// is in the purse as its result opens, and the bar counts it up only as the claim flies it.
+  /// Shows the currency's amount less `amount` until `ReleaseHold`: a won wave's reward is in the
+  /// purse as its result opens, and the bar counts it up only as the claim flies it. Icons that fly
+  /// meanwhile (a chest's) count up only what they bring.
   void HoldBack(int32_t moneyId, int32_t amount);
+  /// Ends the hold; the widget counts on to the player's amount.
+  void ReleaseHold(int32_t moneyId);
 
   /// Applied when no layer names a state.
   ContentLink<HeaderResourcesStateEntry> StartingState;
@@ -86,7 +89,7 @@ class UIHeaderResourcesController final : public UIElementControllerOf<UIHeaderR
   void HandleAutoUpdate();
   void HandleWindows();
   void HandlePlayerDetected();
-  /// What `HoldBack` keeps off the currency's widget; 0 once icons fly to it.
+  /// What `HoldBack` keeps off the currency's widget; 0 once released.
   int32_t HeldBack(int32_t moneyId) const;
 
   bool autoUpdate_ = true;

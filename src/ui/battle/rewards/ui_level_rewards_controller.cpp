@@ -74,6 +74,9 @@ void UILevelRewardsController::ClaimRewards(Action callback) {
       !ui->TryGetElement<UIElementController>(UiUiElement::FlyingIcons))
     return SafeInvoke(callback);
   const auto header = ui->TryGetElement<UIHeaderResourcesController>();
+  // What the header held back flies now.
+  if (header)
+    for (const MoneyValue& reward : Rewards) header->ReleaseHold(reward.Type());
   bool counting = false;
   for (size_t i = 0; i < hierarchy_.size() && i < Rewards.size(); ++i) {
     if (!hierarchy_[i]) continue;
