@@ -34,7 +34,11 @@ class Canvas final : public Widget {
   bool OnTop() const { return onTop_; }
   /// Its world matrix as drawn now. In the world, a far canvas grows about its object's origin
   /// by `ScreenFloorScale` of its "minPixelsPerMetre" (0, the default, for none), while a near one
-  /// keeps its placed size.
+  /// keeps its placed size. One with a "screenMargin" then moves across the screen by the least
+  /// that leaves its rectangle that far inside the screen's edges (pixels of a 1080 x 1920 screen,
+  /// scaled as the floor is) while the main camera shows its origin, and wholly off the screen past
+  /// the edge that its origin has passed otherwise: a label hung on a thing reads whole or not at
+  /// all.
   Mat4 DrawnMatrix() const;
 
   /// Pixels to a layout unit; 1 in the world.
@@ -57,6 +61,7 @@ class Canvas final : public Widget {
   int sortingOrder_ = 0;
   bool onTop_ = false;
   float minPixelsPerMetre_ = 0;
+  std::optional<float> screenMargin_;
   Vec2 referenceResolution_{1080, 1920};
   std::optional<float> match_;
 };

@@ -163,6 +163,25 @@ TEST_F(PaintingTest, AWorldCanvasWithAFloorGrowsWhenFarAndKeepsItsSizeWhenNear) 
   for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(point, color)) << point.x;
 }
 
+// A metre is 100 pixels here, and a margin of 16 pixels of a 1080 x 1920 screen is 8 of this one.
+// The first square hangs at 510 of the 540 pixels and would be cut by the right edge; the second
+// hangs past the left edge and would show a sliver.
+TEST_F(PaintingTest, AWorldCanvasWithAScreenMarginStandsWholeOnTheScreenOrOffIt) {
+  Make(
+      R"({"tag": "MainCamera", "components": {"Camera": {"orthographic": true, "orthographicSize": 4.8, "clear": "Color", "background": "#000"}}})");
+  for (const char* x : {"2.4", "-2.9"})
+    Make(fmt::format(R"({{"position": [{}, 0, 5], "scale": 0.01, "components": {{
+        "RectTransform": {{"size": 100}}, "UiImage": {{"color": "#00F"}},
+        "Canvas": {{"space": "World", "screenMargin": 16}}}}}})",
+                     x));
+  Step();
+  Draw();
+  const std::pair<Vec2, Color32> expected[] = {{{434, 480}, kBlue},  {{530, 480}, kBlue},
+                                               {{535, 480}, kBlack}, {{428, 480}, kBlack},
+                                               {{2, 480}, kBlack},   {{25, 480}, kBlack}};
+  for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(point, color)) << point.x;
+}
+
 // A world text marked to go over the screen is drawn after the screen's canvases, upright, while
 // the interface lets it; a plain one stays under them.
 TEST_F(PaintingTest, AWorldTextOverTheScreenShowsOverItsCanvases) {
