@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <glm/geometric.hpp>
 #include <mutex>
+#include <utility>
 
 #include "core/context/context.h"
 #include "engine/base/console.h"
@@ -244,12 +245,19 @@ TEST_F(CampaignRoadTest, AWindowOpenedDuringTheStagesLastClaimLeavesTheNextStage
   TakeReports();
 }
 
-/// The coins on the wave result's reward line ("+90" and the coin's icon); 0 without such a line.
-int32_t ShownCoins() {
+/// The coins on a line of the wave result ("+90" and the coin's icon); 0 when it is missing or
+/// hidden.
+int32_t ShownCoins(const Ref<engine::Text>& line) {
+  if (!line || !line->Object().ActiveInHierarchy()) return 0;
+  const std::string& text = line->GetText();
+  return text.starts_with("+") ? std::atoi(text.c_str() + 1) : 0;
+}
+
+/// The coins on the wave result's reward line and on its contract's reward line.
+std::pair<int32_t, int32_t> ShownCoins() {
   const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
-  if (!result || result->levelReward.empty() || !result->levelReward[0]) return 0;
-  const std::string& line = result->levelReward[0]->GetText();
-  return line.starts_with("+") ? std::atoi(line.c_str() + 1) : 0;
+  if (!result || result->levelReward.empty() || result->contractReward.empty()) return {};
+  return {ShownCoins(result->levelReward[0]), ShownCoins(result->contractReward[0])};
 }
 
 /// The day's contracts as a player tells them apart: each slot's kind, levels and boss.
@@ -321,7 +329,9 @@ TEST_F(CampaignRoadTest, ContractsAreTheSameAfterARestartAndOnlyTheirLastLevelPa
     EXPECT_EQ(progress->LevelsComplete(), level + 1);
     engine::Control* claim = nullptr;
     ASSERT_TRUE(StepUntil([&] { return bool(claim = ResultClaim()); }));
-    EXPECT_EQ(ShownCoins(), kills + paid) << "the result shows what was paid";
+    EXPECT_EQ(ShownCoins(), std::make_pair(kills, paid))
+        << "the result shows what was paid: the kills on the wave's line, the contract's reward on "
+           "its own";
     engine::testing::Tap(*claim);
   }
   EXPECT_TRUE(StepUntil([&] {

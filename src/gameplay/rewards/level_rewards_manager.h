@@ -17,6 +17,8 @@ class LevelRewardsManager final : public SharedObject {
   MoneyBatch GetCollectedReward();
   /// Records the levels provider's fixed reward for the level, taken when the level ends.
   void SetFixedReward(MoneyBatch reward);
+  /// The fixed reward recorded at the level's end, such as a finished contract's; empty before.
+  const MoneyBatch& GetFixedReward() const { return fixedReward_; }
   /// What the level's end pays and its result shows: the collected reward plus the fixed one.
   MoneyBatch GetLevelReward();
   /// By level-reward type id, for display.

@@ -57,6 +57,8 @@ void UIWaveCompleteHierarchy::Fields(engine::FieldList& fields) {
   fields.Add("background", background);
   fields.Add("levelReward", levelReward);
   fields.Add("rewardTitle", rewardTitle);
+  fields.Add("contractReward", contractReward);
+  fields.Add("contractRewardTitle", contractRewardTitle);
   fields.Add("stageCompleteAnimatorComponents", stageCompleteAnimatorComponents);
   fields.Add("nextStageButton", nextStageButton);
   fields.Add("chests", chests);
@@ -81,9 +83,12 @@ void UIWaveCompleteController::OnInit() {
   AddDisposable(std::move(claim));
   view_ = AddDisposable(UILevelCompleteView::Create(hierarchy_->Object(), *context,
                                                     LevelCompleteViewMode::LevelCompleteMode));
-  auto rewards = std::make_unique<UILevelRewardsController>(hierarchy_->levelReward, *context);
+  auto rewards = std::make_unique<UILevelRewardsController>(hierarchy_->levelReward, *context,
+                                                            hierarchy_->contractReward);
   rewardsController_ = *rewards;
   AddDisposable(std::move(rewards));
+  if (hierarchy_->contractRewardTitle)
+    hierarchy_->contractRewardTitle->Object().SetActive(rewardsController_->ShowsFixedApart());
   MoneyBatch collected;
   for (const MoneyValue& money : rewardsController_->Rewards) collected.Add(money);
   claimRewardButtons_->Init(collected);

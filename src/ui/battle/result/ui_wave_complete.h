@@ -37,6 +37,10 @@ struct UIWaveCompleteHierarchy final : UIBaseHierarchy {
   std::vector<Ref<engine::Text>> levelReward;
   /// May be missing.
   Ref<engine::Text> rewardTitle;
+  /// A finished contract's reward, on its own line under its own title; both may be missing, and
+  /// then the rewards' line holds it too.
+  std::vector<Ref<engine::Text>> contractReward;
+  Ref<engine::Text> contractRewardTitle;
   Ref<UIStageCompleteAnimatorHierarchy> stageCompleteAnimatorComponents;
   Ref<UILabeledButton> nextStageButton;
   /// The chests put in front of the claim after the levels whose row shows them; may be missing.

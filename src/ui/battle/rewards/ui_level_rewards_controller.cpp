@@ -1,6 +1,7 @@
 #include "ui/battle/rewards/ui_level_rewards_controller.h"
 
 #include <algorithm>
+#include <map>
 
 #include "assets/sprites/icons_sprite_manager.h"
 #include "assets/tables/sprite_tables.h"
@@ -22,19 +23,53 @@ constexpr float kCountSeconds = 1;
 
 int32_t SortOf(const MoneyValue& money) { return money.Entry() ? money.Entry()->Sort : 0; }
 
+std::vector<MoneyValue> ValuesOf(const MoneyBatch& batch) {
+  std::vector<MoneyValue> values;
+  for (const auto& [type, money] : batch.Values) values.push_back(money);
+  std::stable_sort(values.begin(), values.end(),
+                   [](const MoneyValue& a, const MoneyValue& b) { return SortOf(a) < SortOf(b); });
+  return values;
+}
+
+std::string LineOf(int32_t amount, const std::string& icon) {
+  return Format("+{0}{1}", amount, icon);
+}
+
 }  // namespace
 
 UILevelRewardsController::UILevelRewardsController(std::vector<Ref<engine::Text>> texts,
-                                                   Context& context)
-    : hierarchy_(std::move(texts)), context_(context) {
-  for (const auto& [type, money] :
-       context.GetSharedObject<LevelRewardsManager>()->GetLevelReward().Values)
-    Rewards.push_back(money);
-  std::stable_sort(Rewards.begin(), Rewards.end(),
-                   [](const MoneyValue& a, const MoneyValue& b) { return SortOf(a) < SortOf(b); });
-  ShowTexts();
+                                                   Context& context,
+                                                   std::vector<Ref<engine::Text>> fixedTexts)
+    : context_(context) {
+  LevelRewardsManager& rewards = *context.GetSharedObject<LevelRewardsManager>();
+  Rewards = ValuesOf(rewards.GetLevelReward());
+  fixedApart_ = !fixedTexts.empty() && !rewards.GetFixedReward().Values.empty();
+  if (fixedApart_) {
+    ShowLines(texts, ValuesOf(rewards.GetCollectedReward()));
+    ShowLines(fixedTexts, ValuesOf(rewards.GetFixedReward()));
+  } else {
+    ShowLines(texts, Rewards);
+    ShowLines(fixedTexts, {});
+  }
   HoldBackInHeader();
   AddDisposable(Action(this, [this] { engine::tween::Kill(countTween_); }));
+}
+
+UILevelRewardsController::UILevelRewardsController(const Ref<engine::Text>& text, Context& context)
+    : UILevelRewardsController(std::vector<Ref<engine::Text>>{text}, context) {}
+
+void UILevelRewardsController::ShowLines(const std::vector<Ref<engine::Text>>& texts,
+                                         std::vector<MoneyValue> rewards) {
+  const auto icons = context_.GetSharedObject<IconsSpriteManager>();
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const bool shown = i < rewards.size();
+    if (texts[i]) texts[i]->Object().SetActive(shown);
+    if (!shown) continue;
+    const RowRef<MoneyEntry>& currency = rewards[i].Entry();
+    Line& line = lines_.emplace_back(Line{.text = texts[i], .reward = rewards[i]});
+    if (currency && currency->Icon) line.icon = icons->GetIconSprite(currency->Icon);
+    if (line.text) line.text->SetText(LineOf(line.reward.Value, line.icon));
+  }
 }
 
 void UILevelRewardsController::HoldBackInHeader() {
@@ -42,30 +77,13 @@ void UILevelRewardsController::HoldBackInHeader() {
   const auto ui = context_.TryGetSharedObject<UIManager>();
   const auto header = ui ? ui->TryGetElement<UIHeaderResourcesController>() : nullptr;
   if (!header || !ui->TryGetElement<UIElementController>(UiUiElement::FlyingIcons)) return;
-  for (size_t i = 0; i < hierarchy_.size() && i < Rewards.size(); ++i) {
-    if (!hierarchy_[i]) continue;
-    if (!header->TryGetWidget(Rewards[i].Type())) break;
-    header->HoldBack(Rewards[i].Type(), Rewards[i].Value);
+  // A currency on two lines is held back by both.
+  std::map<int32_t, int32_t> held;
+  for (const Line& line : lines_) {
+    if (line.text && header->TryGetWidget(line.reward.Type()))
+      held[line.reward.Type()] += line.reward.Value;
   }
-}
-
-UILevelRewardsController::UILevelRewardsController(const Ref<engine::Text>& text, Context& context)
-    : UILevelRewardsController(std::vector<Ref<engine::Text>>{text}, context) {}
-
-void UILevelRewardsController::ShowTexts() {
-  const auto icons = context_.GetSharedObject<IconsSpriteManager>();
-  for (size_t i = 0; i < hierarchy_.size(); ++i) {
-    const bool shown = i < Rewards.size();
-    const RowRef<MoneyEntry>& currency = shown ? Rewards[i].Entry() : nullptr;
-    iconSprite_.push_back(currency && currency->Icon ? icons->GetIconSprite(currency->Icon) : "");
-    if (!hierarchy_[i]) continue;
-    hierarchy_[i]->Object().SetActive(shown);
-    if (shown) hierarchy_[i]->SetText(LineOf(Rewards[i].Value, i));
-  }
-}
-
-std::string UILevelRewardsController::LineOf(int32_t amount, size_t index) const {
-  return Format("+{0}{1}", amount, iconSprite_[index]);
+  for (const auto& [type, amount] : held) header->HoldBack(type, amount);
 }
 
 void UILevelRewardsController::ClaimRewards(Action callback) {
@@ -78,19 +96,19 @@ void UILevelRewardsController::ClaimRewards(Action callback) {
   if (header)
     for (const MoneyValue& reward : Rewards) header->ReleaseHold(reward.Type());
   bool counting = false;
-  for (size_t i = 0; i < hierarchy_.size() && i < Rewards.size(); ++i) {
-    if (!hierarchy_[i]) continue;
+  for (const Line& line : lines_) {
+    if (!line.text) continue;
     // A currency that the header does not show has nowhere to fly to.
-    if (header && !header->TryGetWidget(Rewards[i].Type())) break;
+    if (header && !header->TryGetWidget(line.reward.Type())) continue;
     if (!counting) CountDown();
     counting = true;
-    const engine::Text& text = *hierarchy_[i];
+    const engine::Text& text = *line.text;
     // From the currency's icon, the text's last character.
     const engine::Vec3 start = text.CharacterCount() > 0
                                    ? text.CharacterCenter(text.CharacterCount() - 1)
                                    : text.Object().Position();
-    FlyingIconsGlobalEvent::moneyType = Rewards[i].Type();
-    FlyingIconsGlobalEvent::args = {.count = Rewards[i].Value,
+    FlyingIconsGlobalEvent::moneyType = line.reward.Type();
+    FlyingIconsGlobalEvent::args = {.count = line.reward.Value,
                                     .startPosition = {start.x, start.y},
                                     .callback = std::exchange(callback, {})};
     context_.events.Invoke<FlyingIconsGlobalEvent>();
@@ -102,9 +120,9 @@ void UILevelRewardsController::CountDown() {
   engine::tween::Kill(countTween_);
   countTween_ =
       engine::tween::Float(*this, 1, 0, kCountSeconds, [this](float share) {
-        for (size_t i = 0; i < hierarchy_.size() && i < Rewards.size(); ++i) {
-          if (hierarchy_[i])
-            hierarchy_[i]->SetText(LineOf(static_cast<int32_t>(Rewards[i].Value * share), i));
+        for (const Line& line : lines_) {
+          if (line.text)
+            line.text->SetText(LineOf(static_cast<int32_t>(line.reward.Value * share), line.icon));
         }
       }).SetEase(engine::Ease::Linear);
 }

@@ -34,31 +34,42 @@ struct LevelRewardButtonHierarchy final : UIBaseHierarchy {
   Ref<engine::SceneObject> notif;
 };
 
-/// The rewards a level pays, what it collected and its fixed reward (a contract's), one currency to
-/// a text ("+100" and its inline icon), in the order of the currencies' "sort". Texts without a
-/// reward are hidden.
+/// The rewards a level pays, one currency to a text ("+100" and its inline icon), in the order of
+/// the currencies' "sort": what it collected and its fixed reward (a finished contract's) together,
+/// or, given texts of its own for the fixed reward, each on its own texts, so that the player sees
+/// which is which. Texts without a reward are hidden.
 class UILevelRewardsController final : public DisposableList {
  public:
-  UILevelRewardsController(std::vector<Ref<engine::Text>> texts, Context& context);
+  UILevelRewardsController(std::vector<Ref<engine::Text>> texts, Context& context,
+                           std::vector<Ref<engine::Text>> fixedTexts = {});
   UILevelRewardsController(const Ref<engine::Text>& text, Context& context);
 
   /// Flies each shown reward to its header widget while the texts count down to 0, then runs
   /// `callback` with the first flight; at once when there is no flight.
   void ClaimRewards(Action callback);
+  /// True when the fixed reward shows on texts of its own.
+  bool ShowsFixedApart() const { return fixedApart_; }
 
+  /// Everything that the level pays, its fixed reward included.
   std::vector<MoneyValue> Rewards;
 
  private:
-  void ShowTexts();
+  /// A reward on its text, with its currency's inline icon tag; the text may be missing.
+  struct Line {
+    Ref<engine::Text> text;
+    MoneyValue reward;
+    std::string icon;
+  };
+
+  /// Puts `rewards`, sorted, on `texts` one to a text, and hides the texts left over.
+  void ShowLines(const std::vector<Ref<engine::Text>>& texts, std::vector<MoneyValue> rewards);
   /// Keeps the rewards off the header's bar until the claim flies them.
   void HoldBackInHeader();
   void CountDown();
-  std::string LineOf(int32_t amount, size_t index) const;
 
-  std::vector<Ref<engine::Text>> hierarchy_;
+  std::vector<Line> lines_;
   Context& context_;
-  /// The inline icon tag of each text's currency.
-  std::vector<std::string> iconSprite_;
+  bool fixedApart_ = false;
   Ref<engine::Tween> countTween_;
 };
 
