@@ -261,6 +261,32 @@ INSTANTIATE_TEST_SUITE_P(Windows, AimingInWindowTest,
                                   std::to_string(info.param.height);
                          });
 
+// Through the scope a mouse held down and dragged out past the window's right edge turns the view
+// by its own motion out there too, and rests when it rests: it is not a finger resting in the edge
+// strip, so the view neither swings on by itself nor at the release, which fires where it aimed.
+TEST_F(AimingTest, AMouseDraggedPastTheWindowsEdgeTurnsTheScopeByItsMotionOnly) {
+  std::optional<engine::Vec2> held = HoldTheScopeUp();
+  ASSERT_TRUE(held) << "the scope is up";
+  engine::Vec2 finger = *held;
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const float pixels = Screen().x * 0.1f;
+  MoveFinger(finger, Screen().x - pixels - finger.x, 10);
+  StepSeconds(0.5);
+  const float inside = camera->TargetEuler().y;
+  MoveFinger(finger, pixels, 10);
+  const float toEdge = camera->TargetEuler().y - inside;
+  MoveFinger(finger, pixels, 10);
+  ASSERT_GT(finger.x, Screen().x) << "out past the edge";
+  const float out = camera->TargetEuler().y;
+  EXPECT_NEAR(out - inside, 2 * toEdge, toEdge * 0.01f) << "as far again out there";
+  StepSeconds(2);
+  EXPECT_EQ(camera->TargetEuler().y, out) << "and no further while the mouse rests";
+  const float seen = ViewYaw();
+  LetGo();
+  StepSeconds(1);
+  EXPECT_NEAR(ViewYaw(), seen, 0.02f) << "nor at the release";
+}
+
 // A drag held on past the view's bound, with the finger at the screen's edge, turns it no further,
 // and the first pixels of a drag back turn it back at once.
 TEST_F(AimingTest, DraggingBackFromTheBoundTurnsAtOnce) {

@@ -120,8 +120,10 @@ int EventPump::LowestFreeFinger() const {
 Vec2 EventPump::ToPixels(int x, int y) const {
   glm::ivec2 units;
   SDL_GetWindowSize(window_.Handle(), &units.x, &units.y);
-  // A mouse held down goes on reporting outside the window; a finger never leaves the screen.
-  return FractionToPixels(glm::clamp((Vec2(x, y) + 0.5f) / Vec2(glm::max(units, 1)), 0.0f, 1.0f));
+  // A mouse held down goes on reporting outside the window, and a drag goes on with it there: held
+  // at the edge, the mouse's further motion was lost and it rested in the strip that turns the view
+  // by itself, so that the view swung on while the mouse went on or had stopped.
+  return FractionToPixels((Vec2(x, y) + 0.5f) / Vec2(glm::max(units, 1)));
 }
 
 Vec2 EventPump::FractionToPixels(Vec2 fraction) const {

@@ -14,7 +14,8 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-/// One finger in one frame. Positions are pixels from the bottom left.
+/// One finger in one frame. Positions are pixels from the bottom left; a mouse held down may be
+/// outside the screen.
 struct Touch {
   int fingerId = 0;
   TouchPhase phase = TouchPhase::Began;

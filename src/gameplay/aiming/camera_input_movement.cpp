@@ -3,11 +3,22 @@
 #include "core/input/input_instance.h"
 #include "core/input/input_manager.h"
 #include "core/input/input_model.h"
+#include "engine/loop/engine.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 
 namespace zavudu {
+namespace {
+
+/// A mouse held down goes on past the window's edge; a finger never leaves the screen.
+bool OnScreen(engine::Vec2 position) {
+  const engine::ScreenSize screen = engine::Engine::Current().Screen();
+  return position.x >= 0 && position.y >= 0 && position.x <= static_cast<float>(screen.width) &&
+         position.y <= static_cast<float>(screen.height);
+}
+
+}  // namespace
 
 void CameraInputMovementComponent::Initialize() {
   inputManager_ = GetSharedObject<InputManager>();
@@ -29,6 +40,9 @@ void CameraInputMovementComponent::HandleUpdated() {
   // view by a different amount at each frame rate and speed of the finger.
   const engine::Vec2 delta = touch->CurrentPosition - touch->LastPosition;
   cameraController_->Rotate(delta.x, delta.y);
+  // A mouse out past the window's edge turns the view by its own motion only, as it does inside:
+  // it is not resting in the strip, and the view would swing on while it went on or had stopped.
+  if (!OnScreen(touch->CurrentPosition)) return;
   // A finger dragged back from the edge turns the view with it, even inside the turning strip:
   // the strip's turn, faster than a slow drag, would otherwise run the other way.
   const int side = cameraController_->EdgeAt(touch->CurrentPosition.x);

@@ -10,8 +10,9 @@ class InputManager;
 class InputModel;
 class ShootingCameraController;
 
-/// Turns the zavudu camera with a pressed finger: by its drag, and at the screen's edge strips.
-/// Nothing while the actions bus is locked or looking is not allowed.
+/// Turns the zavudu camera with a pressed finger: by its drag, and at the screen's edge strips; a
+/// mouse held out past the window's edge by its drag only. Nothing while the actions bus is locked
+/// or looking is not allowed.
 class CameraInputMovementComponent : public SharedObjectWithDisposeFlagCheck {
  protected:
   void Initialize() override;

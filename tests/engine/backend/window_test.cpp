@@ -34,9 +34,9 @@ TEST_F(WindowTest, EventsBecomeInputAndLifecycle) {
   EXPECT_TRUE(!engine_->HasFocus() && engine_->IsPaused() && engine_->QuitRequested());
 }
 
-// A mouse held down and dragged out of the window stops at its edge, as a finger stops at the
-// screen's: far out there it has moved no further, and back inside it goes on from the edge.
-TEST_F(WindowTest, AMouseHeldPastTheWindowsEdgeStopsThere) {
+// A mouse held down and dragged out of the window goes on being where it is, as SDL reports it
+// there: a drag goes on past the edge, and back inside it is where the mouse is.
+TEST_F(WindowTest, AMouseHeldPastTheWindowsEdgeGoesOnWhereItIs) {
   EventPump events(*engine_, window_);
   const auto moveTo = [&](int x, int y) {
     Push({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = x, .y = y}});
@@ -50,15 +50,14 @@ TEST_F(WindowTest, AMouseHeldPastTheWindowsEdgeStopsThere) {
   events.Pump();
   Step();
   ASSERT_EQ(Get<Input>().Touches().size(), 1u);
-  const Vec2 inside = moveTo(85, 155);
-  for (const auto& [x, y] : {std::pair{300, 155}, {85, 900}, {-500, -500}, {2000, 2000}}) {
-    const Vec2 out = moveTo(x, y);
-    EXPECT_TRUE(out.x >= 0 && out.x <= 90 && out.y >= 0 && out.y <= 160) << x << ", " << y;
+  // From the top left in the window's units to pixels from the bottom left, at a pixel's middle.
+  for (const auto& [x, y] : {std::pair{85, 155}, {95, 155}, {300, 155}, {85, 900}, {-500, -20}}) {
+    const Vec2 seen = moveTo(x, y);
+    EXPECT_LT(glm::distance(seen, Vec2(x + 0.5f, 160 - (y + 0.5f))), 0.01f) << x << ", " << y;
   }
-  const Vec2 edge = moveTo(5000, 155);
-  EXPECT_FLOAT_EQ(edge.x, 90) << "held at the right edge";
-  EXPECT_LT(glm::distance(edge, inside), 5.1f) << "no further from where it left than the edge";
-  EXPECT_LT(glm::distance(moveTo(85, 155), inside), 0.01f) << "and back inside where it was";
+  moveTo(-440, -20);
+  EXPECT_NEAR(Get<Input>().Touches().at(0).deltaPosition.x, 60, 0.01f)
+      << "the drag goes on out there";
 }
 
 TEST_F(WindowTest, ASignalQuitsInGoodOrder) {
