@@ -1,6 +1,8 @@
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <optional>
 
+#include "engine/cameras/virtual_camera.h"
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
@@ -9,6 +11,10 @@
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
+#include "gameplay/damage/damage_args.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/scene/level_scene_controller.h"
 #include "support/app/game_test.h"
 #include "ui/battle/hud/ui_active_edges.h"
 #include "ui/framework/screen_views.h"
@@ -285,6 +291,30 @@ TEST_F(AimingTest, AMouseDraggedPastTheWindowsEdgeTurnsTheScopeByItsMotionOnly) 
   LetGo();
   StepSeconds(1);
   EXPECT_NEAR(ViewYaw(), seen, 0.02f) << "nor at the release";
+}
+
+// Hits close together shake the scope and leave it where it aimed: a shake begun inside another
+// came back to that one's offset, and the view stayed turned off the aim by it.
+TEST_F(AimingTest, HitsCloseTogetherLeaveTheScopeWhereItAimed) {
+  ASSERT_TRUE(HoldTheScopeUp()) << "the scope is up";
+  const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+  ASSERT_TRUE(scene && scene->MainVirtualCamera && mobs && mobs->Player());
+  const engine::SceneObject& camera = scene->MainVirtualCamera->Object();
+  const auto offTheAim = [&] {
+    const engine::Vec3 euler = camera.LocalEuler();
+    return std::hypot(std::remainder(euler.x, 360.0f), std::remainder(euler.y, 360.0f));
+  };
+  ASSERT_LT(offTheAim(), 0.001f) << "degrees before the hits";
+  for (int hit = 0; hit < 3; ++hit) {
+    DamageArgs damage{.targetMob = mobs->Player(), .damage = 1};
+    mobs->Player()->TryApplyDamage(damage);
+    Step(4);
+  }
+  EXPECT_GT(offTheAim(), 0.01f) << "degrees: the hits shook the scope";
+  StepSeconds(0.5);
+  EXPECT_LT(offTheAim(), 0.001f) << "degrees once the last shake is over";
+  LetGo();
 }
 
 // A drag held on past the view's bound, with the finger at the screen's edge, turns it no further,

@@ -1,5 +1,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 
+#include <utility>
+
 #include "animation/views/mob_view_controller.h"
 #include "content/store/content.h"
 #include "core/time/engine_events.h"
@@ -99,8 +101,12 @@ void PlayerMobController::HandleAiming() {
 void PlayerMobController::OnDamage(const DamageArgs&) {
   const auto scene = GetContext()->TryGetSharedObject<LevelSceneController>();
   if (!scene || !scene->MainVirtualCamera) return;
-  engine::tween::ShakeRotation(scene->MainVirtualCamera->Object(), 0.3f,
-                               {.strength = {0.5f, 0.5f, 0}, .vibrato = 20, .randomness = 90});
+  // The last hit's shake ends at rest before the next begins: begun inside it, a shake started from
+  // its offset and came back to it, so that hits close together left the view turned off its aim.
+  engine::tween::Kill(std::exchange(hitShake_, nullptr), true);
+  hitShake_ =
+      &engine::tween::ShakeRotation(scene->MainVirtualCamera->Object(), 0.3f,
+                                    {.strength = {0.5f, 0.5f, 0}, .vibrato = 20, .randomness = 90});
 }
 
 void PlayerMobController::Dispose() {

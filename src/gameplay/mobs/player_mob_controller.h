@@ -3,6 +3,10 @@
 #include "core/events/subscription.h"
 #include "gameplay/mobs/mob_controller.h"
 
+namespace engine {
+class Tween;
+}  // namespace engine
+
 namespace zavudu {
 
 /// The player's own mob. Its stats are not scaled by chapter; it counts as a boss and as a target
@@ -31,6 +35,8 @@ class PlayerMobController : public MobController {
   void HandleAiming();
 
   Subscription aimHandler_;
+  /// The camera's shake for the last hit, while it runs.
+  Ref<engine::Tween> hitShake_;
 };
 
 }  // namespace zavudu
