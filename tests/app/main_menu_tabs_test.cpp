@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,24 @@ TEST_F(MainMenuTabsTest, NoTabBarNorOfferButtonShowsInAWaveFromItsLoad) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+/// `text` with its line breaks as spaces: a notice may break to fit its card.
+std::string OneLine(std::string text) {
+  std::ranges::replace(text, '\n', ' ');
+  return text;
+}
+
+/// What the shop's notice must leave in sight: the shop's title and its sections' headings.
+std::vector<engine::Rect> ShopTitles() {
+  std::vector<engine::Rect> titles;
+  for (const char* path : {"Ribbon", "List/Content/Free/Title", "List/Content/ForCoins/Title"}) {
+    const auto* window = engine::FindComponent<UIShopHierarchy>();
+    engine::SceneObject* title = window ? window->Object().Find(path) : nullptr;
+    if (title && title->ActiveInHierarchy())
+      titles.push_back(engine::RectTransform::Of(*title).WorldRect());
+  }
+  return titles;
+}
+
 class NoticeTest : public MainMenuTabsTest,
                    public ::testing::WithParamInterface<engine::ScreenSize> {
  protected:
@@ -179,8 +199,11 @@ class NoticeTest : public MainMenuTabsTest,
 
   /// Shows a notice as a tap on a locked tab or a purchase short of money does, and follows it
   /// until it has gone: its plate, wherever it is drawn, never lies over a button that a finger
-  /// can reach, nor over a screen's title. False when the notice never shows.
-  [[nodiscard]] bool NoticeHidesNoButton(const std::string& where) {
+  /// can reach, nor over a screen's title, even as `then`, done once it shows, changes the screen.
+  /// False when the notice never shows, or with `then`, when it shows on the next screen for less
+  /// than half a second.
+  [[nodiscard]] bool NoticeHidesNoButton(const std::string& where,
+                                         const std::function<void()>& then = {}) {
     MessageBroadcaster::ReportInfo("Win Stage 1-3, then find the town here");
     const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
     if (!broadcast) return false;
@@ -188,8 +211,12 @@ class NoticeTest : public MainMenuTabsTest,
     for (int frame = 0; frame < 200; ++frame) {
       Step();
       if (!broadcast->EventRect->Object().ActiveInHierarchy()) continue;
+      if (++shownFor == 2 && then) {
+        then();
+        continue;
+      }
       // Once it has grown to its size.
-      if (++shownFor == 20)
+      if (shownFor == 20)
         Shot(Format("notice-{0}-{1}x{2}", where, GetParam().width, GetParam().height));
       const engine::Rect plate =
           engine::RectTransform::Of(*broadcast->Background->Object().Find("Plate")).WorldRect();
@@ -207,6 +234,11 @@ class NoticeTest : public MainMenuTabsTest,
         ADD_FAILURE() << "on the " << where << ", the notice lies over the map's stage title";
         return true;
       }
+      for (const engine::Rect& title : ShopTitles())
+        if (plate.Overlaps(title)) {
+          ADD_FAILURE() << "on the " << where << ", the notice lies over the shop's title";
+          return true;
+        }
       for (UIKeptClearOfNotices* title : engine::FindComponents<UIKeptClearOfNotices>()) {
         const engine::Rect box = engine::RectTransform::Of(title->Object()).WorldRect();
         if (title->Object().ActiveInHierarchy() && plate.Overlaps(box)) {
@@ -216,7 +248,8 @@ class NoticeTest : public MainMenuTabsTest,
         }
       }
     }
-    return shownFor > 0;
+    // Long enough to be read on the next screen.
+    return then ? shownFor > 30 : shownFor > 0;
   }
 };
 
@@ -248,6 +281,28 @@ TEST_P(NoticeTest, ANoticeHidesNoButtonOnTheMapTheArmoryOrTheShop) {
   StepSeconds(1);
   ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
   EXPECT_TRUE(NoticeHidesNoButton("shop"));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A notice belongs to the screen that it was shown on: when the player leaves for another screen,
+// as a purchase short of money does for the shop, it keeps off that screen's title and buttons.
+TEST_P(NoticeTest, ANoticeKeepsOffTheNextScreensTitleAndButtons) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+  RelaunchGame();
+  ASSERT_TRUE(StepUntil([&] { return Button(MainUiModel::Tab::Inventory); }, 1200));
+  for (const MainUiModel::Tab next : {MainUiModel::Tab::Shop, MainUiModel::Tab::Nothing}) {
+    SCOPED_TRACE(next == MainUiModel::Tab::Shop ? "the shop" : "the map");
+    engine::testing::Tap(*Button(MainUiModel::Tab::Inventory)->button);
+    StepSeconds(1);
+    ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Inventory);
+    EXPECT_TRUE(
+        NoticeHidesNoButton(next == MainUiModel::Tab::Shop ? "armory-then-shop" : "armory-then-map",
+                            [&] { engine::testing::Tap(*Button(next)->button); }));
+    EXPECT_EQ(CurrentTab(), next);
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -297,18 +352,6 @@ ShopWidgetHierarchy* ShopCard(std::string_view title) {
   return nullptr;
 }
 
-/// What the shop's notice must leave in sight: the shop's title and its sections' headings.
-std::vector<engine::Rect> ShopTitles() {
-  std::vector<engine::Rect> titles;
-  for (const char* path : {"Ribbon", "List/Content/Free/Title", "List/Content/ForCoins/Title"}) {
-    const auto* window = engine::FindComponent<UIShopHierarchy>();
-    engine::SceneObject* title = window ? window->Object().Find(path) : nullptr;
-    if (title && title->ActiveInHierarchy())
-      titles.push_back(engine::RectTransform::Of(*title).WorldRect());
-  }
-  return titles;
-}
-
 // A card bought with money that the player cannot pay says so, tapped on its button or anywhere
 // else on it: the shop it would open at the missing money's card is the one already in sight. The
 // notice shows over the card, clear of the shop's title, its headings and every button, in each
@@ -337,7 +380,7 @@ TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
     ASSERT_TRUE(StepUntil(
         [&] {
           return broadcast->EventRect->Object().ActiveInHierarchy() &&
-                 broadcast->EventText->GetText() == "Not enough coins";
+                 OneLine(broadcast->EventText->GetText()) == "Not enough coins";
         },
         120));
     for (int frame = 0; broadcast->EventRect->Object().ActiveInHierarchy(); ++frame, Step()) {
@@ -357,6 +400,61 @@ TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
             << "over " << button->Object().Path() << " at frame " << frame;
     }
     EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A card's notice belongs to its card: it stands inside it, breaking into two lines rather than
+// spill onto the next card, moves with it as the list scrolls, and goes when it would leave the
+// list.
+TEST_P(ShopLayoutTest, ACardsNoticeStaysOnItsCardAsTheListScrolls) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  TapTab(MainUiModel::Tab::Shop);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  const auto* shop = engine::FindComponent<UIShopHierarchy>();
+  const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
+  ASSERT_TRUE(shop && broadcast);
+  // For coins and for gems.
+  for (const char* title : {"Ticket bundle", "Ticket chest"}) {
+    SCOPED_TRACE(title);
+    StepSeconds(3);
+    ShopWidgetHierarchy* card = ShopCard(title);
+    ASSERT_TRUE(card);
+    const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
+    ASSERT_TRUE(option && option->purchaseButton);
+    if (!engine::TouchPointOf(*option->purchaseButton)) {
+      shop->scroll->SetVerticalPosition(0);
+      StepSeconds(1);
+    }
+    engine::testing::Tap(*option->purchaseButton);
+    ASSERT_TRUE(StepUntil([&] { return broadcast->EventRect->Object().ActiveInHierarchy(); }, 120));
+    const engine::Rect viewport = shop->scroll->Viewport().WorldRect();
+    int frame = 0;
+    for (; broadcast->EventRect->Object().ActiveInHierarchy(); ++frame, Step()) {
+      const engine::Rect plate =
+          engine::RectTransform::Of(*broadcast->Background->Object().Find("Plate")).WorldRect();
+      const engine::Rect tile = engine::RectTransform::Of(card->Object()).WorldRect();
+      const engine::Rect button =
+          engine::RectTransform::Of(option->purchaseButton->Object()).WorldRect();
+      ASSERT_TRUE(plate.x >= tile.x && plate.x + plate.width <= tile.x + tile.width)
+          << "spills off its card at frame " << frame;
+      ASSERT_TRUE(plate.y >= button.y + button.height &&
+                  plate.y + plate.height <= tile.y + tile.height)
+          << "not between its card's top and its button at frame " << frame;
+      ASSERT_TRUE(viewport.Contains(plate.Min()) && viewport.Contains(plate.Max()))
+          << "outside the list at frame " << frame;
+      if (frame == 21)
+        Shot(Format("shop-card-notice-{0}-scrolled-{1}x{2}", title, GetParam().width,
+                    GetParam().height));
+      if (frame != 20) continue;
+      Shot(Format("shop-card-notice-{0}-{1}x{2}", title, GetParam().width, GetParam().height));
+      const engine::Vec2 from =
+          engine::RectTransform::Of(*card->Object().Find("Bonus")).WorldRect().Center();
+      engine::testing::Drag(from, from + engine::Vec2(0, 60));
+    }
+    // Its card stays well inside the list.
+    EXPECT_GT(frame, 120) << "gone while its card is in sight";
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }

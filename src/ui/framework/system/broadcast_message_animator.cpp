@@ -4,6 +4,8 @@
 
 #include "engine/loop/engine.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/input/hit_test.h"
 #include "engine/ui/layout/layouts.h"
 #include "engine/ui/ui_tweens.h"
 #include "ui/framework/system/broadcast_message_view.h"
@@ -19,10 +21,35 @@ namespace {
 /// Between a notice's plate and the screen's sides.
 constexpr float kEdgePixels = 8;
 
+/// How many frames a screen's free place holds before a line that had to leave its own shows there:
+/// a screen that comes in shows and hides its parts for a frame or two.
+constexpr int kSettledFrames = 6;
+
+bool Inside(const engine::Rect& box, const engine::Rect& bounds) {
+  return bounds.Contains(box.Min()) && bounds.Contains(box.Max());
+}
+
+/// `text` with its space nearest the middle made a line break; as it was when it has no space.
+std::string BrokenAtTheMiddle(const std::string& text) {
+  const size_t middle = text.size() / 2;
+  const size_t before = text.rfind(' ', middle);
+  const size_t after = text.find(' ', middle);
+  size_t at = before;
+  if (at == std::string::npos || (after != std::string::npos && after - middle < middle - at))
+    at = after;
+  if (at == std::string::npos) return text;
+  std::string broken = text;
+  broken[at] = '\n';
+  return broken;
+}
+
 }  // namespace
 
 BroadcastMessageAnimator::BroadcastMessageAnimator(UIBroadcastHierarchy& hierarchy)
-    : hierarchy_(hierarchy), originalTextPos_(hierarchy.EventRect->Object().Position()) {}
+    : hierarchy_(hierarchy),
+      originalTextPos_(hierarchy.EventRect->Object().Position()),
+      eventSize_(hierarchy.EventRect->Size()),
+      backgroundHeight_(hierarchy.Background ? hierarchy.Background->Height() : 0) {}
 
 void BroadcastMessageAnimator::AnimatePopup(BroadcastMessageView& view, float duration,
                                             Delegate<void(BroadcastMessageView&)> done) {
@@ -56,23 +83,40 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
                                            std::optional<float> duration) {
   KillText();
   UIBroadcastHierarchy& view = *hierarchy_;
+  engine::SceneObject& rect = view.EventRect->Object();
+  // Not to be found under its own start.
+  rect.SetActive(false);
   FitBackground();
   const float height = static_cast<float>(engine::Engine::Current().Screen().height);
-  const engine::Vec3 by = move ? engine::Vec3(*move, 0) : engine::Vec3(0, 0.045f * height, 0);
-  const engine::Vec3 from = position ? OnScreen(engine::Vec3(*position, 0)) : FreePlace(by);
+  rise_ = move ? engine::Vec3(*move, 0) : engine::Vec3(0, 0.045f * height, 0);
+  anchor_ = nullptr;
+  anchored_ = false;
+  waiting_ = false;
+  waitingFor_ = std::nullopt;
+  heldFrames_ = 0;
+  progress_ = 0;
+  list_ = nullptr;
+  placed_ = !position;
+  from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0))) : FreePlace(rise_);
+  clear_ = Clear(from_, rise_);
   const float seconds = duration.value_or(INFO_TEXT_DURATION);
   view.EventGroup->SetAlpha(0);
-  engine::SceneObject& rect = view.EventRect->Object();
   rect.SetLocalScale(engine::Vec3(INFO_MIN_SCALE));
   rect.SetActive(true);
-  rect.SetPosition(from);
+  rect.SetPosition(from_);
+  gone_ = false;
 
   engine::Sequence& sequence = tween::NewSequence(*this);
-  sequence.Append(tween::Move(rect, from + by, seconds).SetEase(view.EventFloatCurve));
+  sequence.Append(tween::Float(*this, 0, 1, seconds, [this](float progress) {
+                    Rise(progress);
+                  }).SetEase(view.EventFloatCurve));
   sequence.Insert(0, tween::Scale(rect, 1.0f, 0.15f));
   sequence.Insert(0, tween::Fade(*view.EventGroup, 1, 0.05f));
   sequence.Insert(0.65 * seconds, tween::Fade(*view.EventGroup, 0, 0.35f * seconds));
-  sequence.AppendCallback({&rect, [&rect] { rect.SetActive(false); }});
+  sequence.AppendCallback({&rect, [this, &rect] {
+                             gone_ = true;
+                             rect.SetActive(false);
+                           }});
   sequence.SetUnscaled();
   textTween_ = sequence;
 }
@@ -96,6 +140,7 @@ void BroadcastMessageAnimator::AnimateEvent() {
 }
 
 void BroadcastMessageAnimator::KillText() {
+  gone_ = true;
   if (textTween_) textTween_->Kill();
 }
 
@@ -115,9 +160,88 @@ engine::Vec3 BroadcastMessageAnimator::OnScreen(engine::Vec3 position) {
 
 void BroadcastMessageAnimator::FitBackground() {
   engine::Text& text = *hierarchy_->EventText;
+  hierarchy_->EventRect->SetHeight(eventSize_.y);
   engine::RebuildLayout(text.Object());
-  if (hierarchy_->Background)
-    hierarchy_->Background->SetWidth(std::max(0.0f, text.PreferredWidth() - BACKGROUND_GAP));
+  if (!hierarchy_->Background) return;
+  hierarchy_->Background->SetWidth(std::max(0.0f, text.PreferredWidth() - BACKGROUND_GAP));
+  hierarchy_->Background->SetHeight(backgroundHeight_);
+}
+
+engine::Vec3 BroadcastMessageAnimator::Follow(engine::Vec3 position) {
+  anchor_ = engine::UiObjectAt(engine::Vec2(position));
+  anchored_ = bool(anchor_);
+  if (!anchored_) return position;
+  anchorAt_ = anchor_->Position();
+  list_ = anchor_->GetComponentInParent<engine::ScrollView>();
+  const engine::Control* tile = engine::ControlOf(anchor_.Get());
+  if (!list_ || !tile || tile == list_.Get()) return position;
+  return FitInside(engine::RectTransform::Of(tile->Object()).WorldRect(), position);
+}
+
+engine::Vec3 BroadcastMessageAnimator::FitInside(const engine::Rect& tile, engine::Vec3 position) {
+  if (!hierarchy_->Background) return position;
+  engine::SceneObject& rect = hierarchy_->EventRect->Object();
+  const auto plate = [&] {
+    return NoticePlate(rect, *hierarchy_->Background, position, engine::Vec3(0));
+  };
+  const engine::Rect line = plate();
+  if (line.width <= tile.width) return position;
+  engine::Text& text = *hierarchy_->EventText;
+  const std::string broken = BrokenAtTheMiddle(text.GetText());
+  if (broken == text.GetText()) return position;
+  text.SetText(broken);
+  const float lines = 2;
+  hierarchy_->EventRect->SetHeight(eventSize_.y * lines);
+  engine::RebuildLayout(text.Object());
+  hierarchy_->Background->SetWidth(std::max(0.0f, text.PreferredWidth() - BACKGROUND_GAP));
+  hierarchy_->Background->SetHeight(backgroundHeight_ * lines);
+  // Its foot stays where a single line's stood.
+  return position + engine::Vec3(0, (plate().height - line.height) / 2, 0);
+}
+
+bool BroadcastMessageAnimator::Clear(engine::Vec3 position, engine::Vec3 rise) const {
+  if (!hierarchy_->Background) return false;
+  const engine::Rect box =
+      NoticePlate(hierarchy_->EventRect->Object(), *hierarchy_->Background, position, rise);
+  if (list_ && !Inside(box, list_->Viewport().WorldRect())) return false;
+  return !HidesSomething(box);
+}
+
+void BroadcastMessageAnimator::Rise(float progress) {
+  progress_ = progress;
+  if (!gone_ && !waiting_) hierarchy_->EventRect->Object().SetPosition(from_ + rise_ * progress);
+}
+
+void BroadcastMessageAnimator::Watch() {
+  if (gone_) return;
+  if (anchored_ && (!anchor_ || !anchor_->ActiveInHierarchy())) return Leave();
+  if (anchored_) {
+    from_ += anchor_->Position() - anchorAt_;
+    anchorAt_ = anchor_->Position();
+  }
+  engine::SceneObject& rect = hierarchy_->EventRect->Object();
+  const engine::Vec3 at = from_ + rise_ * progress_;
+  const engine::Vec3 rest = rise_ * (1 - progress_);
+  if (!clear_ || (!waiting_ && Clear(at, rest))) return rect.SetPosition(at);
+  if (!placed_) return Leave();
+  // Out of sight until the screen under it holds still, then at the place found free throughout.
+  waiting_ = true;
+  rect.SetActive(false);
+  const auto* places = hierarchy_->Object().GetComponent<UINoticePlaces>();
+  const std::optional<engine::Vec3> free =
+      places ? FreeNoticePlace(*places, rect, *hierarchy_->Background, rest) : std::nullopt;
+  heldFrames_ = free && free == waitingFor_ ? heldFrames_ + 1 : 0;
+  waitingFor_ = free;
+  if (heldFrames_ < kSettledFrames) return;
+  waiting_ = false;
+  from_ = *free - rise_ * progress_;
+  rect.SetPosition(*free);
+  rect.SetActive(true);
+}
+
+void BroadcastMessageAnimator::Leave() {
+  gone_ = true;
+  hierarchy_->EventRect->Object().SetActive(false);
 }
 
 }  // namespace zavudu

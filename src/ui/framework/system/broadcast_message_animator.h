@@ -7,6 +7,10 @@
 #include "engine/tween/sequence.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
 
+namespace engine {
+class ScrollView;
+}  // namespace engine
+
 namespace zavudu {
 
 class BroadcastMessageView;
@@ -31,10 +35,19 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// Up and out over `duration` seconds of game time; then `done`.
   void AnimatePopup(BroadcastMessageView& view, float duration,
                     Delegate<void(BroadcastMessageView&)> done);
-  /// In unscaled time, so it also runs while the game stands still.
+  /// In unscaled time, so it also runs while the game stands still. The line never comes to hide a
+  /// button or a title that it did not hide as it showed (see `Watch`). A line at a place that its
+  /// sender names belongs to what it was shown on: it moves with it as its list scrolls, goes with
+  /// it, and goes when it would leave the list; wider than its list's tile, it breaks into two
+  /// lines.
   void AnimateInfo(std::optional<engine::Vec2> position, std::optional<engine::Vec2> move,
                    std::optional<float> duration);
   void AnimateEvent();
+  /// Late in each frame, once the screen has changed for the frame: moves the info line as the
+  /// screen under it asks. A line in a notice place that comes to hide something, as the next
+  /// screen comes in, is out of sight until a free place has held for a few frames, and shows there
+  /// for the rest of its time; a line at a named place goes.
+  void Watch();
 
  private:
   void KillText();
@@ -45,10 +58,39 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// its plate whole on the screen.
   engine::Vec3 OnScreen(engine::Vec3 position);
   void FitBackground();
+  /// Remembers what the line shown at `position` belongs to, and fits it there; where it starts.
+  engine::Vec3 Follow(engine::Vec3 position);
+  /// Breaks the text at its middle space when its plate, at `position`, is wider than `tile`; where
+  /// the line starts then, its foot where a single line's would be.
+  engine::Vec3 FitInside(const engine::Rect& tile, engine::Vec3 position);
+  /// Whether the plate at `position`, still to rise by `rise`, stands clear of what it must not
+  /// cover.
+  bool Clear(engine::Vec3 position, engine::Vec3 rise) const;
+  /// Puts the line `progress` of its way up.
+  void Rise(float progress);
+  void Leave();
 
   Ref<UIBroadcastHierarchy> hierarchy_;
   Ref<engine::Sequence> textTween_;
   engine::Vec3 originalTextPos_;
+  engine::Vec2 eventSize_;
+  float backgroundHeight_ = 0;
+  /// The running info line: where it started, how far it rises, and whether it stood clear then.
+  engine::Vec3 from_;
+  engine::Vec3 rise_;
+  bool placed_ = false;
+  bool clear_ = false;
+  /// Gone for good; or out of sight while it looks for a place, and the place found so often.
+  bool gone_ = true;
+  bool waiting_ = false;
+  std::optional<engine::Vec3> waitingFor_;
+  int heldFrames_ = 0;
+  float progress_ = 0;
+  /// What a line at a named place was shown on, and where that stood.
+  Ref<engine::SceneObject> anchor_;
+  bool anchored_ = false;
+  engine::Vec3 anchorAt_;
+  Ref<engine::ScrollView> list_;
 };
 
 }  // namespace zavudu

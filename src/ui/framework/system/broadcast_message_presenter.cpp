@@ -1,6 +1,7 @@
 #include "ui/framework/system/broadcast_message_presenter.h"
 
 #include <functional>
+#include <limits>
 
 #include "core/time/engine_events.h"
 #include "engine/loop/time.h"
@@ -15,6 +16,9 @@ void BroadcastMessagePresenter::Initialize() {
       broadcaster_->MessageAdded.Subscribe(this, &BroadcastMessagePresenter::ShowMessage));
   AddDisposable(
       context->events.Subscribe<EngineUpdateEvent>(this, &BroadcastMessagePresenter::Update));
+  // After the others, which may change the screen under an info line.
+  AddDisposable(context->events.Subscribe<EngineLateUpdateEvent>(
+      this, &BroadcastMessagePresenter::LateUpdate, std::numeric_limits<int>::max()));
 
   const Ref<UISystemCanvas> canvas = GetSharedObject<UISystemCanvas>();
   engine::SceneObject& panel =
@@ -93,6 +97,10 @@ void BroadcastMessagePresenter::Update() {
   const MessageEventArguments message = std::move(queue_.front());
   queue_.pop_front();
   ShowMessage(message);
+}
+
+void BroadcastMessagePresenter::LateUpdate() {
+  if (animator_) animator_->Watch();
 }
 
 void BroadcastMessagePresenter::ShowMessage(const MessageEventArguments& message) {

@@ -38,6 +38,7 @@ class BroadcastMessagePresenter final : public SharedObjectWithDisposeFlagCheck 
   void Queue(MessageType type, const std::string& text);
   bool AllowIdentical(const std::string& text);
   void Update();
+  void LateUpdate();
   void ShowMessage(const MessageEventArguments& message);
   void ShowPopup(const std::string& text, engine::Color color);
   BroadcastMessageView& TakeView();

@@ -1,6 +1,8 @@
 #include "ui/framework/system/notice_places.h"
 
 #include <algorithm>
+#include <ranges>
+#include <vector>
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
@@ -33,48 +35,54 @@ bool Covers(const engine::Rect& box, const engine::Component& component) {
   return box.Overlaps(engine::RectTransform::Of(component.Object()).WorldRect());
 }
 
-/// Whether `box` hides a button that a finger can reach, or a title that is shown.
+}  // namespace
+
+engine::Rect NoticePlate(engine::SceneObject& line, const engine::RectTransform& plate,
+                         engine::Vec3 position, engine::Vec3 rise) {
+  const engine::Vec3 found = line.Position();
+  const engine::Vec3 scale = line.LocalScale();
+  line.SetLocalScale(engine::Vec3(1));
+  line.SetPosition(position);
+  const engine::Rect box = Swept(plate, rise);
+  line.SetPosition(found);
+  line.SetLocalScale(scale);
+  return box;
+}
+
 bool HidesSomething(const engine::Rect& box) {
   const auto button = [&](engine::Button* each) {
-    return engine::TouchPointOf(*each) && Covers(box, *each);
+    return Covers(box, *each) && engine::TouchPointOf(*each);
   };
   const auto title = [&](UIKeptClearOfNotices* each) { return Covers(box, *each); };
   return std::ranges::any_of(engine::FindComponents<engine::Button>(), button) ||
          std::ranges::any_of(engine::FindComponents<UIKeptClearOfNotices>(), title);
 }
 
-}  // namespace
-
 void UINoticePlaces::Fields(engine::FieldList& fields) { fields.Require("places", places); }
 
 std::optional<engine::Vec3> FreeNoticePlace(const UINoticePlaces& places, engine::SceneObject& line,
                                             const engine::RectTransform& plate, engine::Vec3 rise) {
-  const engine::Vec3 position = line.Position();
-  const engine::Vec3 scale = line.LocalScale();
-  line.SetLocalScale(engine::Vec3(1));
-  std::optional<engine::Vec3> found;
+  if (places.places.empty()) return std::nullopt;
+  const auto free = [&](engine::Vec2 spot) {
+    return !HidesSomething(NoticePlate(line, plate, engine::Vec3(spot, line.Position().z), rise));
+  };
+  std::vector<engine::Vec2> spots;
   for (const Ref<engine::RectTransform>& place : places.places) {
-    const engine::Rect spot = place->WorldRect();
-    line.SetPosition(engine::Vec3(spot.Center(), position.z));
-    if (!HidesSomething(Swept(plate, rise))) {
-      found = line.Position();
-      break;
-    }
+    spots.push_back(place->WorldRect().Center());
+    if (free(spots.back())) return engine::Vec3(spots.back(), line.Position().z);
   }
-  line.SetPosition(position);
-  line.SetLocalScale(scale);
-  return found;
+  // Every height between the highest place and the lowest, down from the top, by half a plate.
+  const auto [low, high] = std::ranges::minmax(spots | std::views::transform(&engine::Vec2::y));
+  const float step =
+      std::max(1.0f, NoticePlate(line, plate, line.Position(), engine::Vec3(0)).height / 2);
+  for (float y = high - step; y > low; y -= step)
+    if (free({spots.front().x, y})) return engine::Vec3(spots.front().x, y, line.Position().z);
+  return std::nullopt;
 }
 
 engine::Vec3 SidewaysOnScreen(engine::SceneObject& line, const engine::RectTransform& plate,
                               engine::Vec3 position, float width, float margin) {
-  const engine::Vec3 found = line.Position();
-  const engine::Vec3 scale = line.LocalScale();
-  line.SetLocalScale(engine::Vec3(1));
-  line.SetPosition(position);
-  const engine::Rect box = Swept(plate, engine::Vec3(0));
-  line.SetPosition(found);
-  line.SetLocalScale(scale);
+  const engine::Rect box = NoticePlate(line, plate, position, engine::Vec3(0));
   if (box.width > width - 2 * margin)
     return {position.x + width / 2 - box.Center().x, position.y, position.z};
   const float left = std::max(0.0f, margin - box.x);

@@ -22,9 +22,18 @@ struct UINoticePlaces final : engine::Component {
 /// On a window's or a screen's title: an info line keeps off it while it is shown.
 struct UIKeptClearOfNotices final : engine::Component {};
 
+/// What the plate under `line` covers, with `line` moved to `position` at its full size and risen
+/// by `rise` from there. `line` is left where it was found.
+engine::Rect NoticePlate(engine::SceneObject& line, const engine::RectTransform& plate,
+                         engine::Vec3 position, engine::Vec3 rise);
+
+/// Whether `box` hides a button that a finger can reach, or a shown `UIKeptClearOfNotices`.
+bool HidesSomething(const engine::Rect& box);
+
 /// The first of `places` at which the plate under `line`, with `line` moved there at its full size
 /// and risen by `rise` from there, covers no button that a finger can reach and no shown
-/// `UIKeptClearOfNotices`; none when each place covers one. `line` is left where it was found.
+/// `UIKeptClearOfNotices`; else the first such height, down from the highest place to the lowest,
+/// under the first place; none when there is none. `line` is left where it was found.
 std::optional<engine::Vec3> FreeNoticePlace(const UINoticePlaces& places, engine::SceneObject& line,
                                             const engine::RectTransform& plate, engine::Vec3 rise);
 
