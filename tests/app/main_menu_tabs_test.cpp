@@ -20,6 +20,7 @@
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "meta/inventory/ui_inventory_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "model/commands/shared_commands_manager.h"
@@ -200,11 +201,16 @@ class NoticeTest : public MainMenuTabsTest,
   /// Shows a notice as a tap on a locked tab or a purchase short of money does, and follows it
   /// until it has gone: its plate, wherever it is drawn, never lies over a button that a finger
   /// can reach, nor over a screen's title, even as `then`, done once it shows, changes the screen.
-  /// False when the notice never shows, or with `then`, when it shows on the next screen for less
-  /// than half a second.
+  /// False when the notice shows for less than half a second, on the next screen with `then`.
   [[nodiscard]] bool NoticeHidesNoButton(const std::string& where,
                                          const std::function<void()>& then = {}) {
     MessageBroadcaster::ReportInfo("Win Stage 1-3, then find the town here");
+    return ShownNoticeHidesNoButton(where, then);
+  }
+
+  /// The same for a notice that the game was just made to show.
+  [[nodiscard]] bool ShownNoticeHidesNoButton(const std::string& where,
+                                              const std::function<void()>& then = {}) {
     const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
     if (!broadcast) return false;
     int shownFor = 0;
@@ -248,8 +254,8 @@ class NoticeTest : public MainMenuTabsTest,
         }
       }
     }
-    // Long enough to be read on the next screen.
-    return then ? shownFor > 30 : shownFor > 0;
+    // Long enough to be read, on the next screen too.
+    return shownFor > 30;
   }
 };
 
@@ -303,6 +309,34 @@ TEST_P(NoticeTest, ANoticeKeepsOffTheNextScreensTitleAndButtons) {
                             [&] { engine::testing::Tap(*Button(next)->button); }));
     EXPECT_EQ(CurrentTab(), next);
   }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The armory's purchase short of coins says so and opens the shop, where the notice is read.
+TEST_P(NoticeTest, APurchaseShortOfCoinsSaysSoOverTheShopItOpens) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+  RelaunchGame();
+  ASSERT_TRUE(StepUntil([&] { return Button(MainUiModel::Tab::Inventory); }, 1200));
+  engine::testing::Tap(*Button(MainUiModel::Tab::Inventory)->button);
+  StepSeconds(1);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Inventory);
+  const auto priced = [](UIInventoryScrollItemHierarchy* cell) {
+    return cell->price && cell->price->Object().ActiveInHierarchy() &&
+           engine::TouchPointOf(*cell->button);
+  };
+  const auto cells = engine::FindComponents<UIInventoryScrollItemHierarchy>();
+  const auto cell = std::ranges::find_if(cells, priced);
+  ASSERT_NE(cell, cells.end()) << "an item sold for coins";
+  engine::testing::Tap(*(*cell)->button);
+  StepSeconds(0.2);
+  const auto* preview = engine::FindComponent<UIInventoryItemPreviewHierarchy>();
+  ASSERT_TRUE(preview && preview->button && preview->button->Button);
+  engine::testing::Tap(*preview->button->Button);
+  EXPECT_TRUE(ShownNoticeHidesNoButton("armory-purchase"));
+  EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
