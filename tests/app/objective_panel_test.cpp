@@ -12,6 +12,7 @@
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/geometry/color_utils.h"
+#include "foundation/text/format.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/contracts/contract_data.h"
@@ -23,6 +24,7 @@
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
+#include "gameplay/stats/stat_model.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
@@ -31,6 +33,7 @@
 #include "tables/economy/bonus_tables.h"
 #include "tables/ids/ui_ids.h"
 #include "tables/levels/contract_tables.h"
+#include "ui/battle/hud/ui_enemy_list.h"
 #include "ui/battle/hud/ui_level_objective.h"
 #include "ui/battle/waves/ui_level_start_widgets.h"
 #include "ui/battle/waves/ui_levels_progress.h"
@@ -252,6 +255,63 @@ TEST_P(ObjectivePanelLayoutTest, AContractsCardCoversNoEnemyWhileItShows) {
   ASSERT_NO_FATAL_FAILURE(PlayOnToTheLastLevel(*contract));
   ExpectTheCardOffTheEnemies();
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The caption that names a contract's level ("First wave") slides across the view as its bandits
+// walk in: it crosses none of them on its way, in any window.
+TEST_P(ObjectivePanelLayoutTest, AContractsCaptionCrossesNoEnemy) {
+  StartAndPlay();
+  ASSERT_TRUE(TakeTheFirstContract());
+  const auto caption = [] {
+    const auto widgets = engine::FindComponent<UILevelStartWidgetsHierarchy>();
+    return widgets ? widgets->levelStartTextLabel.Get() : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return caption() && caption()->Object().ActiveInHierarchy(); }, 300));
+  std::string under;
+  int shownFrames = 0;
+  for (int frame = 0; frame < 4 * 60 && under.empty(); ++frame, Step()) {
+    const engine::Text* text = caption();
+    if (!text || !text->Object().ActiveInHierarchy() || text->Alpha() < 0.1f) continue;
+    ++shownFrames;
+    under = EnemyWithin(engine::RectTransform::Of(text->Object()).WorldRect());
+    if (shownFrames == 60) Shot(Format("caption-{0}x{1}", GetParam().width, GetParam().height));
+  }
+  EXPECT_GT(shownFrames, 60) << "the caption is read";
+  EXPECT_EQ(under, "") << "under the caption";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A boss wave's panels leave the middle of the view, where the boss's tower stands, to the fight:
+// neither they nor the warning that the boss is getting away cover an enemy, in any window.
+TEST_P(ObjectivePanelLayoutTest, TheBossWavesPanelsAndWarningCoverNoEnemy) {
+  StartAndPlay();
+  ASSERT_NO_FATAL_FAILURE(PlayOnFrom(3));
+  const auto shooting = Root().TryFindServiceDebug<ShootingController>();
+  ASSERT_TRUE(shooting);
+  shooting->Shoot();
+  std::string under;
+  int warnedFrames = 0;
+  const bool warned = StepUntil(
+      [&] {
+        const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+        if (const auto health = mobs && mobs->Player() ? mobs->Player()->Health() : nullptr)
+          health->SetValue(health->InitialValue());
+        for (UIEnemyPanelHierarchy* panel : engine::FindComponents<UIEnemyPanelHierarchy>()) {
+          if (!under.empty()) break;
+          under = EnemyWithin(engine::RectTransform::Of(panel->Object()).WorldRect());
+          if (!panel->leaving || !panel->leaving->ActiveInHierarchy() || !under.empty()) continue;
+          const std::string warned =
+              EnemyWithin(engine::RectTransform::Of(*panel->leaving).WorldRect());
+          if (!warned.empty()) under = "the warning over " + warned;
+          if (++warnedFrames == 30)
+            Shot(Format("boss-leaving-{0}x{1}", GetParam().width, GetParam().height));
+        }
+        return !under.empty() || warnedFrames > 60;
+      },
+      150 * 60);
+  EXPECT_EQ(under, "") << "under the panels";
+  EXPECT_TRUE(warned) << "the boss set off for the exit";
+  TakeReports();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ObjectivePanelLayoutTest, engine::testing::ThreeWindows(),

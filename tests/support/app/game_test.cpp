@@ -258,7 +258,8 @@ void GameTest::HandleReport(ExceptionArgs args) {
 void GameTest::SaveShot(const std::string& file) {
   const char* folder = std::getenv("ZAVUDU_SHOTS");
   if (!folder) return;
-  engine::OffscreenDisplay display({540, 960});
+  // In the window that the game is played in, which a test may have set.
+  engine::OffscreenDisplay display(engine::Engine::Current().Screen());
   Step();
   engine::WriteFileAtomically(std::string(folder) + "/" + file + ".png", display.Capture().ToPng());
 }
@@ -277,7 +278,10 @@ void GameTest::PassTheScreensBefore() {
 
 void GameTest::PlayOnFrom(int32_t levels) {
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), levels);
+  // In the same window, as a player's relaunch is.
+  const engine::ScreenSize window = engine::Engine::Current().Screen();
   RelaunchGame();
+  engine::Engine::Current().SetScreen(window);
   ASSERT_TRUE(PlayUntil([&] {
     PassTheScreensBefore();
     return Playing();

@@ -95,8 +95,8 @@ class GameTest : public engine::testing::EngineTest {
 
   std::vector<ExceptionArgs> TakeReports();
 
-  /// With ZAVUDU_SHOTS naming a folder, draws the next frame of a 540x960 screen there as
-  /// FILE.png.
+  /// With ZAVUDU_SHOTS naming a folder, draws the next frame of the game's screen (540x960 unless
+  /// the test set another) there as FILE.png.
   void SaveShot(const std::string& file);
 
  private:
