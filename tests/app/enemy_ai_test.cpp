@@ -508,7 +508,6 @@ TEST_F(EnemyAiTest, ClearingAWaveWalksThePlayerToTheNextStandAndBringsTheNextWav
   PlayLevel(6, "canyon_3");
   const Vec3 start = Player().Instance()->Position();
   ShootOnce();
-  // The wave's last mob comes 8 seconds in.
   ASSERT_TRUE(KillWave(0, 12));
   Step();
   ASSERT_TRUE(StepUntil([&] { return States()->GetEnd() == EndScreenType::RunToPoint; }));
