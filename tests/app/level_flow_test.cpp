@@ -65,6 +65,7 @@
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -540,6 +541,34 @@ TEST_F(LevelFlowTest, TheScreenFadesThroughBlackBetweenLevels) {
   const auto* image = black->GetComponent<engine::Graphic>();
   ASSERT_TRUE(StepUntil([&] { return black->ActiveSelf() && image->Alpha() > 0.99f; }, 120));
   ASSERT_TRUE(PlayUntil([&] { return Level() && !black->ActiveSelf(); }));
+  TakeReports();
+}
+
+// The next wave fades in from black before its countdown comes: the scene shows without the
+// fight's buttons, so that a tap there starts nothing before the count.
+TEST_F(LevelFlowTest, TheNextWaveFadesInWithoutTheFightsButtonsBeforeItsCountdown) {
+  StartAndPlay();
+  engine::Control* claim = KillUntilTheClaim();
+  ASSERT_TRUE(claim);
+  engine::testing::Tap(*claim);
+  const auto nextScene = [&] {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    return scene && scene->SceneEntry() && scene->levelArgs.levelIndex == 1;
+  };
+  ASSERT_TRUE(StepUntil(nextScene, 600));
+  int fadeFrames = 0;
+  int aimFrames = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (CountdownShown()) return true;
+        ++fadeFrames;
+        const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+        if (aim && aim->Button && engine::TouchPointOf(*aim->Button)) ++aimFrames;
+        return false;
+      },
+      600));
+  EXPECT_GT(fadeFrames, 10) << "the scene fades in first";
+  EXPECT_EQ(aimFrames, 0) << "frames of the fade with the aim button under a finger";
   TakeReports();
 }
 

@@ -24,6 +24,8 @@ std::string trace;
 
 /// What each level does up to its first idle frame: it opens on its start HUD.
 constexpr const char* kLevelStart = "Services PlayerLoadingGameState Start Hud8 Allow ";
+/// The same for a level that follows another: it fades in from black with an empty HUD first.
+constexpr const char* kNextLevelStart = "Services Hud14 PlayerLoadingGameState Start Hud8 Allow ";
 
 /// Stands in for a state whose real form drives the services of the mobs and shooting folders.
 template <class Self>
@@ -166,7 +168,7 @@ TEST_F(GameStateTreeTest, LoadsThenPlaysLevelAfterLevelInContextsOfTheirOwn) {
   Step(2);
   EXPECT_FALSE(level) << "the finished level's context is disposed";
   EXPECT_NE(LevelName(), first);
-  EXPECT_EQ(Take(), kLevelStart);
+  EXPECT_EQ(Take(), kNextLevelStart);
   EXPECT_EQ(manager_->GetProgress(), LevelProgress::Play);
   EXPECT_EQ(manager_->GetLevelType(), GameStateEnum::Campaign);
 }
@@ -229,12 +231,12 @@ TEST_F(GameStateTreeTest, SetLevelEventRequestsAnotherKindOnce) {
   EXPECT_EQ(manager_->GetProgress(), LevelProgress::Complete);
   Step(2);
   EXPECT_EQ(manager_->GetLevelType(), GameStateEnum::Test);
-  EXPECT_EQ(Take(), kLevelStart);
+  EXPECT_EQ(Take(), kNextLevelStart);
   SetLevelEvent::levelArgs.type = GameStateEnum::Campaign;
   permanent_->events.Invoke<SetLevelEvent>();
   Step(2);
   EXPECT_EQ(manager_->GetLevelType(), GameStateEnum::Campaign);
-  EXPECT_EQ(Take(), kLevelStart);
+  EXPECT_EQ(Take(), kNextLevelStart);
 }
 
 }  // namespace
