@@ -104,9 +104,13 @@ std::vector<std::optional<Mat4>> Ui::PlaceTexts() const {
   std::ranges::stable_sort(
       placed, {}, [&](const Placed& text) { return worldTexts_[text.index]->SortingOrder(); });
   std::vector<Rect> boxes;
-  for (const Placed& text : placed) boxes.push_back(text.box.rect);
+  std::vector<uintptr_t> sources;
+  for (const Placed& text : placed) {
+    boxes.push_back(text.box.rect);
+    sources.push_back(worldTexts_[text.index]->Source());
+  }
   std::vector<Rect> keepClear;
-  const std::vector<Vec2> moves = SpreadApart(boxes, RoomOnScreen(*camera, keepClear));
+  const std::vector<Vec2> moves = SpreadApart(boxes, RoomOnScreen(*camera, keepClear), sources);
   const std::vector<bool> covered = CoveredByLater(boxes, moves);
   for (size_t at = 0; at < placed.size(); ++at) {
     const auto& [index, box, scale] = placed[at];

@@ -49,6 +49,9 @@ void DamageLabel::Show(const engine::WorldText& text, const std::string& words, 
   label_->SetText(words);
   label_->SetAlpha(1);
   label_->SetSortingOrder(sortingOrder_);
+  // The numbers of one target stand over one another rather than pile up over him: the newer
+  // hides the older that it covers.
+  label_->SetSource(reinterpret_cast<uintptr_t>(&text));
   sortingOrder_ = sortingOrder_ == std::numeric_limits<int32_t>::max() ? 10 : sortingOrder_ + 1;
   Animate();
 }

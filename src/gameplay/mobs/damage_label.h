@@ -21,7 +21,9 @@ class DamageLabel final : public IRollPoolItem {
   DamageLabel();
   ~DamageLabel() override;
 
-  /// Copies `text`'s look on first use; newer numbers draw over older ones.
+  /// Copies `text`'s look on first use; newer numbers draw over older ones, and over those of the
+  /// same template (the same target) they stand on their own spot, hiding the older that they
+  /// cover.
   void Show(const engine::WorldText& text, int32_t value, bool critical);
   /// The same flight for a word in place of a number, such as a hit that armour took.
   void Show(const engine::WorldText& text, const std::string& words, bool critical);

@@ -107,6 +107,19 @@ TEST(CoveredByLater, DropsOnlyTheTextsThatANewerOneStandsOver) {
   EXPECT_EQ(CoveredByLater(apart, std::vector<Vec2>(2, Vec2(0))), (std::vector<bool>(2, false)));
 }
 
+// The numbers over one target give no way to one another: each newer stands on its own spot, over
+// the older that it hides, while a text of another source still gives way to them all.
+TEST(SpreadApart, TextsOfOneSourceStandOverOneAnother) {
+  const std::vector<Rect> hits(3, Rect{0, 0, 100, 40});
+  const std::vector<uintptr_t> one{7, 7, 7};
+  const std::vector<Vec2> moves = SpreadApart(hits, {}, one);
+  EXPECT_EQ(moves, std::vector<Vec2>(3, Vec2(0)));
+  EXPECT_EQ(CoveredByLater(hits, moves), (std::vector<bool>{true, true, false}));
+  const std::vector<uintptr_t> two{7, 8, 7};
+  EXPECT_EQ(SpreadApart(hits, {}, two), (std::vector<Vec2>{{0, 0}, {0, 50}, {0, 0}}))
+      << "the other target's number gives way; the first's newer stands over its older";
+}
+
 // A box that reaches past the lens's rim comes whole inside it, by little more than it reached
 // out; one larger than the lens stands on its middle.
 TEST(SpreadApart, BringsABoxWholeInsideTheLens) {

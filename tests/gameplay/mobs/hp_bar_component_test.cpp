@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/files/archive/zip_archive.h"
 #include "engine/render/sprite_renderer.h"
@@ -144,6 +145,26 @@ TEST_F(HpBarTest, AReusedNumberTiltsTheShortWay) {
   }
   EXPECT_LE(widest, 20.01f);
   mob->Dispose();
+}
+
+// The numbers over one target are told apart from another's by their source, so that on the
+// screen a newer one stands over his older ones rather than piling up over him.
+TEST_F(HpBarTest, ATargetsNumbersShareTheirSourceAndAnothersHaveTheirOwn) {
+  auto first = Load();
+  auto second = Load();
+  Hit(*first, 1);
+  Hit(*first, 2);
+  Hit(*second, 3);
+  std::map<std::string, uintptr_t> sources;
+  for (engine::WorldText* text : engine::FindComponents<engine::WorldText>())
+    if (text->Object().Parent() && text->Object().Parent()->Name() == "DamageLabelContainer")
+      sources[text->GetText()] = text->Source();
+  ASSERT_EQ(sources.size(), 3u);
+  EXPECT_NE(sources["1"], 0u);
+  EXPECT_EQ(sources["1"], sources["2"]);
+  EXPECT_NE(sources["1"], sources["3"]);
+  first->Dispose();
+  second->Dispose();
 }
 
 TEST_F(HpBarTest, DeathHidesTheBar) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/graphics/text.h"
 
 namespace engine {
@@ -23,6 +25,10 @@ class WorldText final : public Text {
   /// Whether, on the screen, it gives way to the texts drawn before it that keep apart too, and
   /// stays whole within the over-screen opening (`Ui::SetOverScreenOpening`).
   bool KeepsApart() const { return keepApart_; }
+  /// What it tells of, such as the target that a hit's number flies off: it gives no way to the
+  /// earlier texts of the same source, but stands over them. 0, the default, for none.
+  uintptr_t Source() const { return source_; }
+  void SetSource(uintptr_t source) { source_ = source; }
   /// Its object's world matrix as drawn now, before `kMetresPerUnit`: a far text grows about its
   /// object's origin by `ScreenFloorScale` of its "minPixelsPerMetre" (0, the default, for none),
   /// a near one keeps its size, and the object's own scale still tells on top.
@@ -37,6 +43,7 @@ class WorldText final : public Text {
   bool overScreen_ = false;
   bool keepApart_ = false;
   float minPixelsPerMetre_ = 0;
+  uintptr_t source_ = 0;
 };
 
 }  // namespace engine

@@ -129,18 +129,21 @@ Rect ScaledAboutCentre(const Rect& box, float scale) {
   return {low.x, low.y, size.x, size.y};
 }
 
-std::vector<Vec2> SpreadApart(std::span<const Rect> boxes, const TextRoom& room) {
-  std::vector<Rect> taken(room.keepClear.begin(), room.keepClear.end());
+std::vector<Vec2> SpreadApart(std::span<const Rect> boxes, const TextRoom& room,
+                              std::span<const uintptr_t> sources) {
+  const auto source = [&](size_t at) { return at < sources.size() ? sources[at] : 0; };
   std::vector<Vec2> moves;
   moves.reserve(boxes.size());
-  for (const Rect& box : boxes) {
+  for (size_t at = 0; at < boxes.size(); ++at) {
+    const Rect& box = boxes[at];
+    std::vector<Rect> taken(room.keepClear.begin(), room.keepClear.end());
+    for (size_t before = 0; before < at; ++before)
+      if (source(at) == 0 || source(before) != source(at))
+        taken.push_back(Shifted(boxes[before], moves[before]));
     const Vec2 home = NearestClear(box, Vec2(0), room.keepClear, room, std::nullopt);
     const Rect homeBox = Shifted(box, home);
     const Vec2 most(box.width + kGap, box.height + kGap);
-    const Vec2 aside = NearestClear(homeBox, Vec2(0), taken, room, most);
-    const Vec2 move = home + aside;
-    moves.push_back(move);
-    taken.push_back(Shifted(box, move));
+    moves.push_back(home + NearestClear(homeBox, Vec2(0), taken, room, most));
   }
   return moves;
 }

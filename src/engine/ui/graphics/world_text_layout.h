@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,9 +39,12 @@ struct TextRoom {
 /// of the boxes before it too: a later text gives way to the earlier ones, above, below or beside,
 /// whichever is nearer. A burst of texts over one spot so stays around that spot, and a box that
 /// finds no room so near stays where the first move left it, to be drawn over the earlier ones. A
-/// box always comes whole inside the room's screen and opening where it fits. The moves in screen
-/// pixels, one a box.
-std::vector<Vec2> SpreadApart(std::span<const Rect> boxes, const TextRoom& room);
+/// box always comes whole inside the room's screen and opening where it fits. A box gives no way to
+/// the earlier ones of its own source (`sources`, one a box, when given; 0 for none), such as the
+/// numbers over one target: it stands where it is, over them. The moves in screen pixels, one a
+/// box.
+std::vector<Vec2> SpreadApart(std::span<const Rect> boxes, const TextRoom& room,
+                              std::span<const uintptr_t> sources = {});
 
 /// For each box moved by its move, whether a later one covers part of it: a text that a newer one
 /// was drawn over for want of room, and that would only blur the newer's outline.
