@@ -89,6 +89,32 @@ TEST_F(AimingTest, TheScopeFollowsTheFingerAndStopsWithIt) {
   LetGo();
 }
 
+// A drag made in pieces, with the finger held still for seconds between them, adds up: each piece
+// turns the scope on from where the last one left it, through the hold that the rests start, and
+// the release fires where the whole drag aimed.
+TEST_F(AimingTest, PiecesOfOneDragWithLongRestsBetweenThemAddUp) {
+  std::optional<engine::Vec2> held = HoldTheScopeUp();
+  ASSERT_TRUE(held) << "the scope is up";
+  engine::Vec2 finger = *held;
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const float start = camera->TargetEuler().y;
+  const float piece = Screen().x * 0.05f;
+  MoveFinger(finger, piece, 8);
+  const float turn = camera->TargetEuler().y - start;
+  ASSERT_GT(turn, 0.5f) << "degrees: the first piece turned the scope";
+  for (const float pieces : {2.0f, 3.0f}) {
+    StepSeconds(4);
+    MoveFinger(finger, piece, 8);
+    EXPECT_NEAR(camera->TargetEuler().y - start, pieces * turn, 0.01f)
+        << "degrees after " << pieces << " pieces";
+  }
+  StepSeconds(1);
+  const float seen = ViewYaw();
+  LetGo();
+  StepSeconds(1);
+  EXPECT_NEAR(ViewYaw(), seen, 0.02f) << "the release keeps the view";
+}
+
 /// A window's size, as a player's `--size` gives it.
 struct WindowSize {
   int width;
