@@ -282,6 +282,40 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// The stage's last wave opens on its chests, in front of its result from the screen's first frame:
+// the result, with its rewards, shows only once they close, and stays while the claim flies them.
+TEST_F(LevelResultScreensTest, TheLastWavesResultWaitsBehindItsChests) {
+  StartAndPlay();
+  for (int level = 0; level < 3; ++level) engine::testing::Tap(*ClaimButton(WinLevel(level)));
+  ASSERT_TRUE(PlayUntil([&] { return LevelNumber() == 3; }));
+  const auto shown = [] {
+    const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
+    return result && result->Object().ActiveInHierarchy() ? result : nullptr;
+  };
+  int frame = 0;
+  ASSERT_TRUE(StepUntil([&] {
+    if (Playing() && ++frame % 30 == 0)
+      Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+    return shown() != nullptr;
+  }));
+  UIWaveCompleteHierarchy& result = *shown();
+  ASSERT_TRUE(result.chests && result.chests->canvasGroup);
+  for (frame = 0; frame < 90; ++frame) {
+    ASSERT_EQ(result.chests->canvasGroup->Alpha(), 1) << "frame " << frame;
+    Step();
+  }
+  SaveShot("last-wave-chests");
+  engine::testing::Tap(*result.chests->items[0]->freeButton->Button);
+  Settle();
+  engine::testing::Tap(*result.chests->declineButton->Button);
+  ASSERT_TRUE(StepUntil([&] { return result.chests->canvasGroup->Alpha() == 0; }, 60));
+  SaveShot("last-wave-after-chests");
+  EXPECT_TRUE(result.claimButton->Object().ActiveInHierarchy() ||
+              result.levelReward.front()->Object().ActiveInHierarchy())
+      << "the result shows as the claim flies its rewards";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // The wave's coins stay off the header's bar while a chest's coins fly to it: the bar counts up the
 // chest's alone, and the wave's only as the claim flies them.
 TEST_F(LevelResultScreensTest, AChestsCoinsCountUpAloneWhileTheWavesAreHeldBack) {

@@ -125,8 +125,10 @@ void UIThreeChestsController::Show() {
     delay += 0.1f;
   }
   if (!hierarchy_->canvasGroup) return;
+  // The chests come in with the result screen, whose own fade brings them: in front of the wave's
+  // result from the first frame, which shows only once they close, as the claim flies its rewards.
   engine::tween::KillAllOf(*hierarchy_->canvasGroup);
-  engine::tween::Fade(*hierarchy_->canvasGroup, 1, kFade).SetDelay(0.35f);
+  hierarchy_->canvasGroup->SetAlpha(1);
 }
 
 void UIThreeChestsController::ShowBestReward() {
