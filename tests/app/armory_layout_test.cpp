@@ -1,0 +1,131 @@
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/text/format.h"
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "meta/inventory/ui_inventory_views.h"
+#include "meta/items/item_stat_views.h"
+#include "meta/menu/main_ui_model.h"
+#include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
+#include "support/engine/touches.h"
+
+namespace zavudu::testing {
+namespace {
+
+/// The armory of a player who has won the first stage, in one window.
+class ArmoryLayoutTest : public GameTest, public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  ArmoryLayoutTest() {
+    options_.screen = GetParam();
+    engine_->SetScreen(GetParam());
+  }
+
+  void OpenTheArmory() {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+    RelaunchGame();
+    engine_->SetScreen(GetParam());
+    StepSeconds(3);
+    PassTheScreensBefore();  // the offer that a relaunch brings
+    StepSeconds(1);
+    TapTab(MainUiModel::Tab::Inventory);
+    ASSERT_TRUE(engine::FindComponent<UIInventoryHierarchy>());
+  }
+
+  /// The shown weapon tabs (the first three), each tapped in turn.
+  static std::vector<UIInventoryTabHierarchy*> WeaponTabs() {
+    std::vector<UIInventoryTabHierarchy*> tabs;
+    const auto* inventory = engine::FindComponent<UIInventoryHierarchy>();
+    for (size_t i = 0; i < 3 && i < inventory->tabs->tabs.size(); ++i)
+      tabs.push_back(inventory->tabs->tabs[i].Get());
+    return tabs;
+  }
+
+  /// The tab's cards that a finger can open.
+  static std::vector<UIInventoryScrollItemHierarchy*> Cards() {
+    std::vector<UIInventoryScrollItemHierarchy*> cards;
+    for (UIInventoryScrollItemHierarchy* card :
+         engine::FindComponents<UIInventoryScrollItemHierarchy>())
+      if (card->Object().ActiveInHierarchy() && !card->lockIcon->ActiveSelf())
+        cards.push_back(card);
+    return cards;
+  }
+
+  /// The preview's shown stats panel.
+  static UIItemStatsHierarchy* Panel() {
+    for (UIItemStatsHierarchy* panel : engine::FindComponents<UIItemStatsHierarchy>())
+      if (panel->Object().ActiveInHierarchy()) return panel;
+    return nullptr;
+  }
+
+  static std::string Title() {
+    return engine::FindComponent<UIInventoryItemPreviewHierarchy>()->title->GetText();
+  }
+};
+
+// Every weapon's panel gives each of its stats a bar, the magazine too, and the bars of sections
+// are drawn on one scale: a section is as wide in every bar of every weapon, however many of them
+// the best of its kind asks for, so that one point of damage is as long as one of aiming.
+TEST_P(ArmoryLayoutTest, EveryWeaponsStatHasABarOnOneScale) {
+  OpenTheArmory();
+  float sectionWidth = 0;
+  int weapons = 0;
+  for (UIInventoryTabHierarchy* tab : WeaponTabs()) {
+    engine::testing::Tap(*tab->button);
+    StepSeconds(0.3);
+    for (UIInventoryScrollItemHierarchy* card : Cards()) {
+      engine::testing::Tap(*card->button);
+      StepSeconds(0.3);
+      SaveShot(Format("armory-{0}-{1}x{2}", Title(), GetParam().width, GetParam().height));
+      const UIItemStatsHierarchy* panel = Panel();
+      ASSERT_TRUE(panel) << Title();
+      ++weapons;
+      for (const auto& stat : panel->stats) {
+        if (!stat->Object().ActiveInHierarchy()) continue;
+        const bool slider = stat->progressbar && stat->progressbar->Object().ActiveInHierarchy();
+        const bool sections =
+            stat->sectionsProgress && stat->sectionsProgress->Object().ActiveInHierarchy();
+        EXPECT_TRUE(slider || sections)
+            << Title() << ": " << stat->title->GetText() << " has no bar";
+        if (!sections) continue;
+        for (const auto& section : stat->sectionsProgress->sections) {
+          if (!section->Object().ActiveInHierarchy()) continue;
+          const float width = engine::RectTransform::Of(section->Object()).WorldRect().width;
+          if (sectionWidth == 0) sectionWidth = width;
+          EXPECT_NEAR(width, sectionWidth, 0.5f) << Title() << ": " << stat->title->GetText();
+        }
+      }
+    }
+  }
+  EXPECT_GE(weapons, 6) << "the pistols, the rifles, the bow and the crank guns";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A weapon's picture on the preview spans the room left of its stats, some two fifths of the card.
+TEST_P(ArmoryLayoutTest, AWeaponsPictureFillsItsRoom) {
+  OpenTheArmory();
+  const UIItemStatsHierarchy* panel = Panel();
+  ASSERT_TRUE(panel && panel->image);
+  const engine::Rect card =
+      engine::RectTransform::Of(
+          *engine::FindComponent<UIInventoryItemPreviewHierarchy>()->statsContainer)
+          .WorldRect();
+  const engine::Rect picture = engine::RectTransform::Of(panel->image->Object()).WorldRect();
+  EXPECT_GT(picture.width, card.width * 0.36f) << "the preview's picture";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ArmoryLayoutTest, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
+
+}  // namespace
+}  // namespace zavudu::testing
