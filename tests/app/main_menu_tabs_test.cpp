@@ -350,7 +350,8 @@ class ShopLayoutTest : public MainMenuTabsTest,
 };
 
 // The shop's cards hold their titles unshrunk with room on both sides, and its list is cut off at
-// the top of the tab bar, with no strip between them where a badge shows cut from its card.
+// the top of the tab bar, with no strip between them where a badge shows cut from its card, and
+// below the title's ribbon.
 TEST_P(ShopLayoutTest, TheShopsCardsHoldTheirTitlesAndItsListEndsAtTheTabBar) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
@@ -373,6 +374,10 @@ TEST_P(ShopLayoutTest, TheShopsCardsHoldTheirTitlesAndItsListEndsAtTheTabBar) {
   const engine::Rect list = engine::RectTransform::Of(shop->scroll->Object()).WorldRect();
   const engine::Rect bar = engine::RectTransform::Of(menu->Object()).WorldRect();
   EXPECT_NEAR(list.y, bar.y + bar.height, 0.5f) << "the list ends at the bar's top";
+  engine::SceneObject* ribbon = shop->Object().Find("Ribbon");
+  ASSERT_TRUE(ribbon);
+  EXPECT_LE(list.y + list.height, engine::RectTransform::Of(*ribbon).WorldRect().y)
+      << "the list starts below the title's ribbon, whose ends would show cards beside them";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
