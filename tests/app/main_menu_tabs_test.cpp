@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
@@ -389,6 +390,23 @@ ShopWidgetHierarchy* ShopCard(std::string_view title) {
     if (text && text->GetText() == title && card->Object().ActiveInHierarchy()) return card;
   }
   return nullptr;
+}
+
+// A card that sells an armory item draws the item's square shot square, cut to the card's middle,
+// where it was squeezed flat into a thin line.
+TEST_P(ShopLayoutTest, AnItemCardsPictureKeepsItsShape) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  TapTab(MainUiModel::Tab::Shop);
+  ShopWidgetHierarchy* card = ShopCard("Crimson carbine");
+  ASSERT_TRUE(card);
+  engine::SceneObject* picture = card->Object().Find("Picture");
+  if (!picture) picture = card->Object().Find("Frame/Picture");
+  ASSERT_TRUE(picture && picture->GetComponent<engine::RawImage>());
+  const engine::Rect rect = engine::RectTransform::Of(*picture).WorldRect();
+  EXPECT_NEAR(rect.width, rect.height, 0.5f);
+  EXPECT_GT(rect.width, engine::RectTransform::Of(card->Object()).WorldRect().width * 0.8f);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 // A card bought with money that the player cannot pay says so, tapped on its button or anywhere
