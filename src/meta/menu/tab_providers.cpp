@@ -7,7 +7,6 @@
 #include "core/context/context.h"
 #include "core/storage/local_data.h"
 #include "core/time/time_manager.h"
-#include "foundation/time/time_utils.h"
 #include "gameplay/levels/free_text.h"
 #include "gameplay/settings/main_game_settings.h"
 #include "meta/city/city_builder_levels_provider.h"
@@ -103,9 +102,8 @@ bool ShopButtonNotificationsProvider::TimerRanOut(const ShopItemModel& item) con
   if (!row || row->Timer.Items().empty()) return false;
   const auto record = item.SharedModel();
   if (!record) return true;
-  const int32_t timer = row->Timer.Items().front()->Timer;
-  return TimeUtils::GetSecondsLeft(timeManager_->CurrentTimestamp(),
-                                   record->LastPurchaseTimestamp() + timer) <= 0;
+  return row->Timer.Items().front()->SecondsLeft(timeManager_->CurrentTimestamp(),
+                                                 record->LastPurchaseTimestamp()) <= 0;
 }
 
 bool ShopButtonNotificationsProvider::IsLocked(std::string& message, std::string& requirement) {

@@ -31,13 +31,7 @@ int32_t ShopConstructorTimer::GetTimeLeft() const {
           shopItemEntry_->Id);
   if (!record) return 0;
   const int32_t now = timeManager_->CurrentTimestamp();
-  if (timerEntry_ && timerEntry_->TillReset) {
-    return TimeUtils::IsCurrentDay(now, record->LastPurchaseTimestamp())
-               ? TimeUtils::GetDailyResetTimeLeft(now)
-               : 0;
-  }
-  if (timerEntry_)
-    return TimeUtils::GetSecondsLeft(now, record->LastPurchaseTimestamp() + timerEntry_->Timer);
+  if (timerEntry_) return timerEntry_->SecondsLeft(now, record->LastPurchaseTimestamp());
   if (record->DiscountEndTimestamp() < 1) return 0;
   return TimeUtils::GetSecondsLeft(now, record->DiscountEndTimestamp());
 }

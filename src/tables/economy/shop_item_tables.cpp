@@ -3,6 +3,7 @@
 #include "assets/tables/sprite_tables.h"
 #include "content/rows/table_schema.h"
 #include "core/config/compile_constants.h"
+#include "foundation/time/time_utils.h"
 #include "tables/economy/bonus_tables.h"
 #include "tables/economy/condition_tables.h"
 #include "tables/economy/money_tables.h"
@@ -67,6 +68,12 @@ const TableSchema& ShopItemTimerEntry::Schema() {
                                   {"till_reset", &Row::TillReset},
                                   {"timer", &Row::Timer}});
   return schema;
+}
+
+int32_t ShopItemTimerEntry::SecondsLeft(int32_t now, int32_t lastPurchase) const {
+  if (TillReset)
+    return TimeUtils::IsCurrentDay(now, lastPurchase) ? TimeUtils::GetDailyResetTimeLeft(now) : 0;
+  return TimeUtils::GetSecondsLeft(now, lastPurchase + Timer);
 }
 
 const TableSchema& ShopItemLabelEntry::Schema() {

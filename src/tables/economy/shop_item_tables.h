@@ -85,6 +85,11 @@ struct ShopItemTimerEntry : ContentItemLink {
   Flag TillReset;
   /// Seconds.
   int32_t Timer = 0;
+
+  /// Seconds from `now` until an item last bought at `lastPurchase` may be bought again: to the
+  /// next daily reset for a till-reset row bought on the current day, else to `Timer` seconds after
+  /// the purchase; never below 0.
+  int32_t SecondsLeft(int32_t now, int32_t lastPurchase) const;
 };
 
 struct ShopItemLabelEntry : ContentItemLink {

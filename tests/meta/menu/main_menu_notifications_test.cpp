@@ -152,6 +152,43 @@ TEST_F(MainMenuNotificationsTest, TheShopBadgeWaitsForAnUnseenItemOrAPurchaseTim
   EXPECT_TRUE(menu_->IsLocked(Tab::Shop));
 }
 
+// A shop whose only item is a gift that comes back at the next daily reset.
+class DailyGiftBadgeTest : public RulesTest {
+ protected:
+  DailyGiftBadgeTest() {
+    RegisterStates(Registry());
+    RegisterInventory(Registry());
+    RegisterMenu(Registry());
+    LoadRules(R"(
+      "zavudu_shared_settings": [{"id": 1, "shop_unlock_level": 0}],
+      "shop": [{"id": 1}],
+      "shop_items": [{"id": 7, "consumable": 1, "platforms": 3}],
+      "shop_item_timer": [{"id": 1, "shop_item": 7, "till_reset": 1}],
+      "shop_inner_items": [{"id": 1, "shop": 1, "shop_item": 7, "index": 1}])");
+    CreateUser();
+    StartLocalData();
+    menu_ = permanent_->GetSharedObject<MainMenuNotificationsProvider>();
+  }
+
+  Ref<MainMenuNotificationsProvider> menu_;
+};
+
+// A gift taken today waits for the next day: its badge comes back at the daily reset, as its card's
+// countdown says, and not at once, where the badge stayed on all day after the gift was taken.
+TEST_F(DailyGiftBadgeTest, TheShopBadgeOfAGiftTakenTodayWaitsForTheDailyReset) {
+  constexpr int32_t kDay = 24 * 3600;
+  constexpr int32_t kMidnight = 20000 * kDay;
+  SetNow(kMidnight + 10 * 3600);
+  permanent_->GetSharedObject<ShopModel>()->TryGetItem(7)->SetViewed();
+  EXPECT_TRUE(menu_->HasNotification(Tab::Shop)) << "today's gift waits";
+  ASSERT_TRUE(Run(PurchaseShopItemCommand{.shopItemId = 7}));
+  EXPECT_FALSE(menu_->HasNotification(Tab::Shop)) << "taken a moment ago";
+  SetNow(kMidnight + kDay - 1);
+  EXPECT_FALSE(menu_->HasNotification(Tab::Shop)) << "a second before the reset";
+  SetNow(kMidnight + kDay);
+  EXPECT_TRUE(menu_->HasNotification(Tab::Shop)) << "the next day's gift";
+}
+
 TEST_F(MainMenuNotificationsTest, TheContractsBadgeReturnsWithEveryChangeOfTheContracts) {
   Complete(20);
   EXPECT_TRUE(menu_->HasNotification(Tab::Contracts)) << "never viewed";
