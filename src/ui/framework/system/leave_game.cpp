@@ -2,7 +2,11 @@
 
 #include "engine/loop/engine.h"
 #include "engine/loop/time.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "ui/framework/system/message_broadcaster.h"
+#include "ui/framework/system/open_page.h"
+#include "ui/framework/system/ui_broadcast_hierarchy.h"
 #include "ui/framework/ui_texts.h"
 
 namespace zavudu {
@@ -14,6 +18,13 @@ struct FirstPress {
   const engine::Engine* engine = nullptr;
   double at = 0;
 };
+
+/// The notices' place at the foot of the screen, where a phone shows its own: no screen keeps its
+/// picture or its main button there, and only the tab bar's lower edge is under it.
+std::optional<engine::Vec2> Foot() {
+  const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>();
+  return NoticePointOf(broadcast ? broadcast->Object().Find("Foot") : nullptr);
+}
 
 }  // namespace
 
@@ -27,7 +38,15 @@ void LeaveOnSecondPress() {
     return;
   }
   first = {&engine::Engine::Current(), now};
-  MessageBroadcaster::ReportInfo(UiText("UI_QuitHint"));
+  const std::optional<engine::Vec2> foot = Foot();
+  if (!foot) return MessageBroadcaster::ReportInfo(UiText("UI_QuitHint"));
+  // It waits at the foot, rising over nothing.
+  MessageBroadcaster::ReportMessage({.type = MessageType::Info,
+                                     .position = foot,
+                                     .buttonDelay = -1,
+                                     .log = true,
+                                     .move = engine::Vec2(0, 0),
+                                     .Message = UiText("UI_QuitHint")});
 }
 
 }  // namespace zavudu

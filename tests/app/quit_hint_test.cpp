@@ -1,0 +1,71 @@
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/text/format.h"
+#include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/framework/system/ui_broadcast_hierarchy.h"
+#include "ui/framework/views.h"
+
+namespace zavudu::testing {
+namespace {
+
+/// A fresh player's chapters map, in one window.
+class QuitHintTest : public GameTest, public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  QuitHintTest() {
+    options_.screen = GetParam();
+    engine_->SetScreen(GetParam());
+  }
+
+  static engine::Rect WorldRect(const engine::SceneObject& object) {
+    return object.GetComponent<engine::RectTransform>()->WorldRect();
+  }
+};
+
+// The back key's hint that a second press leaves the game waits at the foot of the map, as on the
+// consent screen, clear of the stage's picture, its title and its play button, for as long as it
+// shows, where it stood in the middle over the stage's picture.
+TEST_P(QuitHintTest, TheHintOnTheMapWaitsAtTheFootClearOfTheStage) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  UIChaptersMapHierarchy* map = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        map = engine::FindComponent<UIChaptersMapHierarchy>();
+        return map && map->playButton && map->playButton->Object().ActiveInHierarchy();
+      },
+      1200));
+  StepSeconds(1);
+  const auto* notice = engine::FindComponent<UIBroadcastHierarchy>();
+  ASSERT_TRUE(notice && notice->EventGroup && notice->Background);
+  const engine::SceneObject& plate = *notice->Background->Object().Find("Plate");
+  const engine::Rect art = WorldRect(map->chapterArt->Object());
+  const engine::Rect play = WorldRect(map->playButton->Object());
+  const engine::Rect title = WorldRect(map->stageTitle->Object());
+
+  PressBack();
+  int shown = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    Step();
+    if (!notice->EventGroup->Object().ActiveInHierarchy() || notice->EventGroup->Alpha() <= 0)
+      continue;
+    if (++shown == 20) SaveShot(Format("quit-hint-{0}x{1}", GetParam().width, GetParam().height));
+    const engine::Rect box = WorldRect(plate);
+    ASSERT_FALSE(box.Overlaps(art)) << "the stage's picture, frame " << frame;
+    ASSERT_FALSE(box.Overlaps(play)) << "the play button, frame " << frame;
+    ASSERT_FALSE(box.Overlaps(title)) << "the stage's title, frame " << frame;
+    ASSERT_GE(box.y, 0) << "frame " << frame;
+  }
+  EXPECT_GT(shown, 0) << "the hint showed";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QuitHintTest, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
+
+}  // namespace
+}  // namespace zavudu::testing
