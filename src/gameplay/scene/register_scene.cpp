@@ -10,6 +10,7 @@
 #include "gameplay/scene/cover_config.h"
 #include "gameplay/scene/gravity_vector.h"
 #include "gameplay/scene/interactive_object.h"
+#include "gameplay/scene/narrow_view_scale.h"
 #include "gameplay/scene/object_references.h"
 
 namespace zavudu {
@@ -18,6 +19,7 @@ void RegisterSceneComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<InteractiveObject, Exploder, ItemConfig>();
   catalog
       .Add<CameraViewAnchors, PlayerCameraHierarchy, GravityVector, ObjectReference, CoverConfig>();
+  catalog.Add<NarrowViewScale>();
   catalog.Add<BuildingConfig, TriggerArea, LoopedPlatform, LoopedSpawner, RandomMoving>();
 }
 
