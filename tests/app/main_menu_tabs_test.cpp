@@ -63,6 +63,17 @@ class MainMenuTabsTest : public GameTest {
     return nullptr;
   }
 
+  /// A new game played into its first wave, then relaunched with the first stage won: the next
+  /// stage's map, with the tabs that the first stage opens. False when the armory's tab never
+  /// shows.
+  bool StartWithTheFirstStageWon() {
+    StartGame();
+    if (!GiveConsent() || !PlayUntil([&] { return Playing(); })) return false;
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+    RelaunchGame();
+    return StepUntil([&] { return Button(MainUiModel::Tab::Inventory) != nullptr; }, 1200);
+  }
+
   /// Any tab of a shown bar that a finger reaches.
   static bool AnyTab() {
     for (const MainUiModel::Tab tab :
@@ -294,12 +305,7 @@ TEST_P(NoticeTest, ANoticeHidesNoButtonOnTheMapTheArmoryOrTheShop) {
 // A notice belongs to the screen that it was shown on: when the player leaves for another screen,
 // as a purchase short of money does for the shop, it keeps off that screen's title and buttons.
 TEST_P(NoticeTest, ANoticeKeepsOffTheNextScreensTitleAndButtons) {
-  StartGame();
-  ASSERT_TRUE(GiveConsent());
-  ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
-  RelaunchGame();
-  ASSERT_TRUE(StepUntil([&] { return Button(MainUiModel::Tab::Inventory); }, 1200));
+  ASSERT_TRUE(StartWithTheFirstStageWon());
   for (const MainUiModel::Tab next : {MainUiModel::Tab::Shop, MainUiModel::Tab::Nothing}) {
     SCOPED_TRACE(next == MainUiModel::Tab::Shop ? "the shop" : "the map");
     engine::testing::Tap(*Button(MainUiModel::Tab::Inventory)->button);
@@ -315,12 +321,7 @@ TEST_P(NoticeTest, ANoticeKeepsOffTheNextScreensTitleAndButtons) {
 
 // The armory's purchase short of coins says so and opens the shop, where the notice is read.
 TEST_P(NoticeTest, APurchaseShortOfCoinsSaysSoOverTheShopItOpens) {
-  StartGame();
-  ASSERT_TRUE(GiveConsent());
-  ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
-  RelaunchGame();
-  ASSERT_TRUE(StepUntil([&] { return Button(MainUiModel::Tab::Inventory); }, 1200));
+  ASSERT_TRUE(StartWithTheFirstStageWon());
   engine::testing::Tap(*Button(MainUiModel::Tab::Inventory)->button);
   StepSeconds(1);
   ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Inventory);

@@ -179,7 +179,7 @@ void FilesManager::LogRequest(const LoadFileArgs& args, FileHolder* holder, Load
 void FilesManager::InvokeCallback(const std::shared_ptr<FileHolder>& holder,
                                   const LoadFileArgs& args) {
   if (holder) {
-    if (holder->logState) Log::Info("Loaded " + holder->args().GetDisplayUrl());
+    if (holder->logState) Log::Info("Loaded {0}", holder->args().GetDisplayUrl());
     RaiseFileEvent(false, holder, holder->loadType);
     const LoadFileArgs& own = holder->args();
     const std::string path =
@@ -284,7 +284,7 @@ void FilesManager::ReportMemoryUsage() {
     text += Format("{0}: {1:F2}mb\n", holders[i]->args().fileUrl,
                    static_cast<double>(holders[i]->GetSize()) / 1048576);
   }
-  Log::Info(text);
+  Log::Info("{0}", text);
 }
 
 void FilesManager::LoadFileDebugArgs(DebugMethodArguments& arguments) const {

@@ -88,7 +88,7 @@ bool PhysicsController::Raycast(ShotArgs& shot) const {
 void PhysicsController::LogHits(const ShotArgs& shot) const {
   for (size_t i = 0; i < shot.raycastHits.size(); ++i) {
     const auto& collider = shot.raycastHits[i].collider;
-    Log::Info("Hit {0}: " + (collider ? collider->Object().Path() : std::string()), i);
+    Log::Info("Hit {0}: {1}", i, collider ? collider->Object().Path() : std::string());
   }
 }
 

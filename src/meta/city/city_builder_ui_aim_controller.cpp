@@ -71,8 +71,10 @@ void CityBuilderUiAimController::InitAim() {
     if (widget->check && widget->cross && widget->moneyIcon && widget->label)
       moneyWidgets_.emplace_back(widget);
     else
-      Log::Error("The city's aim widget " + widget->Object().Name() +
-                 " lacks one of \"check\", \"cross\", \"moneyIcon\" and \"label\"");
+      Log::Error(
+          "The city's aim widget {0} lacks one of \"check\", \"cross\", \"moneyIcon\" and "
+          "\"label\"",
+          widget->Object().Name());
   }
   SelectBuildMoneyWidget();
   ApplyState(WidgetState::Idle);

@@ -126,11 +126,12 @@ void ExceptionsManager::TryFindEntry(ExceptionArgs& args) {
 
 void ExceptionsManager::LogException(ExceptionArgs args) {
   BuildMessage(args);
+  // The line is an argument, not the format: a message may hold braces of its own.
   const std::string line = args.resultTitle + " ; " + args.resultMessage;
   switch (LogLevelOf(args)) {
-    case ExceptionLogLevel::Info: Log::Info(line); break;
-    case ExceptionLogLevel::Warning: Log::Warning(line); break;
-    case ExceptionLogLevel::Error: Log::Error(line); break;
+    case ExceptionLogLevel::Info: Log::Info("{0}", line); break;
+    case ExceptionLogLevel::Warning: Log::Warning("{0}", line); break;
+    case ExceptionLogLevel::Error: Log::Error("{0}", line); break;
   }
   if (std::this_thread::get_id() == mainThread_) return Publish(std::move(args));
   const std::lock_guard lock(pendingMutex_);

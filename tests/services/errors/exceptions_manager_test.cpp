@@ -69,6 +69,15 @@ TEST_F(ExceptionsManagerTest, AKeyWithoutARowIsLoggedAsMissingAndStillPassedOn) 
   TakeReports();
 }
 
+// A report's text is logged as it stands: braces in it are not the log's placeholders.
+TEST_F(ExceptionsManagerTest, BracesInAReportAreLoggedAsTheyStand) {
+  TakeLog();
+  Exc::Report("NO_SUCH_KEY", "expected {0} in {\"a\": 1}");
+
+  EXPECT_THAT(TakeLog(), Contains(HasSubstr("expected {0} in {\"a\": 1}")));
+  TakeReports();
+}
+
 TEST_F(ExceptionsManagerTest, RowsAreFoundByIdOrByTheFirstTitle) {
   Exc::Report(7);
   Exc::Report("NO_MONEY", "Short of coins", "Shop", 40);
