@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
+#include "foundation/text/format.h"
 #include "gameplay/ai/ai_controller.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/ai/fighter.h"
@@ -14,8 +15,11 @@
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/stats/stats_holder.h"
 #include "tables/battle/mob_tables.h"
+#include "tables/economy/item_tables.h"
 #include "tables/ids/battle_ids.h"
+#include "tables/ids/economy_ids.h"
 #include "tables/ids/stat_ids.h"
+#include "ui/framework/ui_texts.h"
 
 namespace zavudu {
 
@@ -108,7 +112,15 @@ void EnemyMobController::OnDamage(const DamageArgs& args) {
 void EnemyMobController::ShowAbsorbedHit(const DamageArgs&) {
   if (IsDead()) return;
   hpBarComponent_->Show();
-  hpBarComponent_->ShowBlocked();
+  hpBarComponent_->ShowBlocked(AbsorbedHitWords());
+}
+
+std::string EnemyMobController::AbsorbedHitWords() const {
+  if (!Hat) return UiText("UI_Damage_Shield");
+  const RowRef<ItemEntry>* hat = Items.Find(Slots::Hat);
+  const std::string title = hat && *hat ? (*hat)->Title() : std::string();
+  if (title.empty()) return UiText("UI_Damage_Blocked");
+  return Format(UiText("UI_Damage_HatOff"), title);
 }
 
 void EnemyMobController::BecomeRagdoll() {

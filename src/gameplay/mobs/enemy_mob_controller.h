@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "gameplay/mobs/mob_controller.h"
 
 namespace zavudu {
@@ -22,13 +24,16 @@ class EnemyMobController : public MobController {
  protected:
   void OnMobViewLoaded() override;
   void OnDamage(const DamageArgs& args) override;
-  /// The health bar, unchanged, and a number 0 over the head: the hit landed and did nothing.
+  /// The health bar, unchanged, and words over the head that say what took the hit.
   void ShowAbsorbedHit(const DamageArgs& args) override;
   void OnStart() override;
   void OnStop() override;
 
  private:
   void UpdateAggro();
+  /// A shielded hit knocks the hat off, which reads as what took it: "Crown off!"; a bare head's
+  /// shield reads "Shield!".
+  std::string AbsorbedHitWords() const;
   void BecomeRagdoll();
   /// Fades the rim light and the glow of the body, one second after death.
   void DimBody();

@@ -3,6 +3,7 @@
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
+#include "core/storage/local_data.h"
 #include "engine/assets/folder_source.h"
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,7 @@
 #include "tables/battle/mob_tables.h"
 #include "tables/settings/tuning_tables.h"
 #include "tables/ui/ui_tables.h"
+#include "ui/framework/system/message_broadcaster.h"
 #include "ui/framework/ui_texts.h"
 
 namespace zavudu {
@@ -25,6 +27,8 @@ namespace {
 constexpr const char* kTemplate = "HPBillboard";
 constexpr const char* kAnchor = "HPbarAnchor";
 constexpr float kFadeDelay = 3;
+/// Set once the player has been told how to get past a hit that does nothing.
+constexpr std::string_view kBlockedHintKey = "BlockedHitExplained";
 
 /// Above the head, or 2.5 sizes above the feet.
 engine::Vec3 BarPosition(const MobController& mob, engine::SceneObject* anchor) {
@@ -104,10 +108,16 @@ void HpBarComponent::ShowDamage(float damage, bool critical) {
   hpBillboard_->ShowDamage(static_cast<int32_t>(engine::RoundHalfEven(damage)), critical);
 }
 
-void HpBarComponent::ShowBlocked() {
+void HpBarComponent::ShowBlocked(const std::string& words) {
+  // Until the store has loaded, whether the player has been told is not known: nothing is said.
+  if (LocalData::CheckInitialization(true) &&
+      !LocalData::GetValueSafe<bool>(kBlockedHintKey, false)) {
+    LocalData::SetValue(kBlockedHintKey, true);
+    MessageBroadcaster::ReportInfo(UiText("UI_Damage_BlockedHint"));
+  }
   TryInit();
   if (!hpBillboard_ || !showDamageNumbers_ || !hpBillboard_->HasDamageTemplate()) return;
-  hpBillboard_->ShowWords(UiText("UI_Damage_Blocked"));
+  hpBillboard_->ShowWords(words);
 }
 
 void HpBarComponent::Dispose() {

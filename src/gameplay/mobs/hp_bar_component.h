@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/context/context.h"
 
@@ -23,8 +24,9 @@ class HpBarComponent final : public Tracked {
   void Show();
   /// A floating number, unless the shared settings turn them off.
   void ShowDamage(float damage, bool critical);
-  /// "Blocked" flies off in place of a number: a shield or a helmet took the hit.
-  void ShowBlocked();
+  /// `words`, which name what took the hit, fly off in place of a number. The first time that a
+  /// player meets one, an info line says how to get past it; that is stored, and never said again.
+  void ShowBlocked(const std::string& words);
   void Dispose();
 
   HPBillboard* Billboard() const { return hpBillboard_.get(); }

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/world_text.h"
+#include "foundation/text/format.h"
 #include "gameplay/damage/damage_args.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/damage/mobs_damage_manager.h"
@@ -20,6 +21,7 @@
 #include "gameplay/stats/stat_model.h"
 #include "support/rules/tables_test.h"
 #include "tables/ids/stat_ids.h"
+#include "ui/framework/system/message_broadcaster.h"
 #include "ui/framework/ui_texts.h"
 
 namespace zavudu {
@@ -40,21 +42,29 @@ class HpBarTest : public testing::TablesTest {
                    {"name": "Name", "components": {"WorldText": {}}}]})");
     dataFolder_.Write("cache/content/item_model/bundle/soldier.zbundle",
                       engine::WriteZip({{"soldier.object.json", R"({"name": "Soldier"})"}}));
+    dataFolder_.Write("cache/content/item_model/bundle/king.zbundle",
+                      engine::WriteZip({{"king.object.json",
+                                         R"({"name": "King", "children": [{"name": "hat"}]})"}}));
     LoadContent(R"({
       "zavudu_shared_settings": [{"id": 1, "show_damage_numbers": 1}],
       "game_stats": [{"id": 8, "tech_title": "hp", "positive": 1}],
-      "slots": [{"id": 1, "tech_title": "rig", "rig": 1, "title": ""}],
-      "item_model": [{"id": 1, "bundle": "soldier.zbundle"}],
-      "item": [{"id": 10, "slot": 1, "model_id": 1}],
-      "item_stats": [{"id": 1, "item": 10, "stat": 8, "value": 10}],
-      "zavudu_mobs": [{"id": 1}],
-      "zavudu_mob_items": [{"id": 1, "mob": 1, "item": 10}]
+      "slots": [{"id": 1, "tech_title": "rig", "rig": 1, "title": ""},
+                {"id": 5, "tech_title": "hat", "title": ""}],
+      "item_model": [{"id": 1, "bundle": "soldier.zbundle"}, {"id": 2, "bundle": "king.zbundle"}],
+      "item": [{"id": 10, "slot": 1, "model_id": 1}, {"id": 11, "slot": 1, "model_id": 2},
+               {"id": 12, "slot": 5, "title": "Crown"}],
+      "item_stats": [{"id": 1, "item": 10, "stat": 8, "value": 10},
+                     {"id": 2, "item": 11, "stat": 8, "value": 10}],
+      "zavudu_mobs": [{"id": 1}, {"id": 3}],
+      "zavudu_mob_items": [{"id": 1, "mob": 1, "item": 10}, {"id": 2, "mob": 3, "item": 11},
+                           {"id": 3, "mob": 3, "item": 12}]
     })");
   }
 
-  std::unique_ptr<EnemyMobController> Load(std::string name = {}) {
+  /// Mob 3 wears a crown.
+  std::unique_ptr<EnemyMobController> Load(std::string name = {}, int32_t id = 1) {
     auto mob = std::make_unique<EnemyMobController>(
-        level_, MobSpawnData{.mobId = 1, .side = MobSide::Enemy, .name = std::move(name)});
+        level_, MobSpawnData{.mobId = id, .side = MobSide::Enemy, .name = std::move(name)});
     mob->Load();
     EXPECT_TRUE(StepUntil([&] { return mob->IsMobLoaded; }));
     return mob;
@@ -112,17 +122,36 @@ TEST_F(HpBarTest, ANamedBarStaysAndNumbersRoundHalfToEven) {
 }
 
 // A hit that a shield takes whole leaves the health as it was, yet shows: the bar comes up and
-// "Blocked" flies off in place of a number, so that the shield reads as a shield and not as a miss.
-TEST_F(HpBarTest, AHitThatAShieldTakesShowsTheBarAndBlocked) {
-  auto mob = Load();
-  mob->GetStat(ZavuduGameMainGameStats::Shields)->SetValue(1);
+// words fly off in place of a number that say what took it, the hat that it knocks off or else a
+// shield, so that neither reads as a miss. The first such hit tells the player, once, how to get
+// past it.
+TEST_F(HpBarTest, AHitThatAShieldTakesSaysWhatTookItAndOnceHowToGetPast) {
+  StartLocalData();
+  std::vector<std::string> shown;
+  root_->GetSharedObject<MessageBroadcaster>()->MessageAdded.Subscribe(
+      this, [&](const MessageEventArguments& message) { shown.push_back(message.Message); });
   const Ref<MobsDamageManager> manager = level_->GetSharedObject<MobsDamageManager>();
-  RequestMobDamageEvent::args = {.targetMob = mob.get(), .sourceStats = mob->StatsHolder};
-  level_->events.Invoke<RequestMobDamageEvent>();
-  EXPECT_EQ(mob->Health()->Value(), 10);
-  EXPECT_EQ(Alpha(*mob), 1);
-  EXPECT_EQ(Numbers(), (std::vector<std::string>{UiText("UI_Damage_Blocked")}));
-  mob->Dispose();
+  auto shoot = [&](EnemyMobController& mob) {
+    mob.GetStat(ZavuduGameMainGameStats::Shields)->SetValue(1);
+    RequestMobDamageEvent::args = {.targetMob = &mob, .sourceStats = mob.StatsHolder};
+    level_->events.Invoke<RequestMobDamageEvent>();
+    Step();
+  };
+  auto guard = Load();
+  shoot(*guard);
+  EXPECT_EQ(guard->Health()->Value(), 10);
+  EXPECT_EQ(Alpha(*guard), 1);
+  EXPECT_EQ(Numbers(), (std::vector<std::string>{UiText("UI_Damage_Shield")}));
+  EXPECT_EQ(shown, (std::vector<std::string>{UiText("UI_Damage_BlockedHint")}));
+
+  auto king = Load({}, 3);
+  ASSERT_TRUE(king->Hat);
+  shoot(*king);
+  EXPECT_EQ(king->Health()->Value(), 10);
+  EXPECT_EQ(Numbers().back(), Format(UiText("UI_Damage_HatOff"), "Crown"));
+  EXPECT_EQ(shown.size(), 1u) << "the player has been told already";
+  guard->Dispose();
+  king->Dispose();
 }
 
 // A number tilts by 20 degrees at most either way. Its label is reused, still tilted from its last
