@@ -298,7 +298,9 @@ TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfPlayInAWaveAfterAWonOne) {
   const auto scope = engine::FindComponent<UIAimHierarchy>();
   ASSERT_TRUE(scope && scope->bossLeaving);
   EXPECT_TRUE(scope->bossLeaving->ActiveInHierarchy()) << "the warning is seen through the scope";
-  EXPECT_EQ(scope->bossLeaving->GetComponentInChildren<engine::Text>()->GetText(), "Getting away!");
+  EXPECT_TRUE(scope->bossLeaving->GetComponentInChildren<engine::Text>()->GetText().starts_with(
+      "Getting away in "))
+      << "the scope counts his seconds down as the panel does";
   const std::vector<engine::Rect>& clear = engine::Get<engine::Ui>().OverScreenKeepClear();
   ASSERT_EQ(clear.size(), 1u) << "the hit numbers make way for it";
   EXPECT_EQ(clear.front(), engine::RectTransform::Of(*scope->bossLeaving).WorldRect());

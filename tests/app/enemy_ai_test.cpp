@@ -378,8 +378,9 @@ TEST_F(EnemyAiTest, AWalkingEnemysRigHearsItsStepsAndAStandingOneNone) {
 using BossTest = EnemyAiLevelTest;
 
 // The boss's panel warns twenty-five seconds before he sets off for the exit, while the level goes
-// on. Past the exit the boss leaves the navigation mesh: its tree slides it on in a straight line
-// to its getaway point, running and facing the point, with its agent off.
+// on, and counts those seconds down, so that the player knows how long he has. Past the exit the
+// boss leaves the navigation mesh: its tree slides it on in a straight line to its getaway point,
+// running and facing the point, with its agent off.
 TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
   PlayIt();
   MobController& boss = *Mob("warlord");
@@ -392,9 +393,17 @@ TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
                         110 * kFramesPerSecond));
   EXPECT_TRUE(warned()) << "the warning came before the exit";
   Shot(Name("boss-leaving"));
-  EXPECT_EQ(BossLeavingWarning()->GetComponentInChildren<engine::Text>()->GetText(),
-            "Getting away!");
+  const auto warning = [&] {
+    return BossLeavingWarning()->GetComponentInChildren<engine::Text>()->GetText();
+  };
+  EXPECT_EQ(warning(), "Getting away in 25 s!");
   const int64_t warnedAt = engine::time::FrameCount();
+  Step(10 * kFramesPerSecond);
+  EXPECT_EQ(warning(), "Getting away in 15 s!");
+  ASSERT_TRUE(StepUntil([&] { return warning() == "Getting away!"; }, 16 * kFramesPerSecond));
+  EXPECT_NEAR(static_cast<double>(engine::time::FrameCount() - warnedAt) / kFramesPerSecond, 25,
+              0.1)
+      << "the count ends as he sets off";
   ASSERT_TRUE(StepUntil([&] { return States()->GetEnd() == EndScreenType::BossExit; },
                         60 * kFramesPerSecond));
   EXPECT_GE(engine::time::FrameCount() - warnedAt, 25 * kFramesPerSecond)

@@ -70,6 +70,12 @@ bool AiController::IsLeaving() {
   return leaving.IsBound() && leaving.Value();
 }
 
+float AiController::SetsOffIn() {
+  if (!tree_) return 0;
+  const engine::SharedFloat left = tree_->GetVariable<float>("setsOffIn");
+  return left.IsBound() ? left.Value() : 0;
+}
+
 void AiController::AssignCover(std::optional<engine::Vec3> point) {
   if (!point || !tree_) return;
   tree_->SetVariable("hasCover", true);

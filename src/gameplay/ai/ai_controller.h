@@ -27,6 +27,9 @@ class AiController : public Tracked {
   bool GetSafeCover();
   /// The tree's "leaving": the mob has set off for the level's exit; false without one.
   bool IsLeaving();
+  /// The tree's "setsOffIn": the seconds until a leaving mob sets off, 0 once it has; 0 without
+  /// one.
+  float SetsOffIn();
   void AssignCover(std::optional<engine::Vec3> point);
   void AssignIdlePatrol(const std::optional<std::vector<engine::Vec3>>& points);
   void AssignBattlePatrol(const std::optional<std::vector<engine::Vec3>>& points);

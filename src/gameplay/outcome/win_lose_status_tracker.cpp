@@ -148,12 +148,13 @@ void WinLoseStatusTracker::CheckBossExit() {
   }
 }
 
-bool WinLoseStatusTracker::BossGettingAway() const {
-  return std::ranges::any_of(bosses, [](const Ref<MobController>& boss) {
+std::optional<float> WinLoseStatusTracker::BossSetsOffIn() const {
+  for (const Ref<MobController>& boss : bosses) {
     const engine::SceneObject* rig = boss && !boss->IsDead() ? boss->Instance() : nullptr;
     const MobHierarchy* hierarchy = rig ? rig->GetComponent<MobHierarchy>() : nullptr;
-    return hierarchy && hierarchy->ai && hierarchy->ai->IsLeaving();
-  });
+    if (hierarchy && hierarchy->ai && hierarchy->ai->IsLeaving()) return hierarchy->ai->SetsOffIn();
+  }
+  return std::nullopt;
 }
 
 void WinLoseStatusTracker::CheckDeath() {

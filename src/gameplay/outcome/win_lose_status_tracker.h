@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/context/context_instance.h"
@@ -38,7 +39,10 @@ class WinLoseStatusTracker final : public SharedObjectWithDisposeFlagCheck {
   bool Reopened() const;
   /// A living boss of the level has been told to get away (its tree's "leaving"), so that the
   /// screens can warn of it.
-  bool BossGettingAway() const;
+  bool BossGettingAway() const { return BossSetsOffIn().has_value(); }
+  /// The seconds until the first boss that is getting away sets off (its tree's "setsOffIn"), 0
+  /// once he has; none while no living boss is getting away.
+  std::optional<float> BossSetsOffIn() const;
 
   /// The level's objectives in the order added; the screens read them.
   std::vector<Ref<ILevelObjective>> objectives;

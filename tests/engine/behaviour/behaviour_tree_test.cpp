@@ -108,6 +108,20 @@ TEST_F(BehaviourTreeTest, StockNodesOrderTheirChildren) {
   }
 }
 
+// A wait counts down the seconds that it still waits into its "left", so that what the tree waits
+// for can be told to the player: from the whole time at its start down to 0 as it ends.
+TEST_F(BehaviourTreeTest, AWaitCountsItsSecondsLeftDown) {
+  BehaviourTree& tree = Run(R"({"variables": {"left": {"type": "float", "value": -1}},
+    "type": "Wait", "seconds": 2, "left": "@left"})");
+  const SharedFloat left = tree.GetVariable<float>("left");
+  Step();
+  EXPECT_NEAR(left.Value(), 2, 0.05f);
+  StepSeconds(1.5);
+  EXPECT_NEAR(left.Value(), 0.5f, 0.05f);
+  StepSeconds(1);
+  EXPECT_EQ(left.Value(), 0);
+}
+
 TEST_F(BehaviourTreeTest, CopiesHaveTheirOwnLocalsShareGlobalsAndResetOnRestart) {
   WriteResource("alarm.tree.json",
                 R"({"globals": {"Alarm": "bool"}, "type": "CompareBool", "variable": "@Alarm"})");

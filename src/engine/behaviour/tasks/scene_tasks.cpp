@@ -1,5 +1,7 @@
 #include "engine/behaviour/tasks/scene_tasks.h"
 
+#include <algorithm>
+
 #include "engine/animator/animator.h"
 #include "engine/animator/state_player.h"
 #include "engine/loop/random.h"
@@ -18,15 +20,21 @@ void Wait::Fields(FieldList& fields) {
   fields.Require("seconds", seconds_);
   fields.Add("maxSeconds", maxSeconds_);
   fields.Add("unscaled", unscaled_);
+  fields.Add("left", left_);
 }
 
 void Wait::OnStart() {
   const float least = seconds_.Value();
   const float most = maxSeconds_.Value();
   endsAt_ = Now() + (most > least ? Random().Range(least, most) : least);
+  left_.SetValue(static_cast<float>(endsAt_ - Now()));
 }
 
-TaskStatus Wait::OnUpdate() { return RunningUntil(Now() >= endsAt_); }
+TaskStatus Wait::OnUpdate() {
+  const double left = std::max(0.0, endsAt_ - Now());
+  left_.SetValue(static_cast<float>(left));
+  return RunningUntil(left == 0);
+}
 
 double Wait::Now() const { return unscaled_ ? time::UnscaledNow() : time::Now(); }
 

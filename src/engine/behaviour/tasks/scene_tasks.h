@@ -4,7 +4,9 @@
 
 namespace engine::tasks {
 
-/// Succeeds after "seconds", or after a random time between that and a greater "maxSeconds".
+/// Succeeds after "seconds", or after a random time between that and a greater "maxSeconds". At
+/// each tick it writes the seconds that it still waits into "left", when given, down to 0 as it
+/// ends.
 class Wait final : public BehaviourTask {
  public:
   void Fields(FieldList& fields) override;
@@ -16,6 +18,7 @@ class Wait final : public BehaviourTask {
 
   SharedFloat seconds_;
   SharedFloat maxSeconds_;
+  SharedFloat left_;
   /// Whether the time scale is ignored.
   bool unscaled_ = false;
   double endsAt_ = 0;

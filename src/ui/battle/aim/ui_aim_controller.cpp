@@ -21,6 +21,7 @@
 #include "gameplay/states/level_events.h"
 #include "tables/battle/aim_sight_tables.h"
 #include "ui/battle/aim/interactive_sprite.h"
+#include "ui/battle/hud/boss_leaving_text.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/actions/back_key.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -289,7 +290,10 @@ void UIAimController::ShowBossWarning() {
   const Ref<engine::SceneObject>& warning = hierarchy_->bossLeaving;
   if (!warning) return;
   if (!winLoseStatusTracker_) winLoseStatusTracker_ = TryGetSharedObject<WinLoseStatusTracker>();
-  const bool shown = winLoseStatusTracker_ && winLoseStatusTracker_->BossGettingAway();
+  const std::optional<float> setsOffIn =
+      winLoseStatusTracker_ ? winLoseStatusTracker_->BossSetsOffIn() : std::nullopt;
+  if (setsOffIn) SetBossLeavingText(*warning, *setsOffIn);
+  const bool shown = setsOffIn.has_value();
   if (warning->ActiveSelf() == shown) return;
   warning->SetActive(shown);
   // Over the sight's own images, which each sight adds after it.

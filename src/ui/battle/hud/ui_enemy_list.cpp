@@ -20,6 +20,7 @@
 #include "gameplay/outcome/win_lose_status_tracker.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/settings/tuning_tables.h"
+#include "ui/battle/hud/boss_leaving_text.h"
 #include "ui/battle/hud/live_avatars_manager.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
@@ -40,13 +41,15 @@ void SetShown(const Ref<engine::SceneObject>& object, bool shown) {
   if (object && object->ActiveSelf() != shown) object->SetActive(shown);
 }
 
-/// The view's lone target is a boss that has set off for the level's exit, alive.
-bool BossLeaving(const UIEnemyListController::ObjectiveView& view) {
-  if (!view.boss || view.objectives.size() != 1 || view.Objective().ObjectiveDone()) return false;
+/// When the view's lone target is a boss that is getting away, alive: the seconds until he sets off
+/// for the level's exit, 0 once he has.
+std::optional<float> BossSetsOffIn(const UIEnemyListController::ObjectiveView& view) {
+  if (!view.boss || view.objectives.size() != 1 || view.Objective().ObjectiveDone()) return {};
   const auto* mob = dynamic_cast<const MobController*>(&view.Objective());
   const engine::SceneObject* rig = mob ? mob->Instance() : nullptr;
   const MobHierarchy* hierarchy = rig ? rig->GetComponent<MobHierarchy>() : nullptr;
-  return hierarchy && hierarchy->ai && hierarchy->ai->IsLeaving();
+  if (!hierarchy || !hierarchy->ai || !hierarchy->ai->IsLeaving()) return {};
+  return hierarchy->ai->SetsOffIn();
 }
 
 }  // namespace
@@ -213,7 +216,11 @@ void UIEnemyListController::OnUpdate() {
 }
 
 void UIEnemyListController::UpdateLeaving(const ObjectiveView& view) {
-  if (view.hierarchy) SetShown(view.hierarchy->leaving, BossLeaving(view));
+  if (!view.hierarchy) return;
+  const std::optional<float> setsOffIn = BossSetsOffIn(view);
+  SetShown(view.hierarchy->leaving, setsOffIn.has_value());
+  if (setsOffIn && view.hierarchy->leaving)
+    SetBossLeavingText(*view.hierarchy->leaving, *setsOffIn);
 }
 
 void UIEnemyListController::UpdateHealth(ObjectiveView& view) {
