@@ -302,8 +302,9 @@ TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfPlayInAWaveAfterAWonOne) {
       "Getting away in "))
       << "the scope counts his seconds down as the panel does";
   const std::vector<engine::Rect>& clear = engine::Get<engine::Ui>().OverScreenKeepClear();
-  ASSERT_EQ(clear.size(), 1u) << "the hit numbers make way for it";
-  EXPECT_EQ(clear.front(), engine::RectTransform::Of(*scope->bossLeaving).WorldRect());
+  EXPECT_NE(std::ranges::find(clear, engine::RectTransform::Of(*scope->bossLeaving).WorldRect()),
+            clear.end())
+      << "the hit numbers make way for it";
   SaveShot("boss-leaving-scope");
 }
 

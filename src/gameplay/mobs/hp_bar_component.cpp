@@ -105,6 +105,9 @@ void HpBarComponent::Show() {
 void HpBarComponent::ShowDamage(float damage, bool critical) {
   TryInit();
   if (!hpBillboard_ || !showDamageNumbers_ || !hpBillboard_->HasDamageTemplate()) return;
+  // A number counts the damage done to a target of the level; one that is none, such as a sign of
+  // the town, which counts its own bricks, shows none.
+  if (const auto type = master_.MobType(); type && type->Optional) return;
   hpBillboard_->ShowDamage(static_cast<int32_t>(engine::RoundHalfEven(damage)), critical);
 }
 

@@ -22,7 +22,7 @@ class HpBarComponent final : public Tracked {
   void TryInit();
   /// The present health, fading after 3 s.
   void Show();
-  /// A floating number, unless the shared settings turn them off.
+  /// A floating number, unless the shared settings turn them off or the mob is no level target.
   void ShowDamage(float damage, bool critical);
   /// `words`, which name what took the hit, fly off in place of a number. The first time that a
   /// player meets one, an info line says how to get past it; that is stored, and never said again.

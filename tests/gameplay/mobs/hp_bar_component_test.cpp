@@ -55,13 +55,14 @@ class HpBarTest : public testing::TablesTest {
                {"id": 12, "slot": 5, "title": "Crown"}],
       "item_stats": [{"id": 1, "item": 10, "stat": 8, "value": 10},
                      {"id": 2, "item": 11, "stat": 8, "value": 10}],
-      "zavudu_mobs": [{"id": 1}, {"id": 3}],
+      "mob_types": [{"id": 5, "optional": 1}],
+      "zavudu_mobs": [{"id": 1}, {"id": 3}, {"id": 4, "mob_type": 5}],
       "zavudu_mob_items": [{"id": 1, "mob": 1, "item": 10}, {"id": 2, "mob": 3, "item": 11},
-                           {"id": 3, "mob": 3, "item": 12}]
+                           {"id": 3, "mob": 3, "item": 12}, {"id": 4, "mob": 4, "item": 10}]
     })");
   }
 
-  /// Mob 3 wears a crown.
+  /// Mob 3 wears a crown; mob 4 is no level target.
   std::unique_ptr<EnemyMobController> Load(std::string name = {}, int32_t id = 1) {
     auto mob = std::make_unique<EnemyMobController>(
         level_, MobSpawnData{.mobId = id, .side = MobSide::Enemy, .name = std::move(name)});
@@ -194,6 +195,16 @@ TEST_F(HpBarTest, ATargetsNumbersShareTheirSourceAndAnothersHaveTheirOwn) {
   EXPECT_NE(sources["1"], sources["3"]);
   first->Dispose();
   second->Dispose();
+}
+
+// A mob that is no target of the level, such as a sign of the town, which counts its own bricks,
+// shows its bar but no numbers: its health means nothing to the player.
+TEST_F(HpBarTest, AMobThatIsNoLevelTargetShowsNoNumbers) {
+  auto sign = Load({}, 4);
+  Hit(*sign, 4);
+  EXPECT_EQ(Alpha(*sign), 1);
+  EXPECT_TRUE(Numbers().empty());
+  sign->Dispose();
 }
 
 TEST_F(HpBarTest, DeathHidesTheBar) {

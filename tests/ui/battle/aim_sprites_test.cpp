@@ -222,7 +222,8 @@ TEST_F(AimSprites, TheRaisedScopeKeepsTheWorldsPanelsAwayUntilItIsLoweredOrGone)
 }
 
 // The rifle's surround hides all but its lens, so the hit numbers show only through that, where
-// the mask is on the screen; the sights with no surround leave them the whole screen.
+// the mask is on the screen, and keep off its aim point, where the next target comes as the player
+// turns to it; the sights with no surround leave them the whole screen.
 TEST_F(AimSprites, TheHitNumbersShowThroughTheLensOfASightWithASurround) {
   const engine::Ui& ui = engine::Get<engine::Ui>();
   const Ref<UIAimController> overlay = Overlay();
@@ -235,6 +236,11 @@ TEST_F(AimSprites, TheHitNumbersShowThroughTheLensOfASightWithASurround) {
   EXPECT_EQ(lens->centre, mask.Center());
   EXPECT_LT(lens->clear, lens->shut);
   EXPECT_LT(lens->shut, std::min(mask.width, mask.height) / 2) << "the dark all round it";
+  ASSERT_EQ(ui.OverScreenKeepClear().size(), 1u);
+  const engine::Rect aimPoint = ui.OverScreenKeepClear().front();
+  EXPECT_EQ(aimPoint.Center(), lens->centre);
+  EXPECT_GT(aimPoint.width, lens->clear / 3) << "room for a target's head and shoulders";
+  EXPECT_LT(aimPoint.width, lens->clear) << "and for the number beside it, in the lens";
   overlay->SetAimMode(Store().Get<AimSightEntry>(2));
   Step();
   EXPECT_FALSE(ui.OverScreenOpening()) << "twin pistols have no surround";

@@ -35,6 +35,9 @@ namespace {
 constexpr float kLensRadius = 0.13f;
 constexpr float kLensClear = 0.88f;
 constexpr float kLensShut = 0.96f;
+/// Half the side of the square about the aim point that the hit numbers keep off, in radii of the
+/// lens: a number of the last hit gives way to the next target as the player turns to it.
+constexpr float kAimPointClear = 0.3f;
 
 }  // namespace
 
@@ -183,6 +186,8 @@ void UIAimController::FollowLens() {
     const engine::Rect rect = engine::RectTransform::Of(darker->Object()).WorldRect();
     const float radius = kLensRadius * rect.width;
     opening = engine::ScreenOpening{rect.Center(), radius * kLensClear, radius * kLensShut};
+    const float half = radius * kAimPointClear;
+    keepClear.push_back({rect.Center().x - half, rect.Center().y - half, 2 * half, 2 * half});
     // The hit numbers make way for the boss's warning.
     if (view->bossLeaving && view->bossLeaving->ActiveInHierarchy())
       keepClear.push_back(engine::RectTransform::Of(*view->bossLeaving).WorldRect());
