@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/world_text.h"
 #include "gameplay/aiming/auto_raycaster.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/damage/damage_events.h"
@@ -123,7 +124,7 @@ TEST_F(CityScopeTest, TheCityHandsItsSightOnToTheWholeScope) {
 // A shot at a sign goes through the scope, the reload and, when the building rises, the flight to
 // it; none of them brings up the battle's level panels, whose titles have no meaning in a city, nor
 // the health bar and portrait, as nothing in a city shoots back.
-TEST_F(CityScopeTest, ShootingTheSignsShowsNoBattlePanel) {
+TEST_F(CityScopeTest, ShootingTheSignsShowsNoBattlePanelNorHitNumbers) {
   ASSERT_NO_FATAL_FAILURE(EnterTheCity());
   const auto city = [this] { return Root().TryFindServiceDebug<CityBuilderController>(); };
   Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
@@ -139,6 +140,14 @@ TEST_F(CityScopeTest, ShootingTheSignsShowsNoBattlePanel) {
     }
     for (const engine::Text* text : engine::FindComponents<engine::Text>())
       if (text->GetText().find("Test Stage") != std::string::npos) return true;
+    return false;
+  };
+  // A hit number would count the sign's endless health, over its own count of bricks.
+  const auto numberShown = [] {
+    for (const engine::WorldText* text : engine::FindComponents<engine::WorldText>())
+      if (text->Object().Parent() && text->Object().Parent()->Name() == "DamageLabelContainer" &&
+          text->Object().ActiveInHierarchy())
+        return true;
     return false;
   };
   BuildingController& building = *city()->Buildings().begin()->second;
@@ -164,6 +173,8 @@ TEST_F(CityScopeTest, ShootingTheSignsShowsNoBattlePanel) {
     for (int frame = 0; frame < 400; ++frame) {
       Step();
       ASSERT_FALSE(panelShown()) << "shot " << shot << ", frame " << frame;
+      ASSERT_FALSE(numberShown()) << "shot " << shot << ", frame " << frame;
+      if (shot == 0 && frame == 20) SaveShot("city-sign-hit");
     }
   }
   EXPECT_GT(building.model.GetLevel(), level) << "a building rose, with its flight";
