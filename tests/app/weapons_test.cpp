@@ -40,6 +40,7 @@
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/system/message_broadcaster.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/views.h"
 #include "ui/framework/widgets/sprite_view.h"
@@ -437,7 +438,7 @@ class SceneShotsTest : public WeaponsTest {
 };
 
 // The shield bearer's one shield is its visor helmet: the first head shot takes the shield and
-// knocks the helmet off, and the next, on the bare head, hurts.
+// knocks the helmet off, which the player is told of, and the next, on the bare head, hurts.
 TEST_F(SceneShotsTest, TheShieldBearersHelmetIsItsOnlyShield) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
@@ -455,10 +456,17 @@ TEST_F(SceneShotsTest, TheShieldBearersHelmetIsItsOnlyShield) {
         return bearer != nullptr;
       },
       20 * kSecond));
+  std::vector<std::string> shown;
+  Root().GetSharedObject<MessageBroadcaster>()->MessageAdded.Subscribe(
+      this, [&](const MessageEventArguments& message) { shown.push_back(message.Message); });
   const float hp = Hp(*bearer);
   ShootTheHead(*bearer);
   EXPECT_EQ(Hp(*bearer), hp) << "the shield took the hit";
   EXPECT_FALSE(bearer->Hat) << "and the helmet fell";
+  Step(10);
+  SaveShot("shield-bearer-helmet-off");
+  EXPECT_EQ(shown, std::vector<std::string>{"Crowns and helmets stop the first shot: shoot again"})
+      << "the player is told once how to get past it";
   ShootTheHead(*bearer);
   EXPECT_TRUE(bearer->IsDead() || Hp(*bearer) < hp) << "the bare head is hurt";
   TakeReports();
