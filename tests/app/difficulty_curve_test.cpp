@@ -299,7 +299,7 @@ TEST_F(DifficultyCurve, TheBossStaysFromTheStartOfPlayInAWaveAfterAWonOne) {
   ASSERT_TRUE(scope && scope->bossLeaving);
   EXPECT_TRUE(scope->bossLeaving->ActiveInHierarchy()) << "the warning is seen through the scope";
   EXPECT_TRUE(scope->bossLeaving->GetComponentInChildren<engine::Text>()->GetText().starts_with(
-      "Getting away in "))
+      "Getting away!\n"))
       << "the scope counts his seconds down as the panel does";
   const std::vector<engine::Rect>& clear = engine::Get<engine::Ui>().OverScreenKeepClear();
   EXPECT_NE(std::ranges::find(clear, engine::RectTransform::Of(*scope->bossLeaving).WorldRect()),

@@ -396,10 +396,10 @@ TEST_P(BossTest, ABossThatReachesTheExitLosesTheLevelAndRunsOffPastTheMesh) {
   const auto warning = [&] {
     return BossLeavingWarning()->GetComponentInChildren<engine::Text>()->GetText();
   };
-  EXPECT_EQ(warning(), "Getting away in 25 s!");
+  EXPECT_EQ(warning(), "Getting away!\n25 s left");
   const int64_t warnedAt = engine::time::FrameCount();
   Step(10 * kFramesPerSecond);
-  EXPECT_EQ(warning(), "Getting away in 15 s!");
+  EXPECT_EQ(warning(), "Getting away!\n15 s left");
   ASSERT_TRUE(StepUntil([&] { return warning() == "Getting away!"; }, 16 * kFramesPerSecond));
   EXPECT_NEAR(static_cast<double>(engine::time::FrameCount() - warnedAt) / kFramesPerSecond, 25,
               0.1)

@@ -8,8 +8,9 @@ class SceneObject;
 
 namespace zavudu {
 
-/// The warning of a boss that is getting away: "Getting away in 12 s!" while `setsOffIn` seconds
-/// are left, counted up to whole seconds, and "Getting away!" once he has set off.
+/// The warning of a boss that is getting away: "Getting away!" and, under it, "12 s left" while
+/// `setsOffIn` seconds are left, counted up to whole seconds; the first line alone once he has set
+/// off.
 std::string BossLeavingText(float setsOffIn);
 
 /// Puts that warning in the first text under `badge`, shown or not.
