@@ -181,7 +181,15 @@ void Executor::AddDebugPanel() const {
 void Executor::LoadPermanent() {
   LoadingStatusChangedEvent::IsLoading = true;
   root_->events.Invoke<LoadingStatusChangedEvent>();
+  // The answers to weapon trials live for the process: a wave that the rebuild restarts (a new
+  // language, newer content) must not offer again a weapon that an ad has paid for.
+  std::map<int32_t, bool> trialChoices;
+  std::set<int32_t> triedWeapons;
   if (permanentContext_) {
+    if (const auto trials = permanentContext_->TryGetSharedObject<TryWeaponModel>()) {
+      trialChoices = trials->tryWeaponChoices;
+      triedWeapons = trials->triedWeapons;
+    }
     if (filesManagerModel_) filesManagerModel_->allowTotalUnload = true;
     permanentContext_->Dispose();
     engine::Resources().ReleaseUnused();
@@ -200,7 +208,9 @@ void Executor::LoadPermanent() {
   permanent.events.Subscribe<DeployLoaded>(this, &Executor::HandleDeployLoaded);
   permanent.events.Subscribe<DeployLoadStopped>(this, &Executor::HandleDeployLoadStopped);
   permanent.shared.Add<MainUiModel>();
-  permanent.shared.Add<TryWeaponModel>();
+  const Ref<TryWeaponModel> trials = permanent.shared.Add<TryWeaponModel>();
+  trials->tryWeaponChoices = std::move(trialChoices);
+  trials->triedWeapons = std::move(triedWeapons);
   permanent.shared.Add<SelectedInventoryItemHolder>();
   permanent.shared.Add<OnlineChecker>();
   permanent.shared.Add<AudioManager>();

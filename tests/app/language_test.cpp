@@ -9,16 +9,29 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/levels/levels_provider.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/try_weapon_model.h"
+#include "gameplay/states/player_loading_game_state.h"
+#include "meta/inventory/inventory_item_model.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_commands.h"
 #include "services/ads/ad_mediation_sdk.h"
 #include "services/ads/ad_placeholder_view.h"
 #include "services/settings/game_setting.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "tables/ids/economy_ids.h"
 #include "ui/battle/waves/ui_level_start_widgets.h"
+#include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/ui_texts.h"
 #include "ui/framework/windows/ui_game_options_window.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu::testing {
 namespace {
@@ -140,6 +153,60 @@ TEST_F(LanguageTest, TheScreensThatStayUpTakeTheNewLanguageInEveryText) {
             "Regardez jusqu'au bout pour obtenir la récompense");
   SaveShot("language-ad");
   ExpectNoneReads(stale, "the ad");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+/// The trial window when a finger reaches its "Try it"; else null.
+UITryWeaponHierarchy* TrialUp() {
+  const auto window = engine::FindComponent<UITryWeaponHierarchy>();
+  return window && window->Object().ActiveInHierarchy() && window->tryButton &&
+                 engine::TouchPointOf(*window->tryButton->Button)
+             ? window
+             : nullptr;
+}
+
+// The pistols stage's gold pistols, tried for an ad ticket, stay in the hero's hands when a new
+// language restarts the wave, and the wave does not offer them again.
+TEST_F(LanguageTest, AWeaponTriedForAnAdIsKeptThroughTheRestartOfTheWave) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  RelaunchGame();
+  UITryWeaponHierarchy* window = nullptr;
+  ASSERT_TRUE(PlayUntil([&] { return (window = TrialUp()); }));
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Tickets, .Value = 1});
+  StepSeconds(0.5);
+  engine::testing::Tap(*window->tryButton->Button);
+  const auto mobs = [this] { return Root().TryFindServiceDebug<MobsManager>(); };
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && mobs()->Player(); }));
+  Context& level = *mobs()->Player()->GetContext();
+  const InventoryItemModel* item = PlayerLoadingGameState::OfferedTrialItem(level);
+  ASSERT_TRUE(item) << "the pistols are lent, not bought";
+  const int32_t pistols = item->ItemEntry.Id();
+  const int32_t wave = Root().TryFindServiceDebug<LevelsProvider>()->GetActualLevel().levelIndex;
+  const auto carried = [&] {
+    const auto player = mobs() ? mobs()->Player() : nullptr;
+    if (!player) return false;
+    for (const auto& [slot, row] : player->Items)
+      if (row.Id() == pistols) return true;
+    return false;
+  };
+  ASSERT_TRUE(StepUntil(carried)) << "the hero holds the tried pistols";
+
+  const Ref<Context> before = Permanent();
+  Settings().SetValue<std::string>("lang", "fr");
+  int offered = 0;
+  ASSERT_TRUE(PlayUntil([&] {
+    if (TrialUp()) ++offered;
+    return Permanent() != before && Playing() && carried();
+  })) << "the restarted wave gives the hero the pistols again";
+  EXPECT_EQ(Root().TryFindServiceDebug<LevelsProvider>()->GetActualLevel().levelIndex, wave);
+  for (int frame = 0; frame < 120; ++frame, Step())
+    if (TrialUp()) ++offered;
+  EXPECT_EQ(offered, 0) << "the wave asks again for what the ad paid";
+  EXPECT_EQ(Permanent()->GetSharedObject<TryWeaponModel>()->TryGetWeaponChoice(wave), true);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
