@@ -308,5 +308,48 @@ INSTANTIATE_TEST_SUITE_P(AcrossTheBag, ScopeTickOnTheBag,
                                            engine::Vec2(0.45f, 0), engine::Vec2(0, 0.45f),
                                            engine::Vec2(0, -0.45f), engine::Vec2(-0.3f, 0.3f)));
 
+// The flight to a rising building never takes the camera back behind the hero's eye, where his own
+// head and shoulders, seen from behind, would fill the foot of the view.
+TEST_F(CityScopeTest, TheFlightToARisingBuildingStaysBeforeTheHerosEye) {
+  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  const auto city = [this] { return Root().TryFindServiceDebug<CityBuilderController>(); };
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduCityBuilderContentMoney::Hummer, .Value = 50});
+  Step(30);
+  BuildingController& building = *city()->Buildings().begin()->second;
+  ASSERT_TRUE(building.activator && building.activator->Mob());
+  const int32_t level = building.model.GetLevel();
+  const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+  engine::Vec3 ahead = building.activator->Mob()->Instance()->Position() - eye;
+  ahead.y = 0;
+  ahead = glm::normalize(ahead);
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  engine::Input& input = engine::Get<engine::Input>();
+  float farthestBack = 0;
+  for (int shot = 0; shot < 8 && building.model.GetLevel() == level; ++shot) {
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    ASSERT_TRUE(StepUntil([&] { return aim && engine::TouchPointOf(*aim->Button); }, 600));
+    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+    ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming(); }, 120));
+    Step(30);
+    PlayerMobController* player = Root().TryFindServiceDebug<MobsManager>()->Player();
+    RequestMobDamageEvent::args = {.targetMob = building.activator->Mob(),
+                                   .sourceMob = player,
+                                   .sourceStats = player->StatsHolder};
+    Root().InvokeEvent<RequestMobDamageEvent>(false, true);
+    input.ReleaseTouch(0);
+    for (int frame = 0; frame < 400; ++frame) {
+      Step();
+      const float back = -glm::dot(engine::Camera::Main()->Object().Position() - eye, ahead);
+      if (back > farthestBack && back > 0.05f) SaveShot("city-flight-behind-the-eye");
+      farthestBack = std::max(farthestBack, back);
+      if (frame == 30) SaveShot("city-flight-" + std::to_string(shot));
+    }
+  }
+  ASSERT_GT(building.model.GetLevel(), level) << "the building rose, with its flight";
+  EXPECT_LT(farthestBack, 0.05f) << "the camera stood that far behind the hero's eye";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 }  // namespace
 }  // namespace zavudu::testing

@@ -23,6 +23,37 @@ constexpr float kFlightDistance = 5;
 constexpr float kBlendBack = 0.5f;
 constexpr float kDefaultBlend = 2;
 
+/// The least room that the flight's camera keeps between itself and the point it looks at.
+constexpr float kLeastFlightDistance = 1;
+
+/// The point on the line from the bounds' centre to the camera from which a view of the camera's
+/// field just takes in the bounds' width.
+engine::Vec3 ViewPoint(const engine::Bounds& bounds, const engine::Camera& camera) {
+  const float width = std::max(bounds.Size().x, bounds.Size().z);
+  const float tangent = std::tan(camera.FieldOfView() / 2 * kDegreesToRadians);
+  const engine::Vec3 toCamera = camera.Object().Position() - bounds.Center();
+  const float length = glm::length(toCamera);
+  const engine::Vec3 direction = length > 1e-5f ? toCamera / length : engine::Vec3(0);
+  return bounds.Center() + direction * width / (2 * tangent);
+}
+
+/// Where the flight's camera looks, and how far from it on the eye's side it stands.
+struct Flight {
+  engine::Vec3 point;
+  float distance = kFlightDistance;
+};
+
+/// The flight to `point`, brought in towards `centre` so that its camera stands no farther back
+/// than `eye`: behind the eye the hero's own head and shoulders fill the foot of the view. A
+/// narrow scope's field puts the point far back, even behind the eye.
+Flight KeptBeforeTheEye(engine::Vec3 centre, engine::Vec3 point, engine::Vec3 eye) {
+  const float room = glm::distance(centre, eye);
+  if (room <= kLeastFlightDistance) return {point};
+  const engine::Vec3 towardsEye = (eye - centre) / room;
+  const float along = std::min(glm::distance(centre, point), room - kLeastFlightDistance);
+  return {centre + towardsEye * along, std::min(kFlightDistance, room - along)};
+}
+
 }  // namespace
 
 void CityCameraController::SetController(CityBuilderController& controller) {
@@ -48,10 +79,14 @@ void CameraFlightTask::Dispose() {
 }
 
 void CityCameraController::StartFx() {
-  const std::optional<engine::Vec3> point = TryGetPosition();
-  if (!point || !controller_) return;
+  const std::optional<engine::Bounds> bounds =
+      BuildingToLeveUp ? BuildingToLeveUp->DisplayFx() : std::nullopt;
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!bounds || !camera || !controller_) return;
   DisposeTask();
-  task_ = std::make_unique<CameraFlightTask>(*point, kFlightDistance);
+  const Flight flight =
+      KeptBeforeTheEye(bounds->Center(), ViewPoint(*bounds, *camera), camera->Object().Position());
+  task_ = std::make_unique<CameraFlightTask>(flight.point, flight.distance);
   task_->Init(controller_->context);
   task_->Start();
 }
@@ -61,12 +96,7 @@ std::optional<engine::Vec3> CityCameraController::TryGetPosition() {
   const std::optional<engine::Bounds> bounds = BuildingToLeveUp->DisplayFx();
   engine::Camera* camera = engine::Camera::Main();
   if (!bounds || !camera) return std::nullopt;
-  const float width = std::max(bounds->Size().x, bounds->Size().z);
-  const float tangent = std::tan(camera->FieldOfView() / 2 * kDegreesToRadians);
-  const engine::Vec3 toCamera = camera->Object().Position() - bounds->Center();
-  const float length = glm::length(toCamera);
-  const engine::Vec3 direction = length > 1e-5f ? toCamera / length : engine::Vec3(0);
-  return bounds->Center() + direction * width / (2 * tangent);
+  return ViewPoint(*bounds, *camera);
 }
 
 void CityCameraController::ApplyLevel() {

@@ -42,7 +42,8 @@ class CityCameraController final : public SharedObjectWithDisposeFlagCheck {
  public:
   void SetController(CityBuilderController& controller);
 
-  /// Phase 1.
+  /// Phase 1: flies to the point of `TryGetPosition`, brought in so that the flight's camera
+  /// stands no farther back than the main camera.
   void StartFx();
   /// The point from which a view of the main camera's field just takes in the building's width;
   /// none without a level-up building or its bounds.
