@@ -8,6 +8,7 @@
 #include "engine/loop/random.h"
 #include "foundation/text/tabbed_string_builder.h"
 #include "gameplay/damage/damage_args.h"
+#include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
@@ -28,9 +29,12 @@ void MobsManager::Initialize() {
       maxEnemyPerScene = settings->MaxEnemyPerScene;
   // The trees' globals outlive the level, and the enemies of a wave that follows a won one know
   // where the player is; they learn it as the wave's play starts, so that nothing of theirs, the
-  // boss's stay least of all, runs during the screens and the countdown before it.
+  // boss's stay least of all, runs during the screens and the countdown before it. A stage's or a
+  // contract's first wave starts unseen, on its panel, whatever the wave before it.
+  const Ref<LevelsProvider> levels = TryGetSharedObject<LevelsProvider>();
   carriedDetection_ =
-      engine::Get<engine::GlobalVariables>().Value<bool>(GameStateVariables::PlayerDetected);
+      engine::Get<engine::GlobalVariables>().Value<bool>(GameStateVariables::PlayerDetected) &&
+      !(levels && levels->GetActualLevel().levelIndex == 0);
   ForgetPlayer();
   levelStarted_ =
       context->events.Subscribe<LevelStartedGlobalEvent>(this, &MobsManager::HandleLevelStarted);
