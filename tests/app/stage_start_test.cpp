@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "meta/items/item_window_views.h"
@@ -71,7 +72,10 @@ TEST_F(StageStartTest, TheStagePlayedOnFromTheLastOneOpensOnItsPanel) {
       7200));
   StepSeconds(1);
   SaveShot("stage-3-played-on");
-  EXPECT_TRUE(LevelStartShown()) << "the first wave's panel and hint";
+  ASSERT_TRUE(LevelStartShown()) << "the first wave's panel and hint";
+  // Its pistols fire by themselves on a bandit, and not on a release: the hint says so.
+  EXPECT_EQ(engine::FindComponent<UILevelStartWidgetsHierarchy>()->tapAimLabel->GetText(),
+            "Drag to look, hold to aim at a bandit\nThese pistols fire on their own");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/shooting/shooting_events.h"
 #include "tables/ids/ui_ids.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -46,7 +47,6 @@ void UILevelStartWidgetsController::OnInit() {
   AddDisposable(context->events.Subscribe<EnemyShotEvent>(
       this, &UILevelStartWidgetsController::HandleEnemyShot));
   if (!view.tapAimLabel) return;
-  view.tapAimLabel->SetText(UiText("UI_LevelStart_TapToAimLabel"));
   tapAimLabelOffset_ =
       std::abs(engine::RectTransform::Of(view.tapAimLabel->Object()).AnchoredPosition().y);
   startTextShowed_ = false;
@@ -54,6 +54,10 @@ void UILevelStartWidgetsController::OnInit() {
 
 void UILevelStartWidgetsController::OnEnable() {
   if (const Ref<engine::Text>& hint = hierarchy_->tapAimLabel) {
+    // A sight that fires by itself on a target fires nothing on the finger's release.
+    const auto shooting = TryGetSharedObject<ShootingController>();
+    hint->SetText(UiText(shooting && shooting->AutoShoot ? "UI_LevelStart_TapToAimAutoLabel"
+                                                         : "UI_LevelStart_TapToAimLabel"));
     const engine::ScreenSize screen = engine::Engine::Current().Screen();
     const bool tall =
         static_cast<float>(screen.width) / static_cast<float>(screen.height) <= kTallScreen;
