@@ -11,6 +11,7 @@
 #include "meta/items/item_stat_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/bonuses/bonus_commands.h"
+#include "shop/offer_window/offer_views.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 
@@ -48,6 +49,10 @@ TEST_F(StarterPackMaskTest, TheMaskOfTheStarterPackIsOpenAndShownOnceBought) {
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), kTwoStages);
   RelaunchGame();
   StepSeconds(3);
+  for (auto* button : engine::FindComponents<UIOfferButtonHierarchy>())
+    if (button->Object().ActiveInHierarchy()) engine::testing::Tap(*button->button);
+  StepSeconds(1);
+  SaveShot("starter-pack-offer");
   PassTheScreensBefore();
   Permanent()->GetSharedObject<BonusPlayerModelUtils>()->AddBonus(kStarterPack, 1, 0, 0);
   StepSeconds(1);
