@@ -68,6 +68,25 @@ class CityScopeTest : public GameTest {
         },
         1200));
   }
+
+  /// A finger on the aim button, held until the scope is up; false when either never comes.
+  bool PressTheAimButton() {
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    if (!StepUntil([&] { return aim && engine::TouchPointOf(*aim->Button); }, 600)) return false;
+    engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*aim->Button));
+    const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+    return StepUntil([&] { return aiming->IsAiming(); }, 120);
+  }
+
+  /// The player's shot on `building`'s sign, then the finger let go.
+  void HitTheSignAndLetGo(BuildingController& building) {
+    PlayerMobController* player = Root().TryFindServiceDebug<MobsManager>()->Player();
+    RequestMobDamageEvent::args = {.targetMob = building.activator->Mob(),
+                                   .sourceMob = player,
+                                   .sourceStats = player->StatsHolder};
+    Root().InvokeEvent<RequestMobDamageEvent>(false, true);
+    engine::Get<engine::Input>().ReleaseTouch(0);
+  }
 };
 
 // In the city the scope shows the city's own sight: the overlay hands it on to the crosshair, the
@@ -153,23 +172,13 @@ TEST_F(CityScopeTest, ShootingTheSignsShowsNoBattlePanelNorHitNumbers) {
   BuildingController& building = *city()->Buildings().begin()->second;
   ASSERT_TRUE(building.activator && building.activator->Mob());
   const int32_t level = building.model.GetLevel();
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  engine::Input& input = engine::Get<engine::Input>();
   for (int shot = 0; shot < 8; ++shot) {
-    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    ASSERT_TRUE(StepUntil([&] { return aim && engine::TouchPointOf(*aim->Button); }, 600));
-    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
-    ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming(); }, 120));
+    ASSERT_TRUE(PressTheAimButton());
     for (int frame = 0; frame < 30; ++frame) {
       Step();
       ASSERT_FALSE(panelShown()) << "shot " << shot << ", aiming";
     }
-    PlayerMobController* player = Root().TryFindServiceDebug<MobsManager>()->Player();
-    RequestMobDamageEvent::args = {.targetMob = building.activator->Mob(),
-                                   .sourceMob = player,
-                                   .sourceStats = player->StatsHolder};
-    Root().InvokeEvent<RequestMobDamageEvent>(false, true);
-    input.ReleaseTouch(0);
+    HitTheSignAndLetGo(building);
     for (int frame = 0; frame < 400; ++frame) {
       Step();
       ASSERT_FALSE(panelShown()) << "shot " << shot << ", frame " << frame;
@@ -323,21 +332,11 @@ TEST_F(CityScopeTest, TheFlightToARisingBuildingStaysBeforeTheHerosEye) {
   engine::Vec3 ahead = building.activator->Mob()->Instance()->Position() - eye;
   ahead.y = 0;
   ahead = glm::normalize(ahead);
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  engine::Input& input = engine::Get<engine::Input>();
   float farthestBack = 0;
   for (int shot = 0; shot < 8 && building.model.GetLevel() == level; ++shot) {
-    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    ASSERT_TRUE(StepUntil([&] { return aim && engine::TouchPointOf(*aim->Button); }, 600));
-    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
-    ASSERT_TRUE(StepUntil([&] { return aiming->IsAiming(); }, 120));
+    ASSERT_TRUE(PressTheAimButton());
     Step(30);
-    PlayerMobController* player = Root().TryFindServiceDebug<MobsManager>()->Player();
-    RequestMobDamageEvent::args = {.targetMob = building.activator->Mob(),
-                                   .sourceMob = player,
-                                   .sourceStats = player->StatsHolder};
-    Root().InvokeEvent<RequestMobDamageEvent>(false, true);
-    input.ReleaseTouch(0);
+    HitTheSignAndLetGo(building);
     for (int frame = 0; frame < 400; ++frame) {
       Step();
       const float back = -glm::dot(engine::Camera::Main()->Object().Position() - eye, ahead);
