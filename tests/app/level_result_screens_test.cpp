@@ -23,6 +23,8 @@
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "meta/items/item_window_views.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_commands.h"
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
 #include "services/ads/ad_placeholder_view.h"
@@ -32,6 +34,7 @@
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "tables/battle/mob_tables.h"
+#include "tables/ids/economy_ids.h"
 #include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/failed/ui_level_counters.h"
 #include "ui/battle/money/resource_widget.h"
@@ -163,6 +166,38 @@ class LevelResultScreensTest : public GameTest {
     UIWaveCompleteHierarchy& result = WinLevel(3);
     Settle();
     return result;
+  }
+
+  /// Wins the first stage's third wave, whose reward has the wheel, lets the pointer swing for
+  /// `wait` seconds, presses the button for a moment (holding a ticket with `ticket`) and checks
+  /// that the wave paid, all told, the amount that the button showed at the press.
+  void PressTheWheel(bool ticket, float wait) {
+    StartAndPlay();
+    for (int level = 0; level < 2; ++level) engine::testing::Tap(*ClaimButton(WinLevel(level)));
+    Settle();
+    // The coins before the wave: its end pays the reward once, and the wheel the rest.
+    const int32_t before = Money(kCoins);
+    UIWaveCompleteHierarchy& result = WinLevel(2);
+    Settle();
+    if (ticket)
+      Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+          AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Tickets, .Value = 1});
+    StepSeconds(wait);
+    ASSERT_TRUE(result.adsButton && result.adsButton->AdBooster && result.adsButton->Label);
+    ASSERT_TRUE(Reachable(result.adsButton->Button));
+    const std::string shown = result.adsButton->Label->GetText();
+    // A finger held on the button for a moment: the click comes as it lifts.
+    engine::Input& input = engine::Get<engine::Input>();
+    input.PressTouch(0, *engine::TouchPointOf(*result.adsButton->Button));
+    StepSeconds(0.3f);
+    EXPECT_EQ(result.adsButton->Label->GetText(), shown) << "the press holds the pointer";
+    input.ReleaseTouch(0);
+    Step();
+    StepSeconds(5);
+    EXPECT_EQ(Money(kCoins) - before, std::stoi(shown)) << "the button showed " << shown;
+    EXPECT_EQ(result.adsButton->Label->GetText(), shown);
+    EXPECT_EQ(Money(ZavuduRewardsContentMoney::Tickets), 0);
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
   }
 };
 
@@ -412,6 +447,17 @@ TEST_F(LevelResultScreensTest, AnAdClosedEarlyLeavesTheBoostOnOfferAndNoChestToT
   })) << "the key said no, thanks, and the next wave came";
   EXPECT_EQ(Money(kCoins), coins);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The wheel pays what its button showed as the finger came down on it, which held the pointer
+// there until the click: on an ad watched to its end, with the pointer's time running on through
+// the ad's pause and the ad, and on a ticket, which pays at once.
+TEST_F(LevelResultScreensTest, TheWheelPaysWhatItsButtonShowedAtThePressOfItsAd) {
+  PressTheWheel(false, 0.3f);
+}
+
+TEST_F(LevelResultScreensTest, TheWheelPaysWhatItsButtonShowedAtThePressOfATicket) {
+  PressTheWheel(true, 0.7f);
 }
 
 // A won wave's screen comes a second after its last kill, and its buttons a moment after that, so

@@ -9,6 +9,7 @@
 #include "core/errors/exc.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/rect_transform.h"
@@ -58,6 +59,7 @@ void AdBoosterController::Setup(RowRef<AdBoostersEntry> entry, const MoneyBatch&
   const RowRef<MoneyEntry>& currency = reward.LastValue.Entry();
   moneyIcon_ = currency && currency->Icon ? iconsSpriteManager_->GetIconSprite(currency->Icon) : "";
   if (hierarchy_->Pointer) hierarchy_->Pointer->SetLocalEuler({0, 0, 0});
+  shownDegrees_ = 0;
   boostDegreeRanges_ = {};
   StartPointer(entry->PointerSpeed);
   LayOutCells(*entry);
@@ -130,6 +132,13 @@ int32_t AdBoosterController::TryGetBoosterModifier() const {
 }
 
 void AdBoosterController::UpdatePrice() {
+  // A finger on the button holds the pointer where the player saw it: the click, which stops the
+  // wheel, comes only as the finger lifts, and the pointer would run on under it until then.
+  if (button_->Button && button_->Button->IsPressed()) {
+    hierarchy_->Pointer->SetLocalEuler({0, 0, shownDegrees_});
+    return;
+  }
+  shownDegrees_ = hierarchy_->Pointer->LocalEuler().z;
   currentPrice_ = TryGetBoosterModifier() * rewardBaseAmount_;
   if (button_->Label) button_->Label->SetText(std::to_string(currentPrice_) + " " + moneyIcon_);
 }

@@ -39,7 +39,8 @@ struct AdBoosterHierarchy final : UIBaseHierarchy {
 };
 
 /// Drives the wheel of an ad button: while the pointer swings, the button's label shows the
-/// reward times the multiplier under it; `Stop` rests the pointer where it is. A booster row whose
+/// reward times the multiplier under it; a finger on the button holds the pointer where it was
+/// shown, and `Stop` rests it there. A booster row whose
 /// multipliers repeat, whose cell rows are fewer than the view's cells, or whose weights add up to
 /// nothing is reported and shows no wheel.
 class AdBoosterController final : public DisposableList {
@@ -67,6 +68,8 @@ class AdBoosterController final : public DisposableList {
   /// Degrees of the half circle swept from its left end, both ends included, by multiplier.
   OrderedMap<int32_t, IntRange> boostDegreeRanges_;
   RowRef<AdBoostersEntry> entry_;
+  /// The pointer's angle as the label last showed it.
+  float shownDegrees_ = 0;
   int32_t currentPrice_ = 0;
   int32_t rewardBaseAmount_ = 0;
   std::string moneyIcon_;
