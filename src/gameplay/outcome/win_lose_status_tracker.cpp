@@ -150,11 +150,16 @@ void WinLoseStatusTracker::CheckBossExit() {
 
 std::optional<float> WinLoseStatusTracker::BossSetsOffIn() const {
   for (const Ref<MobController>& boss : bosses) {
-    const engine::SceneObject* rig = boss && !boss->IsDead() ? boss->Instance() : nullptr;
-    const MobHierarchy* hierarchy = rig ? rig->GetComponent<MobHierarchy>() : nullptr;
-    if (hierarchy && hierarchy->ai && hierarchy->ai->IsLeaving()) return hierarchy->ai->SetsOffIn();
+    if (const std::optional<float> left = boss ? SetsOffIn(*boss) : std::nullopt) return left;
   }
   return std::nullopt;
+}
+
+std::optional<float> WinLoseStatusTracker::SetsOffIn(const MobController& boss) {
+  const engine::SceneObject* rig = boss.IsDead() ? nullptr : boss.Instance();
+  const MobHierarchy* hierarchy = rig ? rig->GetComponent<MobHierarchy>() : nullptr;
+  if (!hierarchy || !hierarchy->ai || !hierarchy->ai->IsLeaving()) return std::nullopt;
+  return hierarchy->ai->SetsOffIn();
 }
 
 void WinLoseStatusTracker::CheckDeath() {

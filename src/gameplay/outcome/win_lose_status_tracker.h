@@ -43,6 +43,9 @@ class WinLoseStatusTracker final : public SharedObjectWithDisposeFlagCheck {
   /// The seconds until the first boss that is getting away sets off (its tree's "setsOffIn"), 0
   /// once he has; none while no living boss is getting away.
   std::optional<float> BossSetsOffIn() const;
+  /// The seconds until `boss` sets off, alive and getting away (its tree's "leaving"), 0 once he
+  /// has; none otherwise.
+  static std::optional<float> SetsOffIn(const MobController& boss);
 
   /// The level's objectives in the order added; the screens read them.
   std::vector<Ref<ILevelObjective>> objectives;

@@ -13,10 +13,8 @@
 #include "engine/ui/graphics/raw_image.h"
 #include "foundation/geometry/color_utils.h"
 #include "foundation/text/format.h"
-#include "gameplay/ai/ai_controller.h"
 #include "gameplay/mobs/level_objective.h"
 #include "gameplay/mobs/mob_controller.h"
-#include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/outcome/win_lose_status_tracker.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/settings/tuning_tables.h"
@@ -46,10 +44,7 @@ void SetShown(const Ref<engine::SceneObject>& object, bool shown) {
 std::optional<float> BossSetsOffIn(const UIEnemyListController::ObjectiveView& view) {
   if (!view.boss || view.objectives.size() != 1 || view.Objective().ObjectiveDone()) return {};
   const auto* mob = dynamic_cast<const MobController*>(&view.Objective());
-  const engine::SceneObject* rig = mob ? mob->Instance() : nullptr;
-  const MobHierarchy* hierarchy = rig ? rig->GetComponent<MobHierarchy>() : nullptr;
-  if (!hierarchy || !hierarchy->ai || !hierarchy->ai->IsLeaving()) return {};
-  return hierarchy->ai->SetsOffIn();
+  return mob ? WinLoseStatusTracker::SetsOffIn(*mob) : std::nullopt;
 }
 
 }  // namespace
