@@ -390,13 +390,18 @@ TEST_F(AmmoWidgetsTest, TheBulletSlotsCountTheGunNowHeld) {
 /// through the scene's own colliders along the path of the player's shots.
 class SceneShotsTest : public WeaponsTest {
  protected:
-  void PlaySecondLevel() {
+  /// The level after `levels` won ones, as a relaunch opens it.
+  void PlayAfter(int32_t levels) {
     StartGame();
     ASSERT_TRUE(GiveConsent());
     ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 1);
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), levels);
     RelaunchGame();
     ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  }
+
+  void PlaySecondLevel() {
+    ASSERT_NO_FATAL_FAILURE(PlayAfter(1));
     const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
     ASSERT_EQ(scene->SceneEntry()->SceneName, "meadow_2");
     ASSERT_TRUE(StepUntil([&] {
@@ -410,12 +415,7 @@ class SceneShotsTest : public WeaponsTest {
 
   /// The first stage's boss wave, its mobs standing unseen, with a player that they cannot kill.
   void PlayBossWave() {
-    StartGame();
-    ASSERT_TRUE(GiveConsent());
-    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
-    RelaunchGame();
-    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    ASSERT_NO_FATAL_FAILURE(PlayAfter(3));
     Protect();
   }
 
