@@ -9,13 +9,18 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/damage/damage_args.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/stats/stat_model.h"
 #include "support/app/game_test.h"
+#include "tables/ids/stat_ids.h"
+#include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/hud/ui_active_edges.h"
 #include "ui/framework/screen_views.h"
 
@@ -341,6 +346,36 @@ TEST_F(AimingTest, HitsCloseTogetherLeaveTheScopeWhereItAimed) {
   StepSeconds(0.5);
   EXPECT_LT(offTheAim(), 0.001f) << "degrees once the last shake is over";
   LetGo();
+}
+
+// With one finger the scope's cancel button is reached by dragging onto it: lifted there, the
+// finger lowers the scope without a shot, as a tap on the button does. A lift just beside it fires.
+TEST_F(AimingTest, ALiftOverTheCancelButtonLowersTheScopeWithoutAShot) {
+  ASSERT_TRUE(HoldTheScopeUp()) << "the scope is up";
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  const StatModel& ammo =
+      *Root().TryFindServiceDebug<PlayerMobHolder>()->Mob->GetStat(GameStats::Ammo);
+  const auto scope = engine::FindComponent<UIAimHierarchy>();
+  ASSERT_TRUE(scope && scope->aimCancelButton);
+  const std::optional<engine::Vec2> onCancel = engine::TouchPointOf(*scope->aimCancelButton);
+  ASSERT_TRUE(onCancel) << "the cancel button shows in the scope";
+  const engine::Rect button =
+      engine::RectTransform::Of(scope->aimCancelButton->Object()).WorldRect();
+  for (const bool over : {true, false}) {
+    SCOPED_TRACE(over ? "over the button" : "beside it");
+    if (!over) {
+      ASSERT_TRUE(RaiseTheScope());
+    }
+    const float rounds = ammo.Value();
+    engine::Vec2 finger = over ? *onCancel : engine::Vec2(button.Max().x + 20, onCancel->y);
+    engine::Get<engine::Input>().MoveTouch(0, finger);
+    Step(3);
+    ASSERT_TRUE(aiming->IsAiming()) << "moving there keeps the scope up";
+    LetGo();
+    EXPECT_EQ(ammo.Value(), over ? rounds : rounds - 1) << "rounds left after the lift";
+    StepSeconds(1);
+    EXPECT_FALSE(aiming->IsAiming());
+  }
 }
 
 // A drag held on past the view's bound, with the finger at the screen's edge, turns it no further,

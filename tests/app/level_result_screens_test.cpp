@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <string>
+#include <utility>
 
 #include "core/context/context.h"
 #include "engine/input/input.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/geometry/color_utils.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/damage_label.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -37,6 +39,7 @@
 #include "tables/ids/economy_ids.h"
 #include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/failed/ui_level_counters.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/money/resource_widget.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
@@ -319,6 +322,35 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
 
 // The stage's last wave opens on its chests, in front of its result from the screen's first frame:
 // the result, with its rewards, shows only once they close, and stays while the claim flies them.
+// A result's reward line draws its coin as high as its letters in every stage, where the hero card
+// before the second stage, the first screen there to show a price in coins, gave the coin its own
+// larger size in every text after it, and the line shrank its digits to make room for it.
+TEST_F(LevelResultScreensTest, TheRewardLinesCoinKeepsItsSizeAfterTheHerosPrice) {
+  // The coin's height over the size of the line's letters.
+  const auto coinHeight = [](const UIWaveCompleteHierarchy& result) {
+    const engine::TextLayout& line = result.levelReward.front()->Layout();
+    EXPECT_GT(line.glyphs.size(), 1u);
+    return line.glyphs.empty() ? 0 : line.glyphs.back().Box().height / line.glyphs.front().size;
+  };
+  StartAndPlay();
+  const float first = coinHeight(WinLevel(0));
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = 1000});
+  RelaunchGame();
+  bool heroShown = false;
+  ASSERT_TRUE(PlayUntil([&] {
+    const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>();
+    if (!hero || !Reachable(hero->playButton)) return Playing();
+    if (!std::exchange(heroShown, true)) SaveShot("hero-card-coin-price");
+    engine::testing::Tap(*hero->playButton->Button);
+    return false;
+  }));
+  ASSERT_TRUE(heroShown) << "the second stage opens on its hero card";
+  EXPECT_NEAR(coinHeight(WinLevel(4)), first, 0.01f);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 TEST_F(LevelResultScreensTest, TheLastWavesResultWaitsBehindItsChests) {
   StartAndPlay();
   for (int level = 0; level < 3; ++level) engine::testing::Tap(*ClaimButton(WinLevel(level)));

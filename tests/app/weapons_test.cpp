@@ -390,13 +390,18 @@ TEST_F(AmmoWidgetsTest, TheBulletSlotsCountTheGunNowHeld) {
 /// through the scene's own colliders along the path of the player's shots.
 class SceneShotsTest : public WeaponsTest {
  protected:
-  void PlaySecondLevel() {
+  /// The level after `levels` won ones, as a relaunch opens it.
+  void PlayAfter(int32_t levels) {
     StartGame();
     ASSERT_TRUE(GiveConsent());
     ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 1);
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), levels);
     RelaunchGame();
     ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  }
+
+  void PlaySecondLevel() {
+    ASSERT_NO_FATAL_FAILURE(PlayAfter(1));
     const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
     ASSERT_EQ(scene->SceneEntry()->SceneName, "meadow_2");
     ASSERT_TRUE(StepUntil([&] {
@@ -408,7 +413,20 @@ class SceneShotsTest : public WeaponsTest {
     }));
   }
 
+  /// The first stage's boss wave, its mobs standing unseen, with a player that they cannot kill.
+  void PlayBossWave() {
+    ASSERT_NO_FATAL_FAILURE(PlayAfter(3));
+    Protect();
+  }
+
   MobsManager& Mobs() { return *Root().TryFindServiceDebug<MobsManager>(); }
+  /// A loaded mob of that kind that still wears its hat; null when there is none.
+  MobController* WithHat(std::string_view kind) {
+    for (const auto& mob : Mobs().EnemyMobs())
+      if (mob->Entry->AdminTitle == kind && mob->Instance() && mob->IsMobLoaded && mob->Hat)
+        return mob.get();
+    return nullptr;
+  }
   /// The mob of that kind that stands nearest to `point`.
   MobController& Nearest(std::string_view kind, engine::Vec3 point) {
     MobController* nearest = nullptr;
@@ -440,22 +458,9 @@ class SceneShotsTest : public WeaponsTest {
 // The shield bearer's one shield is its visor helmet: the first head shot takes the shield and
 // knocks the helmet off, which the player is told of, and the next, on the bare head, hurts.
 TEST_F(SceneShotsTest, TheShieldBearersHelmetIsItsOnlyShield) {
-  StartGame();
-  ASSERT_TRUE(GiveConsent());
-  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
-  RelaunchGame();
-  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-  Protect();
+  PlayBossWave();
   MobController* bearer = nullptr;
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        for (const auto& mob : Mobs().EnemyMobs())
-          if (mob->Entry->AdminTitle == "shield" && mob->Instance() && mob->IsMobLoaded && mob->Hat)
-            bearer = mob.get();
-        return bearer != nullptr;
-      },
-      20 * kSecond));
+  ASSERT_TRUE(StepUntil([&] { return (bearer = WithHat("shield")); }, 20 * kSecond));
   std::vector<std::string> shown;
   Root().GetSharedObject<MessageBroadcaster>()->MessageAdded.Subscribe(
       this, [&](const MessageEventArguments& message) { shown.push_back(message.Message); });
@@ -469,6 +474,25 @@ TEST_F(SceneShotsTest, TheShieldBearersHelmetIsItsOnlyShield) {
       << "the player is told once how to get past it";
   ShootTheHead(*bearer);
   EXPECT_TRUE(bearer->IsDead() || Hp(*bearer) < hp) << "the bare head is hurt";
+  TakeReports();
+}
+
+// A hat that a shot knocks off leaves the head: the boss's crown and a shield bearer's helmet,
+// which would otherwise rest on the head's collider and read as still worn.
+TEST_F(SceneShotsTest, AHatKnockedOffFallsClearOfTheHead) {
+  PlayBossWave();
+  for (const char* kind : {"warlord", "shield"}) {
+    SCOPED_TRACE(kind);
+    MobController* mob = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (mob = WithHat(kind)); }, 20 * kSecond));
+    const Ref<engine::SceneObject> hat = mob->Hat;
+    ShootTheHead(*mob);
+    ASSERT_FALSE(mob->Hat);
+    Step(kSecond);
+    ASSERT_TRUE(hat);
+    EXPECT_LT(hat->Position().y, mob->Head->Position().y - 0.5f) << "the hat has fallen";
+    SaveShot(std::string("hat-knocked-off-") + kind);
+  }
   TakeReports();
 }
 

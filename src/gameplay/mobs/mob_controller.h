@@ -72,8 +72,9 @@ class MobController : public virtual Tracked,
   void PlayFx(const std::string& moment, engine::SceneObject* parent = nullptr);
   /// Drops the weapons and the hat from the body.
   void TrySeparateItems();
-  /// Drops only the hat, as a hit on a live mob does.
-  void SeparateHat();
+  /// Drops only the hat, as a hit on a live mob does, and throws it off the head along the shot's
+  /// `direction` and upwards: dropped in place it would rest on the head's collider, still worn.
+  void SeparateHat(engine::Vec3 direction);
   /// World positions of patrol points, with the teleport marker before each "teleport" point;
   /// none for no list. A missing point is reported and skipped.
   std::optional<std::vector<engine::Vec3>> ToVector(

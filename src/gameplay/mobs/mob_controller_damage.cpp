@@ -1,3 +1,5 @@
+#include <glm/geometric.hpp>
+
 #include "animation/effects/fx_manager.h"
 #include "animation/views/mob_view_controller.h"
 #include "content/store/content.h"
@@ -23,6 +25,10 @@ namespace {
 
 /// Objects on this layer are skipped by the player's shots.
 constexpr int kIgnoreRaycastLayer = 2;
+/// A knocked-off hat leaves at this many metres a second, as much up as along the shot, turning
+/// over at this many radians a second.
+constexpr float kHatThrowSpeed = 2.5f;
+constexpr float kHatSpin = 8;
 
 }  // namespace
 
@@ -67,7 +73,17 @@ void MobController::TrySeparateItems() {
   Separate(Hat, kIgnoreRaycastLayer);
 }
 
-void MobController::SeparateHat() { Separate(Hat, kIgnoreRaycastLayer); }
+void MobController::SeparateHat(engine::Vec3 direction) {
+  const Ref<engine::SceneObject> hat = Hat;
+  Separate(Hat, kIgnoreRaycastLayer);
+  if (!hat) return;
+  const engine::Vec3 along = engine::Normalized({direction.x, 0, direction.z});
+  const engine::Vec3 spin = glm::cross(engine::kUp, along) * kHatSpin;
+  for (engine::Rigidbody* body : hat->GetComponentsInChildren<engine::Rigidbody>()) {
+    body->SetVelocity(along * kHatThrowSpeed + engine::kUp * kHatThrowSpeed);
+    body->SetAngularVelocity(spin);
+  }
+}
 
 void MobController::Separate(Ref<engine::SceneObject>& item, int layer) {
   if (!item) return;

@@ -160,7 +160,7 @@ void SetColorScheme(engine::SceneObject& object, const std::string& scheme) {
   }
 }
 
-void SeparateHatFromMob(MobController& mob) { mob.SeparateHat(); }
+void SeparateHatFromMob(MobController& mob, engine::Vec3 direction) { mob.SeparateHat(direction); }
 
 bool IsLevelTarget(const ZavuduMobsEntry& row) {
   const auto type = row.MobType.Entry();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "gameplay/mobs/mob_data.h"
 
 namespace engine {
@@ -36,8 +37,9 @@ std::string GetRandomScheme(const std::string& schemes, XorRandom& random);
 /// the end or that colour cannot be read. The renderers get copies of their meshes.
 void SetColorScheme(engine::SceneObject& object, const std::string& scheme);
 
-/// A live mob hit by a shot loses its hat, which then falls and is hidden with the body later.
-void SeparateHatFromMob(MobController& mob);
+/// A live mob hit by a shot along `direction` loses its hat, which is thrown off, falls and is
+/// hidden with the body later.
+void SeparateHatFromMob(MobController& mob, engine::Vec3 direction);
 
 /// The row has a mob type and it is not optional.
 bool IsLevelTarget(const ZavuduMobsEntry& row);

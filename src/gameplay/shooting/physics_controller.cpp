@@ -162,7 +162,7 @@ void PhysicsController::HandleHeroShotMob(ShotArgs& shot, const engine::RaycastH
   if (mob->IsDead()) {
     mob->TrySeparateItems();
   } else if (mob->Hat) {
-    MobsUtils::SeparateHatFromMob(*mob);
+    MobsUtils::SeparateHatFromMob(*mob, shot.originalRay.direction);
   }
   PlayHitSound(head);
 }

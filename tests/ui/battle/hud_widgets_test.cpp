@@ -318,6 +318,14 @@ TEST_F(HudWidgets, TheEnemyListCountsEachGroupAndFollowsALoneBossesHealth) {
   Step();
   EXPECT_EQ(counter(2), "75%");
   EXPECT_FLOAT_EQ(views[2]->hierarchy->slider->Value(), 0.75f);
+  EXPECT_FALSE(views[2]->hierarchy->marker->ActiveSelf());
+  // A downed boss's panel is ticked, so that its "0%" does not read as nothing done.
+  objectives[7]->progress = 0;
+  objectives[7]->done = true;
+  tracker->ObjectivesUpdated.Invoke();
+  Step();
+  EXPECT_EQ(counter(2), "0%");
+  EXPECT_TRUE(views[2]->hierarchy->marker->ActiveSelf());
 
   // A kill while the list is hidden, as through the scope, shows once it is back.
   list->SetActive(false);

@@ -5,7 +5,9 @@
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "core/context/context.h"
+#include "core/input/input_manager.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "gameplay/aiming/aim_events.h"
@@ -63,6 +65,7 @@ UIAimController::~UIAimController() {
   shot_.Dispose();
   playerLoaded_.Dispose();
   statsCollected_.Dispose();
+  lifted_.Dispose();
 }
 
 void UIAimController::OnSetContext() {
@@ -73,6 +76,8 @@ void UIAimController::OnSetContext() {
   shot_ = context->events.Subscribe<PlayerShotEvent>(this, &UIAimController::Shoot);
   playerLoaded_ =
       context->events.Subscribe<PlayerLoadedEvent>(this, &UIAimController::FollowPlayerStats);
+  if (const auto input = TryGetSharedObject<InputManager>())
+    lifted_ = input->PointerUp.Subscribe(this, &UIAimController::CancelOnLiftOverButton);
   FollowShootingSight();
 }
 
@@ -141,9 +146,9 @@ void UIAimController::OnSetAimMode() {
   shootingController_ = TryGetSharedObject<ShootingController>();
   // Owned by the element, so that the next sight replaces the handler instead of adding another.
   if (hierarchy_->aimCancelButton)
-    AddDisposable(actionsBus->Register(ZavuduUiUiElement::AimCloseButton,
-                                       *hierarchy_->aimCancelButton,
-                                       {this, [this] { AimCancelClickHandler(); }}));
+    cancel_ = AddDisposable(actionsBus->Register(ZavuduUiUiElement::AimCloseButton,
+                                                 *hierarchy_->aimCancelButton,
+                                                 {this, [this] { AimCancelClickHandler(); }}));
   if (entry_->DarkBackground && hierarchy_->darker) {
     hierarchy_->darker->Object().SetActive(true);
     if (entry_->Mask) ApplyMask();
@@ -322,6 +327,15 @@ void UIAimController::LeaveOnBackKey() {
 
 void UIAimController::AimCancelClickHandler() {
   if (aimingController_) aimingController_->SetUserAiming(false);
+}
+
+void UIAimController::CancelOnLiftOverButton(InputEventBroadcaster&, const InputEventArgs& args) {
+  const engine::Button* button = hierarchy_ ? hierarchy_->aimCancelButton.Get() : nullptr;
+  if (!args.touch || !cancel_ || !button || !button->IsUsable()) return;
+  if (!aimingController_ || !aimingController_->IsAiming()) return;
+  if (engine::ControlAt(args.touch->CurrentPosition) != button) return;
+  if (engine::ControlAt(args.touch->StartPressPosition) == button) return;
+  if (GetSharedObject<ActionsBusController>()->CheckEnabled(*cancel_)) cancel_->TryInvoke();
 }
 
 }  // namespace zavudu

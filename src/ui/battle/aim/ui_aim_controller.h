@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "core/events/subscription.h"
+#include "core/input/input_event_broadcaster.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "ui/battle/aim/ui_aim_base_controller.h"
 #include "ui/framework/views.h"
 
 namespace zavudu {
 
+class ActionsBusButton;
 class AutoAiming;
 class AutoRaycaster;
 class InteractiveSprite;
@@ -84,6 +86,10 @@ class UIAimController final : public UIAimBaseController {
   float Charge() const;
   void Clear();
   void AimCancelClickHandler();
+  /// A finger that slid onto the cancel button from elsewhere, as one finger must from the aim
+  /// button, and lifts there lowers the scope as a tap on the button does, before the lift can
+  /// fire. A press that began on the button is left to its own tap.
+  void CancelOnLiftOverButton(InputEventBroadcaster&, const InputEventArgs& args);
   /// Leaves the scope on the back key, at once or when a shot's hold on it ends.
   void LeaveOnBackKey();
   void ShowBossWarning();
@@ -113,6 +119,9 @@ class UIAimController final : public UIAimBaseController {
   /// On the player's own mob, from his load on.
   Subscription statsCollected_;
   Subscription shot_;
+  Subscription lifted_;
+  /// The cancel button's registration with the actions bus, which judges its locks.
+  Ref<ActionsBusButton> cancel_;
 };
 
 }  // namespace zavudu

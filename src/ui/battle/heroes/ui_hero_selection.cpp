@@ -35,9 +35,6 @@ namespace {
 
 using State = UIHeroSelectionController::HeroButtonState;
 
-/// The money icon of a price stands this many lines high.
-constexpr float kPriceIconScale = 1.9f;
-
 void SetLabel(const UILabeledButton* button, const std::string& text) {
   if (button && button->Label) button->Label->SetText(text);
 }
@@ -181,9 +178,10 @@ UIHeroSelectionController::HeroButtonState UIHeroSelectionController::GetButtonS
 
 std::string UIHeroSelectionController::PriceText(const HeroData& hero, const std::string& key) {
   const MoneyValue& price = hero.upgradePrice.LastValue;
-  const std::string icon = price.Entry() ? GetSharedObject<IconsSpriteManager>()->GetIconSprite(
-                                               price.Entry()->Icon, kPriceIconScale)
-                                         : "";
+  // At the size of every other text's: the first text to show an icon sets its size in all.
+  const std::string icon =
+      price.Entry() ? GetSharedObject<IconsSpriteManager>()->GetIconSprite(price.Entry()->Icon)
+                    : "";
   return Format("{0} {1} {2}", UiText(key), icon, price.Value);
 }
 

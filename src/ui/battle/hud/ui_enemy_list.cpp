@@ -175,7 +175,12 @@ void UIEnemyListController::UpdateScores() {
     view.score = static_cast<int32_t>(std::ranges::count_if(
         view.objectives,
         [](const Ref<ILevelObjective>& each) { return each && each->ObjectiveDone(); }));
-    if (!view.healthMode) UpdateCounter(view);
+    if (!view.healthMode) {
+      UpdateCounter(view);
+    } else if (view.hierarchy) {
+      // A lone target's health reads "0%" once it is down; the marker says that it is done.
+      SetShown(view.hierarchy->marker, view.score >= std::ssize(view.objectives));
+    }
   }
 }
 

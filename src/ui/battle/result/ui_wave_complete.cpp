@@ -83,8 +83,9 @@ void UIWaveCompleteController::OnInit() {
   AddDisposable(std::move(claim));
   view_ = AddDisposable(UILevelCompleteView::Create(hierarchy_->Object(), *context,
                                                     LevelCompleteViewMode::LevelCompleteMode));
-  auto rewards = std::make_unique<UILevelRewardsController>(hierarchy_->levelReward, *context,
-                                                            hierarchy_->contractReward);
+  auto rewards = std::make_unique<UILevelRewardsController>(
+      hierarchy_->levelReward, *context, hierarchy_->contractReward,
+      std::vector<Ref<engine::Text>>{hierarchy_->rewardTitle, hierarchy_->contractRewardTitle});
   rewardsController_ = *rewards;
   AddDisposable(std::move(rewards));
   if (hierarchy_->contractRewardTitle)
