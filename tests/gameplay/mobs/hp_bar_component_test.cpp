@@ -123,18 +123,19 @@ TEST_F(HpBarTest, ANamedBarStaysAndNumbersRoundHalfToEven) {
 }
 
 // A hit that a shield takes whole leaves the health as it was, yet shows: the bar comes up and
-// words fly off in place of a number that say what took it, the hat that it knocks off or else a
-// shield, so that neither reads as a miss. The first such hit tells the player, once, how to get
-// past it.
+// words fly off in place of a number that say what took it, the hat that a shot knocks off or else
+// a shield, so that neither reads as a miss. A blast leaves the hat on, so it says "Shield!". The
+// first such hit tells the player, once, how to get past it.
 TEST_F(HpBarTest, AHitThatAShieldTakesSaysWhatTookItAndOnceHowToGetPast) {
   StartLocalData();
   std::vector<std::string> shown;
   root_->GetSharedObject<MessageBroadcaster>()->MessageAdded.Subscribe(
       this, [&](const MessageEventArguments& message) { shown.push_back(message.Message); });
   const Ref<MobsDamageManager> manager = level_->GetSharedObject<MobsDamageManager>();
-  auto shoot = [&](EnemyMobController& mob) {
+  auto shoot = [&](EnemyMobController& mob, bool blast = false) {
     mob.GetStat(ZavuduGameMainGameStats::Shields)->SetValue(1);
-    RequestMobDamageEvent::args = {.targetMob = &mob, .sourceStats = mob.StatsHolder};
+    RequestMobDamageEvent::args = {
+        .targetMob = &mob, .sourceStats = mob.StatsHolder, .explosion = blast};
     level_->events.Invoke<RequestMobDamageEvent>();
     Step();
   };
@@ -147,6 +148,8 @@ TEST_F(HpBarTest, AHitThatAShieldTakesSaysWhatTookItAndOnceHowToGetPast) {
 
   auto king = Load({}, 3);
   ASSERT_TRUE(king->Hat);
+  shoot(*king, true);
+  EXPECT_EQ(Numbers().back(), UiText("UI_Damage_Shield")) << "a blast leaves the crown on";
   shoot(*king);
   EXPECT_EQ(king->Health()->Value(), 10);
   EXPECT_EQ(Numbers().back(), Format(UiText("UI_Damage_HatOff"), "Crown"));
