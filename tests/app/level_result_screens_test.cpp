@@ -317,9 +317,11 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The stage's last wave opens on its chests, in front of its result from the screen's first frame:
-// the result, with its rewards, shows only once they close, and stays while the claim flies them.
-TEST_F(LevelResultScreensTest, TheLastWavesResultWaitsBehindItsChests) {
+// The stage's last wave opens on its result, and its chests fade in in front of it after a moment:
+// the result's rewards wait out of sight behind them, not to be seen through the fading chests and
+// then taken away, and show once the chests close, while the claim flies them.
+TEST_F(LevelResultScreensTest, TheLastWavesRewardsWaitBehindItsChests) {
+  engine::Engine::Current().SetScreen({540, 960});
   StartAndPlay();
   for (int level = 0; level < 3; ++level) engine::testing::Tap(*ClaimButton(WinLevel(level)));
   ASSERT_TRUE(PlayUntil([&] { return LevelNumber() == 3; }));
@@ -335,19 +337,24 @@ TEST_F(LevelResultScreensTest, TheLastWavesResultWaitsBehindItsChests) {
   }));
   UIWaveCompleteHierarchy& result = *shown();
   ASSERT_TRUE(result.chests && result.chests->canvasGroup);
-  for (frame = 0; frame < 90; ++frame) {
-    ASSERT_EQ(result.chests->canvasGroup->Alpha(), 1) << "frame " << frame;
-    Step();
-  }
+  const engine::SceneObject& rewards = result.levelReward.front()->Object();
+  StepSeconds(0.25);
+  EXPECT_EQ(result.chests->canvasGroup->Alpha(), 0) << "the chests wait 0.35 s";
+  EXPECT_FALSE(rewards.ActiveInHierarchy());
+  StepSeconds(0.2);
+  EXPECT_GT(result.chests->canvasGroup->Alpha(), 0);
+  EXPECT_LT(result.chests->canvasGroup->Alpha(), 1) << "and fade in over 0.3 s";
+  EXPECT_FALSE(rewards.ActiveInHierarchy());
+  StepSeconds(0.3);
+  EXPECT_EQ(result.chests->canvasGroup->Alpha(), 1);
+  EXPECT_FALSE(rewards.ActiveInHierarchy());
   SaveShot("last-wave-chests");
   engine::testing::Tap(*result.chests->items[0]->freeButton->Button);
   Settle();
   engine::testing::Tap(*result.chests->declineButton->Button);
   ASSERT_TRUE(StepUntil([&] { return result.chests->canvasGroup->Alpha() == 0; }, 60));
   SaveShot("last-wave-after-chests");
-  EXPECT_TRUE(result.claimButton->Object().ActiveInHierarchy() ||
-              result.levelReward.front()->Object().ActiveInHierarchy())
-      << "the result shows as the claim flies its rewards";
+  EXPECT_TRUE(rewards.ActiveInHierarchy()) << "the rewards show as the claim flies them";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
