@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
 #include "services/ads/ad_placeholder_view.h"
+#include "shop/ads/ad_booster_controller.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
@@ -465,6 +467,38 @@ TEST_F(LevelResultScreensTest, TheWheelPaysWhatItsButtonShowedAtThePressOfItsAd)
 
 TEST_F(LevelResultScreensTest, TheWheelPaysWhatItsButtonShowedAtThePressOfATicket) {
   PressTheWheel(true, 0.7f);
+}
+
+// A finger held on the wheel's button that slides off it and lifts elsewhere clicks nothing, and
+// the pointer goes on from where the press held it rather than jump to where it would have got.
+TEST_F(LevelResultScreensTest, TheWheelGoesOnFromWhereAFingerThatSlidOffHeldIt) {
+  StartAndPlay();
+  for (int level = 0; level < 2; ++level) engine::testing::Tap(*ClaimButton(WinLevel(level)));
+  Settle();
+  UIWaveCompleteHierarchy& result = WinLevel(2);
+  Settle();
+  ASSERT_TRUE(result.adsButton && result.adsButton->AdBooster && result.adsButton->Label);
+  ASSERT_TRUE(Reachable(result.adsButton->Button));
+  const engine::SceneObject& pointer = *result.adsButton->AdBooster->Pointer;
+  const auto turnedFrom = [&](float degrees) {
+    return std::abs(std::remainder(pointer.LocalEuler().z - degrees, 360.f));
+  };
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, *engine::TouchPointOf(*result.adsButton->Button));
+  Step();
+  const float held = pointer.LocalEuler().z;
+  const std::string shown = result.adsButton->Label->GetText();
+  StepSeconds(0.4f);
+  EXPECT_EQ(turnedFrom(held), 0) << "the press holds the pointer";
+  input.MoveTouch(0, {1, 1});
+  Step();
+  input.ReleaseTouch(0);
+  Step();
+  EXPECT_LT(turnedFrom(held), 8) << "the pointer goes on from where it was held";
+  EXPECT_FALSE(engine::FindComponent<AdPlaceholderView>()) << "a lift off the button plays no ad";
+  StepSeconds(0.3f);
+  EXPECT_GT(turnedFrom(held), 0) << "and swings on";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 // A won wave's screen comes a second after its last kill, and its buttons a moment after that, so
