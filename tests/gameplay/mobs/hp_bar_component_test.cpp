@@ -18,6 +18,7 @@
 #include "gameplay/mobs/enemy_mob_controller.h"
 #include "gameplay/mobs/hp_billboard.h"
 #include "gameplay/mobs/register_mobs.h"
+#include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "support/rules/tables_test.h"
 #include "tables/ids/stat_ids.h"
@@ -62,7 +63,7 @@ class HpBarTest : public testing::TablesTest {
     })");
   }
 
-  /// Mob 3 wears a crown; mob 4 is no level target.
+  /// Mob 3 wears a crown; mob 4 is of a type that the level does not ask for, as a critter is.
   std::unique_ptr<EnemyMobController> Load(std::string name = {}, int32_t id = 1) {
     auto mob = std::make_unique<EnemyMobController>(
         level_, MobSpawnData{.mobId = id, .side = MobSide::Enemy, .name = std::move(name)});
@@ -200,14 +201,18 @@ TEST_F(HpBarTest, ATargetsNumbersShareTheirSourceAndAnothersHaveTheirOwn) {
   second->Dispose();
 }
 
-// A mob that is no target of the level, such as a sign of the town, which counts its own bricks,
-// shows its bar but no numbers: its health means nothing to the player.
-TEST_F(HpBarTest, AMobThatIsNoLevelTargetShowsNoNumbers) {
-  auto sign = Load({}, 4);
-  Hit(*sign, 4);
-  EXPECT_EQ(Alpha(*sign), 1);
+// A critter, which the level does not ask for, shows its numbers as an enemy does; a sign of the
+// town, which pays money that it counts itself, shows none.
+TEST_F(HpBarTest, ACritterShowsItsNumbersAndATownSignNone) {
+  auto critter = Load({}, 4);
+  Hit(*critter, 4);
+  EXPECT_EQ(Alpha(*critter), 1);
+  EXPECT_EQ(Numbers(), (std::vector<std::string>{"4"}));
+  StepSeconds(5);
+  level_->GetSharedObject<LevelSceneController>()->levelArgs.type = GameStateEnum::CityBuilder;
+  Hit(*critter, 2);
   EXPECT_TRUE(Numbers().empty());
-  sign->Dispose();
+  critter->Dispose();
 }
 
 TEST_F(HpBarTest, DeathHidesTheBar) {
