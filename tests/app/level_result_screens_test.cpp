@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
 #include <utility>
@@ -30,6 +31,7 @@
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
 #include "services/ads/ad_placeholder_view.h"
+#include "shop/ads/ad_booster_controller.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
@@ -320,8 +322,6 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The stage's last wave opens on its chests, in front of its result from the screen's first frame:
-// the result, with its rewards, shows only once they close, and stays while the claim flies them.
 // A result's reward line draws its coin as high as its letters in every stage, where the hero card
 // before the second stage, the first screen there to show a price in coins, gave the coin its own
 // larger size in every text after it, and the line shrank its digits to make room for it.
@@ -351,7 +351,11 @@ TEST_F(LevelResultScreensTest, TheRewardLinesCoinKeepsItsSizeAfterTheHerosPrice)
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-TEST_F(LevelResultScreensTest, TheLastWavesResultWaitsBehindItsChests) {
+// The stage's last wave opens on its result, and its chests fade in in front of it after a moment:
+// the result's rewards wait out of sight behind them, not to be seen through the fading chests and
+// then taken away, and show once the chests close, while the claim flies them.
+TEST_F(LevelResultScreensTest, TheLastWavesRewardsWaitBehindItsChests) {
+  engine::Engine::Current().SetScreen({540, 960});
   StartAndPlay();
   for (int level = 0; level < 3; ++level) engine::testing::Tap(*ClaimButton(WinLevel(level)));
   ASSERT_TRUE(PlayUntil([&] { return LevelNumber() == 3; }));
@@ -367,19 +371,24 @@ TEST_F(LevelResultScreensTest, TheLastWavesResultWaitsBehindItsChests) {
   }));
   UIWaveCompleteHierarchy& result = *shown();
   ASSERT_TRUE(result.chests && result.chests->canvasGroup);
-  for (frame = 0; frame < 90; ++frame) {
-    ASSERT_EQ(result.chests->canvasGroup->Alpha(), 1) << "frame " << frame;
-    Step();
-  }
+  const engine::SceneObject& rewards = result.levelReward.front()->Object();
+  StepSeconds(0.25);
+  EXPECT_EQ(result.chests->canvasGroup->Alpha(), 0) << "the chests wait 0.35 s";
+  EXPECT_FALSE(rewards.ActiveInHierarchy());
+  StepSeconds(0.2);
+  EXPECT_GT(result.chests->canvasGroup->Alpha(), 0);
+  EXPECT_LT(result.chests->canvasGroup->Alpha(), 1) << "and fade in over 0.3 s";
+  EXPECT_FALSE(rewards.ActiveInHierarchy());
+  StepSeconds(0.3);
+  EXPECT_EQ(result.chests->canvasGroup->Alpha(), 1);
+  EXPECT_FALSE(rewards.ActiveInHierarchy());
   SaveShot("last-wave-chests");
   engine::testing::Tap(*result.chests->items[0]->freeButton->Button);
   Settle();
   engine::testing::Tap(*result.chests->declineButton->Button);
   ASSERT_TRUE(StepUntil([&] { return result.chests->canvasGroup->Alpha() == 0; }, 60));
   SaveShot("last-wave-after-chests");
-  EXPECT_TRUE(result.claimButton->Object().ActiveInHierarchy() ||
-              result.levelReward.front()->Object().ActiveInHierarchy())
-      << "the result shows as the claim flies its rewards";
+  EXPECT_TRUE(rewards.ActiveInHierarchy()) << "the rewards show as the claim flies them";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -490,6 +499,38 @@ TEST_F(LevelResultScreensTest, TheWheelPaysWhatItsButtonShowedAtThePressOfItsAd)
 
 TEST_F(LevelResultScreensTest, TheWheelPaysWhatItsButtonShowedAtThePressOfATicket) {
   PressTheWheel(true, 0.7f);
+}
+
+// A finger held on the wheel's button that slides off it and lifts elsewhere clicks nothing, and
+// the pointer goes on from where the press held it rather than jump to where it would have got.
+TEST_F(LevelResultScreensTest, TheWheelGoesOnFromWhereAFingerThatSlidOffHeldIt) {
+  StartAndPlay();
+  for (int level = 0; level < 2; ++level) engine::testing::Tap(*ClaimButton(WinLevel(level)));
+  Settle();
+  UIWaveCompleteHierarchy& result = WinLevel(2);
+  Settle();
+  ASSERT_TRUE(result.adsButton && result.adsButton->AdBooster && result.adsButton->Label);
+  ASSERT_TRUE(Reachable(result.adsButton->Button));
+  const engine::SceneObject& pointer = *result.adsButton->AdBooster->Pointer;
+  const auto turnedFrom = [&](float degrees) {
+    return std::abs(std::remainder(pointer.LocalEuler().z - degrees, 360.f));
+  };
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, *engine::TouchPointOf(*result.adsButton->Button));
+  Step();
+  const float held = pointer.LocalEuler().z;
+  const std::string shown = result.adsButton->Label->GetText();
+  StepSeconds(0.4f);
+  EXPECT_EQ(turnedFrom(held), 0) << "the press holds the pointer";
+  input.MoveTouch(0, {1, 1});
+  Step();
+  input.ReleaseTouch(0);
+  Step();
+  EXPECT_LT(turnedFrom(held), 8) << "the pointer goes on from where it was held";
+  EXPECT_FALSE(engine::FindComponent<AdPlaceholderView>()) << "a lift off the button plays no ad";
+  StepSeconds(0.3f);
+  EXPECT_GT(turnedFrom(held), 0) << "and swings on";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 // A won wave's screen comes a second after its last kill, and its buttons a moment after that, so

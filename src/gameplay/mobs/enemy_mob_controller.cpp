@@ -109,14 +109,14 @@ void EnemyMobController::OnDamage(const DamageArgs& args) {
   hpBarComponent_->ShowDamage(args.damage, args.headShot);
 }
 
-void EnemyMobController::ShowAbsorbedHit(const DamageArgs&) {
+void EnemyMobController::ShowAbsorbedHit(const DamageArgs& args) {
   if (IsDead()) return;
   hpBarComponent_->Show();
-  hpBarComponent_->ShowBlocked(AbsorbedHitWords());
+  hpBarComponent_->ShowBlocked(AbsorbedHitWords(args));
 }
 
-std::string EnemyMobController::AbsorbedHitWords() const {
-  if (!Hat) return UiText("UI_Damage_Shield");
+std::string EnemyMobController::AbsorbedHitWords(const DamageArgs& args) const {
+  if (!Hat || args.explosion) return UiText("UI_Damage_Shield");
   const RowRef<ItemEntry>* hat = Items.Find(Slots::Hat);
   const std::string title = hat && *hat ? (*hat)->Title() : std::string();
   if (title.empty()) return UiText("UI_Damage_Blocked");

@@ -31,9 +31,9 @@ class EnemyMobController : public MobController {
 
  private:
   void UpdateAggro();
-  /// A shielded hit knocks the hat off, which reads as what took it: "Crown off!"; a bare head's
-  /// shield reads "Shield!".
-  std::string AbsorbedHitWords() const;
+  /// A shielded shot knocks the hat off, which reads as what took it: "Crown off!". A blast leaves
+  /// the hat on, so it reads "Shield!", as a bare head's shield does.
+  std::string AbsorbedHitWords(const DamageArgs& args) const;
   void BecomeRagdoll();
   /// Fades the rim light and the glow of the body, one second after death.
   void DimBody();

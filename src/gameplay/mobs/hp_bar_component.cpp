@@ -105,10 +105,14 @@ void HpBarComponent::Show() {
 void HpBarComponent::ShowDamage(float damage, bool critical) {
   TryInit();
   if (!hpBillboard_ || !showDamageNumbers_ || !hpBillboard_->HasDamageTemplate()) return;
-  // A number counts the damage done to a target of the level; one that is none, such as a sign of
-  // the town, which counts its own bricks, shows none.
-  if (const auto type = master_.MobType(); type && type->Optional) return;
+  // A hit in the town pays money on a sign that counts it itself: a number there means nothing.
+  if (InTown()) return;
   hpBillboard_->ShowDamage(static_cast<int32_t>(engine::RoundHalfEven(damage)), critical);
+}
+
+bool HpBarComponent::InTown() const {
+  const auto scene = context_->TryGetSharedObject<LevelSceneController>();
+  return scene && scene->levelArgs.type == GameStateEnum::CityBuilder;
 }
 
 void HpBarComponent::ShowBlocked(const std::string& words) {

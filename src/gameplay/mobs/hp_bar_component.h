@@ -22,7 +22,7 @@ class HpBarComponent final : public Tracked {
   void TryInit();
   /// The present health, fading after 3 s.
   void Show();
-  /// A floating number, unless the shared settings turn them off or the mob is no level target.
+  /// A floating number, unless the shared settings turn them off or the mob is a sign of the town.
   void ShowDamage(float damage, bool critical);
   /// `words`, which name what took the hit, fly off in place of a number. The first time that a
   /// player meets one, an info line says how to get past it; that is stored, and never said again.
@@ -34,6 +34,8 @@ class HpBarComponent final : public Tracked {
  private:
   void ShowBossMarker();
   void ReadDamageColors();
+  /// The mob stands in the town, where every target is a sign.
+  bool InTown() const;
 
   std::unique_ptr<HPBillboard> hpBillboard_;
   MobController& master_;

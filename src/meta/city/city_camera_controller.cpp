@@ -79,23 +79,23 @@ void CameraFlightTask::Dispose() {
 }
 
 void CityCameraController::StartFx() {
-  const std::optional<engine::Bounds> bounds =
-      BuildingToLeveUp ? BuildingToLeveUp->DisplayFx() : std::nullopt;
+  engine::Vec3 centre(0);
+  const std::optional<engine::Vec3> point = TryGetPosition(&centre);
   const engine::Camera* camera = engine::Camera::Main();
-  if (!bounds || !camera || !controller_) return;
+  if (!point || !camera || !controller_) return;
   DisposeTask();
-  const Flight flight =
-      KeptBeforeTheEye(bounds->Center(), ViewPoint(*bounds, *camera), camera->Object().Position());
+  const Flight flight = KeptBeforeTheEye(centre, *point, camera->Object().Position());
   task_ = std::make_unique<CameraFlightTask>(flight.point, flight.distance);
   task_->Init(controller_->context);
   task_->Start();
 }
 
-std::optional<engine::Vec3> CityCameraController::TryGetPosition() {
+std::optional<engine::Vec3> CityCameraController::TryGetPosition(engine::Vec3* centre) {
   if (!BuildingToLeveUp) return std::nullopt;
   const std::optional<engine::Bounds> bounds = BuildingToLeveUp->DisplayFx();
   engine::Camera* camera = engine::Camera::Main();
   if (!bounds || !camera) return std::nullopt;
+  if (centre) *centre = bounds->Center();
   return ViewPoint(*bounds, *camera);
 }
 

@@ -46,8 +46,9 @@ class CityCameraController final : public SharedObjectWithDisposeFlagCheck {
   /// stands no farther back than the main camera.
   void StartFx();
   /// The point from which a view of the main camera's field just takes in the building's width;
-  /// none without a level-up building or its bounds.
-  std::optional<engine::Vec3> TryGetPosition();
+  /// none without a level-up building or its bounds. Plays the building's build effect. `centre`,
+  /// when given, gets the centre of the bounds that the point was found from.
+  std::optional<engine::Vec3> TryGetPosition(engine::Vec3* centre = nullptr);
   /// Phase 2.
   void ApplyLevel();
   /// Phase 3.

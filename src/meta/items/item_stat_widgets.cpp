@@ -33,13 +33,18 @@ UIItemStatController::UIItemStatController(UIItemStatHierarchy& hierarchy)
   }
 }
 
-void UIItemStatController::Init(const ItemStatsEntry& stat, const MaxValueGetter& maxValue) {
+void UIItemStatController::Init(const ItemStatsEntry& stat, const MaxValueGetter& maxValue,
+                                const MaxValueGetter& gaugeMax) {
   if (hierarchy_->title && stat.Stat) hierarchy_->title->SetText(stat.Stat->Title());
   if (hierarchy_->valueLabel) {
     const bool plus = stat.Value >= 0 && hierarchy_->displayAsAdditional;
     hierarchy_->valueLabel->SetText(plus ? Format("+{0}", stat.Value) : ToText(stat.Value));
   }
-  if (hierarchy_->progressbar) hierarchy_->progressbar->SetValue(stat.Value);
+  if (const Ref<engine::Slider>& gauge = hierarchy_->progressbar) {
+    if (const float top = gaugeMax ? gaugeMax(stat) : 0; top > 0)
+      gauge->SetRange(gauge->MinValue(), top);
+    gauge->SetValue(stat.Value);
+  }
   if (!sectionsProgress_) return;
   const int32_t maximum = maxValue
                               ? static_cast<int32_t>(maxValue(stat))
@@ -82,7 +87,9 @@ void UIItemStatsController::Init(InventoryItemModel& item) {
       widget->SetActive(false);
       continue;
     }
-    widget->Init(**found, [this](const ItemStatsEntry& stat) { return MaxValue(stat); });
+    widget->Init(
+        **found, [this](const ItemStatsEntry& stat) { return MaxValue(stat); },
+        [this](const ItemStatsEntry& stat) { return GaugeMax(stat); });
     widget->SetActive(true);
   }
 }
@@ -96,6 +103,18 @@ float UIItemStatsController::MaxValue(const ItemStatsEntry& stat) const {
     if (item->ItemType.Id() != type) continue;
     for (const RowRef<ItemStatsEntry>& row : item->Stats) {
       if (row->Stat.Id() == stat.Stat.Id()) best = std::max(best, row->Value);
+    }
+  }
+  return best;
+}
+
+float UIItemStatsController::GaugeMax(const ItemStatsEntry& stat) const {
+  float best = 0;
+  const std::shared_ptr<Content> content = context_->FindContent();
+  if (!content) return best;
+  for (const RowRef<ItemEntry>& item : content->GetSorted<ItemEntry>()) {
+    for (const RowRef<ItemStatsEntry>& row : item->Stats) {
+      if (row->Stat.Id() == stat.Stat.Id() && !row->Infinity) best = std::max(best, row->Value);
     }
   }
   return best;

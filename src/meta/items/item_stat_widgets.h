@@ -32,8 +32,10 @@ class UIItemStatController final : public DisposableList {
   using MaxValueGetter = std::function<float(const ItemStatsEntry&)>;
 
   explicit UIItemStatController(UIItemStatHierarchy& hierarchy);
-  /// Without a getter the sections bar is scaled against its own number of sections.
-  void Init(const ItemStatsEntry& stat, const MaxValueGetter& maxValue);
+  /// Without a getter the sections bar is scaled against its own number of sections. A gauge's
+  /// track runs to `gaugeMax`'s value, when there is one above 0, and else to the template's.
+  void Init(const ItemStatsEntry& stat, const MaxValueGetter& maxValue,
+            const MaxValueGetter& gaugeMax = {});
   void SetActive(bool active) { hierarchy_->SetActive(active); }
 
  private:
@@ -56,6 +58,8 @@ class UIItemStatsController final : public DisposableList {
 
  private:
   float MaxValue(const ItemStatsEntry& stat) const;
+  /// The best finite value of the stat among all items: one scale for every item that shows it.
+  float GaugeMax(const ItemStatsEntry& stat) const;
   /// A still shot of the item; none while it is locked.
   void ShowPicture(const InventoryItemModel& item);
 

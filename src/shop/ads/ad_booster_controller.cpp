@@ -131,19 +131,40 @@ int32_t AdBoosterController::TryGetBoosterModifier() const {
   return 1;
 }
 
+bool AdBoosterController::Pressed() const {
+  return button_->Button && button_->Button->IsPressed();
+}
+
 void AdBoosterController::UpdatePrice() {
   // A finger on the button holds the pointer where the player saw it: the click, which stops the
   // wheel, comes only as the finger lifts, and the pointer would run on under it until then.
-  if (button_->Button && button_->Button->IsPressed()) {
-    hierarchy_->Pointer->SetLocalEuler({0, 0, shownDegrees_});
-    return;
-  }
+  if (Pressed()) return Hold();
   shownDegrees_ = hierarchy_->Pointer->LocalEuler().z;
   currentPrice_ = TryGetBoosterModifier() * rewardBaseAmount_;
   if (button_->Label) button_->Label->SetText(std::to_string(currentPrice_) + " " + moneyIcon_);
 }
 
+void AdBoosterController::Hold() {
+  hierarchy_->Pointer->SetLocalEuler({0, 0, shownDegrees_});
+  pointerTween_->Pause();
+  // The swing waits while it is paused: a finger that slides off the button and lifts elsewhere,
+  // which clicks nothing, lets it go on from where it was held.
+  engine::tween::Kill(holdWatch_);
+  engine::Sequence& watch = engine::tween::NewSequence(*hierarchy_->Pointer);
+  watch.AppendInterval(1).SetLoops(engine::Tween::kForever).OnUpdate({this, [this] {
+                                                                        if (Pressed()) return;
+                                                                        engine::tween::Kill(
+                                                                            holdWatch_);
+                                                                        holdWatch_ = nullptr;
+                                                                        if (pointerTween_)
+                                                                          pointerTween_->Play();
+                                                                      }});
+  holdWatch_ = &watch;
+}
+
 void AdBoosterController::Stop() {
+  engine::tween::Kill(holdWatch_);
+  holdWatch_ = nullptr;
   engine::tween::Kill(pointerTween_);
   pointerTween_ = nullptr;
 }

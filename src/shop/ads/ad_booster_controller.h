@@ -59,12 +59,18 @@ class AdBoosterController final : public DisposableList {
   void StartPointer(float sweepSeconds);
   void LayOutCells(const AdBoostersEntry& entry);
   void UpdatePrice();
+  /// A finger is on the button.
+  bool Pressed() const;
+  /// Pins the pointer where the label last showed it and pauses its swing until the finger lifts.
+  void Hold();
 
   UILabeledButton* button_;
   AdBoosterHierarchy* hierarchy_;
   Ref<IconsSpriteManager> iconsSpriteManager_;
   Context& context_;
   Ref<engine::Tween> pointerTween_;
+  /// While the swing is held: plays it again once the finger has gone.
+  Ref<engine::Tween> holdWatch_;
   /// Degrees of the half circle swept from its left end, both ends included, by multiplier.
   OrderedMap<int32_t, IntRange> boostDegreeRanges_;
   RowRef<AdBoostersEntry> entry_;

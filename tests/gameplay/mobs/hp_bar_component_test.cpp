@@ -18,6 +18,7 @@
 #include "gameplay/mobs/enemy_mob_controller.h"
 #include "gameplay/mobs/hp_billboard.h"
 #include "gameplay/mobs/register_mobs.h"
+#include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "support/rules/tables_test.h"
 #include "tables/ids/stat_ids.h"
@@ -62,7 +63,7 @@ class HpBarTest : public testing::TablesTest {
     })");
   }
 
-  /// Mob 3 wears a crown; mob 4 is no level target.
+  /// Mob 3 wears a crown; mob 4 is of a type that the level does not ask for, as a critter is.
   std::unique_ptr<EnemyMobController> Load(std::string name = {}, int32_t id = 1) {
     auto mob = std::make_unique<EnemyMobController>(
         level_, MobSpawnData{.mobId = id, .side = MobSide::Enemy, .name = std::move(name)});
@@ -123,18 +124,19 @@ TEST_F(HpBarTest, ANamedBarStaysAndNumbersRoundHalfToEven) {
 }
 
 // A hit that a shield takes whole leaves the health as it was, yet shows: the bar comes up and
-// words fly off in place of a number that say what took it, the hat that it knocks off or else a
-// shield, so that neither reads as a miss. The first such hit tells the player, once, how to get
-// past it.
+// words fly off in place of a number that say what took it, the hat that a shot knocks off or else
+// a shield, so that neither reads as a miss. A blast leaves the hat on, so it says "Shield!". The
+// first such hit tells the player, once, how to get past it.
 TEST_F(HpBarTest, AHitThatAShieldTakesSaysWhatTookItAndOnceHowToGetPast) {
   StartLocalData();
   std::vector<std::string> shown;
   root_->GetSharedObject<MessageBroadcaster>()->MessageAdded.Subscribe(
       this, [&](const MessageEventArguments& message) { shown.push_back(message.Message); });
   const Ref<MobsDamageManager> manager = level_->GetSharedObject<MobsDamageManager>();
-  auto shoot = [&](EnemyMobController& mob) {
+  auto shoot = [&](EnemyMobController& mob, bool blast = false) {
     mob.GetStat(ZavuduGameMainGameStats::Shields)->SetValue(1);
-    RequestMobDamageEvent::args = {.targetMob = &mob, .sourceStats = mob.StatsHolder};
+    RequestMobDamageEvent::args = {
+        .targetMob = &mob, .sourceStats = mob.StatsHolder, .explosion = blast};
     level_->events.Invoke<RequestMobDamageEvent>();
     Step();
   };
@@ -147,6 +149,8 @@ TEST_F(HpBarTest, AHitThatAShieldTakesSaysWhatTookItAndOnceHowToGetPast) {
 
   auto king = Load({}, 3);
   ASSERT_TRUE(king->Hat);
+  shoot(*king, true);
+  EXPECT_EQ(Numbers().back(), UiText("UI_Damage_Shield")) << "a blast leaves the crown on";
   shoot(*king);
   EXPECT_EQ(king->Health()->Value(), 10);
   EXPECT_EQ(Numbers().back(), Format(UiText("UI_Damage_HatOff"), "Crown"));
@@ -197,14 +201,18 @@ TEST_F(HpBarTest, ATargetsNumbersShareTheirSourceAndAnothersHaveTheirOwn) {
   second->Dispose();
 }
 
-// A mob that is no target of the level, such as a sign of the town, which counts its own bricks,
-// shows its bar but no numbers: its health means nothing to the player.
-TEST_F(HpBarTest, AMobThatIsNoLevelTargetShowsNoNumbers) {
-  auto sign = Load({}, 4);
-  Hit(*sign, 4);
-  EXPECT_EQ(Alpha(*sign), 1);
+// A critter, which the level does not ask for, shows its numbers as an enemy does; a sign of the
+// town, which pays money that it counts itself, shows none.
+TEST_F(HpBarTest, ACritterShowsItsNumbersAndATownSignNone) {
+  auto critter = Load({}, 4);
+  Hit(*critter, 4);
+  EXPECT_EQ(Alpha(*critter), 1);
+  EXPECT_EQ(Numbers(), (std::vector<std::string>{"4"}));
+  StepSeconds(5);
+  level_->GetSharedObject<LevelSceneController>()->levelArgs.type = GameStateEnum::CityBuilder;
+  Hit(*critter, 2);
   EXPECT_TRUE(Numbers().empty());
-  sign->Dispose();
+  critter->Dispose();
 }
 
 TEST_F(HpBarTest, DeathHidesTheBar) {

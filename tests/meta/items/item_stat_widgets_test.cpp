@@ -33,8 +33,8 @@ std::string StatWidget(const char* name, const char* stat, bool additional) {
          sections + "]}]}";
 }
 
-// Rifle 101 has damage 2.7, an unlimited ammo stat and hp -1; rifle 102 of the same type has
-// damage 4.9; item 103 of another type has damage 9.
+// Rifle 101 has damage 2.7, an unlimited ammo stat of 30 and hp -1; rifle 102 of the same type has
+// damage 4.9 and 12 rounds; item 103 of another type has damage 9 and 20 rounds.
 class ItemStatWidgetsTest : public RulesTest {
  protected:
   ItemStatWidgetsTest() {
@@ -52,10 +52,14 @@ class ItemStatWidgetsTest : public RulesTest {
                      {"id": 2, "item": 101, "stat": 3, "value": 30, "infinity": 1},
                      {"id": 3, "item": 101, "stat": 8, "value": -1},
                      {"id": 4, "item": 102, "stat": 19, "value": 4.9},
-                     {"id": 5, "item": 103, "stat": 19, "value": 9}],
-      "bonus": [{"id": 1}],
-      "bonus_elements": [{"id": 1, "bonus": 1, "type": 2, "object": 101}],
-      "inventory_item": [{"id": 1, "bonus": 1, "inventory_tab": 2}],
+                     {"id": 5, "item": 103, "stat": 19, "value": 9},
+                     {"id": 6, "item": 102, "stat": 3, "value": 12},
+                     {"id": 7, "item": 103, "stat": 3, "value": 20}],
+      "bonus": [{"id": 1}, {"id": 2}],
+      "bonus_elements": [{"id": 1, "bonus": 1, "type": 2, "object": 101},
+                         {"id": 2, "bonus": 2, "type": 2, "object": 102}],
+      "inventory_item": [{"id": 1, "bonus": 1, "inventory_tab": 2},
+                         {"id": 2, "bonus": 2, "inventory_tab": 2}],
       "rarity": [{"id": 1, "sort": 1, "color": "#FF0000", "title": "Common"},
                  {"id": 2, "sort": 3, "color": "#00FF00", "title": "Epic"},
                  {"id": 3, "sort": 2, "color": "#0000FF", "title": "Rare"},
@@ -95,6 +99,25 @@ TEST_F(ItemStatWidgetsTest, ThePanelScalesEachStatAgainstTheBestOfItsTypeAndHide
   EXPECT_EQ(Count(panel, "Damage", true), 2);
   EXPECT_FALSE(panel.Find("Ammo")->ActiveSelf()) << "unlimited";
   EXPECT_EQ(TextAt(panel, "Hp/Value"), "-1") << "no plus before a negative value";
+  stats->Dispose();
+}
+
+// A gauge's track runs, for every item, to the most that any item has of the stat, limited ones
+// alone, whatever the template's own maximum.
+TEST_F(ItemStatWidgetsTest, AGaugeRunsToTheBestOfAnyItem) {
+  engine::SceneObject& panel = Build(
+      R"({"name": "Panel", "components": {"UIItemStatsHierarchy": {"stats": ["Ammo"]}},
+          "children": [{"name": "Ammo", "components": {"UIItemStatHierarchy":
+            {"stat": "Ammo", "valueLabel": "Value", "progressbar": "Bar"}},
+            "children": [{"name": "Value", "components": {"Text": {}}},
+                         {"name": "Bar", "components": {"Slider": {"max": 50}}}]}]})");
+  auto stats = std::make_unique<UIItemStatsController>(*panel.GetComponent<UIItemStatsHierarchy>(),
+                                                       *permanent_);
+  stats->Init(*permanent_->GetSharedObject<InventoryManager>()->GetItemWithItemId(102));
+  const auto* gauge = panel.Find("Ammo/Bar")->GetComponent<engine::Slider>();
+  EXPECT_EQ(TextAt(panel, "Ammo/Value"), "12");
+  EXPECT_EQ(gauge->MaxValue(), 20) << "the other type's 20, not the unlimited 30";
+  EXPECT_EQ(gauge->Value(), 12);
   stats->Dispose();
 }
 

@@ -125,10 +125,8 @@ void UIThreeChestsController::Show() {
     delay += 0.1f;
   }
   if (!hierarchy_->canvasGroup) return;
-  // The chests come in with the result screen, whose own fade brings them: in front of the wave's
-  // result from the first frame, which shows only once they close, as the claim flies its rewards.
   engine::tween::KillAllOf(*hierarchy_->canvasGroup);
-  hierarchy_->canvasGroup->SetAlpha(1);
+  engine::tween::Fade(*hierarchy_->canvasGroup, 1, kFade).SetDelay(0.35f);
 }
 
 void UIThreeChestsController::ShowBestReward() {

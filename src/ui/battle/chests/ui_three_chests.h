@@ -44,6 +44,8 @@ class UIThreeChestsController final : public DisposableList {
   void Reset();
   State GetItemState(int32_t index) const;
   int32_t GetOpenedChestsCount() const { return static_cast<int32_t>(openedItems_.size()); }
+  /// From `Show` to `Hide` or `Reset`: the chests stand, or come in, in front of the claim.
+  bool Shown() const { return shown_; }
 
   Event<> OnHided;
 

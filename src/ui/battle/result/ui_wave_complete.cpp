@@ -127,6 +127,12 @@ void UIWaveCompleteController::OnEnable() {
   PlaySound(false);
   SetHeaderState(HeaderResourcesStateEnum::WaveWin);
   if (animator_) animator_->PlayOpen();
+  ShowClaim(!chests_ || !chests_->Shown());
+}
+
+void UIWaveCompleteController::ShowClaim(bool shown) {
+  const Ref<UIStageCompleteAnimatorHierarchy>& blocks = hierarchy_->stageCompleteAnimatorComponents;
+  if (blocks && blocks->waveInfo) blocks->waveInfo->Object().SetActive(shown);
 }
 
 void UIWaveCompleteController::SetHeaderState(int32_t state) {
@@ -146,6 +152,7 @@ std::unique_ptr<UILevelClaimRewardsBaseController> UIWaveCompleteController::Mak
   }
   auto claim = std::make_unique<UILevelClaimRewardsController>();
   claim->Init(buttons, *hierarchy_->chests, *context);
+  chests_ = claim->ThreeChests();
   return claim;
 }
 
@@ -208,6 +215,7 @@ void UIWaveCompleteController::PlaySound(bool claimed) {
 
 void UIWaveCompleteController::HandleClaim() {
   claimed_ = true;
+  ShowClaim(true);
   PlaySound(true);
   rewardsController_->ClaimRewards({this, &UIWaveCompleteController::FollowUp});
 }

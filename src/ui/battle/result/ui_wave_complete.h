@@ -17,6 +17,7 @@ struct UILevelResultHeaderHierarchy;
 struct UILevelRewardMultiplierAdsButtonHierarchy;
 struct UIStageCompleteAnimatorHierarchy;
 struct UIThreeChestsHierarchy;
+class UIThreeChestsController;
 class UIStageCompleteAnimatorController;
 class UILevelClaimRewardsBaseController;
 class UILevelRewardsController;
@@ -71,6 +72,9 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
   /// contract's wave, numbered as their levels' titles number them; nothing for a test level.
   std::string StageLine() const;
   void PlaySound(bool claimed);
+  /// The wave block's rewards and their claim show, or wait out of sight behind the chests: seen
+  /// through the chests as they fade in, they would seem to be taken away again.
+  void ShowClaim(bool shown);
   void HandleClaim();
   /// After the claim: the level's offer is marked to be presented, or else an interstitial is
   /// tried; then the game goes on.
@@ -85,6 +89,8 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
   bool FinalWaveOfStage() const;
 
   Ref<UILevelClaimRewardsBaseController> claimRewardButtons_;
+  /// Those of the claim block, when the view has them.
+  Ref<UIThreeChestsController> chests_;
   Ref<UILevelRewardsController> rewardsController_;
   Ref<UIStageCompleteAnimatorController> animator_;
   /// The win-mode result view, with the parts registered for the level's type.
