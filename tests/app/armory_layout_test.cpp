@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,23 @@ TEST_P(ArmoryLayoutTest, AWeaponsPictureFillsItsRoom) {
           .WorldRect();
   const engine::Rect picture = engine::RectTransform::Of(panel->image->Object()).WorldRect();
   EXPECT_GT(picture.width, card.width * 0.36f) << "the preview's picture";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The tab's items stand side by side in a landscape window, which holds a row of them, where two
+// rows left half the screen empty; an upright one keeps its two rows.
+TEST_P(ArmoryLayoutTest, ATabsItemsStandOnOneRowInALandscapeWindow) {
+  OpenTheArmory();
+  const bool landscape = GetParam().width > GetParam().height;
+  for (UIInventoryTabHierarchy* tab : WeaponTabs()) {
+    engine::testing::Tap(*tab->button);
+    StepSeconds(0.3);
+    std::set<int> rows;
+    for (UIInventoryScrollItemHierarchy* card : Cards())
+      rows.insert(static_cast<int>(engine::RectTransform::Of(card->Object()).WorldRect().y));
+    const size_t cards = Cards().size();
+    EXPECT_EQ(rows.size(), landscape || cards < 2 ? 1u : 2u) << cards << " items";
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -65,6 +65,14 @@ void RectTransform::OnFieldsChanged() {
   Place();
 }
 
+void RectTransform::Reauthor(const DataNode& node, const LoadContext& context) {
+  known_ = false;
+  const FieldList fields = FieldList::Of(*this);
+  authored_ = {};
+  fields.Load(node, context);
+  OnFieldsChanged();
+}
+
 void RectTransform::SetAnchors(Anchors anchors) {
   AbsorbMove();
   anchors_ = anchors;

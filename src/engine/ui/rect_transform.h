@@ -22,6 +22,8 @@ class RectTransform final : public Component {
 
   void Fields(FieldList& fields) override;
   void OnFieldsChanged() override;
+  /// Takes the fields of `node` as if they were all that was ever authored.
+  void Reauthor(const DataNode& node, const LoadContext& context);
 
   // Each of these setters leaves the other three values as they are.
   Anchors GetAnchors() const { return anchors_; }

@@ -19,6 +19,7 @@
 #include "ui/framework/views.h"
 #include "ui/framework/widgets/canvas_scaler_adjuster.h"
 #include "ui/framework/widgets/invert_mask_image.h"
+#include "ui/framework/widgets/landscape_layout.h"
 #include "ui/framework/widgets/ui_drag_panel.h"
 #include "ui/framework/windows/ui_game_options_window.h"
 
@@ -46,7 +47,8 @@ void RegisterUiFramework(TypeRegistry& registry) {
 void RegisterUiFrameworkComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIMainHierarchy, UILabeledButton, CloseButtonHierarchy, LabelIconHierarchy,
               OfferDiscountHierarchy, UIPopupHierarchy, UIMessageWindowHierarchy>();
-  catalog.Add<HoldButton, UIDragPanel, InvertMaskImage, CanvasScalerAdjuster, UILocalisedText>();
+  catalog.Add<HoldButton, UIDragPanel, InvertMaskImage, CanvasScalerAdjuster, LandscapeLayout,
+              UILocalisedText>();
   catalog.Add<UISystemCanvasHierarchy, UILoadingScreenHierarchy, UIBroadcastHierarchy,
               UINoticePlaces, UIKeptClearOfNotices, ExceptionDialogHierarchy, UIGDPRHierarchy>();
   catalog.Add<UIGameOptionsWindowHierarchy, ToggledButtonsGameSettingHierarchy,

@@ -234,6 +234,33 @@ void ExpectLinesFit(const UIMainMenuHierarchy& bar, bool wholeLockLines) {
             engine::RectTransform::Of(*bar.buttons.front()->Object().Parent()).Size().x + 0.01f);
 }
 
+/// Between two labels, and between a label and the screen's edge, in units of the 1080 units wide
+/// layout: about half a capital's height, so that no name seems to touch the next or the edge.
+constexpr float kLabelRoom = 16;
+
+/// Every label's text, as wide as it is drawn, keeps `kLabelRoom` from the next and from the
+/// screen's edges.
+void ExpectRoomAroundLabels(const UIMainMenuHierarchy& bar, engine::SceneObject& screen) {
+  std::vector<std::pair<float, float>> spans;
+  float unit = 1;
+  for (const auto& button : bar.buttons) {
+    const engine::Text& label = *button->label;
+    const engine::RectTransform& rect = engine::RectTransform::Of(label.Object());
+    const engine::Rect world = rect.WorldRect();
+    unit = world.width / rect.Width();
+    const float half = std::min(label.PreferredWidth(), rect.Width()) * unit / 2;
+    spans.emplace_back(world.Center().x - half, world.Center().x + half);
+  }
+  std::sort(spans.begin(), spans.end());
+  const engine::Rect edges = engine::RectTransform::Of(screen).WorldRect();
+  float last = edges.x;
+  for (const auto& [left, right] : spans) {
+    EXPECT_GE(left - last, kLabelRoom * unit) << "a label at " << left << " touches its left";
+    last = right;
+  }
+  EXPECT_GE(edges.Max().x - last, kLabelRoom * unit) << "the last label touches the edge";
+}
+
 // While any tab is locked the row cannot hold every line whole with a full gap between tabs, so
 // what opens a tab breaks at its blank; with every tab open the names stand whole.
 TEST_F(MainMenuBarTest, TheNamesAndLockLinesKeepTheirSize) {
@@ -253,6 +280,7 @@ TEST_F(MainMenuBarTest, TheNamesAndLockLinesKeepTheirSize) {
   Complete(4);
   Reopen();
   ExpectLinesFit(*view_, true);
+  ExpectRoomAroundLabels(*view_, *screen_);
 }
 
 TEST_F(FrenchMainMenuBarTest, TheLongerFrenchNamesAndLockLinesKeepTheirSize) {
@@ -268,6 +296,7 @@ TEST_F(FrenchMainMenuBarTest, TheLongerFrenchNamesAndLockLinesKeepTheirSize) {
   Complete(4);
   Reopen();
   ExpectLinesFit(*view_, true);
+  ExpectRoomAroundLabels(*view_, *screen_);
   Draw("main_menu_open_fr");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/layout/layouts.h"
 #include "engine/ui/rect_transform.h"
 #include "tables/ui/ui_tables.h"
 #include "ui/framework/register_ui_framework.h"
@@ -82,6 +83,39 @@ TEST_F(Widgets, TheCanvasFitsTheHeightOnlyOnAScreenWiderThanItsReference) {
     const engine::Vec2 layout = canvas.Rectangle().Size();
     EXPECT_GE(layout.x, 1080 - 1e-3f) << size.width << "x" << size.height;
     EXPECT_GE(layout.y, 1920 - 1e-3f) << size.width << "x" << size.height;
+  }
+}
+
+// In a landscape window the objects take their landscape fields: a rectangle afresh, with none of
+// its upright margin left, and a grid its fewest rows, which it fills across its parent's width.
+TEST_F(Widgets, ALandscapeWindowGivesTheLayoutsTheirLandscapeFields) {
+  for (const auto& [size, landscape] : {std::pair{engine::ScreenSize{540, 960}, false},
+                                        {engine::ScreenSize{600, 600}, false},
+                                        {engine::ScreenSize{1000, 600}, true}}) {
+    engine::Engine::Current().SetScreen(size);
+    engine::SceneObject& root = Show(R"({"components": {"Canvas": {}, "CanvasScalerAdjuster": {}},
+      "children": [
+        {"name": "Column", "components": {
+           "RectTransform": {"anchor": "Column", "size": [1000, 0], "margin": [0, 300, 0, 200]},
+           "LandscapeLayout": {"fields": {"RectTransform": {"anchor": "Center", "size": [1500, 900]}}}}},
+        {"name": "Scroll", "components": {"RectTransform": {"anchor": "BottomEdge", "size": [0, 450]}},
+         "children": [{"name": "Grid", "components": {
+           "RectTransform": {"anchor": "LeftEdge", "size": [0, 0], "pivot": [0.5, 0.5]},
+           "GridLayout": {"cell": [330, 220], "rows": 2, "fit": "Width"},
+           "LandscapeLayout": {"fields": {"GridLayout": {"fewestRows": true}}}},
+           "children": [{"components": {"RectTransform": {}}}, {"components": {"RectTransform": {}}},
+                        {"components": {"RectTransform": {}}}]}]}]})");
+    engine::RebuildLayout(root);
+    const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+    const engine::RectTransform& column = engine::RectTransform::Of(*root.Find("Column"));
+    EXPECT_EQ(column.Size(), landscape ? engine::Vec2(1500, 900)
+                                       : engine::Vec2(1000, column.Parent()->Height() - 500))
+        << name;
+    EXPECT_EQ(column.AnchoredPosition(), landscape ? engine::Vec2() : engine::Vec2(0, 50)) << name;
+    const engine::RectTransform& grid = engine::RectTransform::Of(*root.Find("Scroll/Grid"));
+    EXPECT_EQ(grid.Width(), landscape ? 990 : 660) << name << ": one row of three, or two";
+    root.Destroy();
+    Step();
   }
 }
 

@@ -12,6 +12,7 @@ void GridLayout::Fields(FieldList& fields) {
   fields.Add("cell", cellSize_);
   fields.Add("columns", columns_);
   fields.Add("rows", rows_);
+  fields.Add("fewestRows", fewestRows_);
 }
 
 void GridLayout::SetCellSize(Vec2 size) {
@@ -32,10 +33,22 @@ void GridLayout::SetFixedRows(int count) {
 }
 
 int GridLayout::CellsPerLine() const {
-  if (rows_ > 0) return rows_;
+  if (rows_ > 0) return fewestRows_ ? std::min(rows_, RowsNeeded()) : rows_;
   if (columns_ > 0) return columns_;
+  return CellsAcross(Room(0));
+}
+
+int GridLayout::CellsAcross(float width) const {
   constexpr float kRounding = 0.01f;
-  return std::max(1, FloorToInt((Room(0) + Spacing().x + kRounding) / (cellSize_.x + Spacing().x)));
+  return std::max(1, FloorToInt((width + Spacing().x + kRounding) / (cellSize_.x + Spacing().x)));
+}
+
+int GridLayout::RowsNeeded() const {
+  const RectTransform* outer = Rectangle().Parent();
+  if (!outer) return rows_;
+  const float width = outer->Width() - Padding().x - Padding().z;
+  const int count = std::max(1, static_cast<int>(children_.size()));
+  return (count - 1) / CellsAcross(width) + 1;
 }
 
 float GridLayout::ContentSize(int axis) const {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/data/data_node.h"
+#include "engine/scene/component.h"
+
+namespace zavudu {
+
+/// The fields that the components of its object take in a window wider than it is tall, where a
+/// screen laid out for an upright phone leaves wide empty sides: by component name, the fields to
+/// set as their own data would set them. A rectangle takes its fields afresh, as if they were all
+/// that it was authored with. It acts once, when its object is first shown, as the
+/// canvas's `CanvasScalerAdjuster` does.
+class LandscapeLayout final : public engine::Component {
+ public:
+  void Fields(engine::FieldList& fields) override;
+
+  /// Whether the window is wider than it is tall.
+  static bool IsLandscape();
+
+ protected:
+  void OnWake() override;
+
+ private:
+  std::map<std::string, engine::DataNode> fields_;
+};
+
+}  // namespace zavudu
