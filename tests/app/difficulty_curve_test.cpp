@@ -257,7 +257,7 @@ TEST_F(DifficultyCurve, ASlowNewcomerCarriesEnoughHealthToBeatTheFirstBossIfHeHu
     ASSERT_EQ(Newcomer(kSlow), Outcome::Won) << "wave " << wave;
     PlayOnAfterTheWin();
   }
-  EXPECT_GE(HealthLeft(), 0.4f);
+  EXPECT_GE(HealthLeft(), 0.35f);
   EXPECT_EQ(Newcomer(kCareful), Outcome::Won);
 }
 

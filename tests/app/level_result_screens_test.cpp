@@ -25,6 +25,8 @@
 #include "gameplay/rewards/mob_kill_rewards_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
+#include "gameplay/stats/stat_model.h"
+#include "gameplay/stats/stats_holder.h"
 #include "meta/items/item_window_views.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_commands.h"
@@ -39,6 +41,7 @@
 #include "support/engine/touches.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/ids/economy_ids.h"
+#include "tables/ids/stat_ids.h"
 #include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/failed/ui_level_counters.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
@@ -254,12 +257,22 @@ TEST_F(LevelResultScreensTest, TheBonusCountsHeadShotsAndBlastsOfEnemiesOnly) {
   };
   const auto enemies = static_cast<int32_t>(alive(false));
   ASSERT_GT(alive(true), 0) << "critters to catch in the blast";
+  // A shield each takes the first blast for the enemies, as the blast that kills the last of them
+  // ends the wave before it reaches the critters.
+  for (const auto& mob : mobs->EnemyMobs()) {
+    if (mob->IsDead() || !mob->Entry || !MobsUtils::IsLevelTarget(*mob->Entry)) continue;
+    StatModel& shields = mob->StatsHolder->GetStat(ZavuduGameMainGameStats::Shields);
+    shields.SetInitialValue(1);
+    shields.SetValue(1);
+  }
   Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
   Step();
   ASSERT_EQ(alive(true), 0) << "the blast killed the critters";
-  EXPECT_EQ(bonus->Counter, 1 + enemies - static_cast<int32_t>(alive(false)));
+  EXPECT_EQ(alive(false), enemies) << "and the shields took it for the enemies";
+  EXPECT_EQ(bonus->Counter, 1) << "critters bring no bonus";
 
   UIWaveCompleteHierarchy& result = WinLevel(1);
+  EXPECT_EQ(bonus->Counter, 1 + enemies) << "the blast that won the wave killed them all";
   Settle();
   bool captioned = false;
   for (const auto& item : result.counters->items) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 
 #include "app/game_types.h"
 #include "engine/behaviour/behaviour_tree.h"
@@ -18,6 +19,7 @@
 #include "gameplay/props/building_config.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/cover_config.h"
+#include "gameplay/scene/interactive_object.h"
 #include "support/engine/drawing_test.h"
 #include "support/engine/temp_folder.h"
 #include "tools/cook/cook_test.h"
@@ -127,8 +129,29 @@ class LevelSceneTest : public engine::testing::DrawingTest {
         }));
   }
 
+  /// The map points of `type` of the scene that is loaded, bandits only among the spawners.
+  static std::vector<engine::Vec3> Points(MapPointType type, const std::set<int64_t>& optional) {
+    std::vector<engine::Vec3> points;
+    for (const MapPoint* point : engine::FindComponents<MapPoint>(engine::Inactive::Include)) {
+      const auto* mob = point->Object().GetComponent<MobConfig>();
+      if (point->PointType == type && !(mob && optional.contains(mob->mobId)))
+        points.push_back(point->Object().Position());
+    }
+    return points;
+  }
+
   static inline cook::Files files_;
 };
+
+/// The scene names of the level scenes of the campaign and of the contracts, by id.
+std::map<int64_t, std::string> LevelSceneNames() {
+  std::map<int64_t, std::string> scenes;
+  for (const char* file : {"levels/campaign.json", "levels/contracts.json"}) {
+    for (const engine::DataNode& row : TableRows(file, "level_scene"))
+      scenes[row.At("id").AsInteger()] = row.At("scene_name").AsText();
+  }
+  return scenes;
+}
 
 TEST_F(LevelSceneTest, EverySceneShowsSkyOverGroundFromThePlayersView) {
   const std::vector<std::string> scenes = LevelScenes();
@@ -234,11 +257,7 @@ TEST_F(LevelSceneTest, CanyonThreeRunsUpThreeStandsAndSummitThreeSendsItsWavesTo
 // may draw holds from a few bandits to twice as many, so that whatever the order, no wave brings
 // more than twice the bandits of the wave before it; the slots' first contracts start small.
 TEST_F(LevelSceneTest, NoContractWaveBringsMoreThanTwiceTheBanditsOfTheOneBefore) {
-  std::map<int64_t, std::string> scenes;
-  for (const char* file : {"levels/campaign.json", "levels/contracts.json"}) {
-    for (const engine::DataNode& row : TableRows(file, "level_scene"))
-      scenes[row.At("id").AsInteger()] = row.At("scene_name").AsText();
-  }
+  const std::map<int64_t, std::string> scenes = LevelSceneNames();
   const std::set<int64_t> optional = OptionalMobs();
   int fewest = 1000;
   int most = 0;
@@ -256,6 +275,65 @@ TEST_F(LevelSceneTest, NoContractWaveBringsMoreThanTwiceTheBanditsOfTheOneBefore
   }
   EXPECT_LE(most, 2 * fewest) << "a contract may play " << fewest << " bandits, then " << most;
   EXPECT_LE(firstFewest, 3) << "a slot's first contract opens on a small wave";
+}
+
+// Each of the first three stages climbs steadily, its boss's wave included: no wave brings fewer
+// bandits than the one before it, nor more than two more, so that none is a wall.
+TEST_F(LevelSceneTest, EachStageClimbsByAtMostTwoBanditsAWave) {
+  const std::map<int64_t, std::string> scenes = LevelSceneNames();
+  const std::set<int64_t> optional = OptionalMobs();
+  const std::vector<engine::DataNode> chapters = TableRows("levels/campaign.json", "chapters");
+  for (const engine::DataNode& chapter : std::span(chapters).first(3)) {
+    int before = 0;
+    for (const engine::DataNode& level : chapter.At("chapter_levels").AsList()) {
+      const std::string& scene = scenes.at(level.At("level_scene").AsInteger());
+      View(scene);
+      const int bandits = Bandits(optional);
+      if (before) {
+        EXPECT_GE(bandits, before) << scene;
+        EXPECT_LE(bandits, before + 2) << scene;
+      }
+      before = bandits;
+    }
+  }
+}
+
+// A barrel helps, but a wave needs aimed shots: the blast of a barrel, and of those that it sets
+// off, reaches no cover, where a bandit is hidden from the player, and at most two bandits where
+// they come in.
+TEST_F(LevelSceneTest, NoBarrelBlastReachesACoverOrMoreThanTwoBandits) {
+  // How far a bandit's body reaches beyond his point.
+  constexpr float kBody = 0.3f;
+  const std::set<int64_t> optional = OptionalMobs();
+  for (const auto& [id, scene] : LevelSceneNames()) {
+    View(scene);
+    SCOPED_TRACE(scene);
+    std::vector<Exploder*> barrels = engine::FindComponents<Exploder>();
+    while (!barrels.empty()) {
+      // The first barrel left, and every one that its chain sets off.
+      std::vector<Exploder*> chain{barrels.back()};
+      barrels.pop_back();
+      for (size_t i = 0; i < chain.size(); ++i) {
+        const auto [first, last] = std::ranges::remove_if(barrels, [&](Exploder* other) {
+          return glm::distance(other->Object().Position(), chain[i]->Object().Position()) <=
+                 chain[i]->radius;
+        });
+        chain.insert(chain.end(), first, last);
+        barrels.erase(first, last);
+      }
+      const auto reached = [&](MapPointType type) {
+        return std::ranges::count_if(Points(type, optional), [&](const engine::Vec3& point) {
+          return std::ranges::any_of(chain, [&](const Exploder* barrel) {
+            return glm::distance(point, barrel->Object().Position()) <= barrel->radius + kBody;
+          });
+        });
+      };
+      const engine::Vec3 at = chain.front()->Object().Position();
+      const std::string barrel = fmt::format("the barrel at {:.1f}, {:.1f}", at.x, at.z);
+      EXPECT_EQ(reached(MapPointType::Cover), 0) << barrel;
+      EXPECT_LE(reached(MapPointType::EnemySpawner), 2) << barrel;
+    }
+  }
 }
 
 }  // namespace
