@@ -483,5 +483,54 @@ TEST_F(DefeatScreensTest, AHeroWhoFallsInAFirstPersonWaveCanBeRevived) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// The map's wave line reads the stage's own progress. A stage given up at its second wave starts
+// again at its first; the lost waves' animation, cut short by a tab, and a contract played
+// meanwhile, whose waves the level in play counts, leave the line as it is.
+TEST_F(DefeatScreensTest, TheMapsWaveLineShowsTheStagesOwnProgressAfterAContract) {
+  StartAndPlay();
+  PlayOnFrom(5);
+  Die();
+  UIMarloLevelFailedHierarchy* failed = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    return Shown(failed) && failed->fadedButton &&
+           engine::TouchPointOf(*failed->fadedButton->Button);
+  }));
+  engine::testing::Tap(*failed->fadedButton->Button);
+  ASSERT_TRUE(StepUntil([] { return Shown(engine::FindComponent<UIChaptersMapHierarchy>()); }));
+  TapTab(MainUiModel::Tab::Contracts);
+  const auto contracts = Permanent()->GetSharedObject<ContractLevelsProvider>();
+  ContractData* contract = contracts->FindContract(FirstPlainContract());
+  ASSERT_TRUE(contract);
+  TakeContract(*Permanent(), *contract);
+  const auto scene = [this] { return Root().TryFindServiceDebug<LevelSceneController>(); };
+  for (int wave = 0; wave < contract->LevelsCount(); ++wave) {
+    ASSERT_TRUE(PlayUntil([&] {
+      return Playing() && scene() && scene()->levelArgs.type == GameStateEnum::Contract &&
+             scene()->levelArgs.levelIndex == wave;
+    }));
+    engine::Control* claim = KillUntilTheClaim();
+    ASSERT_TRUE(claim);
+    engine::testing::Tap(*claim);
+  }
+  ASSERT_TRUE(StepUntil(
+      [&] { return scene() && scene()->levelArgs.type == GameStateEnum::Campaign; }, 1800));
+  StepSeconds(2);
+  PressBack();
+  const UIChaptersMapHierarchy* map = engine::FindComponent<UIChaptersMapHierarchy>();
+  ASSERT_TRUE(Shown(map)) << "the contracts list gives the map back";
+  SaveShot("wave-line-after-contract");
+  const LevelArgs stage = Permanent()->GetSharedObject<CampaignLevelsProvider>()->GetActualLevel();
+  ASSERT_EQ(stage.chapterNumber, 2);
+  ASSERT_EQ(stage.levelIndex, 0) << "the stage given up starts again at its first wave";
+  const UIChapterProgressHierarchy& line = *map->progress;
+  for (size_t i = 0; i < line.sectors.size(); ++i) {
+    EXPECT_EQ(line.sectors[i]->image->GetColor(),
+              i == 0 ? line.colorScheme.current : line.colorScheme.future)
+        << "wave " << i + 1;
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 }  // namespace
 }  // namespace zavudu::testing

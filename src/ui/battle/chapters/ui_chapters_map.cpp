@@ -10,6 +10,7 @@
 #include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
 #include "gameplay/heroes/marlo_level_services.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "meta/energy/player_energy_controller.h"
 #include "meta/menu/main_ui_model.h"
@@ -188,10 +189,7 @@ void UIChaptersMapController::UpdateSelection() {
   const ChaptersMapScrollData& row = *mapScroll_->SelectedData;
   if (progressController_) {
     progressController_->InitCustomChapter(row.chapterNumber);
-    // A wave that waits on the map in the middle of its stage shows the waves won before it.
-    if (const auto scene = TryGetSharedObject<LevelSceneController>();
-        scene && WaitsMidStage(row, scene->levelArgs))
-      progressController_->ApplyColorScheme(scene->levelArgs);
+    ShowStageProgress(row);
     progressController_->OverrideSectorsHeight(kMapSectorHeight);
   }
   if (hierarchy_->stageNumber)
@@ -210,10 +208,12 @@ void UIChaptersMapController::UpdateSelection() {
   if (hierarchy_->wavesLabel) hierarchy_->wavesLabel->Object().SetActive(current);
 }
 
-bool UIChaptersMapController::WaitsMidStage(const ChaptersMapScrollData& row,
-                                            const LevelArgs& level) {
-  return row.status == ChapterMapStatus::Current && level.type == GameStateEnum::Campaign &&
-         level.chapterNumber == row.chapterNumber && level.levelIndex > 0;
+void UIChaptersMapController::ShowStageProgress(const ChaptersMapScrollData& row) {
+  if (row.status != ChapterMapStatus::Current) return;
+  const auto campaign = TryGetSharedObject<CampaignLevelsProvider>();
+  if (!campaign) return;
+  const LevelArgs next = campaign->GetActualLevel();
+  if (next.chapterNumber == row.chapterNumber) progressController_->ApplyColorScheme(next);
 }
 
 bool UIChaptersMapController::EntryPaid() const {

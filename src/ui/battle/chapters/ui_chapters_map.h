@@ -90,9 +90,11 @@ class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMap
   bool OnTop() const;
   /// The current chapter's entry has been paid, and its wave has not started since.
   bool EntryPaid() const;
-  /// True when `level`, the one loaded behind the map, is a later wave of the current stage that
-  /// `row` shows: a wave that waits for Play after the player left the stage between waves.
-  static bool WaitsMidStage(const ChaptersMapScrollData& row, const LevelArgs& level);
+  /// Colours the waves of the current stage by the campaign's own progress: those won before the
+  /// next wave that the stage plays, that wave, and those after it. The level loaded behind the
+  /// map may be another one (a contract, a wave just lost), and a lost-waves animation cut short
+  /// leaves its colours behind.
+  void ShowStageProgress(const ChaptersMapScrollData& row);
   void MarkEntryPaid();
   void KillLostWaves();
   void SetButtonsActiveState();
