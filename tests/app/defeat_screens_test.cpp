@@ -120,6 +120,19 @@ class DefeatScreensTest : public GameTest {
     EXPECT_EQ(StageReports(), reports) << "the loss is reported once";
   }
 
+  /// Lets the hero fall and waits for the defeat screen with its button to give the stage up
+  /// ready for a tap; null when it never comes.
+  UIMarloLevelFailedHierarchy* DieAndWaitToGiveUp() {
+    Die();
+    UIMarloLevelFailedHierarchy* failed = nullptr;
+    const bool ready = StepUntil([&] {
+      failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+      return Shown(failed) && failed->fadedButton &&
+             engine::TouchPointOf(*failed->fadedButton->Button);
+    });
+    return ready ? failed : nullptr;
+  }
+
   /// The plain defeat screen of the template, shown or not.
   static UILevelFailedHierarchy* PlainScreen() {
     for (UILevelFailedHierarchy* view : engine::FindComponents<UILevelFailedHierarchy>())
@@ -133,13 +146,8 @@ class DefeatScreensTest : public GameTest {
 // which shows the lost wave in the lost colour once.
 TEST_F(DefeatScreensTest, ALostCampaignWaveShowsTheFallenHeroAndTheMapShowsTheLostWave) {
   StartAndPlay();
-  Die();
-  UIMarloLevelFailedHierarchy* failed = nullptr;
-  ASSERT_TRUE(StepUntil([&] {
-    failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
-    return Shown(failed) && failed->fadedButton &&
-           engine::TouchPointOf(*failed->fadedButton->Button);
-  }));
+  UIMarloLevelFailedHierarchy* failed = DieAndWaitToGiveUp();
+  ASSERT_TRUE(failed);
   EXPECT_FALSE(Shown(PlainScreen())) << "one defeat screen, not two";
   ExpectOnlyDefeatScreen<UIMarloLevelFailedController, UILevelFailedController>();
   ASSERT_FALSE(failed->heroes.empty());
@@ -489,13 +497,8 @@ TEST_F(DefeatScreensTest, AHeroWhoFallsInAFirstPersonWaveCanBeRevived) {
 TEST_F(DefeatScreensTest, TheMapsWaveLineShowsTheStagesOwnProgressAfterAContract) {
   StartAndPlay();
   PlayOnFrom(5);
-  Die();
-  UIMarloLevelFailedHierarchy* failed = nullptr;
-  ASSERT_TRUE(StepUntil([&] {
-    failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
-    return Shown(failed) && failed->fadedButton &&
-           engine::TouchPointOf(*failed->fadedButton->Button);
-  }));
+  UIMarloLevelFailedHierarchy* failed = DieAndWaitToGiveUp();
+  ASSERT_TRUE(failed);
   engine::testing::Tap(*failed->fadedButton->Button);
   ASSERT_TRUE(StepUntil([] { return Shown(engine::FindComponent<UIChaptersMapHierarchy>()); }));
   TapTab(MainUiModel::Tab::Contracts);
