@@ -212,7 +212,8 @@ class NoticeTest : public MainMenuTabsTest,
 
   /// Shows a notice as a tap on a locked tab or a purchase short of money does, and follows it
   /// until it has gone: its plate, wherever it is drawn, never lies over a button that a finger
-  /// can reach, nor over a screen's title, even as `then`, done once it shows, changes the screen.
+  /// can reach, nor over a screen's title or the map's stage card, even as `then`, done once it
+  /// shows, changes the screen.
   /// False when the notice shows for less than half a second, on the next screen with `then`.
   [[nodiscard]] bool NoticeHidesNoButton(const std::string& where,
                                          const std::function<void()>& then = {}) {
@@ -252,6 +253,10 @@ class NoticeTest : public MainMenuTabsTest,
         ADD_FAILURE() << "on the " << where << ", the notice lies over the map's stage title";
         return true;
       }
+      if (map && map->Object().ActiveInHierarchy() && plate.Overlaps(map->infoRect->WorldRect())) {
+        ADD_FAILURE() << "on the " << where << ", the notice lies over the stage's card";
+        return true;
+      }
       for (const engine::Rect& title : ShopTitles())
         if (plate.Overlaps(title)) {
           ADD_FAILURE() << "on the " << where << ", the notice lies over the shop's title";
@@ -272,7 +277,8 @@ class NoticeTest : public MainMenuTabsTest,
 };
 
 // On the chapters map, the armory and the shop, whose buttons stand in different places, the notice
-// finds room where it hides none of them, in a small phone's window, a larger one and a wide one.
+// finds room where it hides none of them, nor the map's stage card, in a small phone's window, a
+// larger one and a wide one.
 TEST_P(NoticeTest, ANoticeHidesNoButtonOnTheMapTheArmoryOrTheShop) {
   StartGame();
   ASSERT_TRUE(GiveConsent());

@@ -80,7 +80,7 @@ void BroadcastMessageAnimator::AnimatePopup(BroadcastMessageView& view, float du
 
 void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
                                            std::optional<engine::Vec2> move,
-                                           std::optional<float> duration) {
+                                           std::optional<float> duration, bool elsewhereIfHiding) {
   KillText();
   UIBroadcastHierarchy& view = *hierarchy_;
   engine::SceneObject& rect = view.EventRect->Object();
@@ -97,8 +97,16 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   progress_ = 0;
   list_ = nullptr;
   placed_ = !position;
-  from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0))) : FreePlace(rise_);
+  from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0))) : FreePlace();
   clear_ = Clear(from_, rise_);
+  if (position && elsewhereIfHiding && !clear_) {
+    anchor_ = nullptr;
+    anchored_ = false;
+    list_ = nullptr;
+    placed_ = true;
+    from_ = FreePlace();
+    clear_ = Clear(from_, rise_);
+  }
   const float seconds = duration.value_or(INFO_TEXT_DURATION);
   view.EventGroup->SetAlpha(0);
   rect.SetLocalScale(engine::Vec3(INFO_MIN_SCALE));
@@ -144,11 +152,20 @@ void BroadcastMessageAnimator::KillText() {
   if (textTween_) textTween_->Kill();
 }
 
-engine::Vec3 BroadcastMessageAnimator::FreePlace(engine::Vec3 rise) {
+engine::Vec3 BroadcastMessageAnimator::FreePlace() {
+  return FreeNoticePlace(rise_).value_or(originalTextPos_);
+}
+
+std::optional<engine::Vec3> BroadcastMessageAnimator::FreeNoticePlace(engine::Vec3& rise) const {
   const auto* places = hierarchy_->Object().GetComponent<UINoticePlaces>();
-  if (!places || !hierarchy_->Background) return originalTextPos_;
-  return FreeNoticePlace(*places, hierarchy_->EventRect->Object(), *hierarchy_->Background, rise)
-      .value_or(originalTextPos_);
+  if (!places || !hierarchy_->Background) return std::nullopt;
+  engine::SceneObject& line = hierarchy_->EventRect->Object();
+  std::optional<engine::Vec3> free =
+      zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, rise);
+  if (free || rise == engine::Vec3(0)) return free;
+  free = zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, engine::Vec3(0));
+  if (free) rise = engine::Vec3(0);
+  return free;
 }
 
 engine::Vec3 BroadcastMessageAnimator::OnScreen(engine::Vec3 position) {
@@ -227,13 +244,13 @@ void BroadcastMessageAnimator::Watch() {
   // Out of sight until the screen under it holds still, then at the place found free throughout.
   waiting_ = true;
   rect.SetActive(false);
-  const auto* places = hierarchy_->Object().GetComponent<UINoticePlaces>();
-  const std::optional<engine::Vec3> free =
-      places ? FreeNoticePlace(*places, rect, *hierarchy_->Background, rest) : std::nullopt;
+  engine::Vec3 still = rest;
+  const std::optional<engine::Vec3> free = FreeNoticePlace(still);
   heldFrames_ = free && free == waitingFor_ ? heldFrames_ + 1 : 0;
   waitingFor_ = free;
   if (heldFrames_ < kSettledFrames) return;
   waiting_ = false;
+  if (still == engine::Vec3(0)) rise_ = still;
   from_ = *free - rise_ * progress_;
   rect.SetPosition(*free);
   rect.SetActive(true);
