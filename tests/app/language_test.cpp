@@ -54,6 +54,49 @@ class LanguageTest : public GameTest {
   }
 };
 
+/// The same in a small phone's window.
+class SmallWindowLanguageTest : public LanguageTest {
+ protected:
+  SmallWindowLanguageTest() {
+    options_.screen = {360, 640};
+    engine_->SetScreen(options_.screen);
+  }
+};
+
+/// Whether every letter of `text` stands `margin` pixels or more in from the sides of a screen
+/// `width` pixels wide.
+::testing::AssertionResult InsideTheSides(const engine::Text& text, float width, float margin) {
+  for (const auto& glyph : text.Layout().glyphs) {
+    const float left = text.Object().TransformPoint(engine::Vec3(glyph.Box().Min(), 0)).x;
+    const float right = text.Object().TransformPoint(engine::Vec3(glyph.Box().Max(), 0)).x;
+    if (left < margin || right > width - margin)
+      return ::testing::AssertionFailure()
+             << "a letter of \"" << text.GetText() << "\" from x " << left << " to " << right;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The wave's opening hint keeps its lines inside a small phone's screen, with room to spare at both
+// sides, in each language, where the French one ran off both sides.
+TEST_F(SmallWindowLanguageTest, TheWavesHintFitsASmallScreenInEachLanguage) {
+  StartAndPlay();
+  const auto hint = [] {
+    const auto* start =
+        engine::FindComponent<UILevelStartWidgetsHierarchy>(engine::Inactive::Include);
+    return start ? start->tapAimLabel.Get() : nullptr;
+  };
+  ASSERT_TRUE(hint());
+  StepSeconds(1);
+  SaveShot("level-hint-en-360x640");
+  EXPECT_TRUE(InsideTheSides(*hint(), 360, 16));
+  ChooseFrench();
+  ASSERT_TRUE(hint());
+  StepSeconds(1);
+  SaveShot("level-hint-fr-360x640");
+  EXPECT_TRUE(InsideTheSides(*hint(), 360, 16));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 TEST_F(LanguageTest, ANewChoiceRebuildsTheGameInItAndTheNextStartBeginsInIt) {
   StartAndPlay();
   EXPECT_EQ(Localisation::Lang(), "en");
