@@ -418,8 +418,8 @@ TEST_P(ShopLayoutTest, AnItemCardsPictureKeepsItsShape) {
 
 // A card bought with money that the player cannot pay says so, tapped on its button or anywhere
 // else on it: the shop it would open at the missing money's card is the one already in sight. The
-// notice shows over the card, clear of the shop's title, its headings and every button, in each
-// window.
+// notice shows over the card's own button, which cannot pay, clear of the shop's title, its
+// headings and every other button, in each window.
 TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
@@ -460,7 +460,7 @@ TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
         ASSERT_FALSE(plate.Overlaps(title)) << "over a title at frame " << frame;
       for (engine::Button* button : engine::FindComponents<engine::Button>())
         ASSERT_FALSE(plate.Overlaps(engine::RectTransform::Of(button->Object()).WorldRect()) &&
-                     engine::TouchPointOf(*button))
+                     engine::TouchPointOf(*button) && button != option->purchaseButton.Get())
             << "over " << button->Object().Path() << " at frame " << frame;
     }
     EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
@@ -469,8 +469,8 @@ TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
 }
 
 // A card's notice belongs to its card: it stands inside it, breaking into two lines rather than
-// spill onto the next card, moves with it as the list scrolls, and goes when it would leave the
-// list.
+// spill onto the next card, over its button and clear of its title and of what it grants, where it
+// covered both, moves with it as the list scrolls, and goes when it would leave the list.
 TEST_P(ShopLayoutTest, ACardsNoticeStaysOnItsCardAsTheListScrolls) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
@@ -487,7 +487,9 @@ TEST_P(ShopLayoutTest, ACardsNoticeStaysOnItsCardAsTheListScrolls) {
     ASSERT_TRUE(card);
     const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
     ASSERT_TRUE(option && option->purchaseButton);
-    if (!engine::TouchPointOf(*option->purchaseButton)) {
+    const engine::Rect shown = engine::RectTransform::Of(card->Object()).WorldRect();
+    const engine::Rect list = shop->scroll->Viewport().WorldRect();
+    if (!list.Contains(shown.Min()) || !list.Contains(shown.Max())) {
       shop->scroll->SetVerticalPosition(0);
       StepSeconds(1);
     }
@@ -501,11 +503,14 @@ TEST_P(ShopLayoutTest, ACardsNoticeStaysOnItsCardAsTheListScrolls) {
       const engine::Rect tile = engine::RectTransform::Of(card->Object()).WorldRect();
       const engine::Rect button =
           engine::RectTransform::Of(option->purchaseButton->Object()).WorldRect();
-      ASSERT_TRUE(plate.x >= tile.x && plate.x + plate.width <= tile.x + tile.width)
+      ASSERT_TRUE(plate.x >= tile.x && plate.x + plate.width <= tile.x + tile.width &&
+                  plate.y >= tile.y && plate.y + plate.height <= tile.y + tile.height)
           << "spills off its card at frame " << frame;
-      ASSERT_TRUE(plate.y >= button.y + button.height &&
-                  plate.y + plate.height <= tile.y + tile.height)
-          << "not between its card's top and its button at frame " << frame;
+      ASSERT_TRUE(plate.Overlaps(button)) << "off its button at frame " << frame;
+      for (const char* path : {"Title", "Bonus"})
+        ASSERT_FALSE(
+            plate.Overlaps(engine::RectTransform::Of(*card->Object().Find(path)).WorldRect()))
+            << "over its card's " << path << " at frame " << frame;
       ASSERT_TRUE(viewport.Contains(plate.Min()) && viewport.Contains(plate.Max()))
           << "outside the list at frame " << frame;
       if (frame == 21)

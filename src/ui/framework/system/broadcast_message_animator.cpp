@@ -21,6 +21,10 @@ namespace {
 /// Between a notice's plate and the screen's sides.
 constexpr float kEdgePixels = 8;
 
+/// A line broken in two to fit its tile is drawn this much smaller, at about a label's size: two
+/// lines at the full size stand over much more of the tile than the button under them.
+constexpr float kBrokenLineScale = 0.87f;
+
 /// How many frames a screen's free place holds before a line that had to leave its own shows there:
 /// a screen that comes in shows and hides its parts for a frame or two.
 constexpr int kSettledFrames = 6;
@@ -192,7 +196,17 @@ engine::Vec3 BroadcastMessageAnimator::Follow(engine::Vec3 position) {
   list_ = anchor_->GetComponentInParent<engine::ScrollView>();
   const engine::Control* tile = engine::ControlOf(anchor_.Get());
   if (!list_ || !tile || tile == list_.Get()) return position;
-  return FitInside(engine::RectTransform::Of(tile->Object()).WorldRect(), position);
+  return InsideList(FitInside(engine::RectTransform::Of(tile->Object()).WorldRect(), position));
+}
+
+engine::Vec3 BroadcastMessageAnimator::InsideList(engine::Vec3 position) {
+  if (!hierarchy_->Background) return position;
+  const engine::Rect box =
+      NoticePlate(hierarchy_->EventRect->Object(), *hierarchy_->Background, position, rise_);
+  const engine::Rect list = list_->Viewport().WorldRect();
+  const float up = std::max(0.0f, list.y - box.y);
+  const float down = std::max(0.0f, box.y + box.height - (list.y + list.height));
+  return position + engine::Vec3(0, up - down, 0);
 }
 
 engine::Vec3 BroadcastMessageAnimator::FitInside(const engine::Rect& tile, engine::Vec3 position) {
@@ -207,13 +221,13 @@ engine::Vec3 BroadcastMessageAnimator::FitInside(const engine::Rect& tile, engin
   const std::string broken = BrokenAtTheMiddle(text.GetText());
   if (broken == text.GetText()) return position;
   text.SetText(broken);
-  const float lines = 2;
+  text.SetFontSize(text.FontSize() * kBrokenLineScale);
+  const float lines = 2 * kBrokenLineScale;
   hierarchy_->EventRect->SetHeight(eventSize_.y * lines);
   engine::RebuildLayout(text.Object());
   hierarchy_->Background->SetWidth(std::max(0.0f, text.PreferredWidth() - BACKGROUND_GAP));
   hierarchy_->Background->SetHeight(backgroundHeight_ * lines);
-  // Its foot stays where a single line's stood.
-  return position + engine::Vec3(0, (plate().height - line.height) / 2, 0);
+  return position;
 }
 
 bool BroadcastMessageAnimator::Clear(engine::Vec3 position, engine::Vec3 rise) const {

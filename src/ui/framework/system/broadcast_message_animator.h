@@ -39,8 +39,8 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// button or a title that it did not hide as it showed (see `Watch`). A line at a place that its
   /// sender names belongs to what it was shown on: it moves with it as its list scrolls, goes with
   /// it, and goes when it would leave the list; wider than its list's tile, it breaks into two
-  /// lines. With `elsewhereIfHiding`, a named place where the line would hide something is left
-  /// for the first free notice place.
+  /// smaller lines. With `elsewhereIfHiding`, a named place where the line would hide something is
+  /// left for the first free notice place.
   void AnimateInfo(std::optional<engine::Vec2> position, std::optional<engine::Vec2> move,
                    std::optional<float> duration, bool elsewhereIfHiding = false);
   void AnimateEvent();
@@ -65,9 +65,12 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   void FitBackground();
   /// Remembers what the line shown at `position` belongs to, and fits it there; where it starts.
   engine::Vec3 Follow(engine::Vec3 position);
-  /// Breaks the text at its middle space when its plate, at `position`, is wider than `tile`; where
-  /// the line starts then, its foot where a single line's would be.
+  /// Breaks the text at its middle space, a size smaller, when its plate, at `position`, is wider
+  /// than `tile`; where the line starts then, its middle at `position`.
   engine::Vec3 FitInside(const engine::Rect& tile, engine::Vec3 position);
+  /// `position` moved up or down as little as keeps the plate, over all of its rise, whole inside
+  /// the list that the line follows, as on a tile that the list shows only in part.
+  engine::Vec3 InsideList(engine::Vec3 position);
   /// Whether the plate at `position`, still to rise by `rise`, stands clear of what it must not
   /// cover.
   bool Clear(engine::Vec3 position, engine::Vec3 rise) const;
