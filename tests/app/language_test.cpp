@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/levels/levels_provider.h"
@@ -29,9 +30,12 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/ids/economy_ids.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/waves/ui_level_start_widgets.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
+#include "ui/framework/system/ui_broadcast_hierarchy.h"
 #include "ui/framework/ui_texts.h"
+#include "ui/framework/views.h"
 #include "ui/framework/windows/ui_game_options_window.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -55,6 +59,78 @@ class LanguageTest : public GameTest {
     ASSERT_TRUE(PlayUntil([&] { return Permanent() != before && Playing(); }));
   }
 };
+
+/// The same in a small phone's window.
+class SmallWindowLanguageTest : public LanguageTest {
+ protected:
+  SmallWindowLanguageTest() {
+    options_.screen = {360, 640};
+    engine_->SetScreen(options_.screen);
+  }
+};
+
+/// Whether every letter of `text` stands `margin` pixels or more in from the sides of a screen
+/// `width` pixels wide.
+::testing::AssertionResult InsideTheSides(const engine::Text& text, float width, float margin) {
+  for (const auto& glyph : text.Layout().glyphs) {
+    const float left = text.Object().TransformPoint(engine::Vec3(glyph.Box().Min(), 0)).x;
+    const float right = text.Object().TransformPoint(engine::Vec3(glyph.Box().Max(), 0)).x;
+    if (left < margin || right > width - margin)
+      return ::testing::AssertionFailure()
+             << "a letter of \"" << text.GetText() << "\" from x " << left << " to " << right;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The wave's opening hint keeps its lines inside a small phone's screen, with room to spare at both
+// sides, in each language, where the French one ran off both sides.
+TEST_F(SmallWindowLanguageTest, TheWavesHintFitsASmallScreenInEachLanguage) {
+  StartAndPlay();
+  const auto hint = [] {
+    const auto* start =
+        engine::FindComponent<UILevelStartWidgetsHierarchy>(engine::Inactive::Include);
+    return start ? start->tapAimLabel.Get() : nullptr;
+  };
+  ASSERT_TRUE(hint());
+  StepSeconds(1);
+  SaveShot("level-hint-en-360x640");
+  EXPECT_TRUE(InsideTheSides(*hint(), 360, 16));
+  ChooseFrench();
+  ASSERT_TRUE(hint());
+  StepSeconds(1);
+  SaveShot("level-hint-fr-360x640");
+  EXPECT_TRUE(InsideTheSides(*hint(), 360, 16));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The back key's hint on the map, longer in French, keeps its plate and its letters on a small
+// phone's screen.
+TEST_F(SmallWindowLanguageTest, TheQuitHintFitsASmallScreenInFrench) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  const Ref<Context> before = Permanent();
+  Settings().SetValue<std::string>("lang", "fr");
+  const auto map = [] { return engine::FindComponent<UIChaptersMapHierarchy>(); };
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        return Permanent() != before && map() && map()->playButton &&
+               engine::TouchPointOf(*map()->playButton->Button);
+      },
+      1200));
+  StepSeconds(3);
+  const auto* notice = engine::FindComponent<UIBroadcastHierarchy>();
+  ASSERT_TRUE(notice && notice->EventText && notice->Background);
+  PressBack();
+  StepSeconds(0.5);
+  ASSERT_EQ(notice->EventText->GetText(), "Appuyez à nouveau pour quitter");
+  SaveShot("quit-hint-fr-360x640");
+  const engine::Rect plate =
+      engine::RectTransform::Of(*notice->Background->Object().Find("Plate")).WorldRect();
+  EXPECT_GE(plate.x, 0);
+  EXPECT_LE(plate.x + plate.width, 360);
+  EXPECT_TRUE(InsideTheSides(*notice->EventText, 360, 8));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
 
 TEST_F(LanguageTest, ANewChoiceRebuildsTheGameInItAndTheNextStartBeginsInIt) {
   StartAndPlay();

@@ -212,7 +212,8 @@ class NoticeTest : public MainMenuTabsTest,
 
   /// Shows a notice as a tap on a locked tab or a purchase short of money does, and follows it
   /// until it has gone: its plate, wherever it is drawn, never lies over a button that a finger
-  /// can reach, nor over a screen's title, even as `then`, done once it shows, changes the screen.
+  /// can reach, nor over a screen's title or the map's stage card, even as `then`, done once it
+  /// shows, changes the screen.
   /// False when the notice shows for less than half a second, on the next screen with `then`.
   [[nodiscard]] bool NoticeHidesNoButton(const std::string& where,
                                          const std::function<void()>& then = {}) {
@@ -252,6 +253,10 @@ class NoticeTest : public MainMenuTabsTest,
         ADD_FAILURE() << "on the " << where << ", the notice lies over the map's stage title";
         return true;
       }
+      if (map && map->Object().ActiveInHierarchy() && plate.Overlaps(map->infoRect->WorldRect())) {
+        ADD_FAILURE() << "on the " << where << ", the notice lies over the stage's card";
+        return true;
+      }
       for (const engine::Rect& title : ShopTitles())
         if (plate.Overlaps(title)) {
           ADD_FAILURE() << "on the " << where << ", the notice lies over the shop's title";
@@ -272,7 +277,8 @@ class NoticeTest : public MainMenuTabsTest,
 };
 
 // On the chapters map, the armory and the shop, whose buttons stand in different places, the notice
-// finds room where it hides none of them, in a small phone's window, a larger one and a wide one.
+// finds room where it hides none of them, nor the map's stage card, in a small phone's window, a
+// larger one and a wide one.
 TEST_P(NoticeTest, ANoticeHidesNoButtonOnTheMapTheArmoryOrTheShop) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
@@ -412,8 +418,8 @@ TEST_P(ShopLayoutTest, AnItemCardsPictureKeepsItsShape) {
 
 // A card bought with money that the player cannot pay says so, tapped on its button or anywhere
 // else on it: the shop it would open at the missing money's card is the one already in sight. The
-// notice shows over the card, clear of the shop's title, its headings and every button, in each
-// window.
+// notice shows over the card's own button, which cannot pay, clear of the shop's title, its
+// headings and every other button, in each window.
 TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
@@ -454,7 +460,7 @@ TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
         ASSERT_FALSE(plate.Overlaps(title)) << "over a title at frame " << frame;
       for (engine::Button* button : engine::FindComponents<engine::Button>())
         ASSERT_FALSE(plate.Overlaps(engine::RectTransform::Of(button->Object()).WorldRect()) &&
-                     engine::TouchPointOf(*button))
+                     engine::TouchPointOf(*button) && button != option->purchaseButton.Get())
             << "over " << button->Object().Path() << " at frame " << frame;
     }
     EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
@@ -463,8 +469,8 @@ TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
 }
 
 // A card's notice belongs to its card: it stands inside it, breaking into two lines rather than
-// spill onto the next card, moves with it as the list scrolls, and goes when it would leave the
-// list.
+// spill onto the next card, over its button and clear of its title and of what it grants, where it
+// covered both, moves with it as the list scrolls, and goes when it would leave the list.
 TEST_P(ShopLayoutTest, ACardsNoticeStaysOnItsCardAsTheListScrolls) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
@@ -481,7 +487,9 @@ TEST_P(ShopLayoutTest, ACardsNoticeStaysOnItsCardAsTheListScrolls) {
     ASSERT_TRUE(card);
     const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
     ASSERT_TRUE(option && option->purchaseButton);
-    if (!engine::TouchPointOf(*option->purchaseButton)) {
+    const engine::Rect shown = engine::RectTransform::Of(card->Object()).WorldRect();
+    const engine::Rect list = shop->scroll->Viewport().WorldRect();
+    if (!list.Contains(shown.Min()) || !list.Contains(shown.Max())) {
       shop->scroll->SetVerticalPosition(0);
       StepSeconds(1);
     }
@@ -495,11 +503,14 @@ TEST_P(ShopLayoutTest, ACardsNoticeStaysOnItsCardAsTheListScrolls) {
       const engine::Rect tile = engine::RectTransform::Of(card->Object()).WorldRect();
       const engine::Rect button =
           engine::RectTransform::Of(option->purchaseButton->Object()).WorldRect();
-      ASSERT_TRUE(plate.x >= tile.x && plate.x + plate.width <= tile.x + tile.width)
+      ASSERT_TRUE(plate.x >= tile.x && plate.x + plate.width <= tile.x + tile.width &&
+                  plate.y >= tile.y && plate.y + plate.height <= tile.y + tile.height)
           << "spills off its card at frame " << frame;
-      ASSERT_TRUE(plate.y >= button.y + button.height &&
-                  plate.y + plate.height <= tile.y + tile.height)
-          << "not between its card's top and its button at frame " << frame;
+      ASSERT_TRUE(plate.Overlaps(button)) << "off its button at frame " << frame;
+      for (const char* path : {"Title", "Bonus"})
+        ASSERT_FALSE(
+            plate.Overlaps(engine::RectTransform::Of(*card->Object().Find(path)).WorldRect()))
+            << "over its card's " << path << " at frame " << frame;
       ASSERT_TRUE(viewport.Contains(plate.Min()) && viewport.Contains(plate.Max()))
           << "outside the list at frame " << frame;
       if (frame == 21)

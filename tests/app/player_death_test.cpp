@@ -129,5 +129,36 @@ TEST_F(PlayerDeathTest, ALivingHerosBarShowsHealthBesideItsHeart) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// The health just lost shows beside the bar and is gone a second and a half later, out of the
+// scope and in it, where it stayed, dimming, for two and a half seconds and so under fire seemed
+// never to go.
+TEST_F(PlayerDeathTest, TheHealthJustLostGoesOnceShown) {
+  StartAndPlay();
+  mobs_ = Root().TryFindServiceDebug<MobsManager>();
+  aiming_ = Root().TryFindServiceDebug<PlayerAimingController>();
+  const auto health = mobs_->Player()->Health();
+  const auto view = engine::FindComponent<UIPlayerHealthHierarchy>();
+  const auto shooting = engine::FindComponent<UIShootingHierarchy>();
+  ASSERT_TRUE(view && view->damageLabel && aiming_ && shooting && shooting->settingsButton);
+  const engine::Component* settings = shooting->settingsButton.Get();
+  const auto box = [](const engine::Component& widget) {
+    return engine::RectTransform::Of(widget.Object()).WorldRect();
+  };
+  for (const bool scoped : {false, true}) {
+    SCOPED_TRACE(scoped ? "in the scope" : "out of the scope");
+    if (scoped) RaiseTheScope();
+    health->SetValue(health->Value() - 1);
+    Step(10);
+    SaveShot(scoped ? "health-just-lost-scoped" : "health-just-lost");
+    EXPECT_EQ(view->damageLabel->GetText(), "-1");
+    EXPECT_GT(view->damageLabel->GetColor().a, 0.9f) << "it shows";
+    StepSeconds(1.5);
+    EXPECT_EQ(view->damageLabel->GetColor().a, 0) << "it has gone";
+    EXPECT_FALSE(box(*view->damageLabel).Overlaps(box(*settings)))
+        << "it keeps off the settings button";
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 }  // namespace
 }  // namespace zavudu::testing

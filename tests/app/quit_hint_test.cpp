@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
 #include "support/app/game_test.h"
@@ -26,10 +27,10 @@ class QuitHintTest : public GameTest, public ::testing::WithParamInterface<engin
   }
 };
 
-// The back key's hint that a second press leaves the game waits at the foot of the map, as on the
-// consent screen, clear of the stage's picture, its title and its play button, for as long as it
-// shows, where it stood in the middle over the stage's picture.
-TEST_P(QuitHintTest, TheHintOnTheMapWaitsAtTheFootClearOfTheStage) {
+// The back key's hint that a second press leaves the game waits on the map clear of the stage's
+// card, its title and every button, the tab bar's too, for as long as it shows, where it stood in
+// the middle over the stage's picture, and then at the foot over the tab bar's icons and labels.
+TEST_P(QuitHintTest, TheHintOnTheMapWaitsClearOfTheStageAndTheTabBar) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
   UIChaptersMapHierarchy* map = nullptr;
@@ -43,7 +44,7 @@ TEST_P(QuitHintTest, TheHintOnTheMapWaitsAtTheFootClearOfTheStage) {
   const auto* notice = engine::FindComponent<UIBroadcastHierarchy>();
   ASSERT_TRUE(notice && notice->EventGroup && notice->Background);
   const engine::SceneObject& plate = *notice->Background->Object().Find("Plate");
-  const engine::Rect art = WorldRect(map->chapterArt->Object());
+  const engine::Rect card = map->infoRect->WorldRect();
   const engine::Rect play = WorldRect(map->playButton->Object());
   const engine::Rect title = WorldRect(map->stageTitle->Object());
 
@@ -55,7 +56,10 @@ TEST_P(QuitHintTest, TheHintOnTheMapWaitsAtTheFootClearOfTheStage) {
       continue;
     if (++shown == 20) SaveShot(Format("quit-hint-{0}x{1}", GetParam().width, GetParam().height));
     const engine::Rect box = WorldRect(plate);
-    ASSERT_FALSE(box.Overlaps(art)) << "the stage's picture, frame " << frame;
+    ASSERT_FALSE(box.Overlaps(card)) << "the stage's card, frame " << frame;
+    for (engine::Button* button : engine::FindComponents<engine::Button>())
+      ASSERT_FALSE(box.Overlaps(WorldRect(button->Object())) && engine::TouchPointOf(*button))
+          << button->Object().Path() << ", frame " << frame;
     ASSERT_FALSE(box.Overlaps(play)) << "the play button, frame " << frame;
     ASSERT_FALSE(box.Overlaps(title)) << "the stage's title, frame " << frame;
     ASSERT_GE(box.y, 0) << "frame " << frame;

@@ -7,9 +7,12 @@
 #include "engine/loop/engine.h"
 #include "engine/loop/time.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/world_text.h"
+#include "engine/ui/graphics/world_text_layout.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/aiming/player_aiming_controller.h"
@@ -468,8 +471,19 @@ TEST_F(SceneShotsTest, TheShieldBearersHelmetIsItsOnlyShield) {
   ShootTheHead(*bearer);
   EXPECT_EQ(Hp(*bearer), hp) << "the shield took the hit";
   EXPECT_FALSE(bearer->Hat) << "and the helmet fell";
-  Step(10);
-  SaveShot("shield-bearer-helmet-off");
+  // What took the hit reads as a sign beside the bandit, not a banner over the scene.
+  float widest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    if (frame == 10) SaveShot("shield-bearer-helmet-off");
+    for (engine::WorldText* text : engine::FindComponents<engine::WorldText>()) {
+      if (text->GetText() != "Visor helmet off!") continue;
+      const auto box = engine::ScreenBoxOf(*text, *engine::Camera::Main());
+      if (box) widest = std::max(widest, box->rect.width);
+    }
+  }
+  EXPECT_GT(widest, 0) << "the words showed";
+  EXPECT_LE(widest, engine::Engine::Current().Screen().width / 2.0f);
   EXPECT_EQ(shown, std::vector<std::string>{"Crowns and helmets stop the first shot: shoot again"})
       << "the player is told once how to get past it";
   ShootTheHead(*bearer);

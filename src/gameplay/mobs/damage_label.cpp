@@ -15,6 +15,10 @@ namespace {
 
 constexpr float kCriticalSize = 3;
 constexpr float kNormalSize = 2.25f;
+constexpr float kNumberTilt = 20;
+/// A few words read as a sign beside the target, no wider than half a phone's screen.
+constexpr float kWordsSize = 1.2f;
+constexpr float kWordsTilt = 6;
 
 }  // namespace
 
@@ -27,10 +31,15 @@ DamageLabel::DamageLabel() {
 DamageLabel::~DamageLabel() { Dispose(); }
 
 void DamageLabel::Show(const engine::WorldText& text, int32_t value, bool critical) {
-  Show(text, std::to_string(value), critical);
+  Show(text, std::to_string(value), critical ? kCriticalSize : kNormalSize, kNumberTilt, critical);
 }
 
-void DamageLabel::Show(const engine::WorldText& text, const std::string& words, bool critical) {
+void DamageLabel::ShowWords(const engine::WorldText& text, const std::string& words) {
+  Show(text, words, kWordsSize, kWordsTilt, false);
+}
+
+void DamageLabel::Show(const engine::WorldText& text, const std::string& words, float size,
+                       float tilt, bool critical) {
   if (!instance_) {
     instance_ = engine::Instantiate(text.Object(), container_.Get());
     instance_->SetLocalScale(engine::Vec3(1));
@@ -40,7 +49,7 @@ void DamageLabel::Show(const engine::WorldText& text, const std::string& words, 
   }
   if (!label_) return;
   if (const auto& color = critical ? critColor : normalColor) label_->SetColor(*color);
-  label_->SetFontSize(critical ? kCriticalSize : kNormalSize);
+  label_->SetFontSize(size);
   container_->SetActive(true);
   instance_->SetActive(true);
   container_->SetPositionAndRotation(text.Object().Position(), text.Object().Rotation());
@@ -53,10 +62,10 @@ void DamageLabel::Show(const engine::WorldText& text, const std::string& words, 
   // hides the older that it covers.
   label_->SetSource(reinterpret_cast<uintptr_t>(&text));
   sortingOrder_ = sortingOrder_ == std::numeric_limits<int32_t>::max() ? 10 : sortingOrder_ + 1;
-  Animate();
+  Animate(tilt);
 }
 
-void DamageLabel::Animate() {
+void DamageLabel::Animate(float tilt) {
   engine::SceneObject& object = *instance_;
   engine::Vec3 position = object.Position();
   position.x += engine::Random().Range(-0.5f, 0.5f);
@@ -77,7 +86,7 @@ void DamageLabel::Animate() {
   // The tilt left by the last show reads back as an angle up to 360, so it turns the short way:
   // a plain sweep from 345 to 10 would turn the number upside down on its way.
   sequence.Insert(0, engine::tween::LocalRotate(object, engine::tween::Axis::Z,
-                                                engine::Random().Range(-20.f, 20.f), 2)
+                                                engine::Random().Range(-tilt, tilt), 2)
                          .AsAngles()
                          .SetEase(engine::Ease::OutQuad));
   sequence.Insert(0.7, engine::tween::LocalMove(object, engine::tween::Axis::Y, 0.3f, 2));

@@ -25,8 +25,9 @@ class DamageLabel final : public IRollPoolItem {
   /// same template (the same target) they stand on their own spot, hiding the older that they
   /// cover.
   void Show(const engine::WorldText& text, int32_t value, bool critical);
-  /// The same flight for a word in place of a number, such as a hit that armour took.
-  void Show(const engine::WorldText& text, const std::string& words, bool critical);
+  /// The same flight for words in place of a number, such as a hit that armour took, in smaller
+  /// letters and tilted less: a sentence at a number's size spread over most of a phone's screen.
+  void ShowWords(const engine::WorldText& text, const std::string& words);
   /// Back to the pool.
   void Release();
   void OnRelease() override;
@@ -40,7 +41,10 @@ class DamageLabel final : public IRollPoolItem {
   static inline std::optional<engine::Color> critColor;
 
  private:
-  void Animate();
+  void Show(const engine::WorldText& text, const std::string& words, float size, float tilt,
+            bool critical);
+  /// Up to `tilt` degrees to either side.
+  void Animate(float tilt);
 
   Ref<engine::Tween> damageTween_;
   Ref<engine::SceneObject> instance_;

@@ -90,7 +90,7 @@ void HPBillboard::ShowWords(const std::string& words) {
   if (!pool_ || !HasDamageTemplate()) return;
   DamageLabel& label = pool_->Rent();
   label.pool = pool_;
-  label.Show(*hierarchy_->damageLabel, words, false);
+  label.ShowWords(*hierarchy_->damageLabel, words);
 }
 
 void HPBillboard::SetCamera(engine::SceneObject* camera) {

@@ -22,17 +22,11 @@ namespace {
 
 constexpr const char* kCommonButton = "COMMON_BUTTON";
 
-/// The notice's plate is about as tall as a price button. Its middle starts this many of the
-/// button's heights above the button's foot, and rises by `kNoticeRise` of them: it stays between
-/// the button and the card's title, over what the card grants.
-constexpr float kNoticeHeight = 1.5f;
-constexpr float kNoticeRise = 0.25f;
-
 /// Says which money is missing, by the first that has a notice of its own: the shop item that the
-/// button opens for it may already be in sight. On a card of the shop the notice shows just above
-/// `button`, where the finger that tapped it does not hide it, and clear of the shop's titles and
-/// other buttons; elsewhere the shop opens over the button, and the notice takes a place of its
-/// own.
+/// button opens for it may already be in sight. On a card of the shop the notice stands still over
+/// `button`, which cannot pay, and so keeps off the card's title and what it grants, which the
+/// player reads to choose; elsewhere the shop opens over the button, and the notice takes a place
+/// of its own.
 void ReportMissing(const MoneyBatch& missing, engine::SceneObject& button) {
   for (const auto& [type, value] : missing.Values) {
     const RowRef<MoneyEntry> money = value.Entry();
@@ -41,13 +35,12 @@ void ReportMissing(const MoneyBatch& missing, engine::SceneObject& button) {
     if (!notice) continue;
     if (!button.GetComponentInParent<UIShopHierarchy>())
       return MessageBroadcaster::ReportInfo(*notice);
-    const engine::Rect box = engine::RectTransform::Of(button).WorldRect();
     MessageBroadcaster::ReportMessage(
         {.type = MessageType::Info,
-         .position = engine::Vec2(box.Center().x, box.y + kNoticeHeight * box.height),
+         .position = engine::RectTransform::Of(button).WorldRect().Center(),
          .buttonDelay = -1,
          .log = true,
-         .move = engine::Vec2(0, kNoticeRise * box.height),
+         .move = engine::Vec2(0, 0),
          .Message = *notice});
     return;
   }

@@ -135,11 +135,13 @@ void UIEnemyListController::SetUpPanel(ObjectiveView& view) {
   view.hierarchy = panel;
   view.boss = view.Objective().Boss();
   view.healthMode = view.objectives.size() == 1 && panel.slider;
+  // The side's colour, at the template's see-through.
   if (auto* plate = panel.Object().GetComponent<engine::UiImage>()) {
+    const float alpha = plate->GetColor().a;
     if (view.Objective().Side() == MobSide::Player)
-      plate->SetColor(ColorUtils::HexToColor(kPlayerColor));
+      plate->SetColor(ColorUtils::HexToColor(kPlayerColor).WithAlpha(alpha));
     else if (view.Objective().Side() == MobSide::Enemy)
-      plate->SetColor(ColorUtils::HexToColor(kEnemyColor));
+      plate->SetColor(ColorUtils::HexToColor(kEnemyColor).WithAlpha(alpha));
   }
   if (panel.slider) panel.slider->Object().SetActive(view.healthMode);
   SetShown(panel.leaving, false);

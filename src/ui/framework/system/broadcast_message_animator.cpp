@@ -21,6 +21,10 @@ namespace {
 /// Between a notice's plate and the screen's sides.
 constexpr float kEdgePixels = 8;
 
+/// A line broken in two to fit its tile is drawn this much smaller, at about a label's size: two
+/// lines at the full size stand over much more of the tile than the button under them.
+constexpr float kBrokenLineScale = 0.87f;
+
 /// How many frames a screen's free place holds before a line that had to leave its own shows there:
 /// a screen that comes in shows and hides its parts for a frame or two.
 constexpr int kSettledFrames = 6;
@@ -80,7 +84,7 @@ void BroadcastMessageAnimator::AnimatePopup(BroadcastMessageView& view, float du
 
 void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
                                            std::optional<engine::Vec2> move,
-                                           std::optional<float> duration) {
+                                           std::optional<float> duration, bool elsewhereIfHiding) {
   KillText();
   UIBroadcastHierarchy& view = *hierarchy_;
   engine::SceneObject& rect = view.EventRect->Object();
@@ -97,8 +101,16 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   progress_ = 0;
   list_ = nullptr;
   placed_ = !position;
-  from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0))) : FreePlace(rise_);
+  from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0))) : FreePlace();
   clear_ = Clear(from_, rise_);
+  if (position && elsewhereIfHiding && !clear_) {
+    anchor_ = nullptr;
+    anchored_ = false;
+    list_ = nullptr;
+    placed_ = true;
+    from_ = FreePlace();
+    clear_ = Clear(from_, rise_);
+  }
   const float seconds = duration.value_or(INFO_TEXT_DURATION);
   view.EventGroup->SetAlpha(0);
   rect.SetLocalScale(engine::Vec3(INFO_MIN_SCALE));
@@ -144,11 +156,20 @@ void BroadcastMessageAnimator::KillText() {
   if (textTween_) textTween_->Kill();
 }
 
-engine::Vec3 BroadcastMessageAnimator::FreePlace(engine::Vec3 rise) {
+engine::Vec3 BroadcastMessageAnimator::FreePlace() {
+  return FreeNoticePlace(rise_).value_or(originalTextPos_);
+}
+
+std::optional<engine::Vec3> BroadcastMessageAnimator::FreeNoticePlace(engine::Vec3& rise) const {
   const auto* places = hierarchy_->Object().GetComponent<UINoticePlaces>();
-  if (!places || !hierarchy_->Background) return originalTextPos_;
-  return FreeNoticePlace(*places, hierarchy_->EventRect->Object(), *hierarchy_->Background, rise)
-      .value_or(originalTextPos_);
+  if (!places || !hierarchy_->Background) return std::nullopt;
+  engine::SceneObject& line = hierarchy_->EventRect->Object();
+  std::optional<engine::Vec3> free =
+      zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, rise);
+  if (free || rise == engine::Vec3(0)) return free;
+  free = zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, engine::Vec3(0));
+  if (free) rise = engine::Vec3(0);
+  return free;
 }
 
 engine::Vec3 BroadcastMessageAnimator::OnScreen(engine::Vec3 position) {
@@ -175,7 +196,17 @@ engine::Vec3 BroadcastMessageAnimator::Follow(engine::Vec3 position) {
   list_ = anchor_->GetComponentInParent<engine::ScrollView>();
   const engine::Control* tile = engine::ControlOf(anchor_.Get());
   if (!list_ || !tile || tile == list_.Get()) return position;
-  return FitInside(engine::RectTransform::Of(tile->Object()).WorldRect(), position);
+  return InsideList(FitInside(engine::RectTransform::Of(tile->Object()).WorldRect(), position));
+}
+
+engine::Vec3 BroadcastMessageAnimator::InsideList(engine::Vec3 position) {
+  if (!hierarchy_->Background) return position;
+  const engine::Rect box =
+      NoticePlate(hierarchy_->EventRect->Object(), *hierarchy_->Background, position, rise_);
+  const engine::Rect list = list_->Viewport().WorldRect();
+  const float up = std::max(0.0f, list.y - box.y);
+  const float down = std::max(0.0f, box.y + box.height - (list.y + list.height));
+  return position + engine::Vec3(0, up - down, 0);
 }
 
 engine::Vec3 BroadcastMessageAnimator::FitInside(const engine::Rect& tile, engine::Vec3 position) {
@@ -190,13 +221,13 @@ engine::Vec3 BroadcastMessageAnimator::FitInside(const engine::Rect& tile, engin
   const std::string broken = BrokenAtTheMiddle(text.GetText());
   if (broken == text.GetText()) return position;
   text.SetText(broken);
-  const float lines = 2;
+  text.SetFontSize(text.FontSize() * kBrokenLineScale);
+  const float lines = 2 * kBrokenLineScale;
   hierarchy_->EventRect->SetHeight(eventSize_.y * lines);
   engine::RebuildLayout(text.Object());
   hierarchy_->Background->SetWidth(std::max(0.0f, text.PreferredWidth() - BACKGROUND_GAP));
   hierarchy_->Background->SetHeight(backgroundHeight_ * lines);
-  // Its foot stays where a single line's stood.
-  return position + engine::Vec3(0, (plate().height - line.height) / 2, 0);
+  return position;
 }
 
 bool BroadcastMessageAnimator::Clear(engine::Vec3 position, engine::Vec3 rise) const {
@@ -227,13 +258,13 @@ void BroadcastMessageAnimator::Watch() {
   // Out of sight until the screen under it holds still, then at the place found free throughout.
   waiting_ = true;
   rect.SetActive(false);
-  const auto* places = hierarchy_->Object().GetComponent<UINoticePlaces>();
-  const std::optional<engine::Vec3> free =
-      places ? FreeNoticePlace(*places, rect, *hierarchy_->Background, rest) : std::nullopt;
+  engine::Vec3 still = rest;
+  const std::optional<engine::Vec3> free = FreeNoticePlace(still);
   heldFrames_ = free && free == waitingFor_ ? heldFrames_ + 1 : 0;
   waitingFor_ = free;
   if (heldFrames_ < kSettledFrames) return;
   waiting_ = false;
+  if (still == engine::Vec3(0)) rise_ = still;
   from_ = *free - rise_ * progress_;
   rect.SetPosition(*free);
   rect.SetActive(true);

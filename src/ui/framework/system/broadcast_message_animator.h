@@ -39,9 +39,10 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// button or a title that it did not hide as it showed (see `Watch`). A line at a place that its
   /// sender names belongs to what it was shown on: it moves with it as its list scrolls, goes with
   /// it, and goes when it would leave the list; wider than its list's tile, it breaks into two
-  /// lines.
+  /// smaller lines. With `elsewhereIfHiding`, a named place where the line would hide something is
+  /// left for the first free notice place.
   void AnimateInfo(std::optional<engine::Vec2> position, std::optional<engine::Vec2> move,
-                   std::optional<float> duration);
+                   std::optional<float> duration, bool elsewhereIfHiding = false);
   void AnimateEvent();
   /// Late in each frame, once the screen has changed for the frame: moves the info line as the
   /// screen under it asks. A line in a notice place that comes to hide something, as the next
@@ -51,18 +52,25 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
 
  private:
   void KillText();
-  /// Where an info line starts when its sender names no place: the first of the panel's notice
-  /// places where the line, rising by `rise`, hides no button; else the event line's own place.
-  engine::Vec3 FreePlace(engine::Vec3 rise);
+  /// Where an info line starts when its sender names no place: the first free notice place for
+  /// its rise (see `FreeNoticePlace`); else the event line's own place.
+  engine::Vec3 FreePlace();
+  /// The first of the panel's notice places where the line, rising by `rise`, hides no button nor
+  /// title; where none has room for the rise, the first where it hides none standing still, and
+  /// `rise` is made none.
+  std::optional<engine::Vec3> FreeNoticePlace(engine::Vec3& rise) const;
   /// Where an info line starts at the place its sender names: moved sideways as little as keeps
   /// its plate whole on the screen.
   engine::Vec3 OnScreen(engine::Vec3 position);
   void FitBackground();
   /// Remembers what the line shown at `position` belongs to, and fits it there; where it starts.
   engine::Vec3 Follow(engine::Vec3 position);
-  /// Breaks the text at its middle space when its plate, at `position`, is wider than `tile`; where
-  /// the line starts then, its foot where a single line's would be.
+  /// Breaks the text at its middle space, a size smaller, when its plate, at `position`, is wider
+  /// than `tile`; where the line starts then, its middle at `position`.
   engine::Vec3 FitInside(const engine::Rect& tile, engine::Vec3 position);
+  /// `position` moved up or down as little as keeps the plate, over all of its rise, whole inside
+  /// the list that the line follows, as on a tile that the list shows only in part.
+  engine::Vec3 InsideList(engine::Vec3 position);
   /// Whether the plate at `position`, still to rise by `rise`, stands clear of what it must not
   /// cover.
   bool Clear(engine::Vec3 position, engine::Vec3 rise) const;

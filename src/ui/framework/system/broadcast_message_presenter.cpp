@@ -119,7 +119,8 @@ void BroadcastMessagePresenter::ShowMessage(const MessageEventArguments& message
       eventText_->SetText(message.Message);
       eventText_->SetColor(color);
       eventText_->SetFontSize(message.fontSize > 0 ? message.fontSize : defaultFontSize_);
-      return animator_->AnimateInfo(message.position, message.move, message.duration);
+      return animator_->AnimateInfo(message.position, message.move, message.duration,
+                                    message.elsewhereIfHiding);
     case MessageType::Error:
     case MessageType::TechnicalStatus: return;
   }

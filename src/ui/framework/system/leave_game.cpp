@@ -19,8 +19,8 @@ struct FirstPress {
   double at = 0;
 };
 
-/// The notices' place at the foot of the screen, where a phone shows its own: no screen keeps its
-/// picture or its main button there, and only the tab bar's lower edge is under it.
+/// The notices' place at the foot of the screen, where a phone shows its own. Where a screen keeps
+/// buttons there, as the chapters map keeps its tab bar, the hint takes a free notice place.
 std::optional<engine::Vec2> Foot() {
   const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>();
   return NoticePointOf(broadcast ? broadcast->Object().Find("Foot") : nullptr);
@@ -40,9 +40,10 @@ void LeaveOnSecondPress() {
   first = {&engine::Engine::Current(), now};
   const std::optional<engine::Vec2> foot = Foot();
   if (!foot) return MessageBroadcaster::ReportInfo(UiText("UI_QuitHint"));
-  // It waits at the foot, rising over nothing.
+  // It waits where it shows, rising over nothing.
   MessageBroadcaster::ReportMessage({.type = MessageType::Info,
                                      .position = foot,
+                                     .elsewhereIfHiding = true,
                                      .buttonDelay = -1,
                                      .log = true,
                                      .move = engine::Vec2(0, 0),

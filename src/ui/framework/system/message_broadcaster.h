@@ -25,6 +25,9 @@ struct MessageEventArguments {
   MessageType type = MessageType::Info;
   /// In world units of the system canvas; unset for the middle of the event area.
   std::optional<engine::Vec2> position;
+  /// With `position`: where the line there would hide a button or a title, it goes to the first
+  /// free notice place instead, as a line with no position does.
+  bool elsewhereIfHiding = false;
   bool isCritical = false;
   /// 0 for the event text's own size.
   float fontSize = 0;

@@ -71,13 +71,23 @@ std::optional<engine::Vec3> FreeNoticePlace(const UINoticePlaces& places, engine
     spots.push_back(place->WorldRect().Center());
     if (free(spots.back())) return engine::Vec3(spots.back(), line.Position().z);
   }
-  // Every height between the highest place and the lowest, down from the top, by half a plate.
+  // Every height between the highest place and the lowest, down from the top, by an eighth of a
+  // plate; in the middle of the free heights there, down to a plate below the first, so that in a
+  // band little taller than the plate, as between the chapters map's high and low chapters, it
+  // keeps off both sides.
   const auto [low, high] = std::ranges::minmax(spots | std::views::transform(&engine::Vec2::y));
-  const float step =
-      std::max(1.0f, NoticePlate(line, plate, line.Position(), engine::Vec3(0)).height / 2);
-  for (float y = high - step; y > low; y -= step)
-    if (free({spots.front().x, y})) return engine::Vec3(spots.front().x, y, line.Position().z);
-  return std::nullopt;
+  const float plateHeight = NoticePlate(line, plate, line.Position(), engine::Vec3(0)).height;
+  const float step = std::max(1.0f, plateHeight / 8);
+  std::optional<float> first;
+  float last = 0;
+  for (float y = high - step; y > low && !(first && *first - y > plateHeight); y -= step) {
+    const bool clear = free({spots.front().x, y});
+    if (first && !clear) break;
+    if (clear && !first) first = y;
+    if (clear) last = y;
+  }
+  if (!first) return std::nullopt;
+  return engine::Vec3(spots.front().x, (*first + last) / 2, line.Position().z);
 }
 
 engine::Vec3 SidewaysOnScreen(engine::SceneObject& line, const engine::RectTransform& plate,

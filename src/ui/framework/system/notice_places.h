@@ -32,8 +32,9 @@ bool HidesSomething(const engine::Rect& box);
 
 /// The first of `places` at which the plate under `line`, with `line` moved there at its full size
 /// and risen by `rise` from there, covers no button that a finger can reach and no shown
-/// `UIKeptClearOfNotices`; else the first such height, down from the highest place to the lowest,
-/// under the first place; none when there is none. `line` is left where it was found.
+/// `UIKeptClearOfNotices`; else, down from the highest place to the lowest, under the first place,
+/// the middle of the first such heights, no farther than a plate apart; none when there is none.
+/// `line` is left where it was found.
 std::optional<engine::Vec3> FreeNoticePlace(const UINoticePlaces& places, engine::SceneObject& line,
                                             const engine::RectTransform& plate, engine::Vec3 rise);
 
