@@ -21,6 +21,7 @@
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "meta/city/city_builder_controller.h"
 #include "meta/inventory/ui_inventory_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
@@ -28,6 +29,7 @@
 #include "model/money/money_commands.h"
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "shop/widgets/shop_widget_views.h"
 #include "shop/window/ui_shop_window.h"
 #include "support/app/game_test.h"
@@ -142,6 +144,34 @@ TEST_F(MainMenuTabsTest, ALockedTabShowsTheStageThatOpensIt) {
   StepSeconds(0.5);
   EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Inventory);
   Shot("tabs-armory");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The armory and the contracts show the same purse over the town as over the map: the town's
+// coins and bricks stay with the town, whose level still lies under the screen that a tab opens.
+TEST_F(MainMenuTabsTest, ATabLeftForFromTheTownShowsItsOwnPurse) {
+  ASSERT_TRUE(StartWithTheFirstStageWon());
+  const auto headerState = [this] {
+    const auto manager = Root().TryFindServiceDebug<UIManager>();
+    const auto header = manager ? manager->TryGetElement<UIHeaderResourcesController>() : nullptr;
+    return header && header->CurrentState() ? header->CurrentState()->Id : 0;
+  };
+  for (const MainUiModel::Tab tab : {MainUiModel::Tab::Inventory, MainUiModel::Tab::Contracts}) {
+    SCOPED_TRACE(static_cast<int>(tab));
+    TapTab(MainUiModel::Tab::CityBuilder);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          return Root().TryFindServiceDebug<CityBuilderController>() && headerState() != 0 &&
+                 headerState() != HeaderResourcesStateEnum::Common;
+        },
+        1200))
+        << "the town shows its own purse";
+    TapTab(tab);
+    ASSERT_EQ(CurrentTab(), tab);
+    ASSERT_TRUE(Root().TryFindServiceDebug<CityBuilderController>()) << "over the town";
+    Shot(Format("tabs-from-town-{0}", static_cast<int>(tab)));
+    EXPECT_EQ(headerState(), HeaderResourcesStateEnum::Common);
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
