@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -48,6 +50,7 @@
 #include "ui/battle/money/resource_widget.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
@@ -121,6 +124,14 @@ class LevelResultScreensTest : public GameTest {
     return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(), id);
   }
 
+  /// The coins that the header's bar shows, -1 without it.
+  int32_t ShownCoins() {
+    const auto ui = Root().TryFindServiceDebug<UIManager>();
+    const auto header = ui ? ui->TryGetElement<UIHeaderResourcesController>() : nullptr;
+    const auto widget = header ? header->TryGetWidget(kCoins) : nullptr;
+    return widget ? widget->CurrentValue() : -1;
+  }
+
   int32_t HeaderState() {
     const auto manager = Root().TryFindServiceDebug<UIManager>();
     const auto header = manager ? manager->TryGetElement<UIHeaderResourcesController>() : nullptr;
@@ -153,6 +164,44 @@ class LevelResultScreensTest : public GameTest {
       if (mob->IsDead()) return true;
     }
     return false;
+  }
+
+  /// What the player sees in this frame, from the wave's result to the next wave's fight.
+  static std::string Screen() {
+    const auto shown = [](const engine::Component* view) {
+      return view && view->Object().ActiveInHierarchy();
+    };
+    if (shown(engine::FindComponent<AdPlaceholderView>())) return "ad";
+    if (shown(engine::FindComponent<UIWaveCompleteHierarchy>())) return "result";
+    if (shown(engine::FindComponent<UIWaveCountdownHierarchy>())) return "countdown";
+    engine::SceneObject* ui = engine::FindObject("MainUI");
+    const engine::SceneObject* black = ui ? ui->Find("BlackScreen") : nullptr;
+    if (black && black->ActiveInHierarchy()) return "black";
+    return "other";
+  }
+
+  /// The screens in the order they showed, each with the frames it stayed, until the next wave
+  /// (level `next`) plays with nothing over it. The coins that the bar showed in the result
+  /// screen's last frame go to `shownAtTheEnd`.
+  std::string ScreensUntilTheWave(int next, int32_t& shownAtTheEnd) {
+    std::string line;
+    std::string last;
+    int frames = 0;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+          PassTheScreensBefore();
+          const std::string screen = Screen();
+          if (screen != last) {
+            if (frames) line += fmt::format("{} {}; ", last, frames);
+            last = screen;
+            frames = 0;
+          }
+          ++frames;
+          if (screen == "result") shownAtTheEnd = ShownCoins();
+          return LevelNumber() == next && screen == "other";
+        },
+        3000));
+    return line;
   }
 
   /// Waits out the result screen's fades and a chest's opening.
@@ -410,17 +459,11 @@ TEST_F(LevelResultScreensTest, TheLastWavesRewardsWaitBehindItsChests) {
 TEST_F(LevelResultScreensTest, AChestsCoinsCountUpAloneWhileTheWavesAreHeldBack) {
   UIWaveCompleteHierarchy& result = WinUpToTheChests();
   ASSERT_TRUE(result.chests);
-  const auto shown = [this] {
-    const auto ui = Root().TryFindServiceDebug<UIManager>();
-    const auto header = ui ? ui->TryGetElement<UIHeaderResourcesController>() : nullptr;
-    const auto widget = header ? header->TryGetWidget(kCoins) : nullptr;
-    return widget ? widget->CurrentValue() : -1;
-  };
-  const int32_t before = shown();
+  const int32_t before = ShownCoins();
   ASSERT_LT(before, Money(kCoins)) << "the wave's coins are held back";
   engine::testing::Tap(*result.chests->items[0]->freeButton->Button);
   StepSeconds(5);
-  EXPECT_EQ(shown(), before + 100) << "the chest's coins alone came in";
+  EXPECT_EQ(ShownCoins(), before + 100) << "the chest's coins alone came in";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -500,6 +543,42 @@ TEST_F(LevelResultScreensTest, AnAdClosedEarlyLeavesTheBoostOnOfferAndNoChestToT
     return LevelNumber() == 2;
   })) << "the key said no, thanks, and the next wave came";
   EXPECT_EQ(Money(kCoins), coins);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A boost's ad watched to its end claims as "no thanks" does: the result screen stays while the
+// coins fly, and the next wave fades in and counts down for as long as after a decline.
+TEST_F(LevelResultScreensTest, AWatchedBoostLeadsToTheNextWaveAsANoThanksDoes) {
+  StartAndPlay();
+  // The first wave's multiplier and the third's wheel.
+  for (const int level : {0, 2}) {
+    std::string after[2];
+    int32_t paid[2] = {};
+    for (const bool watched : {false, true}) {
+      SCOPED_TRACE(fmt::format("wave {}, {}", level + 1, watched ? "ad" : "no thanks"));
+      PlayOnFrom(level);
+      UIWaveCompleteHierarchy& result = WinLevel(level);
+      Settle();
+      ASSERT_TRUE(result.adsButton && Reachable(result.adsButton->Button));
+      ASSERT_TRUE(Reachable(result.claimAdditionalButton));
+      const int32_t before = Money(kCoins);
+      if (watched) {
+        engine::testing::Tap(*result.adsButton->Button);
+        ASSERT_TRUE(StepUntil([] { return engine::FindComponent<AdPlaceholderView>(); }, 300));
+      } else {
+        engine::testing::Tap(*result.claimAdditionalButton->Button);
+      }
+      int32_t shown = -1;
+      after[watched] = ScreensUntilTheWave(level + 1, shown);
+      EXPECT_EQ(shown, Money(kCoins)) << "the result screen left before the coins had flown";
+      paid[watched] = Money(kCoins) - before;
+    }
+    // The ad's own screen comes first; its close returns to the result screen.
+    const size_t back = after[1].find("result");
+    ASSERT_NE(back, std::string::npos) << after[1];
+    EXPECT_EQ(after[1].substr(back), after[0]) << after[1];
+    EXPECT_GT(paid[1], paid[0]) << "the ad boosted the reward";
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
