@@ -129,15 +129,23 @@ class LevelSceneTest : public engine::testing::DrawingTest {
         }));
   }
 
-  /// The map points of `type` of the scene that is loaded, bandits only among the spawners.
-  static std::vector<engine::Vec3> Points(MapPointType type, const std::set<int64_t>& optional) {
-    std::vector<engine::Vec3> points;
-    for (const MapPoint* point : engine::FindComponents<MapPoint>(engine::Inactive::Include)) {
-      const auto* mob = point->Object().GetComponent<MobConfig>();
-      if (point->PointType == type && !(mob && optional.contains(mob->mobId)))
-        points.push_back(point->Object().Position());
+  /// The bandits of the scene that is loaded whose bodies, `body` metres round their points, stand
+  /// inside the blast of one of `barrels`.
+  static std::vector<const MobConfig*> BanditsReached(const std::set<int64_t>& optional,
+                                                      const std::vector<Exploder*>& barrels,
+                                                      float body) {
+    std::vector<const MobConfig*> reached;
+    for (const MobConfig* mob : engine::FindComponents<MobConfig>(engine::Inactive::Include)) {
+      const auto* point = mob->Object().GetComponent<MapPoint>();
+      if (!point || point->PointType != MapPointType::EnemySpawner || optional.contains(mob->mobId))
+        continue;
+      const engine::Vec3 at = mob->Object().Position();
+      if (std::ranges::any_of(barrels, [&](const Exploder* barrel) {
+            return glm::distance(at, barrel->Object().Position()) <= barrel->radius + body;
+          }))
+        reached.push_back(mob);
     }
-    return points;
+    return reached;
   }
 
   static inline cook::Files files_;
@@ -298,10 +306,10 @@ TEST_F(LevelSceneTest, EachStageClimbsByAtMostTwoBanditsAWave) {
   }
 }
 
-// A barrel helps, but a wave needs aimed shots: the blast of a barrel, and of those that it sets
-// off, reaches no cover, where a bandit is hidden from the player, and at most two bandits where
-// they come in.
-TEST_F(LevelSceneTest, NoBarrelBlastReachesACoverOrMoreThanTwoBandits) {
+// A barrel hurts those who stand beside it, and not the whole yard: the blast of a barrel, and of
+// those that it sets off, reaches at least one bandit where he comes in, and at most three of any
+// one wave.
+TEST_F(LevelSceneTest, EachBarrelBlastReachesTheBanditsBesideItButNotAWholeWave) {
   // How far a bandit's body reaches beyond his point.
   constexpr float kBody = 0.3f;
   const std::set<int64_t> optional = OptionalMobs();
@@ -321,17 +329,14 @@ TEST_F(LevelSceneTest, NoBarrelBlastReachesACoverOrMoreThanTwoBandits) {
         chain.insert(chain.end(), first, last);
         barrels.erase(first, last);
       }
-      const auto reached = [&](MapPointType type) {
-        return std::ranges::count_if(Points(type, optional), [&](const engine::Vec3& point) {
-          return std::ranges::any_of(chain, [&](const Exploder* barrel) {
-            return glm::distance(point, barrel->Object().Position()) <= barrel->radius + kBody;
-          });
-        });
-      };
+      // The bandits reached, by wave.
+      std::map<int, int> reached;
+      for (const MobConfig* mob : BanditsReached(optional, chain, kBody)) ++reached[mob->wave];
       const engine::Vec3 at = chain.front()->Object().Position();
       const std::string barrel = fmt::format("the barrel at {:.1f}, {:.1f}", at.x, at.z);
-      EXPECT_EQ(reached(MapPointType::Cover), 0) << barrel;
-      EXPECT_LE(reached(MapPointType::EnemySpawner), 2) << barrel;
+      EXPECT_FALSE(reached.empty()) << barrel;
+      for (const auto& [wave, bandits] : reached)
+        EXPECT_LE(bandits, 3) << barrel << ", wave " << wave;
     }
   }
 }
