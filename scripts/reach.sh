@@ -78,8 +78,10 @@ play_dev_tour() { play dev-tour coverage-dev tour; }
 # run that called it ends, and sets the caller's `url` to its address.
 serve() {
   local root=$1
-  uncounted build/coverage/bin/zavudu-host --port 0 --root "$root/hosting" --inbox "$root/inbox" \
-    >"$root/host.out" 2>&1 &
+  # Started itself, not through `uncounted`, so that `$!` is the host and not a shell around it,
+  # which the trap would stop and leave the host running.
+  GCOV_PREFIX="$PWD/$out/uncounted" build/coverage/bin/zavudu-host --port 0 --root "$root/hosting" \
+    --inbox "$root/inbox" >"$root/host.out" 2>&1 &
   local host=$!
   trap "kill $host 2>/dev/null" EXIT
   until [[ -s $root/host.out ]]; do
