@@ -63,10 +63,21 @@ class CityScopeTest : public GameTest {
     Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
     ASSERT_TRUE(StepUntil(
         [this] {
-          const auto city = Root().TryFindServiceDebug<CityBuilderController>();
+          const auto city = City();
           return city && !city->Buildings().empty() && Playing();
         },
         1200));
+  }
+
+  /// The town's controller, once it is up.
+  Ref<CityBuilderController> City() { return Root().TryFindServiceDebug<CityBuilderController>(); }
+
+  /// `EnterTheCity`, with `bricks` more to spend on the signs.
+  void EnterTheCityWithBricks(int32_t bricks) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+        AddMoneyCommand{.Id = ZavuduCityBuilderContentMoney::Hummer, .Value = bricks});
+    Step(30);
   }
 
   /// A finger on the aim button, held until the scope is up; false when either never comes.
@@ -144,11 +155,7 @@ TEST_F(CityScopeTest, TheCityHandsItsSightOnToTheWholeScope) {
 // it; none of them brings up the battle's level panels, whose titles have no meaning in a city, nor
 // the health bar and portrait, as nothing in a city shoots back.
 TEST_F(CityScopeTest, ShootingTheSignsShowsNoBattlePanelNorHitNumbers) {
-  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
-  const auto city = [this] { return Root().TryFindServiceDebug<CityBuilderController>(); };
-  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
-      AddMoneyCommand{.Id = ZavuduCityBuilderContentMoney::Hummer, .Value = 50});
-  Step(30);
+  ASSERT_NO_FATAL_FAILURE(EnterTheCityWithBricks(50));
 
   const auto ui = Root().TryFindServiceDebug<UIManager>();
   const auto panelShown = [&] {
@@ -169,7 +176,7 @@ TEST_F(CityScopeTest, ShootingTheSignsShowsNoBattlePanelNorHitNumbers) {
         return true;
     return false;
   };
-  BuildingController& building = *city()->Buildings().begin()->second;
+  BuildingController& building = *City()->Buildings().begin()->second;
   ASSERT_TRUE(building.activator && building.activator->Mob());
   const int32_t level = building.model.GetLevel();
   for (int shot = 0; shot < 8; ++shot) {
@@ -320,12 +327,8 @@ INSTANTIATE_TEST_SUITE_P(AcrossTheBag, ScopeTickOnTheBag,
 // The flight to a rising building never takes the camera back behind the hero's eye, where his own
 // head and shoulders, seen from behind, would fill the foot of the view.
 TEST_F(CityScopeTest, TheFlightToARisingBuildingStaysBeforeTheHerosEye) {
-  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
-  const auto city = [this] { return Root().TryFindServiceDebug<CityBuilderController>(); };
-  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
-      AddMoneyCommand{.Id = ZavuduCityBuilderContentMoney::Hummer, .Value = 50});
-  Step(30);
-  BuildingController& building = *city()->Buildings().begin()->second;
+  ASSERT_NO_FATAL_FAILURE(EnterTheCityWithBricks(50));
+  BuildingController& building = *City()->Buildings().begin()->second;
   ASSERT_TRUE(building.activator && building.activator->Mob());
   const int32_t level = building.model.GetLevel();
   const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
