@@ -349,10 +349,15 @@ TEST_F(AimingTest, HitsCloseTogetherLeaveTheScopeWhereItAimed) {
 }
 
 // With one finger the scope's cancel button is reached by dragging onto it: lifted there, the
-// finger lowers the scope without a shot, as a tap on the button does. A lift just beside it fires.
-TEST_F(AimingTest, ALiftOverTheCancelButtonLowersTheScopeWithoutAShot) {
-  ASSERT_TRUE(HoldTheScopeUp()) << "the scope is up";
+// finger lowers the scope without a shot, as a tap on the button does, and the slide there turned
+// nothing: the view is back where the finger rested, after a hesitation on the way too, and holds
+// while the finger waits on the button, even in the edge strip. A lift just beside it fires where
+// the whole drag turned the view.
+TEST_F(AimingTest, ALiftOverTheCancelButtonLowersTheScopeWithoutAShotOrATurn) {
+  std::optional<engine::Vec2> held = HoldTheScopeUp();
+  ASSERT_TRUE(held) << "the scope is up";
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
   const StatModel& ammo =
       *Root().TryFindServiceDebug<PlayerMobHolder>()->Mob->GetStat(GameStats::Ammo);
   const auto scope = engine::FindComponent<UIAimHierarchy>();
@@ -361,18 +366,45 @@ TEST_F(AimingTest, ALiftOverTheCancelButtonLowersTheScopeWithoutAShot) {
   ASSERT_TRUE(onCancel) << "the cancel button shows in the scope";
   const engine::Rect button =
       engine::RectTransform::Of(scope->aimCancelButton->Object()).WorldRect();
+  // Slides the finger to `to` in small steps, with a hesitation too short to be a rest halfway.
+  engine::Vec2 finger = *held;
+  const auto slideTo = [&](engine::Vec2 to) {
+    const engine::Vec2 step = (to - finger) / 30.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+      finger += step;
+      engine::Get<engine::Input>().MoveTouch(0, finger);
+      Step();
+      if (frame == 15) StepSeconds(0.08);
+    }
+  };
   for (const bool over : {true, false}) {
     SCOPED_TRACE(over ? "over the button" : "beside it");
     if (!over) {
-      ASSERT_TRUE(RaiseTheScope());
+      held = RaiseTheScope();
+      ASSERT_TRUE(held);
+      finger = *held;
     }
+    MoveFinger(finger, -Screen().x * 0.04f, 8);
+    StepSeconds(0.5);
+    const engine::Vec2 rested = camera->TargetEuler();
     const float rounds = ammo.Value();
-    engine::Vec2 finger = over ? *onCancel : engine::Vec2(button.Max().x + 20, onCancel->y);
-    engine::Get<engine::Input>().MoveTouch(0, finger);
-    Step(3);
+    slideTo(over ? *onCancel : engine::Vec2(button.Max().x + 20, onCancel->y));
     ASSERT_TRUE(aiming->IsAiming()) << "moving there keeps the scope up";
+    const engine::Vec2 arrived = camera->TargetEuler();
+    // The finger wanders a little about the button and waits there.
+    MoveFinger(finger, over ? button.width * 0.2f : 20.0f, 6);
+    StepSeconds(1);
+    if (over) {
+      EXPECT_EQ(camera->TargetEuler(), arrived) << "the view holds over the button";
+    }
     LetGo();
     EXPECT_EQ(ammo.Value(), over ? rounds : rounds - 1) << "rounds left after the lift";
+    const float turned = glm::distance(camera->TargetEuler(), rested);
+    if (over) {
+      EXPECT_LT(turned, 0.01f) << "degrees from the rest: the slide turned nothing";
+    } else {
+      EXPECT_GT(turned, 1.0f) << "degrees: the drag beside the button turned the view";
+    }
     StepSeconds(1);
     EXPECT_FALSE(aiming->IsAiming());
   }

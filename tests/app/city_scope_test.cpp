@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/world_text.h"
 #include "gameplay/aiming/auto_raycaster.h"
 #include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -227,6 +228,32 @@ TEST_F(CityScopeTest, TheEdgeGlowsWhileAFingerRestingOnItTurnsTheScope) {
   EXPECT_EQ(edges->Object().Parent(), scope->Object().Parent());
   EXPECT_GT(edges->Object().SiblingIndex(), scope->Object().SiblingIndex()) << "over the scope";
   input.ReleaseTouch(0);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// In the town too, a finger that slides from the aim button to the scope's red X and lifts there
+// lowers the scope with the view where it rested before the slide.
+TEST_F(CityScopeTest, ASlideToTheRedXLeavesTheViewWhereItRested) {
+  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  ASSERT_TRUE(PressTheAimButton());
+  StepSeconds(0.5);
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const engine::Vec2 rested = camera->TargetEuler();
+  const auto scope = engine::FindComponent<UIAimHierarchy>();
+  ASSERT_TRUE(scope && scope->aimCancelButton && engine::TouchPointOf(*scope->aimCancelButton));
+  engine::Input& input = engine::Get<engine::Input>();
+  const engine::Vec2 from =
+      *engine::TouchPointOf(*engine::FindComponent<UIAimButtonHierarchy>()->Button);
+  const engine::Vec2 to = *engine::TouchPointOf(*scope->aimCancelButton);
+  for (int step = 1; step <= 20; ++step) {
+    input.MoveTouch(0, from + (to - from) * (static_cast<float>(step) / 20));
+    Step();
+  }
+  ASSERT_GT(glm::distance(camera->TargetEuler(), rested), 1.0f) << "degrees: the slide turned it";
+  input.ReleaseTouch(0);
+  StepSeconds(1);
+  EXPECT_FALSE(Root().TryFindServiceDebug<PlayerAimingController>()->IsAiming());
+  EXPECT_LT(glm::distance(camera->TargetEuler(), rested), 0.01f) << "degrees from the rest";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

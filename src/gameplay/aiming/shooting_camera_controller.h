@@ -37,6 +37,11 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   void UpdateAnchors();
   void SetBounds();
   void ClampCurrentTarget();
+  /// Aims the view at pitch x and yaw y, inside its bounds.
+  void SetTargetEuler(engine::Vec2 euler) {
+    targetEuler_ = euler;
+    ClampCurrentTarget();
+  }
   /// The camera follows a copy of it until its progress is 1.
   void PlayRecoil(const RecoilModel& recoil) { recoil_ = recoil; }
   engine::Ray Ray() const;

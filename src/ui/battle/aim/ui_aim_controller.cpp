@@ -6,6 +6,7 @@
 #include "assets/tables/sprite_tables.h"
 #include "core/context/context.h"
 #include "core/input/input_manager.h"
+#include "core/input/input_model.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
@@ -13,6 +14,7 @@
 #include "gameplay/aiming/aim_events.h"
 #include "gameplay/aiming/auto_aiming.h"
 #include "gameplay/aiming/auto_raycaster.h"
+#include "gameplay/aiming/camera_input_movement.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
@@ -66,6 +68,7 @@ UIAimController::~UIAimController() {
   playerLoaded_.Dispose();
   statsCollected_.Dispose();
   lifted_.Dispose();
+  moved_.Dispose();
 }
 
 void UIAimController::OnSetContext() {
@@ -76,8 +79,10 @@ void UIAimController::OnSetContext() {
   shot_ = context->events.Subscribe<PlayerShotEvent>(this, &UIAimController::Shoot);
   playerLoaded_ =
       context->events.Subscribe<PlayerLoadedEvent>(this, &UIAimController::FollowPlayerStats);
-  if (const auto input = TryGetSharedObject<InputManager>())
+  if (const auto input = TryGetSharedObject<InputManager>()) {
     lifted_ = input->PointerUp.Subscribe(this, &UIAimController::CancelOnLiftOverButton);
+    moved_ = input->Updated.Subscribe(this, &UIAimController::HoldTurnOverButton);
+  }
   FollowShootingSight();
 }
 
@@ -329,13 +334,28 @@ void UIAimController::AimCancelClickHandler() {
   if (aimingController_) aimingController_->SetUserAiming(false);
 }
 
-void UIAimController::CancelOnLiftOverButton(InputEventBroadcaster&, const InputEventArgs& args) {
+bool UIAimController::SlidOntoCancel(const InputInstance& touch) const {
   const engine::Button* button = hierarchy_ ? hierarchy_->aimCancelButton.Get() : nullptr;
-  if (!args.touch || !cancel_ || !button || !button->IsUsable()) return;
-  if (!aimingController_ || !aimingController_->IsAiming()) return;
-  if (engine::ControlAt(args.touch->CurrentPosition) != button) return;
-  if (engine::ControlAt(args.touch->StartPressPosition) == button) return;
-  if (GetSharedObject<ActionsBusController>()->CheckEnabled(*cancel_)) cancel_->TryInvoke();
+  if (!cancel_ || !button || !button->IsUsable()) return false;
+  if (!aimingController_ || !aimingController_->IsAiming()) return false;
+  return engine::ControlAt(touch.CurrentPosition) == button &&
+         engine::ControlAt(touch.StartPressPosition) != button;
+}
+
+void UIAimController::HoldTurnOverButton() {
+  const auto movement = TryGetSharedObject<CameraInputMovementComponent>();
+  const auto input = TryGetSharedObject<InputModel>();
+  const InputInstance* touch = input ? input->GetPressedTouch() : nullptr;
+  if (movement) movement->HoldTurn(touch && SlidOntoCancel(*touch));
+}
+
+void UIAimController::CancelOnLiftOverButton(InputEventBroadcaster&, const InputEventArgs& args) {
+  if (!args.touch || !SlidOntoCancel(*args.touch)) return;
+  if (!GetSharedObject<ActionsBusController>()->CheckEnabled(*cancel_)) return;
+  // The slide there was no aim: the view goes back to where the finger rested before it.
+  if (const auto movement = TryGetSharedObject<CameraInputMovementComponent>())
+    movement->ReturnToRest();
+  cancel_->TryInvoke();
 }
 
 }  // namespace zavudu

@@ -86,9 +86,13 @@ class UIAimController final : public UIAimBaseController {
   float Charge() const;
   void Clear();
   void AimCancelClickHandler();
-  /// A finger that slid onto the cancel button from elsewhere, as one finger must from the aim
-  /// button, and lifts there lowers the scope as a tap on the button does, before the lift can
-  /// fire. A press that began on the button is left to its own tap.
+  /// The scope is up and `touch` slid onto its usable cancel button from elsewhere, as one finger
+  /// must from the aim button. A press that began on the button is left to its own tap.
+  bool SlidOntoCancel(const InputInstance& touch) const;
+  /// A finger that slid onto the cancel button turns the view no further while it is there.
+  void HoldTurnOverButton();
+  /// A finger that slid onto the cancel button and lifts there lowers the scope as a tap on the
+  /// button does, before the lift can fire, with the view back where the finger last rested.
   void CancelOnLiftOverButton(InputEventBroadcaster&, const InputEventArgs& args);
   /// Leaves the scope on the back key, at once or when a shot's hold on it ends.
   void LeaveOnBackKey();
@@ -120,6 +124,7 @@ class UIAimController final : public UIAimBaseController {
   Subscription statsCollected_;
   Subscription shot_;
   Subscription lifted_;
+  Subscription moved_;
   /// The cancel button's registration with the actions bus, which judges its locks.
   Ref<ActionsBusButton> cancel_;
 };

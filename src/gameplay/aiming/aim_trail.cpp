@@ -1,0 +1,40 @@
+#include "gameplay/aiming/aim_trail.h"
+
+#include <glm/geometric.hpp>
+
+namespace zavudu {
+namespace {
+
+/// How far back the trail looks for a rest, in seconds: the time a finger takes to slide from
+/// where it aimed to a button at the screen's side, and a little more.
+constexpr float kLookBack = 1.0f;
+/// How long, in seconds, a finger stays within `kRestPixels` to rest.
+constexpr float kRestSeconds = 0.15f;
+constexpr float kRestPixels = 4.0f;
+
+}  // namespace
+
+void AimTrail::Note(float time, engine::Vec2 position, engine::Vec2 angles) {
+  samples_.push_back({time, position, angles});
+  // Each rest within the look-back keeps the whole moment before it.
+  while (samples_.front().time < time - kLookBack - kRestSeconds) samples_.pop_front();
+}
+
+bool AimTrail::RestedAt(size_t index) const {
+  const Sample& rest = samples_[index];
+  // A trail that starts inside the moment starts with its press, which is a rest of its own.
+  for (size_t before = index; before-- > 0 && samples_[before].time >= rest.time - kRestSeconds;)
+    if (glm::distance(samples_[before].position, rest.position) >= kRestPixels) return false;
+  return true;
+}
+
+std::optional<engine::Vec2> AimTrail::RestedAngles() const {
+  if (samples_.empty()) return std::nullopt;
+  const float since = samples_.back().time - kLookBack;
+  size_t index = samples_.size();
+  while (index-- > 0 && samples_[index].time >= since)
+    if (RestedAt(index)) return samples_[index].angles;
+  return samples_[index + 1].angles;
+}
+
+}  // namespace zavudu

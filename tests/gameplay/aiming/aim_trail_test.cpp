@@ -1,0 +1,53 @@
+#include "gameplay/aiming/aim_trail.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zavudu {
+namespace {
+
+/// A stretch of a finger's path, with a note each 16 ms: `frames` notes that each move the finger
+/// by `step` pixels and the view's yaw by one degree for each pixel.
+struct Stretch {
+  int frames;
+  float step;
+};
+
+struct TrailCase {
+  const char* name;
+  std::vector<Stretch> path;
+  /// The yaw that the trail finds again.
+  float rested;
+};
+
+// The trail finds the yaw of the last rest within a second: a press is a rest of its own, a
+// hesitation too short is none, and a finger that moved on for longer gives the yaw of a second
+// before its last note.
+TEST(AimTrailTest, FindsTheLastRestWithinASecond) {
+  const std::vector<TrailCase> cases = {
+      {"moved from the press on", {{1, 0}, {20, 5}}, 0},
+      {"moved after a rest", {{1, 0}, {10, 5}, {12, 0}, {20, 5}}, 50},
+      {"hesitated on the way", {{1, 0}, {10, 5}, {12, 0}, {10, 5}, {6, 0}, {10, 5}}, 50},
+      {"rested on the way", {{1, 0}, {10, 5}, {12, 0}, {10, 5}, {12, 0}, {10, 5}}, 100},
+      {"crept a pixel a note", {{1, 0}, {10, 5}, {20, 0.1f}, {20, 5}}, 52},
+      {"moved on for longer", {{1, 0}, {10, 5}, {12, 0}, {90, 1}}, 78},
+  };
+  for (const TrailCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    AimTrail trail;
+    int frame = 0;
+    float x = 0;
+    for (const Stretch& stretch : test.path)
+      for (int step = 0; step < stretch.frames; ++step, ++frame) {
+        x += stretch.step;
+        trail.Note(static_cast<float>(frame) * 0.016f, {x, 0}, {0, x});
+      }
+    ASSERT_TRUE(trail.RestedAngles());
+    EXPECT_NEAR(trail.RestedAngles()->y, test.rested, 0.01f);
+  }
+  EXPECT_FALSE(AimTrail().RestedAngles()) << "nothing before the first note";
+}
+
+}  // namespace
+}  // namespace zavudu
