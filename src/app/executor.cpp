@@ -55,7 +55,6 @@
 #include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/scene/scenes_manager.h"
 #include "gameplay/states/game_state_manager.h"
-#include "gameplay/states/resumed_level.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/invite/tab_after_next_scene.h"
@@ -183,13 +182,10 @@ void Executor::LoadPermanent() {
   LoadingStatusChangedEvent::IsLoading = true;
   root_->events.Invoke<LoadingStatusChangedEvent>();
   // The answers to weapon trials live for the process: a wave that the rebuild restarts (a new
-  // language, newer content) must not offer again a weapon that an ad has paid for. A contract in
-  // play is played on, as a campaign stage is.
+  // language, newer content) must not offer again a weapon that an ad has paid for.
   std::map<int32_t, bool> trialChoices;
   std::set<int32_t> triedWeapons;
-  ResumedLevel resumed;
   if (permanentContext_) {
-    resumed = ResumedLevel::Of(*permanentContext_);
     if (const auto trials = permanentContext_->TryGetSharedObject<TryWeaponModel>()) {
       trialChoices = trials->tryWeaponChoices;
       triedWeapons = trials->triedWeapons;
@@ -211,7 +207,6 @@ void Executor::LoadPermanent() {
   permanent.shared.Add<EngineUpdateEventController>();
   permanent.events.Subscribe<DeployLoaded>(this, &Executor::HandleDeployLoaded);
   permanent.events.Subscribe<DeployLoadStopped>(this, &Executor::HandleDeployLoadStopped);
-  resumed.ResumeOnLoad(permanent);
   permanent.shared.Add<MainUiModel>();
   const Ref<TryWeaponModel> trials = permanent.shared.Add<TryWeaponModel>();
   trials->tryWeaponChoices = std::move(trialChoices);

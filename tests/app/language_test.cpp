@@ -10,13 +10,11 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
-#include "gameplay/contracts/contract_data.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/levels/levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/try_weapon_model.h"
-#include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/player_loading_game_state.h"
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/menu/main_ui_model.h"
@@ -285,30 +283,6 @@ TEST_F(LanguageTest, AWeaponTriedForAnAdIsKeptThroughTheRestartOfTheWave) {
     if (TrialUp()) ++offered;
   EXPECT_EQ(offered, 0) << "the wave asks again for what the ad paid";
   EXPECT_EQ(Permanent()->GetSharedObject<TryWeaponModel>()->TryGetWeaponChoice(wave), true);
-  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
-}
-
-// A new language in a contract's second wave brings the player back to that wave of the same
-// contract, not to the campaign's map.
-TEST_F(LanguageTest, ANewLanguageInAContractPlaysOnInTheSameWaveOfIt) {
-  StartAndPlay();
-  ContractData* contract = TakeTheFirstContract();
-  ASSERT_TRUE(contract);
-  ASSERT_GT(contract->LevelsCount(), 1);
-  const auto scene = [this] { return Root().TryFindServiceDebug<LevelSceneController>(); };
-  engine::Control* claim = KillUntilTheClaim();
-  ASSERT_TRUE(claim);
-  engine::testing::Tap(*claim);
-  ASSERT_TRUE(
-      PlayUntil([&] { return Playing() && scene() && scene()->levelArgs.levelIndex == 1; }));
-  const LevelArgs wave = scene()->levelArgs;
-
-  ChooseFrench();
-  ASSERT_TRUE(scene());
-  EXPECT_EQ(scene()->levelArgs.type, GameStateEnum::Contract) << "the campaign's map opened";
-  EXPECT_EQ(scene()->levelArgs.contractIndex, wave.contractIndex);
-  EXPECT_EQ(scene()->levelArgs.levelIndex, wave.levelIndex);
-  SaveShot("language-contract");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

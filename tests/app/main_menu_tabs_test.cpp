@@ -585,6 +585,33 @@ TEST_F(MainMenuTabsTest, ATapOnACardThatThePlayerCanPayBuysNothing) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// An energy refill bought at full energy says in the shop that what goes over the top is kept,
+// where the top bar's "15/10" alone reads as a wrong number.
+TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = 1000});
+  TapTab(MainUiModel::Tab::Shop);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  StepSeconds(3);
+  ShopWidgetHierarchy* card = ShopCard("Energy refill");
+  ASSERT_TRUE(card);
+  const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
+  ASSERT_TRUE(option && option->purchaseButton);
+  engine::testing::Tap(*option->purchaseButton);
+  const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
+  ASSERT_TRUE(broadcast);
+  ASSERT_TRUE(StepUntil([&] { return broadcast->EventRect->Object().ActiveInHierarchy(); }, 120))
+      << "the refill's notice shows";
+  StepSeconds(0.3);
+  Shot(Format("energy-refill-{0}x{1}", GetParam().width, GetParam().height));
+  EXPECT_TRUE(OneLine(broadcast->EventText->GetText())
+                  .starts_with("+5 energy over 10"));
+  EXPECT_TRUE(ShownNoticeHidesNoButton("energy-refill"));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ShopLayoutTest, engine::testing::ThreeWindows(),
                          engine::testing::ScreenSizeName());
 

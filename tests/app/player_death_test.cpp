@@ -129,9 +129,8 @@ TEST_F(PlayerDeathTest, ALivingHerosBarShowsHealthBesideItsHeart) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The health just lost shows beside the bar and is gone a second and a half later, out of the
-// scope and in it, where it stayed, dimming, for two and a half seconds and so under fire seemed
-// never to go.
+// The health just lost shows beside the bar, clear of the settings button, shakes, waits a second
+// and fades over the next, out of the scope and in it.
 TEST_F(PlayerDeathTest, TheHealthJustLostGoesOnceShown) {
   StartAndPlay();
   mobs_ = Root().TryFindServiceDebug<MobsManager>();
@@ -152,7 +151,9 @@ TEST_F(PlayerDeathTest, TheHealthJustLostGoesOnceShown) {
     SaveShot(scoped ? "health-just-lost-scoped" : "health-just-lost");
     EXPECT_EQ(view->damageLabel->GetText(), "-1");
     EXPECT_GT(view->damageLabel->GetColor().a, 0.9f) << "it shows";
-    StepSeconds(1.5);
+    StepSeconds(1.2);
+    EXPECT_GT(view->damageLabel->GetColor().a, 0.9f) << "it waits";
+    StepSeconds(1.3);
     EXPECT_EQ(view->damageLabel->GetColor().a, 0) << "it has gone";
     EXPECT_FALSE(box(*view->damageLabel).Overlaps(box(*settings)))
         << "it keeps off the settings button";

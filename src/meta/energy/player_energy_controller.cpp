@@ -5,6 +5,7 @@
 #include "assets/sprites/icons_sprite_manager.h"
 #include "content/store/content.h"
 #include "core/time/time_manager.h"
+#include "engine/loop/time.h"
 #include "foundation/text/strings.h"
 #include "foundation/time/duration_text.h"
 #include "gameplay/states/level_events.h"
@@ -33,6 +34,8 @@ void PlayerEnergyController::Initialize() {
   model_ = manager_->GetNode<PlayerEnergySharedModel>();
   timeManager_ = GetSharedObject<ITimeManager>();
   AddDisposable(timeManager_->EachSecondTick.Subscribe(this, &PlayerEnergyController::Tick));
+  AddDisposable(
+      timeManager_->EachSecondTick.Subscribe(this, &PlayerEnergyController::ShowOverMaxNotice));
   lastAmount_ = GetEnergyAmount();
   if (moneyNode_) {
     AddDisposable(moneyNode_->ValueChangedEvent().Subscribe(
@@ -62,8 +65,13 @@ void PlayerEnergyController::HandleEnergyChanged() {
   if (amount <= before || amount <= settingsEntry_->EnergyMax) return;
   const std::string text = ReplaceAll(UiText("Player_Energy_OverMax"), "%status1%",
                                       std::to_string(amount - settingsEntry_->EnergyMax));
-  MessageBroadcaster::ReportInfo(
-      ReplaceAll(text, "%status2%", std::to_string(settingsEntry_->EnergyMax)));
+  overMaxNotice_ = ReplaceAll(text, "%status2%", std::to_string(settingsEntry_->EnergyMax));
+  overMaxFrame_ = engine::time::FrameCount();
+}
+
+void PlayerEnergyController::ShowOverMaxNotice() {
+  if (overMaxNotice_.empty() || engine::time::FrameCount() == overMaxFrame_) return;
+  MessageBroadcaster::ReportInfo(std::exchange(overMaxNotice_, {}));
 }
 
 std::string PlayerEnergyController::GetPrice(const std::string& text) const {

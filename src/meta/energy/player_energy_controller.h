@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ class PlayerEnergyController final : public SharedObjectWithDisposeFlagCheck,
   /// Energy that rose above the maximum is kept until spent, and time restores none meanwhile:
   /// a toast says so, as the header then reads more than its maximum.
   void HandleEnergyChanged();
+  /// The toast comes at the next second's tick after the change, once the header has floated the
+  /// change itself, whose label would otherwise take the notice's place at once.
+  void ShowOverMaxNotice();
 
   std::shared_ptr<PlayerEnergySharedModel> model_;
   Ref<ITimeManager> timeManager_;
@@ -57,6 +61,8 @@ class PlayerEnergyController final : public SharedObjectWithDisposeFlagCheck,
   int32_t interval_ = 0;
   std::shared_ptr<MoneySharedModel> moneyNode_;
   int32_t lastAmount_ = 0;
+  std::string overMaxNotice_;
+  int64_t overMaxFrame_ = 0;
   Ref<ISharedCommandsManager> sharedCommandsManager_;
   Ref<ISharedModelManager> manager_;
 };

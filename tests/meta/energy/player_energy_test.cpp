@@ -95,6 +95,8 @@ TEST_F(PlayerEnergyTest, SpendingFromFullRestartsTheClockAndKeepsTheSurplus) {
       this, [&](const MessageEventArguments& message) { shown.push_back(message.Message); });
   Give(kEnergy, 6);
   Step();
+  EXPECT_TRUE(shown.empty()) << "not before the header has floated the change";
+  StepSeconds(1.1);
   EXPECT_EQ(shown.size(), 1u) << "the player is told that energy went over the top";
   EXPECT_TRUE(energy->TryPlay());
   Step();

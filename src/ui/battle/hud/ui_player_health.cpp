@@ -170,11 +170,10 @@ void UIPlayerHealthController::ShowDamage(int32_t damage) {
   engine::tween::Kill(std::exchange(damageTween_, nullptr));
   const engine::tween::Shake shake{
       .strength = engine::Vec3(10), .vibrato = 20, .randomness = 90, .fadeOut = true};
-  // Gone in little over a second: under steady fire a longer one never went.
   damageTween_ = &engine::tween::NewSequence(*this)
                       .Append(engine::tween::ShakePosition(label->Object(), 0.4f, shake))
-                      .AppendInterval(0.3f)
-                      .Append(engine::tween::Fade(*label, 0, 0.5f));
+                      .AppendInterval(1)
+                      .Append(engine::tween::Fade(*label, 0, 1));
 }
 
 void UIPlayerHealthController::BindShields() {
