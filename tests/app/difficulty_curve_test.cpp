@@ -33,6 +33,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "support/rules/model_test.h"
+#include "tables/battle/mob_tables.h"
 #include "tables/ids/stat_ids.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
@@ -45,7 +46,8 @@
 // The campaign's curve in the real game, played by a newcomer: he looks around for a few seconds,
 // then fires one shot every few seconds, at the body, or at the head where only a head shows over
 // cover, and a careful one misses more often. He wins the first wave and climbs the first stage
-// with health to spare for its boss, and the third chapter beats him.
+// with health to spare for its boss, climbs the second stage to its boss and the third chapter's
+// first two waves, and its third wave beats him.
 
 namespace zavudu::testing {
 namespace {
@@ -194,13 +196,29 @@ class DifficultyCurve : public GameTest {
 
   float HealthLeft() { return mobs_->Player()->Health()->FromInitialProgress(); }
 
-  /// The damage of the hardest-hitting enemy of the level playing, before it is rounded.
+  /// The damage of the hardest-hitting enemy of the level playing, before it is rounded. Critters,
+  /// which carry the default damage but never shoot, do not count.
   float HardestHit() {
     float hardest = 0;
-    for (const auto& mob : mobs_->EnemyMobs())
+    for (const auto& mob : mobs_->EnemyMobs()) {
+      const RowRef<MobTypesEntry> type = mob->MobType();
+      if (type && type->Optional) continue;
       if (const auto damage = mob->GetStat(GameStats::Damage))
         hardest = std::max(hardest, damage->Value());
+    }
     return hardest;
+  }
+
+  /// The health of the player's mob in the level playing, before any hit.
+  float FreshHealth() { return mobs_->Player()->Health()->InitialValue(); }
+
+  /// Plays the level as the newcomer at `pace`, and expects him to win it at no more than `cost`
+  /// of his health, hit by nobody for more than 4% of a new hero's.
+  void ExpectWonAtCost(Pace pace, float cost, const char* wave) {
+    const float before = HealthLeft();
+    EXPECT_LE(std::round(HardestHit()), 0.04f * FreshHealth()) << wave;
+    ASSERT_EQ(Newcomer(pace), Outcome::Won) << wave;
+    EXPECT_LT(before - HealthLeft(), cost) << wave;
   }
 
   Ref<MobsManager> mobs_;
@@ -371,39 +389,60 @@ TEST_F(DifficultyCurve, ACarefulNewcomerWithHalfHisHealthBeatsTheFirstBoss) {
   EXPECT_EQ(Newcomer(kCareful), Outcome::Won);
 }
 
-// The step out of the first stage is a step: the newcomer wins the second stage's first two waves
-// and carries more than half his health out of them (at 0.72 of their damage he kept 0.4).
-TEST_F(DifficultyCurve, ANewcomerStepsIntoTheSecondStage) {
+// The second stage is a step up from the first, not a wall: each of the three waves before its boss
+// costs the newcomer a few times what the first stage's third did (2% there; 2%, 6% and 4% here,
+// where at 1.2 of the enemies' damage and 1.15 of their health the pistols' wave cost 19% and the
+// next 9%), and he comes to the boss with most of his health (88%; 67% before).
+TEST_F(DifficultyCurve, ANewcomerClimbsTheSecondStageToItsBoss) {
   PlayLevelAfter(4);
-  ASSERT_EQ(Newcomer(), Outcome::Won) << "its first wave";
-  PlayOnAfterTheWin();
-  ASSERT_EQ(Newcomer(), Outcome::Won) << "its second wave";
-  EXPECT_GT(HealthLeft(), 0.5f) << "the second stage is a step up, not a wall";
+  for (const char* wave : {"2-1", "2-2", "2-3"}) {
+    ASSERT_NO_FATAL_FAILURE(ExpectWonAtCost({}, 0.08f, wave));
+    PlayOnAfterTheWin();
+  }
+  EXPECT_GE(HealthLeft(), 0.6f) << "into the boss's wave";
 }
 
-// The third chapter beats him, though its door is a step and not a wall: he wins its first wave
-// with less than half his health left, and loses the second with what he carries out of it.
-TEST_F(DifficultyCurve, TheThirdChapterBeatsHim) {
+// A careful newcomer climbs the second stage to its boss too, though each wave costs him up to a
+// quarter of his health (13%, 26% and 26%; the first stage's third cost him 13%), and he comes to
+// the boss with a third of it (35%; at 1.2 of the enemies' damage the pistols' wave beat him).
+TEST_F(DifficultyCurve, ACarefulNewcomerClimbsTheSecondStageToItsBoss) {
+  PlayLevelAfter(4);
+  for (const char* wave : {"2-1", "2-2", "2-3"}) {
+    ASSERT_NO_FATAL_FAILURE(ExpectWonAtCost(kCareful, 0.3f, wave));
+    PlayOnAfterTheWin();
+  }
+  EXPECT_GE(HealthLeft(), 0.3f) << "into the boss's wave";
+}
+
+// The third chapter is a step up again, not a wall: the newcomer wins its first two waves, played
+// with pistols, which no hero's level changes, with less than half his health left (39%; at 3 of
+// the enemies' damage the first cost him 62% and the second beat him), and the third beats him
+// unless he has grown his hero.
+TEST_F(DifficultyCurve, ANewcomerClimbsTwoWavesOfTheThirdChapterAndLosesItsThird) {
   PlayLevelAfter(kLevelsBeforeChapterThree);
-  ASSERT_EQ(Newcomer(), Outcome::Won) << "its first wave";
+  ASSERT_NO_FATAL_FAILURE(ExpectWonAtCost({}, 0.3f, "3-1"));
+  PlayOnAfterTheWin();
+  ASSERT_NO_FATAL_FAILURE(ExpectWonAtCost({}, 0.45f, "3-2"));
   EXPECT_LT(HealthLeft(), 0.5f) << "with a cost";
   PlayOnAfterTheWin();
-  EXPECT_EQ(Newcomer(), Outcome::Lost) << "its second wave";
+  EXPECT_NE(Newcomer(), Outcome::Won) << "3-3 beats him";
 }
 
-// Contracts take no chapter's scale. One taken in the second stage, after its second wave, hits no
-// harder than that wave, and harder than the first stage.
-TEST_F(DifficultyCurve, AContractHitsNoHarderThanTheStageItFollows) {
+// Contracts take no chapter's scale. One taken in the third chapter hits harder than the second
+// stage's pistols' wave and no harder than the third chapter's first, and harder than the first
+// stage. (It used to be held to no harder than the second stage, whose damage was then 1.2.)
+TEST_F(DifficultyCurve, AContractHitsBetweenTheSecondStageAndTheThird) {
   PlayLevelAfter(5);
-  const float stage = HardestHit();
-  ASSERT_GT(stage, 0);
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 6);
+  const float second = HardestHit();
+  ASSERT_GT(second, 0);
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), kLevelsBeforeChapterThree);
   RelaunchGame();
+  PlayNextLevel();
+  const float third = HardestHit();
   const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
   ASSERT_TRUE(PlayUntil([&] { return Playing() && contracts()->Contracts(); }));
   ContractData* contract = contracts()->FindContract(FirstPlainContract());
   ASSERT_TRUE(contract);
-  mobs_ = Root().TryFindServiceDebug<MobsManager>();
   TakeContract(*mobs_->Player()->GetContext(), *contract);
   ASSERT_TRUE(PlayUntil([&] {
     PassTheScreensBefore();
@@ -411,7 +450,8 @@ TEST_F(DifficultyCurve, AContractHitsNoHarderThanTheStageItFollows) {
     return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract;
   }));
   mobs_ = Root().TryFindServiceDebug<MobsManager>();
-  EXPECT_LE(HardestHit(), stage);
+  EXPECT_GT(HardestHit(), second);
+  EXPECT_LE(HardestHit(), third);
   EXPECT_GT(HardestHit(), 1.5f) << "the first stage's one point";
 }
 

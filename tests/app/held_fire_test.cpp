@@ -4,9 +4,12 @@
 #include "gameplay/aiming/auto_aiming.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/shooting/gun_model.h"
+#include "gameplay/stats/stat_model.h"
 #include "support/app/game_test.h"
 #include "tables/ids/stat_ids.h"
 #include "ui/framework/screen_views.h"
@@ -23,6 +26,9 @@ class HeldFireTest : public GameTest {};
 TEST_F(HeldFireTest, TheAutoPistolsShootTheWholeClipWhileTheSightStaysOnAnEnemy) {
   StartAndPlay();
   ASSERT_NO_FATAL_FAILURE(PlayOnFrom(8));
+  // The enemies outlast a clip and its reload, so that the sight always has a live one to rest on.
+  for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs())
+    mob->Health()->SetInitialValue(1e6f);
   StepSeconds(1);
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
