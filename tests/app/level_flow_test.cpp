@@ -441,7 +441,9 @@ TEST_F(LevelFlowTest, TheMeadowsWindmillTurnsItsSails) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// Over the summit, a belt of clouds drifts across the sky for as long as the level lasts.
+// Over the summit, a band of clouds drifts along the peaks for as long as the level lasts. Its
+// copies follow one another 200 m apart, farther than the fog lets a view see at that depth, so
+// that no bank shows twice in one view.
 TEST_F(LevelFlowTest, TheSummitsCloudsDriftAcrossTheSky) {
   LaunchAfter(9);
   ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->globalLevelIndex == 9; }));
@@ -449,8 +451,9 @@ TEST_F(LevelFlowTest, TheSummitsCloudsDriftAcrossTheSky) {
   ASSERT_TRUE(belt);
   const auto* platform = belt->GetComponent<LoopedPlatform>();
   ASSERT_TRUE(platform);
-  ASSERT_EQ(platform->Segments().size(), 12u);
+  ASSERT_EQ(platform->Segments().size(), 3u);
   const engine::Vec3 first = platform->Segments().front()->Position();
+  EXPECT_NEAR(glm::distance(platform->Segments()[1]->Position(), first), 200, 0.5f);
   StepSeconds(1);
   while (Windows()->CurrentWindow() != 0) {
     Windows()->CloseWindow();

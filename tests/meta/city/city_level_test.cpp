@@ -147,7 +147,8 @@ TEST_F(CityLevelTest, TheThirdHitCompletesALevelAndShowsTheNextPrice) {
   EXPECT_EQ(bakery.model.GetLevel(), 1);
   EXPECT_EQ(bakery.config()->level, 1) << "the scene shows the new level";
   EXPECT_EQ(bakery.activator->view->Text(), "0/5");
-  EXPECT_EQ(ui->Header()->HintFixed->GetText(), "15/h") << "10 of the city and 5 of the bakery";
+  EXPECT_EQ(ui->Header()->HintFixed->GetText(), "Safe: 15 coins/h")
+      << "10 of the city and 5 of the bakery";
   Shot("level-up");
   EXPECT_EQ(Bricks(), 17);
   EXPECT_EQ(Model().GetNode<CityProgressSharedModel>("0")->Invest(), 3);
@@ -263,7 +264,7 @@ TEST_F(CityLevelTest, TheIncomeRiseClimbsToTheNewRateAndStaysThere) {
       << "the first rise counts from the city's own 10 an hour, though nothing is built";
   StepSeconds(3);
   City()->CityReinvest(3);
-  ASSERT_EQ(header.HintFixed->GetText(), "15/h") << "the bakery's first level";
+  ASSERT_EQ(header.HintFixed->GetText(), "Safe: 15 coins/h") << "the bakery's first level";
   ui->PlayIncomeHintDebug(23);
   EXPECT_EQ(header.HintAnim2->GetText(), "+8");
   StepSeconds(1.4);

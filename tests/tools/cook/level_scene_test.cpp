@@ -167,11 +167,17 @@ TEST_F(LevelSceneTest, EverySceneShowsSkyOverGroundFromThePlayersView) {
   for (const std::string& scene : scenes) {
     View(scene);
     engine::Image picture = Shoot(scene);
-    // Row 0 is the top. The sky is bluer than it is red at the top; the ground below is not sky,
-    // and the view is not one flat colour.
-    const engine::Color32 sky = picture.At(picture.width / 2, 4);
+    // Row 0 is the top. The top is sky, bluer than it is red, across most of its width: clouds
+    // cover some of it. The ground below is not sky, and the view is not one flat colour.
+    int skyWide = 0;
+    engine::Color32 sky = picture.At(0, 4);
+    for (int x = 0; x < picture.width; ++x) {
+      const engine::Color32 c = picture.At(x, 4);
+      skyWide += c.b > c.r;
+      if (c.b - c.r > sky.b - sky.r) sky = c;
+    }
     const engine::Color32 ground = picture.At(picture.width / 2, picture.height - 8);
-    EXPECT_GT(sky.b, sky.r) << scene;
+    EXPECT_GT(skyWide, picture.width / 2) << scene;
     EXPECT_GT(std::abs(ground.b - sky.b) + std::abs(ground.r - sky.r), 60) << scene;
     std::set<uint32_t> colours;
     for (int y = 0; y < picture.height; y += 16) {

@@ -109,6 +109,36 @@ TEST_F(CookModelTest, AnIncludedGroupGivesItsPartsInPlace) {
   EXPECT_EQ(body.colors.back().b, 255);
 }
 
+// A cloud is a bank of puffs that its seed draws: the same seed gives the same bank, another
+// seed another, and each fills its length and height on a flat base, within its depth.
+TEST_F(CookModelTest, ACloudIsDrawnFromItsSeedAndFillsItsSizeOnAFlatBase) {
+  const auto cloud = [](int seed) {
+    return fmt::format(R"({{"parts": [{{"shape": "Cloud", "size": [12, 4, 5], "seed": {}}}]}})",
+                       seed);
+  };
+  Author({{"resources/a.model.json", cloud(3)},
+          {"resources/b.model.json", cloud(3)},
+          {"resources/c.model.json", cloud(4)}});
+  const auto a = Cooked("resources/a");
+  const auto b = source_->Load<engine::Model>("resources/b");
+  const auto c = source_->Load<engine::Model>("resources/c");
+  EXPECT_EQ(a->meshes[0]->positions, b->meshes[0]->positions);
+  EXPECT_NE(a->meshes[0]->positions, c->meshes[0]->positions);
+  for (const auto* model : {&a, &c}) {
+    const engine::Mesh& bank = *(*model)->meshes[0];
+    EXPECT_NEAR(bank.bounds.min.y, -2, 1e-4f) << "a flat base";
+    EXPECT_LE(bank.bounds.max.y, 2 + 1e-4f);
+    EXPECT_GT(bank.bounds.max.y, 1.2f) << "it swells to near its height";
+    EXPECT_GE(bank.bounds.min.x, -6 - 1e-4f);
+    EXPECT_LE(bank.bounds.max.x, 6 + 1e-4f);
+    EXPECT_GT(bank.bounds.max.x - bank.bounds.min.x, 9) << "it fills most of its length";
+    EXPECT_LE(std::max(-bank.bounds.min.z, bank.bounds.max.z), 2.5f + 1e-4f);
+    const auto onBase = std::ranges::count_if(
+        bank.positions, [](const engine::Vec3& corner) { return corner.y < -2 + 1e-4f; });
+    EXPECT_GT(onBase, std::ssize(bank.positions) / 20) << "its underside is flat";
+  }
+}
+
 TEST_F(CookModelTest, EveryFaultNamesItsPlace) {
   Author({{"resources/a.model.json", R"({"parts": [{"shape": "Box", "bone": "Arm"}]})"},
           {"resources/b.model.json", R"({"parts": [{"shape": "Blob"}]})"},

@@ -163,6 +163,62 @@ void FaceOutwards(std::vector<Face>& faces) {
   }
 }
 
+/// Numbers from 0 to 1 drawn from a seed, the same for the same seed.
+class Draws {
+ public:
+  explicit Draws(uint32_t seed) : state_(seed * 0x9E3779B9u + 0x7F4A7C15u) {}
+
+  float Next() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return static_cast<float>(state_ >> 8) / static_cast<float>(1 << 24);
+  }
+  float Between(float low, float high) { return low + (high - low) * Next(); }
+
+ private:
+  uint32_t state_;
+};
+
+/// A bank of puffs on a flat base, `size` long, high and deep: a row of spheres that swell towards
+/// the middle, each placed, sized and stretched by the seed's draws, so that no two seeds give the
+/// same outline. Each puff faces outwards on its own.
+std::vector<Face> Cloud(Vec3 size, int detail, uint32_t seed) {
+  Draws draws(seed);
+  const int puffs = std::clamp(static_cast<int>(std::lround(1.4f * size.x / size.y)), 2, 8);
+  const float base = -size.y / 2;
+  std::vector<Face> faces;
+  for (int i = 0; i < puffs; ++i) {
+    const float along = (static_cast<float>(i) + draws.Between(0.2f, 0.8f)) / puffs;
+    const float swell = std::sin(std::numbers::pi_v<float> * along);
+    const float rise = draws.Between(0.7f, 0.95f);
+    // The tallest puff reaches the top of the bank, and none goes over it.
+    const float radius = std::min(size.y / 2 * (0.5f + 0.6f * swell) * draws.Between(0.8f, 1.05f),
+                                  size.y / (1 + rise));
+    const float stretch = draws.Between(1.1f, 1.5f);
+    const float reach = std::max(size.x / 2 - radius * stretch, 0.0f);
+    const float depth = std::max(size.z / 2 - radius, 0.0f);
+    const Vec3 centre((along * 2 - 1) * reach, base + radius * rise, draws.Between(-1, 1) * depth);
+    std::vector<Face> puff = Sphere(radius, detail);
+    FaceOutwards(puff);
+    for (Face& face : puff) {
+      for (Vec3& corner : face) {
+        corner = centre + Vec3(corner.x * stretch, corner.y, corner.z);
+        corner.y = std::max(corner.y, base);
+      }
+    }
+    faces.insert(faces.end(), puff.begin(), puff.end());
+  }
+  return faces;
+}
+
+/// The faces with each corner moved up to the shape's `jitter` in the way its seed gives.
+std::vector<Face> Jittered(std::vector<Face> faces, const ShapeSpec& spec) {
+  if (spec.jitter <= 0) return faces;
+  for (Face& face : faces) {
+    for (Vec3& corner : face) corner += Wobble(corner, spec.seed) * spec.jitter;
+  }
+  return faces;
+}
+
 }  // namespace
 
 std::vector<Face> ShapeFaces(const ShapeSpec& spec) {
@@ -176,6 +232,7 @@ std::vector<Face> ShapeFaces(const ShapeSpec& spec) {
     case ShapeKind::Box: faces = Box(spec.size, spec.taper); break;
     case ShapeKind::Wedge: faces = Wedge(spec.size); break;
     case ShapeKind::Sphere: faces = Sphere(spec.radius, spec.detail); break;
+    case ShapeKind::Cloud: return Jittered(Cloud(spec.size, spec.detail, spec.seed), spec);
     case ShapeKind::Capsule:
       faces = Capsule(spec.radius, spec.height, spec.sides, spec.capRings);
       break;
@@ -186,15 +243,7 @@ std::vector<Face> ShapeFaces(const ShapeSpec& spec) {
       break;
   }
   FaceOutwards(faces);
-  if (spec.jitter > 0) {
-    for (Face& face : faces) {
-      std::vector<Vec3> moved;
-      for (const Vec3& corner : face)
-        moved.push_back(corner + Wobble(corner, spec.seed) * spec.jitter);
-      face = std::move(moved);
-    }
-  }
-  return faces;
+  return Jittered(std::move(faces), spec);
 }
 
 ShapeSpec Coarser(ShapeSpec spec) {

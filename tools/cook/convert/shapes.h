@@ -7,13 +7,13 @@
 
 namespace zavudu::cook {
 
-enum class ShapeKind { Box, Sphere, Cylinder, Capsule, Wedge };
-constexpr const char* EnumNames(ShapeKind) { return "Box Sphere Cylinder Capsule Wedge"; }
+enum class ShapeKind { Box, Sphere, Cylinder, Capsule, Wedge, Cloud };
+constexpr const char* EnumNames(ShapeKind) { return "Box Sphere Cylinder Capsule Wedge Cloud"; }
 
 /// One solid of a model recipe, about its own centre, before it is placed.
 struct ShapeSpec {
   ShapeKind kind = ShapeKind::Box;
-  /// A box's or wedge's edges.
+  /// A box's or wedge's edges; a cloud's length, height and depth.
   engine::Vec3 size{1};
   /// A sphere's, cylinder's or capsule's; a cylinder's is at its bottom.
   float radius = 0.5f;
@@ -25,7 +25,8 @@ struct ShapeSpec {
   int sides = 8;
   /// A sphere's subdivisions of its icosahedron, 0 to 2.
   int detail = 1;
-  /// Moves each corner up to this far, the same for the same seed: rocks, bushes, rough wood.
+  /// Moves each corner up to this far, the same for the same seed: rocks, bushes, rough wood. The
+  /// seed also draws the puffs of a cloud.
   float jitter = 0;
   uint32_t seed = 1;
   /// Rings of a capsule's rounded ends, 1 or 2; not authored: coarse versions take fewer.
