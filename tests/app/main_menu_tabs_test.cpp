@@ -414,8 +414,10 @@ TEST_P(ShopLayoutTest, TheShopsCardsHoldTheirTitlesAndItsListEndsAtTheTabBar) {
   EXPECT_NEAR(list.y, bar.y + bar.height, 0.5f) << "the list ends at the bar's top";
   engine::SceneObject* ribbon = shop->Object().Find("Ribbon");
   ASSERT_TRUE(ribbon);
-  EXPECT_LE(list.y + list.height, engine::RectTransform::Of(*ribbon).WorldRect().y)
-      << "the list starts below the title's ribbon, whose ends would show cards beside them";
+  const engine::Rect banner = engine::RectTransform::Of(*ribbon).WorldRect();
+  EXPECT_LE(list.y + list.height, banner.y - banner.height * 0.15f)
+      << "the list starts a little below the title's ribbon, whose ends would show cards beside "
+         "them and under which a heading that scrolls up would seem to slide";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
