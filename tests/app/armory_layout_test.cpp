@@ -20,6 +20,20 @@
 namespace zavudu::testing {
 namespace {
 
+/// The smallest rectangle that holds both.
+engine::Rect Enclosing(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Vec2 min = glm::min(a.Min(), b.Min());
+  const engine::Vec2 size = glm::max(a.Max(), b.Max()) - min;
+  return {min.x, min.y, size.x, size.y};
+}
+
+/// Whether `inner` lies within `outer`, edges included.
+bool Within(const engine::Rect& inner, const engine::Rect& outer) {
+  constexpr float kRounding = 0.5f;
+  return glm::all(glm::greaterThanEqual(inner.Min() + kRounding, outer.Min())) &&
+         glm::all(glm::lessThanEqual(inner.Max() - kRounding, outer.Max()));
+}
+
 /// The armory of a player who has won the first stage, in one window.
 class ArmoryLayoutTest : public GameTest, public ::testing::WithParamInterface<engine::ScreenSize> {
  protected:
@@ -138,6 +152,37 @@ TEST_P(ArmoryLayoutTest, ATabsItemsStandOnOneRowInALandscapeWindow) {
       rows.insert(static_cast<int>(engine::RectTransform::Of(card->Object()).WorldRect().y));
     const size_t cards = Cards().size();
     EXPECT_EQ(rows.size(), landscape || cards < 2 ? 1u : 2u) << cards << " items";
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The preview, the tabs and the items stand apart inside the window: on an upright phone the items
+// under the preview, in a landscape window beside it, where the preview stood in a phone's narrow
+// column over the items and left most of the screen empty. The preview there is grown whole to
+// take its half of the width.
+TEST_P(ArmoryLayoutTest, ThePreviewAndTheItemsStandApartInsideTheWindow) {
+  OpenTheArmory();
+  const auto* inventory = engine::FindComponent<UIInventoryHierarchy>();
+  const engine::Rect preview = engine::RectTransform::Of(inventory->preview->Object()).WorldRect();
+  const engine::Rect tabs = engine::RectTransform::Of(inventory->tabs->Object()).WorldRect();
+  engine::Rect items = engine::RectTransform::Of(Cards().front()->Object()).WorldRect();
+  for (UIInventoryScrollItemHierarchy* card : Cards())
+    items = Enclosing(items, engine::RectTransform::Of(card->Object()).WorldRect());
+  const engine::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                            static_cast<float>(GetParam().height)};
+  for (const auto& [name, rect] :
+       {std::pair{"the preview", preview}, {"the tabs", tabs}, {"the items", items}})
+    EXPECT_TRUE(Within(rect, screen)) << name;
+  constexpr float kRounding = 0.5f;
+  EXPECT_GT(tabs.Min().y + kRounding, items.Max().y) << "the tabs over the items";
+  if (GetParam().width > GetParam().height) {
+    EXPECT_LT(preview.Max().x, items.Min().x) << "the items beside the preview";
+    EXPECT_LT(preview.Max().x, tabs.Min().x) << "the tabs beside the preview";
+    EXPECT_GT(preview.width, screen.width * 0.4f);
+    EXPECT_GT(preview.height, screen.height * 0.5f);
+  } else {
+    EXPECT_GT(preview.Min().y + kRounding, items.Max().y) << "the items under the preview";
+    EXPECT_GT(tabs.Min().y + kRounding, preview.Max().y) << "the tabs over the preview";
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "engine/backend/offscreen_display.h"
@@ -9,8 +10,11 @@
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/contracts/contract_data.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/rewards/level_rewards_manager.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "meta/contracts/ui_contracts_views.h"
+#include "meta/menu/main_ui_model.h"
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
 #include "shop/header/ui_header_resources_controller.h"
@@ -140,6 +144,37 @@ TEST_P(ContractResultTest, TheLastWaveShowsTheContractsRewardOnItsOwnLine) {
   engine::testing::Tap(*claim);
   StepSeconds(1.5);
   EXPECT_EQ(coins->CurrentValue(), after) << "and counts up to both as they fly";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The three contracts' cards stand whole and apart inside the window: one under another on an
+// upright phone, in two columns in a landscape window, where they stood in a phone's narrow column
+// with wide empty bands at its sides.
+TEST_P(ContractResultTest, TheContractsCardsStandWholeAndApartInsideTheWindow) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+  RelaunchGame();
+  engine::Engine::Current().SetScreen(GetParam());
+  StepSeconds(3);
+  PassTheScreensBefore();  // the offer that a relaunch brings
+  StepSeconds(1);
+  TapTab(MainUiModel::Tab::Contracts);
+  StepSeconds(2);
+  Shot("contracts");
+  std::vector<engine::Rect> cards;
+  for (const UIContractsItemHierarchy* card : engine::FindComponents<UIContractsItemHierarchy>())
+    if (Shown(card)) cards.push_back(Box(*card));
+  ASSERT_EQ(cards.size(), 3u);
+  std::set<int> rows;
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const engine::Rect& card = cards[i];
+    EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.Max().x <= GetParam().width &&
+                card.Max().y <= GetParam().height)
+        << "card " << i << " on the screen";
+    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(card.Overlaps(cards[j])) << i << " and " << j;
+    rows.insert(static_cast<int>(card.y));
+  }
+  EXPECT_EQ(rows.size(), GetParam().width > GetParam().height ? 2u : 3u);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -414,8 +414,10 @@ TEST_P(ShopLayoutTest, TheShopsCardsHoldTheirTitlesAndItsListEndsAtTheTabBar) {
   EXPECT_NEAR(list.y, bar.y + bar.height, 0.5f) << "the list ends at the bar's top";
   engine::SceneObject* ribbon = shop->Object().Find("Ribbon");
   ASSERT_TRUE(ribbon);
-  EXPECT_LE(list.y + list.height, engine::RectTransform::Of(*ribbon).WorldRect().y)
-      << "the list starts below the title's ribbon, whose ends would show cards beside them";
+  const engine::Rect banner = engine::RectTransform::Of(*ribbon).WorldRect();
+  EXPECT_LE(list.y + list.height, banner.y - banner.height * 0.15f)
+      << "the list starts a little below the title's ribbon, whose ends would show cards beside "
+         "them and under which a heading that scrolls up would seem to slide";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -427,6 +429,34 @@ ShopWidgetHierarchy* ShopCard(std::string_view title) {
     if (text && text->GetText() == title && card->Object().ActiveInHierarchy()) return card;
   }
   return nullptr;
+}
+
+// The free cards stand beside the cards for coins in a landscape window, each inside the screen,
+// where the shop's sections stood one under the other in the screen's middle; on an upright phone
+// the free ones stand above.
+TEST_P(ShopLayoutTest, TheFreeCardsStandBesideTheCardsForCoinsInALandscapeWindow) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  TapTab(MainUiModel::Tab::Shop);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  StepSeconds(1);
+  const float screen = static_cast<float>(GetParam().width);
+  std::vector<engine::Rect> cards;
+  for (const char* title : {"Daily gift", "Coins for an ad", "Ticket bundle", "Ticket chest"}) {
+    const ShopWidgetHierarchy* card = ShopCard(title);
+    ASSERT_TRUE(card) << title;
+    const engine::Rect& rect =
+        cards.emplace_back(engine::RectTransform::Of(card->Object()).WorldRect());
+    EXPECT_TRUE(rect.x >= 0 && rect.x + rect.width <= screen) << title << " cut by a side";
+  }
+  const engine::Rect &coins = cards[1], &tickets = cards[2];
+  if (GetParam().width > GetParam().height) {
+    EXPECT_NEAR(coins.y, tickets.y, 0.5f) << "on one row";
+    EXPECT_LT(coins.x + coins.width, tickets.x) << "the free ones on the left";
+  } else {
+    EXPECT_GT(coins.y, tickets.y + tickets.height) << "the free ones above";
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 // A card that sells an armory item draws the item's square shot square, cut to the card's middle,

@@ -87,7 +87,8 @@ TEST_F(Widgets, TheCanvasFitsTheHeightOnlyOnAScreenWiderThanItsReference) {
 }
 
 // In a landscape window the objects take their landscape fields: a rectangle afresh, with none of
-// its upright margin left, and a grid its fewest rows, which it fills across its parent's width.
+// its upright margin left and grown whole by its scale, and a grid its fewest rows, which it fills
+// across its parent's width.
 TEST_F(Widgets, ALandscapeWindowGivesTheLayoutsTheirLandscapeFields) {
   for (const auto& [size, landscape] : {std::pair{engine::ScreenSize{540, 960}, false},
                                         {engine::ScreenSize{600, 600}, false},
@@ -97,7 +98,8 @@ TEST_F(Widgets, ALandscapeWindowGivesTheLayoutsTheirLandscapeFields) {
       "children": [
         {"name": "Column", "components": {
            "RectTransform": {"anchor": "Column", "size": [1000, 0], "margin": [0, 300, 0, 200]},
-           "LandscapeLayout": {"fields": {"RectTransform": {"anchor": "Center", "size": [1500, 900]}}}}},
+           "LandscapeLayout": {"scale": 1.5,
+                               "fields": {"RectTransform": {"anchor": "Center", "size": [1000, 600]}}}}},
         {"name": "Scroll", "components": {"RectTransform": {"anchor": "BottomEdge", "size": [0, 450]}},
          "children": [{"name": "Grid", "components": {
            "RectTransform": {"anchor": "LeftEdge", "size": [0, 0], "pivot": [0.5, 0.5]},
@@ -108,9 +110,13 @@ TEST_F(Widgets, ALandscapeWindowGivesTheLayoutsTheirLandscapeFields) {
     engine::RebuildLayout(root);
     const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
     const engine::RectTransform& column = engine::RectTransform::Of(*root.Find("Column"));
-    EXPECT_EQ(column.Size(), landscape ? engine::Vec2(1500, 900)
+    EXPECT_EQ(column.Size(), landscape ? engine::Vec2(1000, 600)
                                        : engine::Vec2(1000, column.Parent()->Height() - 500))
         << name;
+    const engine::Rect shown = column.WorldRect();
+    const engine::Rect canvas = column.Parent()->WorldRect();
+    EXPECT_NEAR(shown.width / canvas.height * 1920, landscape ? 1500 : 1000, 0.1f) << name;
+    EXPECT_NEAR(shown.Center().x, canvas.Center().x, 0.1f) << name << ": scaled about its pivot";
     EXPECT_EQ(column.AnchoredPosition(), landscape ? engine::Vec2() : engine::Vec2(0, 50)) << name;
     const engine::RectTransform& grid = engine::RectTransform::Of(*root.Find("Scroll/Grid"));
     EXPECT_EQ(grid.Width(), landscape ? 990 : 660) << name << ": one row of three, or two";

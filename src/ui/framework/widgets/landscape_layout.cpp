@@ -8,7 +8,10 @@
 
 namespace zavudu {
 
-void LandscapeLayout::Fields(engine::FieldList& fields) { fields.Add("fields", fields_); }
+void LandscapeLayout::Fields(engine::FieldList& fields) {
+  fields.Add("fields", fields_);
+  fields.Add("scale", scale_);
+}
 
 bool LandscapeLayout::IsLandscape() {
   const engine::ScreenSize screen = engine::Engine::Current().Screen();
@@ -17,6 +20,7 @@ bool LandscapeLayout::IsLandscape() {
 
 void LandscapeLayout::OnWake() {
   if (!IsLandscape()) return;
+  if (scale_ != 1) Object().SetLocalScale(engine::Vec3(scale_, scale_, 1));
   for (const auto& [name, node] : fields_) {
     engine::Component* target = nullptr;
     for (const auto& component : Object().Components()) {

@@ -11,8 +11,9 @@ namespace zavudu {
 /// The fields that the components of its object take in a window wider than it is tall, where a
 /// screen laid out for an upright phone leaves wide empty sides: by component name, the fields to
 /// set as their own data would set them. A rectangle takes its fields afresh, as if they were all
-/// that it was authored with. It acts once, when its object is first shown, as the
-/// canvas's `CanvasScalerAdjuster` does.
+/// that it was authored with. A `scale` other than 1 scales the object evenly about its pivot, so
+/// that a panel laid out for a phone's width grows whole, its letters with it. It acts once, when
+/// its object is first shown, as the canvas's `CanvasScalerAdjuster` does.
 class LandscapeLayout final : public engine::Component {
  public:
   void Fields(engine::FieldList& fields) override;
@@ -25,6 +26,7 @@ class LandscapeLayout final : public engine::Component {
 
  private:
   std::map<std::string, engine::DataNode> fields_;
+  float scale_ = 1;
 };
 
 }  // namespace zavudu
