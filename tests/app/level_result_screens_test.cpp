@@ -454,6 +454,35 @@ TEST_F(LevelResultScreensTest, TheLastWavesRewardsWaitBehindItsChests) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// Once its chests close, the stage's last wave shows what it paid under "Rewards", at its full
+// amount and opacity, for as long as a player takes to read it, as the other waves show theirs
+// before their claim; then it counts down as the coins fly, and the bar gets them all. It showed
+// only as it counted down and faded with the coins' flight.
+TEST_F(LevelResultScreensTest, TheLastWaveShowsItsRewardInFullOnceItsChestsClose) {
+  UIWaveCompleteHierarchy& result = WinUpToTheChests();
+  ASSERT_TRUE(result.chests && result.rewardTitle);
+  const engine::Text& line = *result.levelReward.front();
+  const std::string paid = line.GetText();
+  ASSERT_NE(paid.find("+"), std::string::npos) << paid;
+  engine::testing::Tap(*result.chests->items[0]->freeButton->Button);
+  Settle();
+  engine::testing::Tap(*result.chests->declineButton->Button);
+  ASSERT_TRUE(StepUntil([&] { return result.chests->canvasGroup->Alpha() == 0; }, 60));
+  const auto readable = [&](const engine::Text& text) {
+    return text.Object().ActiveInHierarchy() && text.GetColor().a > 0.9f;
+  };
+  int frames = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    if (readable(line) && readable(*result.rewardTitle) && line.GetText() == paid) ++frames;
+    if (frames == 30) SaveShot("last-wave-reward-shown");
+    Step();
+  }
+  EXPECT_GE(frames, 60) << "frames at 60 a second with " << paid << " under the rewards' title";
+  StepSeconds(4);
+  EXPECT_EQ(ShownCoins(), Money(kCoins)) << "the bar got the wave's coins";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // The wave's coins stay off the header's bar while a chest's coins fly to it: the bar counts up the
 // chest's alone, and the wave's only as the claim flies them.
 TEST_F(LevelResultScreensTest, AChestsCoinsCountUpAloneWhileTheWavesAreHeldBack) {

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/recycling_list.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
@@ -27,10 +28,11 @@ class QuitHintTest : public GameTest, public ::testing::WithParamInterface<engin
   }
 };
 
-// The back key's hint that a second press leaves the game waits on the map clear of the stage's
-// card, its title and every button, the tab bar's too, for as long as it shows, where it stood in
-// the middle over the stage's picture, and then at the foot over the tab bar's icons and labels.
-TEST_P(QuitHintTest, TheHintOnTheMapWaitsClearOfTheStageAndTheTabBar) {
+// The back key's hint that a second press leaves the game waits on the map over the stage's title
+// plate, clear of the chapters' strip, the stage's card and every button, the tab bar's too, for as
+// long as it shows, where it stood in the middle over the stage's picture, then at the foot over
+// the tab bar's icons and labels, and then across the strip over a chapter's tick and portraits.
+TEST_P(QuitHintTest, TheHintOnTheMapWaitsOverTheTitleClearOfTheChaptersAndTheCard) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
   UIChaptersMapHierarchy* map = nullptr;
@@ -45,8 +47,8 @@ TEST_P(QuitHintTest, TheHintOnTheMapWaitsClearOfTheStageAndTheTabBar) {
   ASSERT_TRUE(notice && notice->EventGroup && notice->Background);
   const engine::SceneObject& plate = *notice->Background->Object().Find("Plate");
   const engine::Rect card = map->infoRect->WorldRect();
-  const engine::Rect play = WorldRect(map->playButton->Object());
-  const engine::Rect title = WorldRect(map->stageTitle->Object());
+  const engine::Rect strip = WorldRect(map->mapScroll->Object());
+  const engine::Rect header = map->headerRect->WorldRect();
 
   PressBack();
   int shown = 0;
@@ -60,8 +62,8 @@ TEST_P(QuitHintTest, TheHintOnTheMapWaitsClearOfTheStageAndTheTabBar) {
     for (engine::Button* button : engine::FindComponents<engine::Button>())
       ASSERT_FALSE(box.Overlaps(WorldRect(button->Object())) && engine::TouchPointOf(*button))
           << button->Object().Path() << ", frame " << frame;
-    ASSERT_FALSE(box.Overlaps(play)) << "the play button, frame " << frame;
-    ASSERT_FALSE(box.Overlaps(title)) << "the stage's title, frame " << frame;
+    ASSERT_FALSE(box.Overlaps(strip)) << "the chapters' strip, frame " << frame;
+    ASSERT_TRUE(box.Overlaps(header)) << "the stage's title plate, frame " << frame;
     ASSERT_GE(box.y, 0) << "frame " << frame;
   }
   EXPECT_GT(shown, 0) << "the hint showed";

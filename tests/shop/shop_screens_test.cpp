@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <glm/geometric.hpp>
+#include <map>
 
 #include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
@@ -40,6 +42,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
+#include "ui/battle/money/money_events.h"
 #include "ui/battle/money/resource_widget.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
@@ -390,6 +393,50 @@ TEST_F(ShopScreens, IconsSentToAWidgetLookLikeItsIcon) {
     EXPECT_EQ(icon->icon->GetSprite(), coins->Icon()->GetSprite());
   }
   EXPECT_GT(shown, 0);
+}
+
+// Coins flown to the header land on its coin wherever the bar stands as they come in, and so keep
+// off its number. The bar widens as the number counts up to more figures, and moves its coin; the
+// coins flew to where it had stood as they left, and landed over the number's first figure.
+TEST_F(ShopScreens, FlownCoinsLandOnTheCoinOfABarThatWidensAsItCountsUp) {
+  EnterLevel();
+  Header()->SetActive(true);
+  Header()->SetState(HeaderResourcesStateEnum::Common);
+  Step();
+  const Ref<ResourceWidgetController> coins = Header()->TryGetWidget(kCoins);
+  ASSERT_TRUE(coins->Icon());
+  engine::SceneObject& coin = coins->Icon()->Object();
+  AutoUpdateResourcesGlobalEvent::autoUpdate = false;
+  Header()->context->events.Invoke<AutoUpdateResourcesGlobalEvent>();
+  Give(kCoins, 12345);
+  FlyingIconsGlobalEvent::moneyType = kCoins;
+  FlyingIconsGlobalEvent::args = {.count = 10, .startPosition = {270, 300}};
+  Header()->context->events.Invoke<FlyingIconsGlobalEvent>();
+  const auto icons = Ui()->TryGetElement<UIFlyingIconsController>(UiUiElement::FlyingIcons);
+  const engine::Vec3 before = coin.Position();
+  std::map<const UIFlyingIconHierarchy*, engine::Vec3> last;
+  int landed = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    Step();
+    std::map<const UIFlyingIconHierarchy*, engine::Vec3> now;
+    for (auto* flying :
+         icons->Hierarchy().Object().GetComponentsInChildren<UIFlyingIconHierarchy>())
+      now[flying] = flying->Object().Position();
+    const float width = engine::RectTransform::Of(coin).WorldRect().width;
+    for (const auto& [flying, at] : last) {
+      if (now.contains(flying)) continue;
+      ++landed;
+      EXPECT_LT(glm::length(engine::Vec2(at - coin.Position())), width / 4)
+          << "frame " << frame << ": landed " << at.x << " from the coin at " << coin.Position().x;
+    }
+    last = std::move(now);
+    if (frame == 90) SaveShot("coins-landing-on-a-widening-bar");
+  }
+  EXPECT_EQ(landed, 10);
+  EXPECT_NE(coin.Position().x, before.x) << "the bar widened and moved its coin";
+  EXPECT_EQ(coins->CurrentValue(), 12345);
+  AutoUpdateResourcesGlobalEvent::autoUpdate = true;
+  Header()->context->events.Invoke<AutoUpdateResourcesGlobalEvent>();
 }
 
 TEST_F(ShopScreens, TheHeadersPlusOpensTheShopAtTheCurrencysItem) {

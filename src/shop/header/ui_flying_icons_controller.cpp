@@ -43,6 +43,11 @@ bool UIFlyingIconsController::TryInitializeHierarchy(engine::SceneObject& parent
 void UIFlyingIconsController::SetActive(bool) { UIElementController::SetActive(true); }
 
 void UIFlyingIconsController::Send(const UIFlyingIconsArgs& args, const engine::UiImage* fallback) {
+  Send(args, fallback, nullptr);
+}
+
+void UIFlyingIconsController::Send(const UIFlyingIconsArgs& args, const engine::UiImage* fallback,
+                                   const Ref<engine::SceneObject>& target) {
   const int32_t n = std::min(args.iconsCount > 0 ? args.iconsCount : args.count, MAX_ICONS);
   const float flight = DURATION - DELAY * static_cast<float>(n - 1);
   engine::Sequence& sequence = engine::tween::NewSequence(*this);
@@ -61,8 +66,8 @@ void UIFlyingIconsController::Send(const UIFlyingIconsArgs& args, const engine::
     sequence.AppendCallback({this, [flying] {
                                if (flying) flying->Object().SetActive(true);
                              }});
-    sequence.AppendCallback({this, [this, flying, end, flight] {
-                               if (flying) Fly(*flying, end, flight);
+    sequence.AppendCallback({this, [this, flying, end, flight, target] {
+                               if (flying) Fly(*flying, end, flight, target);
                              }});
     sequence.AppendInterval(DELAY);
   }
@@ -74,18 +79,28 @@ void UIFlyingIconsController::Send(ResourceWidgetController& widget, UIFlyingIco
   // The icons look like the widget they fly to, whatever icon the sender named.
   const engine::UiImage* icon = widget.Icon();
   args.icon = nullptr;
+  Ref<engine::SceneObject> target;
   if (icon) {
     args.sizeDelta = engine::RectTransform::OfAuthored(icon->Object()).SizeDelta();
     const engine::Vec3 end = icon->Object().Position();
     args.endPosition = {end.x, end.y};
+    target = &icon->Object();
   }
   widget.SetActive(true);
-  Send(args, icon);
+  Send(args, icon, target);
 }
 
-void UIFlyingIconsController::Fly(UIFlyingIconHierarchy& icon, engine::Vec2 end, float duration) {
+void UIFlyingIconsController::Fly(UIFlyingIconHierarchy& icon, engine::Vec2 end, float duration,
+                                  const Ref<engine::SceneObject>& target) {
   const Ref<UIFlyingIconHierarchy> flying = &icon;
-  engine::tween::Move(icon.Object(), {end.x, end.y, 0}, duration)
+  const engine::Vec3 from = icon.Object().Position();
+  engine::tween::Float(*this, 0, 1, duration,
+                       [flying, from, end, target](float share) {
+                         if (!flying) return;
+                         const engine::Vec3 at = target ? target->Position() : engine::Vec3(end, 0);
+                         const engine::Vec3 to(at.x, at.y, 0);
+                         flying->Object().SetPosition(from + (to - from) * share);
+                       })
       .SetEase(hierarchy_ ? hierarchy_->curve : engine::Ease::Linear)
       .OnComplete({this, [this, flying] {
                      if (pool_) pool_->ReturnObject(flying);

@@ -49,11 +49,16 @@ class UIFlyingIconsController final : public UIElementControllerOf<UIFlyingIcons
 
   /// Without an icon in `args`, the icons show `fallback`'s sprite.
   void Send(const UIFlyingIconsArgs& args, const engine::UiImage* fallback = nullptr);
-  /// To the widget's icon, which gives the sprite, size and end point; shows the widget first.
+  /// To the widget's icon, which gives the sprite and size, and lands them where the icon stands
+  /// as each comes in: the bar may move it as it counts up; shows the widget first.
   void Send(ResourceWidgetController& widget, UIFlyingIconsArgs args);
 
  private:
-  void Fly(UIFlyingIconHierarchy& icon, engine::Vec2 end, float duration);
+  /// With a `target`, to where it stands at each moment, else to the args' end point.
+  void Send(const UIFlyingIconsArgs& args, const engine::UiImage* fallback,
+            const Ref<engine::SceneObject>& target);
+  void Fly(UIFlyingIconHierarchy& icon, engine::Vec2 end, float duration,
+           const Ref<engine::SceneObject>& target);
 
   engine::Asset<engine::Template> iconTemplate_;
   std::unique_ptr<SceneObjectPool<UIFlyingIconHierarchy>> pool_;

@@ -98,13 +98,14 @@ class BattleScreens : public TablesTest, public ::testing::WithParamInterface<en
         engine::Resources()));
   }
 
-  void Draw(const std::string& name) {
-    const engine::Image picture = display_.Capture();
+  engine::Image Draw(const std::string& name) {
+    engine::Image picture = display_.Capture();
     if (const char* folder = std::getenv("ZAVUDU_SHOTS")) {
       engine::WriteFileAtomically(
           Format("{0}/{1}-{2}x{3}.png", folder, name, GetParam().width, GetParam().height),
           picture.ToPng());
     }
+    return picture;
   }
 
   engine::OffscreenDisplay display_;
@@ -261,6 +262,38 @@ TEST_P(BattleScreens, TheLastWaveOfAStageEndsOnTheNextStageButton) {
   EXPECT_LT(rest, 0);
   EXPECT_TRUE(stage->chapterProgress->sectors[2]->cross->Object().ActiveSelf() == false);
   Draw("wave_complete_stage");
+}
+
+// A cleared stage strikes its beaten boss off the bar in ink, with the skull still there under the
+// strokes, where the red close icon drawn over it hid the skull and read as a failure.
+TEST_P(BattleScreens, AClearedStageStrikesItsBossOffInInkOverItsSkull) {
+  level_->GetSharedObject<LevelSceneController>()->levelArgs = {
+      .chapterLevel = Store().Get<ChapterLevelsEntry>(3),
+      .chapterNumber = 1,
+      .levelIndex = 2,
+      .totalLevels = 3};
+  engine::SceneObject& screen = ShowWaveComplete();
+  const auto view = screen.GetComponentInChildren<UIWaveCompleteHierarchy>();
+  engine::testing::Tap(*view->claimButton->Button);
+  const auto stage = screen.GetComponentInChildren<UIStageCompleteAnimatorHierarchy>();
+  const UIChapterSectorHierarchy& boss = *stage->chapterProgress->sectors[2];
+  ASSERT_TRUE(StepUntil([&] { return boss.cross->Object().ActiveSelf(); }, 300));
+  StepSeconds(0.4);
+  ASSERT_TRUE(boss.bossObject->ActiveInHierarchy());
+  const engine::Image picture = Draw("boss_struck_off");
+  const engine::Rect sector = boss.Rect().WorldRect();
+  EXPECT_TRUE(engine::RectTransform::Of(boss.cross->Object()).WorldRect().Overlaps(sector));
+  int red = 0;
+  int dark = 0;
+  for (int y = static_cast<int>(sector.y); y < static_cast<int>(sector.y + sector.height); ++y)
+    for (int x = static_cast<int>(sector.x); x < static_cast<int>(sector.x + sector.width); ++x) {
+      const engine::Color32 seen = picture.At(x, picture.height - 1 - y);
+      red += seen.r > 160 && seen.g < 100 && seen.b < 100;
+      dark += seen.r < 70 && seen.g < 70 && seen.b < 90;
+    }
+  EXPECT_EQ(red, 0) << "red pixels over the boss's sector";
+  // The skull and the strokes together, as the skull alone is most of the sector's middle.
+  EXPECT_GT(dark, sector.width * sector.height / 8) << "ink over the boss's sector";
 }
 
 TEST_P(BattleScreens, TheWaveResultFadesInAndOutOverAThirdOfASecond) {

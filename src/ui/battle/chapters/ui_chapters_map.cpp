@@ -145,7 +145,10 @@ void UIChaptersMapController::OnUpdate() {
   // A look at another stage goes back to the player's own first; his own is the game's root.
   const auto& selected = mapScroll_->SelectedData;
   if (selected && selected->chapterNumber != currentChapter_) return HandleGo();
-  LeaveOnSecondPress();
+  // The hint to leave lies over the stage's title plate, which the player has read by now: the
+  // chapters' strip under it, the card and the tab bar are what he would still look at or tap.
+  const engine::RectTransform* header = hierarchy_->headerRect.Get();
+  LeaveOnSecondPress(header ? std::optional(header->WorldRect().Center()) : std::nullopt);
 }
 
 bool UIChaptersMapController::OnTop() const {

@@ -4,6 +4,8 @@
 #include "assets/tables/audio_tables.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
 #include "gameplay/contracts/contract_levels_provider.h"
@@ -35,6 +37,8 @@ namespace {
 
 /// The sound of a won wave that does not end the stage.
 constexpr int32_t kWaveWinSound = 8;
+/// How long the rewards that waited behind the chests stand in full before they fly.
+constexpr float kHeldRewardSeconds = 1.5f;
 
 void SetText(const Ref<engine::Text>& text, const std::string& value) {
   if (text) text->SetText(value);
@@ -135,6 +139,11 @@ void UIWaveCompleteController::ShowClaim(bool shown) {
   if (blocks && blocks->waveInfo) blocks->waveInfo->Object().SetActive(shown);
 }
 
+bool UIWaveCompleteController::ClaimShown() const {
+  const Ref<UIStageCompleteAnimatorHierarchy>& blocks = hierarchy_->stageCompleteAnimatorComponents;
+  return !blocks || !blocks->waveInfo || blocks->waveInfo->Object().ActiveSelf();
+}
+
 void UIWaveCompleteController::SetHeaderState(int32_t state) {
   const auto manager = TryGetSharedObject<UIManager>();
   const auto header = manager ? manager->TryGetElement<UIHeaderResourcesController>() : nullptr;
@@ -215,8 +224,17 @@ void UIWaveCompleteController::PlaySound(bool claimed) {
 
 void UIWaveCompleteController::HandleClaim() {
   claimed_ = true;
+  const bool heldBack = !ClaimShown();
   ShowClaim(true);
   PlaySound(true);
+  if (!heldBack) return FlyRewards();
+  // Out of sight behind the chests until now: the player reads what the wave paid, as on the
+  // other waves' results before their claim, and then it flies.
+  engine::tween::NewSequence(*this).InsertCallback(kHeldRewardSeconds,
+                                                   {this, &UIWaveCompleteController::FlyRewards});
+}
+
+void UIWaveCompleteController::FlyRewards() {
   rewardsController_->ClaimRewards({this, &UIWaveCompleteController::FollowUp});
 }
 

@@ -75,7 +75,11 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
   /// The wave block's rewards and their claim show, or wait out of sight behind the chests: seen
   /// through the chests as they fade in, they would seem to be taken away again.
   void ShowClaim(bool shown);
+  bool ClaimShown() const;
+  /// The claim: rewards that waited behind the chests first stand in full for a moment.
   void HandleClaim();
+  /// Flies the rewards to the header's bar, then follows up.
+  void FlyRewards();
   /// After the claim: the level's offer is marked to be presented, or else an interstitial is
   /// tried; then the game goes on.
   void FollowUp();

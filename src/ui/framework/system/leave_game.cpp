@@ -28,7 +28,7 @@ std::optional<engine::Vec2> Foot() {
 
 }  // namespace
 
-void LeaveOnSecondPress() {
+void LeaveOnSecondPress(std::optional<engine::Vec2> at) {
   static FirstPress first;
   const double now = engine::time::UnscaledNow();
   // A press of an earlier game, or one long past, is no first press of this one.
@@ -38,12 +38,12 @@ void LeaveOnSecondPress() {
     return;
   }
   first = {&engine::Engine::Current(), now};
-  const std::optional<engine::Vec2> foot = Foot();
-  if (!foot) return MessageBroadcaster::ReportInfo(UiText("UI_QuitHint"));
+  const std::optional<engine::Vec2> place = at ? at : Foot();
+  if (!place) return MessageBroadcaster::ReportInfo(UiText("UI_QuitHint"));
   // It waits where it shows, rising over nothing.
   MessageBroadcaster::ReportMessage({.type = MessageType::Info,
-                                     .position = foot,
-                                     .elsewhereIfHiding = true,
+                                     .position = place,
+                                     .elsewhereIfHiding = !at,
                                      .buttonDelay = -1,
                                      .log = true,
                                      .move = engine::Vec2(0, 0),
