@@ -65,31 +65,11 @@ TEST_F(RewardsList, FliesEveryRewardWithTheCallBackOnTheFirstFlightAndCountsDown
   EXPECT_EQ(done, 0);
   StepSeconds(0.5);
   EXPECT_EQ(TextOf(1), "+50");
-  EXPECT_FLOAT_EQ(texts_[1]->GetColor().a, 1);
   StepSeconds(0.6);
   EXPECT_EQ(TextOf(0), "+0");
   EXPECT_EQ(TextOf(1), "+0");
   SafeInvoke(callbacks[0]);
   EXPECT_EQ(done, 1);
-}
-
-// The lines and their caption fade out as the count ends, so that no "+0" is left to read as
-// nothing got; a caption keeps its own opacity until then.
-TEST_F(RewardsList, TheLinesGoWithTheCoinsAndTheirCaptionWithThem) {
-  AddHeaderAndFlights();
-  engine::Text& caption = engine::SceneObject::Create("Caption").AddComponent<engine::Text>();
-  caption.SetColor(engine::Color(1, 1, 1, 0.8f));
-  UILevelRewardsController rewards(texts_, *level_, {}, {caption});
-  rewards.ClaimRewards({});
-  StepSeconds(0.5);
-  EXPECT_FLOAT_EQ(caption.GetColor().a, 0.8f);
-  StepSeconds(0.6);
-  for (const engine::Text* text : {texts_[0].Get(), texts_[1].Get(), &caption})
-    EXPECT_EQ(text->GetColor().a, 0) << text->Object().Name();
-  // The view may show the next result.
-  rewards.Dispose();
-  EXPECT_FLOAT_EQ(texts_[0]->GetColor().a, 1);
-  EXPECT_FLOAT_EQ(caption.GetColor().a, 0.8f);
 }
 
 }  // namespace

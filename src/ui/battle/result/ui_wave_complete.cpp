@@ -87,9 +87,8 @@ void UIWaveCompleteController::OnInit() {
   AddDisposable(std::move(claim));
   view_ = AddDisposable(UILevelCompleteView::Create(hierarchy_->Object(), *context,
                                                     LevelCompleteViewMode::LevelCompleteMode));
-  auto rewards = std::make_unique<UILevelRewardsController>(
-      hierarchy_->levelReward, *context, hierarchy_->contractReward,
-      std::vector<Ref<engine::Text>>{hierarchy_->rewardTitle, hierarchy_->contractRewardTitle});
+  auto rewards = std::make_unique<UILevelRewardsController>(hierarchy_->levelReward, *context,
+                                                            hierarchy_->contractReward);
   rewardsController_ = *rewards;
   AddDisposable(std::move(rewards));
   if (hierarchy_->contractRewardTitle)

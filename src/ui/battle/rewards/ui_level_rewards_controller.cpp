@@ -20,8 +20,6 @@ namespace {
 
 /// Seconds of the count-down and of the widgets' count-up.
 constexpr float kCountSeconds = 1;
-/// The last seconds of the count-down, over which the lines fade out.
-constexpr float kFadeSeconds = 0.3f;
 
 int32_t SortOf(const MoneyValue& money) { return money.Entry() ? money.Entry()->Sort : 0; }
 
@@ -41,11 +39,8 @@ std::string LineOf(int32_t amount, const std::string& icon) {
 
 UILevelRewardsController::UILevelRewardsController(std::vector<Ref<engine::Text>> texts,
                                                    Context& context,
-                                                   std::vector<Ref<engine::Text>> fixedTexts,
-                                                   std::vector<Ref<engine::Text>> captions)
+                                                   std::vector<Ref<engine::Text>> fixedTexts)
     : context_(context) {
-  for (const Ref<engine::Text>& caption : captions)
-    if (caption) fading_.push_back({caption, caption->GetColor().a});
   LevelRewardsManager& rewards = *context.GetSharedObject<LevelRewardsManager>();
   Rewards = ValuesOf(rewards.GetLevelReward());
   fixedApart_ = !fixedTexts.empty() && !rewards.GetFixedReward().Values.empty();
@@ -57,11 +52,7 @@ UILevelRewardsController::UILevelRewardsController(std::vector<Ref<engine::Text>
     ShowLines(fixedTexts, {});
   }
   HoldBackInHeader();
-  // The view may show the next result: it gets its texts back as they were.
-  AddDisposable(Action(this, [this] {
-    engine::tween::Kill(countTween_);
-    Fade(1);
-  }));
+  AddDisposable(Action(this, [this] { engine::tween::Kill(countTween_); }));
 }
 
 UILevelRewardsController::UILevelRewardsController(const Ref<engine::Text>& text, Context& context)
@@ -77,9 +68,7 @@ void UILevelRewardsController::ShowLines(const std::vector<Ref<engine::Text>>& t
     const RowRef<MoneyEntry>& currency = rewards[i].Entry();
     Line& line = lines_.emplace_back(Line{.text = texts[i], .reward = rewards[i]});
     if (currency && currency->Icon) line.icon = icons->GetIconSprite(currency->Icon);
-    if (!line.text) continue;
-    line.text->SetText(LineOf(line.reward.Value, line.icon));
-    fading_.push_back({line.text, line.text->GetColor().a});
+    if (line.text) line.text->SetText(LineOf(line.reward.Value, line.icon));
   }
 }
 
@@ -135,13 +124,7 @@ void UILevelRewardsController::CountDown() {
           if (line.text)
             line.text->SetText(LineOf(static_cast<int32_t>(line.reward.Value * share), line.icon));
         }
-        Fade(std::min(1.0f, share * kCountSeconds / kFadeSeconds));
       }).SetEase(engine::Ease::Linear);
-}
-
-void UILevelRewardsController::Fade(float share) const {
-  for (const Fading& each : fading_)
-    if (each.text) each.text->SetColor(each.text->GetColor().WithAlpha(each.alpha * share));
 }
 
 }  // namespace zavudu

@@ -37,17 +37,15 @@ struct LevelRewardButtonHierarchy final : UIBaseHierarchy {
 /// The rewards a level pays, one currency to a text ("+100" and its inline icon), in the order of
 /// the currencies' "sort": what it collected and its fixed reward (a finished contract's) together,
 /// or, given texts of its own for the fixed reward, each on its own texts, so that the player sees
-/// which is which. Texts without a reward are hidden. `captions` name the lines ("Rewards").
+/// which is which. Texts without a reward are hidden.
 class UILevelRewardsController final : public DisposableList {
  public:
   UILevelRewardsController(std::vector<Ref<engine::Text>> texts, Context& context,
-                           std::vector<Ref<engine::Text>> fixedTexts = {},
-                           std::vector<Ref<engine::Text>> captions = {});
+                           std::vector<Ref<engine::Text>> fixedTexts = {});
   UILevelRewardsController(const Ref<engine::Text>& text, Context& context);
 
   /// Flies each shown reward to its header widget while the texts count down to 0, then runs
-  /// `callback` with the first flight; at once when there is no flight. The lines and their
-  /// captions fade out as the count ends, and so go with the coins instead of reading "+0".
+  /// `callback` with the first flight; at once when there is no flight.
   void ClaimRewards(Action callback);
   /// True when the fixed reward shows on texts of its own.
   bool ShowsFixedApart() const { return fixedApart_; }
@@ -62,23 +60,14 @@ class UILevelRewardsController final : public DisposableList {
     MoneyValue reward;
     std::string icon;
   };
-  /// A text that fades with the count, and its own opacity.
-  struct Fading {
-    Ref<engine::Text> text;
-    float alpha = 1;
-  };
 
   /// Puts `rewards`, sorted, on `texts` one to a text, and hides the texts left over.
   void ShowLines(const std::vector<Ref<engine::Text>>& texts, std::vector<MoneyValue> rewards);
   /// Keeps the rewards off the header's bar until the claim flies them.
   void HoldBackInHeader();
   void CountDown();
-  /// Each fading text at `share` of its own opacity.
-  void Fade(float share) const;
 
   std::vector<Line> lines_;
-  /// The shown lines and the captions.
-  std::vector<Fading> fading_;
   Context& context_;
   bool fixedApart_ = false;
   Ref<engine::Tween> countTween_;
