@@ -21,12 +21,14 @@
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/scene/interactive_object.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/game_state_variables.h"
 #include "gameplay/stats/stat_model.h"
 #include "meta/contracts/contract_take_rule.h"
+#include "model/heroes/hero_commands.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "shop/offer_window/offer_views.h"
@@ -46,8 +48,8 @@
 // The campaign's curve in the real game, played by a newcomer: he looks around for a few seconds,
 // then fires one shot every few seconds, at the body, or at the head where only a head shows over
 // cover, and a careful one misses more often. He wins the first wave and climbs the first stage
-// with health to spare for its boss, climbs the second stage to its boss and the third chapter's
-// first two waves, and its third wave beats him.
+// with health to spare for its boss, climbs the second stage to its boss, and, once he has grown
+// his hero, the third stage to its boss with a third of his health.
 
 namespace zavudu::testing {
 namespace {
@@ -105,6 +107,15 @@ class DifficultyCurve : public GameTest {
       return Playing();
     }));
     mobs_ = Root().TryFindServiceDebug<MobsManager>();
+  }
+
+  /// Grows the first hero by a level, as every player has by the third chapter, and plays the
+  /// next level again with him.
+  void GrowTheHeroOnce() {
+    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+        UpgradeHeroCommand{.mobId = 1, .forAds = true});
+    RelaunchGame();
+    PlayNextLevel();
   }
 
   /// The first stage's boss wave playing, the player with that share of his health.
@@ -414,23 +425,60 @@ TEST_F(DifficultyCurve, ACarefulNewcomerClimbsTheSecondStageToItsBoss) {
   EXPECT_GE(HealthLeft(), 0.3f) << "into the boss's wave";
 }
 
-// The third chapter is a step up again, not a wall: the newcomer wins its first two waves, played
-// with pistols, which no hero's level changes, with less than half his health left (39%; at 3 of
-// the enemies' damage the first cost him 62% and the second beat him), and the third beats him
-// unless he has grown his hero.
-TEST_F(DifficultyCurve, ANewcomerClimbsTwoWavesOfTheThirdChapterAndLosesItsThird) {
+// The third stage is a step up again, not a wall: a newcomer who has grown his hero once wins
+// each of its three waves before the boss at a fifth or so of his health (18%, 19% and 23%) and
+// comes to the boss with 40% of it. The first two are played with pistols, which no hero's level
+// changes. At 1.2 of the enemies' damage (a gunner hit for 4) and 1.0 of their health, with two
+// patrollers in the second, those waves cost him 22%, 36% and 33%, and the boss's wave began with
+// 8%.
+TEST_F(DifficultyCurve, ANewcomerWhoGrewHisHeroClimbsTheThirdStageToItsBoss) {
   PlayLevelAfter(kLevelsBeforeChapterThree);
-  ASSERT_NO_FATAL_FAILURE(ExpectWonAtCost({}, 0.3f, "3-1"));
-  PlayOnAfterTheWin();
-  ASSERT_NO_FATAL_FAILURE(ExpectWonAtCost({}, 0.45f, "3-2"));
-  EXPECT_LT(HealthLeft(), 0.5f) << "with a cost";
-  PlayOnAfterTheWin();
-  EXPECT_NE(Newcomer(), Outcome::Won) << "3-3 beats him";
+  ASSERT_NO_FATAL_FAILURE(GrowTheHeroOnce());
+  for (const char* wave : {"3-1", "3-2", "3-3"}) {
+    ASSERT_NO_FATAL_FAILURE(ExpectWonAtCost({}, 0.3f, wave));
+    PlayOnAfterTheWin();
+  }
+  EXPECT_GE(HealthLeft(), 0.3f) << "into the boss's wave";
+}
+
+// Once the creek's bandits have taken cover, two behind each wall and one in the middle, a shot at
+// the chain of barrels takes those behind the west wall and the one in the middle, not the
+// whole wave. (In front of both walls, the chain took all five.)
+TEST_F(DifficultyCurve, TheCreeksBarrelChainTakesAtMostThreeOfItsFive) {
+  PlayLevelAfter(5);
+  GiveHimselfAway();
+  Step(10 * kFramesPerSecond);
+  const auto bandits = [this](bool dead) {
+    int count = 0;
+    for (const auto& mob : mobs_->EnemyMobs()) {
+      const RowRef<MobTypesEntry> type = mob->MobType();
+      if (!(type && type->Optional) && mob->IsDead() == dead) ++count;
+    }
+    return count;
+  };
+  ASSERT_EQ(bandits(false), 5) << "all in";
+  // Any of its barrels sets the others off.
+  const std::vector<Exploder*> barrels = engine::FindComponents<Exploder>();
+  ASSERT_EQ(barrels.size(), 4u);
+  const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+  const engine::Vec3 at = barrels.front()->Object().Position() + engine::Vec3(0, 0.55f, 0);
+  ShotArgs shot{.originalRay = {eye, glm::normalize(at - eye)},
+                .sourceMob = Ref<MobController>(mobs_->Player())};
+  const auto physics = Root().TryFindServiceDebug<PhysicsController>();
+  ASSERT_TRUE(physics->Raycast(shot));
+  physics->HandleHeroShot(shot);
+  Step(2 * kFramesPerSecond);
+  EXPECT_TRUE(std::ranges::none_of(barrels, [](Exploder* barrel) {
+    return barrel->Object().ActiveInHierarchy();
+  })) << "the chain went up";
+  EXPECT_GE(bandits(true), 1);
+  EXPECT_LE(bandits(true), 3);
 }
 
 // Contracts take no chapter's scale. One taken in the third chapter hits harder than the second
-// stage's pistols' wave and no harder than the third chapter's first, and harder than the first
-// stage. (It used to be held to no harder than the second stage, whose damage was then 1.2.)
+// stage's pistols' wave and as hard as the third chapter's first at most (a gunner's 3 in both),
+// and harder than the first stage. (It used to be held to no harder than the second stage, whose
+// damage was then 1.2.)
 TEST_F(DifficultyCurve, AContractHitsBetweenTheSecondStageAndTheThird) {
   PlayLevelAfter(5);
   const float second = HardestHit();
