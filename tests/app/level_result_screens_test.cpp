@@ -445,6 +445,8 @@ TEST_F(LevelResultScreensTest, TheLastWavesRewardsWaitBehindItsChests) {
   EXPECT_EQ(result.chests->canvasGroup->Alpha(), 1);
   EXPECT_FALSE(rewards.ActiveInHierarchy());
   SaveShot("last-wave-chests");
+  ASSERT_TRUE(StepUntil([&] { return Reachable(result.chests->items[0]->freeButton); }, 30))
+      << "the chests take a tap once the screen has come in";
   engine::testing::Tap(*result.chests->items[0]->freeButton->Button);
   Settle();
   engine::testing::Tap(*result.chests->declineButton->Button);
