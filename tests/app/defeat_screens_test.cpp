@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/heroes/heroes_data_provider.h"
@@ -31,6 +32,7 @@
 #include "model/money/money_commands.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
+#include "services/ads/ad_placeholder_view.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
@@ -45,6 +47,7 @@
 #include "ui/battle/heroes/ui_hero_panel.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/screen_views.h"
 #include "ui/framework/ui_texts.h"
 #include "ui/framework/views.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -221,6 +224,49 @@ TEST_F(DefeatScreensTest, AHeroWhoFallsAgainAfterHisRevivalIsToldItIsSpent) {
   const UIHeroPanelHierarchy& hero = *failed->heroes.front();
   EXPECT_EQ(hero.art->GetMaterial(), GrayscaleMaterial()) << "the hero is grey as the first time";
   EXPECT_TRUE(hero.dead->Enabled());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The revival sits where the aim button was, and the taps of the fight go on as the hero falls:
+// none of them spends it. A finger held on the aim button through the fall and lifted on the
+// revival once it can be pressed clicks nothing, nor do fresh taps on it while the screen comes
+// in; they reach nothing behind it either. A tap once it has come in shows the revival's ad.
+TEST_F(DefeatScreensTest, TapsOfTheFightAsTheHeroFallsSpendNoRevival) {
+  StartAndPlay();
+  StepSeconds(1);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  engine::Input& input = engine::Get<engine::Input>();
+  constexpr int kHeld = 1;
+  input.PressTouch(kHeld, *engine::TouchPointOf(*aim->Button));
+  Die();
+  UIMarloLevelFailedHierarchy* failed = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    return Shown(failed) && failed->restoreButton && Shown(failed->restoreButton.Get());
+  }));
+  const engine::Button& revive = *failed->restoreButton->Button;
+  const engine::Vec2 middle = engine::RectTransform::Of(revive.Object()).WorldRect().Center();
+  const auto ad = [] { return engine::FindComponent<AdPlaceholderView>(); };
+  // A tap every tenth of a second through the first two thirds of a second.
+  for (int tap = 1; tap <= 5; ++tap) {
+    engine::testing::Tap(middle);
+    EXPECT_FALSE(ad()) << "tap " << tap << " on the screen as it came showed the ad";
+    EXPECT_FALSE(engine::TouchPointOf(revive)) << "in reach at tap " << tap;
+    StepSeconds(0.1f);
+  }
+  ASSERT_TRUE(StepUntil([&] { return engine::TouchPointOf(revive).has_value(); }, 60))
+      << "the revival comes within reach";
+  input.MoveTouch(kHeld, *engine::TouchPointOf(revive));
+  Step();
+  input.ReleaseTouch(kHeld);
+  StepSeconds(1);
+  EXPECT_FALSE(ad()) << "the finger held from the fight clicked the revival";
+  EXPECT_TRUE(Shown(failed)) << "the screen stays";
+  EXPECT_TRUE(Root().TryFindServiceDebug<MobsManager>()->Player()->IsDead());
+
+  engine::testing::Tap(revive);
+  EXPECT_TRUE(StepUntil([&] { return ad() != nullptr; }, 300)) << "a fresh tap shows the ad";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -53,6 +53,8 @@
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/system/ui_broadcast_hierarchy.h"
+#include "ui/framework/ui_texts.h"
 #include "ui/framework/views.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -445,6 +447,8 @@ TEST_F(LevelResultScreensTest, TheLastWavesRewardsWaitBehindItsChests) {
   EXPECT_EQ(result.chests->canvasGroup->Alpha(), 1);
   EXPECT_FALSE(rewards.ActiveInHierarchy());
   SaveShot("last-wave-chests");
+  ASSERT_TRUE(StepUntil([&] { return Reachable(result.chests->items[0]->freeButton); }, 30))
+      << "the chests take a tap once the screen has come in";
   engine::testing::Tap(*result.chests->items[0]->freeButton->Button);
   Settle();
   engine::testing::Tap(*result.chests->declineButton->Button);
@@ -496,16 +500,23 @@ TEST_F(LevelResultScreensTest, AChestsCoinsCountUpAloneWhileTheWavesAreHeldBack)
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The back key takes one step at a time on the chests. The first press opens the free chest, and
-// the chests stay to show what it held, with the others still to be had for an ad; presses while it
-// opens do nothing. The next press leaves as "No thanks" does, with nothing paid again and no ad
-// started. On the clear screen, which can only go on, the key presses "Next stage".
-TEST_F(LevelResultScreensTest, TheBackKeyOpensTheFreeChestAndStaysThenSaysNoThanks) {
+// The back key takes one step at a time on the chests, and makes none of their choices. Before any
+// chest is open a press opens none, neither at once nor as presses add up: it says to tap one, and
+// the chests stay shut with their free buttons. Once the player has opened one, the next press
+// leaves as "No thanks" does, with nothing paid again and no ad started. On the clear screen, which
+// can only go on, the key presses "Next stage".
+TEST_F(LevelResultScreensTest, TheBackKeyOpensNoChestButAsksForOneThenSaysNoThanks) {
   UIWaveCompleteHierarchy& result = WinUpToTheChests();
   ASSERT_TRUE(result.chests);
   UIThreeChestsHierarchy& chests = *result.chests;
   ASSERT_TRUE(Reachable(chests.items[0]->freeButton));
   ASSERT_FALSE(Reachable(chests.declineButton)) << "no chest is open yet";
+  const auto* notice = engine::FindComponent<UIBroadcastHierarchy>();
+  ASSERT_TRUE(notice && notice->EventText && notice->EventGroup);
+  const auto hinted = [&] {
+    return notice->EventGroup->Object().ActiveInHierarchy() && notice->EventGroup->Alpha() > 0 &&
+           notice->EventText->GetText() == UiText("UI_Chest_PickOne");
+  };
   const auto pressOnce = [this] {
     engine::Input& input = engine::Get<engine::Input>();
     input.SetKey(engine::Key::Escape, true);
@@ -516,27 +527,33 @@ TEST_F(LevelResultScreensTest, TheBackKeyOpensTheFreeChestAndStaysThenSaysNoThan
   const int32_t coins = Money(kCoins);
   SaveShot("chests-before-back");
   pressOnce();
+  ASSERT_TRUE(StepUntil(hinted, 60)) << "the key asked for a chest";
+  SaveShot("chests-after-back");
   for (int press = 0; press < 3; ++press) {
     StepSeconds(0.3);
     pressOnce();
   }
-  SaveShot("chests-opening-after-back");
   Settle();
-  SaveShot("chests-opened-by-back");
-  EXPECT_EQ(Money(kCoins), coins + 100)
-      << "the key opened the free chest once, for the first bonus";
-  EXPECT_EQ(chests.items[0]->count->GetText(), "100");
-  EXPECT_TRUE(chests.items[0]->claimedState->ActiveInHierarchy()) << "what it held shows";
+  EXPECT_EQ(Money(kCoins), coins) << "the key opened a chest";
+  for (int index : {0, 1, 2}) {
+    EXPECT_TRUE(Reachable(chests.items[index]->freeButton)) << "still to choose: " << index;
+    EXPECT_FALSE(chests.items[index]->claimedState->ActiveInHierarchy()) << "opened: " << index;
+  }
+  EXPECT_FALSE(Reachable(chests.declineButton)) << "the key left the chests shut";
   EXPECT_FALSE(engine::FindComponent<AdPlaceholderView>()) << "no ad starts";
-  for (int index : {1, 2})
-    EXPECT_TRUE(Reachable(chests.items[index]->adButton->Button)) << "still to choose: " << index;
+
+  // The player's own pick: the middle one.
+  engine::testing::Tap(*chests.items[1]->freeButton->Button);
+  Settle();
+  EXPECT_EQ(Money(kCoins), coins + 100) << "the chest tapped paid the first bonus";
+  EXPECT_TRUE(chests.items[1]->claimedState->ActiveInHierarchy()) << "what it held shows";
   ASSERT_TRUE(Reachable(chests.declineButton)) << "the chests stay, with their way out";
   EXPECT_FALSE(Reachable(result.nextStageButton));
 
   PressBack();
   EXPECT_FALSE(Reachable(chests.declineButton)) << "the key said no, thanks";
   ASSERT_TRUE(StepUntil([&] { return Reachable(result.nextStageButton); }, 900))
-      << "the second press led where no, thanks leads";
+      << "the press led where no, thanks leads";
   StepSeconds(1);
   SaveShot("stage-clear-after-chests-back");
   EXPECT_EQ(Money(kCoins), coins + 100) << "nothing more was paid";
@@ -842,6 +859,35 @@ TEST_P(LevelResultLayoutTest, TheChestsFillTheScreenAndTheirAdButtonsHoldTheirLa
     EXPECT_LT(ad.Label->PreferredWidth(), room * 0.9f) << ad.Label->GetText();
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The back key's hint on the shut chests hides neither what the last chest holds nor a button.
+TEST_P(LevelResultLayoutTest, TheChestsBackKeyHintHidesNothing) {
+  UIThreeChestsHierarchy& chests = *WinUpToTheChests().chests;
+  const auto* notice = engine::FindComponent<UIBroadcastHierarchy>();
+  ASSERT_TRUE(notice && notice->EventText && notice->EventGroup && notice->Background);
+  engine::Input& input = engine::Get<engine::Input>();
+  input.SetKey(engine::Key::Escape, true);
+  Step();
+  input.SetKey(engine::Key::Escape, false);
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        return notice->EventGroup->Object().ActiveInHierarchy() &&
+               notice->EventText->GetText() == UiText("UI_Chest_PickOne");
+      },
+      60));
+  StepSeconds(0.3);
+  SaveShot(fmt::format("chests-back-hint-{}x{}", GetParam().width, GetParam().height));
+  const engine::Rect plate =
+      engine::RectTransform::Of(*notice->Background->Object().Find("Plate")).WorldRect();
+  EXPECT_FALSE(
+      plate.Overlaps(engine::RectTransform::Of(*chests.headerLabel->Object().Parent()).WorldRect()))
+      << "over what the last chest holds";
+  EXPECT_GE(plate.x, 0);
+  EXPECT_LE(plate.x + plate.width, static_cast<float>(GetParam().width));
+  for (engine::Button* button : engine::FindComponents<engine::Button>())
+    EXPECT_FALSE(plate.Overlaps(Box(*button)) && engine::TouchPointOf(*button))
+        << "over " << button->Object().Path();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LevelResultLayoutTest, engine::testing::ThreeWindows(),

@@ -29,6 +29,8 @@
 #include "model/money/money_commands.h"
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
+#include "services/ads/ad_placeholder_view.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "shop/widgets/shop_widget_views.h"
 #include "shop/window/ui_shop_window.h"
@@ -456,6 +458,31 @@ TEST_P(ShopLayoutTest, TheFreeCardsStandBesideTheCardsForCoinsInALandscapeWindow
   } else {
     EXPECT_GT(coins.y, tickets.y + tickets.height) << "the free ones above";
   }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A free card's "NEW" goes as the player claims it, where it stayed on the claimed card until the
+// shop was shown again; the cards not claimed keep theirs.
+TEST_F(MainMenuTabsTest, AClaimedCardLosesItsNewBadgeAtOnce) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  TapTab(MainUiModel::Tab::Shop);
+  ShopWidgetHierarchy* card = ShopCard("Coins for an ad");
+  ShopWidgetHierarchy* other = ShopCard("Daily gift");
+  ASSERT_TRUE(card && card->notification && other && other->notification);
+  EXPECT_TRUE(card->notification->ActiveInHierarchy()) << "a new player's card is new";
+  const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
+  ASSERT_TRUE(option && option->adsButton && option->adsButton->Button);
+  engine::testing::Tap(*option->adsButton->Button);
+  const auto ad = [] { return engine::FindComponent<AdPlaceholderView>(); };
+  ASSERT_TRUE(StepUntil([&] { return ad() != nullptr; }, 300)) << "the card's ad shows";
+  ASSERT_TRUE(StepUntil([&] { return ad() == nullptr; }, 1800)) << "and plays to its end";
+  const engine::SceneObject* claimed = card->Object().Find("Claimed");
+  ASSERT_TRUE(StepUntil([&] { return claimed && claimed->ActiveInHierarchy(); }, 300));
+  Shot("shop-claimed");
+  EXPECT_FALSE(card->notification->ActiveInHierarchy()) << "the claimed card is still new";
+  EXPECT_TRUE(other->notification->ActiveInHierarchy()) << "the card not claimed lost its badge";
+  EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

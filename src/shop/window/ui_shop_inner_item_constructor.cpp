@@ -47,6 +47,8 @@ void UIShopInnerItemConstructor::Update() {
 
 void UIShopInnerItemConstructor::PurchaseHandler(IShopConstructorPurchaseComponent& component,
                                                  int32_t index) {
+  // Claimed, the card is new no more: its badge goes now, not at the shop's next showing.
+  if (hierarchy_->notification) hierarchy_->notification->SetActive(false);
   const Ref<UIPurchaseCompleteWindow> window = PurchaseCompleteWindowFor(*context_, component);
   if (!window) return FinishPurchase(index);
   if (hierarchy_->canvasGroup) hierarchy_->canvasGroup->SetInteractable(false);

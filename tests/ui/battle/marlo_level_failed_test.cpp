@@ -16,6 +16,7 @@
 #include "support/game/battle_screen_test.h"
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/framework/elements/press_hold.h"
 
 // The defeat screen of a wave as the data folder has it, in each state of the hero, drawn on five
 // screen sizes (kept in ZAVUDU_SHOTS when that names a folder).
@@ -50,7 +51,8 @@ class MarloLevelFailed : public BattleScreenTest,
     failed_ = RegisterElement<UIMarloLevelFailedController>();
   }
 
-  /// The hero with that health and number of restores, then the screen shown.
+  /// The hero with that health and number of restores, then the screen shown and come in, its
+  /// buttons within a finger's reach.
   void Open(double health, int32_t restores) {
     Edit([&] {
       std::shared_ptr<ZavuduMobSharedModel> hero = Hero().model;
@@ -60,7 +62,7 @@ class MarloLevelFailed : public BattleScreenTest,
     });
     failed_->SetActive(false);
     failed_->SetActive(true);
-    Step();
+    StepSeconds(kEndOfFightPressHold);
   }
   HeroData Hero() {
     return level_->GetSharedObject<HeroesDataProvider>()->GetCurrentChapterHeroes().at(0);

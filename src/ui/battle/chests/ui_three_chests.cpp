@@ -19,6 +19,7 @@
 #include "tables/levels/reward_tables.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/actions/back_key.h"
+#include "ui/framework/system/message_broadcaster.h"
 #include "ui/framework/ui_texts.h"
 
 namespace zavudu {
@@ -69,12 +70,15 @@ UIThreeChestsController::UIThreeChestsController(UIThreeChestsHierarchy& hierarc
     AddDisposable(item->OnAdClosed.Subscribe(this, &Self::HandleAdClosed));
     items_.push_back(item);
   }
-  // Before any opening the back key opens the first chest, which is free, and the chests stay to
-  // show what it held; the next press says "No thanks". The free buttons show only while no chest
-  // is open, and "No thanks" only once the opening has played.
+  // Which chest the free opening goes to is the player's choice, so before any opening the back
+  // key picks none: it says to tap one, and the chests stay. Once one is open, it says "No thanks".
+  // The free buttons show only while no chest is open, and "No thanks" only once the opening has
+  // played.
   const Ref<UIThreeChestsItemHierarchy>& first =
       hierarchy.items.empty() ? Ref<UIThreeChestsItemHierarchy>() : hierarchy.items.front();
-  if (first && first->freeButton) BackKey::Register(first->freeButton->Button);
+  if (first && first->freeButton)
+    BackKey::Register(first->freeButton->Button,
+                      [] { MessageBroadcaster::ReportInfo(UiText("UI_Chest_PickOne")); });
   UpdateStates();
   SetLocked(true);
   SetLabel(hierarchy.declineButton, "UI_NoThanks");

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/battle/failed/ui_level_complete_view.h"
+#include "ui/framework/elements/press_hold.h"
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/views.h"
 
@@ -48,6 +49,7 @@ class UILevelFailedController final : public UIElementControllerOf<UILevelFailed
   void OnEnable() override;
   void Dispose() override;
   std::unique_ptr<TweenPreset> GetAppearanceTween() override;
+  float PressHoldSeconds() const override { return kEndOfFightPressHold; }
 
  private:
   Ref<UILevelCompleteView> view_;

@@ -6,6 +6,7 @@
 #include "engine/math/color.h"
 #include "gameplay/heroes/heroes_data_provider.h"
 #include "shop/ads/tickets_rewarded_button.h"
+#include "ui/framework/elements/press_hold.h"
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/views.h"
 
@@ -63,6 +64,7 @@ class UIMarloLevelFailedController final
   void OnInit() override;
   void OnEnable() override;
   void OnUpdate() override;
+  float PressHoldSeconds() const override { return kEndOfFightPressHold; }
 
  private:
   void ShowHeader();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/framework/elements/press_hold.h"
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/views.h"
 
@@ -61,6 +62,7 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
  protected:
   /// The screen fades in and out over 0.3 s.
   std::unique_ptr<TweenPreset> GetAppearanceTween() override;
+  float PressHoldSeconds() const override { return kEndOfFightPressHold; }
   void OnInit() override;
   void OnEnable() override;
 

@@ -2,6 +2,7 @@
 
 #include "core/log/log.h"
 #include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/elements/press_hold.h"
 
 namespace zavudu {
 
@@ -58,6 +59,7 @@ void UIElementController::Show() {
   if (Disposed()) return;
   if (sceneObject_) {
     sceneObject_->SetActive(true);
+    if (const float hold = PressHoldSeconds(); hold > 0) HoldPresses(*sceneObject_, hold);
     if (appearanceTween_) appearanceTween_->PlayForward();
   }
   OnEnable();

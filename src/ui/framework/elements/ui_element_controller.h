@@ -43,6 +43,9 @@ class UIElementController : public DisposableList, public ContextBound {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnUpdate() {}
+  /// Unscaled seconds from each show in which no press reaches the element's buttons (see
+  /// `HoldPresses`); 0, the default, for none.
+  virtual float PressHoldSeconds() const { return 0; }
 
   void SetSceneObject(engine::SceneObject& object);
 
