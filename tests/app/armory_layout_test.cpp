@@ -16,6 +16,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
+#include "ui/framework/widgets/landscape_layout.h"
 
 namespace zavudu::testing {
 namespace {
@@ -143,7 +144,7 @@ TEST_P(ArmoryLayoutTest, AWeaponsPictureFillsItsRoom) {
 // rows left half the screen empty; an upright one keeps its two rows.
 TEST_P(ArmoryLayoutTest, ATabsItemsStandOnOneRowInALandscapeWindow) {
   OpenTheArmory();
-  const bool landscape = GetParam().width > GetParam().height;
+  const bool landscape = LandscapeLayout::IsLandscape();
   for (UIInventoryTabHierarchy* tab : WeaponTabs()) {
     engine::testing::Tap(*tab->button);
     StepSeconds(0.3);
@@ -175,7 +176,7 @@ TEST_P(ArmoryLayoutTest, ThePreviewAndTheItemsStandApartInsideTheWindow) {
     EXPECT_TRUE(Within(rect, screen)) << name;
   constexpr float kRounding = 0.5f;
   EXPECT_GT(tabs.Min().y + kRounding, items.Max().y) << "the tabs over the items";
-  if (GetParam().width > GetParam().height) {
+  if (LandscapeLayout::IsLandscape()) {
     EXPECT_LT(preview.Max().x, items.Min().x) << "the items beside the preview";
     EXPECT_LT(preview.Max().x, tabs.Min().x) << "the tabs beside the preview";
     EXPECT_GT(preview.width, screen.width * 0.4f);
@@ -188,6 +189,10 @@ TEST_P(ArmoryLayoutTest, ThePreviewAndTheItemsStandApartInsideTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ArmoryLayoutTest, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
+// A squarer desktop window keeps the phone's layout, which the wide one would overflow.
+INSTANTIATE_TEST_SUITE_P(SquareWindow, ArmoryLayoutTest,
+                         ::testing::Values(engine::ScreenSize{1024, 768}),
                          engine::testing::ScreenSizeName());
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/views.h"
+#include "ui/framework/widgets/landscape_layout.h"
 
 namespace zavudu::testing {
 namespace {
@@ -174,11 +175,15 @@ TEST_P(ContractResultTest, TheContractsCardsStandWholeAndApartInsideTheWindow) {
     for (size_t j = 0; j < i; ++j) EXPECT_FALSE(card.Overlaps(cards[j])) << i << " and " << j;
     rows.insert(static_cast<int>(card.y));
   }
-  EXPECT_EQ(rows.size(), GetParam().width > GetParam().height ? 2u : 3u);
+  EXPECT_EQ(rows.size(), LandscapeLayout::IsLandscape() ? 2u : 3u);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ContractResultTest, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
+// A squarer desktop window keeps the phone's layout, which the wide one would overflow.
+INSTANTIATE_TEST_SUITE_P(SquareWindow, ContractResultTest,
+                         ::testing::Values(engine::ScreenSize{1024, 768}),
                          engine::testing::ScreenSizeName());
 
 }  // namespace

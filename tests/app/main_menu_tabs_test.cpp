@@ -8,6 +8,7 @@
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/input/input.h"
+#include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
@@ -76,6 +77,16 @@ class MainMenuTabsTest : public GameTest {
     CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
     RelaunchGame();
     return StepUntil([&] { return Button(MainUiModel::Tab::Inventory) != nullptr; }, 1200);
+  }
+
+  /// A new game with `coins` given to it, on the shop's tab. False when the shop does not open.
+  [[nodiscard]] bool OpenTheShopWithCoins(int32_t coins) {
+    StartGame();
+    if (!GiveConsent()) return false;
+    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+        AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = coins});
+    TapTab(MainUiModel::Tab::Shop);
+    return CurrentTab() == MainUiModel::Tab::Shop;
   }
 
   /// Any tab of a shown bar that a finger reaches.
@@ -617,12 +628,7 @@ TEST_P(ShopLayoutTest, ACardsNoticeStaysOnItsCardAsTheListScrolls) {
 
 // A tap to read a card that the player can pay buys nothing: only its price button pays.
 TEST_F(MainMenuTabsTest, ATapOnACardThatThePlayerCanPayBuysNothing) {
-  StartGame();
-  ASSERT_TRUE(GiveConsent());
-  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
-      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = 1000});
-  TapTab(MainUiModel::Tab::Shop);
-  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  ASSERT_TRUE(OpenTheShopWithCoins(1000));
   ShopWidgetHierarchy* card = ShopCard("Ticket bundle");
   ASSERT_TRUE(card) << "the ticket bundle, for 450 coins";
   const engine::Rect picture = engine::RectTransform::Of(*card->Object().Find("Bonus")).WorldRect();
@@ -645,12 +651,7 @@ TEST_F(MainMenuTabsTest, ATapOnACardThatThePlayerCanPayBuysNothing) {
 // An energy refill bought at full energy says in the shop that what goes over the top is kept,
 // where the top bar's "15/10" alone reads as a wrong number.
 TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
-  StartGame();
-  ASSERT_TRUE(GiveConsent());
-  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
-      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = 1000});
-  TapTab(MainUiModel::Tab::Shop);
-  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  ASSERT_TRUE(OpenTheShopWithCoins(1000));
   StepSeconds(3);
   ShopWidgetHierarchy* card = ShopCard("Energy refill");
   ASSERT_TRUE(card);
@@ -659,12 +660,16 @@ TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
   engine::testing::Tap(*option->purchaseButton);
   const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
   ASSERT_TRUE(broadcast);
-  ASSERT_TRUE(StepUntil([&] { return broadcast->EventRect->Object().ActiveInHierarchy(); }, 120))
-      << "the refill's notice shows";
+  const auto shows = [&](std::string_view text) {
+    return broadcast->EventRect->Object().ActiveInHierarchy() &&
+           OneLine(broadcast->EventText->GetText()).starts_with(text);
+  };
+  ASSERT_TRUE(StepUntil([&] { return shows("+5"); }, 120)) << "the header floats the change";
+  const int64_t floated = engine::time::FrameCount();
+  ASSERT_TRUE(StepUntil([&] { return shows("+5 energy over 10"); }, 120)) << "then the notice";
+  EXPECT_GE(engine::time::FrameCount() - floated, 30) << "the header's \"+5\" shows its half second";
   StepSeconds(0.3);
   Shot(Format("energy-refill-{0}x{1}", GetParam().width, GetParam().height));
-  EXPECT_TRUE(OneLine(broadcast->EventText->GetText())
-                  .starts_with("+5 energy over 10"));
   EXPECT_TRUE(ShownNoticeHidesNoButton("energy-refill"));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }

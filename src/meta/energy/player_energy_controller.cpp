@@ -66,11 +66,12 @@ void PlayerEnergyController::HandleEnergyChanged() {
   const std::string text = ReplaceAll(UiText("Player_Energy_OverMax"), "%status1%",
                                       std::to_string(amount - settingsEntry_->EnergyMax));
   overMaxNotice_ = ReplaceAll(text, "%status2%", std::to_string(settingsEntry_->EnergyMax));
-  overMaxFrame_ = engine::time::FrameCount();
+  overMaxAt_ = engine::time::UnscaledNow();
 }
 
 void PlayerEnergyController::ShowOverMaxNotice() {
-  if (overMaxNotice_.empty() || engine::time::FrameCount() == overMaxFrame_) return;
+  if (overMaxNotice_.empty() || engine::time::UnscaledNow() - overMaxAt_ < ResourceWidgetController::kDifLabelSeconds)
+    return;
   MessageBroadcaster::ReportInfo(std::exchange(overMaxNotice_, {}));
 }
 

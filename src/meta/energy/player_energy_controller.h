@@ -51,8 +51,8 @@ class PlayerEnergyController final : public SharedObjectWithDisposeFlagCheck,
   /// Energy that rose above the maximum is kept until spent, and time restores none meanwhile:
   /// a toast says so, as the header then reads more than its maximum.
   void HandleEnergyChanged();
-  /// The toast comes at the next second's tick after the change, once the header has floated the
-  /// change itself, whose label would otherwise take the notice's place at once.
+  /// The toast comes at the first second's tick after the header has floated the change itself,
+  /// whose label, shown for `ResourceWidgetController::kDifLabelSeconds`, would otherwise take the notice's place.
   void ShowOverMaxNotice();
 
   std::shared_ptr<PlayerEnergySharedModel> model_;
@@ -62,7 +62,7 @@ class PlayerEnergyController final : public SharedObjectWithDisposeFlagCheck,
   std::shared_ptr<MoneySharedModel> moneyNode_;
   int32_t lastAmount_ = 0;
   std::string overMaxNotice_;
-  int64_t overMaxFrame_ = 0;
+  double overMaxAt_ = 0;
   Ref<ISharedCommandsManager> sharedCommandsManager_;
   Ref<ISharedModelManager> manager_;
 };

@@ -114,7 +114,7 @@ void ResourceWidgetController::SpawnDifLabel(int32_t difference) const {
        .fontSize = hierarchy->ValueLabel ? hierarchy->ValueLabel->FontSize() : 0,
        .color = gain ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1),
        .move = engine::Vec2(0, 5),
-       .duration = 0.5f,
+       .duration = kDifLabelSeconds,
        .Message = (gain ? "+" : "") + std::to_string(difference)});
 }
 

@@ -38,6 +38,9 @@ struct ResourceWidgetHierarchy final : UIBaseHierarchy {
 /// made in one frame are gathered and shown on the next; the longest duration asked for wins.
 class ResourceWidgetController : public DisposableList {
  public:
+  /// Seconds that the floated change of an amount ("+5") shows.
+  static constexpr float kDifLabelSeconds = 0.5f;
+
   ResourceWidgetController(ResourceWidgetHierarchy& hierarchy, Context& context,
                            ContentLink<MoneyEntry> money);
 

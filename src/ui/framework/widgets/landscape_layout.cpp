@@ -15,7 +15,7 @@ void LandscapeLayout::Fields(engine::FieldList& fields) {
 
 bool LandscapeLayout::IsLandscape() {
   const engine::ScreenSize screen = engine::Engine::Current().Screen();
-  return screen.width > screen.height;
+  return screen.width >= kWidest * screen.height;
 }
 
 void LandscapeLayout::OnWake() {

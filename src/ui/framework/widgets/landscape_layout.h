@@ -8,8 +8,9 @@
 
 namespace zavudu {
 
-/// The fields that the components of its object take in a window wider than it is tall, where a
-/// screen laid out for an upright phone leaves wide empty sides: by component name, the fields to
+/// The fields that the components of its object take in a wide window, at least `kWidest` times
+/// as wide as it is tall (16:10 and wider), where a screen laid out for an upright phone leaves wide
+/// empty sides; a squarer window keeps the phone's layout, which the wide one would overflow: by component name, the fields to
 /// set as their own data would set them. A rectangle takes its fields afresh, as if they were all
 /// that it was authored with. A `scale` other than 1 scales the object evenly about its pivot, so
 /// that a panel laid out for a phone's width grows whole, its letters with it. It acts once, when
@@ -18,7 +19,9 @@ class LandscapeLayout final : public engine::Component {
  public:
   void Fields(engine::FieldList& fields) override;
 
-  /// Whether the window is wider than it is tall.
+  static constexpr float kWidest = 1.6f;
+
+  /// Whether the window is at least `kWidest` times as wide as it is tall.
   static bool IsLandscape();
 
  protected:
