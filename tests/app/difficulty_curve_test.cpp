@@ -414,12 +414,14 @@ TEST_F(DifficultyCurve, ANewcomerClimbsTheSecondStageToItsBoss) {
 }
 
 // A careful newcomer climbs the second stage to its boss too, though each wave costs him up to a
-// quarter of his health (13%, 26% and 26%; the first stage's third cost him 13%), and he comes to
-// the boss with a third of it (35%; at 1.2 of the enemies' damage the pistols' wave beat him).
+// third of his health (13%, 32% and 24%; the first stage's third cost him 13%; the pistols' creek
+// costs him most since its barrel chain takes three of its five bandits, not all five), and he
+// comes to the boss with nearly a third of it (31%; at 1.2 of the enemies' damage the pistols'
+// wave beat him).
 TEST_F(DifficultyCurve, ACarefulNewcomerClimbsTheSecondStageToItsBoss) {
   PlayLevelAfter(4);
   for (const char* wave : {"2-1", "2-2", "2-3"}) {
-    ASSERT_NO_FATAL_FAILURE(ExpectWonAtCost(kCareful, 0.3f, wave));
+    ASSERT_NO_FATAL_FAILURE(ExpectWonAtCost(kCareful, 0.35f, wave));
     PlayOnAfterTheWin();
   }
   EXPECT_GE(HealthLeft(), 0.3f) << "into the boss's wave";
