@@ -667,7 +667,8 @@ TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
   ASSERT_TRUE(StepUntil([&] { return shows("+5"); }, 120)) << "the header floats the change";
   const int64_t floated = engine::time::FrameCount();
   ASSERT_TRUE(StepUntil([&] { return shows("+5 energy over 10"); }, 120)) << "then the notice";
-  EXPECT_GE(engine::time::FrameCount() - floated, 30) << "the header's \"+5\" shows its half second";
+  EXPECT_GE(engine::time::FrameCount() - floated, 30)
+      << "the header's \"+5\" shows its half second";
   StepSeconds(0.3);
   Shot(Format("energy-refill-{0}x{1}", GetParam().width, GetParam().height));
   EXPECT_TRUE(ShownNoticeHidesNoButton("energy-refill"));

@@ -70,7 +70,8 @@ void PlayerEnergyController::HandleEnergyChanged() {
 }
 
 void PlayerEnergyController::ShowOverMaxNotice() {
-  if (overMaxNotice_.empty() || engine::time::UnscaledNow() - overMaxAt_ < ResourceWidgetController::kDifLabelSeconds)
+  if (overMaxNotice_.empty() ||
+      engine::time::UnscaledNow() - overMaxAt_ < ResourceWidgetController::kDifLabelSeconds)
     return;
   MessageBroadcaster::ReportInfo(std::exchange(overMaxNotice_, {}));
 }

@@ -52,7 +52,8 @@ class PlayerEnergyController final : public SharedObjectWithDisposeFlagCheck,
   /// a toast says so, as the header then reads more than its maximum.
   void HandleEnergyChanged();
   /// The toast comes at the first second's tick after the header has floated the change itself,
-  /// whose label, shown for `ResourceWidgetController::kDifLabelSeconds`, would otherwise take the notice's place.
+  /// whose label, shown for `ResourceWidgetController::kDifLabelSeconds`, would otherwise take the
+  /// notice's place.
   void ShowOverMaxNotice();
 
   std::shared_ptr<PlayerEnergySharedModel> model_;
