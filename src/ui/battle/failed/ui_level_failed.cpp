@@ -53,6 +53,8 @@ UILevelFailedController::UILevelFailedController(UILevelFailedHierarchy& view)
 
 UILevelFailedController::~UILevelFailedController() = default;
 
+float UILevelFailedController::PressHoldSeconds() const { return kEndOfFightPressHold; }
+
 std::unique_ptr<TweenPreset> UILevelFailedController::GetAppearanceTween() {
   return std::make_unique<FaderTween>(hierarchy_->Object(), 0.3f);
 }

@@ -49,7 +49,7 @@ class UILevelFailedController final : public UIElementControllerOf<UILevelFailed
   void OnEnable() override;
   void Dispose() override;
   std::unique_ptr<TweenPreset> GetAppearanceTween() override;
-  float PressHoldSeconds() const override { return kEndOfFightPressHold; }
+  float PressHoldSeconds() const override;
 
  private:
   Ref<UILevelCompleteView> view_;
