@@ -110,11 +110,11 @@ class MetaBackButtonTest : public GameTest {
     return engine::FindComponent<UIWaveCountdownHierarchy>();
   }
 
-  /// Taps the contracts list's back button once it shows, with a shot named `shot` before.
+  /// Taps the back button of the screen shown once it shows, with a shot named `shot` before.
   void TapBackButton(const char* shot = "back-button") {
     UILabeledButton* back = nullptr;
     ASSERT_TRUE(StepUntil([&] { return (back = ShownBackButton()) != nullptr; }, 120))
-        << "the contracts list shows its back button";
+        << "the screen shows its back button";
     EXPECT_EQ(back->Label->GetText(), "Back");
     SaveShot(shot);
     engine::testing::Tap(*back->Button);
@@ -179,24 +179,27 @@ TEST_F(MetaBackButtonTest, AContractFinishedInTheMiddleOfAStageLeavesItsWaveWait
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// On the chapters map the back button only closes the contracts list: the map is back, its level
-// waits and is not counted complete.
+// On the chapters map the back button only closes the contracts list or the shop: the map is back,
+// its level waits and is not counted complete.
 TEST_F(MetaBackButtonTest, OnTheMapTheBackButtonGivesTheMapBack) {
   ReachTheSecondStagesMap();
   const Ref<LevelSceneController> scene = Scene();
   ASSERT_EQ(scene->levelArgs.type, GameStateEnum::Campaign);
   const int32_t complete = LevelsComplete();
-  TapTab(Tab::Contracts);
-  ASSERT_EQ(CurrentTab(), Tab::Contracts);
-  EXPECT_FALSE(MapShown());
-  TapBackButton();
-  StepSeconds(2);
-  EXPECT_EQ(CurrentTab(), Tab::Nothing);
-  EXPECT_TRUE(MapShown());
-  EXPECT_EQ(Scene(), scene) << "the same level waits";
-  EXPECT_EQ(LevelsComplete(), complete) << "nor counted complete";
-  EXPECT_EQ(engine::time::Scale(), 1) << "no pause opened";
-  EXPECT_FALSE(ShownBackButton()) << "the list has closed";
+  for (const Tab tab : {Tab::Contracts, Tab::Shop}) {
+    SCOPED_TRACE(tab == Tab::Shop ? "from the shop" : "from the contracts");
+    TapTab(tab);
+    ASSERT_EQ(CurrentTab(), tab);
+    EXPECT_FALSE(MapShown());
+    TapBackButton(tab == Tab::Shop ? "shop-back-button" : "back-button");
+    StepSeconds(2);
+    EXPECT_EQ(CurrentTab(), Tab::Nothing);
+    EXPECT_TRUE(MapShown());
+    EXPECT_EQ(Scene(), scene) << "the same level waits";
+    EXPECT_EQ(LevelsComplete(), complete) << "nor counted complete";
+    EXPECT_EQ(engine::time::Scale(), 1) << "no pause opened";
+    EXPECT_FALSE(ShownBackButton()) << "the screen has closed";
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
