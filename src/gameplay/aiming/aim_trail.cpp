@@ -22,9 +22,13 @@ void AimTrail::Note(float time, engine::Vec2 position, engine::Vec2 angles) {
 
 bool AimTrail::RestedAt(size_t index) const {
   const Sample& rest = samples_[index];
-  // A trail that starts inside the moment starts with its press, which is a rest of its own.
-  for (size_t before = index; before-- > 0 && samples_[before].time >= rest.time - kRestSeconds;)
+  // The finger was near there through the whole moment: at every note inside it and at the last
+  // one before it, so that a slow frame, whose notes lie further apart than the moment, is no rest
+  // of its own. A trail that starts inside the moment starts with its press, which is a rest.
+  for (size_t before = index; before-- > 0;) {
     if (glm::distance(samples_[before].position, rest.position) >= kRestPixels) return false;
+    if (samples_[before].time <= rest.time - kRestSeconds) return true;
+  }
   return true;
 }
 

@@ -49,5 +49,16 @@ TEST(AimTrailTest, FindsTheLastRestWithinASecond) {
   EXPECT_FALSE(AimTrail().RestedAngles()) << "nothing before the first note";
 }
 
+// In slow frames, a quarter of a second apart, a finger that slid on by a step a frame rested at
+// none of its steps: the trail finds the yaw where it stayed across a frame, before the slide.
+TEST(AimTrailTest, InSlowFramesAStepAFrameIsNoRest) {
+  AimTrail trail;
+  const std::vector<float> path = {0, 30, 30, 30, 40, 50, 60};
+  for (size_t frame = 0; frame < path.size(); ++frame)
+    trail.Note(static_cast<float>(frame) * 0.25f, {path[frame], 0}, {0, path[frame]});
+  ASSERT_TRUE(trail.RestedAngles());
+  EXPECT_NEAR(trail.RestedAngles()->y, 30, 0.01f);
+}
+
 }  // namespace
 }  // namespace zavudu
