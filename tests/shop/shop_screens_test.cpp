@@ -228,7 +228,8 @@ TEST_F(ShopScreens, AnOfferOpensItsWindowClosesOnNoThanksAndClosesAfterThePurcha
 namespace zavudu::testing {
 namespace {
 
-/// The shop's screens drawn on a phone, a wider and a taller window.
+/// The shop's screens drawn on a phone, a wider and a taller window, and the desktop's landscape
+/// one.
 class ShopScreensLook : public ShopScreens,
                         public ::testing::WithParamInterface<engine::ScreenSize> {
  protected:
@@ -297,7 +298,8 @@ TEST_P(ShopScreensLook, TheShopTheOfferAndTheHeaderFitTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopScreensLook,
                          ::testing::Values(engine::ScreenSize{540, 960},
                                            engine::ScreenSize{720, 960},
-                                           engine::ScreenSize{540, 1200}),
+                                           engine::ScreenSize{540, 1200},
+                                           engine::ScreenSize{1000, 600}),
                          engine::testing::ScreenSizeName());
 
 }  // namespace
