@@ -8,8 +8,14 @@
 #include "meta/inventory/inventory_manager.h"
 #include "meta/items/item_stat_views.h"
 #include "meta/items/ui_item_window.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_commands.h"
+#include "model/money/money_utils.h"
+#include "model/store/shared_model_manager.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "tables/ids/economy_ids.h"
 #include "tables/ui/ui_tables.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -96,6 +102,34 @@ TEST_F(ItemWindowsGameTest, TheAdWindowClosesAfterTheAdAndTellsItsListener) {
   Step(30);
   // The stats panel goes with the window.
   EXPECT_EQ(StatsPanels(view), 0);
+  TakeReports();
+}
+
+// A player who holds a ticket sees the ticket on the free item's button, where the ad's icon was,
+// and the press spends it in place of the ad.
+TEST_F(ItemWindowsGameTest, WithATicketTheAdWindowShowsTheTicketAndSpendsIt) {
+  StartAndPlay();
+  ISharedModelManager& models = *Permanent()->GetSharedObject<ISharedModelManager>();
+  const auto tickets = [&] {
+    return MoneyUtils::GetValue(models, ZavuduRewardsContentMoney::Tickets);
+  };
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Tickets, .Value = 1 - tickets()});
+  Holder().Select(Carbine());
+  Open("ItemBuyForAds");
+  const auto& view = *engine::FindComponent<UIItemBuyForAdsWindowHierarchy>();
+  const auto* button = view.adsButton->Object().GetComponent<TicketsRewardedButtonHierarchy>();
+  ASSERT_TRUE(button && button->ticketsIcon && button->adsIcon);
+  EXPECT_TRUE(button->ticketsIcon->Object().ActiveInHierarchy());
+  EXPECT_FALSE(button->adsIcon->ActiveInHierarchy());
+  SaveShot("free-item-window-with-a-ticket");
+  engine::testing::Tap(*view.adsButton->Button);
+  Step(30);
+  EXPECT_EQ(tickets(), 0);
+  EXPECT_FALSE(Root()
+                   .TryFindServiceDebug<UIManager>()
+                   ->TryGetElement<UIItemBuyForAdsWindowController>()
+                   ->IsActive());
   TakeReports();
 }
 
