@@ -166,6 +166,31 @@ class LevelEndWindowsGameTest : public GameTest {
     EXPECT_EQ(countdown()->timer->GetText(), "3");
   }
 
+  /// Wins the first level with the invitation of that `ShowAfterLevel` flag waiting, titled
+  /// `title`, closes it by its Back button or the back key, and sees the next wave count down and
+  /// play.
+  void CloseAnInvitation(int32_t invitation, const char* title, bool byKey) {
+    StartAndPlay();
+    LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, invitation);
+    WinAndClaim();
+    ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
+    const UIContractsInviteHierarchy& view = *engine::FindComponent<UIContractsInviteHierarchy>();
+    EXPECT_EQ(view.title->GetText(), title);
+    if (byKey) {
+      engine::Input& input = engine::Get<engine::Input>();
+      input.SetKey(engine::Key::Escape, true);
+      Step();
+      input.SetKey(engine::Key::Escape, false);
+    } else {
+      engine::testing::Tap(*view.closeButton->Button);
+    }
+    ASSERT_TRUE(StepUntil([&] { return countdown() != nullptr || Playing(); }, 900));
+    EXPECT_TRUE(countdown()) << "the next wave counts down before it plays";
+    EXPECT_EQ(NextLevelPlays(), 1);
+    EXPECT_EQ(CurrentTab(), Tab::Nothing);
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  }
+
   /// Steps until the next level plays, and answers how many levels are complete then.
   int32_t NextLevelPlays() {
     EXPECT_TRUE(PlayUntil([this] { return Playing(); }, 1800));
@@ -568,17 +593,13 @@ TEST_F(LevelEndWindowsGameTest, AWaitingValueThatNamesNoInvitationIsDropped) {
   TakeReports();
 }
 
+// Its Back button or the back key closes an invitation, and the next wave counts down and plays.
 TEST_F(LevelEndWindowsGameTest, ClosingAnInvitationPlaysTheNextLevel) {
-  StartAndPlay();
-  LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, 16);
-  WinAndClaim();
-  ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
-  const UIContractsInviteHierarchy& view = *engine::FindComponent<UIContractsInviteHierarchy>();
-  EXPECT_EQ(view.title->GetText(), "Your town needs you");
-  engine::testing::Tap(*view.closeButton->Button);
-  EXPECT_EQ(NextLevelPlays(), 1);
-  EXPECT_EQ(CurrentTab(), Tab::Nothing);
-  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  CloseAnInvitation(16, "Your town needs you", false);
+}
+
+TEST_F(LevelEndWindowsGameTest, TheBackKeyClosesAnInvitationAsItsButtonDoes) {
+  CloseAnInvitation(1, "A contract is waiting", true);
 }
 
 TEST_F(LevelEndWindowsGameTest, PlayersOfTheTestWithoutTheScreenAcceptAtOnce) {
