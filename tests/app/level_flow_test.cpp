@@ -262,6 +262,25 @@ TEST_F(LevelFlowTest, TheTrialComesBeforeTheCountdownAndTheWaveWaitsForIt) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// The back key declines the trial as its button does: the countdown follows, then the wave.
+TEST_F(LevelFlowTest, TheBackKeyDeclinesATrialAndTheCountdownFollows) {
+  LaunchAfter(5);
+  ASSERT_TRUE(PlayUntil([&] { return TrialUp() != nullptr; }));
+  StepSeconds(1);
+  engine::Input& input = engine::Get<engine::Input>();
+  input.SetKey(engine::Key::Escape, true);
+  Step();
+  input.SetKey(engine::Key::Escape, false);
+  bool counted = false;
+  ASSERT_TRUE(PlayUntil([&] {
+    counted = counted || CountdownShown();
+    return States()->GetProgress() == LevelProgress::Play;
+  }));
+  EXPECT_TRUE(counted) << "the wave began with no countdown";
+  EXPECT_NE(Windows()->CurrentWindow(), kTryWeaponWindow);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // A trial that another window closes unanswered (the header's "+" opens the shop over it) counts
 // as declined: it does not come back over the live wave once the hero is in.
 TEST_F(LevelFlowTest, ATrialClosedUnansweredDoesNotReopenInTheWave) {
