@@ -10,6 +10,7 @@
 #include "assets/audio/audio_manager.h"
 #include "assets/audio/music_controller.h"
 #include "assets/tables/audio_tables.h"
+#include "content/store/content.h"
 #include "core/context/context.h"
 #include "engine/animator/skeleton_animation.h"
 #include "engine/audio/audio_clip.h"
@@ -59,6 +60,7 @@
 #include "tables/economy/item_tables.h"
 #include "tables/ids/economy_ids.h"
 #include "tables/levels/chapter_tables.h"
+#include "tables/ui/ui_tables.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/money/resource_widget.h"
@@ -262,39 +264,40 @@ TEST_F(LevelFlowTest, TheTrialComesBeforeTheCountdownAndTheWaveWaitsForIt) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The back key declines the trial as its button does: the countdown follows, then the wave.
+// The back key declines the trial as its button does: the trial goes and is kept as declined, and
+// the countdown follows, then the wave.
 TEST_F(LevelFlowTest, TheBackKeyDeclinesATrialAndTheCountdownFollows) {
   LaunchAfter(5);
   ASSERT_TRUE(PlayUntil([&] { return TrialUp() != nullptr; }));
   StepSeconds(1);
+  const int32_t level = ActualLevel().levelIndex;
   engine::Input& input = engine::Get<engine::Input>();
   input.SetKey(engine::Key::Escape, true);
   Step();
   input.SetKey(engine::Key::Escape, false);
-  bool counted = false;
-  ASSERT_TRUE(PlayUntil([&] {
-    counted = counted || CountdownShown();
-    return States()->GetProgress() == LevelProgress::Play;
-  }));
-  EXPECT_TRUE(counted) << "the wave began with no countdown";
-  EXPECT_NE(Windows()->CurrentWindow(), kTryWeaponWindow);
+  ASSERT_TRUE(StepUntil([&] { return Windows()->CurrentWindow() != kTryWeaponWindow; }, 30));
+  EXPECT_EQ(Permanent()->GetSharedObject<TryWeaponModel>()->TryGetWeaponChoice(level), false);
+  ASSERT_TRUE(StepUntil([&] { return CountdownShown(); }, 120)) << "the countdown follows";
+  EXPECT_NE(States()->GetProgress(), LevelProgress::Play) << "the wave waits for the count";
+  ASSERT_TRUE(PlayUntil([&] { return States()->GetProgress() == LevelProgress::Play; }));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// A trial that another window closes unanswered (the header's "+" opens the shop over it) counts
-// as declined: it does not come back over the live wave once the hero is in.
+// Over the trial the header offers no "+", whose shop would close it unanswered. A trial that
+// another window closes unanswered all the same counts as declined: it does not come back over the
+// live wave once the hero is in.
 TEST_F(LevelFlowTest, ATrialClosedUnansweredDoesNotReopenInTheWave) {
   LaunchAfter(5);
   ASSERT_TRUE(PlayUntil([&] { return TrialUp() != nullptr; }));
   StepSeconds(0.5);
-  engine::Button* add = nullptr;
   for (auto* widget : engine::FindComponents<ResourceWidgetHierarchy>())
-    if (widget->AddButton && engine::TouchPointOf(*widget->AddButton))
-      add = widget->AddButton.Get();
-  ASSERT_TRUE(add) << "a header's \"+\" that a finger reaches over the trial";
-  engine::testing::Tap(*add);
+    EXPECT_FALSE(widget->AddButton && engine::TouchPointOf(*widget->AddButton))
+        << "a header's \"+\" that a finger reaches over the trial";
+  for (const auto& row :
+       Root().TryFindServiceDebug<UIManager>()->context->content->GetMap<WindowsEntry>())
+    if (row->TechTitle == "Shop") Windows()->OpenWindow(row, true);
   ASSERT_TRUE(StepUntil([&] { return Windows()->CurrentWindow() != kTryWeaponWindow; }, 120));
-  // Back from the shop as a player goes, and on into the wave, taking no answer to any trial.
+  // On into the wave, as a player goes, taking no answer to any trial.
   const auto mobs = Root().TryFindServiceDebug<MobsManager>();
   int heroFrames = 0;
   for (int frame = 0; frame < 40 * 60 && heroFrames < 3 * 60; ++frame) {
