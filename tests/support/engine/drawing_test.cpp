@@ -5,15 +5,9 @@
 #include "engine/files/files.h"
 
 namespace engine::testing {
-namespace {
-
-bool drew = false;
-
-}  // namespace
 
 DrawingTest::DrawingTest(ScreenSize size, GlQuality quality) : display_(size, quality) {
   display_.SetDrawing(false);
-  drew = true;
 }
 
 void DrawingTest::Draw() {
@@ -40,11 +34,3 @@ Color32 DrawingTest::PixelAt(Vec2 point) const {
 }
 
 }  // namespace engine::testing
-
-#if defined(__SANITIZE_ADDRESS__)
-// The leak checker asks this before its check at exit. A process that drew ends without it: the
-// graphics driver's memory is not the program's, and on a loaded machine the checker's own tracer
-// crashes as the driver's threads wind down, after the test has passed. The address checks stay,
-// and the game's own tests and scenarios check the same engine for leaks.
-extern "C" int __lsan_is_turned_off() { return engine::testing::drew ? 1 : 0; }
-#endif
