@@ -2,7 +2,9 @@
 #include "core/context/context.h"
 #include "core/storage/local_data.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "meta/contracts/ui_contracts_controller.h"
 #include "meta/contracts/ui_contracts_item.h"
@@ -11,8 +13,11 @@
 #include "meta/menu/tab_providers.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/levels/level_commands.h"
+#include "model/schema/contract_models.h"
+#include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "support/rules/model_test.h"
 #include "tables/battle/mob_tables.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -39,6 +44,20 @@ class ContractsListGameTest : public GameTest {
   Ref<UIContractsController> Contracts() {
     const auto ui = Root().TryFindServiceDebug<UIManager>();
     return ui ? ui->TryGetElement<UIContractsController>("CONTRACTS") : nullptr;
+  }
+
+  /// The titles of the cards shown, from the top of the list down.
+  static std::vector<std::string> TitlesOnScreen() {
+    std::vector<Ref<UIContractsItemHierarchy>> shown;
+    for (const auto& view : engine::FindComponents<UIContractsItemHierarchy>())
+      if (view->Object().ActiveSelf()) shown.push_back(view);
+    const auto top = [](const Ref<UIContractsItemHierarchy>& view) {
+      return engine::RectTransform::Of(view->Object()).WorldRect().y;
+    };
+    std::ranges::sort(shown, [&](const auto& a, const auto& b) { return top(a) > top(b); });
+    std::vector<std::string> titles;
+    for (const auto& view : shown) titles.push_back(view->contractTitle->GetText());
+    return titles;
   }
 
   bool Badge() {
@@ -108,6 +127,48 @@ TEST_F(ContractsListGameTest, ARefreshedContractStaysRefreshedWhenTheListReopens
   // Taking it starts the refreshed contract, which is no longer new.
   engine::testing::Tap(*card.takeButton->Button);
   EXPECT_FALSE(provider->FindContract(1)->updated);
+  TakeReports();
+}
+
+// The cards stand in the slots' order from the top down, also on the day after one with fewer
+// slots, whose cards go back to the pool in another order than the one they stand in.
+TEST_F(ContractsListGameTest, TheCardsStandInSlotOrderAfterADayWithFewerSlots) {
+  StartAndOpenLevel();
+  const auto commands = Permanent()->GetSharedObject<ISharedCommandsManager>();
+  // All three slots open.
+  commands->Add(DebugChangeLevelCommand{.levelType = 1, .addLevels = 8});
+  Step();
+  const auto provider = Root().TryFindServiceDebug<ContractLevelsProvider>();
+  const std::vector<std::string> all = {provider->ContractName(1), provider->ContractName(2),
+                                        provider->ContractName(3)};
+  const auto tab = Permanent()->GetSharedObject<MainUiModel>();
+  const auto open = [&] {
+    tab->currentTab.Set(MainUiModel::Tab::Nothing);
+    Step(30);
+    tab->currentTab.Set(MainUiModel::Tab::Contracts);
+    Step(60);
+    ASSERT_TRUE(Contracts()->IsActive());
+  };
+  open();
+  EXPECT_EQ(TitlesOnScreen(), all);
+
+  // A day on which the first slot has no contract.
+  commands->Add(EditCommand{.edit = [&] {
+    Permanent()
+        ->GetSharedObject<ISharedModelManager>()
+        ->GetNodes<ContractSlotsSharedModel>()
+        .Remove("1");
+  }});
+  provider->UpdateCache();
+  open();
+  EXPECT_EQ(TitlesOnScreen(), std::vector<std::string>(all.begin() + 1, all.end()));
+
+  // The next day has all three again.
+  StepSeconds(1);
+  ContractLevelsProvider::DebugGenerationContracts();
+  open();
+  SaveShot("contracts_after_a_short_day");
+  EXPECT_EQ(TitlesOnScreen(), all);
   TakeReports();
 }
 
