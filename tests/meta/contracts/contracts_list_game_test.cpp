@@ -222,6 +222,7 @@ TEST_F(ContractsListGameTest, ACompleteContractCountsDownAtTheLatestToTheLocalMi
   Step();
   Complete(2);
   Reopen();
+  SaveShot("contracts_complete_before_midnight");
   ASSERT_TRUE(Card(2).Data.IsComplete());
   EXPECT_EQ(Card(2).NextUpdateTime(), kMidnight);
   const auto views = engine::FindComponents<UIContractsItemHierarchy>();
