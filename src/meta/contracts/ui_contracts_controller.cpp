@@ -49,6 +49,9 @@ void UIContractsController::OnEnable() {
     card.Set(contract);
     card.takeAction = {this, &UIContractsController::HandleTake};
     card.SetActive(true);
+    // The pool hands out its cards in the order they came back, which after a day with fewer
+    // slots is not the order they stand in.
+    card.SetAsLastSibling();
     items_.push_back(&card);
   }
   PlayFirstView();

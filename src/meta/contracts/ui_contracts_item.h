@@ -26,6 +26,8 @@ class UIContractsItemController final : public DisposableList, public IRollPoolI
 
   void Set(const ContractData& contract);
   void SetActive(bool active) { hierarchy_->SetActive(active); }
+  /// Puts the card after the others in its list, where the list's layout shows it last.
+  void SetAsLastSibling() { hierarchy_->Object().SetAsLastSibling(); }
   /// Each frame while complete: the time left until the slot's next contract.
   void UpdateCountdown();
   /// The card comes in from the right.
