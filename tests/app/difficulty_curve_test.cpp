@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "engine/behaviour/variables.h"
 #include "engine/input/input.h"
@@ -443,11 +446,29 @@ TEST_F(DifficultyCurve, ANewcomerWhoGrewHisHeroClimbsTheThirdStageToItsBoss) {
   EXPECT_GE(HealthLeft(), 0.3f) << "into the boss's wave";
 }
 
-// Once the creek's bandits have taken cover, two behind each wall and one in the middle, a shot at
-// the chain of barrels takes those behind the west wall and the one in the middle, not the
-// whole wave. (In front of both walls, the chain took all five.)
-TEST_F(DifficultyCurve, TheCreeksBarrelChainTakesAtMostThreeOfItsFive) {
-  PlayLevelAfter(5);
+/// A level whose barrels one shot sets off, all of them: the levels complete before it, its
+/// bandits, and the most of them that the blast may take once they have taken cover.
+struct BarrelChain {
+  const char* level;
+  int32_t completed;
+  int bandits;
+  int most;
+};
+
+void PrintTo(const BarrelChain& level, std::ostream* out) { *out << level.level; }
+
+class DifficultyCurveBarrels : public DifficultyCurve,
+                               public ::testing::WithParamInterface<BarrelChain> {};
+
+// Once a wave's bandits have taken cover, a shot at its barrels takes one or a few of them, not the
+// whole wave: at least two are left for aimed shots. In the barn yard (1-2) the pair in front of
+// the west wall takes one or both of those who come to it, where a chain of four in front of both
+// walls, blowing 3.5 m wide, took all four and won the wave with one shot. In the creek (2-2), two
+// crouch behind each wall and one in the middle, and the chain takes those behind the west wall and
+// the one in the middle; in front of both walls, it took all five.
+TEST_P(DifficultyCurveBarrels, AShotAtTheBarrelsLeavesBanditsForAimedShots) {
+  const BarrelChain& level = GetParam();
+  PlayLevelAfter(level.completed);
   GiveHimselfAway();
   Step(10 * kFramesPerSecond);
   const auto bandits = [this](bool dead) {
@@ -458,10 +479,10 @@ TEST_F(DifficultyCurve, TheCreeksBarrelChainTakesAtMostThreeOfItsFive) {
     }
     return count;
   };
-  ASSERT_EQ(bandits(false), 5) << "all in";
+  ASSERT_EQ(bandits(false), level.bandits) << "all in";
   // Any of its barrels sets the others off.
   const std::vector<Exploder*> barrels = engine::FindComponents<Exploder>();
-  ASSERT_EQ(barrels.size(), 4u);
+  ASSERT_FALSE(barrels.empty());
   const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
   const engine::Vec3 at = barrels.front()->Object().Position() + engine::Vec3(0, 0.55f, 0);
   ShotArgs shot{.originalRay = {eye, glm::normalize(at - eye)},
@@ -470,12 +491,24 @@ TEST_F(DifficultyCurve, TheCreeksBarrelChainTakesAtMostThreeOfItsFive) {
   ASSERT_TRUE(physics->Raycast(shot));
   physics->HandleHeroShot(shot);
   Step(2 * kFramesPerSecond);
+  SaveShot(std::string("barrels-") + level.level);
   EXPECT_TRUE(std::ranges::none_of(barrels, [](Exploder* barrel) {
     return barrel->Object().ActiveInHierarchy();
   })) << "the chain went up";
-  EXPECT_GE(bandits(true), 1);
-  EXPECT_LE(bandits(true), 3);
+  EXPECT_GE(bandits(true), 1) << "a barrel is worth its shot";
+  EXPECT_LE(bandits(true), level.most);
+  EXPECT_GE(bandits(false), 2) << "the wave takes aimed shots";
+  EXPECT_FALSE(engine::FindComponent<UIWaveCompleteHierarchy>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, DifficultyCurveBarrels,
+                         ::testing::Values(BarrelChain{"1-2", 1, 4, 2},
+                                           BarrelChain{"2-2", 5, 5, 3}),
+                         [](const auto& info) {
+                           std::string name = info.param.level;
+                           std::ranges::replace(name, '-', '_');
+                           return "Level" + name;
+                         });
 
 // Contracts take no chapter's scale. One taken in the third chapter hits harder than the second
 // stage's pistols' wave and as hard as the third chapter's first at most (a gunner's 3 in both),

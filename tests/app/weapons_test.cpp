@@ -541,10 +541,10 @@ TEST_F(SceneShotsTest, WallsStopShotsShieldsTakeHitsAndBarrelsSetEachOtherOff) {
   Shoot(at + engine::Vec3(0, 2, -2), at);
   EXPECT_LT(Hp(chick), before);
 
-  // The west barrel of the chain goes off at once and the others 0.4 s later.
+  // The west barrel of the pair goes off at once and the other 0.4 s later.
   std::vector<engine::SceneObject*> barrels;
   for (Exploder* barrel : engine::FindComponents<Exploder>()) barrels.push_back(&barrel->Object());
-  ASSERT_EQ(barrels.size(), 4u);
+  ASSERT_EQ(barrels.size(), 2u);
   std::sort(barrels.begin(), barrels.end(),
             [](auto* a, auto* b) { return a->Position().x < b->Position().x; });
   const engine::Vec3 first = barrels[0]->Position();
@@ -555,9 +555,9 @@ TEST_F(SceneShotsTest, WallsStopShotsShieldsTakeHitsAndBarrelsSetEachOtherOff) {
     return active;
   };
   EXPECT_FALSE(barrels[0]->ActiveInHierarchy());
-  EXPECT_EQ(going(), 3);
+  EXPECT_EQ(going(), 1);
   StepSeconds(0.35);
-  EXPECT_EQ(going(), 3);
+  EXPECT_EQ(going(), 1);
   StepSeconds(0.1);
   EXPECT_EQ(going(), 0);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();

@@ -197,7 +197,8 @@ TEST_F(LevelSceneTest, ABarrelGoesUpInAFireball) {
       engine::Resources()));
   StepSeconds(0.2);
   engine::Image picture = Shoot("meadow_2_explosion");
-  // The barrels stand a little above the middle of the view; the fire there is bright and warm.
+  // The fireball stands in the middle of the yard, a little above the middle of the view; the fire
+  // there is bright and warm.
   const engine::Color32 fire = picture.At(picture.width / 2, picture.height * 46 / 100);
   EXPECT_GT(fire.r, 200);
   EXPECT_GT(fire.r, fire.b + 60);
