@@ -85,8 +85,12 @@ ParticlePainter::ParticlePainter(const ParticleSettings& settings, const Transfo
 
 void ParticlePainter::Paint(const Particle& particle, DrawList& list) const {
   const bool local = settings_.local;
-  const Vec3 center = local ? emitter_.TransformPoint(particle.position) : particle.position;
-  const float distance = glm::distance(center, eye_);
+  const Vec3 placed = local ? emitter_.TransformPoint(particle.position) : particle.position;
+  const float distance = glm::distance(placed, eye_);
+  // Never past the eye: a particle nearer than that is drawn where it is.
+  const Vec3 center = distance > 2 * settings_.towardsEye
+                          ? placed + (eye_ - placed) * (settings_.towardsEye / distance)
+                          : placed;
   if (settings_.hiddenNearEye > 0 && distance < settings_.hiddenNearEye) return;
   const float life = particle.age / particle.lifetime;
   const float half = std::min(particle.size * settings_.sizeOverLife.Evaluate(life) * scale_ / 2,
