@@ -25,8 +25,8 @@
 #include "support/app/game_test.h"
 #include "ui/framework/screen_views.h"
 
-// The first level of the real game: a shot that a crate, a rock or the ground stops in front of
-// an enemy leaves a mark where it struck, seen through the scope and still after the scope has
+// The first level of the real game: a shot that a crate or the ground stops in front of an enemy
+// leaves a mark where it struck, seen through the scope and still after the scope has
 // come down. With ZAVUDU_SHOTS naming a folder, the pictures are kept there.
 
 namespace zavudu::testing {
@@ -54,12 +54,19 @@ std::vector<engine::SceneObject*> EffectsAt(engine::Vec3 point, float reach = 0.
   return effects;
 }
 
-class CoverShotTest : public GameTest, public ::testing::WithParamInterface<engine::ScreenSize> {
- protected:
-  CoverShotTest() : display_(GetParam()) { display_.SetDrawing(false); }
+/// A window, and whether the shot strikes the ground short of the enemy's feet or whatever stands
+/// in front of his body.
+struct CoverShot {
+  engine::ScreenSize size;
+  bool ground;
+};
 
-  /// The first enemy's head, or lower, down to its feet, where the shot from the eye is stopped a
-  /// few metres short of the enemy by something that is no mob.
+class CoverShotTest : public GameTest, public ::testing::WithParamInterface<CoverShot> {
+ protected:
+  CoverShotTest() : display_(GetParam().size) { display_.SetDrawing(false); }
+
+  /// Aims from the eye at the first enemy's body, from the neck down, or at the ground a few
+  /// metres before him, where something that is no mob stops the shot short of him.
   std::optional<BlockedShot> FindCover() {
     const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
     const auto physics = Root().TryFindServiceDebug<PhysicsController>();
@@ -67,17 +74,22 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<engi
     for (const auto& mob : mobs->EnemyMobs()) {
       if (!mob->IsMobLoaded || !mob->Head) continue;
       const engine::Vec3 head = mob->Head->Position();
+      engine::Vec3 towardsEye = eye - head;
+      towardsEye.y = 0;
       for (float drop = 0.2f; drop < 2.0f; drop += 0.1f) {
-        const engine::Vec3 aim = head - engine::Vec3(0, drop, 0);
+        // Low before him: the shot ends on the ground a few metres short of his feet.
+        const engine::Vec3 aim = GetParam().ground ? head + glm::normalize(towardsEye) * 3.0f -
+                                                         engine::Vec3(0, 1 + drop, 0)
+                                                   : head - engine::Vec3(0, drop, 0);
         ShotArgs shot{.originalRay = {eye, glm::normalize(aim - eye)},
                       .sourceMob = Ref<MobController>(mobs->Player())};
         if (!physics->Raycast(shot)) continue;
         const engine::RaycastHit& first = shot.raycastHits.front();
         const engine::Collider* collider = first.collider.Get();
-        const float short_ = glm::distance(eye, aim) - first.distance;
+        const float short_ = glm::distance(eye, head) - first.distance;
         if (!collider || collider->Object().Tag() == "Mob" ||
             collider->Object().Tag() == "Player" || collider->Object().Name() == "hat" ||
-            short_ < 0.2f || short_ > 6)
+            short_ < 0.2f || short_ > 6 || (GetParam().ground && first.normal.y < 0.7f))
           continue;
         return BlockedShot{aim, first.point};
       }
@@ -88,7 +100,8 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<engi
   /// Turns the raised scope, as a drag would, until its middle rests on `point`.
   void SteerTo(engine::Vec3 point) {
     const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-    const engine::Vec2 middle(GetParam().width / 2.0f, GetParam().height / 2.0f);
+    const engine::ScreenSize size = GetParam().size;
+    const engine::Vec2 middle(size.width / 2.0f, size.height / 2.0f);
     for (int frame = 0; frame < 240; ++frame) {
       const engine::Vec3 place = engine::Camera::Main()->WorldToScreenPoint(point);
       const engine::Vec2 off = engine::Vec2(place) - middle;
@@ -98,13 +111,16 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<engi
     }
   }
 
-  /// Draws the screen as it stands, kept as NAME-WxH.png when ZAVUDU_SHOTS names a folder.
+  /// Draws the screen as it stands, kept as cover_shot-TARGET-WxH-NAME.png when ZAVUDU_SHOTS names
+  /// a folder.
   engine::Image Picture(const std::string& name) {
     engine::Image picture = display_.Capture();
+    const engine::ScreenSize size = GetParam().size;
     if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
-      engine::WriteFileAtomically(Format("{0}/cover_shot-{1}-{2}x{3}.png", folder, name,
-                                         GetParam().width, GetParam().height),
-                                  picture.ToPng());
+      engine::WriteFileAtomically(
+          Format("{0}/cover_shot-{1}-{2}x{3}-{4}.png", folder,
+                 GetParam().ground ? "ground" : "cover", size.width, size.height, name),
+          picture.ToPng());
     return picture;
   }
 
@@ -166,7 +182,7 @@ TEST_P(CoverShotTest, AShotIntoCoverLeavesAMarkThatOutlastsTheScope) {
   const engine::Vec3 place = engine::Camera::Main()->WorldToScreenPoint(cover->hit);
   // The weapon's own hit effect is long gone; the surface's mark is a few pixels wide at least in
   // the unscoped view, on the smallest screen.
-  EXPECT_GE(Changed(with, without, place, GetParam().height / 20), 12)
+  EXPECT_GE(Changed(with, without, place, GetParam().size.height / 20), 12)
       << "pixels of the mark around " << place.x << ", " << place.y;
   at(2.0);
   Picture("5-2.0s");
@@ -205,12 +221,14 @@ TEST_F(CoverMissTest, AShotAtAnEnemyInCoverRaisesDustAtHisHead) {
   FAIL() << "no enemy stands in the open";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, CoverShotTest,
-                         ::testing::Values(engine::ScreenSize{360, 640},
-                                           engine::ScreenSize{1000, 600}),
-                         [](const auto& info) {
-                           return Format("{0}x{1}", info.param.width, info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CoverShotTest,
+    ::testing::Values(CoverShot{{360, 640}, false}, CoverShot{{1000, 600}, false},
+                      CoverShot{{360, 640}, true}, CoverShot{{1000, 600}, true}),
+    [](const auto& info) {
+      return Format("{0}x{1}_{2}", info.param.size.width, info.param.size.height,
+                    info.param.ground ? "ground" : "cover");
+    });
 
 }  // namespace
 }  // namespace zavudu::testing
