@@ -47,6 +47,7 @@ void ParticleSettings::Fields(FieldList& fields) {
   fields.Add("hiddenNearEye", hiddenNearEye);
   fields.Add("towardsEye", towardsEye);
   fields.Add("widestShareOfView", widestShareOfView);
+  fields.Add("narrowestShareOfView", narrowestShareOfView);
 }
 
 }  // namespace engine

@@ -78,6 +78,9 @@ struct ParticleSettings {
   /// However near the eye a particle is, it spans at most this share of the view's height, as a
   /// bullet's glow seen through a scope's narrow view would cover much of it; 0 for no limit.
   float widestShareOfView = 0;
+  /// However far from the eye a particle is, it spans at least this share of the view's height, as
+  /// the mark where a shot struck far off must still be seen in the wide view; 0 for no limit.
+  float narrowestShareOfView = 0;
 };
 
 struct Particle {

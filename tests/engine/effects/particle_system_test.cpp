@@ -46,8 +46,36 @@ class ParticleSystemTest : public testing::DrawingTest {
     auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();
     camera.SetClear(CameraClear::Color);
     camera.SetBackground(Color::Black());
-    BuildWall();
   }
+
+  /// Draws a red disc of `size` metres, `far` metres ahead, with the given extra settings, and
+  /// answers the rows of the picture that it reaches.
+  int RedRows(float size, float far, const std::string& extra = {}) {
+    // Each under a name of its own: a loaded template is kept.
+    const std::string name = "disc" + std::to_string(discs_++);
+    WriteResource(name + ".object.json", R"({"name": "Disc", "components": {"ParticleSystem": {
+      "duration": 2, "burst": 1, "speed": 0, "lifetime": 2, "look": "Disc", "color": "#FF0000",
+      "size": )" + std::to_string(size) + extra +
+                                             "}}}");
+    SceneObject& disc = Instantiate(*Resources().Load<Template>(name));
+    disc.SetPosition({0, 0, far});
+    Step();
+    Draw();
+    disc.Destroy();
+    Step();
+    int rows = 0;
+    for (int y = 0; y < kSide; ++y) {
+      bool red = false;
+      for (int x = 0; x < kSide && !red; ++x) {
+        const Color32 pixel = PixelAt({static_cast<float>(x), static_cast<float>(y)});
+        red = pixel.r > 200 && pixel.g < 60 && pixel.b < 60;
+      }
+      rows += red;
+    }
+    return rows;
+  }
+
+  int discs_ = 0;
 
   /// The last picture's pixels that are plainly red.
   int RedPixels() const {
@@ -64,6 +92,7 @@ class ParticleSystemTest : public testing::DrawingTest {
 // A red disc of 40 cm that sits where a shot struck the wall: the wall cuts away the half of it
 // that lies behind the wall, unless `towardsEye` draws it in front of the wall, whole.
 TEST_F(ParticleSystemTest, AMarkOnASurfaceIsDrawnWholeOnlyTowardsTheEye) {
+  BuildWall();
   const auto mark = [&](const std::string& name, float towards) {
     WriteResource(name + ".object.json",
                   R"({"name": "Mark", "components": {"ParticleSystem": {"duration": 2,
@@ -82,6 +111,19 @@ TEST_F(ParticleSystemTest, AMarkOnASurfaceIsDrawnWholeOnlyTowardsTheEye) {
   const int whole = mark("whole", 0.3f);
   EXPECT_GT(cut, 0) << "the half in front of the wall shows";
   EXPECT_GT(whole, cut * 17 / 10) << "the whole disc, about twice as much";
+}
+
+// A mark of 10 cm, 50 m off, is a dot or nothing in the wide view; its `narrowestShareOfView`
+// holds it to a tenth of the view's height there. Half a metre off, where it spans more than that,
+// it is drawn as it is without the limit.
+TEST_F(ParticleSystemTest, AFarMarkSpansAtLeastItsShareOfTheView) {
+  constexpr std::string_view kTenth = R"(, "narrowestShareOfView": 0.1)";
+  EXPECT_LE(RedRows(0.1f, 50), 1);
+  // The disc's edge lies a little inside its card.
+  EXPECT_NEAR(RedRows(0.1f, 50, std::string(kTenth)), kSide / 10, 2);
+  const int near = RedRows(0.1f, 0.5f);
+  EXPECT_GT(near, kSide / 10);
+  EXPECT_EQ(RedRows(0.1f, 0.5f, std::string(kTenth)), near);
 }
 
 }  // namespace
