@@ -61,12 +61,11 @@ class ParticleSprites final : public Module {
   std::array<Asset<Sprite>, kCount> sprites_;
 };
 
-/// Half the widest particle that `widestShareOfView` allows, per metre from the eye: the view is
-/// 2 tan(fov / 2) high per metre. Without limit for an orthographic view.
-float WidestHalfPerMetre(const ParticleSettings& settings, const Camera& viewer) {
-  if (settings.widestShareOfView <= 0 || viewer.Orthographic())
-    return std::numeric_limits<float>::infinity();
-  return settings.widestShareOfView * std::tan(viewer.FieldOfView() * kDegToRad / 2);
+/// Half the particle that spans `share` of the view's height, per metre from the eye: the view is
+/// 2 tan(fov / 2) high per metre. `unlimited` for no share or an orthographic view.
+float HalfPerMetre(float share, const Camera& viewer, float unlimited) {
+  if (share <= 0 || viewer.Orthographic()) return unlimited;
+  return share * std::tan(viewer.FieldOfView() * kDegToRad / 2);
 }
 
 }  // namespace
@@ -77,7 +76,9 @@ ParticlePainter::ParticlePainter(const ParticleSettings& settings, const Transfo
       emitter_(emitter),
       eye_(viewer.Object().Position()),
       scale_(std::abs(emitter.WorldScale().x)),
-      widestHalfPerMetre_(WidestHalfPerMetre(settings, viewer)),
+      widestHalfPerMetre_(
+          HalfPerMetre(settings.widestShareOfView, viewer, std::numeric_limits<float>::infinity())),
+      narrowestHalfPerMetre_(HalfPerMetre(settings.narrowestShareOfView, viewer, 0)),
       facing_(settings.flat ? emitter.Rotation() * AngleAxis(90, kRight)
                             : viewer.Object().Rotation()),
       sprite_(settings.sprite ? settings.sprite : Get<ParticleSprites>().Of(settings.look)),
@@ -85,12 +86,18 @@ ParticlePainter::ParticlePainter(const ParticleSettings& settings, const Transfo
 
 void ParticlePainter::Paint(const Particle& particle, DrawList& list) const {
   const bool local = settings_.local;
-  const Vec3 center = local ? emitter_.TransformPoint(particle.position) : particle.position;
-  const float distance = glm::distance(center, eye_);
+  const Vec3 placed = local ? emitter_.TransformPoint(particle.position) : particle.position;
+  const float distance = glm::distance(placed, eye_);
+  // Never past the eye: a particle nearer than that is drawn where it is.
+  const Vec3 center = distance > 2 * settings_.towardsEye
+                          ? placed + (eye_ - placed) * (settings_.towardsEye / distance)
+                          : placed;
   if (settings_.hiddenNearEye > 0 && distance < settings_.hiddenNearEye) return;
   const float life = particle.age / particle.lifetime;
-  const float half = std::min(particle.size * settings_.sizeOverLife.Evaluate(life) * scale_ / 2,
-                              widestHalfPerMetre_ * distance);
+  const float half =
+      std::min(std::max(particle.size * settings_.sizeOverLife.Evaluate(life) * scale_ / 2,
+                        narrowestHalfPerMetre_ * distance),
+               widestHalfPerMetre_ * distance);
   const Color color = particle.tint * settings_.color.Evaluate(life);
   const float angle = particle.angle + particle.spin * particle.age;
 

@@ -26,6 +26,8 @@ class ParticlePainter {
   const float scale_;
   /// Half the widest particle that the settings allow, per metre from the eye.
   const float widestHalfPerMetre_;
+  /// Half the narrowest, likewise.
+  const float narrowestHalfPerMetre_;
   /// Turns the xy plane to where the cards lie.
   const Quat facing_;
   const Asset<Sprite> sprite_;

@@ -45,7 +45,9 @@ void ParticleSettings::Fields(FieldList& fields) {
   fields.Add("stretch", stretch);
   fields.Add("flat", flat);
   fields.Add("hiddenNearEye", hiddenNearEye);
+  fields.Add("towardsEye", towardsEye);
   fields.Add("widestShareOfView", widestShareOfView);
+  fields.Add("narrowestShareOfView", narrowestShareOfView);
 }
 
 }  // namespace engine

@@ -72,9 +72,15 @@ struct ParticleSettings {
   /// In metres: a particle nearer the eye than this is not drawn, as a bullet's glow that flies by
   /// the camera would fill the view; 0 draws every one.
   float hiddenNearEye = 0;
+  /// In metres: each particle is drawn this much nearer the eye than it is, so that one sitting on
+  /// a surface, as the mark where a shot struck, is not cut by that surface; 0 draws it in place.
+  float towardsEye = 0;
   /// However near the eye a particle is, it spans at most this share of the view's height, as a
   /// bullet's glow seen through a scope's narrow view would cover much of it; 0 for no limit.
   float widestShareOfView = 0;
+  /// However far from the eye a particle is, it spans at least this share of the view's height, as
+  /// the mark where a shot struck far off must still be seen in the wide view; 0 for no limit.
+  float narrowestShareOfView = 0;
 };
 
 struct Particle {
