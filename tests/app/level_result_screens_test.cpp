@@ -56,6 +56,7 @@
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
 #include "ui/framework/ui_texts.h"
 #include "ui/framework/views.h"
+#include "ui/framework/widgets/landscape_layout.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu::testing {
@@ -775,6 +776,28 @@ class LevelResultLayoutTest : public LevelResultScreensTest,
     }
     EXPECT_GT(captions, 0);
   }
+
+  /// The header stands over the parts on an upright phone and left of them in a landscape window,
+  /// where they share its height; each lies within the window.
+  void ExpectTheHeaderBeside(const engine::Rect& header,
+                             std::initializer_list<std::pair<const char*, engine::Rect>> parts) {
+    constexpr float kRounding = 0.5f;
+    const auto within = [&](const engine::Rect& rect) {
+      return rect.x >= -kRounding && rect.y >= -kRounding &&
+             rect.x + rect.width <= static_cast<float>(GetParam().width) + kRounding &&
+             rect.y + rect.height <= static_cast<float>(GetParam().height) + kRounding;
+    };
+    EXPECT_TRUE(within(header)) << "the header";
+    for (const auto& [name, part] : parts) {
+      EXPECT_TRUE(within(part)) << name;
+      if (LandscapeLayout::IsLandscape()) {
+        EXPECT_LT(header.x + header.width, part.x) << name << " right of the header";
+        EXPECT_LT(part.y, header.y + header.height) << name << " beside the header";
+      } else {
+        EXPECT_LT(part.y + part.height, header.y + kRounding) << name << " under the header";
+      }
+    }
+  }
 };
 
 // A wave's result keeps its buttons off the place where the battle's aim button was, so that a tap
@@ -888,6 +911,32 @@ TEST_P(LevelResultLayoutTest, TheChestsBackKeyHintHidesNothing) {
   for (engine::Button* button : engine::FindComponents<engine::Button>())
     EXPECT_FALSE(plate.Overlaps(Box(*button)) && engine::TouchPointOf(*button))
         << "over " << button->Object().Path();
+}
+
+// A wave's header stands over its rewards and buttons on an upright phone and beside them in a
+// landscape window, where they stood in a phone's column with wide empty sides; so does the stage's
+// header beside its button after the stage's last wave.
+TEST_P(LevelResultLayoutTest, TheResultsHeaderStandsBesideItsRewardsInALandscapeWindow) {
+  StartAndPlay();
+  UIWaveCompleteHierarchy& result = WinLevel(0);
+  Settle();
+  ExpectTheHeaderBeside(Box(*result.header),
+                        {{"the rewards' title", Ink(*result.rewardTitle)},
+                         {"the boost", Box(*result.adsButton->Button)},
+                         {"no thanks", Box(*result.claimAdditionalButton->Button)}});
+  engine::testing::Tap(*ClaimButton(result));
+  for (int level = 1; level < 3; ++level) engine::testing::Tap(*ClaimButton(WinLevel(level)));
+  UIWaveCompleteHierarchy& last = WinLevel(3);
+  Settle();
+  engine::testing::Tap(*last.chests->items[0]->freeButton->Button);
+  Settle();
+  engine::testing::Tap(*last.chests->declineButton->Button);
+  ASSERT_TRUE(StepUntil([&] { return Reachable(last.nextStageButton); }, 900));
+  Settle();
+  SaveShot(fmt::format("stage-complete-{}x{}", GetParam().width, GetParam().height));
+  ExpectTheHeaderBeside(Box(*last.stageCompleteHeader),
+                        {{"next stage", Box(*last.nextStageButton->Button)}});
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LevelResultLayoutTest, engine::testing::ThreeWindows(),

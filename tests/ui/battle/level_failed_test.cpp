@@ -1,5 +1,6 @@
 #include "engine/backend/offscreen_display.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/states/level_game_state.h"
 #include "gameplay/states/register_states.h"
@@ -9,6 +10,7 @@
 #include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/register_ui_battle.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/widgets/landscape_layout.h"
 
 // The defeat screen of contract and test levels as the data folder has it, drawn on three screen
 // sizes (kept in ZAVUDU_SHOTS when that names a folder).
@@ -100,6 +102,28 @@ TEST_P(LevelFailed, ALevelThatPaysOnDefeatHasNoRestart) {
   Open(GameStateEnum::Contract, 0, true);
   EXPECT_FALSE(ShownSelf("LevelFailed/Buttons/Restart"));
   EXPECT_FLOAT_EQ(RestartAlpha(), 0);
+}
+
+// The skull stands over the reason and the buttons on an upright phone, and left of them in a
+// landscape window, under the title, where they stood in a phone's column with wide empty sides.
+TEST_P(LevelFailed, TheSkullStandsBesideTheReasonAndTheButtonsInALandscapeWindow) {
+  Open(GameStateEnum::Contract, 4);
+  const auto box = [this](const char* path) {
+    return engine::RectTransform::Of(Part(std::string("LevelFailed/") + path)).WorldRect();
+  };
+  const engine::Rect skull = box("Skull");
+  const engine::Rect title = box("Title");
+  EXPECT_GT(title.y, skull.y + skull.height) << "the title over the skull";
+  for (const char* path : {"Reason", "Buttons/Continue", "Buttons/Back"}) {
+    const engine::Rect part = box(path);
+    EXPECT_GE(part.x, 0) << path;
+    EXPECT_LE(part.x + part.width, static_cast<float>(GetParam().width)) << path;
+    EXPECT_GT(title.y, part.y + part.height) << path << " under the title";
+    if (LandscapeLayout::IsLandscape())
+      EXPECT_GT(part.x, skull.x + skull.width) << path << " right of the skull";
+    else
+      EXPECT_GT(skull.y, part.y + part.height) << path << " under the skull";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LevelFailed,

@@ -17,6 +17,7 @@
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/framework/elements/press_hold.h"
+#include "ui/framework/widgets/landscape_layout.h"
 
 // The defeat screen of a wave as the data folder has it, in each state of the hero, drawn on five
 // screen sizes (kept in ZAVUDU_SHOTS when that names a folder).
@@ -83,11 +84,31 @@ class MarloLevelFailed : public BattleScreenTest,
   Ref<UIMarloLevelFailedController> failed_;
 };
 
+// The title stands between the header and the hero's card; the revive stands under the card on an
+// upright phone and beside it in a landscape window, where the card and the buttons share its
+// width.
 TEST_P(MarloLevelFailed, TheTitleStandsBetweenTheHeaderAndTheHerosCard) {
   Open(0, 0);
   EXPECT_FALSE(ShareHeight("MarloLevelFailed/Header", "MarloLevelFailed/Result"));
   EXPECT_FALSE(ShareHeight("MarloLevelFailed/Result", "MarloLevelFailed/Hero/Frame"));
-  EXPECT_FALSE(ShareHeight("MarloLevelFailed/Hero/Frame", "MarloLevelFailed/Buttons/Restore"));
+  if (!LandscapeLayout::IsLandscape()) {
+    EXPECT_FALSE(ShareHeight("MarloLevelFailed/Hero/Frame", "MarloLevelFailed/Buttons/Restore"));
+    return;
+  }
+  const engine::Rect card =
+      engine::RectTransform::Of(Part("MarloLevelFailed/Hero/Frame")).WorldRect();
+  const float screen = static_cast<float>(GetParam().width);
+  for (const char* button : {"Restore", "GiveUp"}) {
+    const engine::Rect box =
+        engine::RectTransform::Of(Part(std::string("MarloLevelFailed/Buttons/") + button))
+            .WorldRect();
+    EXPECT_GT(box.x, card.x + card.width) << button << " beside the card";
+    EXPECT_LE(box.x + box.width, screen) << button;
+    EXPECT_TRUE(ShareHeight("MarloLevelFailed/Hero/Frame",
+                            std::string("MarloLevelFailed/Buttons/") + button))
+        << button;
+  }
+  EXPECT_GE(card.x, 0);
 }
 
 // The line that a revive starts the wave over, shown on a wave loaded afresh, stands between the
