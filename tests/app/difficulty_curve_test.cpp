@@ -404,9 +404,9 @@ TEST_F(DifficultyCurve, ACarefulNewcomerWithHalfHisHealthBeatsTheFirstBoss) {
 }
 
 // The second stage is a step up from the first, not a wall: each of the three waves before its boss
-// costs the newcomer a few times what the first stage's third did (2% there; 2%, 6% and 4% here,
+// costs the newcomer a few times what the first stage's third did (2% there; 2%, 5% and 4% here,
 // where at 1.2 of the enemies' damage and 1.15 of their health the pistols' wave cost 19% and the
-// next 9%), and he comes to the boss with most of his health (88%; 67% before).
+// next 9%), and he comes to the boss with most of his health (89%; 67% before).
 TEST_F(DifficultyCurve, ANewcomerClimbsTheSecondStageToItsBoss) {
   PlayLevelAfter(4);
   for (const char* wave : {"2-1", "2-2", "2-3"}) {
@@ -417,10 +417,11 @@ TEST_F(DifficultyCurve, ANewcomerClimbsTheSecondStageToItsBoss) {
 }
 
 // A careful newcomer climbs the second stage to its boss too, though each wave costs him up to a
-// third of his health (13%, 32% and 24%; the first stage's third cost him 13%; the pistols' creek
-// costs him most since its barrel chain takes three of its five bandits, not all five), and he
-// comes to the boss with nearly a third of it (31%; at 1.2 of the enemies' damage the pistols'
-// wave beat him).
+// third of his health (13%, 27% and 24%; the first stage's third cost him 13%; the pistols' creek
+// costs him most since its barrel chain takes three of its five bandits, not all five, and the
+// pistols hit for 16, where at 12 a bandit took eight shots and the creek cost him 32%), and he
+// comes to the boss with over a third of it (36%; at 1.2 of the enemies' damage the pistols' wave
+// beat him).
 TEST_F(DifficultyCurve, ACarefulNewcomerClimbsTheSecondStageToItsBoss) {
   PlayLevelAfter(4);
   for (const char* wave : {"2-1", "2-2", "2-3"}) {
@@ -431,11 +432,11 @@ TEST_F(DifficultyCurve, ACarefulNewcomerClimbsTheSecondStageToItsBoss) {
 }
 
 // The third stage is a step up again, not a wall: a newcomer who has grown his hero once wins
-// each of its three waves before the boss at a fifth or so of his health (18%, 19% and 23%) and
-// comes to the boss with 40% of it. The first two are played with pistols, which no hero's level
-// changes. At 1.2 of the enemies' damage (a gunner hit for 4) and 1.0 of their health, with two
-// patrollers in the second, those waves cost him 22%, 36% and 33%, and the boss's wave began with
-// 8%.
+// each of its three waves before the boss at a fifth or so of his health (11%, 16% and 23%) and
+// comes to the boss with half of it (49%). The first two are played with pistols, which no hero's
+// level changes (at 12 a shot they cost him 18% and 19%, and he came to the boss with 40%). At 1.2
+// of the enemies' damage (a gunner hit for 4) and 1.0 of their health, with two patrollers in the
+// second, those waves cost him 22%, 36% and 33%, and the boss's wave began with 8%.
 TEST_F(DifficultyCurve, ANewcomerWhoGrewHisHeroClimbsTheThirdStageToItsBoss) {
   PlayLevelAfter(kLevelsBeforeChapterThree);
   ASSERT_NO_FATAL_FAILURE(GrowTheHeroOnce());
