@@ -419,7 +419,7 @@ TEST_F(DifficultyCurve, ANewcomerClimbsTheSecondStageToItsBoss) {
 // A careful newcomer climbs the second stage to its boss too, though each wave costs him up to a
 // third of his health (13%, 27% and 24%; the first stage's third cost him 13%; the pistols' creek
 // costs him most since its barrel chain takes three of its five bandits, not all five, and the
-// pistols hit for 16, where at 12 a bandit took eight shots and the creek cost him 32%), and he
+// pistols hit for 16, where at 12 a gunner took three hits and the creek cost him 32%), and he
 // comes to the boss with over a third of it (36%; at 1.2 of the enemies' damage the pistols' wave
 // beat him).
 TEST_F(DifficultyCurve, ACarefulNewcomerClimbsTheSecondStageToItsBoss) {
@@ -432,7 +432,7 @@ TEST_F(DifficultyCurve, ACarefulNewcomerClimbsTheSecondStageToItsBoss) {
 }
 
 // The third stage is a step up again, not a wall: a newcomer who has grown his hero once wins
-// each of its three waves before the boss at a fifth or so of his health (11%, 16% and 23%) and
+// each of its three waves before the boss at a tenth to a fifth of his health (11%, 16%, 23%) and
 // comes to the boss with half of it (49%). The first two are played with pistols, which no hero's
 // level changes (at 12 a shot they cost him 18% and 19%, and he came to the boss with 40%). At 1.2
 // of the enemies' damage (a gunner hit for 4) and 1.0 of their health, with two patrollers in the
