@@ -48,6 +48,17 @@ class ContractsListGameTest : public GameTest {
     return ui ? ui->TryGetElement<UIContractsController>("CONTRACTS") : nullptr;
   }
 
+  /// Counts `levels` campaign levels as won, which opens the contract slots that wait for them,
+  /// and deals the open slots' contracts.
+  Ref<ContractLevelsProvider> OpenSlotsAfter(int32_t levels) {
+    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+        DebugChangeLevelCommand{.levelType = 1, .addLevels = levels});
+    Step();
+    const auto provider = Root().TryFindServiceDebug<ContractLevelsProvider>();
+    provider->ActualizeContracts(false);
+    return provider;
+  }
+
   /// Opens the list anew, as a tap on its tab does after another tab.
   void Reopen() {
     const auto tab = Permanent()->GetSharedObject<MainUiModel>();
@@ -128,11 +139,8 @@ TEST_F(ContractsListGameTest, OpeningTheListShowsASlotCardEachAndClearsTheBadge)
 
 TEST_F(ContractsListGameTest, ARefreshedContractStaysRefreshedWhenTheListReopens) {
   StartAndOpenLevel();
+  const auto provider = OpenSlotsAfter(4);
   const auto commands = Permanent()->GetSharedObject<ISharedCommandsManager>();
-  commands->Add(DebugChangeLevelCommand{.levelType = 1, .addLevels = 4});
-  Step();
-  const auto provider = Root().TryFindServiceDebug<ContractLevelsProvider>();
-  provider->ActualizeContracts(false);
   const int32_t levels = provider->FindContract(1)->LevelsCount();
   commands->Add(DebugChangeLevelCommand{.levelType = 2, .contractIndex = 1, .addLevels = levels});
   provider->UpdateCache();
@@ -202,11 +210,7 @@ TEST_F(ContractsListGameTest, ACompleteContractCountsDownAtTheLatestToTheLocalMi
   clock_.SetUtcOffsetSeconds(3 * 3600);
   StartAndOpenLevel();
   // The first two slots open.
-  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
-      DebugChangeLevelCommand{.levelType = 1, .addLevels = 6});
-  Step();
-  const auto provider = Root().TryFindServiceDebug<ContractLevelsProvider>();
-  provider->ActualizeContracts(false);
+  const auto provider = OpenSlotsAfter(6);
 
   Complete(1);
   const int32_t done = Now();
@@ -235,10 +239,7 @@ TEST_F(ContractsListGameTest, ACompleteContractCountsDownAtTheLatestToTheLocalMi
 // shows no refresh button.
 TEST_F(ContractsListGameTest, ASlotThatHasUsedItsRefreshesShowsNoRefreshButton) {
   StartAndOpenLevel();
-  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
-      DebugChangeLevelCommand{.levelType = 1, .addLevels = 4});
-  Step();
-  Root().TryFindServiceDebug<ContractLevelsProvider>()->ActualizeContracts(false);
+  OpenSlotsAfter(4);
   Complete(1);
   Reopen();
   UIContractsItemHierarchy& card = *engine::FindComponents<UIContractsItemHierarchy>()[0];
@@ -258,11 +259,7 @@ TEST_F(ContractsListGameTest, ASlotThatHasUsedItsRefreshesShowsNoRefreshButton) 
 // stands in place at once.
 TEST_F(ContractsListGameTest, ANewContractsCardSlidesInOnlyTheFirstTime) {
   StartAndOpenLevel();
-  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
-      DebugChangeLevelCommand{.levelType = 1, .addLevels = 4});
-  Step();
-  const auto provider = Root().TryFindServiceDebug<ContractLevelsProvider>();
-  provider->ActualizeContracts(false);
+  const auto provider = OpenSlotsAfter(4);
   ASSERT_TRUE(provider->FindContract(1)->firstView);
   const auto tab = Permanent()->GetSharedObject<MainUiModel>();
   const auto anchorX = [] {
