@@ -162,11 +162,33 @@ void Executor::RegisterRootServices() {
   root_->shared.Add<LogReporterController>();
   root_->events.Subscribe<RestartGameGlobalEvent>(this, &Executor::LoadPermanent);
   root_->events.Subscribe<LanguageChosen>(this, &Executor::HandleLanguageChosen);
+  root_->events.Subscribe<BetweenLevelsGlobalEvent>(this, &Executor::HandleBetweenLevels);
   if (!CompileConstants::RELEASE) AddDebugPanel();
 }
 
-// Every screen is built again in the new language, from its own language file.
+// Every screen is built again in the new language, from its own language file. That starts the
+// game over from the save, so a choice made during a level waits until the level is left: a wave's
+// enemies, health and ammunition, and the energy paid for it, are kept.
 void Executor::HandleLanguageChosen() {
+  if (LevelInPlay()) {
+    languageWaits_ = true;
+    return;
+  }
+  TakeChosenLanguage();
+}
+
+void Executor::HandleBetweenLevels() {
+  if (std::exchange(languageWaits_, false)) TakeChosenLanguage();
+}
+
+bool Executor::LevelInPlay() const {
+  const auto states =
+      permanentContext_ ? permanentContext_->TryGetSharedObject<GameStateManager>() : nullptr;
+  return states && states->GetProgress() != LevelProgress::Idle;
+}
+
+void Executor::TakeChosenLanguage() {
+  languageWaits_ = false;
   if (!Localisation::ChangeLanguage(Localisation::userPreferredLang)) return;
   root_->GetSharedObject<UILoadingScreen>()->SetLoadingText(Localisation::Get("UI_Loading"));
   LoadPermanent();
@@ -191,6 +213,7 @@ void Executor::LoadPermanent() {
       triedWeapons = trials->triedWeapons;
     }
     if (filesManagerModel_) filesManagerModel_->allowTotalUnload = true;
+    LiftBlackScreen();
     permanentContext_->Dispose();
     engine::Resources().ReleaseUnused();
   }
@@ -226,6 +249,14 @@ void Executor::LoadPermanent() {
   ExecutorAddon::Awake(permanent);
   ShopStartup::AddServices(permanent);
   StartDeployQueue();
+}
+
+// The main UI outlives "Permanent", and a rebuild between levels comes while the black screen of
+// the level left is up; the new game-state tree starts as at start-up, with none to fade out.
+void Executor::LiftBlackScreen() const {
+  const auto canvas = permanentContext_->TryGetSharedObject<CanvasHolder>();
+  if (canvas && canvas->mainHierarchy && canvas->mainHierarchy->BlackScreen.object)
+    canvas->mainHierarchy->BlackScreen.object->SetActive(false);
 }
 
 void Executor::StartDeployQueue() {

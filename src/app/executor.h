@@ -36,9 +36,14 @@ class Executor final : public Tracked {
   void AddDebugPanel() const;
   void RegisterErrorReporting();
   void StartDeployQueue();
+  void LiftBlackScreen() const;
   void HandleDeployLoaded();
   void HandleDeployLoadStopped();
   void HandleLanguageChosen();
+  void HandleBetweenLevels();
+  /// Whether a level has begun that the game-state tree has not yet left.
+  bool LevelInPlay() const;
+  void TakeChosenLanguage();
   void HandleGameLoaded();
   void LoadStartScene();
   void HandleConsentAccepted();
@@ -48,6 +53,8 @@ class Executor final : public Tracked {
   std::unique_ptr<Context> root_;
   Ref<Context> permanentContext_;
   Ref<FilesManagerModel> filesManagerModel_;
+  /// A language chosen during a level, taken between levels.
+  bool languageWaits_ = false;
 };
 
 }  // namespace zavudu

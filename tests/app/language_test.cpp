@@ -16,6 +16,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/states/player_loading_game_state.h"
+#include "gameplay/stats/stat_model.h"
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
@@ -30,7 +31,9 @@
 #include "tables/ids/economy_ids.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/waves/ui_level_start_widgets.h"
+#include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
+#include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
 #include "ui/framework/ui_texts.h"
 #include "ui/framework/views.h"
@@ -50,10 +53,14 @@ class LanguageTest : public GameTest {
 
   GameSettingsManager& Settings() { return *Permanent()->GetSharedObject<GameSettingsManager>(); }
 
-  /// Picks French and plays on until the rebuilt game plays again.
+  /// Picks French during the wave, wins the wave and plays on until the game, built again in
+  /// French between the waves, plays the next one.
   void ChooseFrench() {
     const Ref<Context> before = Permanent();
     Settings().SetValue<std::string>("lang", "fr");
+    engine::Control* claim = KillUntilTheClaim();
+    ASSERT_TRUE(claim);
+    engine::testing::Tap(*claim);
     ASSERT_TRUE(PlayUntil([&] { return Permanent() != before && Playing(); }));
   }
 };
@@ -241,9 +248,17 @@ UITryWeaponHierarchy* TrialUp() {
              : nullptr;
 }
 
-// The pistols stage's gold pistols, tried for an ad ticket, stay in the hero's hands when a new
-// language restarts the wave, and the wave does not offer them again.
-TEST_F(LanguageTest, AWeaponTriedForAnAdIsKeptThroughTheRestartOfTheWave) {
+/// Whether the wave's countdown shows.
+bool CountdownShows() {
+  const auto countdown = engine::FindComponent<UIWaveCountdownHierarchy>();
+  return countdown && countdown->Object().ActiveInHierarchy();
+}
+
+// A language picked in the options during the pistols stage's wave, while the hero holds the gold
+// pistols tried for an ad ticket, leaves the wave as it stands: no countdown anew, the hero keeps
+// his wounds and the pistols, and nothing is asked again. The game takes the new language once the
+// wave is won, where it loses nothing.
+TEST_F(LanguageTest, AChoiceDuringAWaveLeavesTheWaveAsItStandsAndTakesEffectAfterIt) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
   ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
@@ -270,19 +285,44 @@ TEST_F(LanguageTest, AWeaponTriedForAnAdIsKeptThroughTheRestartOfTheWave) {
     return false;
   };
   ASSERT_TRUE(StepUntil(carried)) << "the hero holds the tried pistols";
+  ASSERT_TRUE(StepUntil([&] { return !CountdownShows(); }, 600));
+  const auto health = mobs()->Player()->Health();
+  health->SetValue(health->Value() / 2);
+  const float wounded = health->Value();
 
   const Ref<Context> before = Permanent();
+  const Ref<Context> levelBefore = level;
   Settings().SetValue<std::string>("lang", "fr");
   int offered = 0;
-  ASSERT_TRUE(PlayUntil([&] {
+  int countdowns = 0;
+  for (int frame = 0; frame < 180; ++frame, Step()) {
     if (TrialUp()) ++offered;
-    return Permanent() != before && Playing() && carried();
-  })) << "the restarted wave gives the hero the pistols again";
-  EXPECT_EQ(Root().TryFindServiceDebug<LevelsProvider>()->GetActualLevel().levelIndex, wave);
-  for (int frame = 0; frame < 120; ++frame, Step())
-    if (TrialUp()) ++offered;
+    if (CountdownShows()) ++countdowns;
+  }
+  EXPECT_EQ(Permanent(), before) << "the game plays on";
+  EXPECT_TRUE(levelBefore && Playing()) << "in the same wave";
+  EXPECT_EQ(countdowns, 0) << "the wave's countdown began again";
+  EXPECT_LE(mobs()->Player()->Health()->Value(), wounded) << "the hero was healed";
+  EXPECT_TRUE(carried());
   EXPECT_EQ(offered, 0) << "the wave asks again for what the ad paid";
+  EXPECT_EQ(Localisation::Lang(), "en") << "until the wave is over";
+  EXPECT_EQ(Settings().GetValue<std::string>("lang", ""), "fr") << "the choice is kept";
+
+  engine::Control* claim = KillUntilTheClaim();
+  ASSERT_TRUE(claim);
+  engine::testing::Tap(*claim);
+  ASSERT_TRUE(PlayUntil([&] { return Permanent() != before && Playing(); }));
+  EXPECT_EQ(Localisation::Lang(), "fr");
+  EXPECT_EQ(UiText("UI_Back"), "Retour");
+  EXPECT_GT(Root().TryFindServiceDebug<LevelsProvider>()->GetActualLevel().levelIndex, wave)
+      << "the won wave stays won";
   EXPECT_EQ(Permanent()->GetSharedObject<TryWeaponModel>()->TryGetWeaponChoice(wave), true);
+  StepSeconds(1);
+  const auto canvas = Permanent()->GetSharedObject<CanvasHolder>();
+  ASSERT_TRUE(canvas->mainHierarchy && canvas->mainHierarchy->BlackScreen.object);
+  EXPECT_FALSE(canvas->mainHierarchy->BlackScreen.object->ActiveInHierarchy())
+      << "the next wave shows, not the black screen of the one won";
+  SaveShot("language-after-the-wave");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

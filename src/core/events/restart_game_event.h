@@ -9,4 +9,9 @@ namespace zavudu {
 /// "Permanent" before the raise returns.
 struct RestartGameGlobalEvent : GlobalEvent {};
 
+/// Raised on the root's bus as the game-state tree passes from one level to the next, the point at
+/// which building "Permanent" afresh costs the player no play; before the tree's check for newer
+/// content.
+struct BetweenLevelsGlobalEvent : GlobalEvent {};
+
 }  // namespace zavudu

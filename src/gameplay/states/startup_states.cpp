@@ -45,6 +45,9 @@ void LoadingGameState::FinishLoading() {
 }
 
 void ReloadPermanentState::Start() {
+  if (Context::root) Context::root->events.Invoke<BetweenLevelsGlobalEvent>();
+  // A rebuild for a waiting language has disposed this state with the old "Permanent".
+  if (!context_ || context_->disposed) return;
   const Ref<OnlineModel> online = context_->TryGetSharedObject<OnlineModel>();
   if (!online || online->hasActualDeploy.Value()) return;
   Log::Warning("Restart game, and load new deploy");

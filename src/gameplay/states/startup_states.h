@@ -19,9 +19,9 @@ class LoadingGameState final : public GameStateBase {
   bool started_ = false;
 };
 
-/// When the online model knows of newer content, raises `RestartGameGlobalEvent` on the root's
-/// bus, which rebuilds "Permanent" with this tree and loads the new content; otherwise does
-/// nothing.
+/// Raises `BetweenLevelsGlobalEvent` on the root's bus, which may rebuild "Permanent" in a language
+/// chosen during the level. Otherwise, when the online model knows of newer content, raises
+/// `RestartGameGlobalEvent`, which rebuilds "Permanent" with this tree and loads the new content.
 class ReloadPermanentState final : public GameStateBase {
  private:
   void Start() override;

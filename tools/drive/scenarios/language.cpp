@@ -15,11 +15,10 @@
 #include "ui/framework/windows/ui_game_options_window.h"
 
 // Takes the consent, plays into the first level and there, from the options over the level's
-// screen and its tab bar, picks the second language of the list. The game builds its screens again
-// in that language, while the views that outlive the levels (the tab bar with its locked tabs, the
-// HUD, the chapters map) stay: the run shoots the first level's screen with the tab bar as
-// "language-2-hud" and the options as "language-3-options", and ends. A later start on the same
-// folder begins in the chosen language and shoots the same; the map shows again only at the next
+// screen and its tab bar, picks the second language of the list, and ends: the wave plays on as it
+// stands, and the game takes the language between the waves. A later start on the same folder
+// begins in the chosen language and shoots the level's screen with the tab bar as
+// "language-2-hud" and the options as "language-3-options"; the map shows again only at the next
 // chapter's start, before whose play no options are in reach, and is shot there as
 // "language-1-map" when it comes. The fact "lang" is the language in use at the end.
 
@@ -68,7 +67,7 @@ class Language final : public Scenario {
     if (!chosen_) {
       OpenOptions(session, *gear);
       ChooseSecondLanguage(session);
-      return ScenarioStep::Progress;
+      return ScenarioStep::Done;
     }
     session.Shot("language-2-hud");
     OpenOptions(session, *gear);
