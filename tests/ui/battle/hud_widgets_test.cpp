@@ -198,6 +198,28 @@ TEST_F(HudWidgets, TheHealthBarShowsLossesAndTheHeartBreaksBeforeAFatalHit) {
   EXPECT_EQ(view.killedText->GetText(), "Knocked out!");
 }
 
+// Hits that come faster than the label's shake, as from two enemies firing together, leave the
+// health just lost where it stood beside the bar, and it goes once they stop.
+TEST_F(HudWidgets, TheHealthJustLostStaysBesideTheBarUnderRapidHits) {
+  engine::SceneObject& screen = Open("ui/battle/hud_health");
+  const Ref<UIPlayerHealthController> health = Show<UIPlayerHealthController>(screen);
+  const UIPlayerHealthHierarchy& view = *screen.GetComponentInChildren<UIPlayerHealthHierarchy>();
+  const auto hp = std::make_shared<StatModel>(GameStats::Hp, 100.0f);
+  health->BindHealth(hp);
+  const engine::Vec3 home = view.damageLabel->Object().LocalPosition();
+  for (int hit = 1; hit <= 40; ++hit) {
+    hp->SetValue(100.0f - static_cast<float>(hit));
+    StepSeconds(0.15);
+  }
+  StepSeconds(0.5);
+  EXPECT_NEAR(glm::distance(view.damageLabel->Object().LocalPosition(), home), 0, 1e-3)
+      << "the label has wandered off";
+  EXPECT_EQ(view.damageLabel->GetText(), "-1");
+  EXPECT_FLOAT_EQ(view.damageLabel->Alpha(), 1) << "it shows while the hits come";
+  StepSeconds(2);
+  EXPECT_FLOAT_EQ(view.damageLabel->Alpha(), 0) << "and goes once they stop";
+}
+
 TEST_F(HudWidgets, AHeroRevivedWithStatsCollectedAnewShowsAWholeHeart) {
   engine::SceneObject& screen = Open("ui/battle/hud_health");
   const Ref<UIPlayerHealthController> health = Show<UIPlayerHealthController>(screen);

@@ -52,6 +52,7 @@ bool UIPlayerHealthController::TryInitializeHierarchy(engine::SceneObject& paren
   if (!UIElementControllerOf::TryInitializeHierarchy(parent)) return false;
   if (hierarchy_->animationRect)
     contentInitialPosY_ = hierarchy_->animationRect->AnchoredPosition().y;
+  if (hierarchy_->damageLabel) damageLabelHome_ = hierarchy_->damageLabel->Object().LocalPosition();
   return true;
 }
 
@@ -168,6 +169,9 @@ void UIPlayerHealthController::ShowDamage(int32_t damage) {
   label->SetText(Format("-{0}", damage));
   label->SetAlpha(1);
   engine::tween::Kill(std::exchange(damageTween_, nullptr));
+  // A shake cut short by the next hit would leave the label off its place, and the next would
+  // shake it from there.
+  label->Object().SetLocalPosition(damageLabelHome_);
   const engine::tween::Shake shake{
       .strength = engine::Vec3(10), .vibrato = 20, .randomness = 90, .fadeOut = true};
   damageTween_ = &engine::tween::NewSequence(*this)

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/math/vector.h"
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/views.h"
 
@@ -86,6 +87,8 @@ class UIPlayerHealthController final : public UIElementControllerOf<UIPlayerHeal
   Ref<engine::Tween> damageTween_;
   Ref<engine::Tween> killAnimation_;
   float contentInitialPosY_ = 0;
+  /// Where the damage label rests between its shakes, recorded with `contentInitialPosY_`.
+  engine::Vec3 damageLabelHome_{};
   std::unique_ptr<UIPlayerShieldsController> shieldsController_;
   /// The stats bound now; a new collection binds the new ones.
   std::shared_ptr<StatModel> health_;
