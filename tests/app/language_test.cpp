@@ -17,6 +17,7 @@
 #include "gameplay/mobs/try_weapon_model.h"
 #include "gameplay/states/player_loading_game_state.h"
 #include "gameplay/stats/stat_model.h"
+#include "meta/energy/player_energy_controller.h"
 #include "meta/inventory/inventory_item_model.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
@@ -290,6 +291,10 @@ TEST_F(LanguageTest, AChoiceDuringAWaveLeavesTheWaveAsItStandsAndTakesEffectAfte
   health->SetValue(health->Value() / 2);
   const float wounded = health->Value();
 
+  const auto energy = [this] {
+    return Root().TryFindServiceDebug<PlayerEnergyController>()->GetEnergyAmount();
+  };
+  const int32_t energyBefore = energy();
   const Ref<Context> before = Permanent();
   const Ref<Context> levelBefore = level;
   Settings().SetValue<std::string>("lang", "fr");
@@ -314,6 +319,7 @@ TEST_F(LanguageTest, AChoiceDuringAWaveLeavesTheWaveAsItStandsAndTakesEffectAfte
   ASSERT_TRUE(PlayUntil([&] { return Permanent() != before && Playing(); }));
   EXPECT_EQ(Localisation::Lang(), "fr");
   EXPECT_EQ(UiText("UI_Back"), "Retour");
+  EXPECT_EQ(energy(), energyBefore) << "the chapter's entry is not paid again";
   EXPECT_GT(Root().TryFindServiceDebug<LevelsProvider>()->GetActualLevel().levelIndex, wave)
       << "the won wave stays won";
   EXPECT_EQ(Permanent()->GetSharedObject<TryWeaponModel>()->TryGetWeaponChoice(wave), true);
