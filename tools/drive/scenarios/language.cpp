@@ -8,17 +8,19 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
 #include "player/trial.h"
+#include "player/wave_player.h"
 #include "scenario.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
-#include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/windows/ui_game_options_window.h"
 
 // Takes the consent, plays into the first level and there, from the options over the level's
-// screen and its tab bar, picks the second language of the list, and ends: the wave plays on as it
-// stands, and the game takes the language between the waves. A later start on the same folder
-// begins in the chosen language and shoots the level's screen with the tab bar as
-// "language-2-hud" and the options as "language-3-options"; the map shows again only at the next
+// screen and its tab bar, picks the second language of the list and closes the options. The wave
+// plays on as it stands, and the run plays it until the game has built its screens again in that
+// language between the waves, while the views that outlive the levels (the tab bar with its locked
+// tabs, the HUD, the chapters map) stay: it shoots the next level's screen with the tab bar as
+// "language-2-hud" and the options as "language-3-options", and ends. A later start on the same
+// folder begins in the chosen language and shoots the same; the map shows again only at the next
 // chapter's start, before whose play no options are in reach, and is shot there as
 // "language-1-map" when it comes. The fact "lang" is the language in use at the end.
 
@@ -53,9 +55,12 @@ class Language final : public Scenario {
   }
 
   ScenarioStep Update(DriveSession& session) override {
-    if (Consent(session)) return ScenarioStep::Progress;
+    if (!wavePlayer_.Consented() && wavePlayer_.TryConsent(session)) return ScenarioStep::Progress;
     // A weapon offered for a trial as the level starts covers its screen: a player declines it.
     if (DeclineTrial(session, "language-trial")) return ScenarioStep::Progress;
+    // The choice waits for the end of the wave in which it was made.
+    if (chosen_ && Localisation::Lang() == Localisation::GetDefaultLanguage())
+      return wavePlayer_.Play(session);
     if (const auto map = engine::FindComponent<UIChaptersMapHierarchy>())
       return OnMap(session, *map);
     const auto shooting = engine::FindComponent<UIShootingHierarchy>();
@@ -67,7 +72,8 @@ class Language final : public Scenario {
     if (!chosen_) {
       OpenOptions(session, *gear);
       ChooseSecondLanguage(session);
-      return ScenarioStep::Done;
+      CloseOptions(session);
+      return ScenarioStep::Progress;
     }
     session.Shot("language-2-hud");
     OpenOptions(session, *gear);
@@ -80,17 +86,6 @@ class Language final : public Scenario {
   }
 
  private:
-  bool Consent(DriveSession& session) {
-    const Ref<Context> permanent = session.Game().Permanent();
-    const auto gdpr = permanent ? permanent->TryGetSharedObject<GDPRController>() : nullptr;
-    const Ref<UIGDPRHierarchy> screen = gdpr ? gdpr->Hierarchy() : nullptr;
-    if (!screen || GDPRController::Accepted()) return false;
-    session.Step();
-    session.Tap(*screen->toggle, "the consent box");
-    session.Tap(*screen->acceptButton, "the continue button");
-    return true;
-  }
-
   /// The map with the tab bar below it is shot once in the chosen language, then its level played.
   ScenarioStep OnMap(DriveSession& session, UIChaptersMapHierarchy& map) {
     engine::Control* play = map.playButton ? Reachable(map.playButton->Button.Get()) : nullptr;
@@ -120,6 +115,15 @@ class Language final : public Scenario {
     chosen_ = true;
   }
 
+  static void CloseOptions(DriveSession& session) {
+    const auto options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
+    engine::Control* close = options && options->closeButton
+                                 ? Reachable(options->closeButton->mainButton.Get())
+                                 : nullptr;
+    if (!close) throw std::runtime_error("the options cannot be closed");
+    session.Tap(*close, "the options' close button");
+  }
+
   void Shot(DriveSession& session, const std::string& name) {
     for (int frame = 0; frame < kSettleFrames; ++frame) session.Step();
     session.Shot(name);
@@ -127,6 +131,7 @@ class Language final : public Scenario {
 
   bool chosen_ = false;
   int hud_frames_ = 0;
+  WavePlayer wavePlayer_;
 };
 
 }  // namespace
