@@ -137,7 +137,7 @@ play_refused() {
   fi
 }
 
-# The language changed to the second one, which restarts the game in it.
+# The language changed to the second one during a wave, which the game takes once the wave is won.
 play_language() { play language coverage language; }
 
 # A start that cannot load a deploy: the host names a newer version whose content file it lacks,
