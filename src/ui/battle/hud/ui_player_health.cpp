@@ -81,6 +81,8 @@ void UIPlayerHealthController::OnEnable() { ResetKill(); }
 
 void UIPlayerHealthController::Dispose() {
   KillTweens();
+  // The view outlives the level, and the next level's widget takes the label's place from it.
+  if (hierarchy_->damageLabel) hierarchy_->damageLabel->Object().SetLocalPosition(damageLabelHome_);
   ResetKill();
   ResetValues();
   statBindings_.Dispose();
