@@ -17,17 +17,22 @@
 #include "gameplay/ai/fighter.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
+#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/scene/interactive_object.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "support/app/game_test.h"
 #include "ui/framework/screen_views.h"
 
-// The first level of the real game: a shot that a crate or the ground stops in front of an enemy
-// leaves a mark where it struck, seen through the scope and still after the scope has
-// come down. With ZAVUDU_SHOTS naming a folder, the pictures are kept there.
+// The real game: a shot that something other than a mob stops leaves a mark where it struck, seen
+// through the scope and still after the scope has come down. In the first level, a crate or the
+// ground in front of an enemy, or the far ground 40 to 80 m off; in the pistols' wave of the second
+// chapter, the house behind a far enemy whom the shot passes by; in the first chapter's third
+// level, what stands behind two barrels, through the gap between them. With ZAVUDU_SHOTS naming a
+// folder, the pictures are kept there.
 
 namespace zavudu::testing {
 namespace {
@@ -54,46 +59,162 @@ std::vector<engine::SceneObject*> EffectsAt(engine::Vec3 point, float reach = 0.
   return effects;
 }
 
-/// A window, and whether the shot strikes the ground short of the enemy's feet or whatever stands
-/// in front of his body.
+/// What the shot strikes: a crate or the ground a few metres short of an enemy, the house behind
+/// a far enemy whose side it passes by, what stands behind two barrels through the gap between
+/// them, or the ground 40 to 80 m off.
+enum class Target { Cover, Ground, PastAFarEnemy, BarrelGap, FarGround };
+
+const char* Name(Target target) {
+  constexpr const char* kNames[] = {"cover", "ground", "past_a_far_enemy", "barrel_gap",
+                                    "far_ground"};
+  return kNames[static_cast<int>(target)];
+}
+
+/// A window and a target.
 struct CoverShot {
   engine::ScreenSize size;
-  bool ground;
+  Target target;
 };
+
+/// Along the ground, at right angles to the way from `from` to `to`.
+engine::Vec3 Beside(engine::Vec3 from, engine::Vec3 to) {
+  const engine::Vec3 way = to - from;
+  return glm::normalize(engine::Vec3(way.z, 0, -way.x));
+}
+
+/// Pixels within `radius` of screen point `place` (from the bottom left) that differ between the
+/// two pictures by more than a faint haze.
+int Changed(const engine::Image& a, const engine::Image& b, engine::Vec2 place, int radius) {
+  int changed = 0;
+  const int cx = static_cast<int>(place.x), cy = a.height - 1 - static_cast<int>(place.y);
+  for (int y = std::max(0, cy - radius); y < std::min(a.height, cy + radius); ++y)
+    for (int x = std::max(0, cx - radius); x < std::min(a.width, cx + radius); ++x) {
+      const auto p = a.At(x, y), q = b.At(x, y);
+      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++changed;
+    }
+  return changed;
+}
 
 class CoverShotTest : public GameTest, public ::testing::WithParamInterface<CoverShot> {
  protected:
   CoverShotTest() : display_(GetParam().size) { display_.SetDrawing(false); }
 
+  /// Plays into the target's level: the pistols' wave of the second chapter for a far enemy, the
+  /// first chapter's third level for its barrels, and the first level otherwise. The levels before
+  /// count as won from the start, in the one window that draws.
+  void PlayToTheTarget() {
+    const Target target = GetParam().target;
+    const int32_t won = target == Target::PastAFarEnemy ? 5 : target == Target::BarrelGap ? 2 : 0;
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    if (won > 0) CampaignLevelsProvider::SetLevelsComplete(*Permanent(), won);
+    ASSERT_TRUE(PlayUntil([this] {
+      PassTheScreensBefore();
+      return Playing();
+    })) << "the wave after "
+        << won << " won levels starts";
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+    StepSeconds(1);
+  }
+
+  /// A shot from the eye through `aim` that something other than a mob stops, between `nearest`
+  /// and `farthest` metres off; none otherwise.
+  std::optional<BlockedShot> Blocked(engine::Vec3 aim, float nearest, float farthest) {
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    const auto physics = Root().TryFindServiceDebug<PhysicsController>();
+    ShotArgs shot{
+        .originalRay = {eye, glm::normalize(aim - eye)},
+        .sourceMob = Ref<MobController>(Root().TryFindServiceDebug<MobsManager>()->Player())};
+    if (!physics->Raycast(shot)) return std::nullopt;
+    const engine::RaycastHit& first = shot.raycastHits.front();
+    const engine::Collider* collider = first.collider.Get();
+    if (!collider || collider->Object().Tag() == "Mob" || collider->Object().Tag() == "Player" ||
+        collider->Object().Name() == "hat" || first.distance < nearest || first.distance > farthest)
+      return std::nullopt;
+    // The ground near by faces up.
+    if (GetParam().target == Target::Ground && first.normal.y < 0.7f) return std::nullopt;
+    return BlockedShot{aim, first.point};
+  }
+
+  /// Where the shot of the target aims, and where it ends.
+  std::optional<BlockedShot> FindTarget() {
+    switch (GetParam().target) {
+      case Target::Cover:
+      case Target::Ground: return FindCover();
+      case Target::PastAFarEnemy: return FindPastAFarEnemy();
+      case Target::BarrelGap: return FindBarrelGap();
+      case Target::FarGround: return FindFarGround();
+    }
+    return std::nullopt;
+  }
+
   /// Aims from the eye at the first enemy's body, from the neck down, or at the ground a few
   /// metres before him, where something that is no mob stops the shot short of him.
   std::optional<BlockedShot> FindCover() {
     const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
-    const auto physics = Root().TryFindServiceDebug<PhysicsController>();
-    const auto mobs = Root().TryFindServiceDebug<MobsManager>();
-    for (const auto& mob : mobs->EnemyMobs()) {
+    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs()) {
       if (!mob->IsMobLoaded || !mob->Head) continue;
       const engine::Vec3 head = mob->Head->Position();
       engine::Vec3 towardsEye = eye - head;
       towardsEye.y = 0;
+      const float reach = glm::distance(eye, head);
       for (float drop = 0.2f; drop < 2.0f; drop += 0.1f) {
         // Low before him: the shot ends on the ground a few metres short of his feet.
-        const engine::Vec3 aim = GetParam().ground ? head + glm::normalize(towardsEye) * 3.0f -
-                                                         engine::Vec3(0, 1 + drop, 0)
-                                                   : head - engine::Vec3(0, drop, 0);
-        ShotArgs shot{.originalRay = {eye, glm::normalize(aim - eye)},
-                      .sourceMob = Ref<MobController>(mobs->Player())};
-        if (!physics->Raycast(shot)) continue;
-        const engine::RaycastHit& first = shot.raycastHits.front();
-        const engine::Collider* collider = first.collider.Get();
-        const float short_ = glm::distance(eye, head) - first.distance;
-        if (!collider || collider->Object().Tag() == "Mob" ||
-            collider->Object().Tag() == "Player" || collider->Object().Name() == "hat" ||
-            short_ < 0.2f || short_ > 6 || (GetParam().ground && first.normal.y < 0.7f))
-          continue;
-        return BlockedShot{aim, first.point};
+        const engine::Vec3 aim =
+            GetParam().target == Target::Ground
+                ? head + glm::normalize(towardsEye) * 3.0f - engine::Vec3(0, 1 + drop, 0)
+                : head - engine::Vec3(0, drop, 0);
+        if (auto shot = Blocked(aim, reach - 6, reach - 0.2f)) return shot;
       }
     }
+    return std::nullopt;
+  }
+
+  /// Aims at the farthest enemy whom it can pass by: a hand's breadth or two to the side of his
+  /// head or chest, inside the sight's ring, where the shot ends a metre or more behind him.
+  std::optional<BlockedShot> FindPastAFarEnemy() {
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    std::vector<engine::Vec3> heads;
+    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs())
+      if (mob->IsMobLoaded && mob->Head && !mob->IsDead()) heads.push_back(mob->Head->Position());
+    std::ranges::sort(heads, std::greater{},
+                      [&](engine::Vec3 head) { return glm::distance(eye, head); });
+    for (const engine::Vec3& head : heads) {
+      const float reach = glm::distance(eye, head);
+      for (float drop = 0; drop < 0.4f; drop += 0.1f)
+        for (float side = 0.3f; side < 0.6f; side += 0.05f)
+          for (const float way : {1.0f, -1.0f}) {
+            const engine::Vec3 aim =
+                head - engine::Vec3(0, drop, 0) + Beside(eye, head) * side * way;
+            if (auto shot = Blocked(aim, reach + 1, reach + 40)) return shot;
+          }
+    }
+    return std::nullopt;
+  }
+
+  /// Aims between two barrels that stand side by side, half way up them, where the shot goes
+  /// through the gap and ends behind them.
+  std::optional<BlockedShot> FindBarrelGap() {
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    std::vector<engine::Vec3> barrels;
+    for (const Exploder* exploder : engine::FindComponents<Exploder>())
+      barrels.push_back(exploder->Object().Position());
+    for (const engine::Vec3& a : barrels)
+      for (const engine::Vec3& b : barrels) {
+        if (glm::distance(a, b) < 0.5f || glm::distance(a, b) > 2) continue;
+        const engine::Vec3 gap = (a + b) / 2.0f + engine::Vec3(0, 0.55f, 0);
+        const float reach = glm::distance(eye, gap);
+        if (auto shot = Blocked(gap, reach + 1, 100)) return shot;
+      }
+    return std::nullopt;
+  }
+
+  /// Aims straight ahead at the ground 45 to 80 m off, where the shot ends 40 to 80 m away.
+  std::optional<BlockedShot> FindFarGround() {
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    for (float off = 45; off <= 80; off += 5)
+      for (const float across : {0.0f, -6.0f, 6.0f})
+        if (auto shot = Blocked(engine::Vec3(eye.x + across, 0, eye.z + off), 40, 80)) return shot;
     return std::nullopt;
   }
 
@@ -117,37 +238,57 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
     engine::Image picture = display_.Capture();
     const engine::ScreenSize size = GetParam().size;
     if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
-      engine::WriteFileAtomically(
-          Format("{0}/cover_shot-{1}-{2}x{3}-{4}.png", folder,
-                 GetParam().ground ? "ground" : "cover", size.width, size.height, name),
-          picture.ToPng());
+      engine::WriteFileAtomically(Format("{0}/cover_shot-{1}-{2}x{3}-{4}.png", folder,
+                                         Name(GetParam().target), size.width, size.height, name),
+                                  picture.ToPng());
     return picture;
+  }
+
+  /// Pixels near where `point` is seen that its effects change in the frame as it stands, which
+  /// is kept as NAME.
+  int MarkPixels(engine::Vec3 point, const std::string& name) {
+    const engine::Image with = Picture(name);
+    // The same frame without them: on a layer that the camera is kept from seeing, which leaves
+    // their particles as they are.
+    engine::Camera& camera = *engine::Camera::Main();
+    constexpr int kHidden = 31;
+    const uint32_t seen = camera.CullingMask();
+    camera.SetCullingMask(seen & ~(1u << kHidden));
+    std::vector<std::pair<engine::SceneObject*, int>> layers;
+    for (engine::ParticleSystem* system : engine::FindComponents<engine::ParticleSystem>())
+      if (glm::distance(system->Object().Position(), point) < 0.3f) {
+        layers.emplace_back(&system->Object(), system->Object().Layer());
+        system->Object().SetLayer(kHidden);
+      }
+    const engine::Image without = display_.Capture();
+    for (const auto& [object, layer] : layers) object->SetLayer(layer);
+    camera.SetCullingMask(seen);
+    return Changed(with, without, camera.WorldToScreenPoint(point), GetParam().size.height / 20);
+  }
+
+  /// The pixels of a disc as wide as the narrowest pock, 0.022 of the view's height.
+  int Pock() const {
+    const float across = 0.022f * static_cast<float>(GetParam().size.height);
+    return static_cast<int>(0.785f * across * across);
+  }
+
+  /// Whether the unscoped view, from behind the player, sees all of the mark: the walls in front
+  /// of the barrels hide it, and a house half hides the far ground where the sight rested.
+  bool SeenWhole() const {
+    return GetParam().target != Target::BarrelGap && GetParam().target != Target::FarGround;
   }
 
   engine::OffscreenDisplay display_;
 };
 
-/// Pixels within `radius` of screen point `place` (from the bottom left) that differ between the
-/// two pictures by more than a faint haze.
-int Changed(const engine::Image& a, const engine::Image& b, engine::Vec2 place, int radius) {
-  int changed = 0;
-  const int cx = static_cast<int>(place.x), cy = a.height - 1 - static_cast<int>(place.y);
-  for (int y = std::max(0, cy - radius); y < std::min(a.height, cy + radius); ++y)
-    for (int x = std::max(0, cx - radius); x < std::min(a.width, cx + radius); ++x) {
-      const auto p = a.At(x, y), q = b.At(x, y);
-      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++changed;
-    }
-  return changed;
-}
-
 // A shot into cover plays the surface's effect where it struck; through the scope and, well after
-// the scope has come down for the bolt, a second and a half after the shot, it is still drawn
-// there, plainly enough to be seen in the unscoped view.
+// the scope has come down, a second and a half after the shot, it is still drawn there, plainly
+// enough to be seen in the unscoped view. Far off, past an enemy or into the far ground, the mark
+// is drawn no smaller than its narrowest share of the view, through the scope and after it.
 TEST_P(CoverShotTest, AShotIntoCoverLeavesAMarkThatOutlastsTheScope) {
-  StartAndPlay();
-  StepSeconds(1);
-  const std::optional<BlockedShot> cover = FindCover();
-  ASSERT_TRUE(cover) << "something stands in front of an enemy";
+  ASSERT_NO_FATAL_FAILURE(PlayToTheTarget());
+  const std::optional<BlockedShot> cover = FindTarget();
+  ASSERT_TRUE(cover) << "a shot at " << Name(GetParam().target) << " ends on the world";
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
   engine::Input& input = engine::Get<engine::Input>();
@@ -165,25 +306,17 @@ TEST_P(CoverShotTest, AShotIntoCoverLeavesAMarkThatOutlastsTheScope) {
     StepSeconds(seconds - (clock_.MonotonicSeconds() - shot));
   };
   at(0.1);
-  Picture("1-0.1s");
+  EXPECT_GE(MarkPixels(cover->hit, "1-0.1s"), Pock()) << "pixels of the mark through the scope";
   at(0.5);
   Picture("2-0.5s");
   at(1.0);
   Picture("3-1.0s");
   at(1.5);
   EXPECT_LT(aiming->Progress(), 0.05f) << "the scope is down";
-  const std::vector<engine::SceneObject*> effects = EffectsAt(cover->hit);
-  ASSERT_FALSE(effects.empty()) << "an effect still plays where the shot struck";
-  const engine::Image with = Picture("4-1.5s");
-  // The same frame without them: shrunk to nothing, which leaves their particles as they are.
-  for (engine::SceneObject* effect : effects) effect->SetLocalScale(effect->LocalScale() * 1e-4f);
-  const engine::Image without = display_.Capture();
-  for (engine::SceneObject* effect : effects) effect->SetLocalScale(effect->LocalScale() * 1e4f);
-  const engine::Vec3 place = engine::Camera::Main()->WorldToScreenPoint(cover->hit);
+  ASSERT_FALSE(EffectsAt(cover->hit).empty()) << "an effect still plays where the shot struck";
   // The weapon's own hit effect is long gone; the surface's mark is a few pixels wide at least in
   // the unscoped view, on the smallest screen.
-  EXPECT_GE(Changed(with, without, place, GetParam().size.height / 20), 12)
-      << "pixels of the mark around " << place.x << ", " << place.y;
+  EXPECT_GE(MarkPixels(cover->hit, "4-1.5s"), SeenWhole() ? Pock() : 12) << "pixels of the mark";
   at(2.0);
   Picture("5-2.0s");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
@@ -221,14 +354,21 @@ TEST_F(CoverMissTest, AShotAtAnEnemyInCoverRaisesDustAtHisHead) {
   FAIL() << "no enemy stands in the open";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, CoverShotTest,
-    ::testing::Values(CoverShot{{360, 640}, false}, CoverShot{{1000, 600}, false},
-                      CoverShot{{360, 640}, true}, CoverShot{{1000, 600}, true}),
-    [](const auto& info) {
-      return Format("{0}x{1}_{2}", info.param.size.width, info.param.size.height,
-                    info.param.ground ? "ground" : "cover");
-    });
+/// Each target in the smallest phone's window and a wide one.
+std::vector<CoverShot> Cases() {
+  std::vector<CoverShot> cases;
+  for (const Target target :
+       {Target::Cover, Target::Ground, Target::PastAFarEnemy, Target::BarrelGap, Target::FarGround})
+    for (const engine::ScreenSize size : {engine::ScreenSize{360, 640}, {1000, 600}})
+      cases.push_back({size, target});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CoverShotTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) {
+                           return Format("{0}x{1}_{2}", info.param.size.width,
+                                         info.param.size.height, Name(info.param.target));
+                         });
 
 }  // namespace
 }  // namespace zavudu::testing
