@@ -9,8 +9,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/world_text.h"
+#include "engine/ui/ui.h"
 #include "gameplay/aiming/auto_raycaster.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
@@ -88,6 +90,29 @@ class CityScopeTest : public GameTest {
     engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*aim->Button));
     const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
     return StepUntil([&] { return aiming->IsAiming(); }, 120);
+  }
+
+  /// A finger on the aim button that drags the sight onto `point` until the scope's widget says
+  /// `state`, and stays down; false when the tick does not come within 600 frames.
+  bool DragTheSightOnto(engine::Vec3 point, CityBuilderUiAimController::WidgetState state) {
+    const auto widget = Root().TryFindServiceDebug<CityBuilderUiAimController>();
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    if (!widget || !StepUntil([&] { return aim && engine::TouchPointOf(*aim->Button); }, 600))
+      return false;
+    engine::Input& input = engine::Get<engine::Input>();
+    engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+    input.PressTouch(0, finger);
+    Step(2);
+    for (int frame = 0; frame < 600; ++frame) {
+      if (widget->State() == state) return true;
+      const engine::Vec3 view = engine::Camera::Main()->WorldToViewportPoint(point);
+      const engine::ScreenSize screen = engine::Engine::Current().Screen();
+      finger += (engine::Vec2(view.x, view.y) - engine::Vec2(0.5f)) *
+                engine::Vec2(screen.width, screen.height) * 0.1f;
+      input.MoveTouch(0, finger);
+      Step();
+    }
+    return false;
   }
 
   /// The player's shot on `building`'s sign, then the finger let go.
@@ -321,28 +346,13 @@ TEST_P(ScopeTickOnTheBag, LettingGoCollectsTheIncome) {
       parts->target->Position() + side * across.x + glm::cross(side, ahead) * across.y;
   const auto models = Permanent()->GetSharedObject<ISharedModelManager>();
   const int32_t coins = MoneyUtils::GetValue(*models, 2);
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(StepUntil([&] { return aim && engine::TouchPointOf(*aim->Button); }, 600));
-  engine::Input& input = engine::Get<engine::Input>();
-  engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
-  input.PressTouch(0, finger);
-  Step(2);
-  int frames = 0;
-  for (; frames < 600 && widget->State() != CityBuilderUiAimController::WidgetState::Collect;
-       ++frames) {
-    const engine::Vec3 view = engine::Camera::Main()->WorldToViewportPoint(point);
-    const engine::ScreenSize screen = engine::Engine::Current().Screen();
-    finger += (engine::Vec2(view.x, view.y) - engine::Vec2(0.5f)) *
-              engine::Vec2(screen.width, screen.height) * 0.1f;
-    input.MoveTouch(0, finger);
-    Step();
-  }
-  ASSERT_LT(frames, 600) << "the tick shows";
+  ASSERT_TRUE(DragTheSightOnto(point, CityBuilderUiAimController::WidgetState::Collect))
+      << "the tick shows";
   EXPECT_TRUE(Root().TryFindServiceDebug<ShootingController>()->IsReadyToShoot())
       << "the tick waits for the scope";
-  input.ReleaseTouch(0);
+  engine::Get<engine::Input>().ReleaseTouch(0);
   Step(90);
-  EXPECT_GT(MoneyUtils::GetValue(*models, 2), coins) << "after " << frames << " frames of drag";
+  EXPECT_GT(MoneyUtils::GetValue(*models, 2), coins);
   TakeReports();
 }
 
@@ -350,6 +360,67 @@ INSTANTIATE_TEST_SUITE_P(AcrossTheBag, ScopeTickOnTheBag,
                          ::testing::Values(engine::Vec2(0, 0), engine::Vec2(-0.45f, 0),
                                            engine::Vec2(0.45f, 0), engine::Vec2(0, 0.45f),
                                            engine::Vec2(0, -0.45f), engine::Vec2(-0.3f, 0.3f)));
+
+/// The tallest that a world canvas is drawn on the screen now, in pixels; 0 while the screens hide
+/// the world's canvases or none is before the main camera.
+float TallestWorldPanel() {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera || !engine::Get<engine::Ui>().WorldCanvasesShown()) return 0;
+  float tallest = 0;
+  for (const engine::Canvas* canvas : engine::FindComponents<engine::Canvas>()) {
+    if (canvas->Space() != engine::CanvasSpace::World || !canvas->IsRoot()) continue;
+    const engine::Mat4 drawn = canvas->DrawnMatrix();
+    const engine::Rect rect = canvas->Rectangle().LocalRect();
+    const engine::Vec3 low = camera->WorldToScreenPoint(drawn * engine::Vec4(rect.Min(), 0, 1));
+    const engine::Vec3 high = camera->WorldToScreenPoint(drawn * engine::Vec4(rect.Max(), 0, 1));
+    if (low.z > 0 && high.z > 0) tallest = std::max(tallest, std::abs(high.y - low.y));
+  }
+  return tallest;
+}
+
+// A shot at the full safe lowers the scope at once; the bars over the town's targets, which wait
+// while the scope is up, come back only once the view has zoomed back out, at the size they had
+// before the shot. On the frame that lowered the scope the view still had the scope's zoom, and
+// the bar and its "The safe is full" filled the screen.
+class ThePanelsAfterTheScope : public CityScopeTest,
+                               public ::testing::WithParamInterface<engine::ScreenSize> {};
+
+TEST_P(ThePanelsAfterTheScope, ComeBackAtTheirSizeOnceTheViewIsOut) {
+  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  engine::Engine::Current().SetScreen(GetParam());
+  Step(30);
+  const float before = TallestWorldPanel();
+  ASSERT_GT(before, 0) << "the safe's bar shows";
+  const auto bag = Root().TryFindServiceDebug<CityIncomeViewController>();
+  ASSERT_TRUE(bag && bag->Bag() && bag->Bag()->Instance());
+  const auto* parts = bag->Bag()->Instance()->GetComponentInChildren<TargetHierarchy>();
+  ASSERT_TRUE(parts && parts->target);
+  ASSERT_TRUE(DragTheSightOnto(parts->target->Position(),
+                               CityBuilderUiAimController::WidgetState::Collect));
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  int lowered = -1, shown = -1;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    const float tallest = TallestWorldPanel();
+    if (aiming->IsAiming()) {
+      ASSERT_EQ(tallest, 0) << "frame " << frame << ": the panels wait while the scope is up";
+      continue;
+    }
+    if (lowered < 0) lowered = frame;
+    if (tallest > 0 && shown < 0) shown = frame;
+    ASSERT_LT(tallest, before * 1.5f)
+        << tallest << " pixels on frame " << frame << ", the scope lowered on " << lowered
+        << ", with " << before << " before the shot";
+  }
+  EXPECT_GE(lowered, 0) << "the scope lowered";
+  EXPECT_GE(shown, 0) << "the panels came back";
+  TakeReports();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ThePanelsAfterTheScope,
+                         ::testing::Values(engine::ScreenSize{360, 640},
+                                           engine::ScreenSize{1000, 600}));
 
 // The flight to a rising building never takes the camera back behind the hero's eye, where his own
 // head and shoulders, seen from behind, would fill the foot of the view.
