@@ -44,6 +44,7 @@
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/aim/ui_bullets_controller.h"
 #include "ui/battle/hud/ui_active_edges.h"
+#include "ui/battle/hud/ui_enemy_compas.h"
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -419,6 +420,56 @@ TEST_P(ThePanelsAfterTheScope, ComeBackAtTheirSizeOnceTheViewIsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ThePanelsAfterTheScope,
+                         ::testing::Values(engine::ScreenSize{360, 640},
+                                           engine::ScreenSize{1000, 600}));
+
+// After the first shot at the safe the town opens a sign to build, which may stand outside the
+// view; as in a battle, an arrow about the screen's centre points the way to it until it is near
+// the middle of the view.
+class TheSignToBuild : public CityScopeTest,
+                       public ::testing::WithParamInterface<engine::ScreenSize> {};
+
+TEST_P(TheSignToBuild, HasAnArrowThatPointsTheWayToIt) {
+  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  engine::Engine::Current().SetScreen(GetParam());
+  Step(30);
+  const auto bag = Root().TryFindServiceDebug<CityIncomeViewController>();
+  ASSERT_TRUE(bag && bag->Bag() && bag->Bag()->Instance());
+  const auto* parts = bag->Bag()->Instance()->GetComponentInChildren<TargetHierarchy>();
+  ASSERT_TRUE(parts && parts->target);
+  ASSERT_TRUE(DragTheSightOnto(parts->target->Position(),
+                               CityBuilderUiAimController::WidgetState::Collect));
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  StepSeconds(3);
+  const auto ui = Root().TryFindServiceDebug<UIManager>();
+  const auto compass = ui->TryGetElement<UIEnemyCompasController>(ZavuduUiUiElement::EnemyCompas);
+  ASSERT_TRUE(compass && compass->IsActive()) << "the compass shows while looking round";
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::ScreenSize screen = engine::Engine::Current().Screen();
+  const engine::Vec2 centre(screen.width / 2, screen.height / 2);
+  int signs = 0;
+  for (const auto& [spawn, building] : City()->Buildings()) {
+    MobController* mob = building->activator ? building->activator->Mob() : nullptr;
+    if (!mob || !mob->Interactable || !mob->Instance()) continue;
+    ++signs;
+    const Ref<UIEnemyCompasArrowHierarchy> arrow = compass->ArrowOf(*mob);
+    ASSERT_TRUE(arrow && arrow->group) << "sign " << building->key;
+    const engine::Vec3 seen = camera.WorldToScreenPoint(mob->Instance()->Position());
+    const engine::Vec2 way = engine::Vec2(seen) - centre;
+    const float aroundUp = arrow->Object().Euler().z;
+    const engine::Vec2 pointed(-std::sin(glm::radians(aroundUp)), std::cos(glm::radians(aroundUp)));
+    EXPECT_GT(glm::dot(pointed, glm::normalize(way)), 0.99f) << "sign " << building->key;
+    const bool aside =
+        glm::length(way) > 340 * std::min(screen.width / 1080.0f, screen.height / 1920.0f);
+    EXPECT_EQ(arrow->group->Alpha() > 0, aside)
+        << "sign " << building->key << " at " << seen.x << ", " << seen.y;
+  }
+  EXPECT_GT(signs, 0) << "a sign opened with the first collect";
+  SaveShot("city-compass-" + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+  TakeReports();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TheSignToBuild,
                          ::testing::Values(engine::ScreenSize{360, 640},
                                            engine::ScreenSize{1000, 600}));
 
