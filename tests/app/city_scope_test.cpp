@@ -447,12 +447,12 @@ TEST_P(TheSignToBuild, HasAnArrowThatPointsTheWayToIt) {
   const engine::Camera& camera = *engine::Camera::Main();
   const engine::ScreenSize screen = engine::Engine::Current().Screen();
   const engine::Vec2 centre(screen.width / 2, screen.height / 2);
-  int signs = 0;
+  std::vector<Ref<UIEnemyCompasArrowHierarchy>> arrows;
   for (const auto& [spawn, building] : City()->Buildings()) {
     MobController* mob = building->activator ? building->activator->Mob() : nullptr;
     if (!mob || !mob->Interactable || !mob->Instance()) continue;
-    ++signs;
     const Ref<UIEnemyCompasArrowHierarchy> arrow = compass->ArrowOf(*mob);
+    arrows.push_back(arrow);
     ASSERT_TRUE(arrow && arrow->group) << "sign " << building->key;
     const engine::Vec3 seen = camera.WorldToScreenPoint(mob->Instance()->Position());
     const engine::Vec2 way = engine::Vec2(seen) - centre;
@@ -464,8 +464,17 @@ TEST_P(TheSignToBuild, HasAnArrowThatPointsTheWayToIt) {
     EXPECT_EQ(arrow->group->Alpha() > 0, aside)
         << "sign " << building->key << " at " << seen.x << ", " << seen.y;
   }
-  EXPECT_GT(signs, 0) << "a sign opened with the first collect";
+  EXPECT_FALSE(arrows.empty()) << "a sign opened with the first collect";
   SaveShot("city-compass-" + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+
+  // Without bricks the signs turn grey and take no build: their arrows fade.
+  const auto models = Permanent()->GetSharedObject<ISharedModelManager>();
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(AddMoneyCommand{
+      .Id = ZavuduCityBuilderContentMoney::Hummer,
+      .Value = -MoneyUtils::GetValue(*models, ZavuduCityBuilderContentMoney::Hummer)});
+  StepSeconds(1);
+  for (const Ref<UIEnemyCompasArrowHierarchy>& arrow : arrows)
+    EXPECT_EQ(arrow->group->Alpha(), 0) << "with no bricks to build";
   TakeReports();
 }
 
