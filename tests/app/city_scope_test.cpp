@@ -9,8 +9,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/world_text.h"
+#include "engine/ui/ui.h"
 #include "gameplay/aiming/auto_raycaster.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
@@ -42,6 +44,7 @@
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/aim/ui_bullets_controller.h"
 #include "ui/battle/hud/ui_active_edges.h"
+#include "ui/battle/hud/ui_enemy_compas.h"
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -88,6 +91,29 @@ class CityScopeTest : public GameTest {
     engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*aim->Button));
     const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
     return StepUntil([&] { return aiming->IsAiming(); }, 120);
+  }
+
+  /// A finger on the aim button that drags the sight onto `point` until the scope's widget says
+  /// `state`, and stays down; false when the tick does not come within 600 frames.
+  bool DragTheSightOnto(engine::Vec3 point, CityBuilderUiAimController::WidgetState state) {
+    const auto widget = Root().TryFindServiceDebug<CityBuilderUiAimController>();
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    if (!widget || !StepUntil([&] { return aim && engine::TouchPointOf(*aim->Button); }, 600))
+      return false;
+    engine::Input& input = engine::Get<engine::Input>();
+    engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
+    input.PressTouch(0, finger);
+    Step(2);
+    for (int frame = 0; frame < 600; ++frame) {
+      if (widget->State() == state) return true;
+      const engine::Vec3 view = engine::Camera::Main()->WorldToViewportPoint(point);
+      const engine::ScreenSize screen = engine::Engine::Current().Screen();
+      finger += (engine::Vec2(view.x, view.y) - engine::Vec2(0.5f)) *
+                engine::Vec2(screen.width, screen.height) * 0.1f;
+      input.MoveTouch(0, finger);
+      Step();
+    }
+    return false;
   }
 
   /// The player's shot on `building`'s sign, then the finger let go.
@@ -321,28 +347,13 @@ TEST_P(ScopeTickOnTheBag, LettingGoCollectsTheIncome) {
       parts->target->Position() + side * across.x + glm::cross(side, ahead) * across.y;
   const auto models = Permanent()->GetSharedObject<ISharedModelManager>();
   const int32_t coins = MoneyUtils::GetValue(*models, 2);
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(StepUntil([&] { return aim && engine::TouchPointOf(*aim->Button); }, 600));
-  engine::Input& input = engine::Get<engine::Input>();
-  engine::Vec2 finger = *engine::TouchPointOf(*aim->Button);
-  input.PressTouch(0, finger);
-  Step(2);
-  int frames = 0;
-  for (; frames < 600 && widget->State() != CityBuilderUiAimController::WidgetState::Collect;
-       ++frames) {
-    const engine::Vec3 view = engine::Camera::Main()->WorldToViewportPoint(point);
-    const engine::ScreenSize screen = engine::Engine::Current().Screen();
-    finger += (engine::Vec2(view.x, view.y) - engine::Vec2(0.5f)) *
-              engine::Vec2(screen.width, screen.height) * 0.1f;
-    input.MoveTouch(0, finger);
-    Step();
-  }
-  ASSERT_LT(frames, 600) << "the tick shows";
+  ASSERT_TRUE(DragTheSightOnto(point, CityBuilderUiAimController::WidgetState::Collect))
+      << "the tick shows";
   EXPECT_TRUE(Root().TryFindServiceDebug<ShootingController>()->IsReadyToShoot())
       << "the tick waits for the scope";
-  input.ReleaseTouch(0);
+  engine::Get<engine::Input>().ReleaseTouch(0);
   Step(90);
-  EXPECT_GT(MoneyUtils::GetValue(*models, 2), coins) << "after " << frames << " frames of drag";
+  EXPECT_GT(MoneyUtils::GetValue(*models, 2), coins);
   TakeReports();
 }
 
@@ -350,6 +361,126 @@ INSTANTIATE_TEST_SUITE_P(AcrossTheBag, ScopeTickOnTheBag,
                          ::testing::Values(engine::Vec2(0, 0), engine::Vec2(-0.45f, 0),
                                            engine::Vec2(0.45f, 0), engine::Vec2(0, 0.45f),
                                            engine::Vec2(0, -0.45f), engine::Vec2(-0.3f, 0.3f)));
+
+/// The tallest that a world canvas is drawn on the screen now, in pixels; 0 while the screens hide
+/// the world's canvases or none is before the main camera.
+float TallestWorldPanel() {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera || !engine::Get<engine::Ui>().WorldCanvasesShown()) return 0;
+  float tallest = 0;
+  for (const engine::Canvas* canvas : engine::FindComponents<engine::Canvas>()) {
+    if (canvas->Space() != engine::CanvasSpace::World || !canvas->IsRoot()) continue;
+    const engine::Mat4 drawn = canvas->DrawnMatrix();
+    const engine::Rect rect = canvas->Rectangle().LocalRect();
+    const engine::Vec3 low = camera->WorldToScreenPoint(drawn * engine::Vec4(rect.Min(), 0, 1));
+    const engine::Vec3 high = camera->WorldToScreenPoint(drawn * engine::Vec4(rect.Max(), 0, 1));
+    if (low.z > 0 && high.z > 0) tallest = std::max(tallest, std::abs(high.y - low.y));
+  }
+  return tallest;
+}
+
+// A shot at the full safe lowers the scope at once; the bars over the town's targets, which wait
+// while the scope is up, come back only once the view has zoomed back out, at the size they had
+// before the shot. On the frame that lowered the scope the view still had the scope's zoom, and
+// the bar and its "The safe is full" filled the screen.
+class ThePanelsAfterTheScope : public CityScopeTest,
+                               public ::testing::WithParamInterface<engine::ScreenSize> {};
+
+TEST_P(ThePanelsAfterTheScope, ComeBackAtTheirSizeOnceTheViewIsOut) {
+  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  engine::Engine::Current().SetScreen(GetParam());
+  Step(30);
+  const float before = TallestWorldPanel();
+  ASSERT_GT(before, 0) << "the safe's bar shows";
+  const auto bag = Root().TryFindServiceDebug<CityIncomeViewController>();
+  ASSERT_TRUE(bag && bag->Bag() && bag->Bag()->Instance());
+  const auto* parts = bag->Bag()->Instance()->GetComponentInChildren<TargetHierarchy>();
+  ASSERT_TRUE(parts && parts->target);
+  ASSERT_TRUE(DragTheSightOnto(parts->target->Position(),
+                               CityBuilderUiAimController::WidgetState::Collect));
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  int lowered = -1, shown = -1;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    const float tallest = TallestWorldPanel();
+    if (aiming->IsAiming()) {
+      ASSERT_EQ(tallest, 0) << "frame " << frame << ": the panels wait while the scope is up";
+      continue;
+    }
+    if (lowered < 0) lowered = frame;
+    if (tallest > 0 && shown < 0) shown = frame;
+    ASSERT_LT(tallest, before * 1.5f)
+        << tallest << " pixels on frame " << frame << ", the scope lowered on " << lowered
+        << ", with " << before << " before the shot";
+  }
+  EXPECT_GE(lowered, 0) << "the scope lowered";
+  EXPECT_GE(shown, 0) << "the panels came back";
+  TakeReports();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ThePanelsAfterTheScope,
+                         ::testing::Values(engine::ScreenSize{360, 640},
+                                           engine::ScreenSize{1000, 600}));
+
+// After the first shot at the safe the town opens a sign to build, which may stand outside the
+// view; as in a battle, an arrow about the screen's centre points the way to it until it is near
+// the middle of the view.
+class TheSignToBuild : public CityScopeTest,
+                       public ::testing::WithParamInterface<engine::ScreenSize> {};
+
+TEST_P(TheSignToBuild, HasAnArrowThatPointsTheWayToIt) {
+  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  engine::Engine::Current().SetScreen(GetParam());
+  Step(30);
+  const auto bag = Root().TryFindServiceDebug<CityIncomeViewController>();
+  ASSERT_TRUE(bag && bag->Bag() && bag->Bag()->Instance());
+  const auto* parts = bag->Bag()->Instance()->GetComponentInChildren<TargetHierarchy>();
+  ASSERT_TRUE(parts && parts->target);
+  ASSERT_TRUE(DragTheSightOnto(parts->target->Position(),
+                               CityBuilderUiAimController::WidgetState::Collect));
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  StepSeconds(3);
+  const auto ui = Root().TryFindServiceDebug<UIManager>();
+  const auto compass = ui->TryGetElement<UIEnemyCompasController>(ZavuduUiUiElement::EnemyCompas);
+  ASSERT_TRUE(compass && compass->IsActive()) << "the compass shows while looking round";
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::ScreenSize screen = engine::Engine::Current().Screen();
+  const engine::Vec2 centre(screen.width / 2, screen.height / 2);
+  std::vector<Ref<UIEnemyCompasArrowHierarchy>> arrows;
+  for (const auto& [spawn, building] : City()->Buildings()) {
+    MobController* mob = building->activator ? building->activator->Mob() : nullptr;
+    if (!mob || !mob->Interactable || !mob->Instance()) continue;
+    const Ref<UIEnemyCompasArrowHierarchy> arrow = compass->ArrowOf(*mob);
+    arrows.push_back(arrow);
+    ASSERT_TRUE(arrow && arrow->group) << "sign " << building->key;
+    const engine::Vec3 seen = camera.WorldToScreenPoint(mob->Instance()->Position());
+    const engine::Vec2 way = engine::Vec2(seen) - centre;
+    const float aroundUp = arrow->Object().Euler().z;
+    const engine::Vec2 pointed(-std::sin(glm::radians(aroundUp)), std::cos(glm::radians(aroundUp)));
+    EXPECT_GT(glm::dot(pointed, glm::normalize(way)), 0.99f) << "sign " << building->key;
+    const bool aside =
+        glm::length(way) > 340 * std::min(screen.width / 1080.0f, screen.height / 1920.0f);
+    EXPECT_EQ(arrow->group->Alpha() > 0, aside)
+        << "sign " << building->key << " at " << seen.x << ", " << seen.y;
+  }
+  EXPECT_FALSE(arrows.empty()) << "a sign opened with the first collect";
+  SaveShot("city-compass-" + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+
+  // Without bricks the signs turn grey and take no build: their arrows fade.
+  const auto models = Permanent()->GetSharedObject<ISharedModelManager>();
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(AddMoneyCommand{
+      .Id = ZavuduCityBuilderContentMoney::Hummer,
+      .Value = -MoneyUtils::GetValue(*models, ZavuduCityBuilderContentMoney::Hummer)});
+  StepSeconds(1);
+  for (const Ref<UIEnemyCompasArrowHierarchy>& arrow : arrows)
+    EXPECT_EQ(arrow->group->Alpha(), 0) << "with no bricks to build";
+  TakeReports();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TheSignToBuild,
+                         ::testing::Values(engine::ScreenSize{360, 640},
+                                           engine::ScreenSize{1000, 600}));
 
 // The flight to a rising building never takes the camera back behind the hero's eye, where his own
 // head and shoulders, seen from behind, would fill the foot of the view.

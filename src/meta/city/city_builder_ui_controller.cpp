@@ -16,12 +16,15 @@
 #include "foundation/geometry/color_utils.h"
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
+#include "gameplay/mobs/mob_controller.h"
 #include "meta/city/city_builder_model.h"
 #include "meta/city/city_income_controller.h"
 #include "meta/city/city_offer_controller.h"
 #include "meta/city/ui_city_album_controller.h"
 #include "meta/city/ui_city_album_hierarchy.h"
+#include "tables/battle/mob_tables.h"
 #include "tables/levels/city_tables.h"
+#include "ui/battle/hud/ui_enemy_compas.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -49,7 +52,17 @@ void CityBuilderUiController::Initialize() {
   InitHeader();
   InitOffer();
   InitAlbum();
+  InitCompass();
   UpdateHint();
+}
+
+void CityBuilderUiController::InitCompass() {
+  const auto compass =
+      uiManager_->TryGetElement<UIEnemyCompasController>(ZavuduUiUiElement::EnemyCompas);
+  if (!compass) return;
+  compass->PointAt({this, [this](const MobController& mob) {
+                      return model_ && mob.Entry && mob.Entry->Id == model_->buildingTargetId;
+                    }});
 }
 
 void CityBuilderUiController::OnDispose() {

@@ -58,6 +58,8 @@ class CityBuilderUiController final : public SharedObjectWithDisposeFlagCheck {
   void InitHeader();
   void InitOffer();
   void InitAlbum();
+  /// The battle's enemy compass points at the signs that take the build.
+  void InitCompass();
   void IncomeAnimation(int32_t newIncome);
   void AnimateDigits();
   void UpdateText(float p);

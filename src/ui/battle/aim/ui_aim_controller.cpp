@@ -7,6 +7,7 @@
 #include "core/context/context.h"
 #include "core/input/input_manager.h"
 #include "core/input/input_model.h"
+#include "core/time/engine_events.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
@@ -69,6 +70,7 @@ UIAimController::~UIAimController() {
   statsCollected_.Dispose();
   lifted_.Dispose();
   moved_.Dispose();
+  zoomingOut_.Dispose();
 }
 
 void UIAimController::OnSetContext() {
@@ -250,8 +252,19 @@ void UIAimController::RaiseOverScreens(bool raised) {
   // The surround hides all of the world but its lens, so the numbers keep whole inside that.
   raised_ = raised;
   engine::Get<engine::Ui>().SetTextsOverScreen(raised);
-  engine::Get<engine::Ui>().SetWorldCanvasesShown(!raised);
+  ShowWorldPanelsOnceOut();
   FollowLens();
+}
+
+void UIAimController::ShowWorldPanelsOnceOut() {
+  // The zoom follows the aim on the frame after the aim drops, however short its way out.
+  const bool zoomed = aimingController_ && aimingController_->Progress() > 0;
+  const bool waiting = raised_ || zoomed;
+  engine::Get<engine::Ui>().SetWorldCanvasesShown(!waiting);
+  if (!waiting || raised_) return zoomingOut_.Dispose();
+  if (!zoomingOut_ && context)
+    zoomingOut_ = context->events.Subscribe<EngineUpdateEvent>(
+        this, &UIAimController::ShowWorldPanelsOnceOut);
 }
 
 float UIAimController::Charge() const {
@@ -279,9 +292,11 @@ void UIAimController::OnUpdate() {
 }
 
 void UIAimController::OnDispose() {
-  // Both flags are the engine's: a level that ends with the scope up must not leave them to the
-  // next.
+  // Both flags are the engine's: a level that ends with the scope up, or zooming out, must not
+  // leave them to the next.
   RaiseOverScreens(false);
+  zoomingOut_.Dispose();
+  engine::Get<engine::Ui>().SetWorldCanvasesShown(true);
   Clear();
 }
 

@@ -72,6 +72,10 @@ class UIAimController final : public UIAimBaseController {
   /// Hands the sight on again on the player's stats, now and whenever they are collected anew.
   void FollowPlayerStats();
   void RaiseOverScreens(bool raised);
+  /// Gives the screens the world's panels back once the scope is down and the view has zoomed
+  /// back out, and keeps them away until then: the frame that lowers the scope still shows the
+  /// scope's zoom, through which a panel would fill the screen.
+  void ShowWorldPanelsOnceOut();
   /// The current sight to the crosshair, the aim button and the ammo display, in that order.
   void HandOnAll();
   void HandOn(const char* elementId);
@@ -125,6 +129,8 @@ class UIAimController final : public UIAimBaseController {
   Subscription shot_;
   Subscription lifted_;
   Subscription moved_;
+  /// Each frame from the scope's lowering until the view has zoomed back out.
+  Subscription zoomingOut_;
   /// The cancel button's registration with the actions bus, which judges its locks.
   Ref<ActionsBusButton> cancel_;
 };

@@ -102,9 +102,7 @@ void UIEnemyCompasController::OnEnable() {
   if (!arrowPool_) return;
   if (flickeringDelay_ > 0) flickeringTween_ = &engine::tween::NewSequence(*this);
   for (const auto& mob : mobsManager_->EnemyMobs()) {
-    if (mob->IsDead() || !mob->Interactable || !mob->Entry ||
-        !MobsUtils::IsLevelTarget(*mob->Entry))
-      continue;
+    if (mob->IsDead() || !mob->Interactable || !mob->Entry || !Points(*mob)) continue;
     UIEnemyCompasArrowHierarchy& arrow = arrowPool_->GetObject();
     arrow.Object().SetLocalScale(engine::Vec3(1));
     const float size = MobsUtils::IsUniqueMob(*mob->Entry) ? 1.25f : 1;
@@ -123,6 +121,10 @@ void UIEnemyCompasController::OnEnable() {
   if (flickeringTween_) flickeringTween_->Pause();
   damaged_ = context->events.Subscribe<MobWasDamagedEvent>(
       this, &UIEnemyCompasController::HandleMobDamaged);
+}
+
+bool UIEnemyCompasController::Points(const MobController& mob) const {
+  return targets_ ? targets_(mob) : MobsUtils::IsLevelTarget(*mob.Entry);
 }
 
 void UIEnemyCompasController::OnUpdate() {
@@ -166,9 +168,10 @@ bool UIEnemyCompasController::StepArrow(MobController& mob, UIEnemyCompasArrowHi
                        point.y - static_cast<float>(screen.height / 2)};
   arrow.Object().SetLocalEuler({0, 0, AngleFromUp(d)});
   if (!arrow.group) return true;
-  const bool inside = std::hypot(d.x, d.y) < insideRadius_;
-  if (inside && arrow.group->Alpha() >= arrowsAlpha_) engine::tween::Fade(*arrow.group, 0, kFade);
-  if (!inside && arrow.group->Alpha() == 0) engine::tween::Fade(*arrow.group, arrowsAlpha_, kFade);
+  // A town's sign closes while it cannot be shot, and opens again.
+  const bool faded = std::hypot(d.x, d.y) < insideRadius_ || !mob.Interactable;
+  if (faded && arrow.group->Alpha() >= arrowsAlpha_) engine::tween::Fade(*arrow.group, 0, kFade);
+  if (!faded && arrow.group->Alpha() == 0) engine::tween::Fade(*arrow.group, arrowsAlpha_, kFade);
   return true;
 }
 

@@ -37,8 +37,9 @@ struct UIEnemyCompasHierarchy final : UIBaseHierarchy {
 };
 
 /// "ENEMY_COMPAS": once the enemies have seen the player, an arrow around the screen's centre
-/// points at each living target. Targets near the centre lose their arrow; an attacker's arrow
-/// pulses; a player who hits nothing for the flickering delay sees all arrows flicker.
+/// points at each living target. Targets near the centre lose their arrow, and so do those that
+/// cannot be shot for a while; an attacker's arrow pulses; a player who hits nothing for the
+/// flickering delay sees all arrows flicker.
 class UIEnemyCompasController final : public UIElementControllerOf<UIEnemyCompasHierarchy> {
  public:
   UIEnemyCompasController();
@@ -47,6 +48,9 @@ class UIEnemyCompasController final : public UIElementControllerOf<UIEnemyCompas
   std::string ElementId() const override;
   /// The arrow of `mob`, while it has one.
   Ref<UIEnemyCompasArrowHierarchy> ArrowOf(const MobController& mob) const;
+  /// Which enemies get an arrow from the next showing on: the level's targets, by default, which
+  /// are its objectives; a level whose targets are none, as a town's signs, names its own.
+  void PointAt(Delegate<bool(const MobController&)> targets) { targets_ = std::move(targets); }
 
  protected:
   void OnSetContext() override;
@@ -62,6 +66,7 @@ class UIEnemyCompasController final : public UIElementControllerOf<UIEnemyCompas
   void Step();
   /// False when the arrow is done with: its mob is gone or dead.
   bool StepArrow(MobController& mob, UIEnemyCompasArrowHierarchy& arrow);
+  bool Points(const MobController& mob) const;
   void HandleMobDamaged();
   void ReturnToPool(UIEnemyCompasArrowHierarchy& arrow);
 
@@ -69,6 +74,8 @@ class UIEnemyCompasController final : public UIElementControllerOf<UIEnemyCompas
   Ref<LevelSceneController> scene_;
   Ref<CanvasHolder> canvasHolder_;
   std::vector<Arrow> arrows_;
+  /// Empty for the level's targets.
+  Delegate<bool(const MobController&)> targets_;
   std::unique_ptr<SceneObjectPool<UIEnemyCompasArrowHierarchy>> arrowPool_;
   float insideRadius_ = 340;
   bool playerDetected_ = false;
