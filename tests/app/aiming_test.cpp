@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/input/control.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/aiming/player_aiming_controller.h"
@@ -201,6 +202,33 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
   const float share = GetParam().width > GetParam().height ? 0.2f : 0.33f;
   EXPECT_GT(room, Screen().x * share);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A finger that holds the aim button can drag down through the scope, before it reaches the
+// screen's bottom, about as far in a wide window as in an upright one: half the scope's view and
+// more. The button stands clear of the other buttons of the level's screen.
+TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButtons) {
+  engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
+  std::optional<engine::Vec2> held = HoldTheScopeUp();
+  ASSERT_TRUE(held) << "the scope is up";
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  const engine::Rect button = engine::RectTransform::Of(aim->Button->Object()).WorldRect();
+  for (const engine::Control* other : engine::FindComponents<engine::Control>()) {
+    if (other == aim->Button.Get() || !other->Object().ActiveInHierarchy()) continue;
+    EXPECT_FALSE(engine::RectTransform::Of(other->Object()).WorldRect().Overlaps(button))
+        << other->Object().Name() << " under the aim button";
+  }
+  engine::Vec2 finger = *held;
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const float pitch = camera->TargetEuler().x;
+  for (int frame = 1; frame <= 20; ++frame) {
+    engine::Get<engine::Input>().MoveTouch(0, {finger.x, finger.y * (1 - frame / 20.0f)});
+    Step();
+  }
+  const float turned = camera->TargetEuler().x - pitch;
+  EXPECT_GT(turned / engine::Camera::Main()->FieldOfView(), 0.45f)
+      << "of the scope's view, down to the bottom";
+  LetGo();
 }
 
 // Through the scope a finger that reaches the right edge with a target in the sight keeps it there
