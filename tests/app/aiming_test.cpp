@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/input/control.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/aiming/player_aiming_controller.h"
@@ -201,6 +202,33 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
   const float share = GetParam().width > GetParam().height ? 0.2f : 0.33f;
   EXPECT_GT(room, Screen().x * share);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A finger that holds the aim button can drag down through the scope, before it reaches the
+// screen's bottom, about as far in a wide window as in an upright one: half the scope's view and
+// more. The button stands clear of the other buttons of the level's screen.
+TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButtons) {
+  engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
+  std::optional<engine::Vec2> held = HoldTheScopeUp();
+  ASSERT_TRUE(held) << "the scope is up";
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  const engine::Rect button = engine::RectTransform::Of(aim->Button->Object()).WorldRect();
+  for (const engine::Control* other : engine::FindComponents<engine::Control>()) {
+    if (other == aim->Button.Get() || !other->Object().ActiveInHierarchy()) continue;
+    EXPECT_FALSE(engine::RectTransform::Of(other->Object()).WorldRect().Overlaps(button))
+        << other->Object().Name() << " under the aim button";
+  }
+  engine::Vec2 finger = *held;
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const float pitch = camera->TargetEuler().x;
+  for (int frame = 1; frame <= 20; ++frame) {
+    engine::Get<engine::Input>().MoveTouch(0, {finger.x, finger.y * (1 - frame / 20.0f)});
+    Step();
+  }
+  const float turned = camera->TargetEuler().x - pitch;
+  EXPECT_GT(turned / engine::Camera::Main()->FieldOfView(), 0.45f)
+      << "of the scope's view, down to the bottom";
+  LetGo();
 }
 
 // Through the scope a finger that reaches the right edge with a target in the sight keeps it there
@@ -408,6 +436,54 @@ TEST_F(AimingTest, ALiftOverTheCancelButtonLowersTheScopeWithoutAShotOrATurn) {
     StepSeconds(1);
     EXPECT_FALSE(aiming->IsAiming());
   }
+}
+
+// At two or three frames a second, in a wide window, the edge turns the scope by its speed for the
+// frames the finger rests there, on its bound too, and not a frame longer: a finger that leaves the
+// edge a little to the left and up turns the view by that drag only, and then it rests.
+TEST_F(AimingTest, InSlowFramesTheEdgeTurnEndsWithTheFingerLeavingTheEdge) {
+  engine::Engine::Current().SetScreen({1000, 600});
+  std::optional<engine::Vec2> held = HoldTheScopeUp();
+  ASSERT_TRUE(held) << "the scope is up";
+  engine::Vec2 finger = *held;
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const float rightBound = camera->ViewBounds().x + camera->ViewBounds().z;
+  for (const float seconds : {5.0f, 40.0f}) {
+    SCOPED_TRACE(std::to_string(seconds) + " s at the edge");
+    MoveFinger(finger, Screen().x - 1 - finger.x, 3);
+    ASSERT_EQ(camera->EdgeAt(finger.x), 1) << "the finger is at the edge";
+    const float arrived = camera->TargetEuler().y;
+    int frames = 0;
+    for (float rested = 0; rested < seconds; ++frames) {
+      const float frame = frames % 2 ? 0.3f : 0.5f;
+      clock_.SetFrameSeconds(frame);
+      rested += frame;
+      Step();
+    }
+    const engine::Vec2 atEdge = camera->TargetEuler();
+    EXPECT_GT(atEdge.y - arrived, 1) << "degrees: the edge turned the scope";
+    // The way off the edge over three frames, as a hand moves the mouse.
+    const engine::Vec2 away(-14, 70);
+    for (int frame = 0; frame < 3; ++frame) {
+      finger += away / 3.0f;
+      engine::Get<engine::Input>().MoveTouch(0, finger);
+      Step();
+    }
+    const engine::Vec2 left = camera->TargetEuler();
+    const float perPixel =
+        98.0f / Screen().x * 1.15f * (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
+    EXPECT_NEAR(left.y - atEdge.y, away.x * perPixel, 0.01f) << "the drag's turn, no more";
+    EXPECT_NEAR(left.x - atEdge.x, -away.y * perPixel, 0.01f);
+    const float seen = ViewYaw();
+    StepSeconds(3);
+    EXPECT_EQ(camera->TargetEuler(), left) << "and the view rests";
+    EXPECT_NEAR(ViewYaw(), seen, 0.02f);
+    if (seconds > 10) {
+      EXPECT_NEAR(atEdge.y, rightBound, 0.001f) << "held on its bound";
+    }
+    clock_.SetFrameSeconds(1.0 / 60);
+  }
+  LetGo();
 }
 
 // A drag held on past the view's bound, with the finger at the screen's edge, turns it no further,

@@ -201,10 +201,15 @@ TEST_P(RifleScope, TheCrosshairMarksTheShotsPointAndTheMaskCoversAllButTheHoleAr
   // view shows through it, and the surround is dark to every edge of every screen.
   const float unit = static_cast<float>(std::min(size_.width, size_.height)) / 1080.0f;
   const int inside = static_cast<int>(300 * unit), outside = static_cast<int>(510 * unit);
+  const engine::Rect aimButton = engine::RectTransform::Of(button->Button->Object()).WorldRect();
   for (const auto& [dx, dy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
     EXPECT_GT(Brightness(picture, cx + dx * inside * 7 / 10, cy + dy * inside * 7 / 10), 40)
         << "in the hole, towards " << dx << ", " << dy;
-    EXPECT_LT(Brightness(picture, cx + dx * outside, cy), 24) << "beside the hole";
+    // In a wide window the aim button stands beside the hole, over the surround: the surround is
+    // seen just below it.
+    const engine::Vec2 beside(cx + dx * outside, cy);
+    const int row = aimButton.Contains(beside) ? static_cast<int>(aimButton.y) - 4 : cy;
+    EXPECT_LT(Brightness(picture, cx + dx * outside, row), 24) << "beside the hole";
     EXPECT_LT(Brightness(picture, cx, cy + dy * outside), 24) << "above or below the hole";
     EXPECT_LT(Brightness(picture, dx > 0 ? size_.width - 1 : 0, dy > 0 ? size_.height - 1 : 0), 24)
         << "in the corner";

@@ -4,6 +4,7 @@
 
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/aiming/player_aiming_controller.h"
@@ -17,6 +18,23 @@ namespace {
 
 /// The least share of a landscape window's width between the button's centre and its right edge.
 constexpr float kLandscapeRightRoom = 0.22f;
+/// The highest that the button's centre climbs in a landscape window, as a share of its height: a
+/// little above the middle, so that a drag up keeps room too and the top's panels stay clear.
+constexpr float kLandscapeHighest = 0.55f;
+
+/// The button's centre above its rectangle's pivot, in the canvas's units.
+float CentreAbovePivot(const engine::RectTransform& rect) {
+  return (0.5f - rect.Pivot().y) * rect.Height();
+}
+
+/// Where the centre of a button that stands `templateCentre` above the bottom of the upright
+/// layout goes in a landscape `parent`: a drag down through the scope turns the view by the share
+/// of the window's width that it crosses, so the centre keeps the upright layout's share of the
+/// width below it, up to `kLandscapeHighest` of the height; never lower than the template puts it.
+float LandscapeCentre(float templateCentre, float layoutWidth, engine::Vec2 parent) {
+  const float room = templateCentre / layoutWidth * parent.x;
+  return std::max(templateCentre, std::min(room, parent.y * kLandscapeHighest));
+}
 
 }  // namespace
 
@@ -46,8 +64,14 @@ void UIAimButtonController::KeepRoomToDrag() {
   const engine::RectTransform* parent = rect->Parent();
   if (!parent) return;
   engine::Vec2 offset = *templateOffset_;
-  if (parent->Width() > parent->Height())
+  const engine::Canvas* canvas = engine::Canvas::Of(rect->Object());
+  if (parent->Width() > parent->Height()) {
     offset.x = std::min(offset.x, -parent->Width() * kLandscapeRightRoom);
+    const float lift = CentreAbovePivot(*rect);
+    if (canvas)
+      offset.y =
+          LandscapeCentre(offset.y + lift, canvas->ReferenceResolution().x, parent->Size()) - lift;
+  }
   rect->SetAnchoredPosition(offset);
 }
 

@@ -20,8 +20,9 @@ class UIAimButtonController final : public UIAimBaseController {
 
  private:
   void HandleDown();
-  /// In a window wider than tall the button moves in from the right edge to leave a finger that
-  /// holds it room to drag right; in a portrait window it stays where its template puts it.
+  /// In a window wider than tall the button moves in from the right edge and up from the bottom,
+  /// to leave a finger that holds it room to drag right and down through the scope; in a portrait
+  /// window it stays where its template puts it.
   void KeepRoomToDrag();
 
   Ref<UIAimButtonHierarchy> hierarchy_;
