@@ -76,9 +76,11 @@
 #include "ui/framework/elements/ui_main_hierarchy.h"
 #include "ui/framework/system/exception_dialog_controller.h"
 #include "ui/framework/system/game_load_observer.h"
+#include "ui/framework/system/message_broadcaster.h"
 #include "ui/framework/system/open_page.h"
 #include "ui/framework/system/ui_loading_screen.h"
 #include "ui/framework/system/ui_system_canvas.h"
+#include "ui/framework/ui_texts.h"
 
 namespace zavudu {
 namespace {
@@ -168,10 +170,12 @@ void Executor::RegisterRootServices() {
 
 // Every screen is built again in the new language, from its own language file. That starts the
 // game over from the save, so a choice made during a level waits until the level is left: a wave's
-// enemies, health and ammunition, and the energy paid for it, are kept.
+// enemies, health and ammunition, and the energy paid for it, are kept, and a notice tells the
+// wait.
 void Executor::HandleLanguageChosen() {
   if (LevelInPlay()) {
     languageWaits_ = true;
+    MessageBroadcaster::ReportInfo(UiText("UI_LanguageAfterWave"));
     return;
   }
   TakeChosenLanguage();

@@ -257,8 +257,8 @@ bool CountdownShows() {
 
 // A language picked in the options during the pistols stage's wave, while the hero holds the gold
 // pistols tried for an ad ticket, leaves the wave as it stands: no countdown anew, the hero keeps
-// his wounds and the pistols, and nothing is asked again. The game takes the new language once the
-// wave is won, where it loses nothing.
+// his wounds and the pistols, and nothing is asked again; a notice says that the new language comes
+// after the wave. The game takes it once the wave is won, where it loses nothing.
 TEST_F(LanguageTest, AChoiceDuringAWaveLeavesTheWaveAsItStandsAndTakesEffectAfterIt) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
@@ -298,6 +298,12 @@ TEST_F(LanguageTest, AChoiceDuringAWaveLeavesTheWaveAsItStandsAndTakesEffectAfte
   const Ref<Context> before = Permanent();
   const Ref<Context> levelBefore = level;
   Settings().SetValue<std::string>("lang", "fr");
+  StepSeconds(0.5);
+  const auto* notice = engine::FindComponent<UIBroadcastHierarchy>();
+  ASSERT_TRUE(notice && notice->EventText);
+  EXPECT_TRUE(notice->Object().ActiveInHierarchy());
+  EXPECT_EQ(notice->EventText->GetText(), UiText("UI_LanguageAfterWave")) << "the wait is told";
+  SaveShot("language-waits");
   int offered = 0;
   int countdowns = 0;
   for (int frame = 0; frame < 180; ++frame, Step()) {

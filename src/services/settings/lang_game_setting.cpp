@@ -17,7 +17,8 @@ void LangGameSetting::Load() {
 }
 
 /// The start has chosen the language already, so the value applied at load changes nothing, and
-/// without a stored one neither does the default. A choice of the player's is taken at once.
+/// without a stored one neither does the default. A choice of the player's is raised for the game
+/// to take: at once, or once the level in play is left.
 void LangGameSetting::Apply(std::string value) {
   if (loading_) {
     if (IsStored()) Localisation::KeepPreferredLang(std::move(value));

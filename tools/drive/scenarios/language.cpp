@@ -15,7 +15,8 @@
 #include "ui/framework/windows/ui_game_options_window.h"
 
 // Takes the consent, plays into the first level and there, from the options over the level's
-// screen and its tab bar, picks the second language of the list and closes the options. The wave
+// screen and its tab bar, picks the second language of the list, shoots the notice that the choice
+// waits for the wave as "language-waits" and closes the options. The wave
 // plays on as it stands, and the run plays it until the game has built its screens again in that
 // language between the waves, while the views that outlive the levels (the tab bar with its locked
 // tabs, the HUD, the chapters map) stay: it shoots the next level's screen with the tab bar as
@@ -72,6 +73,7 @@ class Language final : public Scenario {
     if (!chosen_) {
       OpenOptions(session, *gear);
       ChooseSecondLanguage(session);
+      Shot(session, "language-waits");
       CloseOptions(session);
       return ScenarioStep::Progress;
     }
