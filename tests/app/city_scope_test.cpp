@@ -416,7 +416,7 @@ TEST_P(ThePanelsAfterTheScope, ComeBackAtTheirSizeOnceTheViewIsOut) {
   }
   EXPECT_GE(lowered, 0) << "the scope lowered";
   EXPECT_GE(shown, 0) << "the panels came back";
-  TakeReports();
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ThePanelsAfterTheScope,
@@ -475,7 +475,7 @@ TEST_P(TheSignToBuild, HasAnArrowThatPointsTheWayToIt) {
   StepSeconds(1);
   for (const Ref<UIEnemyCompasArrowHierarchy>& arrow : arrows)
     EXPECT_EQ(arrow->group->Alpha(), 0) << "with no bricks to build";
-  TakeReports();
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TheSignToBuild,
