@@ -475,6 +475,24 @@ TEST_P(TheSignToBuild, HasAnArrowThatPointsTheWayToIt) {
   StepSeconds(1);
   for (const Ref<UIEnemyCompasArrowHierarchy>& arrow : arrows)
     EXPECT_EQ(arrow->group->Alpha(), 0) << "with no bricks to build";
+
+  // A compass shown while the signs are closed points at them once they open.
+  compass->SetActive(false);
+  Step();
+  compass->SetActive(true);
+  Step();
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduCityBuilderContentMoney::Hummer, .Value = 10});
+  StepSeconds(1);
+  int shown = 0;
+  for (const auto& [spawn, building] : City()->Buildings()) {
+    MobController* mob = building->activator ? building->activator->Mob() : nullptr;
+    if (!mob || !mob->Interactable) continue;
+    const Ref<UIEnemyCompasArrowHierarchy> arrow = compass->ArrowOf(*mob);
+    ASSERT_TRUE(arrow && arrow->group) << "sign " << building->key << " opened again";
+    if (arrow->group->Alpha() > 0) ++shown;
+  }
+  EXPECT_GT(shown, 0) << "an arrow to a sign out of the middle";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

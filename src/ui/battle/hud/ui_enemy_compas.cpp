@@ -102,7 +102,10 @@ void UIEnemyCompasController::OnEnable() {
   if (!arrowPool_) return;
   if (flickeringDelay_ > 0) flickeringTween_ = &engine::tween::NewSequence(*this);
   for (const auto& mob : mobsManager_->EnemyMobs()) {
-    if (mob->IsDead() || !mob->Interactable || !mob->Entry || !Points(*mob)) continue;
+    // A level's targets get an arrow while they can be shot; a town's signs keep theirs, faded
+    // while closed, so that one that opens later shows the way to it.
+    if (mob->IsDead() || !mob->Entry || !Points(*mob) || (!targets_ && !mob->Interactable))
+      continue;
     UIEnemyCompasArrowHierarchy& arrow = arrowPool_->GetObject();
     arrow.Object().SetLocalScale(engine::Vec3(1));
     const float size = MobsUtils::IsUniqueMob(*mob->Entry) ? 1.25f : 1;
