@@ -632,5 +632,33 @@ TEST_F(BackKeyTourTest, AWaveReachedFromTheContractsOrTheTownBetweenWavesWaitsOn
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// The town's tab picked as a won wave ends, then "Later" on its "A contract is waiting": the next
+// wave loads, not the town, and the town's tab goes with the town. The wave counts down as after
+// any won wave; it does not wait on a map for a tab that is not there, whose campaign tab would
+// close that map and leave the wave waiting on nothing.
+TEST_F(BackKeyTourTest, TheTownsTabGoesWithTheTownThatALaterInviteTurnsDown) {
+  StartAndPlay();
+  PlayOnFrom(5);
+  engine::Control* claim = KillUntilTheClaim();
+  ASSERT_TRUE(claim) << "the second stage's second wave is won";
+  const int32_t energy = Energy();
+  engine::testing::Tap(*claim);
+  // As the town's tab does when a finger reaches it as the won wave goes.
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(Tab::CityBuilder);
+  const auto later = [] {
+    const auto invite = engine::FindComponent<UIContractsInviteHierarchy>();
+    return Reachable(invite, invite ? invite->closeButton : nullptr);
+  };
+  ASSERT_TRUE(StepUntil([&] { return later() != nullptr; }, 1800)) << "a contract is waiting";
+  StepSeconds(1);
+  engine::testing::Tap(*later());
+  ASSERT_TRUE(StepUntil([] { return Countdown() || MapPlay(); }, 1200)) << "the next wave loads";
+  EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(), Tab::Nothing);
+  EXPECT_TRUE(Countdown()) << "\"Later\" plays on, as from no tab";
+  ASSERT_TRUE(StepUntil([&] { return Playing() && !Countdown(); }, 1200)) << "and it starts";
+  EXPECT_EQ(Energy(), energy) << "the stage's entry is not paid twice";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 }  // namespace
 }  // namespace zavudu::testing

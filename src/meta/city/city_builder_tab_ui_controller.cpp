@@ -2,7 +2,9 @@
 
 #include "content/store/content.h"
 #include "core/context/context.h"
+#include "gameplay/levels/levels_provider.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/level_events.h"
 #include "model/levels/levels_shared_helper.h"
 #include "model/schema/user_models.h"
 #include "model/store/shared_model_manager.h"
@@ -13,6 +15,18 @@ namespace zavudu {
 void CityBuilderTabUiController::Initialize() {
   AddDisposable(GetSharedObject<MainUiModel>()->currentTab.ChangedValuedEvent().Subscribe(
       this, &CityBuilderTabUiController::HandleTab));
+  AddDisposable(context->events.Subscribe<SceneLoadedEvent>(
+      this, &CityBuilderTabUiController::HandleSceneLoaded));
+}
+
+void CityBuilderTabUiController::HandleSceneLoaded() {
+  // The city tab stands for the city level. A level-end window that sends the player on to the
+  // campaign after he picked the city leaves the tab set over a campaign stage, where the
+  // campaign's tab would then step back out of the stage's map instead of staying on it.
+  Reactive<MainUiModel::Tab>& tab = GetSharedObject<MainUiModel>()->currentTab;
+  if (tab.Value() != MainUiModel::Tab::CityBuilder) return;
+  if (GetSharedObject<LevelsProvider>()->LevelType() == GameStateEnum::CityBuilder) return;
+  tab.Set(MainUiModel::Tab::Nothing);
 }
 
 void CityBuilderTabUiController::HandleTab(MainUiModel::Tab tab) {

@@ -7,7 +7,7 @@
 namespace zavudu {
 
 /// Starts the city level when the city tab is picked, and decides whether the city is open. Made
-/// in every level context.
+/// in every level context. A scene of another kind of level leaves the city tab.
 class CityBuilderTabUiController final : public SharedObjectWithDisposeFlagCheck,
                                          public ILevelContextObject {
  public:
@@ -20,6 +20,7 @@ class CityBuilderTabUiController final : public SharedObjectWithDisposeFlagCheck
 
  private:
   void HandleTab(MainUiModel::Tab tab);
+  void HandleSceneLoaded();
 };
 
 }  // namespace zavudu
