@@ -205,17 +205,14 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
 }
 
 // A finger that holds the aim button can drag down through the scope, before it reaches the
-// screen's bottom, half the scope's view and more in an upright window and a third in a wide one,
-// whose button stays below the middle of the screen, where the horizon's enemies stand. The button
-// stands clear of the other buttons of the level's screen.
+// screen's bottom, about as far in a wide window as in an upright one: half the scope's view and
+// more. The button stands clear of the other buttons of the level's screen.
 TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButtons) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   std::optional<engine::Vec2> held = HoldTheScopeUp();
   ASSERT_TRUE(held) << "the scope is up";
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   const engine::Rect button = engine::RectTransform::Of(aim->Button->Object()).WorldRect();
-  const bool wide = GetParam().width > GetParam().height;
-  EXPECT_LT(button.Max().y, Screen().y / 2) << "the button's top, above the middle";
   for (const engine::Control* other : engine::FindComponents<engine::Control>()) {
     if (other == aim->Button.Get() || !other->Object().ActiveInHierarchy()) continue;
     EXPECT_FALSE(engine::RectTransform::Of(other->Object()).WorldRect().Overlaps(button))
@@ -229,7 +226,7 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButton
     Step();
   }
   const float turned = camera->TargetEuler().x - pitch;
-  EXPECT_GT(turned / engine::Camera::Main()->FieldOfView(), wide ? 0.3f : 0.45f)
+  EXPECT_GT(turned / engine::Camera::Main()->FieldOfView(), 0.45f)
       << "of the scope's view, down to the bottom";
   LetGo();
 }

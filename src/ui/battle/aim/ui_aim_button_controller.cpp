@@ -18,9 +18,9 @@ namespace {
 
 /// The least share of a landscape window's width between the button's centre and its right edge.
 constexpr float kLandscapeRightRoom = 0.22f;
-/// The highest that the button's centre climbs in a landscape window, as a share of its height: its
-/// top stays below the middle, where the horizon and the enemies standing on it are seen.
-constexpr float kLandscapeHighest = 0.4f;
+/// The highest that the button's centre climbs in a landscape window, as a share of its height: a
+/// little above the middle, so that a drag up keeps room too and the top's panels stay clear.
+constexpr float kLandscapeHighest = 0.55f;
 
 /// The button's centre above its rectangle's pivot, in the canvas's units.
 float CentreAbovePivot(const engine::RectTransform& rect) {
