@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input/control.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
@@ -206,12 +207,16 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
 
 // A finger that holds the aim button can drag down through the scope, before it reaches the
 // screen's bottom, about as far in a wide window as in an upright one: half the scope's view and
-// more. The button stands clear of the other buttons of the level's screen.
+// more. The button stands clear of the other buttons of the level's screen, and faint over the
+// scope's view, so that a target under it shows.
 TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButtons) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   std::optional<engine::Vec2> held = HoldTheScopeUp();
   ASSERT_TRUE(held) << "the scope is up";
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  const auto* group = aim->Object().GetComponent<engine::CanvasGroup>();
+  ASSERT_TRUE(group);
+  EXPECT_LT(group->Alpha(), 0.5f) << "faint through the scope";
   const engine::Rect button = engine::RectTransform::Of(aim->Button->Object()).WorldRect();
   for (const engine::Control* other : engine::FindComponents<engine::Control>()) {
     if (other == aim->Button.Get() || !other->Object().ActiveInHierarchy()) continue;
@@ -229,6 +234,8 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButton
   EXPECT_GT(turned / engine::Camera::Main()->FieldOfView(), 0.45f)
       << "of the scope's view, down to the bottom";
   LetGo();
+  StepSeconds(0.5);
+  EXPECT_EQ(group->Alpha(), 1) << "whole once the scope is down";
 }
 
 // Through the scope a finger that reaches the right edge with a target in the sight keeps it there

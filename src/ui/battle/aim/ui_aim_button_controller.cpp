@@ -5,8 +5,10 @@
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/aiming/aim_events.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "tables/battle/aim_sight_tables.h"
 #include "ui/framework/actions/actions_bus_controller.h"
@@ -16,6 +18,8 @@
 namespace zavudu {
 namespace {
 
+/// How much the button shows while the scope is up, faint enough that a target under it shows.
+constexpr float kAlphaThroughTheScope = 0.3f;
 /// The least share of a landscape window's width between the button's centre and its right edge.
 constexpr float kLandscapeRightRoom = 0.22f;
 /// The highest that the button's centre climbs in a landscape window, as a share of its height: a
@@ -52,7 +56,16 @@ void UIAimButtonController::OnSetAimMode() {
     AddDisposable(actionsBus->RegisterHoldButton(ZavuduUiUiElement::AimButton, *hierarchy_->Button,
                                                  {this, [this] { HandleDown(); }}, nullptr, true, 0,
                                                  false));
+  AddDisposable(
+      context->events.Subscribe<AimChangedEvent>(this, &UIAimButtonController::HandleAimChanged));
+  HandleAimChanged();
   KeepRoomToDrag();
+}
+
+// A finger that holds the button hides it; a mouse leaves it in sight over the scope's view.
+void UIAimButtonController::HandleAimChanged() {
+  if (auto* group = hierarchy_ ? hierarchy_->Object().GetComponent<engine::CanvasGroup>() : nullptr)
+    group->SetAlpha(AimChangedEvent::isAiming ? kAlphaThroughTheScope : 1);
 }
 
 void UIAimButtonController::OnEnable() { KeepRoomToDrag(); }
