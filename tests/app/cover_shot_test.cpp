@@ -266,9 +266,9 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
     return Changed(with, without, camera.WorldToScreenPoint(point), GetParam().size.height / 20);
   }
 
-  /// The pixels of a disc as wide as the narrowest pock, 0.022 of the view's height.
+  /// The pixels of a disc as wide as the narrowest pock, 0.018 of the view's height.
   int Pock() const {
-    const float across = 0.022f * static_cast<float>(GetParam().size.height);
+    const float across = 0.018f * static_cast<float>(GetParam().size.height);
     return static_cast<int>(0.785f * across * across);
   }
 
