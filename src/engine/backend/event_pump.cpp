@@ -68,10 +68,14 @@ void EventPump::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
     case SDL_APP_WILLENTERBACKGROUND: return engine_.SetPaused(true);
     case SDL_APP_DIDENTERFOREGROUND: return engine_.SetPaused(false);
-    case SDL_MOUSEMOTION: return input_.MoveMouse(ToPixels(event.motion.x, event.motion.y));
+    case SDL_MOUSEMOTION:
+      return MoveMouse({event.motion.x, event.motion.y}, {event.motion.xrel, event.motion.yrel},
+                       event.motion.state != 0);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      input_.MoveMouse(ToPixels(event.button.x, event.button.y));
+      // A mouse let go past the border is let go where it was held.
+      MoveMouse({event.button.x, event.button.y}, {}, true);
+      if (!event.button.state) heldAt_.reset();
       return input_.SetMouseButton(ButtonOf(event.button.button), event.button.state);
     case SDL_MOUSEWHEEL: return input_.Scroll(event.wheel.preciseY);
     case SDL_FINGERDOWN:
@@ -107,6 +111,19 @@ void EventPump::HandleFinger(const SDL_TouchFingerEvent& event) {
   if (finger == fingers_.end()) return;
   input_.MoveTouch(finger->second, position);
   if (event.type == SDL_FINGERUP) input_.ReleaseTouch(fingers_.extract(finger).mapped());
+}
+
+void EventPump::MoveMouse(glm::ivec2 reported, glm::ivec2 step, bool held) {
+  glm::ivec2 units;
+  SDL_GetWindowSize(window_.Handle(), &units.x, &units.y);
+  const bool onBorder =
+      reported.x == 0 || reported.y == 0 || reported.x == units.x - 1 || reported.y == units.y - 1;
+  // SDL follows a held mouse out of the window only while the window has the keyboard's focus;
+  // otherwise it reports the mouse stopped on the border, in the strip that turns the view by
+  // itself, while its relative motion goes on. There the held mouse follows that motion.
+  const glm::ivec2 at = held && heldAt_ && onBorder ? *heldAt_ + step : reported;
+  heldAt_ = held ? std::optional(at) : std::nullopt;
+  input_.MoveMouse(ToPixels(at.x, at.y));
 }
 
 int EventPump::LowestFreeFinger() const {

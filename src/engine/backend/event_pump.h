@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <map>
+#include <optional>
 
 #include "engine/backend/window.h"
 #include "engine/input/input.h"
@@ -24,6 +26,9 @@ class EventPump {
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
   void HandleFinger(const SDL_TouchFingerEvent& event);
+  /// Moves the mouse to where SDL reports it, in the window's units, or, while it is held and
+  /// reported on the window's border, by its relative `step` from where it was.
+  void MoveMouse(glm::ivec2 reported, glm::ivec2 step, bool held);
   int LowestFreeFinger() const;
   /// From the desktop's units, counted from the top left.
   Vec2 ToPixels(int x, int y) const;
@@ -34,6 +39,8 @@ class EventPump {
   Input& input_;
   /// The small ids given to the fingers that are down, by SDL's id.
   std::map<int64_t, int> fingers_;
+  /// Where a held mouse is, in the window's units: past the border too.
+  std::optional<glm::ivec2> heldAt_;
 };
 
 }  // namespace engine

@@ -60,6 +60,47 @@ TEST_F(WindowTest, AMouseHeldPastTheWindowsEdgeGoesOnWhereItIs) {
       << "the drag goes on out there";
 }
 
+// A window without the keyboard's focus is told of a held mouse past its edge as stopped on its
+// border, with the motion's own steps going on: the mouse goes on by those steps out there, and is
+// let go where it was.
+TEST_F(WindowTest, AMouseHeldPastAnUnfocusedWindowsBorderGoesOnByItsSteps) {
+  EventPump events(*engine_, window_);
+  const auto move = [&](int x, int y, int dx, int dy) {
+    Push({.motion = {.type = SDL_MOUSEMOTION,
+                     .state = SDL_BUTTON_LMASK,
+                     .x = x,
+                     .y = y,
+                     .xrel = dx,
+                     .yrel = dy}});
+    events.Pump();
+    Step();
+    return Get<Input>().Touches().at(0).position;
+  };
+  const auto pixels = [](int x, int y) { return Vec2(x + 0.5f, 160 - (y + 0.5f)); };
+  Push(
+      {.button = {
+           .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = 1, .x = 80, .y = 150}});
+  events.Pump();
+  Step();
+  ASSERT_EQ(Get<Input>().Touches().size(), 1u);
+  EXPECT_LT(glm::distance(move(86, 150, 6, 0), pixels(86, 150)), 0.01f) << "inside, as reported";
+  EXPECT_LT(glm::distance(move(89, 150, 40, 0), pixels(126, 150)), 0.01f) << "out to the right";
+  EXPECT_LT(glm::distance(move(89, 159, -20, 30), pixels(106, 180)), 0.01f) << "and below";
+  EXPECT_LT(glm::distance(move(85, 151, -21, -29), pixels(85, 151)), 0.01f) << "back inside";
+  move(89, 150, 60, -1);
+  Push({.button = {
+            .type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .state = 0, .x = 89, .y = 150}});
+  events.Pump();
+  Step();
+  EXPECT_LT(glm::distance(Get<Input>().MousePosition(), pixels(145, 150)), 0.01f)
+      << "let go out there";
+  Push({.motion = {.type = SDL_MOUSEMOTION, .x = 89, .y = 150, .xrel = 5}});
+  events.Pump();
+  Step();
+  EXPECT_LT(glm::distance(Get<Input>().MousePosition(), pixels(89, 150)), 0.01f)
+      << "a mouse not held is where SDL reports it";
+}
+
 TEST_F(WindowTest, ASignalQuitsInGoodOrder) {
   bool quit = false;
   engine_->Quitting.Add(this, [&] { quit = true; });
