@@ -116,6 +116,23 @@ class CityScopeTest : public GameTest {
     return false;
   }
 
+  /// `EnterTheCity`, in a window of `screen`.
+  void EnterTheCityAt(engine::ScreenSize screen) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+    engine::Engine::Current().SetScreen(screen);
+    Step(30);
+  }
+
+  /// The sight dragged onto the safe until its tick shows, the finger still down.
+  void AimAtTheSafe() {
+    const auto bag = Root().TryFindServiceDebug<CityIncomeViewController>();
+    ASSERT_TRUE(bag && bag->Bag() && bag->Bag()->Instance());
+    const auto* parts = bag->Bag()->Instance()->GetComponentInChildren<TargetHierarchy>();
+    ASSERT_TRUE(parts && parts->target);
+    ASSERT_TRUE(DragTheSightOnto(parts->target->Position(),
+                                 CityBuilderUiAimController::WidgetState::Collect));
+  }
+
   /// The player's shot on `building`'s sign, then the finger let go.
   void HitTheSignAndLetGo(BuildingController& building) {
     PlayerMobController* player = Root().TryFindServiceDebug<MobsManager>()->Player();
@@ -387,17 +404,10 @@ class ThePanelsAfterTheScope : public CityScopeTest,
                                public ::testing::WithParamInterface<engine::ScreenSize> {};
 
 TEST_P(ThePanelsAfterTheScope, ComeBackAtTheirSizeOnceTheViewIsOut) {
-  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
-  engine::Engine::Current().SetScreen(GetParam());
-  Step(30);
+  ASSERT_NO_FATAL_FAILURE(EnterTheCityAt(GetParam()));
   const float before = TallestWorldPanel();
   ASSERT_GT(before, 0) << "the safe's bar shows";
-  const auto bag = Root().TryFindServiceDebug<CityIncomeViewController>();
-  ASSERT_TRUE(bag && bag->Bag() && bag->Bag()->Instance());
-  const auto* parts = bag->Bag()->Instance()->GetComponentInChildren<TargetHierarchy>();
-  ASSERT_TRUE(parts && parts->target);
-  ASSERT_TRUE(DragTheSightOnto(parts->target->Position(),
-                               CityBuilderUiAimController::WidgetState::Collect));
+  ASSERT_NO_FATAL_FAILURE(AimAtTheSafe());
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   engine::Get<engine::Input>().ReleaseTouch(0);
   int lowered = -1, shown = -1;
@@ -430,15 +440,8 @@ class TheSignToBuild : public CityScopeTest,
                        public ::testing::WithParamInterface<engine::ScreenSize> {};
 
 TEST_P(TheSignToBuild, HasAnArrowThatPointsTheWayToIt) {
-  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
-  engine::Engine::Current().SetScreen(GetParam());
-  Step(30);
-  const auto bag = Root().TryFindServiceDebug<CityIncomeViewController>();
-  ASSERT_TRUE(bag && bag->Bag() && bag->Bag()->Instance());
-  const auto* parts = bag->Bag()->Instance()->GetComponentInChildren<TargetHierarchy>();
-  ASSERT_TRUE(parts && parts->target);
-  ASSERT_TRUE(DragTheSightOnto(parts->target->Position(),
-                               CityBuilderUiAimController::WidgetState::Collect));
+  ASSERT_NO_FATAL_FAILURE(EnterTheCityAt(GetParam()));
+  ASSERT_NO_FATAL_FAILURE(AimAtTheSafe());
   engine::Get<engine::Input>().ReleaseTouch(0);
   StepSeconds(3);
   const auto ui = Root().TryFindServiceDebug<UIManager>();

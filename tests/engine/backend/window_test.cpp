@@ -13,6 +13,18 @@ class WindowTest : public testing::EngineTest {
  protected:
   static void Push(SDL_Event event) { SDL_PushEvent(&event); }
 
+  /// The left button pressed at (80, 150) of the window's units, a touch held there.
+  void PressTheMouseNearTheBottomRight(EventPump& events) {
+    Push({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                     .button = SDL_BUTTON_LEFT,
+                     .state = 1,
+                     .x = 80,
+                     .y = 150}});
+    events.Pump();
+    Step();
+    ASSERT_EQ(Get<Input>().Touches().size(), 1u);
+  }
+
   Window window_{{.size = ScreenSize{90, 160}, .offscreen = true}};
 };
 
@@ -44,12 +56,7 @@ TEST_F(WindowTest, AMouseHeldPastTheWindowsEdgeGoesOnWhereItIs) {
     Step();
     return Get<Input>().Touches().at(0).position;
   };
-  Push(
-      {.button = {
-           .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = 1, .x = 80, .y = 150}});
-  events.Pump();
-  Step();
-  ASSERT_EQ(Get<Input>().Touches().size(), 1u);
+  ASSERT_NO_FATAL_FAILURE(PressTheMouseNearTheBottomRight(events));
   // From the top left in the window's units to pixels from the bottom left, at a pixel's middle.
   for (const auto& [x, y] : {std::pair{85, 155}, {95, 155}, {300, 155}, {85, 900}, {-500, -20}}) {
     const Vec2 seen = moveTo(x, y);
@@ -77,12 +84,7 @@ TEST_F(WindowTest, AMouseHeldPastAnUnfocusedWindowsBorderGoesOnByItsSteps) {
     return Get<Input>().Touches().at(0).position;
   };
   const auto pixels = [](int x, int y) { return Vec2(x + 0.5f, 160 - (y + 0.5f)); };
-  Push(
-      {.button = {
-           .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = 1, .x = 80, .y = 150}});
-  events.Pump();
-  Step();
-  ASSERT_EQ(Get<Input>().Touches().size(), 1u);
+  ASSERT_NO_FATAL_FAILURE(PressTheMouseNearTheBottomRight(events));
   EXPECT_LT(glm::distance(move(86, 150, 6, 0), pixels(86, 150)), 0.01f) << "inside, as reported";
   EXPECT_LT(glm::distance(move(89, 150, 40, 0), pixels(126, 150)), 0.01f) << "out to the right";
   EXPECT_LT(glm::distance(move(89, 159, -20, 30), pixels(106, 180)), 0.01f) << "and below";
