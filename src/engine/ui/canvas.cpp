@@ -56,18 +56,31 @@ Vec3 ScreenKeep(const Camera& camera, const Mat4& world, const Rect& local, floa
   return WorldShift(camera, Vec2(origin), origin.z, move);
 }
 
+/// The screen pixels that a metre at `origin` covers across, as `camera` shows it; 0 behind it.
+float PixelsPerMetre(const Camera& camera, Vec3 origin) {
+  const Vec3 seen = camera.WorldToScreenPoint(origin);
+  if (seen.z <= 0) return 0;
+  const float metresPerPixel = glm::distance(camera.ScreenToWorldPoint(seen),
+                                             camera.ScreenToWorldPoint(seen + Vec3(0, 1, 0)));
+  return metresPerPixel > 0 ? 1 / metresPerPixel : 0;
+}
+
 }  // namespace
 
 float ScreenFloorScale(Vec3 origin, float minPixelsPerMetre) {
   const Camera* camera = Camera::Main();
   if (minPixelsPerMetre <= 0 || !camera) return 1;
-  const Vec3 seen = camera->WorldToScreenPoint(origin);
-  if (seen.z <= 0) return 1;
-  const float metresPerPixel = glm::distance(camera->ScreenToWorldPoint(seen),
-                                             camera->ScreenToWorldPoint(seen + Vec3(0, 1, 0)));
-  const float pixelsPerMetre = metresPerPixel > 0 ? 1 / metresPerPixel : 0;
+  const float pixelsPerMetre = PixelsPerMetre(*camera, origin);
   const float floor = minPixelsPerMetre * FitToScreen(kFloorReference);
   return pixelsPerMetre > 0 ? std::max(1.0f, floor / pixelsPerMetre) : 1;
+}
+
+float ScreenCeilingScale(Vec3 origin, float height, float share) {
+  const Camera* camera = Camera::Main();
+  if (share <= 0 || height <= 0 || !camera) return 1;
+  const float pixels = height * PixelsPerMetre(*camera, origin);
+  const float ceiling = share * camera->PixelRect().height;
+  return pixels > ceiling ? ceiling / pixels : 1;
 }
 
 Canvas* Canvas::Of(const SceneObject& object) {

@@ -16,6 +16,12 @@ constexpr const char* EnumNames(CanvasSpace) { return "Screen World"; }
 /// floor is 0, without a main camera, or with `origin` behind it; the result only ever enlarges.
 float ScreenFloorScale(Vec3 origin, float minPixelsPerMetre);
 
+/// How much a thing in the world `height` metres tall about `origin` must shrink to span at most
+/// `share` of the main camera's view height, as a label hung close by, or seen through a scope's
+/// narrow view, would cover what the player looks at. 1 when it spans no more already, when the
+/// share is 0, without a main camera, or with `origin` behind it; the result only ever narrows.
+float ScreenCeilingScale(Vec3 origin, float height, float share);
+
 /// The root of a UI, which is drawn parent before child and in sibling order. A screen canvas sizes
 /// and scales its object so that world units are pixels. A world canvas stays as it is placed and
 /// takes no touches. A canvas inside another one is just a rectangle of that one.

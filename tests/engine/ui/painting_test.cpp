@@ -5,6 +5,8 @@
 #include "engine/templates/template.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/world_text.h"
+#include "engine/ui/graphics/world_text_layout.h"
 #include "engine/ui/ui.h"
 #include "support/engine/drawing_test.h"
 
@@ -161,6 +163,36 @@ TEST_F(PaintingTest, AWorldCanvasWithAFloorGrowsWhenFarAndKeepsItsSizeWhenNear) 
       {{far - 45, 480}, kBlue},  {{far + 45, 480}, kBlue},  {{far - 55, 480}, kBlack},
       {{far, 535}, kBlack}};
   for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(point, color)) << point.x;
+}
+
+// A text of a metre's font stands at most a tenth of the view's height, 96 of the 960 pixels,
+// however near it hangs or however narrow the view: at 60 degrees a metre at 2 m is 416 pixels and
+// one at 20 m 42, which keeps its size; zoomed in to 18 degrees the far one would be 152. The
+// ceiling wins over a floor that would grow it past it.
+TEST_F(PaintingTest, AWorldTextWithACeilingSpansAtMostItsShareOfTheView) {
+  SceneObject& eye = Make(
+      R"({"tag": "MainCamera", "components": {"Camera": {"clear": "Color", "background": "#000"}}})");
+  const auto text = [this](float z, float floor) -> WorldText& {
+    return *Make(fmt::format(R"({{"position": [0, 0, {}], "components": {{"WorldText": {{
+        "text": "I", "size": 10, "widestShareOfView": 0.1, "minPixelsPerMetre": {}}}}}}})",
+                             z, floor))
+                .GetComponent<WorldText>();
+  };
+  const WorldText& near = text(2, 0);
+  const WorldText& far = text(20, 0);
+  const WorldText& grown = text(20, 2000);
+  const auto tall = [](const WorldText& shown) {
+    return glm::length(Vec3(shown.DrawnMatrix()[1])) * 831.4f / shown.Object().Position().z;
+  };
+  EXPECT_NEAR(tall(near), 96, 0.5f);
+  EXPECT_NEAR(tall(far), 41.6f, 0.5f);
+  EXPECT_NEAR(tall(grown), 96, 0.5f) << "the floor would make it 1000";
+  eye.GetComponent<Camera>()->SetFieldOfView(18);
+  Step();
+  const auto box = ScreenBoxOf(far, *Camera::Main());
+  ASSERT_TRUE(box);
+  EXPECT_LE(box->rect.height, 96.5f) << "through a narrow view";
+  EXPECT_GT(box->rect.height, 48) << "the letter's own height, most of its font's";
 }
 
 // A metre is 100 pixels here, and a margin of 16 pixels of a 1080 x 1920 screen is 8 of this one.

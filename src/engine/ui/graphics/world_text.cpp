@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/world_text.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 
@@ -12,11 +14,15 @@ void WorldText::Fields(FieldList& fields) {
   fields.Add("overScreen", overScreen_);
   fields.Add("keepApart", keepApart_);
   fields.Add("minPixelsPerMetre", minPixelsPerMetre_);
+  fields.Add("widestShareOfView", widestShareOfView_);
 }
 
 Mat4 WorldText::DrawnMatrix() const {
+  const Mat4& world = Object().WorldMatrix();
   const float grown = ScreenFloorScale(Object().Position(), minPixelsPerMetre_);
-  return Object().WorldMatrix() * ComposeMatrix({}, {}, Vec3(grown));
+  const float height = FontSize() * kMetresPerUnit * glm::length(Vec3(world[1])) * grown;
+  const float kept = ScreenCeilingScale(Object().Position(), height, widestShareOfView_);
+  return world * ComposeMatrix({}, {}, Vec3(grown * kept));
 }
 
 void WorldText::OnEnable() {

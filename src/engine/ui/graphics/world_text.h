@@ -31,7 +31,9 @@ class WorldText final : public Text {
   void SetSource(uintptr_t source) { source_ = source; }
   /// Its object's world matrix as drawn now, before `kMetresPerUnit`: a far text grows about its
   /// object's origin by `ScreenFloorScale` of its "minPixelsPerMetre" (0, the default, for none),
-  /// a near one keeps its size, and the object's own scale still tells on top.
+  /// a near one keeps its size, and the object's own scale still tells on top. Then, however near
+  /// or zoomed in on, its font size spans at most "widestShareOfView" of the view's height (0, the
+  /// default, for no limit): that ceiling wins over the floor.
   Mat4 DrawnMatrix() const;
 
  private:
@@ -43,6 +45,7 @@ class WorldText final : public Text {
   bool overScreen_ = false;
   bool keepApart_ = false;
   float minPixelsPerMetre_ = 0;
+  float widestShareOfView_ = 0;
   uintptr_t source_ = 0;
 };
 

@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <cstdlib>
+#include <glm/geometric.hpp>
+#include <optional>
+
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/world_text.h"
+#include "engine/ui/graphics/world_text_layout.h"
+#include "engine/ui/input/hit_test.h"
+#include "foundation/text/format.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/aiming/shooting_camera_controller.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/shooting/physics_controller.h"
+#include "gameplay/stats/stat_model.h"
+#include "gameplay/stats/stats_holder.h"
+#include "support/app/game_test.h"
+#include "tables/ids/stat_ids.h"
+#include "ui/framework/screen_views.h"
+
+// The real game: the rifle's kill of a near and of a far enemy of the first level, seen through
+// the scope raised again at once and then in the open view. With ZAVUDU_SHOTS naming a folder, the
+// pictures are kept there.
+
+namespace zavudu::testing {
+namespace {
+
+/// The share of the view's height that a grown number's glyphs may stand at most: a kill's "112"
+/// then reads at a glance beside the enemy and leaves the rest of the lens to aim through.
+constexpr float kMostOfTheView = 0.055f;
+/// And at least, however far the enemy: its floor keeps it readable on the smallest phone.
+constexpr float kLeastOfTheView = 0.018f;
+
+struct NumberSize {
+  engine::ScreenSize size;
+  bool near;
+};
+
+class DamageNumberSizeTest : public GameTest, public ::testing::WithParamInterface<NumberSize> {
+ protected:
+  DamageNumberSizeTest() : display_(GetParam().size) { display_.SetDrawing(false); }
+
+  /// The nearest or the farthest enemy whose head the eye sees in the open.
+  MobController* Target() {
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    const auto physics = Root().TryFindServiceDebug<PhysicsController>();
+    const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+    MobController* best = nullptr;
+    float bestReach = 0;
+    for (const auto& mob : mobs->EnemyMobs()) {
+      if (!mob->IsMobLoaded || !mob->Head || mob->IsDead()) continue;
+      ShotArgs shot{.originalRay = {eye, glm::normalize(mob->Head->Position() - eye)},
+                    .sourceMob = Ref<MobController>(mobs->Player())};
+      if (!physics->Raycast(shot) || !shot.raycastHits.front().collider ||
+          &shot.raycastHits.front().collider->Object() != mob->Head.Get())
+        continue;
+      const float reach = glm::distance(eye, mob->Head->Position());
+      if (!best || (GetParam().near ? reach < bestReach : reach > bestReach)) {
+        best = mob.get();
+        bestReach = reach;
+      }
+    }
+    return best;
+  }
+
+  /// Turns the raised scope, as a drag would, until its middle rests on `point`.
+  void SteerTo(engine::Vec3 point) {
+    const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+    const engine::ScreenSize size = GetParam().size;
+    const engine::Vec2 middle(size.width / 2.0f, size.height / 2.0f);
+    for (int frame = 0; frame < 240; ++frame) {
+      const engine::Vec3 place = engine::Camera::Main()->WorldToScreenPoint(point);
+      const engine::Vec2 off = engine::Vec2(place) - middle;
+      if (glm::length(off) < 0.5f && frame > 30) return;
+      camera->Rotate(off.x * 0.3f, off.y * 0.3f);
+      Step();
+    }
+  }
+
+  /// The tallest damage number on the screen, as a share of the view's height; 0 for none.
+  static float TallestNumber() {
+    const engine::Camera& camera = *engine::Camera::Main();
+    float tallest = 0;
+    for (const engine::WorldText* text : engine::FindComponents<engine::WorldText>()) {
+      const engine::SceneObject* parent = text->Object().Parent();
+      if (!parent || parent->Name() != "DamageLabelContainer" ||
+          !text->Object().ActiveInHierarchy())
+        continue;
+      if (const auto box = engine::ScreenBoxOf(*text, camera))
+        tallest = std::max(tallest, box->rect.height / camera.PixelRect().height);
+    }
+    return tallest;
+  }
+
+  void Picture(const std::string& name) {
+    const char* folder = std::getenv("ZAVUDU_SHOTS");
+    if (!folder) return;
+    const engine::ScreenSize size = GetParam().size;
+    engine::WriteFileAtomically(
+        Format("{0}/damage_number-{1}-{2}x{3}-{4}.png", folder, GetParam().near ? "near" : "far",
+               size.width, size.height, name),
+        display_.Capture().ToPng());
+  }
+
+  engine::OffscreenDisplay display_;
+};
+
+// A hit's number, grown, stands clear and readable beside the enemy, through the scope's narrow
+// view as well as in the open one, near or far, in a tall and in a wide window.
+TEST_P(DamageNumberSizeTest, AKillsNumberReadsWithoutCoveringTheView) {
+  StartAndPlay();
+  Root()
+      .TryFindServiceDebug<PlayerMobHolder>()
+      ->Mob->StatsHolder->GetStat(GameStats::Hp)
+      .SetInitialValue(1e6f);
+  StepSeconds(1);
+  MobController* target = Target();
+  ASSERT_TRUE(target) << "an enemy stands in the open";
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  const engine::Vec2 button = *engine::TouchPointOf(*aim->Button);
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, button);
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
+  SteerTo(target->Head->Position());
+  target->Health()->SetValue(1);
+  input.ReleaseTouch(0);
+  Step();
+  ASSERT_TRUE(target->IsDead()) << "the shot killed him";
+  // Raised again at once: the number grows through the scope.
+  input.PressTouch(0, button);
+  StepSeconds(0.8);
+  ASSERT_GE(aiming->Progress(), 1) << "the scope is up again";
+  const float scoped = TallestNumber();
+  Picture("0-scoped");
+  input.ReleaseTouch(0);
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() <= 0; }, 60)) << "the scope is down";
+  const float open = TallestNumber();
+  Picture("1-open");
+  for (const float share : {scoped, open}) {
+    EXPECT_LE(share, kMostOfTheView) << "of the view's height (scoped " << scoped << ")";
+    EXPECT_GE(share, kLeastOfTheView) << "of the view's height (open " << open << ")";
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+std::vector<NumberSize> Cases() {
+  std::vector<NumberSize> cases;
+  for (const engine::ScreenSize size :
+       {engine::ScreenSize{360, 640}, engine::ScreenSize{540, 960}, engine::ScreenSize{1000, 600}})
+    for (const bool near : {true, false}) cases.push_back({size, near});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DamageNumberSizeTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) {
+                           return Format("{0}x{1}_{2}", info.param.size.width,
+                                         info.param.size.height, info.param.near ? "near" : "far");
+                         });
+
+}  // namespace
+}  // namespace zavudu::testing
