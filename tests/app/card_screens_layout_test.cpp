@@ -124,8 +124,8 @@ class CardScreensLayoutTest : public GameTest,
     }
   }
 
-  /// In a landscape window the card takes most of the width, where a phone's card left wide empty
-  /// sides.
+  /// In a landscape window the card takes more than `share` of the width, where a phone's card
+  /// left wide empty sides.
   void ExpectWideInALandscapeWindow(engine::SceneObject& card, float share) {
     if (!LandscapeLayout::IsLandscape()) return;
     EXPECT_GT(WorldRect(card).width, Screen().width * share) << Describe(WorldRect(card));
