@@ -206,9 +206,9 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
 }
 
 // A finger that holds the aim button can drag down through the scope, before it reaches the
-// screen's bottom, about as far in a wide window as in an upright one: half the scope's view and
-// more. The button stands clear of the other buttons of the level's screen, and faint over the
-// scope's view, so that a target under it shows.
+// screen's bottom, half the scope's view and more in an upright window and a third in a wide one,
+// whose button stands under the band where the enemies stand. The button stands clear of the other
+// buttons of the level's screen, and faint over the scope's view, so that a target under it shows.
 TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButtons) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   std::optional<engine::Vec2> held = HoldTheScopeUp();
@@ -231,7 +231,8 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButton
     Step();
   }
   const float turned = camera->TargetEuler().x - pitch;
-  EXPECT_GT(turned / engine::Camera::Main()->FieldOfView(), 0.45f)
+  const bool wide = GetParam().width > GetParam().height;
+  EXPECT_GT(turned / engine::Camera::Main()->FieldOfView(), wide ? 0.33f : 0.45f)
       << "of the scope's view, down to the bottom";
   LetGo();
   StepSeconds(0.5);
@@ -332,6 +333,43 @@ INSTANTIATE_TEST_SUITE_P(Windows, AimingInWindowTest,
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);
                          });
+
+/// The wave that follows `GetParam()` won levels, in the desktop's wide window.
+class AimButtonOverTheFieldTest : public AimingTest,
+                                  public ::testing::WithParamInterface<int32_t> {};
+
+// In a wide window the aim button stands under the band about the horizon where the enemies stand:
+// over a wave's first seconds the feet of each enemy in front of the view, walkers that come
+// nearest included, stand above the button's top, so that turning the view sideways brings none
+// under it.
+TEST_P(AimButtonOverTheFieldTest, NoEnemyStandsAsLowAsTheAimButtonInAWideWindow) {
+  engine::Engine::Current().SetScreen({1000, 600});
+  StartAndPlay();
+  if (GetParam() > 0) PlayOnFrom(GetParam());
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  const float top = engine::RectTransform::Of(aim->Button->Object()).WorldRect().Max().y;
+  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+  int seen = 0;
+  for (int tick = 0; tick < 20; ++tick) {
+    StepSeconds(0.5);
+    for (const auto& mob : mobs->EnemyMobs()) {
+      const engine::SceneObject* body =
+          mob->IsMobLoaded && !mob->IsDead() ? mob->Instance() : nullptr;
+      if (!body || !body->ActiveInHierarchy()) continue;
+      const engine::Vec3 feet = engine::Camera::Main()->WorldToScreenPoint(body->Position());
+      if (feet.z <= 0) continue;
+      ++seen;
+      EXPECT_GT(feet.y, top) << mob->Entry.Id() << "'s feet at " << feet.x << " after "
+                             << (tick + 1) * 0.5f << " s";
+    }
+  }
+  EXPECT_GT(seen, 0) << "enemies in front of the view";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The first two stages.
+INSTANTIATE_TEST_SUITE_P(Waves, AimButtonOverTheFieldTest, ::testing::Range(0, 8));
 
 // Through the scope a mouse held down and dragged out past the window's right edge turns the view
 // by its own motion out there too, and rests when it rests: it is not a finger resting in the edge

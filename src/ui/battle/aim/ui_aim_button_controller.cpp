@@ -22,22 +22,26 @@ namespace {
 constexpr float kAlphaThroughTheScope = 0.3f;
 /// The least share of a landscape window's width between the button's centre and its right edge.
 constexpr float kLandscapeRightRoom = 0.22f;
-/// The highest that the button's centre climbs in a landscape window, as a share of its height: a
-/// little above the middle, so that a drag up keeps room too and the top's panels stay clear.
-constexpr float kLandscapeHighest = 0.55f;
+/// The highest that the button's top reaches in a landscape window, as a share of its height: a
+/// little below the middle, under the band about the horizon where the enemies stand as a wave
+/// opens, the feet of the nearest ones included, so that turning the view sideways brings none
+/// under it. A drag down through the scope keeps a third of its view there, and a drag up, towards
+/// the heads, more than half.
+constexpr float kLandscapeHighestTop = 0.45f;
 
 /// The button's centre above its rectangle's pivot, in the canvas's units.
 float CentreAbovePivot(const engine::RectTransform& rect) {
   return (0.5f - rect.Pivot().y) * rect.Height();
 }
 
-/// Where the centre of a button that stands `templateCentre` above the bottom of the upright
-/// layout goes in a landscape `parent`: a drag down through the scope turns the view by the share
-/// of the window's width that it crosses, so the centre keeps the upright layout's share of the
-/// width below it, up to `kLandscapeHighest` of the height; never lower than the template puts it.
-float LandscapeCentre(float templateCentre, float layoutWidth, engine::Vec2 parent) {
+/// Where the centre of a button `height` tall that stands `templateCentre` above the bottom of the
+/// upright layout goes in a landscape `parent`: a drag down through the scope turns the view by the
+/// share of the window's width that it crosses, so the centre keeps the upright layout's share of
+/// the width below it, as far as its top stays within `kLandscapeHighestTop` of the height; never
+/// lower than the template puts it.
+float LandscapeCentre(float templateCentre, float height, float layoutWidth, engine::Vec2 parent) {
   const float room = templateCentre / layoutWidth * parent.x;
-  return std::max(templateCentre, std::min(room, parent.y * kLandscapeHighest));
+  return std::max(templateCentre, std::min(room, parent.y * kLandscapeHighestTop - height / 2));
 }
 
 }  // namespace
@@ -82,8 +86,9 @@ void UIAimButtonController::KeepRoomToDrag() {
     offset.x = std::min(offset.x, -parent->Width() * kLandscapeRightRoom);
     const float lift = CentreAbovePivot(*rect);
     if (canvas)
-      offset.y =
-          LandscapeCentre(offset.y + lift, canvas->ReferenceResolution().x, parent->Size()) - lift;
+      offset.y = LandscapeCentre(offset.y + lift, rect->Height(), canvas->ReferenceResolution().x,
+                                 parent->Size()) -
+                 lift;
   }
   rect->SetAnchoredPosition(offset);
 }
