@@ -1,10 +1,14 @@
+#include <cmath>
+
 #include "content/store/content.h"
+#include "engine/loop/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
+#include "foundation/text/format.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/items/new_item_views.h"
@@ -13,6 +17,7 @@
 #include "model/commands/shared_commands_manager.h"
 #include "model/levels/level_commands.h"
 #include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "tables/economy/inventory_tables.h"
 #include "tables/ui/ui_tables.h"
@@ -160,6 +165,70 @@ TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
   }
   TakeReports();
 }
+
+/// The next item's card at the start of stage 1-2, played in a window of the case's size, and
+/// drawn with its bar filled as each step sets it.
+class NextItemBarTest : public NewItemGameTest,
+                        public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  /// Whether the pixel is the fill's yellow rather than the track's ink or a letter's white.
+  static bool Filled(engine::Color32 pixel) {
+    return pixel.r > 200 && pixel.g > 140 && pixel.b < 120;
+  }
+
+  /// The pixels along the bar's middle, from the left end of its inside to the right, as '#' for
+  /// the fill's yellow and '.' for anything else.
+  static std::string MiddleRow(const engine::Image& picture, const engine::Slider& bar) {
+    const engine::Rect inside = bar.FillRect()->Parent()->WorldRect();
+    const int y = picture.height - 1 - static_cast<int>(inside.y + inside.height / 2);
+    std::string row;
+    for (int x = static_cast<int>(std::ceil(inside.x));
+         x < static_cast<int>(inside.x + inside.width); ++x)
+      row += Filled(picture.At(x, y)) ? '#' : '.';
+    return row;
+  }
+};
+
+// The stage 1-2 card's "1/2", and the bar empty, a third, half and wholly filled: along its middle
+// the fill is one unbroken run from its left end, as long as its share of the bar, and nothing
+// drawn over it cuts it into ends that read as an icon.
+TEST_P(NextItemBarTest, TheBarDrawsOneUnbrokenFillAtEveryShare) {
+  engine::Engine::Current().SetScreen(GetParam());
+  StartAndPlay();
+  PlayOnFrom(1);
+  const auto element =
+      Root().TryFindServiceDebug<UIManager>()->TryGetElement<UIItemProgressController>();
+  ASSERT_TRUE(StepUntil([&] { return element && element->IsActive(); }, 120));
+  const auto& view = *engine::FindComponent<UIItemProgressHierarchy>(engine::Inactive::Include);
+  engine::Slider& bar = *view.progress;
+  ASSERT_EQ(view.progressLabel->GetText(), "1/2 waves");
+  ASSERT_EQ(bar.NormalizedValue(), 0.5f);
+  const std::string window =
+      std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+  for (const float share : {0.5f, 0.0f, 1 / 3.0f, 1.0f}) {
+    SCOPED_TRACE(share);
+    bar.SetRange(0, 3);
+    bar.SetValueWithoutNotify(share * 3);
+    const std::string row = MiddleRow(
+        DrawShot(Format("next-item-bar-{0}-{1}", window, static_cast<int>(share * 100))), bar);
+    ASSERT_FALSE(row.empty());
+    const size_t first = row.find('#');
+    if (share == 0) {
+      EXPECT_EQ(first, std::string::npos) << row;
+      continue;
+    }
+    // Its ends' edges blend into the track over a pixel.
+    const size_t last = row.rfind('#');
+    ASSERT_NE(first, std::string::npos) << row;
+    EXPECT_LE(first, 1u) << row;
+    EXPECT_EQ(row.substr(first, last - first).find('.'), std::string::npos) << row;
+    EXPECT_NEAR(static_cast<float>(last + 1), share * static_cast<float>(row.size()), 2) << row;
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NextItemBarTest, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
 
 }  // namespace
 }  // namespace zavudu::testing

@@ -256,12 +256,17 @@ void GameTest::HandleReport(ExceptionArgs args) {
 }
 
 void GameTest::SaveShot(const std::string& file) {
-  const char* folder = std::getenv("ZAVUDU_SHOTS");
-  if (!folder) return;
+  if (std::getenv("ZAVUDU_SHOTS")) DrawShot(file);
+}
+
+engine::Image GameTest::DrawShot(const std::string& file) {
   // In the window that the game is played in, which a test may have set.
   engine::OffscreenDisplay display(engine::Engine::Current().Screen());
   Step();
-  engine::WriteFileAtomically(std::string(folder) + "/" + file + ".png", display.Capture().ToPng());
+  engine::Image picture = display.Capture();
+  if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
+    engine::WriteFileAtomically(std::string(folder) + "/" + file + ".png", picture.ToPng());
+  return picture;
 }
 
 void GameTest::PassTheScreensBefore() {

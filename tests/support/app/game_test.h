@@ -8,6 +8,7 @@
 
 #include "app/executor.h"
 #include "core/errors/exception_args.h"
+#include "engine/images/image.h"
 #include "engine/ui/controls/button.h"
 #include "meta/menu/main_ui_model.h"
 #include "support/engine/engine_test.h"
@@ -98,6 +99,8 @@ class GameTest : public engine::testing::EngineTest {
   /// With ZAVUDU_SHOTS naming a folder, draws the next frame of the game's screen (540x960 unless
   /// the test set another) there as FILE.png.
   void SaveShot(const std::string& file);
+  /// Draws the next frame of the game's screen and returns it, and keeps it as `SaveShot` does.
+  engine::Image DrawShot(const std::string& file);
 
  private:
   void EndGame();

@@ -7,34 +7,74 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 #include "meta/items/inventory_snapshot_manager.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "support/app/game_test.h"
+#include "support/engine/touches.h"
 #include "tables/economy/item_tables.h"
+#include "ui/battle/waves/ui_level_start_widgets.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/widgets/ui_drag_panel.h"
 
 // The weapon trial in the real game: the offered weapon turns in its window, by itself and under a
-// finger.
+// finger, and the wave's start tells how the gun in hand fires.
 
 namespace zavudu::testing {
 namespace {
 
 /// The Storm gun, which the second stage's boss level offers for a trial.
 constexpr int32_t kStormGun = 2009;
+/// The crank gun that a player holds in that level without the trial.
+constexpr int32_t kCrankGun = 2004;
+/// The gold pistols, which the second stage's second level offers.
+constexpr int32_t kGoldPistols = 2007;
+/// The twin pistols held there without them.
+constexpr int32_t kTwinPistols = 2002;
+/// The slot of the weapon in the hands.
+constexpr int32_t kWeaponSlot = 2;
+
+constexpr const char* kReleaseHint =
+    "Drag to look, hold to aim, let go to fire\nOut of the scope, cover keeps you safe";
+constexpr const char* kHoldHint =
+    "Drag to look, hold to aim and fire\nLet go to stop, cover keeps you safe";
+constexpr const char* kAutoHint =
+    "Drag to look, hold to aim at a bandit\nThese pistols fire on their own";
 
 class TryWeaponGameTest : public GameTest {
  protected:
-  /// A new launch whose campaign stands after seven won levels, before the eighth, which offers
-  /// the Storm gun.
-  void LaunchBeforeTheTrial() {
-    StartGame();
-    ASSERT_TRUE(GiveConsent());
-    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 7);
+  /// A new launch whose campaign stands after `levels` won levels: by default seven, before the
+  /// eighth, which offers the Storm gun. The first starts the game and plays into its first wave.
+  void LaunchBeforeTheTrial(int32_t levels = 7) {
+    if (!started_) {
+      started_ = true;
+      StartGame();
+      ASSERT_TRUE(GiveConsent());
+      ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    }
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), levels);
     RelaunchGame();
+  }
+
+  /// The text of the hint to aim while the wave's start shows it; empty otherwise.
+  static std::string StartHint() {
+    const auto* start = engine::FindComponent<UILevelStartWidgetsHierarchy>();
+    if (!start || !start->Object().ActiveInHierarchy() || !start->tapAimLabel) return {};
+    return start->tapAimLabel->GetText();
+  }
+
+  /// The item id of the weapon in the player's hands; 0 without one.
+  int32_t HeldWeapon() {
+    const auto holder = Root().TryFindServiceDebug<PlayerMobHolder>();
+    if (!holder || !holder->Mob) return 0;
+    for (const auto& [slot, item] : holder->Mob->Items)
+      if (item && item->Slot.Id() == kWeaponSlot) return item->Id;
+    return 0;
   }
 
   /// The trial's window once it has faded in; null before.
@@ -57,6 +97,9 @@ class TryWeaponGameTest : public GameTest {
     const float turn = std::fmod(to - from + 540.0f, 360.0f) - 180.0f;
     return turn == -180 ? 180 : turn;
   }
+
+ private:
+  bool started_ = false;
 };
 
 TEST_F(TryWeaponGameTest, AWeaponPhotographedBeforeTurnsLiveByItselfAndUnderADrag) {
@@ -107,6 +150,54 @@ TEST_F(TryWeaponGameTest, AWeaponPhotographedBeforeTurnsLiveByItselfAndUnderADra
   const float released = PreviewAngle();
   StepSeconds(1);
   EXPECT_NEAR(Turned(released, PreviewAngle()), 50, 2);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The hint at a wave's start says how the gun in the player's hands fires, the gun tried for the
+// level or the one he brought: the Storm gun and the crank gun of 2-4 fire while the scope is held,
+// and the gold pistols of 2-2 fire on a release, as the twin pistols there do.
+TEST_F(TryWeaponGameTest, TheStartHintSaysHowTheGunInHandFires) {
+  struct Case {
+    int32_t levels;
+    bool tried;
+    int32_t weapon;
+    const char* hint;
+  };
+  const Case cases[] = {{7, true, kStormGun, kHoldHint},
+                        {7, false, kCrankGun, kHoldHint},
+                        {5, true, kGoldPistols, kReleaseHint},
+                        {5, false, kTwinPistols, kReleaseHint}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "after " << each.levels << " levels, tried " << each.tried);
+    LaunchBeforeTheTrial(each.levels);
+    UITryWeaponHierarchy* trial = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (trial = ShownTrial()) != nullptr; }));
+    const engine::Control& answer =
+        each.tried ? *trial->tryButton->Button : *trial->declineButton->mainButton;
+    ASSERT_TRUE(StepUntil([&] { return engine::TouchPointOf(answer).has_value(); }, 120));
+    engine::testing::Tap(answer);
+    // The ad plays to its end, and the gun is in hand when the wave's start shows.
+    ASSERT_TRUE(StepUntil([&] { return !ShownTrial() && !StartHint().empty(); }, 1800));
+    StepSeconds(1);
+    EXPECT_EQ(HeldWeapon(), each.weapon);
+    EXPECT_EQ(StartHint(), each.hint);
+    SaveShot("start-hint-" + std::to_string(each.weapon));
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  }
+}
+
+// A gun put in the hands while the wave's start shows, which fires otherwise than the one before,
+// turns the hint to it: the Storm gun taken up in the auto pistols' stage 3-1.
+TEST_F(TryWeaponGameTest, TheStartHintFollowsAGunTakenUpWhileItShows) {
+  StartAndPlay();
+  PlayOnFrom(8);
+  SaveShot("start-hint-3-1");
+  EXPECT_EQ(StartHint(), kAutoHint);
+  Root().TryFindServiceDebug<PlayerMobHolder>()->EquipOnMobDebug(kStormGun);
+  ASSERT_TRUE(StepUntil([&] { return HeldWeapon() == kStormGun; }, 600));
+  Step();
+  EXPECT_EQ(StartHint(), kHoldHint);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

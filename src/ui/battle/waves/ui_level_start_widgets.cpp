@@ -8,9 +8,11 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
+#include "gameplay/aiming/aim_events.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/shooting/shooting_events.h"
+#include "tables/battle/aim_sight_tables.h"
 #include "tables/ids/ui_ids.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
@@ -26,6 +28,14 @@ constexpr std::string_view kHintPlate = "TapAimPlate";
 /// How long a contract's panels stay before its battle has the view: past the caption's slide
 /// across (2.9 s), and long enough to read the card's target.
 constexpr float kContractPanelsSeconds = 3.5f;
+
+/// The hint's text for a sight: how the gun in hand fires. A sight that fires by itself on a
+/// target, or all the while the scope is held, fires nothing on the finger's release.
+const char* HintKey(const AimSightEntry* sight) {
+  if (sight && sight->AutoShoot) return "UI_LevelStart_TapToAimAutoLabel";
+  if (sight && sight->Continuous) return "UI_LevelStart_TapToAimContinuousLabel";
+  return "UI_LevelStart_TapToAimLabel";
+}
 
 /// Puts the hint, and its plate when it has one, at `position`.
 void PlaceHint(engine::SceneObject& hint, engine::Vec2 position) {
@@ -46,6 +56,8 @@ void UILevelStartWidgetsController::OnInit() {
   if (view.levelStartTextLabel) view.levelStartTextLabel->SetAlpha(0);
   AddDisposable(context->events.Subscribe<EnemyShotEvent>(
       this, &UILevelStartWidgetsController::HandleEnemyShot));
+  AddDisposable(context->events.Subscribe<AimSightSetEvent>(
+      this, &UILevelStartWidgetsController::RefreshHint));
   if (!view.tapAimLabel) return;
   tapAimLabelOffset_ =
       std::abs(engine::RectTransform::Of(view.tapAimLabel->Object()).AnchoredPosition().y);
@@ -53,11 +65,8 @@ void UILevelStartWidgetsController::OnInit() {
 }
 
 void UILevelStartWidgetsController::OnEnable() {
+  RefreshHint();
   if (const Ref<engine::Text>& hint = hierarchy_->tapAimLabel) {
-    // A sight that fires by itself on a target fires nothing on the finger's release.
-    const auto shooting = TryGetSharedObject<ShootingController>();
-    hint->SetText(UiText(shooting && shooting->AutoShoot ? "UI_LevelStart_TapToAimAutoLabel"
-                                                         : "UI_LevelStart_TapToAimLabel"));
     const engine::ScreenSize screen = engine::Engine::Current().Screen();
     const bool tall =
         static_cast<float>(screen.width) / static_cast<float>(screen.height) <= kTallScreen;
@@ -79,6 +88,13 @@ void UILevelStartWidgetsController::OnEnable() {
   hierarchy_->levelStartTextLabel->SetText(UiText(key));
   PlayStartText();
   startTextShowed_ = true;
+}
+
+void UILevelStartWidgetsController::RefreshHint() {
+  const Ref<engine::Text>& hint = hierarchy_->tapAimLabel;
+  if (!hint) return;
+  const auto shooting = TryGetSharedObject<ShootingController>();
+  hint->SetText(UiText(HintKey(shooting ? shooting->Sight().Get() : nullptr)));
 }
 
 void UILevelStartWidgetsController::HandleEnemyShot() { LeaveToTheBattle(); }

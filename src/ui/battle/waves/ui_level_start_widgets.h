@@ -22,8 +22,9 @@ struct UILevelStartWidgetsHierarchy final : UIBaseHierarchy {
   Ref<engine::Text> levelStartTextLabel;
 };
 
-/// Before a level ("LEVEL_START"): a pulsing hint to aim, below the middle on screens at least
-/// twice as tall as wide and above it otherwise; in a contract, a caption that slides across once
+/// Before a level ("LEVEL_START"): a pulsing hint to aim, which says how the gun in hand fires and
+/// follows each sight that the shooting takes up, below the middle on screens at least twice as
+/// tall as wide and above it otherwise; in a contract, a caption that slides across once
 /// per element life and names the level as the first, a next or the final one. A contract's
 /// panels leave by themselves a few seconds in, for its bandits walk from the level's start.
 class UILevelStartWidgetsController final
@@ -38,6 +39,8 @@ class UILevelStartWidgetsController final
 
  private:
   void PlayStartText();
+  /// The hint for the sight of the level's shooting; the release hint before it has one.
+  void RefreshHint();
   /// The stage's panels leave the view to the battle at the first enemy shot, as at the first aim:
   /// in a wave that follows a won one the enemies know where the player is from its start, and
   /// fire before he has aimed.
