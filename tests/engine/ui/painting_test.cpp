@@ -195,6 +195,31 @@ TEST_F(PaintingTest, AWorldTextWithACeilingSpansAtMostItsShareOfTheView) {
   EXPECT_GT(box->rect.height, 48) << "the letter's own height, most of its font's";
 }
 
+// With a "widestSize" the ceiling bounds a text of that font size at its parent's scale, and every
+// text shrinks by as much: near the eye, a text of size 6, one of size 3 and one of size 3 grown to
+// twice its scale keep their proportions, 96, 48 and 96 pixels, where each alone at the ceiling
+// would stand 96. Far off, under the ceiling, they keep their own sizes.
+TEST_F(PaintingTest, AWorldTextCeilingOfAWidestSizeKeepsTextsInProportion) {
+  Make(
+      R"({"tag": "MainCamera", "components": {"Camera": {"clear": "Color", "background": "#000"}}})");
+  const auto text = [this](float z, float size, float scale) -> WorldText& {
+    SceneObject& holder = Make(fmt::format(R"({{"position": [0, 0, {}]}})", z));
+    SceneObject& shown = Make(fmt::format(R"({{"scale": {}, "components": {{"WorldText": {{
+        "text": "I", "size": {}, "widestShareOfView": 0.1, "widestSize": 6}}}}}})",
+                                          scale, size));
+    shown.SetParent(&holder);
+    return *shown.GetComponent<WorldText>();
+  };
+  const auto tall = [](const WorldText& shown) {
+    const float size = shown.FontSize() * WorldText::kMetresPerUnit;
+    return size * glm::length(Vec3(shown.DrawnMatrix()[1])) * 831.4f / shown.Object().Position().z;
+  };
+  EXPECT_NEAR(tall(text(2, 6, 1)), 96, 0.5f);
+  EXPECT_NEAR(tall(text(2, 3, 1)), 48, 0.5f);
+  EXPECT_NEAR(tall(text(2, 3, 2)), 96, 0.5f);
+  EXPECT_NEAR(tall(text(20, 3, 1)), 3 * 0.1f * 831.4f / 20, 0.5f) << "under the ceiling";
+}
+
 // A metre is 100 pixels here, and a margin of 16 pixels of a 1080 x 1920 screen is 8 of this one.
 // The first square hangs at 510 of the 540 pixels and would be cut by the right edge; the second
 // hangs past the left edge and would show a sliver.

@@ -15,14 +15,21 @@ void WorldText::Fields(FieldList& fields) {
   fields.Add("keepApart", keepApart_);
   fields.Add("minPixelsPerMetre", minPixelsPerMetre_);
   fields.Add("widestShareOfView", widestShareOfView_);
+  fields.Add("widestSize", widestSize_);
 }
 
 Mat4 WorldText::DrawnMatrix() const {
   const Mat4& world = Object().WorldMatrix();
   const float grown = ScreenFloorScale(Object().Position(), minPixelsPerMetre_);
-  const float height = FontSize() * kMetresPerUnit * glm::length(Vec3(world[1])) * grown;
+  const float height = CeilingSize() * kMetresPerUnit * grown;
   const float kept = ScreenCeilingScale(Object().Position(), height, widestShareOfView_);
   return world * ComposeMatrix({}, {}, Vec3(grown * kept));
+}
+
+float WorldText::CeilingSize() const {
+  if (widestSize_ <= 0) return FontSize() * glm::length(Vec3(Object().WorldMatrix()[1]));
+  const engine::SceneObject* parent = Object().Parent();
+  return widestSize_ * (parent ? glm::length(Vec3(parent->WorldMatrix()[1])) : 1.0f);
 }
 
 void WorldText::OnEnable() {

@@ -33,10 +33,15 @@ class WorldText final : public Text {
   /// object's origin by `ScreenFloorScale` of its "minPixelsPerMetre" (0, the default, for none),
   /// a near one keeps its size, and the object's own scale still tells on top. Then, however near
   /// or zoomed in on, its font size spans at most "widestShareOfView" of the view's height (0, the
-  /// default, for no limit): that ceiling wins over the floor.
+  /// default, for no limit): that ceiling wins over the floor. With a "widestSize", it is a text of
+  /// that font size at its parent's scale that spans at most that share, and the text shrinks by
+  /// as much: texts shown at several sizes, or growing by their own scale up to that size, keep
+  /// their proportions to one another however near they are.
   Mat4 DrawnMatrix() const;
 
  private:
+  /// The font size, in units at the object's parent's scale, that the ceiling bounds.
+  float CeilingSize() const;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -46,6 +51,7 @@ class WorldText final : public Text {
   bool keepApart_ = false;
   float minPixelsPerMetre_ = 0;
   float widestShareOfView_ = 0;
+  float widestSize_ = 0;
   uintptr_t source_ = 0;
 };
 
