@@ -1,0 +1,167 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/scene/scenes.h"
+#include "gameplay/ai/enemy_shooting_controller.h"
+#include "gameplay/contracts/contract_data.h"
+#include "gameplay/contracts/contract_levels_provider.h"
+#include "gameplay/damage/damage_args.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/stats/stat_model.h"
+#include "meta/contracts/contract_take_rule.h"
+#include "meta/contracts/ui_contracts_views.h"
+#include "shop/ads/tickets_rewarded_button.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "ui/battle/failed/ui_level_failed.h"
+#include "ui/framework/screen_views.h"
+#include "ui/framework/views.h"
+
+// A contract's wave lost and taken up again, by any way that starts it over, starts with the health
+// that it began with; only the paid continue brings the fallen player back in the wave as it was.
+
+namespace zavudu::testing {
+namespace {
+
+class ContractHealthTest : public GameTest {
+ protected:
+  /// With ZAVUDU_SHOTS naming a folder, draws the screen there as contract-health-NAME.png.
+  void Shot(const std::string& name) { SaveShot("contract-health-" + name); }
+
+  MobsManager& Mobs() { return *Root().TryFindServiceDebug<MobsManager>(); }
+  /// The player's health as a share of his full health.
+  float Health() { return Mobs().Player()->Health()->FromInitialProgress(); }
+  /// The enemies of the wave in play who are down.
+  int64_t EnemiesDown() {
+    return std::ranges::count_if(Mobs().EnemyMobs(), [](const auto& mob) { return mob->IsDead(); });
+  }
+
+  /// The contract's wave `index` plays.
+  bool PlayingWave(int index) {
+    return PlayUntil([&] {
+      const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+      return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract &&
+             scene->levelArgs.levelIndex == index;
+    });
+  }
+
+  /// An enemy hits the player for `share` of his full health.
+  void Hit(float share) {
+    const auto player = Mobs().Player();
+    player->GetContext()->GetSharedObject<EnemyShootingController>()->ShootPlayer(
+        player->Health()->InitialValue() * share);
+    Step(2);
+  }
+
+  /// The player is shot dead and the defeat screen comes in, ready for a tap; null otherwise.
+  UILevelFailedHierarchy* Die() {
+    if (!LetAnEnemyKillThePlayer()) return nullptr;
+    UILevelFailedHierarchy* failed = nullptr;
+    const bool shown = StepUntil([&] {
+      for (UILevelFailedHierarchy* view : engine::FindComponents<UILevelFailedHierarchy>())
+        if (view->Object().Name() == "LevelFailed") failed = view;
+      return failed && failed->Object().ActiveInHierarchy() && failed->restartButton &&
+             engine::TouchPointOf(*failed->restartButton) && failed->continueButton &&
+             engine::TouchPointOf(*failed->continueButton->Button);
+    });
+    return shown ? failed : nullptr;
+  }
+
+  /// Taps the contract card's "Continue" on the contracts list once a finger reaches it.
+  void ContinueFromTheList(const std::string& shot) {
+    UIContractsItemHierarchy* card = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          for (UIContractsItemHierarchy* each : engine::FindComponents<UIContractsItemHierarchy>())
+            if (each->continueButton && each->continueButton->Object().ActiveInHierarchy() &&
+                engine::TouchPointOf(*each->continueButton->Button))
+              card = each;
+          return card != nullptr;
+        },
+        600))
+        << "the list offers the contract's Continue";
+    EXPECT_EQ(card->stagesProgress->GetText(), "1/2 waves");
+    Shot(shot);
+    engine::testing::Tap(*card->continueButton->Button);
+    ASSERT_TRUE(PlayingWave(1)) << "the lost wave plays again";
+  }
+};
+
+TEST_F(ContractHealthTest, ALostWaveTakenUpAgainStartsWithTheHealthItBeganWith) {
+  StartAndPlay();
+  ContractData* contract = TakeTheFirstContract();
+  ASSERT_TRUE(contract);
+  ASSERT_EQ(contract->LevelsCount(), 2);
+  ASSERT_TRUE(PlayingWave(0));
+  Hit(0.07f);
+  ASSERT_LT(Health(), 1) << "the first wave is won wounded";
+  engine::Control* claim = KillUntilTheClaim();
+  ASSERT_TRUE(claim);
+  engine::testing::Tap(*claim);
+  ASSERT_TRUE(PlayingWave(1));
+  const float began = Health();
+  EXPECT_EQ(began, 1) << "a contract's wave starts whole, whatever the one before left";
+  Shot("wave-2");
+
+  // The paid continue brings the player back whole in the wave as it stood: who was down stays
+  // down.
+  ASSERT_TRUE(StepUntil([&] {
+    return std::ranges::any_of(Mobs().EnemyMobs(), [](const auto& mob) { return mob->Instance(); });
+  }));
+  for (const auto& mob : Mobs().EnemyMobs()) {
+    if (!mob->Instance() || mob->Boss()) continue;
+    DamageArgs kill{.targetMob = mob.get(), .damage = 1e6f};
+    mob->TryApplyDamage(kill);
+    break;
+  }
+  ASSERT_EQ(EnemiesDown(), 1);
+  UILevelFailedHierarchy* failed = Die();
+  ASSERT_TRUE(failed);
+  Shot("failed");
+  EXPECT_EQ(failed->continueButton->Label->GetText(), "Continue");
+  engine::testing::Tap(*failed->continueButton->Button);
+  // The ad's placeholder plays for three seconds, then pays.
+  StepSeconds(4);
+  ASSERT_TRUE(PlayingWave(1));
+  EXPECT_EQ(Health(), 1);
+  EXPECT_EQ(EnemiesDown(), 1) << "the paid continue keeps the wave as it stood";
+
+  // The retry starts the wave over.
+  failed = Die();
+  ASSERT_TRUE(failed);
+  engine::testing::Tap(*failed->restartButton);
+  ASSERT_TRUE(StepUntil([this] { return !Playing(); }, 600));
+  ASSERT_TRUE(PlayingWave(1));
+  EXPECT_EQ(Health(), began) << "after the retry";
+  EXPECT_EQ(EnemiesDown(), 0) << "the retried wave starts over";
+
+  // Back to the contracts list, and its Continue.
+  ASSERT_TRUE(Die());
+  PressBack();
+  ContinueFromTheList("list");
+  EXPECT_EQ(Health(), began) << "after the way back and the list's Continue";
+  EXPECT_EQ(EnemiesDown(), 0);
+  Shot("continued");
+
+  // The game closed on the defeat opens on the campaign; the contract, taken up again as the
+  // list's Continue takes it, plays its lost wave.
+  ASSERT_TRUE(Die());
+  const int32_t slot = contract->slotIndex();
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+  EXPECT_EQ(scene->levelArgs.type, GameStateEnum::Campaign);
+  const auto contracts = Permanent()->GetSharedObject<ContractLevelsProvider>();
+  ASSERT_TRUE(contracts->FindContract(slot));
+  TakeContract(*Mobs().Player()->GetContext(), *contracts->FindContract(slot));
+  ASSERT_TRUE(PlayingWave(1));
+  EXPECT_EQ(Health(), began) << "after a relaunch";
+  for (const ExceptionArgs& report : TakeReports())
+    EXPECT_EQ(report.title, "No bundle for the sprite atlas") << report.ToString();
+}
+
+}  // namespace
+}  // namespace zavudu::testing
