@@ -7,6 +7,7 @@
 #include "engine/files/files.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/world_text.h"
@@ -15,6 +16,9 @@
 #include "foundation/text/format.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
+#include "gameplay/mobs/enemy_mob_controller.h"
+#include "gameplay/mobs/hp_bar_component.h"
+#include "gameplay/mobs/hp_billboard.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
@@ -26,9 +30,9 @@
 #include "tables/ids/stat_ids.h"
 #include "ui/framework/screen_views.h"
 
-// The real game: the rifle's kill of a near and of a far enemy of the first level, seen through
-// the scope raised again at once and then in the open view. With ZAVUDU_SHOTS naming a folder, the
-// pictures are kept there.
+// The real game: the rifle's kill of a near and of a far enemy of the first level, and its hit of
+// one, seen through the scope raised again at once and then in the open view. With ZAVUDU_SHOTS
+// naming a folder, the pictures are kept there.
 
 namespace zavudu::testing {
 namespace {
@@ -38,6 +42,11 @@ namespace {
 constexpr float kMostOfTheView = 0.055f;
 /// And at least, however far the enemy: its floor keeps it readable on the smallest phone.
 constexpr float kLeastOfTheView = 0.018f;
+
+/// The share of the view's height that a health bar may stand at most, and of its width that it may
+/// span: through the scope it reads over the bandit and hides little of him.
+constexpr float kTallestBar = 0.02f;
+constexpr float kWidestBar = 0.25f;
 
 struct NumberSize {
   engine::ScreenSize size;
@@ -85,6 +94,23 @@ class DamageNumberSizeTest : public GameTest, public ::testing::WithParamInterfa
     }
   }
 
+  /// Raises the scope, turns it onto `target`'s head and lets go, which fires; the aim button's
+  /// touch point, to raise it again.
+  engine::Vec2 ShootThroughTheScope(const MobController& target) {
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    EXPECT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+    if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button)) return {};
+    const engine::Vec2 button = *engine::TouchPointOf(*aim->Button);
+    engine::Input& input = engine::Get<engine::Input>();
+    input.PressTouch(0, button);
+    const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+    EXPECT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
+    SteerTo(target.Head->Position());
+    input.ReleaseTouch(0);
+    Step();
+    return button;
+  }
+
   /// The tallest damage number on the screen, as a share of the view's height; 0 for none.
   static float TallestNumber() {
     const engine::Camera& camera = *engine::Camera::Main();
@@ -98,6 +124,22 @@ class DamageNumberSizeTest : public GameTest, public ::testing::WithParamInterfa
         tallest = std::max(tallest, box->rect.height / camera.PixelRect().height);
     }
     return tallest;
+  }
+
+  /// How tall and how wide `target`'s health bar stands, as shares of the view's height and width.
+  static engine::Vec2 BarShare(const MobController& target) {
+    const auto* enemy = dynamic_cast<const EnemyMobController*>(&target);
+    const engine::SceneObject& ground =
+        enemy->HpBar()->Billboard()->Hierarchy().background->Object();
+    const engine::Camera& camera = *engine::Camera::Main();
+    const auto seen = [&](float x, float y) {
+      return engine::Vec2(
+          camera.WorldToScreenPoint(engine::Vec3(ground.WorldMatrix() * engine::Vec4(x, y, 0, 1))));
+    };
+    const engine::Rect view = camera.PixelRect();
+    // The ground's object spans a unit each way.
+    return {glm::distance(seen(0, -0.5f), seen(0, 0.5f)) / view.height,
+            glm::distance(seen(0, 0), seen(1, 0)) / view.width};
   }
 
   void Picture(const std::string& name) {
@@ -124,18 +166,11 @@ TEST_P(DamageNumberSizeTest, AKillsNumberReadsWithoutCoveringTheView) {
   StepSeconds(1);
   MobController* target = Target();
   ASSERT_TRUE(target) << "an enemy stands in the open";
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
-  const engine::Vec2 button = *engine::TouchPointOf(*aim->Button);
-  engine::Input& input = engine::Get<engine::Input>();
-  input.PressTouch(0, button);
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
-  SteerTo(target->Head->Position());
   target->Health()->SetValue(1);
-  input.ReleaseTouch(0);
-  Step();
+  const engine::Vec2 button = ShootThroughTheScope(*target);
   ASSERT_TRUE(target->IsDead()) << "the shot killed him";
+  engine::Input& input = engine::Get<engine::Input>();
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   // Raised again at once: the number grows through the scope.
   input.PressTouch(0, button);
   StepSeconds(0.8);
@@ -150,6 +185,39 @@ TEST_P(DamageNumberSizeTest, AKillsNumberReadsWithoutCoveringTheView) {
     EXPECT_LE(share, kMostOfTheView) << "of the view's height (scoped " << scoped << ")";
     EXPECT_GE(share, kLeastOfTheView) << "of the view's height (open " << open << ")";
   }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A hit bandit's health bar reads beside him without covering what the player aims at, through the
+// scope as well as in the open view, near or far, in a tall and in a wide window.
+TEST_P(DamageNumberSizeTest, AHitsHealthBarReadsWithoutCoveringTheView) {
+  StartAndPlay();
+  Root()
+      .TryFindServiceDebug<PlayerMobHolder>()
+      ->Mob->StatsHolder->GetStat(GameStats::Hp)
+      .SetInitialValue(1e6f);
+  StepSeconds(1);
+  MobController* target = Target();
+  ASSERT_TRUE(target) << "an enemy stands in the open";
+  target->Health()->SetInitialValue(1e6f);
+  target->Health()->SetValue(1e6f);
+  const engine::Vec2 button = ShootThroughTheScope(*target);
+  ASSERT_LT(target->Health()->Value(), 1e6f) << "the shot hit him";
+  engine::Input& input = engine::Get<engine::Input>();
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  input.PressTouch(0, button);
+  StepSeconds(0.8);
+  ASSERT_GE(aiming->Progress(), 1) << "the scope is up again";
+  const engine::Vec2 scoped = BarShare(*target);
+  Picture("bar-0-scoped");
+  input.ReleaseTouch(0);
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() <= 0; }, 60)) << "the scope is down";
+  const engine::Vec2 open = BarShare(*target);
+  Picture("bar-1-open");
+  EXPECT_LE(scoped.x, kTallestBar) << "of the view's height, through the scope";
+  EXPECT_GE(scoped.x, kTallestBar * 0.75f) << "it reads at a glance through the scope";
+  EXPECT_LE(scoped.y, kWidestBar) << "of the view's width, through the scope";
+  EXPECT_LE(open.x, kTallestBar) << "of the view's height, in the open";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

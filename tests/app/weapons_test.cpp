@@ -8,6 +8,7 @@
 #include "engine/loop/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
@@ -16,7 +17,11 @@
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/enemy_mob_controller.h"
+#include "gameplay/mobs/hp_bar_component.h"
+#include "gameplay/mobs/hp_billboard.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
@@ -488,6 +493,44 @@ TEST_F(SceneShotsTest, TheShieldBearersHelmetIsItsOnlyShield) {
       << "the player is told once how to get past it";
   ShootTheHead(*bearer);
   EXPECT_TRUE(bearer->IsDead() || Hp(*bearer) < hp) << "the bare head is hurt";
+  TakeReports();
+}
+
+// Once the helmet is off, the bearer's bar shows his health in red over its dark ground, also right
+// of the view's middle, where the bar turns to face the eye and its left end stands farther away.
+TEST_F(SceneShotsTest, ALiveBearersBarShowsHisHealthWhereverHeStands) {
+  PlayBossWave();
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const engine::ScreenSize size = engine::Engine::Current().Screen();
+  {
+    const float across = 0.7f;
+    MobController* bearer = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (bearer = WithHat("shield")); }, 20 * kSecond));
+    const engine::Vec2 wanted(size.width * across, size.height * 0.5f);
+    for (int frame = 0; frame < 60; ++frame) {
+      const engine::Vec2 off =
+          engine::Vec2(engine::Camera::Main()->WorldToScreenPoint(bearer->Head->Position())) -
+          wanted;
+      camera->Rotate(off.x * 0.3f, off.y * 0.3f);
+      Step();
+    }
+    ShootTheHead(*bearer);
+    ASSERT_FALSE(bearer->Hat);
+    Step();
+    const engine::SpriteRenderer& health =
+        *dynamic_cast<EnemyMobController&>(*bearer).HpBar()->Billboard()->Hierarchy().foreground;
+    ASSERT_EQ(health.Size().x, 1) << "the helmet took the hit";
+    const engine::Image picture = DrawShot("bearer-bar-right");
+    // Half way along the red of a full bar.
+    const engine::Vec3 middle = engine::Camera::Main()->WorldToScreenPoint(
+        engine::Vec3(health.Object().WorldMatrix() * engine::Vec4(0.5f, 0, 0, 1)));
+    ASSERT_TRUE(middle.x > 0 && middle.x < size.width && middle.y > 0 && middle.y < size.height);
+    const engine::Color32 seen =
+        picture.At(static_cast<int>(middle.x), picture.height - 1 - static_cast<int>(middle.y));
+    EXPECT_TRUE(seen.r > 180 && seen.g < 140)
+        << "red, not the bar's dark ground: " << int(seen.r) << "," << int(seen.g) << ","
+        << int(seen.b) << " at " << middle.x << "," << middle.y;
+  }
   TakeReports();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/view_share_ceiling.h"
 #include "engine/ui/graphics/world_text.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/layout/line_layout.h"
@@ -21,7 +22,7 @@ namespace engine {
 
 void RegisterUiComponents(ComponentCatalog& catalog) {
   catalog.Add<RectTransform, Canvas, CanvasGroup>();
-  catalog.Add<UiImage, RawImage, Text, WorldText, Mask, IdleMotion, Burst>();
+  catalog.Add<UiImage, RawImage, Text, WorldText, Mask, IdleMotion, Burst, ViewShareCeiling>();
   catalog.Add<Button, Toggle, Slider, Dropdown, ScrollView, RecyclingList, ListCell>();
   catalog.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, TextsKeepClear>();
 }

@@ -220,6 +220,30 @@ TEST_F(PaintingTest, AWorldTextCeilingOfAWidestSizeKeepsTextsInProportion) {
   EXPECT_NEAR(tall(text(20, 3, 1)), 3 * 0.1f * 831.4f / 20, 0.5f) << "under the ceiling";
 }
 
+// A thing a metre tall stands at most a tenth of the view's height, 96 of the 960 pixels: at 2 m,
+// where a metre is 416 pixels, it shrinks to 0.23 of its scale, while at 20 m, where it is 42, it
+// keeps its scale, and one set there later, until that would take it past 96 pixels.
+TEST_F(PaintingTest, AThingWithAViewShareCeilingShrinksOnlyWhenNear) {
+  Make(
+      R"({"tag": "MainCamera", "components": {"Camera": {"clear": "Color", "background": "#000"}}})");
+  const auto thing = [this](float z) -> SceneObject& {
+    return Make(fmt::format(R"({{"position": [0, 0, {}], "components": {{"ViewShareCeiling": {{
+        "height": 1, "widestShareOfView": 0.1}}}}}})",
+                            z));
+  };
+  SceneObject& near = thing(2);
+  SceneObject& far = thing(20);
+  Step();
+  EXPECT_NEAR(near.LocalScale().y, 96 / 416.0f, 0.002f);
+  EXPECT_NEAR(far.LocalScale().y, 1, 0.002f);
+  for (const auto& [placed, shown] : {std::pair(2.0f, 2.0f), std::pair(3.0f, 96 / 41.6f)}) {
+    far.SetLocalScale(Vec3(placed));
+    Step();
+    EXPECT_NEAR(far.LocalScale().y, shown, 0.01f) << placed;
+    EXPECT_EQ(far.LocalScale().x, far.LocalScale().y) << "it keeps its shape";
+  }
+}
+
 // A metre is 100 pixels here, and a margin of 16 pixels of a 1080 x 1920 screen is 8 of this one.
 // The first square hangs at 510 of the 540 pixels and would be cut by the right edge; the second
 // hangs past the left edge and would show a sliver.
