@@ -38,6 +38,11 @@ class AimingTest : public GameTest {
     return glm::degrees(std::atan2(forward.x, forward.z));
   }
 
+  /// The pitch that the player sees, in degrees, down positive as the camera's.
+  static float ViewPitch() {
+    return glm::degrees(std::asin(-engine::Camera::Main()->Object().Forward().y));
+  }
+
   engine::Vec2 Screen() {
     const engine::ScreenSize size = engine::Engine::Current().Screen();
     return {static_cast<float>(size.width), static_cast<float>(size.height)};
@@ -484,8 +489,9 @@ TEST_F(AimingTest, ALiftOverTheCancelButtonLowersTheScopeWithoutAShotOrATurn) {
 }
 
 // At two or three frames a second, in a wide window, the edge turns the scope by its speed for the
-// frames the finger rests there, on its bound too, and not a frame longer: a finger that leaves the
-// edge a little to the left and up turns the view by that drag only, and then it rests.
+// frames the finger rests there, on its bound too, and not a frame longer, sideways only: a finger
+// that leaves the edge a little to the left and up turns the view by that drag only, and then it
+// rests.
 TEST_F(AimingTest, InSlowFramesTheEdgeTurnEndsWithTheFingerLeavingTheEdge) {
   engine::Engine::Current().SetScreen({1000, 600});
   std::optional<engine::Vec2> held = HoldTheScopeUp();
@@ -497,7 +503,7 @@ TEST_F(AimingTest, InSlowFramesTheEdgeTurnEndsWithTheFingerLeavingTheEdge) {
     SCOPED_TRACE(std::to_string(seconds) + " s at the edge");
     MoveFinger(finger, Screen().x - 1 - finger.x, 3);
     ASSERT_EQ(camera->EdgeAt(finger.x), 1) << "the finger is at the edge";
-    const float arrived = camera->TargetEuler().y;
+    const engine::Vec2 arrived = camera->TargetEuler();
     int frames = 0;
     for (float rested = 0; rested < seconds; ++frames) {
       const float frame = frames % 2 ? 0.3f : 0.5f;
@@ -506,7 +512,9 @@ TEST_F(AimingTest, InSlowFramesTheEdgeTurnEndsWithTheFingerLeavingTheEdge) {
       Step();
     }
     const engine::Vec2 atEdge = camera->TargetEuler();
-    EXPECT_GT(atEdge.y - arrived, 1) << "degrees: the edge turned the scope";
+    EXPECT_GT(atEdge.y - arrived.y, 1) << "degrees: the edge turned the scope";
+    EXPECT_EQ(atEdge.x, arrived.x) << "and pitched the aim no further";
+    EXPECT_NEAR(ViewPitch(), atEdge.x, 0.02f) << "nor the view";
     // The way off the edge over three frames, as a hand moves the mouse.
     const engine::Vec2 away(-14, 70);
     for (int frame = 0; frame < 3; ++frame) {

@@ -94,6 +94,11 @@ void EventPump::HandleWindowEvent(int kind) {
       fingers_.clear();
       input_.ReleaseAll();
       return engine_.SetFocus(false);
+    case SDL_WINDOWEVENT_ENTER:
+      // A held mouse back in a window without the keyboard's focus is told of next where it came
+      // in, on the border too, with no step: it is there, not still where it went out.
+      heldAt_.reset();
+      return;
     case SDL_WINDOWEVENT_MINIMIZED: return engine_.SetPaused(true);
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
@@ -120,7 +125,7 @@ void EventPump::MoveMouse(glm::ivec2 reported, glm::ivec2 step, bool held) {
       reported.x == 0 || reported.y == 0 || reported.x == units.x - 1 || reported.y == units.y - 1;
   // SDL follows a held mouse out of the window only while the window has the keyboard's focus;
   // otherwise it reports the mouse stopped on the border, in the strip that turns the view by
-  // itself, while its relative motion goes on. There the held mouse follows that motion.
+  // itself, with the relative steps that took it past. There the held mouse follows those steps.
   const glm::ivec2 at = held && heldAt_ && onBorder ? *heldAt_ + step : reported;
   heldAt_ = held ? std::optional(at) : std::nullopt;
   input_.MoveMouse(ToPixels(at.x, at.y));

@@ -39,7 +39,8 @@ class EventPump {
   Input& input_;
   /// The small ids given to the fingers that are down, by SDL's id.
   std::map<int64_t, int> fingers_;
-  /// Where a held mouse is, in the window's units: past the border too.
+  /// Where a held mouse is, in the window's units: past the border too. Forgotten as it comes back
+  /// in.
   std::optional<glm::ivec2> heldAt_;
 };
 

@@ -103,6 +103,45 @@ TEST_F(WindowTest, AMouseHeldPastAnUnfocusedWindowsBorderGoesOnByItsSteps) {
       << "a mouse not held is where SDL reports it";
 }
 
+// Past the border of a window without the keyboard's focus, SDL drops a held mouse's motion, and
+// tells of its coming back by the window's enter event and then the place it came in at, on the
+// border or inside, with no step: the mouse is there, not still where it went out.
+TEST_F(WindowTest, AHeldMouseBackInAnUnfocusedWindowIsWhereItCameIn) {
+  EventPump events(*engine_, window_);
+  const auto move = [&](int x, int y, int dx, int dy) {
+    Push({.motion = {.type = SDL_MOUSEMOTION,
+                     .state = SDL_BUTTON_LMASK,
+                     .x = x,
+                     .y = y,
+                     .xrel = dx,
+                     .yrel = dy}});
+    events.Pump();
+    Step();
+    return Get<Input>().Touches().at(0);
+  };
+  const auto crossTheBorder = [&](Uint8 kind) {
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = kind}});
+  };
+  const auto pixels = [](int x, int y) { return Vec2(x + 0.5f, 160 - (y + 0.5f)); };
+  ASSERT_NO_FATAL_FAILURE(PressTheMouseNearTheBottomRight(events));
+  // As the desktop told it of a mouse that went 40 units out to the right and came back up onto
+  // the border, then further in; or back in at a jump.
+  const std::pair<glm::ivec2, glm::ivec2> ways[] = {{{89, 120}, {85, 120}}, {{60, 100}, {56, 100}}};
+  for (const auto& [cameIn, further] : ways) {
+    move(89, 150, 89 - 80, 0);
+    EXPECT_LT(glm::distance(move(89, 150, 40, 0).position, pixels(129, 150)), 0.01f) << "out";
+    crossTheBorder(SDL_WINDOWEVENT_LEAVE);
+    crossTheBorder(SDL_WINDOWEVENT_ENTER);
+    EXPECT_LT(glm::distance(move(cameIn.x, cameIn.y, 0, 0).position, pixels(cameIn.x, cameIn.y)),
+              0.01f)
+        << "back in at " << cameIn.x << ", " << cameIn.y;
+    const Touch touch = move(further.x, further.y, -4, 0);
+    EXPECT_LT(glm::distance(touch.position, pixels(further.x, further.y)), 0.01f);
+    EXPECT_NEAR(touch.deltaPosition.x, -4, 0.01f) << "a step in is a step";
+    move(80, 150, 80 - further.x, 150 - further.y);
+  }
+}
+
 TEST_F(WindowTest, ASignalQuitsInGoodOrder) {
   bool quit = false;
   engine_->Quitting.Add(this, [&] { quit = true; });
