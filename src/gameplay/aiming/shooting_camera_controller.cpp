@@ -83,13 +83,10 @@ float ShootingCameraController::DragFieldOfView() const {
   const engine::VirtualCamera* camera = Camera();
   const float fov = camera ? camera->FieldOfView() : fovBase_;
   // A drag made while the sight comes up turned at the wide view's rate, and the zoom then
-  // magnified it: the same drag swung the scope four times as far as once it was up. The finger
-  // that holds the sight through a reload, which lowers it, aims on with it likewise: its drag at
-  // the wide view's rate brought the sight back up twice as far off as the drag went.
+  // magnified it: the same drag swung the scope four times as far as once it was up.
   const Ref<PlayerAimingController> aiming = TryGetSharedObject<PlayerAimingController>();
   const bool zooming = EngineEventInfo::time - zoomedAt_ <= 2 * EngineEventInfo::deltaTime;
-  const bool held = aiming && (aiming->IsAiming() || aiming->userAiming_);
-  return held && zooming ? scopeFov_ : fov;
+  return aiming && aiming->IsAiming() && zooming ? scopeFov_ : fov;
 }
 
 void ShootingCameraController::Rotate(float dx, float dy) {

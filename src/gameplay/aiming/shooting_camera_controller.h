@@ -61,8 +61,7 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   engine::VirtualCamera* Camera() const;
   void StepRotation(float deltaTime);
   /// The field of view that sets a drag's turn: the full zoom's while the sight is up, from the
-  /// press on, and while the finger that raised it holds it through a reload that lowered it;
-  /// else the view's own.
+  /// press on, else the view's own.
   float DragFieldOfView() const;
   /// Notes a touch in strip `side` (0 for none) this frame; true once it has rested there long
   /// enough for the current zoom.
