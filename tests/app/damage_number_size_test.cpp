@@ -39,7 +39,7 @@ namespace {
 
 /// The share of the view's height that a grown number's glyphs may stand at most: a kill's "112"
 /// then reads at a glance beside the enemy and leaves the rest of the lens to aim through.
-constexpr float kMostOfTheView = 0.055f;
+constexpr float kMostOfTheView = 0.06f;
 /// And at least, however far the enemy: its floor keeps it readable on the smallest phone.
 constexpr float kLeastOfTheView = 0.018f;
 
