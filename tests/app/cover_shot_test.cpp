@@ -16,7 +16,6 @@
 #include "foundation/text/format.h"
 #include "gameplay/ai/fighter.h"
 #include "gameplay/aiming/player_aiming_controller.h"
-#include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -218,20 +217,6 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
     return std::nullopt;
   }
 
-  /// Turns the raised scope, as a drag would, until its middle rests on `point`.
-  void SteerTo(engine::Vec3 point) {
-    const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-    const engine::ScreenSize size = GetParam().size;
-    const engine::Vec2 middle(size.width / 2.0f, size.height / 2.0f);
-    for (int frame = 0; frame < 240; ++frame) {
-      const engine::Vec3 place = engine::Camera::Main()->WorldToScreenPoint(point);
-      const engine::Vec2 off = engine::Vec2(place) - middle;
-      if (glm::length(off) < 0.5f && frame > 30) return;
-      camera->Rotate(off.x * 0.3f, off.y * 0.3f);
-      Step();
-    }
-  }
-
   /// Draws the screen as it stands, kept as cover_shot-TARGET-WxH-NAME.png when ZAVUDU_SHOTS names
   /// a folder.
   engine::Image Picture(const std::string& name) {
@@ -295,7 +280,7 @@ TEST_P(CoverShotTest, AShotIntoCoverLeavesAMarkThatOutlastsTheScope) {
   input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
-  SteerTo(cover->aim);
+  SteerTheScopeTo([&] { return std::optional(cover->aim); });
   Picture("0-scoped");
   input.ReleaseTouch(0);
 

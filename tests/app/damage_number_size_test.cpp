@@ -15,7 +15,6 @@
 #include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
 #include "gameplay/aiming/player_aiming_controller.h"
-#include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/mobs/enemy_mob_controller.h"
 #include "gameplay/mobs/hp_bar_component.h"
 #include "gameplay/mobs/hp_billboard.h"
@@ -80,20 +79,6 @@ class DamageNumberSizeTest : public GameTest, public ::testing::WithParamInterfa
     return best;
   }
 
-  /// Turns the raised scope, as a drag would, until its middle rests on `point`.
-  void SteerTo(engine::Vec3 point) {
-    const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-    const engine::ScreenSize size = GetParam().size;
-    const engine::Vec2 middle(size.width / 2.0f, size.height / 2.0f);
-    for (int frame = 0; frame < 240; ++frame) {
-      const engine::Vec3 place = engine::Camera::Main()->WorldToScreenPoint(point);
-      const engine::Vec2 off = engine::Vec2(place) - middle;
-      if (glm::length(off) < 0.5f && frame > 30) return;
-      camera->Rotate(off.x * 0.3f, off.y * 0.3f);
-      Step();
-    }
-  }
-
   /// Raises the scope, turns it onto `target`'s head and lets go, which fires; the aim button's
   /// touch point, to raise it again.
   engine::Vec2 ShootThroughTheScope(const MobController& target) {
@@ -105,7 +90,8 @@ class DamageNumberSizeTest : public GameTest, public ::testing::WithParamInterfa
     input.PressTouch(0, button);
     const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
     EXPECT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
-    SteerTo(target.Head->Position());
+    const engine::Vec3 head = target.Head->Position();
+    SteerTheScopeTo([head] { return std::optional(head); });
     input.ReleaseTouch(0);
     Step();
     return button;

@@ -16,7 +16,6 @@
 #include "foundation/text/format.h"
 #include "gameplay/aiming/auto_raycaster.h"
 #include "gameplay/aiming/player_aiming_controller.h"
-#include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -93,21 +92,6 @@ class PistolLockTest : public GameTest {
     return head;
   }
 
-  /// Turns the raised scope, as a drag would, until its middle rests on the mob's head.
-  void SteerTo(const MobController& mob) {
-    const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-    const engine::Vec2 middle(500, 300);
-    for (int frame = 0; frame < 240; ++frame) {
-      const std::optional<engine::Vec3> head = OpenHead(mob);
-      if (!head) return;
-      const engine::Vec2 off =
-          engine::Vec2(engine::Camera::Main()->WorldToScreenPoint(*head)) - middle;
-      if (glm::length(off) < 0.5f && frame > 30) return;
-      camera->Rotate(off.x * 0.3f, off.y * 0.3f);
-      Step();
-    }
-  }
-
   /// The lock's four corners show, around the screen's middle, through which the shot goes.
   void ExpectTheLockAroundTheMiddle() {
     const auto aim = Root().TryFindServiceDebug<UIManager>()->TryGetElement<UIAimController>(
@@ -155,7 +139,7 @@ TEST_F(PistolLockTest, BothRoundsOfTheGoldPistolsStrikeTheLockedHead) {
         600));
     input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
     ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
-    SteerTo(*mob);
+    SteerTheScopeTo([&] { return OpenHead(*mob); });
     const std::optional<engine::Vec3> head = OpenHead(*mob);
     if (!head) {
       input.ReleaseTouch(0);

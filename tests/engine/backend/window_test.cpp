@@ -25,6 +25,23 @@ class WindowTest : public testing::EngineTest {
     ASSERT_EQ(Get<Input>().Touches().size(), 1u);
   }
 
+  /// A held mouse's motion to (x, y) of the window's units by the step (dx, dy), and the touch that
+  /// it leaves.
+  Touch MoveHeld(EventPump& events, int x, int y, int dx = 0, int dy = 0) {
+    Push({.motion = {.type = SDL_MOUSEMOTION,
+                     .state = SDL_BUTTON_LMASK,
+                     .x = x,
+                     .y = y,
+                     .xrel = dx,
+                     .yrel = dy}});
+    events.Pump();
+    Step();
+    return Get<Input>().Touches().at(0);
+  }
+
+  /// From the top left in the window's units to pixels from the bottom left, at a pixel's middle.
+  static Vec2 Pixels(int x, int y) { return Vec2(x + 0.5f, 160 - (y + 0.5f)); }
+
   Window window_{{.size = ScreenSize{90, 160}, .offscreen = true}};
 };
 
@@ -50,17 +67,10 @@ TEST_F(WindowTest, EventsBecomeInputAndLifecycle) {
 // there: a drag goes on past the edge, and back inside it is where the mouse is.
 TEST_F(WindowTest, AMouseHeldPastTheWindowsEdgeGoesOnWhereItIs) {
   EventPump events(*engine_, window_);
-  const auto moveTo = [&](int x, int y) {
-    Push({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = x, .y = y}});
-    events.Pump();
-    Step();
-    return Get<Input>().Touches().at(0).position;
-  };
+  const auto moveTo = [&](int x, int y) { return MoveHeld(events, x, y).position; };
   ASSERT_NO_FATAL_FAILURE(PressTheMouseNearTheBottomRight(events));
-  // From the top left in the window's units to pixels from the bottom left, at a pixel's middle.
   for (const auto& [x, y] : {std::pair{85, 155}, {95, 155}, {300, 155}, {85, 900}, {-500, -20}}) {
-    const Vec2 seen = moveTo(x, y);
-    EXPECT_LT(glm::distance(seen, Vec2(x + 0.5f, 160 - (y + 0.5f))), 0.01f) << x << ", " << y;
+    EXPECT_LT(glm::distance(moveTo(x, y), Pixels(x, y)), 0.01f) << x << ", " << y;
   }
   moveTo(-440, -20);
   EXPECT_NEAR(Get<Input>().Touches().at(0).deltaPosition.x, 60, 0.01f)
@@ -73,33 +83,24 @@ TEST_F(WindowTest, AMouseHeldPastTheWindowsEdgeGoesOnWhereItIs) {
 TEST_F(WindowTest, AMouseHeldPastAnUnfocusedWindowsBorderGoesOnByItsSteps) {
   EventPump events(*engine_, window_);
   const auto move = [&](int x, int y, int dx, int dy) {
-    Push({.motion = {.type = SDL_MOUSEMOTION,
-                     .state = SDL_BUTTON_LMASK,
-                     .x = x,
-                     .y = y,
-                     .xrel = dx,
-                     .yrel = dy}});
-    events.Pump();
-    Step();
-    return Get<Input>().Touches().at(0).position;
+    return MoveHeld(events, x, y, dx, dy).position;
   };
-  const auto pixels = [](int x, int y) { return Vec2(x + 0.5f, 160 - (y + 0.5f)); };
   ASSERT_NO_FATAL_FAILURE(PressTheMouseNearTheBottomRight(events));
-  EXPECT_LT(glm::distance(move(86, 150, 6, 0), pixels(86, 150)), 0.01f) << "inside, as reported";
-  EXPECT_LT(glm::distance(move(89, 150, 40, 0), pixels(126, 150)), 0.01f) << "out to the right";
-  EXPECT_LT(glm::distance(move(89, 159, -20, 30), pixels(106, 180)), 0.01f) << "and below";
-  EXPECT_LT(glm::distance(move(85, 151, -21, -29), pixels(85, 151)), 0.01f) << "back inside";
+  EXPECT_LT(glm::distance(move(86, 150, 6, 0), Pixels(86, 150)), 0.01f) << "inside, as reported";
+  EXPECT_LT(glm::distance(move(89, 150, 40, 0), Pixels(126, 150)), 0.01f) << "out to the right";
+  EXPECT_LT(glm::distance(move(89, 159, -20, 30), Pixels(106, 180)), 0.01f) << "and below";
+  EXPECT_LT(glm::distance(move(85, 151, -21, -29), Pixels(85, 151)), 0.01f) << "back inside";
   move(89, 150, 60, -1);
   Push({.button = {
             .type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .state = 0, .x = 89, .y = 150}});
   events.Pump();
   Step();
-  EXPECT_LT(glm::distance(Get<Input>().MousePosition(), pixels(145, 150)), 0.01f)
+  EXPECT_LT(glm::distance(Get<Input>().MousePosition(), Pixels(145, 150)), 0.01f)
       << "let go out there";
   Push({.motion = {.type = SDL_MOUSEMOTION, .x = 89, .y = 150, .xrel = 5}});
   events.Pump();
   Step();
-  EXPECT_LT(glm::distance(Get<Input>().MousePosition(), pixels(89, 150)), 0.01f)
+  EXPECT_LT(glm::distance(Get<Input>().MousePosition(), Pixels(89, 150)), 0.01f)
       << "a mouse not held is where SDL reports it";
 }
 
@@ -108,35 +109,24 @@ TEST_F(WindowTest, AMouseHeldPastAnUnfocusedWindowsBorderGoesOnByItsSteps) {
 // border or inside, with no step: the mouse is there, not still where it went out.
 TEST_F(WindowTest, AHeldMouseBackInAnUnfocusedWindowIsWhereItCameIn) {
   EventPump events(*engine_, window_);
-  const auto move = [&](int x, int y, int dx, int dy) {
-    Push({.motion = {.type = SDL_MOUSEMOTION,
-                     .state = SDL_BUTTON_LMASK,
-                     .x = x,
-                     .y = y,
-                     .xrel = dx,
-                     .yrel = dy}});
-    events.Pump();
-    Step();
-    return Get<Input>().Touches().at(0);
-  };
+  const auto move = [&](int x, int y, int dx, int dy) { return MoveHeld(events, x, y, dx, dy); };
   const auto crossTheBorder = [&](Uint8 kind) {
     Push({.window = {.type = SDL_WINDOWEVENT, .event = kind}});
   };
-  const auto pixels = [](int x, int y) { return Vec2(x + 0.5f, 160 - (y + 0.5f)); };
   ASSERT_NO_FATAL_FAILURE(PressTheMouseNearTheBottomRight(events));
   // As the desktop told it of a mouse that went 40 units out to the right and came back up onto
   // the border, then further in; or back in at a jump.
   const std::pair<glm::ivec2, glm::ivec2> ways[] = {{{89, 120}, {85, 120}}, {{60, 100}, {56, 100}}};
   for (const auto& [cameIn, further] : ways) {
     move(89, 150, 89 - 80, 0);
-    EXPECT_LT(glm::distance(move(89, 150, 40, 0).position, pixels(129, 150)), 0.01f) << "out";
+    EXPECT_LT(glm::distance(move(89, 150, 40, 0).position, Pixels(129, 150)), 0.01f) << "out";
     crossTheBorder(SDL_WINDOWEVENT_LEAVE);
     crossTheBorder(SDL_WINDOWEVENT_ENTER);
-    EXPECT_LT(glm::distance(move(cameIn.x, cameIn.y, 0, 0).position, pixels(cameIn.x, cameIn.y)),
+    EXPECT_LT(glm::distance(move(cameIn.x, cameIn.y, 0, 0).position, Pixels(cameIn.x, cameIn.y)),
               0.01f)
         << "back in at " << cameIn.x << ", " << cameIn.y;
     const Touch touch = move(further.x, further.y, -4, 0);
-    EXPECT_LT(glm::distance(touch.position, pixels(further.x, further.y)), 0.01f);
+    EXPECT_LT(glm::distance(touch.position, Pixels(further.x, further.y)), 0.01f);
     EXPECT_NEAR(touch.deltaPosition.x, -4, 0.01f) << "a step in is a step";
     move(80, 150, 80 - further.x, 150 - further.y);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <glm/geometric.hpp>
 
 #include "app/game_types.h"
 #include "content/deploy/deploy_patch_storage.h"
@@ -14,10 +15,12 @@
 #include "engine/files/folders.h"
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/levels/campaign_levels_provider.h"
@@ -190,6 +193,20 @@ void GameTest::AimOnce() {
   ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
   input.ReleaseTouch(0);
   ASSERT_TRUE(StepUntil([&] { return !aiming->IsAiming(); }, 120));
+}
+
+void GameTest::SteerTheScopeTo(const std::function<std::optional<engine::Vec3>()>& point) {
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const engine::ScreenSize size = engine::Engine::Current().Screen();
+  const engine::Vec2 middle(size.width / 2.0f, size.height / 2.0f);
+  for (int frame = 0; frame < 240; ++frame) {
+    const std::optional<engine::Vec3> at = point();
+    if (!at) return;
+    const engine::Vec2 off = engine::Vec2(engine::Camera::Main()->WorldToScreenPoint(*at)) - middle;
+    if (glm::length(off) < 0.5f && frame > 30) return;
+    camera->Rotate(off.x * 0.3f, off.y * 0.3f);
+    Step();
+  }
 }
 
 Ref<engine::Button> GameTest::TabButton(MainUiModel::Tab tab) {

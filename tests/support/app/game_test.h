@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ class GameTest : public engine::testing::EngineTest {
   /// Raises the scope with a finger on the aim button, holds it until it is up, and lets go; a
   /// failure to find the button or to raise the scope fails the test.
   void AimOnce();
+  /// Turns the raised scope, as a drag would, until the screen's middle rests on `point`, which is
+  /// asked again each frame and may follow a moving thing: none stops the turn, as do 240 frames.
+  void SteerTheScopeTo(const std::function<std::optional<engine::Vec3>()>& point);
   /// The shown tab bar's button of `tab`, when a finger reaches it; null otherwise.
   static Ref<engine::Button> TabButton(MainUiModel::Tab tab);
   /// Taps the tab bar's button of `tab` once a finger reaches it, then lets the screens settle
