@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <glm/geometric.hpp>
 #include <optional>
+#include <string>
 
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
@@ -97,6 +99,35 @@ class DamageNumberSizeTest : public GameTest, public ::testing::WithParamInterfa
     return button;
   }
 
+  /// Starts the first level with a hero no enemy can kill, a second in; the enemy to shoot.
+  MobController* StartBesideATarget() {
+    StartAndPlay();
+    Root()
+        .TryFindServiceDebug<PlayerMobHolder>()
+        ->Mob->StatsHolder->GetStat(GameStats::Hp)
+        .SetInitialValue(1e6f);
+    StepSeconds(1);
+    return Target();
+  }
+
+  /// Raises the scope again with a finger on `button` and measures, `measure(true)`, once it is
+  /// up, then lets go and measures, `measure(false)`, once it is down; each view is kept as a
+  /// picture named after `prefix`.
+  void RaiseAgainThenLower(engine::Vec2 button, const std::string& prefix,
+                           const std::function<void(bool)>& measure) {
+    engine::Input& input = engine::Get<engine::Input>();
+    const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+    input.PressTouch(0, button);
+    StepSeconds(0.8);
+    ASSERT_GE(aiming->Progress(), 1) << "the scope is up again";
+    measure(true);
+    Picture(prefix + "0-scoped");
+    input.ReleaseTouch(0);
+    ASSERT_TRUE(StepUntil([&] { return aiming->Progress() <= 0; }, 60)) << "the scope is down";
+    measure(false);
+    Picture(prefix + "1-open");
+  }
+
   /// The tallest damage number on the screen, as a share of the view's height; 0 for none.
   static float TallestNumber() {
     const engine::Camera& camera = *engine::Camera::Main();
@@ -144,29 +175,15 @@ class DamageNumberSizeTest : public GameTest, public ::testing::WithParamInterfa
 // A hit's number, grown, stands clear and readable beside the enemy, through the scope's narrow
 // view as well as in the open one, near or far, in a tall and in a wide window.
 TEST_P(DamageNumberSizeTest, AKillsNumberReadsWithoutCoveringTheView) {
-  StartAndPlay();
-  Root()
-      .TryFindServiceDebug<PlayerMobHolder>()
-      ->Mob->StatsHolder->GetStat(GameStats::Hp)
-      .SetInitialValue(1e6f);
-  StepSeconds(1);
-  MobController* target = Target();
+  MobController* target = StartBesideATarget();
   ASSERT_TRUE(target) << "an enemy stands in the open";
   target->Health()->SetValue(1);
   const engine::Vec2 button = ShootThroughTheScope(*target);
   ASSERT_TRUE(target->IsDead()) << "the shot killed him";
-  engine::Input& input = engine::Get<engine::Input>();
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   // Raised again at once: the number grows through the scope.
-  input.PressTouch(0, button);
-  StepSeconds(0.8);
-  ASSERT_GE(aiming->Progress(), 1) << "the scope is up again";
-  const float scoped = TallestNumber();
-  Picture("0-scoped");
-  input.ReleaseTouch(0);
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() <= 0; }, 60)) << "the scope is down";
-  const float open = TallestNumber();
-  Picture("1-open");
+  float scoped = 0, open = 0;
+  ASSERT_NO_FATAL_FAILURE(
+      RaiseAgainThenLower(button, "", [&](bool up) { (up ? scoped : open) = TallestNumber(); }));
   for (const float share : {scoped, open}) {
     EXPECT_LE(share, kMostOfTheView) << "of the view's height (scoped " << scoped << ")";
     EXPECT_GE(share, kLeastOfTheView) << "of the view's height (open " << open << ")";
@@ -177,29 +194,15 @@ TEST_P(DamageNumberSizeTest, AKillsNumberReadsWithoutCoveringTheView) {
 // A hit bandit's health bar reads beside him without covering what the player aims at, through the
 // scope as well as in the open view, near or far, in a tall and in a wide window.
 TEST_P(DamageNumberSizeTest, AHitsHealthBarReadsWithoutCoveringTheView) {
-  StartAndPlay();
-  Root()
-      .TryFindServiceDebug<PlayerMobHolder>()
-      ->Mob->StatsHolder->GetStat(GameStats::Hp)
-      .SetInitialValue(1e6f);
-  StepSeconds(1);
-  MobController* target = Target();
+  MobController* target = StartBesideATarget();
   ASSERT_TRUE(target) << "an enemy stands in the open";
   target->Health()->SetInitialValue(1e6f);
   target->Health()->SetValue(1e6f);
   const engine::Vec2 button = ShootThroughTheScope(*target);
   ASSERT_LT(target->Health()->Value(), 1e6f) << "the shot hit him";
-  engine::Input& input = engine::Get<engine::Input>();
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  input.PressTouch(0, button);
-  StepSeconds(0.8);
-  ASSERT_GE(aiming->Progress(), 1) << "the scope is up again";
-  const engine::Vec2 scoped = BarShare(*target);
-  Picture("bar-0-scoped");
-  input.ReleaseTouch(0);
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() <= 0; }, 60)) << "the scope is down";
-  const engine::Vec2 open = BarShare(*target);
-  Picture("bar-1-open");
+  engine::Vec2 scoped, open;
+  ASSERT_NO_FATAL_FAILURE(RaiseAgainThenLower(
+      button, "bar-", [&](bool up) { (up ? scoped : open) = BarShare(*target); }));
   EXPECT_LE(scoped.x, kTallestBar) << "of the view's height, through the scope";
   EXPECT_GE(scoped.x, kTallestBar * 0.75f) << "it reads at a glance through the scope";
   EXPECT_LE(scoped.y, kWidestBar) << "of the view's width, through the scope";
