@@ -12,12 +12,14 @@ void ViewShareCeiling::Fields(FieldList& fields) {
 
 void ViewShareCeiling::OnLateUpdate() {
   SceneObject& object = Object();
-  if (object.LocalScale() != shown_) placed_ = object.LocalScale();
-  object.SetLocalScale(placed_);
-  const float height = height_ * object.WorldScale().y;
-  const float kept = ScreenCeilingScale(object.Position(), height, widestShareOfView_);
+  const Vec3 local = object.LocalScale();
+  if (local != shown_) placed_ = local;
+  // The height in the world that the placed scale gives, from the scale shown now: the object is
+  // only scaled again when its size on the screen changes.
+  const float world = local.y != 0 ? object.WorldScale().y / local.y * placed_.y : 0;
+  const float kept = ScreenCeilingScale(object.Position(), height_ * world, widestShareOfView_);
   shown_ = placed_ * kept;
-  object.SetLocalScale(*shown_);
+  if (*shown_ != local) object.SetLocalScale(*shown_);
 }
 
 }  // namespace engine
