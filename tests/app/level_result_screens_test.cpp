@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/context/context.h"
 #include "engine/input/input.h"
@@ -936,6 +937,71 @@ TEST_P(LevelResultLayoutTest, TheResultsHeaderStandsBesideItsRewardsInALandscape
   SaveShot(fmt::format("stage-complete-{}x{}", GetParam().width, GetParam().height));
   ExpectTheHeaderBeside(Box(*last.stageCompleteHeader),
                         {{"next stage", Box(*last.nextStageButton->Button)}});
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The chests spread over most of the window's width, a landscape window's too, each whole in the
+// window and apart from the others; the stage's block and its button then fill an upright window
+// from its header nearly to its foot and grow in a landscape one, each part whole in the window and
+// apart from the others, its texts at full size, where both screens left wide empty bands.
+TEST_P(LevelResultLayoutTest, TheChestsAndTheStagesBlockFillTheWindow) {
+  UIWaveCompleteHierarchy& last = WinUpToTheChests();
+  const bool landscape = LandscapeLayout::IsLandscape();
+  const float width = static_cast<float>(GetParam().width);
+  const float height = static_cast<float>(GetParam().height);
+  constexpr float kRounding = 0.5f;
+  const auto within = [&](const engine::Rect& rect) {
+    return rect.x + kRounding >= 0 && rect.y + kRounding >= 0 &&
+           rect.x + rect.width - kRounding <= width && rect.y + rect.height - kRounding <= height;
+  };
+  const auto apart = [&](const engine::Rect& a, const engine::Rect& b) {
+    return !engine::Rect{a.x + kRounding, a.y + kRounding, a.width - 2 * kRounding,
+                         a.height - 2 * kRounding}
+                .Overlaps(b);
+  };
+  const auto& chests = last.chests->items;
+  for (size_t i = 0; i < chests.size(); ++i) {
+    EXPECT_TRUE(within(Box(*chests[i]))) << "chest " << i + 1;
+    if (i > 0) {
+      EXPECT_TRUE(apart(Box(*chests[i - 1]), Box(*chests[i]))) << "chest " << i + 1;
+    }
+  }
+  const float span = Box(*chests.back()).x + Box(*chests.back()).width - Box(*chests.front()).x;
+  EXPECT_GT(span, width * (landscape ? 0.55f : 0.9f)) << "the chests' span";
+
+  engine::testing::Tap(*chests[0]->freeButton->Button);
+  Settle();
+  engine::testing::Tap(*last.chests->declineButton->Button);
+  ASSERT_TRUE(StepUntil([&] { return Reachable(last.nextStageButton); }, 900));
+  Settle();
+  SaveShot(fmt::format("stage-block-{}x{}", GetParam().width, GetParam().height));
+  engine::SceneObject& result = last.Object();
+  const engine::Rect button = Box(*last.nextStageButton->Button);
+  const engine::Rect progress =
+      engine::RectTransform::Of(*result.Find("StageInfo/Progress")).WorldRect();
+  std::vector<std::pair<std::string, engine::Rect>> parts{{"the bar", progress},
+                                                          {"next stage", button}};
+  for (const char* path : {"StageInfo/Unlocked", "StageInfo/NextTitle"}) {
+    const auto* text = result.Find(path)->GetComponent<engine::Text>();
+    ASSERT_TRUE(text) << path;
+    EXPECT_LE(text->PreferredHeight(),
+              engine::RectTransform::Of(text->Object()).LocalRect().height + kRounding)
+        << path << " shrinks to fit: " << text->GetText();
+    parts.emplace_back(path, Ink(*text));
+  }
+  for (size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_TRUE(within(parts[i].second)) << parts[i].first;
+    for (size_t j = i + 1; j < parts.size(); ++j)
+      EXPECT_TRUE(apart(parts[i].second, parts[j].second))
+          << parts[i].first << " over " << parts[j].first;
+  }
+  if (landscape) {
+    EXPECT_GT(progress.width, width * 0.33f) << "the stage's bar";
+  } else {
+    const engine::Rect header = Box(*last.stageCompleteHeader);
+    EXPECT_GT(header.y + header.height - button.y, height * 0.8f)
+        << "from the stage's header to the foot of its button";
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
