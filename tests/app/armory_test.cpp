@@ -25,6 +25,9 @@
 namespace zavudu::testing {
 namespace {
 
+/// The theme's red, in which a price that the player cannot pay is drawn.
+constexpr engine::Color kShort{1.0f, 90 / 255.0f, 90 / 255.0f, 1.0f};
+
 /// The armory of a player who has won the first stage, on a small phone's screen.
 class ArmoryTest : public GameTest {
  protected:
@@ -83,6 +86,14 @@ class ArmoryTest : public GameTest {
           engine::TouchPointOf(*card->button))
         cards.push_back(card);
     return cards;
+  }
+
+  /// The shown card priced at 300 coins.
+  static UIInventoryScrollItemHierarchy* PricedCard() {
+    for (UIInventoryScrollItemHierarchy* card : Cards())
+      if (card->price->Object().ActiveInHierarchy() && card->price->Label->GetText() == "300")
+        return card;
+    return nullptr;
   }
 
   void Open(UIInventoryScrollItemHierarchy& card) {
@@ -189,6 +200,43 @@ TEST_F(ArmoryTest, TheBadgesGoOnceEachNewItemHasBeenLookedAt) {
   EXPECT_FALSE(ArmoryButton()->notification->ActiveSelf()) << "after a relaunch";
   ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
   EXPECT_EQ(Badges(), std::vector<std::string>{}) << "after a relaunch";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// An item that the player cannot pay with coins, which the shop sells, keeps its green Buy, whose
+// tap opens the shop and buys nothing; its price, on the preview and on its card, is drawn in red
+// until the player has the coins, when the same tap buys it.
+TEST_F(ArmoryTest, APriceThatThePlayerCannotPayIsRedAndItsBuyOpensTheShop) {
+  ASSERT_NO_FATAL_FAILURE(WinTheFirstStage(225));
+  ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
+  TapTheTab(1);
+  UIInventoryScrollItemHierarchy* carbine = PricedCard();
+  ASSERT_TRUE(carbine) << "the carbine, for 300 coins";
+  EXPECT_EQ(carbine->price->Label->GetColor(), kShort) << "on the card";
+  Open(*carbine);
+  UIInventoryItemPreviewHierarchy& preview = Preview();
+  ASSERT_EQ(preview.title->GetText(), "Crimson carbine");
+  EXPECT_TRUE(preview.button->Button->Interactable()) << "coins can be had in the shop";
+  EXPECT_EQ(preview.price->Label->GetColor(), kShort);
+  SaveShot("armory-short-of-coins");
+  engine::testing::Tap(*preview.button->Button);
+  StepSeconds(1);
+  EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(), MainUiModel::Tab::Shop);
+  EXPECT_EQ(Coins(), 225) << "nothing bought";
+
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = 75});
+  ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
+  TapTheTab(1);
+  ASSERT_EQ(Preview().title->GetText(), "Crimson carbine") << "the item last looked at";
+  EXPECT_NE(Preview().price->Label->GetColor(), kShort) << "300 of 300";
+  carbine = PricedCard();
+  ASSERT_TRUE(carbine);
+  EXPECT_NE(carbine->price->Label->GetColor(), kShort) << "on the card";
+  engine::testing::Tap(*Preview().button->Button);
+  StepSeconds(1);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_TRUE(carbine->equipped->ActiveSelf());
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
