@@ -31,6 +31,7 @@ UIInventoryItemPreviewController::UIInventoryItemPreviewController(
       context_(&context),
       rarityWidget_(std::make_unique<UIRarityWidget>(*hierarchy.rarity, context)),
       priceWidget_(std::make_unique<UIMoneyWidget>(*hierarchy.price, context)),
+      shortfall_(*hierarchy.price),
       inventoryManager_(context.GetSharedObject<InventoryManager>()),
       viewProviders_(viewProviders) {
   if (hierarchy.button && hierarchy.button->Button)
@@ -75,6 +76,7 @@ void UIInventoryItemPreviewController::UpdateButtonState() {
       if (auto image = button.Object().GetComponent<engine::UiImage>(); image && !available)
         image->SetMaterial(hierarchy_->grayScaleMaterial);
       if (!Item->Price.IsEmpty()) priceWidget_->Init(Item->Price);
+      shortfall_.Show(!Item->IsEnoughMoney());
       engine::RebuildLayout(hierarchy_->price->Object());
       break;
     }

@@ -8,6 +8,7 @@
 #include "core/events/event.h"
 #include "meta/inventory/inventory_view_providers.h"
 #include "meta/inventory/item_purchase.h"
+#include "meta/inventory/price_shortfall.h"
 #include "meta/inventory/ui_inventory_views.h"
 
 namespace zavudu {
@@ -48,6 +49,7 @@ class UIInventoryItemPreviewController final : public DisposableList {
   Ref<Context> context_;
   std::unique_ptr<UIRarityWidget> rarityWidget_;
   std::unique_ptr<UIMoneyWidget> priceWidget_;
+  PriceShortfallMark shortfall_;
   Ref<InventoryManager> inventoryManager_;
   const InventoryViewProviders& viewProviders_;
   std::map<std::string, std::unique_ptr<UIItemStatsController>> statControllers_;

@@ -42,7 +42,8 @@ UIInventoryScrollItemController::UIInventoryScrollItemController(
     : hierarchy_(&hierarchy),
       context_(&context),
       rarityWidget_(std::make_unique<UIRarityWidget>(*hierarchy.rarity, context)),
-      priceWidget_(std::make_unique<UIMoneyWidget>(*hierarchy.price, context)) {
+      priceWidget_(std::make_unique<UIMoneyWidget>(*hierarchy.price, context)),
+      shortfall_(*hierarchy.price) {
   AddDisposable(context.GetSharedObject<ActionsBusController>()->Register(
       UiElement::CommonButton, *hierarchy.button,
       {this, &UIInventoryScrollItemController::HandleClick}));
@@ -75,9 +76,11 @@ void UIInventoryScrollItemController::UpdateState() {
   hierarchy_->equipped->SetActive(Item->Equipped());
   const bool priced = !locked && !bought;
   hierarchy_->price->SetActive(priced);
+  shortfall_.Show(false);
   if (const auto offerPrice = Item->OfferPrice()) {
     priceWidget_->Init(*offerPrice);
   } else if (priced) {
+    shortfall_.Show(!Item->IsEnoughMoney());
     if (Item->Price.IsEmpty())
       hierarchy_->price->SetActive(false);
     else

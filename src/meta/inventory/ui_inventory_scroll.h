@@ -6,6 +6,7 @@
 #include "core/context/disposable_list.h"
 #include "core/events/event.h"
 #include "meta/inventory/inventory_view_providers.h"
+#include "meta/inventory/price_shortfall.h"
 #include "meta/inventory/ui_inventory_views.h"
 #include "tables/ids/economy_ids.h"
 
@@ -44,6 +45,7 @@ class UIInventoryScrollItemController final : public DisposableList {
   Ref<Context> context_;
   std::unique_ptr<UIRarityWidget> rarityWidget_;
   std::unique_ptr<UIMoneyWidget> priceWidget_;
+  PriceShortfallMark shortfall_;
 };
 
 /// The grid of the current tab's items, scrolling sideways, with one selected.

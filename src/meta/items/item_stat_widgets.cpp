@@ -9,6 +9,7 @@
 #include "foundation/geometry/color_utils.h"
 #include "foundation/text/format.h"
 #include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/inventory_manager.h"
 #include "meta/items/inventory_snapshot_manager.h"
 #include "tables/battle/stat_tables.h"
 #include "tables/economy/bonus_tables.h"
@@ -110,10 +111,12 @@ float UIItemStatsController::MaxValue(const ItemStatsEntry& stat) const {
 
 float UIItemStatsController::GaugeMax(const ItemStatsEntry& stat) const {
   float best = 0;
-  const std::shared_ptr<Content> content = context_->FindContent();
-  if (!content) return best;
-  for (const RowRef<ItemEntry>& item : content->GetSorted<ItemEntry>()) {
-    for (const RowRef<ItemStatsEntry>& row : item->Stats) {
+  if (!Item) return best;
+  const auto tab = static_cast<InventoryTabEnum>(Item->TabId());
+  for (const InventoryItemModel* item :
+       context_->GetSharedObject<InventoryManager>()->GetFilteredItems(tab)) {
+    if (!item->ItemEntry) continue;
+    for (const RowRef<ItemStatsEntry>& row : item->ItemEntry->Stats) {
       if (row->Stat.Id() == stat.Stat.Id() && !row->Infinity) best = std::max(best, row->Value);
     }
   }

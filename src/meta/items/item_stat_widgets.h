@@ -58,7 +58,9 @@ class UIItemStatsController final : public DisposableList {
 
  private:
   float MaxValue(const ItemStatsEntry& stat) const;
-  /// The best finite value of the stat among all items: one scale for every item that shows it.
+  /// The best limited value of the stat among the items of the shown item's armory tab, 0 when
+  /// none has one: an item is measured against those that it is shown beside, a rifle's magazine
+  /// against the rifles', not against a machine gun's belt.
   float GaugeMax(const ItemStatsEntry& stat) const;
   /// A still shot of the item; none while it is locked.
   void ShowPicture(const InventoryItemModel& item);

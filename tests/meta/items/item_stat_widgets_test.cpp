@@ -34,7 +34,8 @@ std::string StatWidget(const char* name, const char* stat, bool additional) {
 }
 
 // Rifle 101 has damage 2.7, an unlimited ammo stat of 30 and hp -1; rifle 102 of the same type has
-// damage 4.9 and 12 rounds; item 103 of another type has damage 9 and 20 rounds.
+// damage 4.9 and 12 rounds, both in the rifles' tab; item 103 of another type has damage 9 and 20
+// rounds, alone in its tab, and item 104 of that type has 8 rounds and stands among the rifles.
 class ItemStatWidgetsTest : public RulesTest {
  protected:
   ItemStatWidgetsTest() {
@@ -47,19 +48,24 @@ class ItemStatWidgetsTest : public RulesTest {
       "item_types": [{"id": 1}, {"id": 2}],
       "slots": [{"id": 2}],
       "item": [{"id": 101, "slot": 2, "item_type": 1}, {"id": 102, "slot": 2, "item_type": 1},
-               {"id": 103, "slot": 2, "item_type": 2}],
+               {"id": 103, "slot": 2, "item_type": 2}, {"id": 104, "slot": 2, "item_type": 2}],
       "item_stats": [{"id": 1, "item": 101, "stat": 19, "value": 2.7},
                      {"id": 2, "item": 101, "stat": 3, "value": 30, "infinity": 1},
                      {"id": 3, "item": 101, "stat": 8, "value": -1},
                      {"id": 4, "item": 102, "stat": 19, "value": 4.9},
                      {"id": 5, "item": 103, "stat": 19, "value": 9},
                      {"id": 6, "item": 102, "stat": 3, "value": 12},
-                     {"id": 7, "item": 103, "stat": 3, "value": 20}],
-      "bonus": [{"id": 1}, {"id": 2}],
+                     {"id": 7, "item": 103, "stat": 3, "value": 20},
+                     {"id": 8, "item": 104, "stat": 3, "value": 8}],
+      "bonus": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}],
       "bonus_elements": [{"id": 1, "bonus": 1, "type": 2, "object": 101},
-                         {"id": 2, "bonus": 2, "type": 2, "object": 102}],
+                         {"id": 2, "bonus": 2, "type": 2, "object": 102},
+                         {"id": 3, "bonus": 3, "type": 2, "object": 103},
+                         {"id": 4, "bonus": 4, "type": 2, "object": 104}],
       "inventory_item": [{"id": 1, "bonus": 1, "inventory_tab": 2},
-                         {"id": 2, "bonus": 2, "inventory_tab": 2}],
+                         {"id": 2, "bonus": 2, "inventory_tab": 2},
+                         {"id": 3, "bonus": 3, "inventory_tab": 3},
+                         {"id": 4, "bonus": 4, "inventory_tab": 2}],
       "rarity": [{"id": 1, "sort": 1, "color": "#FF0000", "title": "Common"},
                  {"id": 2, "sort": 3, "color": "#00FF00", "title": "Epic"},
                  {"id": 3, "sort": 2, "color": "#0000FF", "title": "Rare"},
@@ -102,9 +108,9 @@ TEST_F(ItemStatWidgetsTest, ThePanelScalesEachStatAgainstTheBestOfItsTypeAndHide
   stats->Dispose();
 }
 
-// A gauge's track runs, for every item, to the most that any item has of the stat, limited ones
-// alone, whatever the template's own maximum.
-TEST_F(ItemStatWidgetsTest, AGaugeRunsToTheBestOfAnyItem) {
+// A gauge's track runs to the most that an item of the shown one's tab has of the stat, limited
+// ones alone, whatever the template's own maximum or what items of other tabs have.
+TEST_F(ItemStatWidgetsTest, AGaugeRunsToTheBestOfTheItemsShownBesideIt) {
   engine::SceneObject& panel = Build(
       R"({"name": "Panel", "components": {"UIItemStatsHierarchy": {"stats": ["Ammo"]}},
           "children": [{"name": "Ammo", "components": {"UIItemStatHierarchy":
@@ -113,11 +119,20 @@ TEST_F(ItemStatWidgetsTest, AGaugeRunsToTheBestOfAnyItem) {
                          {"name": "Bar", "components": {"Slider": {"max": 50}}}]}]})");
   auto stats = std::make_unique<UIItemStatsController>(*panel.GetComponent<UIItemStatsHierarchy>(),
                                                        *permanent_);
-  stats->Init(*permanent_->GetSharedObject<InventoryManager>()->GetItemWithItemId(102));
   const auto* gauge = panel.Find("Ammo/Bar")->GetComponent<engine::Slider>();
-  EXPECT_EQ(TextAt(panel, "Ammo/Value"), "12");
-  EXPECT_EQ(gauge->MaxValue(), 20) << "the other type's 20, not the unlimited 30";
-  EXPECT_EQ(gauge->Value(), 12);
+  const struct {
+    int32_t item;
+    float value, max;
+    const char* why;
+  } cases[] = {{102, 12, 12, "its own: not the unlimited 30 beside it, nor another tab's 20"},
+               {104, 8, 12, "the rifle's beside it, not the 20 of its type in another tab"},
+               {103, 20, 20, "its own, alone in its tab"}};
+  for (const auto& [item, value, max, why] : cases) {
+    stats->Init(*permanent_->GetSharedObject<InventoryManager>()->GetItemWithItemId(item));
+    EXPECT_EQ(gauge->MaxValue(), max) << item << ": " << why;
+    EXPECT_EQ(gauge->Value(), value) << item;
+    EXPECT_EQ(TextAt(panel, "Ammo/Value"), ToText(value)) << item;
+  }
   stats->Dispose();
 }
 

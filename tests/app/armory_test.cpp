@@ -1,0 +1,244 @@
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "meta/inventory/ui_inventory_views.h"
+#include "meta/items/item_stat_views.h"
+#include "meta/menu/main_ui_model.h"
+#include "meta/menu/ui_main_menu_hierarchy.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_commands.h"
+#include "model/money/money_utils.h"
+#include "model/store/shared_model_manager.h"
+#include "support/app/game_test.h"
+#include "support/engine/touches.h"
+#include "tables/ids/economy_ids.h"
+
+namespace zavudu::testing {
+namespace {
+
+/// The theme's red, in which a price that the player cannot pay is drawn.
+constexpr engine::Color kShort{1.0f, 90 / 255.0f, 90 / 255.0f, 1.0f};
+
+/// The armory of a player who has won the first stage, on a small phone's screen.
+class ArmoryTest : public GameTest {
+ protected:
+  ArmoryTest() {
+    options_.screen = {360, 640};
+    engine_->SetScreen(options_.screen);
+  }
+
+  /// A new game played into its first wave and relaunched with the first stage won, holding
+  /// `coins` when that is given, on the main menu's tabs.
+  void WinTheFirstStage(std::optional<int32_t> coins = {}) {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+    RelaunchGame();
+    StepSeconds(3);
+    PassTheScreensBefore();  // the offer that a relaunch brings
+    StepSeconds(1);
+    if (!coins) return;
+    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+        AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = *coins - Coins()});
+    Step();
+    ASSERT_EQ(Coins(), *coins);
+  }
+
+  void OpenTheArmory() {
+    TapTab(MainUiModel::Tab::Inventory);
+    ASSERT_TRUE(engine::FindComponent<UIInventoryHierarchy>());
+  }
+
+  int32_t Coins() {
+    return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(),
+                                ZavuduRewardsContentMoney::Bucks);
+  }
+
+  /// The armory's tabs in their order: pistols, rifles, gatlings, outfits, masks.
+  static std::vector<UIInventoryTabHierarchy*> Tabs() {
+    std::vector<UIInventoryTabHierarchy*> tabs;
+    for (const auto& tab : engine::FindComponent<UIInventoryHierarchy>()->tabs->tabs)
+      if (tab->Object().ActiveInHierarchy()) tabs.push_back(tab.Get());
+    return tabs;
+  }
+
+  void TapTheTab(size_t index) {
+    engine::testing::Tap(*Tabs().at(index)->button);
+    StepSeconds(0.3);
+  }
+
+  /// The tab's cards that a finger can open: shown and not locked.
+  static std::vector<UIInventoryScrollItemHierarchy*> Cards() {
+    std::vector<UIInventoryScrollItemHierarchy*> cards;
+    for (UIInventoryScrollItemHierarchy* card :
+         engine::FindComponents<UIInventoryScrollItemHierarchy>())
+      if (card->Object().ActiveInHierarchy() && !card->lockIcon->ActiveSelf() &&
+          engine::TouchPointOf(*card->button))
+        cards.push_back(card);
+    return cards;
+  }
+
+  /// The shown card priced at 300 coins.
+  static UIInventoryScrollItemHierarchy* PricedCard() {
+    for (UIInventoryScrollItemHierarchy* card : Cards())
+      if (card->price->Object().ActiveInHierarchy() && card->price->Label->GetText() == "300")
+        return card;
+    return nullptr;
+  }
+
+  void Open(UIInventoryScrollItemHierarchy& card) {
+    engine::testing::Tap(*card.button);
+    StepSeconds(0.3);
+  }
+
+  static UIInventoryItemPreviewHierarchy& Preview() {
+    return *engine::FindComponent<UIInventoryItemPreviewHierarchy>();
+  }
+
+  /// The shown item's magazine stat, when its panel shows one.
+  static UIItemStatHierarchy* Magazine() {
+    for (UIItemStatsHierarchy* panel : engine::FindComponents<UIItemStatsHierarchy>()) {
+      if (!panel->Object().ActiveInHierarchy()) continue;
+      for (const auto& stat : panel->stats)
+        if (stat->stat == ItemStat::Ammo && stat->Object().ActiveInHierarchy()) return stat.Get();
+    }
+    return nullptr;
+  }
+
+  /// The armory's button of the main menu's tab bar, where a finger reaches it.
+  static UIMainMenuButtonHierarchy* ArmoryButton() {
+    for (UIMainMenuHierarchy* bar : engine::FindComponents<UIMainMenuHierarchy>())
+      for (const auto& each : bar->buttons)
+        if (each->tab == MainUiModel::Tab::Inventory && engine::TouchPointOf(*each->button))
+          return each.Get();
+    return nullptr;
+  }
+
+  /// The titles of the tabs and cards that show a badge, and whether the main menu's armory
+  /// button shows one ("Armory").
+  std::vector<std::string> Badges() {
+    std::vector<std::string> badges;
+    if (UIMainMenuButtonHierarchy* armory = ArmoryButton();
+        armory && armory->notification && armory->notification->ActiveSelf())
+      badges.push_back("Armory");
+    const std::vector<UIInventoryTabHierarchy*> tabs = Tabs();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+      if (tabs[i]->notif->ActiveSelf()) badges.push_back(tabs[i]->inactiveState->Title->GetText());
+      TapTheTab(i);
+      for (UIInventoryScrollItemHierarchy* card :
+           engine::FindComponents<UIInventoryScrollItemHierarchy>())
+        if (card->Object().ActiveInHierarchy() && card->notif->ActiveSelf())
+          badges.push_back(tabs[i]->inactiveState->Title->GetText() + " card");
+    }
+    return badges;
+  }
+};
+
+// A weapon's magazine bar runs to the largest magazine among the weapons shown beside it in its
+// tab: a rifle's five rounds fill five sixths of the rifles' bar, where a machine gun's belt of
+// fifty made them a sliver; the bow's single arrow is measured against the rifles' tab it stands
+// in.
+TEST_F(ArmoryTest, EachMagazineBarRunsToTheLargestOfItsTab) {
+  ASSERT_NO_FATAL_FAILURE(WinTheFirstStage());
+  ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
+  std::map<std::string, std::pair<float, float>> seen;
+  for (size_t tab = 0; tab < 3; ++tab) {
+    TapTheTab(tab);
+    for (UIInventoryScrollItemHierarchy* card : Cards()) {
+      Open(*card);
+      const UIItemStatHierarchy* magazine = Magazine();
+      ASSERT_TRUE(magazine && magazine->progressbar) << Preview().title->GetText();
+      const engine::Slider& bar = *magazine->progressbar;
+      seen[Preview().title->GetText()] = {bar.Value(), bar.MaxValue()};
+      // The fill that the player sees spans that share of the track.
+      const float track = engine::RectTransform::Of(*bar.Object().Find("Area")).WorldRect().width;
+      const float fill =
+          engine::RectTransform::Of(*bar.Object().Find("Area/Fill")).WorldRect().width;
+      EXPECT_NEAR(fill / track, bar.Value() / bar.MaxValue(), 0.02f) << Preview().title->GetText();
+    }
+  }
+  const std::map<std::string, std::pair<float, float>> expected = {
+      {"Twin pistols", {12, 14}},  {"Gold pistols", {14, 14}}, {"Ranger rifle", {5, 6}},
+      {"Crimson carbine", {6, 6}}, {"Recurve bow", {1, 6}},    {"Crank gun", {40, 50}}};
+  EXPECT_EQ(seen, expected) << "the storm gun, of 50, is still locked";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A badge marks an item that the player has not looked at: opening a tab looks at the item that it
+// selects, and the tab keeps its badge while another of its items is unseen. Once every open item
+// has been looked at, no tab, card or main-menu button shows one, after a relaunch too.
+TEST_F(ArmoryTest, TheBadgesGoOnceEachNewItemHasBeenLookedAt) {
+  ASSERT_NO_FATAL_FAILURE(WinTheFirstStage());
+  ASSERT_TRUE(ArmoryButton());
+  EXPECT_TRUE(ArmoryButton()->notification->ActiveSelf());
+  ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
+  TapTheTab(1);
+  EXPECT_TRUE(Tabs()[1]->notif->ActiveSelf()) << "the carbine and the bow are still unseen";
+  for (size_t tab = 0; tab < Tabs().size(); ++tab) {
+    TapTheTab(tab);
+    for (UIInventoryScrollItemHierarchy* card : Cards()) {
+      Open(*card);
+      EXPECT_FALSE(card->notif->ActiveSelf()) << Preview().title->GetText();
+    }
+  }
+  EXPECT_EQ(Badges(), std::vector<std::string>{});
+  RelaunchGame();
+  StepSeconds(3);
+  PassTheScreensBefore();
+  StepSeconds(1);
+  ASSERT_TRUE(ArmoryButton());
+  EXPECT_FALSE(ArmoryButton()->notification->ActiveSelf()) << "after a relaunch";
+  ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
+  EXPECT_EQ(Badges(), std::vector<std::string>{}) << "after a relaunch";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// An item that the player cannot pay with coins, which the shop sells, keeps its green Buy, whose
+// tap opens the shop and buys nothing; its price, on the preview and on its card, is drawn in red
+// until the player has the coins, when the same tap buys it.
+TEST_F(ArmoryTest, APriceThatThePlayerCannotPayIsRedAndItsBuyOpensTheShop) {
+  ASSERT_NO_FATAL_FAILURE(WinTheFirstStage(225));
+  ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
+  TapTheTab(1);
+  UIInventoryScrollItemHierarchy* carbine = PricedCard();
+  ASSERT_TRUE(carbine) << "the carbine, for 300 coins";
+  EXPECT_EQ(carbine->price->Label->GetColor(), kShort) << "on the card";
+  Open(*carbine);
+  UIInventoryItemPreviewHierarchy& preview = Preview();
+  ASSERT_EQ(preview.title->GetText(), "Crimson carbine");
+  EXPECT_TRUE(preview.button->Button->Interactable()) << "coins can be had in the shop";
+  EXPECT_EQ(preview.price->Label->GetColor(), kShort);
+  SaveShot("armory-short-of-coins");
+  engine::testing::Tap(*preview.button->Button);
+  StepSeconds(1);
+  EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(), MainUiModel::Tab::Shop);
+  EXPECT_EQ(Coins(), 225) << "nothing bought";
+
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = 75});
+  ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
+  TapTheTab(1);
+  ASSERT_EQ(Preview().title->GetText(), "Crimson carbine") << "the item last looked at";
+  EXPECT_NE(Preview().price->Label->GetColor(), kShort) << "300 of 300";
+  carbine = PricedCard();
+  ASSERT_TRUE(carbine);
+  EXPECT_NE(carbine->price->Label->GetColor(), kShort) << "on the card";
+  engine::testing::Tap(*Preview().button->Button);
+  StepSeconds(1);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_TRUE(carbine->equipped->ActiveSelf());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+}  // namespace
+}  // namespace zavudu::testing
