@@ -244,6 +244,32 @@ TEST_F(PaintingTest, AThingWithAViewShareCeilingShrinksOnlyWhenNear) {
   }
 }
 
+// A text with a floor hung on such a thing keeps its floor as the thing shrinks: a floor of 1000
+// pixels of a 1080 x 1920 screen is 500 a metre here, at 2 m, where the thing is held down to 0.23
+// of its scale, as at 20 m, where it keeps it. A text without a floor shrinks with the thing.
+TEST_F(PaintingTest, ATextWithAFloorKeepsItUnderAShrinkingViewShareCeiling) {
+  Make(
+      R"({"tag": "MainCamera", "components": {"Camera": {"clear": "Color", "background": "#000"}}})");
+  const auto text = [this](float z, float floor) -> WorldText& {
+    SceneObject& thing = Make(fmt::format(R"({{"position": [0, 0, {}], "components": {{
+        "ViewShareCeiling": {{"height": 1, "widestShareOfView": 0.1}}}}, "children": [{{
+        "position": [0, 0.5, 0], "components": {{"WorldText": {{"text": "I", "size": 10,
+        "minPixelsPerMetre": {}}}}}}}]}})",
+                                          z, floor));
+    return *thing.GetComponentInChildren<WorldText>();
+  };
+  const struct {
+    float z, floor, pixelsPerMetre;
+  } cases[] = {{2, 1000, 500}, {20, 1000, 500}, {2, 0, 96}, {20, 0, 41.6f}};
+  for (const auto& shown : cases) {
+    const WorldText& label = text(shown.z, shown.floor);
+    Step();
+    const float drawn = glm::length(Vec3(label.DrawnMatrix()[1])) * 831.4f / shown.z;
+    EXPECT_NEAR(drawn, shown.pixelsPerMetre, 1) << shown.z << " m, floor " << shown.floor;
+    label.Object().Parent()->Destroy();
+  }
+}
+
 // A metre is 100 pixels here, and a margin of 16 pixels of a 1080 x 1920 screen is 8 of this one.
 // The first square hangs at 510 of the 540 pixels and would be cut by the right edge; the second
 // hangs past the left edge and would show a sliver.

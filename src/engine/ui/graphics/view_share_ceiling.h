@@ -11,7 +11,7 @@ namespace engine {
 /// near it stands or however narrow a scope's view: after each frame's animation, its object takes
 /// its placed scale shrunk about its origin by `ScreenCeilingScale` of its "height" (in the
 /// object's own units). Farther off, it keeps its placed size. A scale that another sets on the
-/// object becomes its placed scale.
+/// object becomes its placed scale. A `WorldText` below it keeps its own floor all the same.
 class ViewShareCeiling final : public Component {
  public:
   void Fields(FieldList& fields) override;

@@ -20,7 +20,10 @@ void WorldText::Fields(FieldList& fields) {
 
 Mat4 WorldText::DrawnMatrix() const {
   const Mat4& world = Object().WorldMatrix();
-  const float grown = ScreenFloorScale(Object().Position(), minPixelsPerMetre_);
+  const float parent = ParentScale();
+  // The floor holds for the text as drawn, so a text hung on a thing shrunk near the eye keeps it.
+  const float floor = parent > 0 ? minPixelsPerMetre_ / parent : minPixelsPerMetre_;
+  const float grown = ScreenFloorScale(Object().Position(), floor);
   const float height = CeilingSize() * kMetresPerUnit * grown;
   const float kept = ScreenCeilingScale(Object().Position(), height, widestShareOfView_);
   return world * ComposeMatrix({}, {}, Vec3(grown * kept));
@@ -28,8 +31,12 @@ Mat4 WorldText::DrawnMatrix() const {
 
 float WorldText::CeilingSize() const {
   if (widestSize_ <= 0) return FontSize() * glm::length(Vec3(Object().WorldMatrix()[1]));
-  const engine::SceneObject* parent = Object().Parent();
-  return widestSize_ * (parent ? glm::length(Vec3(parent->WorldMatrix()[1])) : 1.0f);
+  return widestSize_ * ParentScale();
+}
+
+float WorldText::ParentScale() const {
+  const SceneObject* parent = Object().Parent();
+  return parent ? glm::length(Vec3(parent->WorldMatrix()[1])) : 1.0f;
 }
 
 void WorldText::OnEnable() {

@@ -31,7 +31,9 @@ class WorldText final : public Text {
   void SetSource(uintptr_t source) { source_ = source; }
   /// Its object's world matrix as drawn now, before `kMetresPerUnit`: a far text grows about its
   /// object's origin by `ScreenFloorScale` of its "minPixelsPerMetre" (0, the default, for none),
-  /// a near one keeps its size, and the object's own scale still tells on top. Then, however near
+  /// counted in metres at its parent's scale, so that a text hung on a thing that shrinks, such as
+  /// a health bar held down by a `ViewShareCeiling`, still stands at its floor; a near one keeps
+  /// its size, and the object's own scale still tells on top. Then, however near
   /// or zoomed in on, its font size spans at most "widestShareOfView" of the view's height (0, the
   /// default, for no limit): that ceiling wins over the floor. With a "widestSize", it is a text of
   /// that font size at its parent's scale that spans at most that share, and the text shrinks by
@@ -42,6 +44,8 @@ class WorldText final : public Text {
  private:
   /// The font size, in units at the object's parent's scale, that the ceiling bounds.
   float CeilingSize() const;
+  /// The height of a unit of its parent's, in metres; 1 without a parent.
+  float ParentScale() const;
   void OnEnable() override;
   void OnDisable() override;
 
