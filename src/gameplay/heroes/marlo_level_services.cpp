@@ -25,6 +25,8 @@ namespace zavudu {
 void MarloLevelBridge::Initialize() {
   AddDisposable(
       context->events.Subscribe<SceneLoadedEvent>(this, &MarloLevelBridge::HandleSceneLoaded));
+  AddDisposable(
+      context->events.Subscribe<PlayerLoadedEvent>(this, &MarloLevelBridge::HandlePlayerLoaded));
   AddDisposable(context->events.Subscribe<LevelFinishedGlobalEvent>(
       this, &MarloLevelBridge::HandleLevelFinished));
 }
@@ -39,8 +41,18 @@ void MarloLevelBridge::HandleSceneLoaded() {
   if (const auto windows = context->TryGetSharedObject<WindowsManager>()) windows->CloseAll();
 }
 
+void MarloLevelBridge::HandlePlayerLoaded() {
+  const Ref<PlayerMobHolder> holder = context->TryGetSharedObject<PlayerMobHolder>();
+  if (!holder || !holder->Mob || FallenHeroStaysDown(*context)) return;
+  const auto hero =
+      GetSharedObject<ISharedModelManager>()->GetNode<ZavuduMobSharedModel>(holder->Mob->HeroId());
+  cameFallen_ = hero && hero->Hp() == 0;
+}
+
 void MarloLevelBridge::HandleLevelFinished() {
-  if (!IsHeroLine()) return;
+  // A hero who came in fallen leaves his fall stored: it holds the stage that he lost until he is
+  // restored there. Any other leaves with the health that he ends with, none when he fell here.
+  if (!HeroLineApplies(*context) || cameFallen_) return;
   const Ref<PlayerMobHolder> holder = context->TryGetSharedObject<PlayerMobHolder>();
   if (!holder || !holder->Mob || !holder->Mob->Entry) return;
   SetMobHealthCommand command;
