@@ -27,9 +27,10 @@
 #include "ui/framework/views.h"
 
 // The campaign's selected hero plays a contract as he left the campaign, wounded or not, and leaves
-// each of its waves with the health that he ends it with. One who falls there takes up the wave
-// again whole, by any way that starts it over, and his fall stays stored for the campaign; only
-// the paid continue brings him back in the wave as it was.
+// each of its waves with the health that he ends it with. A fall there is not stored: every way
+// that starts the wave over starts it with the health that he began it with, and the campaign
+// finds him as the last wave won left him; only the paid continue brings him back in the wave as
+// it was.
 
 namespace zavudu::testing {
 namespace {
@@ -141,7 +142,7 @@ TEST_F(ContractHealthTest, TheSelectedHeroPlaysWoundedAndLeavesEachWaveWithHisHe
     EXPECT_EQ(report.title, "No bundle for the sprite atlas") << report.ToString();
 }
 
-TEST_F(ContractHealthTest, AHeroWhoFellTakesTheWaveUpAgainWholeAndStaysFallen) {
+TEST_F(ContractHealthTest, AFallInAContractIsNotStoredAndEachWayBackStartsTheWaveAsItBegan) {
   StartAndPlay();
   ContractData* contract = TakeTheFirstContract();
   ASSERT_TRUE(contract);
@@ -172,7 +173,7 @@ TEST_F(ContractHealthTest, AHeroWhoFellTakesTheWaveUpAgainWholeAndStaysFallen) {
   UILevelFailedHierarchy* failed = Die();
   ASSERT_TRUE(failed);
   Shot("failed");
-  EXPECT_EQ(Stored(), 0) << "his fall is stored";
+  EXPECT_NEAR(Stored(), left, 1e-4) << "his fall is not stored";
   EXPECT_EQ(failed->continueButton->Label->GetText(), "Continue");
   engine::testing::Tap(*failed->continueButton->Button);
   // The ad's placeholder plays for three seconds, then pays.
@@ -181,45 +182,39 @@ TEST_F(ContractHealthTest, AHeroWhoFellTakesTheWaveUpAgainWholeAndStaysFallen) {
   EXPECT_EQ(Health(), 1);
   EXPECT_EQ(EnemiesDown(), 1) << "the paid continue keeps the wave as it stood";
 
-  // The retry starts the wave over, the fallen hero whole.
+  // The retry starts the wave over, with the health that he began it with.
   failed = Die();
   ASSERT_TRUE(failed);
   engine::testing::Tap(*failed->restartButton);
   ASSERT_TRUE(StepUntil([this] { return !Playing(); }, 600));
   ASSERT_TRUE(PlayingWave(1));
-  EXPECT_EQ(Health(), 1) << "after the retry";
+  EXPECT_NEAR(Health(), left, 1e-3f) << "after the retry";
   EXPECT_EQ(EnemiesDown(), 0) << "the retried wave starts over";
 
   // Back to the contracts list, and its Continue.
   ASSERT_TRUE(Die());
   PressBack();
   ContinueFromTheList("list");
-  EXPECT_EQ(Health(), 1) << "after the way back and the list's Continue";
+  EXPECT_NEAR(Health(), left, 1e-3f) << "after the way back and the list's Continue";
   EXPECT_EQ(EnemiesDown(), 0);
   Shot("continued");
 
-  // The game closed on the defeat opens on the campaign's wave, lost with the hero who lies fallen
-  // there; the contract, taken up again as the list's Continue takes it, plays its lost wave.
+  // The game closed on the defeat opens on the campaign, in play, with the hero as the won wave
+  // left him; the contract, taken up again as the list's Continue takes it, plays its lost wave.
   ASSERT_TRUE(Die());
   const int32_t slot = contract->slotIndex();
   RelaunchGame();
-  ASSERT_TRUE(PlayUntil([&] {
-    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
-    const auto mobs = Root().TryFindServiceDebug<MobsManager>();
-    const auto states = Root().TryFindServiceDebug<GameStateManager>();
-    return scene && mobs && mobs->Player() && mobs->Player()->IsMobLoaded && states &&
-           states->GetProgress() == LevelProgress::EndScreen;
-  }));
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
   EXPECT_EQ(Root().TryFindServiceDebug<LevelSceneController>()->levelArgs.type,
             GameStateEnum::Campaign);
-  EXPECT_EQ(Stored(), 0) << "his fall stays stored after a won retry and a relaunch";
-  StepSeconds(2);
-  Shot("campaign-fallen");
+  EXPECT_NEAR(Stored(), left, 1e-4) << "after a relaunch";
+  EXPECT_NEAR(Health(), left, 1e-3f)
+      << "the campaign's wave starts as the contract's won wave left him";
   const auto contracts = Permanent()->GetSharedObject<ContractLevelsProvider>();
   ASSERT_TRUE(contracts->FindContract(slot));
   TakeContract(*Mobs().Player()->GetContext(), *contracts->FindContract(slot));
   ASSERT_TRUE(PlayingWave(1));
-  EXPECT_EQ(Health(), 1) << "after a relaunch";
+  EXPECT_NEAR(Health(), left, 1e-3f) << "after a relaunch";
   for (const ExceptionArgs& report : TakeReports())
     EXPECT_EQ(report.title, "No bundle for the sprite atlas") << report.ToString();
 }

@@ -50,14 +50,17 @@ void MarloLevelBridge::HandlePlayerLoaded() {
 }
 
 void MarloLevelBridge::HandleLevelFinished() {
-  // A hero who came in fallen leaves his fall stored: it holds the stage that he lost until he is
-  // restored there. Any other leaves with the health that he ends with, none when he fell here.
+  // A hero leaves with the health that he ends with. Outside his waves a fall is never stored, and
+  // one who came in fallen leaves his fall as it was: a fall stored there would lose the player a
+  // campaign wave that he never played, and a won level would stand the hero up for nothing.
   if (!HeroLineApplies(*context) || cameFallen_) return;
   const Ref<PlayerMobHolder> holder = context->TryGetSharedObject<PlayerMobHolder>();
   if (!holder || !holder->Mob || !holder->Mob->Entry) return;
+  const float health = holder->Mob->Health()->FromInitialProgress();
+  if (health <= 0 && !FallenHeroStaysDown(*context)) return;
   SetMobHealthCommand command;
   command.mobId = holder->Mob->HeroId();
-  command.healthProgress = holder->Mob->Health()->FromInitialProgress();
+  command.healthProgress = health;
   context->GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
 }
 

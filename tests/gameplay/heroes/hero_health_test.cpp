@@ -71,15 +71,19 @@ TEST_F(HeroHealthTest, AWaveEndedAtFortyPercentStartsTheNextAtFortyPercent) {
 }
 
 // A test level, like a contract or the city, plays the hero as the campaign does: wounded as he
-// came, and storing what he leaves with, also when he falls there.
+// came, and storing what he leaves with, but not a fall there, which would lose the player a wave
+// of his line that he never played.
 TEST_F(HeroHealthTest, OutsideTheCampaignTheHeroCarriesHisHealthInAndOut) {
   Edit([&] { Model().GetNode<ZavuduMobSharedModel>(2)->SetHp(0.4); });
   LevelGameState::BindProvider(*permanent_, GameStateEnum::Test);
   Ref<PlayerMobController> hero = StartWave();
   EXPECT_FLOAT_EQ(hero->Health()->Value(), 20);
   EXPECT_NEAR(EndWith(*hero, 10, true), 0.2, 1e-6);
-  EXPECT_EQ(EndWith(*StartWave(), 0, false), 0) << "fallen outside the campaign";
+  EXPECT_NEAR(EndWith(*StartWave(), 0, false), 0.2, 1e-6) << "fallen outside the campaign";
   LevelGameState::BindProvider(*permanent_, GameStateEnum::Campaign);
+  hero = StartWave();
+  EXPECT_FLOAT_EQ(hero->Health()->Value(), 10) << "he comes to his waves as he left the last won";
+  EXPECT_EQ(EndWith(*hero, 0, false), 0) << "fallen in his waves";
   EXPECT_FLOAT_EQ(StartWave()->Health()->Value(), 0) << "he lies fallen in his waves";
 }
 
