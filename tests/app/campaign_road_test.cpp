@@ -49,10 +49,7 @@ namespace zavudu::testing {
 namespace {
 
 constexpr int32_t kCoins = 2;
-/// The player's mob outside the campaign, whatever hero the campaign has selected: Kai, whom the
-/// scenes' player point names.
-constexpr int32_t kDefaultPlayer = 1;
-/// Another hero, selected for the campaign.
+/// A hero other than the scenes' player point's Kai, selected for the campaign.
 constexpr int32_t kMira = 2;
 
 /// The real game from an empty data folder, played through its first wave: the consent taken,
@@ -306,7 +303,7 @@ TEST_F(CampaignRoadTest, ContractsAreTheSameAfterARestartAndOnlyTheirLastLevelPa
       return Playing() && scene && scene->levelArgs.type == GameStateEnum::Contract &&
              scene->levelArgs.levelIndex == level;
     }));
-    EXPECT_EQ(Player().Entry.Id(), kDefaultPlayer) << "the selected hero stays in the campaign";
+    EXPECT_EQ(Player().Entry.Id(), kMira) << "the campaign's selected hero plays the contract";
     const std::optional<MoneyBatch> reward = contracts()->GetRewardForLevel();
     EXPECT_EQ(reward.has_value(), level == levels - 1);
     const int32_t paid = reward && reward->Values.Contains(kCoins) ? (*reward)[kCoins].Value : 0;

@@ -25,6 +25,8 @@ namespace zavudu {
 void MarloLevelBridge::Initialize() {
   AddDisposable(
       context->events.Subscribe<SceneLoadedEvent>(this, &MarloLevelBridge::HandleSceneLoaded));
+  AddDisposable(
+      context->events.Subscribe<PlayerLoadedEvent>(this, &MarloLevelBridge::HandlePlayerLoaded));
   AddDisposable(context->events.Subscribe<LevelFinishedGlobalEvent>(
       this, &MarloLevelBridge::HandleLevelFinished));
 }
@@ -39,13 +41,26 @@ void MarloLevelBridge::HandleSceneLoaded() {
   if (const auto windows = context->TryGetSharedObject<WindowsManager>()) windows->CloseAll();
 }
 
+void MarloLevelBridge::HandlePlayerLoaded() {
+  const Ref<PlayerMobHolder> holder = context->TryGetSharedObject<PlayerMobHolder>();
+  if (!holder || !holder->Mob || FallenHeroStaysDown(*context)) return;
+  const auto hero =
+      GetSharedObject<ISharedModelManager>()->GetNode<ZavuduMobSharedModel>(holder->Mob->HeroId());
+  cameFallen_ = hero && hero->Hp() == 0;
+}
+
 void MarloLevelBridge::HandleLevelFinished() {
-  if (!IsHeroLine()) return;
+  // A hero leaves with the health that he ends with. Outside his waves a fall is never stored, and
+  // one who came in fallen leaves his fall as it was: a fall stored there would lose the player a
+  // campaign wave that he never played, and a won level would stand the hero up for nothing.
+  if (!HeroLineApplies(*context) || cameFallen_) return;
   const Ref<PlayerMobHolder> holder = context->TryGetSharedObject<PlayerMobHolder>();
   if (!holder || !holder->Mob || !holder->Mob->Entry) return;
+  const float health = holder->Mob->Health()->FromInitialProgress();
+  if (health <= 0 && !FallenHeroStaysDown(*context)) return;
   SetMobHealthCommand command;
   command.mobId = holder->Mob->HeroId();
-  command.healthProgress = holder->Mob->Health()->FromInitialProgress();
+  command.healthProgress = health;
   context->GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
 }
 

@@ -8,25 +8,30 @@
 #include "gameplay/states/game_state_base.h"
 #include "gameplay/states/level_context.h"
 
-// The hero line's services of a level. They act in its waves only: the selected hero and his
-// stored health belong to the campaign's chapters with heroes, and contract, test and city levels,
-// like a chapter without heroes, keep their windows.
+// The hero line's services of a level. The selected hero carries his health into every level that
+// he plays and out of it (`HeroLineApplies`); the windows are closed in the line's waves only, and
+// contract, test and city levels, like a chapter without heroes, keep theirs.
 
 namespace zavudu {
 
 /// Raised by `SendLevelCompleteStatisticsGameState` on the context and its parents.
 struct SendLevelCompleteStatisticsRequestedEvent : GlobalEvent {};
 
-/// Closes every window once the scene has loaded, and stores the hero's health when the level ends.
+/// Closes every window once a wave's scene has loaded, and stores the hero's health when the level
+/// ends.
 class MarloLevelBridge final : public SharedObjectWithDisposeFlagCheck, public ILevelContextObject {
  protected:
   void Initialize() override;
 
  private:
-  /// The level played is a wave of the hero line, whose hero keeps his health between waves.
+  /// The level played is a wave of the hero line.
   bool IsHeroLine() const;
   void HandleSceneLoaded();
+  void HandlePlayerLoaded();
   void HandleLevelFinished();
+
+  /// The hero came in fallen to a level outside his waves, where he fights whole: his fall stands.
+  bool cameFallen_ = false;
 };
 
 /// Times the level from its real beginning, when enemies first detect the player, and sends

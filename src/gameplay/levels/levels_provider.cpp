@@ -47,6 +47,13 @@ bool IsHeroLineLevel(const LevelArgs& level) {
 
 bool HeroLineApplies(const Context& context) {
   const Ref<LevelsProvider> provider = context.TryGetSharedObject<LevelsProvider>();
+  if (!provider) return true;
+  const LevelArgs level = provider->GetActualLevel();
+  return level.type != GameStateEnum::Campaign || IsHeroLineLevel(level);
+}
+
+bool FallenHeroStaysDown(const Context& context) {
+  const Ref<LevelsProvider> provider = context.TryGetSharedObject<LevelsProvider>();
   return !provider || IsHeroLineLevel(provider->GetActualLevel());
 }
 

@@ -56,8 +56,14 @@ class LevelsProvider : public SharedObject {
 /// other campaign levels, like contracts, are played on the campaign's own screens.
 bool IsHeroLineLevel(const LevelArgs& level);
 
-/// Whether the hero line's selected hero and his stored health hold here: in its waves, and where
-/// no levels provider is bound, as for a portrait.
+/// Whether the selected hero plays here, with the health that he keeps from level to level and
+/// leaves with: in every level but a campaign one outside the hero line (a chapter without heroes),
+/// so in contracts and the city too, and where no levels provider is bound, as for a portrait.
 bool HeroLineApplies(const Context& context);
+
+/// Whether a hero who fell lies fallen here, as his stored health says, until he is restored or the
+/// stage is given up: in the hero line's waves, and where no levels provider is bound. In the other
+/// levels that he plays he fights whole, and leaves his stored health as it was.
+bool FallenHeroStaysDown(const Context& context);
 
 }  // namespace zavudu

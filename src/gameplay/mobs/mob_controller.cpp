@@ -101,9 +101,11 @@ void MobController::CollectValues() {
       surface_ = item->SurfaceType.Id();
   }
   AddScaleTableStats();
-  // A hero keeps the health that it left its last wave with. One that fell stays fallen until it
-  // is restored or the stage is given up, also when the game was closed on its defeat screen.
-  if (const auto hero = HeroModel(); hero && HeroLineApplies(*context_)) {
+  // A hero keeps the health that he left his last level with. One who fell stays fallen in his
+  // waves until he is restored or the stage is given up, also when the game was closed on his
+  // defeat screen; in the other levels he fights whole.
+  if (const auto hero = HeroModel();
+      hero && HeroLineApplies(*context_) && (hero->Hp() > 0 || FallenHeroStaysDown(*context_))) {
     auto& hp = StatsHolder->GetStat(GameStats::Hp);
     hp.SetValue(hp.InitialValue() * std::clamp(static_cast<float>(hero->Hp()), 0.f, 1.f));
   }

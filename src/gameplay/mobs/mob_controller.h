@@ -145,8 +145,7 @@ class MobController : public virtual Tracked,
   const MobSpawnData* configSource = nullptr;
   /// The player's hero entry for this row, or none.
   std::shared_ptr<ZavuduMobSharedModel> mobModel;
-  /// The row of the hero whose health this mob keeps from one wave of the hero line to the next:
-  /// its own.
+  /// The row of the hero whose health this mob keeps from one level to the next: its own.
   virtual int32_t HeroId() const { return Entry.Id(); }
 
  protected:

@@ -49,9 +49,9 @@ int32_t HeroMobId(Context& level, const PlayerMobHolder& holder) {
   return mobId;
 }
 
-/// A hero of the hero line who fell, and stays fallen until he is restored.
+/// A hero of the hero line who fell, and stays fallen in his waves until he is restored.
 bool HeroFell(Context& level, const PlayerMobHolder& holder) {
-  if (!HeroLineApplies(level)) return false;
+  if (!FallenHeroStaysDown(level)) return false;
   const auto& models = *level.GetSharedObject<ISharedModelManager>();
   const auto hero = models.GetNode<ZavuduMobSharedModel>(HeroMobId(level, holder));
   return hero && hero->Hp() == 0;

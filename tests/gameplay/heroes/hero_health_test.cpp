@@ -2,6 +2,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/states/end_states.h"
+#include "gameplay/states/level_events.h"
 #include "gameplay/states/level_game_state.h"
 #include "gameplay/states/register_states.h"
 #include "gameplay/stats/stat_model.h"
@@ -37,7 +38,17 @@ class HeroHealthTest : public RulesTest {
     level_->GetSharedObject<MarloLevelBridge>();
     const Ref<PlayerMobHolder> holder = level_->GetSharedObject<PlayerMobHolder>();
     holder->SetMob(std::make_unique<PlayerMobController>(level_, MobSpawnData{.mobId = 2}));
+    level_->events.Invoke<PlayerLoadedEvent>();
     return holder->Mob;
+  }
+
+  /// Ends the level with the hero at `health`, and gives the health that he has stored after it.
+  double EndWith(PlayerMobController& hero, float health, bool win) {
+    hero.Health()->SetValue(health);
+    LevelCompleteUtils::RaiseLevelFinished(*level_, win);
+    Step();
+    level_->Dispose();
+    return Model().GetNode<ZavuduMobSharedModel>(2)->Hp();
   }
 
   Ref<Context> level_;
@@ -59,13 +70,31 @@ TEST_F(HeroHealthTest, AWaveEndedAtFortyPercentStartsTheNextAtFortyPercent) {
   EXPECT_FLOAT_EQ(hero->Health()->FromInitialProgress(), 0.4f);
 }
 
-TEST_F(HeroHealthTest, OutsideTheCampaignTheHeroStartsWhole) {
+// A test level, like a contract or the city, plays the hero as the campaign does: wounded as he
+// came, and storing what he leaves with, but not a fall there, which would lose the player a wave
+// of his line that he never played.
+TEST_F(HeroHealthTest, OutsideTheCampaignTheHeroCarriesHisHealthInAndOut) {
   Edit([&] { Model().GetNode<ZavuduMobSharedModel>(2)->SetHp(0.4); });
   LevelGameState::BindProvider(*permanent_, GameStateEnum::Test);
-  EXPECT_FLOAT_EQ(StartWave()->Health()->Value(), 50);
-  level_->Dispose();
+  Ref<PlayerMobController> hero = StartWave();
+  EXPECT_FLOAT_EQ(hero->Health()->Value(), 20);
+  EXPECT_NEAR(EndWith(*hero, 10, true), 0.2, 1e-6);
+  EXPECT_NEAR(EndWith(*StartWave(), 0, false), 0.2, 1e-6) << "fallen outside the campaign";
   LevelGameState::BindProvider(*permanent_, GameStateEnum::Campaign);
-  EXPECT_FLOAT_EQ(StartWave()->Health()->Value(), 20);
+  hero = StartWave();
+  EXPECT_FLOAT_EQ(hero->Health()->Value(), 10) << "he comes to his waves as he left the last won";
+  EXPECT_EQ(EndWith(*hero, 0, false), 0) << "fallen in his waves";
+  EXPECT_FLOAT_EQ(StartWave()->Health()->Value(), 0) << "he lies fallen in his waves";
+}
+
+// A hero who fell fights whole outside his waves, and whatever he ends with there, his fall stays
+// stored until he is restored.
+TEST_F(HeroHealthTest, AFallenHeroFightsWholeOutsideHisWavesAndStaysFallen) {
+  Edit([&] { Model().GetNode<ZavuduMobSharedModel>(2)->SetHp(0); });
+  LevelGameState::BindProvider(*permanent_, GameStateEnum::Test);
+  Ref<PlayerMobController> hero = StartWave();
+  EXPECT_FLOAT_EQ(hero->Health()->Value(), 50);
+  EXPECT_EQ(EndWith(*hero, 30, true), 0);
 }
 
 }  // namespace
