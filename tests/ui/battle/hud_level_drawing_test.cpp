@@ -337,7 +337,7 @@ TEST_F(HudLevelDrawing, TheFirstLevelShowsItsHudAndAnEnemyPortraitIsRenderedLive
   EXPECT_FALSE(avatars->Find(enemy.Entry->Id, enemy.Hash()));
 }
 
-TEST_F(HudLevelDrawing, TheObjectivePanelShowsTheChapterAndCachedPortraitsAreShared) {
+TEST_F(HudLevelDrawing, TheObjectivePanelNamesTheWaveAndCachedPortraitsAreShared) {
   PlayFirstLevel();
   // The wave start widget answers to the same id; the panel is found by its kind.
   Level().GetSharedObject<UIManager>()->TryGetElement<UILevelObjectiveController>()->SetActive(
@@ -345,7 +345,7 @@ TEST_F(HudLevelDrawing, TheObjectivePanelShowsTheChapterAndCachedPortraitsAreSha
   Step();
   const auto objective = engine::FindComponent<UILevelObjectiveHierarchy>();
   ASSERT_TRUE(objective);
-  EXPECT_EQ(objective->levelName->GetText(), "Green Meadow");
+  EXPECT_EQ(objective->levelName->GetText(), "Wave 1");
   // The first of the chapter's four levels: four dots, the first lit, none ticked.
   std::vector<bool> shown, lit, ticked;
   for (const auto& dot : objective->levels) {
