@@ -11,7 +11,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
-#include "engine/ui/rect_transform.h"
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
 #include "tables/economy/money_tables.h"
@@ -112,28 +111,11 @@ void ResourceWidgetController::SpawnDifLabel(int32_t difference) const {
   const engine::Vec3 at = hierarchy->Object().Position();
   MessageBroadcaster::ReportMessage(
       {.position = engine::Vec2(at.x, at.y),
-       .clearOf = CountersInSight(),
        .fontSize = hierarchy->ValueLabel ? hierarchy->ValueLabel->FontSize() : 0,
        .color = gain ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1),
        .move = engine::Vec2(0, 5),
        .duration = kDifLabelSeconds,
        .Message = (gain ? "+" : "") + std::to_string(difference)});
-}
-
-std::vector<engine::Rect> ResourceWidgetController::CountersInSight() const {
-  std::vector<engine::Rect> counters;
-  const auto add = [&](const ResourceWidgetHierarchy& widget) {
-    if (widget.content && widget.content->ActiveInHierarchy())
-      counters.push_back(engine::RectTransform::Of(*widget.content).WorldRect());
-  };
-  add(*hierarchy);
-  const engine::SceneObject* bar = hierarchy->Object().Parent();
-  if (!bar) return counters;
-  for (const engine::SceneObject* each : bar->Children()) {
-    const auto* widget = each->GetComponent<ResourceWidgetHierarchy>();
-    if (widget && widget != hierarchy.Get()) add(*widget);
-  }
-  return counters;
 }
 
 void ResourceWidgetController::ShowNow(int32_t value) {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "content/rows/row_ref.h"
 #include "core/context/disposable_list.h"
-#include "engine/math/shapes.h"
 #include "tables/row_types.h"
 #include "ui/framework/views.h"
 
@@ -70,9 +68,6 @@ class ResourceWidgetController : public DisposableList {
  private:
   void Tick();
   void SpawnDifLabel(int32_t difference) const;
-  /// Where this widget's amount and those of the widgets beside it show, its own first, for a
-  /// floated change to keep clear of.
-  std::vector<engine::Rect> CountersInSight() const;
   void ShowNow(int32_t value);
   void UpdateLabel();
   void KillTween();

@@ -1,7 +1,6 @@
 #include "ui/framework/system/broadcast_message_animator.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/loop/engine.h"
 #include "engine/tween/tweens.h"
@@ -21,9 +20,6 @@ namespace {
 
 /// Between a notice's plate and the screen's sides.
 constexpr float kEdgePixels = 8;
-/// Between a line's plate and the counter that it stands beside: on a small phone the header's
-/// last counter leaves little more than a plate's width to the screen's side.
-constexpr float kBesidePixels = 4;
 
 /// A line broken in two to fit its tile is drawn this much smaller, at about a label's size: two
 /// lines at the full size stand over much more of the tile than the button under them.
@@ -88,8 +84,7 @@ void BroadcastMessageAnimator::AnimatePopup(BroadcastMessageView& view, float du
 
 void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
                                            std::optional<engine::Vec2> move,
-                                           std::optional<float> duration, bool elsewhereIfHiding,
-                                           const std::vector<engine::Rect>& clearOf) {
+                                           std::optional<float> duration, bool elsewhereIfHiding) {
   KillText();
   UIBroadcastHierarchy& view = *hierarchy_;
   engine::SceneObject& rect = view.EventRect->Object();
@@ -107,7 +102,6 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   list_ = nullptr;
   placed_ = !position;
   from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0))) : FreePlace();
-  if (position) from_ = Beside(clearOf, from_);
   clear_ = Clear(from_, rise_);
   if (position && elsewhereIfHiding && !clear_) {
     anchor_ = nullptr;
@@ -183,34 +177,6 @@ engine::Vec3 BroadcastMessageAnimator::OnScreen(engine::Vec3 position) {
   const auto width = static_cast<float>(engine::Engine::Current().Screen().width);
   return SidewaysOnScreen(hierarchy_->EventRect->Object(), *hierarchy_->Background, position, width,
                           kEdgePixels);
-}
-
-engine::Vec3 BroadcastMessageAnimator::Beside(const std::vector<engine::Rect>& clearOf,
-                                              engine::Vec3 position) const {
-  if (clearOf.empty() || !hierarchy_->Background) return position;
-  const auto plate = [&](engine::Vec3 at) {
-    return NoticePlate(hierarchy_->EventRect->Object(), *hierarchy_->Background, at, rise_);
-  };
-  const engine::ScreenSize screen = engine::Engine::Current().Screen();
-  const engine::Rect inside{kEdgePixels, 0, screen.width - 2 * kEdgePixels,
-                            static_cast<float>(screen.height)};
-  const auto free = [&](engine::Vec3 at) {
-    const engine::Rect box = plate(at);
-    const bool whole = box.x >= inside.x && box.y >= inside.y && box.Max().x <= inside.Max().x &&
-                       box.Max().y <= inside.Max().y;
-    return whole && std::ranges::none_of(
-                        clearOf, [&](const engine::Rect& each) { return box.Overlaps(each); });
-  };
-  if (free(position)) return position;
-  const engine::Rect& own = clearOf.front();
-  const engine::Rect box = plate(position);
-  // Beside a counter at the screen's top edge, a plate taller than it hangs a little lower.
-  const float down = std::max(0.0f, box.Max().y - inside.Max().y);
-  const engine::Vec3 right = position + engine::Vec3(own.Max().x + kBesidePixels - box.x, -down, 0);
-  const engine::Vec3 left = position - engine::Vec3(box.Max().x - own.x + kBesidePixels, down, 0);
-  for (const engine::Vec3& at : {right, left})
-    if (free(at)) return at;
-  return position - engine::Vec3(0, box.Max().y - own.y + kEdgePixels, 0);
 }
 
 void BroadcastMessageAnimator::FitBackground() {

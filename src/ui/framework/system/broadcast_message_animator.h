@@ -1,10 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "core/context/disposable.h"
-#include "engine/math/shapes.h"
 #include "engine/math/vector.h"
 #include "engine/tween/sequence.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
@@ -42,11 +40,9 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// sender names belongs to what it was shown on: it moves with it as its list scrolls, goes with
   /// it, and goes when it would leave the list; wider than its list's tile, it breaks into two
   /// smaller lines. With `elsewhereIfHiding`, a named place where the line would hide something is
-  /// left for the first free notice place. A line at a named place that would cover one of
-  /// `clearOf` over its rise starts beside the first of them (see `Beside`).
+  /// left for the first free notice place.
   void AnimateInfo(std::optional<engine::Vec2> position, std::optional<engine::Vec2> move,
-                   std::optional<float> duration, bool elsewhereIfHiding = false,
-                   const std::vector<engine::Rect>& clearOf = {});
+                   std::optional<float> duration, bool elsewhereIfHiding = false);
   void AnimateEvent();
   /// Late in each frame, once the screen has changed for the frame: moves the info line as the
   /// screen under it asks. A line in a notice place that comes to hide something, as the next
@@ -66,10 +62,6 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// Where an info line starts at the place its sender names: moved sideways as little as keeps
   /// its plate whole on the screen.
   engine::Vec3 OnScreen(engine::Vec3 position);
-  /// Where the plate, over all of its rise, stands whole on the screen and covers none of
-  /// `clearOf`: at `position` itself, else moved just right of the first of them, else just left of
-  /// it (and down as far as the screen's top edge asks); else moved straight down to just below it.
-  engine::Vec3 Beside(const std::vector<engine::Rect>& clearOf, engine::Vec3 position) const;
   void FitBackground();
   /// Remembers what the line shown at `position` belongs to, and fits it there; where it starts.
   engine::Vec3 Follow(engine::Vec3 position);

@@ -3,12 +3,10 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/context/context_instance.h"
 #include "core/events/event.h"
 #include "engine/math/color.h"
-#include "engine/math/shapes.h"
 #include "engine/math/vector.h"
 #include "foundation/collections/ordered_map.h"
 
@@ -30,11 +28,6 @@ struct MessageEventArguments {
   /// With `position`: where the line there would hide a button or a title, it goes to the first
   /// free notice place instead, as a line with no position does.
   bool elsewhereIfHiding = false;
-  /// With `position`: what the line must leave in sight, in the same units, such as the counter
-  /// whose change it tells, first, and the counters beside it. Where the line would cover one, it
-  /// starts beside the first: to its right, else to its left, whichever keeps it whole on the
-  /// screen and clear of them all; else straight below it.
-  std::vector<engine::Rect> clearOf;
   bool isCritical = false;
   /// 0 for the event text's own size.
   float fontSize = 0;
