@@ -21,6 +21,7 @@
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/ids/economy_ids.h"
+#include "ui/framework/actions/actions_bus_controller.h"
 
 namespace zavudu::testing {
 namespace {
@@ -72,8 +73,19 @@ class ArmoryTest : public GameTest {
     return tabs;
   }
 
+  /// Taps the tab, clear of the developer console's button, once the screen takes taps again, and
+  /// waits for it to show selected.
   void TapTheTab(size_t index) {
-    engine::testing::Tap(*Tabs().at(index)->button);
+    const auto bus = Root().TryFindServiceDebug<ActionsBusController>();
+    UIInventoryTabHierarchy& tab = *Tabs().at(index);
+    std::optional<engine::Vec2> point;
+    ASSERT_TRUE(StepUntil([&] {
+      point = engine::TouchPointOf(*tab.button, true);
+      return !bus->Locked() && point;
+    }));
+    engine::testing::Tap(*point);
+    ASSERT_TRUE(StepUntil([&] { return tab.activeState->Object().ActiveSelf(); }, 60))
+        << tab.inactiveState->Title->GetText() << " is selected";
     StepSeconds(0.3);
   }
 
