@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/loop/time.h"
@@ -32,6 +35,8 @@
 #include "ui/battle/chapters/ui_chapter_progress.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/chapters/ui_chapters_map_scroll.h"
+#include "ui/battle/chests/ui_three_chests.h"
+#include "ui/battle/chests/ui_three_chests_item.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -209,6 +214,62 @@ class BackKeyTourTest : public GameTest {
     EXPECT_EQ(Energy(), energy) << "the stage's entry is not paid twice";
     EXPECT_EQ(Root().TryFindServiceDebug<MarloDataProvider>()->PaidChapterEntry, 0)
         << "the next stage's entry is paid anew";
+  }
+
+  static UIWaveCompleteHierarchy* Result() {
+    return engine::FindComponent<UIWaveCompleteHierarchy>();
+  }
+  static engine::Button* FirstChest() {
+    UIWaveCompleteHierarchy* result = Result();
+    return result && result->chests ? Reachable(result, result->chests->items[0]->freeButton)
+                                    : nullptr;
+  }
+  static engine::Button* NoThanks() {
+    UIWaveCompleteHierarchy* result = Result();
+    return result && result->chests ? Reachable(result, result->chests->declineButton) : nullptr;
+  }
+  static engine::Button* NextStage() {
+    UIWaveCompleteHierarchy* result = Result();
+    return result ? Reachable(result, result->nextStageButton) : nullptr;
+  }
+  static engine::Button* ToTheTown() {
+    const auto invite = engine::FindComponent<UIContractsInviteHierarchy>();
+    return Reachable(invite, invite ? invite->button : nullptr);
+  }
+
+  /// Closes the card of an item put on sale, and answers whether a wave plays.
+  bool PlayingPastTheCards() {
+    const auto card = engine::FindComponent<UIItemPurchaseWindowHierarchy>();
+    if (Shown(card) && card->closeButton && engine::TouchPointOf(*card->closeButton))
+      engine::testing::Tap(*card->closeButton);
+    return Playing();
+  }
+
+  /// Wins the first stage's first three waves, each claimed, until the last one plays.
+  void PlayTheFirstStageToItsLastWave() {
+    for (int wave = 0; wave < 3; ++wave) {
+      ASSERT_TRUE(StepUntil([this] { return PlayingPastTheCards(); }, 3600)) << wave;
+      engine::Control* claim = KillUntilTheClaim();
+      ASSERT_TRUE(claim) << "wave " << wave + 1 << " is won";
+      engine::testing::Tap(*claim);
+    }
+    ASSERT_TRUE(StepUntil([this] { return PlayingPastTheCards(); }, 3600));
+  }
+
+  /// Wins the wave in play, the stage's last, opens the first chest and says no to the others.
+  void WinTheLastWaveAndTakeAChest() {
+    int frame = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          if (Playing() && ++frame % 30 == 0)
+            Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+          return FirstChest() != nullptr;
+        },
+        3600))
+        << "the stage's last wave is won";
+    engine::testing::Tap(*FirstChest());
+    ASSERT_TRUE(StepUntil([] { return NoThanks() != nullptr; }, 600));
+    engine::testing::Tap(*NoThanks());
   }
 
   std::shared_ptr<ZavuduCampaignSharedModel> Campaign() {
@@ -658,6 +719,52 @@ TEST_F(BackKeyTourTest, TheTownsTabGoesWithTheTownThatALaterInviteTurnsDown) {
   ASSERT_TRUE(StepUntil([&] { return Playing() && !Countdown(); }, 1200)) << "and it starts";
   EXPECT_EQ(Energy(), energy) << "the stage's entry is not paid twice";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A new player's first stage at 360 x 640, ended by the key or by "Next stage", brings the town's
+// invitation, whose "To the town" opens the town whenever it is tapped: as soon as a finger
+// reaches it, or a second later. The next stage's map does not come over the town.
+TEST_F(BackKeyTourTest, ToTheTownAfterTheStagesEndOpensTheTownHoweverTheEndWasLeft) {
+  engine::Engine::Current().SetScreen({360, 640});
+  StartAndPlay();
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstStageToItsLastWave());
+  struct Way {
+    const char* name;
+    bool byKey;
+    double wait;
+  };
+  bool first = true;
+  for (const Way& way :
+       {Way{"the key at once", true, 0}, Way{"the key, a second on", true, 1},
+        Way{"next stage at once", false, 0}, Way{"next stage, a second on", false, 1}}) {
+    SCOPED_TRACE(way.name);
+    if (!std::exchange(first, false)) {
+      ASSERT_NO_FATAL_FAILURE(PlayOnFrom(3));
+    }
+    ASSERT_NO_FATAL_FAILURE(WinTheLastWaveAndTakeAChest());
+    ASSERT_TRUE(StepUntil([] { return NextStage() != nullptr; }, 900)) << "the stage's end";
+    StepSeconds(1);
+    if (way.byKey) {
+      PressBack();
+    } else {
+      engine::testing::Tap(*NextStage());
+    }
+    ASSERT_TRUE(StepUntil([] { return ToTheTown() != nullptr; }, 1800)) << "the invitation";
+    StepSeconds(way.wait);
+    engine::testing::Tap(*ToTheTown());
+    const auto inTown = [this] {
+      const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+      return Playing() && scene && scene->levelArgs.type == GameStateEnum::CityBuilder;
+    };
+    ASSERT_TRUE(StepUntil(inTown, 1800)) << "the town loads";
+    StepSeconds(3.5);
+    EXPECT_TRUE(inTown()) << "the town stays";
+    EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Value(), Tab::CityBuilder);
+    EXPECT_FALSE(Map()) << "the next stage's map came over the town";
+    SaveShot(std::string("town-after-stage-end-") + (way.byKey ? "key-" : "next-") +
+             (way.wait > 0 ? "later" : "at-once"));
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  }
 }
 
 }  // namespace
