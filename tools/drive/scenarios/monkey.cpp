@@ -28,14 +28,13 @@
 // mixed with stretches of skilled play that win and lose waves: a losing stretch wakes the enemies
 // with one shot and then stays out of cover without firing until the hero falls. On a defeat
 // screen a stretch plays as a finger would, with the screen's buttons at random and the back key.
-// It never touches the developer
-// console or the level's developer buttons, and presses none of the keys that developer tools
-// listen for. The run fails on any
-// error report, error or exception that the game only logged, or crash, and on a screen that cannot
-// be left: when nothing on screen has changed for the watchdog's span outside a battle, although it
-// pressed the back key and tried buttons. The facts count the screens seen and the actions of each
-// kind; "won" and "lost" count the levels that ended in a win and in a defeat (the hero down, or
-// the boss away), whoever played them.
+// It never touches the developer console or the level's developer buttons, and presses none of the
+// keys that developer tools listen for. The run fails on any error report, error or exception that
+// the game only logged, or crash, and on a screen that cannot be left: when nothing on screen has
+// changed for the watchdog's span outside a battle, although it pressed the back key and tried
+// buttons. The facts count the screens seen and the actions of each kind; "won" and "lost" count
+// the levels that ended in a win and in a defeat (the hero down, or the boss away), whoever played
+// them.
 
 namespace zavudu::drive::scenarios {
 namespace {
