@@ -46,6 +46,10 @@ void SettledShot(DriveSession& session, const std::string& name) {
 constexpr float kDragShare = 0.15f;
 /// How near the middle of the screen a hidden enemy's point must be to fire at his cover.
 constexpr float kCentredPixels = 4;
+/// How near the middle of the screen a losing player lets an enemy come before turning away, and
+/// how far the finger moves each frame to turn away.
+constexpr float kClearPixels = 80;
+constexpr float kAwayPixels = 6;
 
 bool Reachable(const Ref<UILabeledButton>& button) {
   return button && button->Button && engine::TouchPointOf(*button->Button, true);
@@ -105,6 +109,7 @@ bool WavePlayer::TryConsent(DriveSession& session) {
 }
 
 ScenarioStep WavePlayer::Play(DriveSession& session) {
+  if (!LookingAround()) LetGo();
   if (!consented_) return TryConsent(session) ? ScenarioStep::Progress : ScenarioStep::Waiting;
   if (const auto dialog = engine::FindComponent<ExceptionDialogHierarchy>()) {
     if (dialog->closeButton && engine::TouchPointOf(*dialog->closeButton, true)) {
@@ -141,9 +146,16 @@ ScenarioStep WavePlayer::Play(DriveSession& session) {
   restoreTapped_ = false;
   if (PressPlay(session)) return ScenarioStep::Progress;
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button, true))
+  if (!aim || !aim->Button || !engine::TouchPointOf(*aim->Button, true)) {
+    woken_ = false;
+    LetGo();
     return ScenarioStep::Waiting;
-  return Fire(session, *aim->Button);
+  }
+  if (!losing || !woken_) {
+    woken_ = losing;
+    return Fire(session, *aim->Button);
+  }
+  return StayOutOfCover(session, *aim->Button);
 }
 
 bool WavePlayer::PressPlay(DriveSession& session) {
@@ -166,6 +178,31 @@ ScenarioStep WavePlayer::Fire(DriveSession& session, const engine::Control& butt
   input.ReleaseTouch(0);
   for (int frame = 0; frame < kRecoverFrames; ++frame) session.Step();
   return ScenarioStep::Progress;
+}
+
+ScenarioStep WavePlayer::StayOutOfCover(DriveSession& session, const engine::Control& button) {
+  engine::Input& input = engine::Get<engine::Input>();
+  if (!holding_) {
+    finger_ = *engine::TouchPointOf(button, true);
+    input.PressTouch(0, finger_);
+    holding_ = true;
+    return ScenarioStep::Progress;
+  }
+  const std::optional<SightTarget> target = FindTarget(session.Game().Root(), nullptr);
+  const std::optional<engine::Vec2> offset =
+      target ? OffsetFromCentre(target->point) : std::nullopt;
+  if (!offset || glm::length(*offset) >= kClearPixels) return ScenarioStep::Progress;
+  // An enemy right in the middle is passed on the right.
+  finger_ +=
+      (glm::length(*offset) > 1 ? -glm::normalize(*offset) : engine::Vec2(1, 0)) * kAwayPixels;
+  input.MoveTouch(0, finger_);
+  return ScenarioStep::Progress;
+}
+
+void WavePlayer::LetGo() {
+  if (!holding_) return;
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  holding_ = false;
 }
 
 ScenarioStep WavePlayer::Result(DriveSession& session, UIWaveCompleteHierarchy& result) {

@@ -48,6 +48,8 @@ class WavePlayer {
   ScenarioStep Play(DriveSession& session);
   /// True once the consent screen has been taken.
   bool Consented() const { return consented_; }
+  /// Lifts the finger that a losing battle holds on the aim button, if any.
+  void LetGo();
   bool TryConsent(DriveSession& session);
 
   int Won() const { return won_; }
@@ -55,11 +57,18 @@ class WavePlayer {
   int Shots() const { return shots_; }
   /// Prefix of the pictures it saves.
   std::string shotPrefix = "play";
+  /// Plays the battle to lose it: one shot to wake the enemies, then the scope held up, out of
+  /// cover, and kept off every enemy so that no shot goes off, until the hero falls.
+  bool losing = false;
 
  private:
   /// Taps the play button of a start screen; false when none shows.
   bool PressPlay(DriveSession& session);
   ScenarioStep Fire(DriveSession& session, const engine::Control& button);
+  /// Puts a finger on the aim button and keeps it there, frame after frame, turning the scope away
+  /// from any enemy near its middle: letting go would fire. The finger lifts once the battle is
+  /// out of view, when aiming is over and nothing fires.
+  ScenarioStep StayOutOfCover(DriveSession& session, const engine::Control& button);
   ScenarioStep Result(DriveSession& session, UIWaveCompleteHierarchy& result);
   /// Opens the free chest in front of the claim, then declines the others, which claims.
   ScenarioStep Chests(DriveSession& session, UIThreeChestsHierarchy& chests);
@@ -74,6 +83,11 @@ class WavePlayer {
   bool claimed_ = false;
   bool chestOpened_ = false;
   bool restoreTapped_ = false;
+  /// A losing battle's shot has woken its enemies; cleared whenever the battle is not in view.
+  bool woken_ = false;
+  /// The finger held on the aim button while losing, and where it is.
+  bool holding_ = false;
+  engine::Vec2 finger_{};
 };
 
 }  // namespace zavudu::drive

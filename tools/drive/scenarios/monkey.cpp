@@ -25,13 +25,16 @@
 
 // Plays as a careless player would, for `--frames` frames from `--seed`: random taps, buttons,
 // drags, the back key and a few other keys, focus lost and regained, long frames and clock jumps,
-// mixed with stretches of skilled play that win and lose waves. It never touches the developer
-// console or the level's developer buttons, and presses none of the keys that developer tools
-// listen for. The run fails on any
-// error report, error or exception that the game only logged, or crash, and on a screen that cannot
-// be left: when nothing on screen has changed for the watchdog's span outside a battle, although it
-// pressed the back key and tried buttons. The facts count the screens seen and the actions of each
-// kind.
+// mixed with stretches of skilled play that win and lose waves: a losing stretch wakes the enemies
+// with one shot and then stays out of cover without firing until the hero falls. On a defeat
+// screen a stretch plays as a finger would, with the screen's buttons at random and the back key.
+// It never touches the developer console or the level's developer buttons, and presses none of the
+// keys that developer tools listen for. The run fails on any error report, error or exception that
+// the game only logged, or crash, and on a screen that cannot be left: when nothing on screen has
+// changed for the watchdog's span outside a battle, although it pressed the back key and tried
+// buttons. The facts count the screens seen and the actions of each kind; "won" and "lost" count
+// the levels that ended in a win and in a defeat (the hero down, or the boss away), whoever played
+// them.
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -41,6 +44,14 @@ constexpr double kActionChance = 0.08;
 /// The share of frames that start a stretch of skilled play, and how long one lasts.
 constexpr double kSkilledChance = 0.0005;
 constexpr int kSkilledFrames = 1200;
+/// The share of stretches that play to lose, and how long one may take to fall: an early wave
+/// takes a hero out of cover some twelve minutes, one hit for each of his team's safe spans.
+constexpr double kLosingChance = 0.2;
+constexpr int kLosingFrames = 54000;
+/// On a defeat screen, the share of a stretch's frames that press something, and the share of
+/// those that are the back key.
+constexpr double kDefeatActionChance = 0.02;
+constexpr double kDefeatBackChance = 0.2;
 /// Frames in a row that a stretch of skilled play waits on a screen it cannot play.
 constexpr int kSkilledPatience = 120;
 /// Frames that one step may take, which the run keeps in hand at its end: a skilled shot holds
@@ -68,12 +79,17 @@ class Monkey final : public Scenario, public Tracked {
 
   ScenarioStep Update(DriveSession& session) override {
     ThrowOnLoggedError();
+    Tally(session);
     if (!player_.Consented()) return player_.TryConsent(session) ? Progress() : Waiting();
     if (session.Frame() + kLongestAction >= session.Options().frames) return ScenarioStep::Done;
     if (session.Frame() < skilledUntil_) {
       PlaySkilfully(session);
-    } else if (Chance(kSkilledChance)) {
-      skilledUntil_ = session.Frame() + kSkilledFrames;
+      return Judge(session);
+    }
+    player_.LetGo();
+    if (Chance(kSkilledChance)) {
+      player_.losing = Chance(kLosingChance);
+      skilledUntil_ = session.Frame() + (player_.losing ? kLosingFrames : kSkilledFrames);
     } else if (Chance(kActionChance)) {
       Act(session, static_cast<Action>(std::discrete_distribution<int>(
                        std::begin(kWeights), std::end(kWeights))(random_)));
@@ -84,8 +100,8 @@ class Monkey final : public Scenario, public Tracked {
   std::vector<std::pair<std::string, std::string>> Facts() const override {
     std::vector<std::pair<std::string, std::string>> facts = {
         {"screens", std::to_string(screens_.size())},
-        {"won", std::to_string(player_.Won())},
-        {"lost", std::to_string(player_.Lost())}};
+        {"won", std::to_string(won_)},
+        {"lost", std::to_string(lost_)}};
     static constexpr const char* kNames[] = {"buttons", "points", "drags",       "backs",
                                              "keys",    "focus",  "long_frames", "clock_jumps"};
     for (size_t kind = 0; kind < std::size(kNames); ++kind)
@@ -129,9 +145,30 @@ class Monkey final : public Scenario, public Tracked {
     }
   }
 
-  /// The skilled player knows the battle and its end screens; on any other screen it has nothing
+  /// Counts a level's end once, as its end screen comes.
+  void Tally(DriveSession& session) {
+    const auto states = session.Game().Root().TryFindServiceDebug<GameStateManager>();
+    const bool ended = states && states->GetProgress() == LevelProgress::EndScreen;
+    const EndScreenType end = ended ? states->GetEnd() : EndScreenType::WinCampaign;
+    defeated_ = ended && (end == EndScreenType::Die || end == EndScreenType::BossExit);
+    if (ended && !ended_) {
+      if (defeated_) ++lost_;
+      if (end == EndScreenType::WinCampaign || end == EndScreenType::WinContract) ++won_;
+    }
+    ended_ = ended;
+  }
+
+  /// The skilled player knows the battle and the screens after a win; on a defeat screen the
+  /// stretch presses its buttons at random and the back key; on any other screen it has nothing
   /// to do, and the stretch ends once it has waited for a while.
   void PlaySkilfully(DriveSession& session) {
+    if (defeated_) {
+      player_.LetGo();
+      idleSkilled_ = 0;
+      if (!Chance(kDefeatActionChance)) return;
+      if (Chance(kDefeatBackChance)) return Act(session, Action::Back);
+      return Act(session, Action::Button);
+    }
     idleSkilled_ = player_.Play(session) == ScenarioStep::Waiting ? idleSkilled_ + 1 : 0;
     if (idleSkilled_ < kSkilledPatience) return;
     skilledUntil_ = 0;
@@ -258,6 +295,12 @@ class Monkey final : public Scenario, public Tracked {
   /// Frames in a row in which the skilled player found nothing to do.
   int idleSkilled_ = 0;
   int unchanged_ = 0;
+  /// Levels ended in a win and in a defeat, and whether the last step saw an end screen.
+  int won_ = 0;
+  int lost_ = 0;
+  bool ended_ = false;
+  /// The level has ended in a defeat, whose screen shows.
+  bool defeated_ = false;
   std::string lastScreen_;
   std::set<std::string> screens_;
   std::array<int, static_cast<size_t>(Action::Count)> actions_{};
