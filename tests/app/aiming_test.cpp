@@ -1,6 +1,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/cameras/virtual_camera.h"
 #include "engine/input/input.h"
@@ -585,6 +586,52 @@ TEST_F(AimingTest, DraggingBackInsideTheEdgeStripNeverTurnsTheOtherWay) {
   EXPECT_LT(back, atEdge) << "the drag back turned the view left";
   Step(3);
   EXPECT_GT(camera->TargetEuler().y, back) << "while a finger resting in the strip turns it right";
+  LetGo();
+}
+
+// Through the scope in a 1000 x 600 window, after a rest at the right edge, a drag back of 280
+// pixels in four steps turns the view back by each step's own pixels from the first one: the
+// edge's turn leaves nothing past the view's bound to undo first. Alike for a finger held in the
+// edge strip, for one held there until the bound, and for a mouse that went out past the edge and
+// came back in, where the desktop puts it at the place it came in.
+TEST_F(AimingTest, ADragBackAfterARestAtTheEdgeTurnsTheScopeFromItsFirstStep) {
+  engine::Engine::Current().SetScreen({1000, 600});
+  std::optional<engine::Vec2> held = HoldTheScopeUp();
+  ASSERT_TRUE(held) << "the scope is up";
+  engine::Vec2 finger = *held;
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const float rightBound = camera->ViewBounds().x + camera->ViewBounds().z;
+  const auto moveTo = [&](float x) {
+    finger.x = x;
+    engine::Get<engine::Input>().MoveTouch(0, finger);
+    Step();
+  };
+  struct Rest {
+    const char* way;
+    std::vector<float> path;
+    float seconds;
+  };
+  for (const Rest& rest : {Rest{"a finger", {999}, 3}, Rest{"back in", {1100, 998, 999}, 3},
+                           Rest{"on the bound", {999}, 40}}) {
+    SCOPED_TRACE(rest.way);
+    for (const float x : rest.path) moveTo(x);
+    const float arrived = camera->TargetEuler().y;
+    StepSeconds(rest.seconds);
+    ASSERT_GT(camera->TargetEuler().y, arrived + 0.5f) << "the edge turned the view";
+    if (rest.seconds > 10) {
+      ASSERT_EQ(camera->TargetEuler().y, rightBound) << "onto its bound, and no further";
+    }
+    const float perPixel =
+        98.0f / Screen().x * 1.15f * (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
+    for (int step = 1; step <= 4; ++step) {
+      const float yaw = camera->TargetEuler().y;
+      const float seen = ViewYaw();
+      moveTo(finger.x - 70);
+      StepSeconds(0.3);
+      EXPECT_NEAR(camera->TargetEuler().y - yaw, -70 * perPixel, 0.001f) << "step " << step;
+      EXPECT_NEAR(ViewYaw() - seen, -70 * perPixel, 0.02f) << "seen, step " << step;
+    }
+  }
   LetGo();
 }
 

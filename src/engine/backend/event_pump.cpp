@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -51,10 +52,19 @@ int ButtonOf(Uint8 button) {
   return button == SDL_BUTTON_MIDDLE ? 2 : -1;
 }
 
+/// The engine's mouse buttons with SDL's masks for them.
+constexpr std::pair<int, uint32_t> kButtonMasks[] = {
+    {0, SDL_BUTTON_LMASK}, {1, SDL_BUTTON_RMASK}, {2, SDL_BUTTON_MMASK}};
+
 }  // namespace
 
-EventPump::EventPump(Engine& engine, Window& window)
-    : engine_(engine), window_(window), input_(engine.Get<Input>()) {}
+EventPump::EventPump(Engine& engine, Window& window, ButtonsQuery desktopButtons)
+    : engine_(engine),
+      window_(window),
+      input_(engine.Get<Input>()),
+      desktopButtons_(std::move(desktopButtons)) {}
+
+uint32_t EventPump::DesktopButtons() { return SDL_GetGlobalMouseState(nullptr, nullptr); }
 
 void EventPump::Pump() {
   window_.SetCursor(input_.cursorVisible, input_.cursorLocked);
@@ -70,13 +80,13 @@ void EventPump::Handle(const SDL_Event& event) {
     case SDL_APP_DIDENTERFOREGROUND: return engine_.SetPaused(false);
     case SDL_MOUSEMOTION:
       return MoveMouse({event.motion.x, event.motion.y}, {event.motion.xrel, event.motion.yrel},
-                       event.motion.state != 0);
+                       (event.motion.state & ~releasedUntold_) != 0);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // A mouse let go past the border is let go where it was held.
       MoveMouse({event.button.x, event.button.y}, {}, true);
       if (!event.button.state) heldAt_.reset();
-      return input_.SetMouseButton(ButtonOf(event.button.button), event.button.state);
+      return HandleButton(event.button.button, event.button.state);
     case SDL_MOUSEWHEEL: return input_.Scroll(event.wheel.preciseY);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -98,11 +108,32 @@ void EventPump::HandleWindowEvent(int kind) {
       // A held mouse back in a window without the keyboard's focus is told of next where it came
       // in, on the border too, with no step: it is there, not still where it went out.
       heldAt_.reset();
-      return;
+      return LetGoOfButtonsReleasedOutside();
     case SDL_WINDOWEVENT_MINIMIZED: return engine_.SetPaused(true);
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: return engine_.SetPaused(false);
+  }
+}
+
+void EventPump::HandleButton(uint8_t button, bool held) {
+  const uint32_t mask = SDL_BUTTON(button);
+  // The release of the press that SDL dropped after a release outside that it was not told of:
+  // the click is pressed too, so that it is not lost.
+  if (!held && (releasedUntold_ & mask) != 0) input_.SetMouseButton(ButtonOf(button), true);
+  releasedUntold_ &= ~mask;
+  input_.SetMouseButton(ButtonOf(button), held);
+}
+
+void EventPump::LetGoOfButtonsReleasedOutside() {
+  // Outside a window without the keyboard's focus, SDL is told of no motion of the mouse, nor, once
+  // it has come back in and gone out again, of its release: a mouse let go out there came back in
+  // still held, the scope up and the view following it, until the next click.
+  const uint32_t down = desktopButtons_();
+  for (const auto& [button, mask] : kButtonMasks) {
+    if (!input_.IsMouseButtonHeld(button) || (down & mask) != 0) continue;
+    releasedUntold_ |= mask;
+    input_.SetMouseButton(button, false);
   }
 }
 

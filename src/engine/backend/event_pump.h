@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <map>
 #include <optional>
@@ -16,14 +17,23 @@ namespace engine {
 /// Turns the window's events into the engine's input, screen size, focus, pause and quit.
 class EventPump {
  public:
-  /// Both must outlive the pump.
-  EventPump(Engine& engine, Window& window);
+  /// The mouse buttons that the desktop holds down now, as SDL's button masks.
+  using ButtonsQuery = std::function<uint32_t()>;
+
+  /// Both must outlive the pump. `desktopButtons` tells which mouse buttons are down on the
+  /// desktop, wherever the mouse is; by default SDL asks the desktop itself.
+  EventPump(Engine& engine, Window& window, ButtonsQuery desktopButtons = DesktopButtons);
 
   /// Handles every event that is waiting.
   void Pump();
 
  private:
+  static uint32_t DesktopButtons();
+
   void Handle(const SDL_Event& event);
+  void HandleButton(uint8_t button, bool held);
+  /// Lets go of the held mouse buttons that the desktop no longer holds down.
+  void LetGoOfButtonsReleasedOutside();
   void HandleWindowEvent(int kind);
   void HandleFinger(const SDL_TouchFingerEvent& event);
   /// Moves the mouse to where SDL reports it, in the window's units, or, while it is held and
@@ -42,6 +52,11 @@ class EventPump {
   /// Where a held mouse is, in the window's units: past the border too. Forgotten as it comes back
   /// in.
   std::optional<glm::ivec2> heldAt_;
+  ButtonsQuery desktopButtons_;
+  /// The buttons, as SDL's masks, let go of outside a window without the keyboard's focus: SDL is
+  /// not told of that release, counts them held still and so drops their next press, telling of its
+  /// release only.
+  uint32_t releasedUntold_ = 0;
 };
 
 }  // namespace engine

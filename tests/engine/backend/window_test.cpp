@@ -42,7 +42,25 @@ class WindowTest : public testing::EngineTest {
   /// From the top left in the window's units to pixels from the bottom left, at a pixel's middle.
   static Vec2 Pixels(int x, int y) { return Vec2(x + 0.5f, 160 - (y + 0.5f)); }
 
+  static void CrossTheBorder(Uint8 kind) {
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = kind}});
+  }
+
+  /// A mouse button's press or release at (x, y) of the window's units, as SDL tells of it.
+  void Click(EventPump& events, Uint8 state, int x, int y) {
+    Push({.button = {.type = static_cast<Uint32>(state ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                     .button = SDL_BUTTON_LEFT,
+                     .state = state,
+                     .x = x,
+                     .y = y}});
+    events.Pump();
+    Step();
+  }
+
   Window window_{{.size = ScreenSize{90, 160}, .offscreen = true}};
+  /// The mouse buttons that the desktop holds down, as the pumps below are told.
+  uint32_t desktopButtons_ = SDL_BUTTON_LMASK;
+  EventPump::ButtonsQuery desktop_ = [this] { return desktopButtons_; };
 };
 
 TEST_F(WindowTest, EventsBecomeInputAndLifecycle) {
@@ -108,11 +126,9 @@ TEST_F(WindowTest, AMouseHeldPastAnUnfocusedWindowsBorderGoesOnByItsSteps) {
 // tells of its coming back by the window's enter event and then the place it came in at, on the
 // border or inside, with no step: the mouse is there, not still where it went out.
 TEST_F(WindowTest, AHeldMouseBackInAnUnfocusedWindowIsWhereItCameIn) {
-  EventPump events(*engine_, window_);
+  EventPump events(*engine_, window_, desktop_);
   const auto move = [&](int x, int y, int dx, int dy) { return MoveHeld(events, x, y, dx, dy); };
-  const auto crossTheBorder = [&](Uint8 kind) {
-    Push({.window = {.type = SDL_WINDOWEVENT, .event = kind}});
-  };
+  const auto crossTheBorder = CrossTheBorder;
   ASSERT_NO_FATAL_FAILURE(PressTheMouseNearTheBottomRight(events));
   // As the desktop told it of a mouse that went 40 units out to the right and came back up onto
   // the border, then further in; or back in at a jump.
@@ -130,6 +146,67 @@ TEST_F(WindowTest, AHeldMouseBackInAnUnfocusedWindowIsWhereItCameIn) {
     EXPECT_NEAR(touch.deltaPosition.x, -4, 0.01f) << "a step in is a step";
     move(80, 150, 80 - further.x, 150 - further.y);
   }
+}
+
+// Outside a window without the keyboard's focus, SDL is told of no release either: a mouse let go
+// out there is let go as it comes back in, and still counted held by SDL, which drops the next
+// press and tells of its release only. That click is a whole click, and the next ones are as SDL
+// tells of them.
+TEST_F(WindowTest, AMouseLetGoOutsideAnUnfocusedWindowIsLetGoAsItComesBack) {
+  EventPump events(*engine_, window_, desktop_);
+  const Input& input = Get<Input>();
+  ASSERT_NO_FATAL_FAILURE(PressTheMouseNearTheBottomRight(events));
+  MoveHeld(events, 89, 150, 40, 0);
+  CrossTheBorder(SDL_WINDOWEVENT_LEAVE);
+  events.Pump();
+  Step();
+  // SDL's motion counts the button held still.
+  const auto move = [&](int x, int y, int dx) {
+    Push({.motion = {
+              .type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = x, .y = y, .xrel = dx}});
+    events.Pump();
+    Step();
+  };
+  desktopButtons_ = 0;
+  CrossTheBorder(SDL_WINDOWEVENT_ENTER);
+  move(60, 100, 0);
+  Step();
+  EXPECT_TRUE(input.Touches().empty()) << "let go as it came back";
+  EXPECT_FALSE(input.IsMouseButtonHeld(0));
+  EXPECT_LT(glm::distance(input.MousePosition(), Pixels(60, 100)), 0.01f) << "and where it is";
+  move(89, 100, 29);
+  EXPECT_LT(glm::distance(input.MousePosition(), Pixels(89, 100)), 0.01f)
+      << "on the border too, where a mouse not held stops";
+
+  // The next click: its press dropped, its release told of.
+  int presses = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    if (frame == 0) Click(events, 0, 40, 40);
+    if (!input.Touches().empty() && input.Touches()[0].IsDown()) {
+      ++presses;
+      EXPECT_LT(glm::distance(input.Touches()[0].position, Pixels(40, 40)), 0.01f);
+    }
+    Step();
+  }
+  EXPECT_EQ(presses, 1) << "the click is pressed for a frame";
+  EXPECT_TRUE(input.Touches().empty());
+  Click(events, 1, 30, 30);
+  ASSERT_EQ(input.Touches().size(), 1u) << "a further press is a press";
+  Click(events, 0, 30, 30);
+  Step();
+  EXPECT_TRUE(input.Touches().empty()) << "and its release a release";
+}
+
+// A mouse that comes back in still held on the desktop goes on held.
+TEST_F(WindowTest, AMouseStillHeldAsItComesBackGoesOnHeld) {
+  EventPump events(*engine_, window_, desktop_);
+  ASSERT_NO_FATAL_FAILURE(PressTheMouseNearTheBottomRight(events));
+  MoveHeld(events, 89, 150, 40, 0);
+  CrossTheBorder(SDL_WINDOWEVENT_LEAVE);
+  CrossTheBorder(SDL_WINDOWEVENT_ENTER);
+  const Touch touch = MoveHeld(events, 85, 120);
+  EXPECT_TRUE(touch.IsDown());
+  EXPECT_TRUE(Get<Input>().IsMouseButtonHeld(0));
 }
 
 TEST_F(WindowTest, ASignalQuitsInGoodOrder) {
