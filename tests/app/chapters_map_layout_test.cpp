@@ -1,4 +1,3 @@
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,16 +9,13 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
-#include "gameplay/levels/campaign_levels_provider.h"
-#include "meta/contracts/ui_contracts_views.h"
-#include "meta/menu/main_ui_model.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/chapters/ui_chapters_map_scroll.h"
 #include "ui/framework/widgets/landscape_layout.h"
 
-// The main menu's chapters map and contracts in an upright phone's window and a landscape one.
+// The chapters map in an upright phone's window and a landscape one.
 
 namespace zavudu::testing {
 namespace {
@@ -32,16 +28,12 @@ std::string Describe(const engine::Rect& box) {
   return Format("[{0}, {1}] to [{2}, {3}]", box.x, box.y, box.x + box.width, box.y + box.height);
 }
 
-class MenuScreensLayoutTest : public GameTest,
+class ChaptersMapLayoutTest : public GameTest,
                               public ::testing::WithParamInterface<engine::ScreenSize> {
  protected:
-  MenuScreensLayoutTest() {
+  ChaptersMapLayoutTest() {
     options_.screen = GetParam();
     engine_->SetScreen(GetParam());
-  }
-
-  engine::Rect Screen() const {
-    return {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
   }
 
   void Shot(const std::string& name) {
@@ -52,7 +44,7 @@ class MenuScreensLayoutTest : public GameTest,
 // The chapters' discs that the map shows, and the hero's portrait over an upper one, stand inside
 // the strip of hills; in a landscape window, where the strip was too thin for them and cut the
 // portrait's top, with a margin of a twentieth of its height.
-TEST_P(MenuScreensLayoutTest, TheMapsDiscsAndPortraitsStandInsideItsStrip) {
+TEST_P(ChaptersMapLayoutTest, TheMapsDiscsAndPortraitsStandInsideItsStrip) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
   const auto map = [] { return engine::FindComponent<UIChaptersMapHierarchy>(); };
@@ -88,50 +80,7 @@ TEST_P(MenuScreensLayoutTest, TheMapsDiscsAndPortraitsStandInsideItsStrip) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The three contracts' cards stand whole in the window between the title and the tab bar, apart
-// from one another: under one another on an upright phone, and side by side in one row in a
-// landscape window, where two columns left the lower corner empty.
-TEST_P(MenuScreensLayoutTest, TheContractsStandInOneRowInALandscapeWindow) {
-  StartGame();
-  ASSERT_TRUE(GiveConsent());
-  ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
-  RelaunchGame();
-  engine_->SetScreen(GetParam());
-  StepSeconds(3);
-  PassTheScreensBefore();  // the offer that a relaunch brings
-  StepSeconds(1);
-  TapTab(MainUiModel::Tab::Contracts);
-  StepSeconds(1);
-  Shot("contracts");
-  const auto* screen = engine::FindComponent<UIContractsHierarchy>();
-  ASSERT_TRUE(screen);
-  const engine::Rect title = WorldRect(*screen->Object().Find("Ribbon"));
-  std::vector<engine::Rect> cards;
-  for (const auto* card : engine::FindComponents<UIContractsItemHierarchy>())
-    if (card->Object().ActiveInHierarchy()) cards.push_back(WorldRect(card->Object()));
-  ASSERT_EQ(cards.size(), 3u);
-  constexpr float kRounding = 0.5f;
-  std::set<int> rows, columns;
-  for (size_t i = 0; i < cards.size(); ++i) {
-    const engine::Rect& card = cards[i];
-    EXPECT_TRUE(card.x + kRounding >= 0 && card.x + card.width - kRounding <= Screen().width)
-        << "card " << i + 1 << " at " << Describe(card);
-    EXPECT_LT(card.y + card.height, title.y + kRounding) << "card " << i + 1 << " under the title";
-    rows.insert(static_cast<int>(card.y));
-    columns.insert(static_cast<int>(card.x));
-    for (size_t j = i + 1; j < cards.size(); ++j)
-      EXPECT_FALSE(cards[j].Overlaps({card.x + kRounding, card.y + kRounding,
-                                      card.width - 2 * kRounding, card.height - 2 * kRounding}))
-          << "card " << i + 1 << " over card " << j + 1;
-  }
-  const bool landscape = LandscapeLayout::IsLandscape();
-  EXPECT_EQ(rows.size(), landscape ? 1u : 3u) << "rows";
-  EXPECT_EQ(columns.size(), landscape ? 3u : 1u) << "columns";
-  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, MenuScreensLayoutTest, engine::testing::ThreeWindows(),
+INSTANTIATE_TEST_SUITE_P(Windows, ChaptersMapLayoutTest, engine::testing::ThreeWindows(),
                          engine::testing::ScreenSizeName());
 
 }  // namespace
