@@ -126,6 +126,32 @@ TEST_P(ArmoryLayoutTest, EveryWeaponsStatHasABarOnOneScale) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// Each stat's bar on a weapon's panel is about half as thick as the stat's name is tall, so that
+// the name does not crowd it, where the panel grows whole in a landscape window too.
+TEST_P(ArmoryLayoutTest, AStatsBarKeepsInProportionToItsName) {
+  OpenTheArmory();
+  int stats = 0;
+  for (UIInventoryTabHierarchy* tab : WeaponTabs()) {
+    engine::testing::Tap(*tab->button);
+    StepSeconds(0.3);
+    const UIItemStatsHierarchy* panel = Panel();
+    ASSERT_TRUE(panel) << Title();
+    for (const auto& stat : panel->stats) {
+      if (!stat->Object().ActiveInHierarchy()) continue;
+      engine::SceneObject& bar =
+          stat->sectionsProgress && stat->sectionsProgress->Object().ActiveInHierarchy()
+              ? stat->sectionsProgress->Object()
+              : stat->progressbar->Object();
+      const float letters = stat->title->FontSize() * stat->title->Object().WorldScale().y;
+      const float thickness = engine::RectTransform::Of(bar).WorldRect().height;
+      EXPECT_GT(thickness, letters * 0.4f) << Title() << ": " << stat->title->GetText();
+      ++stats;
+    }
+  }
+  EXPECT_GE(stats, 12) << "four for each of the three weapons shown";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // A weapon's picture on the preview spans the room left of its stats, some two fifths of the card.
 TEST_P(ArmoryLayoutTest, AWeaponsPictureFillsItsRoom) {
   OpenTheArmory();

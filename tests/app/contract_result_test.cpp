@@ -148,9 +148,10 @@ TEST_P(ContractResultTest, TheLastWaveShowsTheContractsRewardOnItsOwnLine) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The three contracts' cards stand whole and apart inside the window: one under another on an
-// upright phone, in two columns in a landscape window, where they stood in a phone's narrow column
-// with wide empty bands at its sides.
+// The three contracts' cards stand whole and apart inside the window, under the screen's title: one
+// under another on an upright phone, side by side in one row in a landscape window, where they
+// stood in a phone's narrow column with wide empty bands at its sides, and then in two columns with
+// the lower corner empty.
 TEST_P(ContractResultTest, TheContractsCardsStandWholeAndApartInsideTheWindow) {
   StartAndPlay();
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
@@ -166,16 +167,21 @@ TEST_P(ContractResultTest, TheContractsCardsStandWholeAndApartInsideTheWindow) {
   for (const UIContractsItemHierarchy* card : engine::FindComponents<UIContractsItemHierarchy>())
     if (Shown(card)) cards.push_back(Box(*card));
   ASSERT_EQ(cards.size(), 3u);
+  const auto* screen = engine::FindComponent<UIContractsHierarchy>();
+  ASSERT_TRUE(screen);
+  const engine::Rect title =
+      engine::RectTransform::Of(*screen->Object().Find("Ribbon")).WorldRect();
   std::set<int> rows;
   for (size_t i = 0; i < cards.size(); ++i) {
     const engine::Rect& card = cards[i];
     EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.Max().x <= GetParam().width &&
                 card.Max().y <= GetParam().height)
         << "card " << i << " on the screen";
+    EXPECT_LE(card.Max().y, title.y + 0.5f) << "card " << i << " under the title";
     for (size_t j = 0; j < i; ++j) EXPECT_FALSE(card.Overlaps(cards[j])) << i << " and " << j;
     rows.insert(static_cast<int>(card.y));
   }
-  EXPECT_EQ(rows.size(), LandscapeLayout::IsLandscape() ? 2u : 3u);
+  EXPECT_EQ(rows.size(), LandscapeLayout::IsLandscape() ? 1u : 3u);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

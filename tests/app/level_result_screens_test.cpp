@@ -47,7 +47,9 @@
 #include "tables/ids/stat_ids.h"
 #include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/failed/ui_level_counters.h"
+#include "ui/battle/heroes/ui_hero_panel.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
+#include "ui/battle/heroes/ui_hero_selection_stat.h"
 #include "ui/battle/money/resource_widget.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/rewards/ui_level_reward_multiplier_ads_button.h"
@@ -778,25 +780,57 @@ class LevelResultLayoutTest : public LevelResultScreensTest,
     EXPECT_GT(captions, 0);
   }
 
+  /// Where a result header's lines and its ribbon are drawn.
+  static engine::Rect HeaderInk(const UILevelResultHeaderHierarchy& header) {
+    engine::Rect ink =
+        engine::RectTransform::Of(*header.ResultLabel->Object().Parent()).WorldRect();
+    for (const engine::Text* line :
+         {header.OptionalTitle.Get(), header.Title.Get(), header.ResultLabel.Get()}) {
+      if (line && line->Object().ActiveInHierarchy()) ink = Enclosing(ink, Ink(*line));
+    }
+    return ink;
+  }
+
+  static engine::Rect Enclosing(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Vec2 low = glm::min(a.Min(), b.Min());
+    const engine::Vec2 size = glm::max(a.Max(), b.Max()) - low;
+    return {low.x, low.y, size.x, size.y};
+  }
+
   /// The header stands over the parts on an upright phone and left of them in a landscape window,
-  /// where they share its height; each lies within the window.
-  void ExpectTheHeaderBeside(const engine::Rect& header,
+  /// where they share its height; each lies within the window. The header's lines (`ink`) and the
+  /// parts read as one block in the middle of the window: over one another on the phone, and side
+  /// by side in a landscape window, with a gap between them of at most a sixteenth of its width.
+  void ExpectTheHeaderBeside(const engine::Rect& header, const engine::Rect& ink,
                              std::initializer_list<std::pair<const char*, engine::Rect>> parts) {
     constexpr float kRounding = 0.5f;
+    const float width = static_cast<float>(GetParam().width);
     const auto within = [&](const engine::Rect& rect) {
       return rect.x >= -kRounding && rect.y >= -kRounding &&
-             rect.x + rect.width <= static_cast<float>(GetParam().width) + kRounding &&
+             rect.x + rect.width <= width + kRounding &&
              rect.y + rect.height <= static_cast<float>(GetParam().height) + kRounding;
     };
     EXPECT_TRUE(within(header)) << "the header";
+    engine::Rect block = ink;
+    float nearest = width;
     for (const auto& [name, part] : parts) {
       EXPECT_TRUE(within(part)) << name;
+      block = Enclosing(block, part);
+      nearest = std::min(nearest, part.x);
       if (LandscapeLayout::IsLandscape()) {
         EXPECT_LT(header.x + header.width, part.x) << name << " right of the header";
         EXPECT_LT(part.y, header.y + header.height) << name << " beside the header";
       } else {
         EXPECT_LT(part.y + part.height, header.y + kRounding) << name << " under the header";
+        EXPECT_NEAR(part.x + part.width / 2, ink.x + ink.width / 2, width * 0.02f)
+            << name << " under the middle of the header";
       }
+    }
+    EXPECT_NEAR(block.x + block.width / 2, width / 2, width * 0.05f)
+        << "the header and its parts from " << block.x << " to " << block.x + block.width;
+    if (LandscapeLayout::IsLandscape()) {
+      EXPECT_LT(nearest - (ink.x + ink.width), width / 10)
+          << "from the header's lines to its parts";
     }
   }
 };
@@ -921,7 +955,8 @@ TEST_P(LevelResultLayoutTest, TheResultsHeaderStandsBesideItsRewardsInALandscape
   StartAndPlay();
   UIWaveCompleteHierarchy& result = WinLevel(0);
   Settle();
-  ExpectTheHeaderBeside(Box(*result.header),
+  SaveShot(fmt::format("wave-result-{}x{}", GetParam().width, GetParam().height));
+  ExpectTheHeaderBeside(Box(*result.header), HeaderInk(*result.header),
                         {{"the rewards' title", Ink(*result.rewardTitle)},
                          {"the boost", Box(*result.adsButton->Button)},
                          {"no thanks", Box(*result.claimAdditionalButton->Button)}});
@@ -935,8 +970,54 @@ TEST_P(LevelResultLayoutTest, TheResultsHeaderStandsBesideItsRewardsInALandscape
   ASSERT_TRUE(StepUntil([&] { return Reachable(last.nextStageButton); }, 900));
   Settle();
   SaveShot(fmt::format("stage-complete-{}x{}", GetParam().width, GetParam().height));
-  ExpectTheHeaderBeside(Box(*last.stageCompleteHeader),
+  ExpectTheHeaderBeside(Box(*last.stageCompleteHeader), HeaderInk(*last.stageCompleteHeader),
                         {{"next stage", Box(*last.nextStageButton->Button)}});
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The hero's card before the second stage, his stats and the buttons under them stand whole in the
+// window and apart, and reach down into its lowest third: in a landscape window, where they filled
+// a narrow band under the header, the three grow whole, the stats and the buttons beside the card.
+TEST_P(LevelResultLayoutTest, TheHeroCardUsesTheWindowsHeight) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+  RelaunchGame();
+  engine::Engine::Current().SetScreen(GetParam());
+  const auto hero = [] { return engine::FindComponent<UIHeroSelectionHierarchy>(); };
+  ASSERT_TRUE(PlayUntil([&] { return hero() && Reachable(hero()->playButton); }));
+  StepSeconds(1);
+  SaveShot(fmt::format("hero-card-{}x{}", GetParam().width, GetParam().height));
+  const UIHeroSelectionHierarchy& card = *hero();
+  const engine::Rect portrait = Box(*card.mainHero);
+  const engine::Rect stats =
+      engine::RectTransform::Of(*card.stats.front()->Object().Parent()).WorldRect();
+  std::vector<std::pair<const char*, engine::Rect>> parts{{"the hero's card", portrait},
+                                                          {"his stats", stats},
+                                                          {"fight", Box(*card.playButton->Button)}};
+  if (Reachable(card.upgradeButton))
+    parts.emplace_back("upgrade", Box(*card.upgradeButton->Button));
+  const engine::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                            static_cast<float>(GetParam().height)};
+  constexpr float kRounding = 0.5f;
+  float foot = screen.height;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const engine::Rect& part = parts[i].second;
+    EXPECT_TRUE(part.x + kRounding >= 0 && part.y + kRounding >= 0 &&
+                part.x + part.width - kRounding <= screen.width &&
+                part.y + part.height - kRounding <= screen.height)
+        << parts[i].first;
+    foot = std::min(foot, part.y);
+    for (size_t j = i + 1; j < parts.size(); ++j)
+      EXPECT_FALSE(
+          parts[j].second.Overlaps({part.x + kRounding, part.y + kRounding,
+                                    part.width - 2 * kRounding, part.height - 2 * kRounding}))
+          << parts[i].first << " over " << parts[j].first;
+  }
+  EXPECT_LT(foot, screen.height / 3) << "the lowest part's foot";
+  if (LandscapeLayout::IsLandscape()) {
+    EXPECT_LT(portrait.x + portrait.width, stats.x) << "the stats beside the card";
+    EXPECT_GT(portrait.height, screen.height * 0.45f) << "the hero's card";
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

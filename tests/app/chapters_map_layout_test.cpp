@@ -1,0 +1,87 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/recycling_list.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/text/format.h"
+#include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
+#include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/chapters/ui_chapters_map_scroll.h"
+#include "ui/framework/widgets/landscape_layout.h"
+
+// The chapters map in an upright phone's window and a landscape one.
+
+namespace zavudu::testing {
+namespace {
+
+engine::Rect WorldRect(engine::SceneObject& object) {
+  return engine::RectTransform::Of(object).WorldRect();
+}
+
+std::string Describe(const engine::Rect& box) {
+  return Format("[{0}, {1}] to [{2}, {3}]", box.x, box.y, box.x + box.width, box.y + box.height);
+}
+
+class ChaptersMapLayoutTest : public GameTest,
+                              public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  ChaptersMapLayoutTest() {
+    options_.screen = GetParam();
+    engine_->SetScreen(GetParam());
+  }
+
+  void Shot(const std::string& name) {
+    SaveShot(Format("{0}-{1}x{2}", name, GetParam().width, GetParam().height));
+  }
+};
+
+// The chapters' discs that the map shows, and the hero's portrait over an upper one, stand inside
+// the strip of hills; in a landscape window, where the strip was too thin for them and cut the
+// portrait's top, with a margin of a twentieth of its height.
+TEST_P(ChaptersMapLayoutTest, TheMapsDiscsAndPortraitsStandInsideItsStrip) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  const auto map = [] { return engine::FindComponent<UIChaptersMapHierarchy>(); };
+  ASSERT_TRUE(StepUntil([&] { return map() && map()->Object().ActiveInHierarchy(); }, 1200));
+  StepSeconds(2);
+  Shot("chapters-map");
+  const engine::Rect strip = WorldRect(*map()->mapScroll->Object().Parent());
+  EXPECT_GT(strip.height, 0);
+  const float margin = LandscapeLayout::IsLandscape() ? strip.height / 20 : 0;
+  int discs = 0;
+  int portraits = 0;
+  for (const auto* cell : engine::FindComponents<UIChaptersMapScrollCellHierarchy>()) {
+    if (!cell->stageObject || !cell->stageObject->ActiveInHierarchy()) continue;
+    const engine::Rect disc = WorldRect(*cell->stageObject);
+    const float middle = disc.x + disc.width / 2;
+    if (middle < strip.x || middle > strip.x + strip.width) continue;
+    std::vector<std::pair<std::string, engine::Rect>> parts{{"disc", disc}};
+    if (cell->heroPortrait && cell->heroPortrait->Object().ActiveInHierarchy()) {
+      parts.emplace_back("portrait", WorldRect(cell->heroPortrait->Object()));
+      ++portraits;
+    }
+    ++discs;
+    for (const auto& [name, part] : parts) {
+      EXPECT_GE(part.y, strip.y + margin)
+          << cell->stageLabel->GetText() << "'s " << name << " at " << Describe(part);
+      EXPECT_LE(part.y + part.height, strip.y + strip.height - margin)
+          << cell->stageLabel->GetText() << "'s " << name << " at " << Describe(part) << " in "
+          << Describe(strip);
+    }
+  }
+  EXPECT_GE(discs, 3);
+  EXPECT_GE(portraits, 1);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChaptersMapLayoutTest, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
+
+}  // namespace
+}  // namespace zavudu::testing
