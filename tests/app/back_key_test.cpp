@@ -17,6 +17,7 @@
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/ui_names.h"
+#include "ui/framework/widgets/dialog_cover.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu::testing {
@@ -123,6 +124,55 @@ TEST_F(BackKeyTest, TheRestartDialogHasNoTabBarBehindItAndTheKeyClosesIt) {
   EXPECT_FALSE(engine::FindComponent<UIRestartLevelWidnowHierarchy>());
   EXPECT_FALSE(OptionsShown()) << "one step back at a time";
   EXPECT_EQ(engine::time::Scale(), 1);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+/// `BackKeyTest` in a landscape window, where a dialog's card is low beside the wave's panels.
+class DialogOverAWaveTest : public BackKeyTest {
+ protected:
+  static constexpr engine::ScreenSize kWide{1000, 600};
+
+  DialogOverAWaveTest() {
+    options_.screen = kWide;
+    engine_->SetScreen(kWide);
+  }
+
+  /// The wave's passing panels in sight, its hint and its stage banner.
+  static std::vector<const UIGivesWayToDialogs*> PassingPanels() {
+    std::vector<const UIGivesWayToDialogs*> shown;
+    for (const UIGivesWayToDialogs* panel : engine::FindComponents<UIGivesWayToDialogs>())
+      if (panel->Object().ActiveInHierarchy()) shown.push_back(panel);
+    return shown;
+  }
+};
+
+// A dialog over a wave that has not begun covers what is behind it: the wave's hint and its stage
+// banner, which peeked out round the card and its title, give way while it asks, the restart
+// dialog and the options alike, and show again once it has gone.
+TEST_F(DialogOverAWaveTest, TheWavesHintAndBannerGiveWayToADialog) {
+  StartAndPlay();
+  StepSeconds(1);
+  ASSERT_EQ(PassingPanels().size(), 2u) << "the hint and the stage banner before the first aim";
+  const auto shooting = engine::FindComponent<UIShootingHierarchy>();
+  ASSERT_TRUE(shooting && shooting->restartButton && shooting->settingsButton);
+  for (const bool restart : {true, false}) {
+    SCOPED_TRACE(restart ? "the restart dialog" : "the options");
+    for (const UIGivesWayToDialogs* panel : PassingPanels())
+      EXPECT_FALSE(panel->GivingWay()) << panel->Object().Path() << " before the dialog";
+    engine::testing::Tap(restart ? *shooting->restartButton : *shooting->settingsButton);
+    StepSeconds(0.5);
+    ASSERT_TRUE(restart ? bool(engine::FindComponent<UIRestartLevelWidnowHierarchy>())
+                        : OptionsShown());
+    EXPECT_EQ(PassingPanels().size(), 2u) << "the wave's panels stay, under the dialog";
+    for (const UIGivesWayToDialogs* panel : PassingPanels())
+      EXPECT_TRUE(panel->GivingWay()) << panel->Object().Path() << " under the dialog";
+    SaveShot(restart ? "dialog-restart-1000x600" : "dialog-options-1000x600");
+    PressBack();
+    StepSeconds(0.5);
+  }
+  EXPECT_EQ(PassingPanels().size(), 2u);
+  for (const UIGivesWayToDialogs* panel : PassingPanels())
+    EXPECT_FALSE(panel->GivingWay()) << panel->Object().Path() << " once the dialogs have gone";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

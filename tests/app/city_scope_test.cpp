@@ -28,6 +28,7 @@
 #include "meta/city/city_builder_controller.h"
 #include "meta/city/city_builder_ui_aim_controller.h"
 #include "meta/city/city_income_view_controller.h"
+#include "meta/city/city_target_view_controller.h"
 #include "meta/city/target_hierarchy.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
@@ -432,6 +433,34 @@ TEST_P(ThePanelsAfterTheScope, ComeBackAtTheirSizeOnceTheViewIsOut) {
 INSTANTIATE_TEST_SUITE_P(Windows, ThePanelsAfterTheScope,
                          ::testing::Values(engine::ScreenSize{360, 640},
                                            engine::ScreenSize{1000, 600}));
+
+// The safe's bar says that it is full only while it is: once a shot has emptied it, its pay-out
+// counts down to nothing under no word of being full, on every frame from the shot on.
+TEST_F(CityScopeTest, TheSafeSaysItIsFullOnlyUntilItIsEmptied) {
+  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  const auto bag = Root().TryFindServiceDebug<CityIncomeViewController>();
+  ASSERT_TRUE(bag && bag->Activator());
+  const std::string full = bag->Activator()->Message();
+  EXPECT_EQ(full, "The safe is full") << "a new player's safe is full";
+  SaveShot("city-safe-full");
+  ASSERT_NO_FATAL_FAILURE(AimAtTheSafe());
+  const auto models = Permanent()->GetSharedObject<ISharedModelManager>();
+  const int32_t coins = MoneyUtils::GetValue(*models, 2);
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  int paying = 0, stale = -1;
+  for (int frame = 0; frame < 180; ++frame) {
+    Step();
+    if (MoneyUtils::GetValue(*models, 2) == coins) {
+      ASSERT_EQ(bag->Activator()->Message(), full) << "frame " << frame << ", before the pay";
+      continue;
+    }
+    if (stale < 0 && !bag->Activator()->Message().empty()) stale = frame;
+    if (!bag->activatorInteractive && ++paying == 40) SaveShot("city-safe-paying");
+  }
+  EXPECT_GT(paying, 0) << "the pay-out counted down";
+  EXPECT_LT(stale, 0) << "still full on frame " << stale << ", after the pay";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
 
 // After the first shot at the safe the town opens a sign to build, which may stand outside the
 // view; as in a battle, an arrow about the screen's centre points the way to it until it is near

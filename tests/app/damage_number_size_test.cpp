@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/world_text.h"
 #include "engine/ui/graphics/world_text_layout.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/ui.h"
 #include "foundation/text/format.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/mobs/enemy_mob_controller.h"
@@ -28,8 +29,12 @@
 #include "gameplay/stats/stat_model.h"
 #include "gameplay/stats/stats_holder.h"
 #include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
 #include "tables/ids/stat_ids.h"
+#include "ui/battle/hud/ui_enemy_list.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/ui_names.h"
 
 // The real game: the rifle's kill of a near and of a far enemy of the first level, and its hit of
 // one, seen through the scope raised again at once and then in the open view. With ZAVUDU_SHOTS
@@ -223,6 +228,85 @@ INSTANTIATE_TEST_SUITE_P(Windows, DamageNumberSizeTest, ::testing::ValuesIn(Case
                            return Format("{0}x{1}_{2}", info.param.size.width,
                                          info.param.size.height, info.param.near ? "near" : "far");
                          });
+
+/// The first level in a window of the size given, to see a hit's texts beside the HUD's panels.
+class HitTextBesidePanelsTest : public GameTest,
+                                public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  HitTextBesidePanelsTest() : display_(GetParam()) { display_.SetDrawing(false); }
+
+  engine::OffscreenDisplay display_;
+};
+
+/// `rect` grown by `by` on every side.
+engine::Rect Grown(const engine::Rect& rect, float by) {
+  return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+// A hit's words and its number that fly up where the enemy panels stand, as a guard's beside the
+// boss's card do, give way to the panels: on no frame of their flight do their glyphs come within
+// three hundredths of the screen's short side of a card, nor of the tick past a done card's corner,
+// where they hugged the card's edge and covered the tick.
+TEST_P(HitTextBesidePanelsTest, AHitsWordsAndNumberStandOffTheEnemyPanels) {
+  StartAndPlay();
+  StepSeconds(1);
+  auto* panel = engine::FindComponent<UIEnemyPanelHierarchy>();
+  ASSERT_TRUE(panel && panel->marker) << "an enemy panel shows";
+  // The panel's tick, which a done card shows past its corner.
+  panel->marker->SetActive(true);
+  // The hint has gone, as with the first aim, so that nothing but the panels stands there.
+  Root()
+      .TryFindServiceDebug<UIManager>()
+      ->TryGetElement(ZavuduUiUiElement::LevelStart)
+      ->SetActive(false);
+  std::vector<EnemyMobController*> enemies;
+  for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs())
+    if (auto* enemy = dynamic_cast<EnemyMobController*>(mob.get());
+        enemy && enemy->IsMobLoaded && !enemy->IsDead() && enemy->HpBar())
+      enemies.push_back(enemy);
+  ASSERT_GE(enemies.size(), 2u);
+  // One's words and another's number, each from the card's right edge.
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::Rect card = engine::RectTransform::Of(panel->Object()).WorldRect();
+  for (int at = 0; at < 2; ++at) {
+    HpBarComponent& bar = *enemies[at]->HpBar();
+    bar.Show();
+    engine::SceneObject& from = bar.Billboard()->Hierarchy().damageLabel->Object();
+    const float depth = camera.WorldToScreenPoint(from.Position()).z;
+    const float height = card.y + card.height * (at == 0 ? 0.3f : 0.8f);
+    from.SetPosition(camera.ScreenToWorldPoint(engine::Vec3(card.Max().x, height, depth)));
+    if (at == 0)
+      bar.ShowBlocked("Visor helmet off!");
+    else
+      bar.ShowDamage(112, false);
+  }
+  const float room = 0.03f * static_cast<float>(std::min(GetParam().width, GetParam().height));
+  int placed = 0;
+  std::string hugged;
+  for (int frame = 0; frame < 160; ++frame) {
+    Step();
+    if (frame == 25 && std::getenv("ZAVUDU_SHOTS"))
+      engine::WriteFileAtomically(
+          Format("{0}/hit-texts-by-the-panels-{1}x{2}.png", std::getenv("ZAVUDU_SHOTS"),
+                 GetParam().width, GetParam().height),
+          display_.Capture().ToPng());
+    for (const auto& [text, box] : engine::Get<engine::Ui>().PlacedTextBoxes()) {
+      const engine::SceneObject* parent = text->Object().Parent();
+      if (!parent || parent->Name() != "DamageLabelContainer") continue;
+      ++placed;
+      for (engine::SceneObject* part : {&panel->Object(), panel->marker.Get()})
+        if (hugged.empty() &&
+            box.Overlaps(Grown(engine::RectTransform::Of(*part).WorldRect(), room)))
+          hugged = Format("\"{0}\" hugs {1} at frame {2}", text->GetText(), part->Path(), frame);
+    }
+  }
+  EXPECT_EQ(hugged, "");
+  EXPECT_GT(placed, 200) << "both texts flew";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HitTextBesidePanelsTest, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
 
 }  // namespace
 }  // namespace zavudu::testing

@@ -264,9 +264,11 @@ class NoticeTest : public MainMenuTabsTest,
     return ShownNoticeHidesNoButton(where, then);
   }
 
-  /// The same for a notice that the game was just made to show.
+  /// The same for a notice that the game was just made to show; it may stand over `own`, the
+  /// button of what it tells of, which has just been used.
   [[nodiscard]] bool ShownNoticeHidesNoButton(const std::string& where,
-                                              const std::function<void()>& then = {}) {
+                                              const std::function<void()>& then = {},
+                                              const engine::Button* own = nullptr) {
     const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
     if (!broadcast) return false;
     int shownFor = 0;
@@ -284,7 +286,7 @@ class NoticeTest : public MainMenuTabsTest,
           engine::RectTransform::Of(*broadcast->Background->Object().Find("Plate")).WorldRect();
       for (engine::Button* button : engine::FindComponents<engine::Button>()) {
         const engine::Rect box = engine::RectTransform::Of(button->Object()).WorldRect();
-        if (plate.Overlaps(box) && engine::TouchPointOf(*button)) {
+        if (button != own && plate.Overlaps(box) && engine::TouchPointOf(*button)) {
           ADD_FAILURE() << "on the " << where << ", the notice lies over "
                         << button->Object().Path();
           return true;
@@ -649,7 +651,9 @@ TEST_F(MainMenuTabsTest, ATapOnACardThatThePlayerCanPayBuysNothing) {
 }
 
 // An energy refill bought at full energy says in the shop that what goes over the top is kept,
-// where the top bar's "15/10" alone reads as a wrong number.
+// where the top bar's "15/10" alone reads as a wrong number. It says so on the refill's card, over
+// its button, which waits now, where under the header it lay over the cards' titles and what they
+// grant.
 TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
   ASSERT_TRUE(OpenTheShopWithCoins(1000));
   StepSeconds(3);
@@ -671,7 +675,20 @@ TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
       << "the header's \"+5\" shows its half second";
   StepSeconds(0.3);
   Shot(Format("energy-refill-{0}x{1}", GetParam().width, GetParam().height));
-  EXPECT_TRUE(ShownNoticeHidesNoButton("energy-refill"));
+  // It keeps off what the player reads on the cards to choose: their titles and what they grant.
+  for (int frame = 0; frame < 30; ++frame, Step()) {
+    const engine::Rect plate =
+        engine::RectTransform::Of(*broadcast->Background->Object().Find("Plate")).WorldRect();
+    for (ShopWidgetHierarchy* each : engine::FindComponents<ShopWidgetHierarchy>()) {
+      for (const char* path : {"Title", "Bonus"}) {
+        engine::SceneObject* part = each->Object().Find(path);
+        ASSERT_FALSE(part && part->ActiveInHierarchy() &&
+                     plate.Overlaps(engine::RectTransform::Of(*part).WorldRect()))
+            << "over " << part->Path() << " at frame " << frame;
+      }
+    }
+  }
+  EXPECT_TRUE(ShownNoticeHidesNoButton("energy-refill", {}, option->purchaseButton.Get()));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -81,7 +81,14 @@ void Ui::SubmitWorld(RenderQueue& queue) {
   }
 }
 
-std::vector<std::optional<Mat4>> Ui::PlaceTexts() const {
+std::vector<std::pair<const WorldText*, Rect>> Ui::PlacedTextBoxes() const {
+  std::vector<std::pair<const WorldText*, Rect>> boxes;
+  PlaceTexts(&boxes);
+  return boxes;
+}
+
+std::vector<std::optional<Mat4>> Ui::PlaceTexts(
+    std::vector<std::pair<const WorldText*, Rect>>* drawn) const {
   std::vector<std::optional<Mat4>> placements(worldTexts_.size(), Mat4(1));
   const Camera* camera = Camera::Main();
   if (!camera) return placements;
@@ -119,6 +126,11 @@ std::vector<std::optional<Mat4>> Ui::PlaceTexts() const {
       placements[index] = std::nullopt;
       continue;
     }
+    if (drawn) {
+      const Rect& rect = box.rect;
+      drawn->emplace_back(worldTexts_[index], Rect{rect.x + moves[at].x, rect.y + moves[at].y,
+                                                   rect.width, rect.height});
+    }
     const Vec3 shift = WorldShift(*camera, box.rect.Center(), box.depth, moves[at]);
     // Narrowed about the text's own origin, which stands at the middle of a centred text.
     const Vec3 origin(worldTexts_[index]->DrawnMatrix()[3]);
@@ -131,8 +143,7 @@ std::vector<std::optional<Mat4>> Ui::PlaceTexts() const {
 TextRoom Ui::RoomOnScreen(const Camera& camera, std::vector<Rect>& keepClear) const {
   const bool over = textsOverScreen_;
   if (over) keepClear = keepClear_;
-  for (TextsKeepClear* part : keptClear_)
-    keepClear.push_back(RectTransform::Of(part->Object()).WorldRect());
+  for (TextsKeepClear* part : keptClear_) keepClear.push_back(part->ClearRect());
   const Rect screen = camera.PixelRect();
   const Rect inset{screen.x + kScreenMargin, screen.y + kScreenMargin,
                    screen.width - 2 * kScreenMargin, screen.height - 2 * kScreenMargin};

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/loop/engine.h"
@@ -43,6 +44,9 @@ class Ui final : public Module {
   /// leave clear while texts go over the screen, such as a warning that must be read.
   void SetOverScreenKeepClear(std::vector<Rect> rects) { keepClear_ = std::move(rects); }
   const std::vector<Rect>& OverScreenKeepClear() const { return keepClear_; }
+  /// Where each shown world text that keeps apart stands on the main camera's screen now, in pixels
+  /// from the bottom left, once spread; a text that a newer one covers is left out.
+  std::vector<std::pair<const WorldText*, Rect>> PlacedTextBoxes() const;
   /// While off, the world's canvases are not drawn: a view through a zoomed lens would blow them
   /// up over the whole screen. On by default.
   void SetWorldCanvasesShown(bool on) { worldCanvasesShown_ = on; }
@@ -55,8 +59,9 @@ class Ui final : public Module {
   /// The world placement, applied over its own matrix, of each of `worldTexts_`: those which keep
   /// apart are spread, kept whole on the camera's screen and clear of the `TextsKeepClear` parts,
   /// and narrowed to fit the lens while the texts show through it; none for one that is not drawn
-  /// now, for a newer text covers it.
-  std::vector<std::optional<Mat4>> PlaceTexts() const;
+  /// now, for a newer text covers it. With `drawn`, each placed one's text and screen box go there.
+  std::vector<std::optional<Mat4>> PlaceTexts(
+      std::vector<std::pair<const WorldText*, Rect>>* drawn = nullptr) const;
   /// Where the texts that keep apart may stand on `camera`'s screen.
   TextRoom RoomOnScreen(const Camera& camera, std::vector<Rect>& keepClear) const;
 

@@ -157,7 +157,11 @@ bool CityIncomeViewController::TryCollect() {
   }
   activatorInteractive = false;
   incomeController_->CollectIncome();
-  if (activator) activator->SetState(ActivatorState::Active, true);
+  if (activator) {
+    // The safe has just been emptied: its pay-out counts down under no word of it being full.
+    activator->SetMessage(false);
+    activator->SetState(ActivatorState::Active, true);
+  }
   const int32_t icons = view_ ? view_->GetCount() : 0;
   // Without a pile there is no pay-out to wait for, so the bag is ready again at once.
   if (view_ && activator) {

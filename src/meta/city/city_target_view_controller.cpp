@@ -140,6 +140,12 @@ void CityTargetViewController::SetMessageText(const std::string& text) {
   if (uiHierarchy_ && uiHierarchy_->message) uiHierarchy_->message->SetText(text);
 }
 
+std::string CityTargetViewController::Message() const {
+  if (!uiHierarchy_ || !uiHierarchy_->message) return {};
+  const engine::Text& message = *uiHierarchy_->message;
+  return message.Object().ActiveInHierarchy() ? message.GetText() : std::string();
+}
+
 void CityTargetViewController::Toggle(bool active) {
   if (!hierarchy) return;
   if (hierarchy->target) hierarchy->target->SetActive(active);

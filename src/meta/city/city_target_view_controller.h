@@ -46,6 +46,8 @@ class CityTargetViewController final : public Tracked {
   void TryPlayResetFxMaybe();
   void SetMessage(bool active);
   void SetMessageText(const std::string& text);
+  /// The message over the bar while it is shown; empty when it is hidden or there is none.
+  std::string Message() const;
   /// The coloured board when `active`, else the grey one.
   void Toggle(bool active);
   void ToggleFx(bool active);

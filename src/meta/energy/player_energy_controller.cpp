@@ -6,6 +6,9 @@
 #include "content/store/content.h"
 #include "core/time/time_manager.h"
 #include "engine/loop/time.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/text/strings.h"
 #include "foundation/time/duration_text.h"
 #include "gameplay/states/level_events.h"
@@ -15,11 +18,15 @@
 #include "model/money/money_shared_helper.h"
 #include "model/schema/money_models.h"
 #include "shop/header/ui_header_resources_controller.h"
+#include "shop/widgets/shop_widget_views.h"
+#include "shop/window/ui_shop_inner_item_constructor.h"
+#include "shop/window/ui_shop_window.h"
 #include "tables/economy/money_tables.h"
 #include "tables/economy/shop_item_tables.h"
 #include "ui/battle/money/resource_widget.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/system/message_broadcaster.h"
+#include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
 
 namespace zavudu {
@@ -73,7 +80,33 @@ void PlayerEnergyController::ShowOverMaxNotice() {
   if (overMaxNotice_.empty() ||
       engine::time::UnscaledNow() - overMaxAt_ < ResourceWidgetController::kDifLabelSeconds)
     return;
-  MessageBroadcaster::ReportInfo(std::exchange(overMaxNotice_, {}));
+  std::string notice = std::exchange(overMaxNotice_, {});
+  const std::optional<engine::Vec2> spot = NoticeSpot();
+  if (!spot) return MessageBroadcaster::ReportInfo(std::move(notice));
+  MessageBroadcaster::ReportMessage({.type = MessageType::Info,
+                                     .position = spot,
+                                     .buttonDelay = -1,
+                                     .log = true,
+                                     .move = engine::Vec2(0, 0),
+                                     .Message = std::move(notice)});
+}
+
+std::optional<engine::Vec2> PlayerEnergyController::NoticeSpot() const {
+  RowRef<ShopItemsEntry> product;
+  const auto ui = TryGetSharedObject<UIManager>();
+  const auto shop = ui ? ui->TryGetElement<UIShopWindow>(ShopConstructorUiElement::Shop) : nullptr;
+  if (!shop || !shop->IsActive() || !TryGetEnergyProduct(product)) return std::nullopt;
+  const Ref<UIShopInnerItemConstructor> card = shop->TryGetItem(product->Id);
+  const auto* buy =
+      card ? card->Rect().Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>()
+           : nullptr;
+  if (!buy || !buy->purchaseButton || !buy->purchaseButton->Object().ActiveInHierarchy())
+    return std::nullopt;
+  const engine::Rect button = engine::RectTransform::Of(buy->purchaseButton->Object()).WorldRect();
+  const auto* list = buy->Object().GetComponentInParent<engine::ScrollView>();
+  const engine::Rect seen = list ? list->Viewport().WorldRect() : button;
+  if (!seen.Contains(button.Min()) || !seen.Contains(button.Max())) return std::nullopt;
+  return button.Center();
 }
 
 std::string PlayerEnergyController::GetPrice(const std::string& text) const {

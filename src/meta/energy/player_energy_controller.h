@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/context/context_instance.h"
+#include "engine/math/vector.h"
 #include "gameplay/states/level_context.h"
 #include "tables/row_types.h"
 
@@ -55,6 +56,10 @@ class PlayerEnergyController final : public SharedObjectWithDisposeFlagCheck,
   /// whose label, shown for `ResourceWidgetController::kDifLabelSeconds`, would otherwise take the
   /// notice's place.
   void ShowOverMaxNotice();
+  /// Over the price button of the shop's energy card while the shop shows it: the toast tells of
+  /// what that card has just sold, and there keeps off its title and what it grants, and off the
+  /// cards beside it. None elsewhere, for a free place of the screen.
+  std::optional<engine::Vec2> NoticeSpot() const;
 
   std::shared_ptr<PlayerEnergySharedModel> model_;
   Ref<ITimeManager> timeManager_;

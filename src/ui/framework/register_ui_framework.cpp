@@ -18,6 +18,7 @@
 #include "ui/framework/tweens/dynamic_tween_constructor.h"
 #include "ui/framework/views.h"
 #include "ui/framework/widgets/canvas_scaler_adjuster.h"
+#include "ui/framework/widgets/dialog_cover.h"
 #include "ui/framework/widgets/invert_mask_image.h"
 #include "ui/framework/widgets/landscape_layout.h"
 #include "ui/framework/widgets/ui_drag_panel.h"
@@ -48,7 +49,7 @@ void RegisterUiFrameworkComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<UIMainHierarchy, UILabeledButton, CloseButtonHierarchy, LabelIconHierarchy,
               OfferDiscountHierarchy, UIPopupHierarchy, UIMessageWindowHierarchy>();
   catalog.Add<HoldButton, UIDragPanel, InvertMaskImage, CanvasScalerAdjuster, LandscapeLayout,
-              UILocalisedText>();
+              UILocalisedText, UIDialog, UIGivesWayToDialogs>();
   catalog.Add<UISystemCanvasHierarchy, UILoadingScreenHierarchy, UIBroadcastHierarchy,
               UINoticePlaces, UIKeptClearOfNotices, ExceptionDialogHierarchy, UIGDPRHierarchy>();
   catalog.Add<UIGameOptionsWindowHierarchy, ToggledButtonsGameSettingHierarchy,

@@ -377,5 +377,25 @@ TEST_F(PaintingTest, WorldTextsThatKeepApartStayOnTheScreenAndOffItsPanels) {
   EXPECT_EQ(past, 0) << "and clear of its margin";
 }
 
+// A panel's margin, in its own units, is kept clear too: a text that gives way stands off the
+// panel rather than hug its edge.
+TEST_F(PaintingTest, WorldTextsThatKeepApartStandOffAPanelsMargin) {
+  Make(
+      R"({"tag": "MainCamera", "components": {"Camera": {"orthographic": true, "orthographicSize": 4.8, "clear": "Color", "background": "#000"}}})");
+  Make(
+      R"({"components": {"Canvas": {"reference": [540, 960]}}, "children": [{"components": {"RectTransform": {"anchor": "BottomLeft", "size": 100, "offset": [120, 430]}, "UiImage": {"color": "#00F"}, "TextsKeepClear": {"margin": 40}}}]})");
+  Make(
+      R"({"position": [-1, 0, 5], "components": {"WorldText": {"text": "I", "size": 10, "color": "#F00", "keepApart": true}}})");
+  Step(2);
+  Draw();
+  int within = 0, beside = 0;
+  for (float x = 0; x < 540; ++x) {
+    const bool red = Shows({x, 480}, kRed);
+    (x >= 80 && x < 260 ? within : beside) += red ? 1 : 0;
+  }
+  EXPECT_EQ(within, 0) << "on the panel or its margin";
+  EXPECT_GT(beside, 3) << "the text beside them";
+}
+
 }  // namespace
 }  // namespace engine::testing
