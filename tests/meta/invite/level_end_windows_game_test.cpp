@@ -1,5 +1,8 @@
+#include <mutex>
+
 #include "content/store/content.h"
 #include "core/storage/local_data.h"
+#include "engine/base/console.h"
 #include "engine/input/input.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scenes.h"
@@ -70,6 +73,15 @@ constexpr int32_t kCoinsForAd = 11;
 
 class LevelEndWindowsGameTest : public GameTest {
  protected:
+  LevelEndWindowsGameTest() { engine::console::AddListener({this, &Self::Journal}); }
+  ~LevelEndWindowsGameTest() override { engine::console::RemoveListener({this, &Self::Journal}); }
+
+  /// The lines of the journal that tell a window's answer, since the last call.
+  std::vector<std::string> TakeAnswers() {
+    const std::lock_guard lock(journalMutex_);
+    return std::exchange(answers_, {});
+  }
+
   int32_t LevelsComplete() {
     return Permanent()
         ->GetSharedObject<ISharedModelManager>()
@@ -176,6 +188,7 @@ class LevelEndWindowsGameTest : public GameTest {
     ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
     const UIContractsInviteHierarchy& view = *engine::FindComponent<UIContractsInviteHierarchy>();
     EXPECT_EQ(view.title->GetText(), title);
+    TakeAnswers();
     if (byKey) {
       engine::Input& input = engine::Get<engine::Input>();
       input.SetKey(engine::Key::Escape, true);
@@ -184,6 +197,8 @@ class LevelEndWindowsGameTest : public GameTest {
     } else {
       engine::testing::Tap(*view.closeButton->Button);
     }
+    EXPECT_THAT(TakeAnswers(),
+                ::testing::ElementsAre(::testing::HasSubstr("Window ContractsInvite: Back")));
     ASSERT_TRUE(StepUntil([&] { return countdown() != nullptr || Playing(); }, 900));
     EXPECT_TRUE(countdown()) << "the next wave counts down before it plays";
     EXPECT_EQ(NextLevelPlays(), 1);
@@ -196,6 +211,18 @@ class LevelEndWindowsGameTest : public GameTest {
     EXPECT_TRUE(PlayUntil([this] { return Playing(); }, 1800));
     return LevelsComplete();
   }
+
+ private:
+  using Self = LevelEndWindowsGameTest;
+
+  void Journal(engine::LogLevel, std::string_view line) {
+    if (line.find("Window ") == std::string_view::npos) return;
+    const std::lock_guard lock(journalMutex_);
+    answers_.emplace_back(line);
+  }
+
+  std::mutex journalMutex_;
+  std::vector<std::string> answers_;
 };
 
 TEST_F(LevelEndWindowsGameTest, TheUnlockedItemIsShownAfterItsLevelAndClosingMovesOn) {
@@ -474,7 +501,10 @@ TEST_F(LevelEndWindowsGameTest, TheTownInvitationFollowsTheStagesLastLevelAndSay
   EXPECT_EQ(view.description->GetText(), FreeText("UI_BuildingInviteText"));
   StepSeconds(0.5);
   SaveShot("town-invitation");
+  TakeAnswers();
   engine::testing::Tap(*view.button->Button);
+  EXPECT_THAT(TakeAnswers(),
+              ::testing::ElementsAre(::testing::HasSubstr("Window ContractsInvite: To the town")));
   EXPECT_EQ(CurrentTab(), Tab::CityBuilder);
   ASSERT_TRUE(StepUntil(
       [this] {

@@ -1,3 +1,5 @@
+#include "content/localisation/load_locale_deploy_task.h"
+#include "content/localisation/localisation.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -26,7 +28,11 @@ class LevelFailed : public BattleScreenTest,
     RegisterStates(Registry());
     LoadRulesWithTexts(R"(
       "zavudu_shared_settings": [{"id": 1, "min_level_for_ad_button_on_defeat": 5}])");
+    // The texts that the template names read the language file, as the game's do.
+    Localisation::SetGetter(
+        Localisation::Translate::Unowned(&LoadLocaleDeployTask::LocalisationGetter));
   }
+  ~LevelFailed() override { Localisation::SetGetter({}); }
 
   /// The screen of a level of `type` after `completed` campaign levels.
   void Open(GameStateEnum type, int32_t completed, bool rewardOnFail = false) {
@@ -62,6 +68,7 @@ TEST_P(LevelFailed, AContractOffersContinuingFromItsProgressAndTheRestartFadesIn
   EXPECT_EQ(TextOf("LevelFailed/Buttons/Continue"), "Continue");
   EXPECT_TRUE(ShownSelf("LevelFailed/Buttons/Back/Button"));
   EXPECT_EQ(TextOf("LevelFailed/Buttons/Back"), "Back");
+  EXPECT_EQ(TextOf("LevelFailed/Buttons/Restart"), "Try again");
   // The restart waits 2 s, fades in over 0.4 s, then pulses 2.5 s later.
   StepSeconds(1.9);
   EXPECT_FLOAT_EQ(RestartAlpha(), 0);

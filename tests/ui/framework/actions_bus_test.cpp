@@ -1,11 +1,17 @@
+#include "engine/ui/graphics/text.h"
+#include "tables/ids/ui_ids.h"
 #include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/views.h"
 #include "ui_framework_test.h"
 
 namespace zavudu::testing {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class ActionsBus : public UiFrameworkTest {
  protected:
@@ -98,6 +104,45 @@ TEST_F(ActionsBus, AHoldButtonReleasesOnceEvenWhenItsPressWasRefused) {
   element->Dispose();
   EXPECT_EQ(element->ToString(), "Disposed ActionsBusElement");
   EXPECT_THAT(bus_->GetElements("AIM_BUTTON"), IsEmpty());
+}
+
+// A window's common buttons journal the answer by the window's outermost view and the label the
+// player read, or the button's name when it shows no text; a refused press and a button of its own
+// id journal nothing.
+TEST_F(ActionsBus, AWindowsButtonJournalsTheAnswerBeforeItsHandlerRuns) {
+  engine::SceneObject& window = engine::SceneObject::Create("TownInvite");
+  window.AddComponent<UIBaseHierarchy>();
+  engine::SceneObject& frame = engine::SceneObject::Create("Frame", &window);
+  frame.AddComponent<UIBaseHierarchy>();
+  const auto button = [&](const std::string& name, const std::string& label) -> engine::Button& {
+    engine::SceneObject& object = engine::SceneObject::Create(name, &frame);
+    if (!label.empty())
+      engine::SceneObject::Create("Label", &object).AddComponent<engine::Text>().SetText(label);
+    return object.AddComponent<engine::Button>();
+  };
+  std::vector<std::string> journalled;
+  const auto journal = [&](engine::Button& pressed, const char* id) {
+    bus_->Register(id, pressed, {this, [&] {
+                                   for (const std::string& line : TakeLog())
+                                     if (line.find("Window ") != std::string::npos)
+                                       journalled.push_back(line);
+                                 }});
+  };
+  engine::Button& accept = button("Accept", "To the town");
+  engine::Button& back = button("Later", "Back");
+  engine::Button& icon = button("Restart", "");
+  engine::Button& gear = button("Gear", "Options");
+  for (engine::Button* each : {&accept, &back, &icon}) journal(*each, UiElement::CommonButton);
+  journal(gear, "SETTINGS_BUTTON");
+  TakeLog();
+
+  for (engine::Button* each : {&accept, &back, &icon, &gear}) each->Clicked.Raise();
+  bus_->SetLocked(true, false);
+  back.Clicked.Raise();
+  EXPECT_THAT(journalled, ElementsAre(HasSubstr("Window TownInvite: To the town"),
+                                      HasSubstr("Window TownInvite: Back"),
+                                      HasSubstr("Window TownInvite: Restart")));
+  EXPECT_THAT(TakeLog(), Not(Contains(HasSubstr("Window "))));
 }
 
 }  // namespace

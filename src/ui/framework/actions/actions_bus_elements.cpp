@@ -1,9 +1,37 @@
 #include "ui/framework/actions/actions_bus_elements.h"
 
+#include "core/log/log.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/text.h"
+#include "tables/ids/ui_ids.h"
 #include "ui/framework/actions/actions_bus_controller.h"
+#include "ui/framework/views.h"
 
 namespace zavudu {
+namespace {
+
+/// The screen that holds `button`: the outermost of its parents that has a view; empty for a
+/// button in no view.
+std::string WindowOf(const engine::SceneObject& button) {
+  std::string window;
+  for (const engine::SceneObject* each = button.Parent(); each; each = each->Parent())
+    if (each->GetComponent<UIBaseHierarchy>()) window = each->Name();
+  return window;
+}
+
+/// What the player reads on `button`: its first shown text, else its name.
+std::string AnswerOn(const engine::SceneObject& button) {
+  const engine::Text* label = button.GetComponentInChildren<engine::Text>();
+  return label && !label->GetText().empty() ? label->GetText() : button.Name();
+}
+
+/// Journals the answer given on a window's button, before its handler closes the window.
+void LogAnswer(const engine::SceneObject& button) {
+  const std::string window = WindowOf(button);
+  if (!window.empty()) Log::Info("Window {0}: {1}", window, AnswerOn(button));
+}
+
+}  // namespace
 
 void ActionsBusElement::Dispose() {
   listeners_.MarkGone();
@@ -29,7 +57,13 @@ void ActionsBusButton::TryInvoke() {
 }
 
 void ActionsBusButton::AddClickHandler() {
-  button_->Clicked.Add(&listeners_, [this] { Handle(); });
+  button_->Clicked.Add(&listeners_, [this] { HandleClick(); });
+}
+
+void ActionsBusButton::HandleClick() {
+  if (!controller_.CheckEnabled(*this)) return;
+  if (elementId == UiElement::CommonButton) LogAnswer(button_->Object());
+  TryInvoke();
 }
 
 void ActionsBusButton::Handle() {

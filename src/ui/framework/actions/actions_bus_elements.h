@@ -49,6 +49,9 @@ class ActionsBusButton : public ActionsBusElement {
 
   virtual void AddClickHandler();
   void Handle();
+  /// A click: as `Handle`, and a window's common button first journals the answer, as "Window
+  /// {window}: {label}", so that the log tells which way the player left the window.
+  void HandleClick();
   /// Stops hearing the widget; disposal does it.
   void RemoveHandlers() { listeners_.MarkGone(); }
 
