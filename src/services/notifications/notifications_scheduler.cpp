@@ -80,6 +80,7 @@ void NotificationsScheduler::Cancel(ContentLink<NotificationsEntry> link) {
 }
 
 void NotificationsScheduler::Reschedule() {
+  ForgetDelivered();
   manager_->CancelAll();
   if (scheduled_.empty()) return;
   std::ranges::stable_sort(scheduled_, {}, [](const ScheduledNotification& each) {
@@ -93,6 +94,13 @@ void NotificationsScheduler::Reschedule() {
     log += '\n' + scheduled.ToString();
   }
   if (NotificationsDeveloperSettings::logNotifications) Log::Info("{0}", log);
+}
+
+void NotificationsScheduler::ForgetDelivered() {
+  const DateTime now = DateTime::Now();
+  std::erase_if(scheduled_, [now](const ScheduledNotification& each) {
+    return each.notification.deliveryTime < now;
+  });
 }
 
 void NotificationsScheduler::SpaceOut() {

@@ -10,9 +10,9 @@ struct NotificationsDeveloperSettings {
   static inline bool logNotifications = false;
 };
 
-/// The reminders of this run. After each change the device gets the whole list anew: in order of
-/// time, spaced apart, none but the first before 09:00, and without those moved too far. A service
-/// of the root context. Times are local, and a link without a row is ignored.
+/// The reminders of this run still to come. After each change the device gets the whole list anew:
+/// in order of time, spaced apart, none but the first before 09:00, and without those moved too
+/// far. A service of the root context. Times are local, and a link without a row is ignored.
 class NotificationsScheduler final : public SharedObjectWithDisposeFlagCheck {
  public:
   /// Developer methods.
@@ -45,6 +45,9 @@ class NotificationsScheduler final : public SharedObjectWithDisposeFlagCheck {
   };
 
   void Reschedule();
+  /// Drops what the device has shown already, its time being past, so that the list never hands
+  /// it over again: a device shows a notification whose time is past at once.
+  void ForgetDelivered();
   void SpaceOut();
 
   Ref<INotificationsManager> manager_;

@@ -67,6 +67,20 @@ TEST_F(NotificationsSchedulerTest, RepeatsFollowDailyAndCancellingTheOnlyRowClea
   EXPECT_EQ(Pending(), "");
 }
 
+// The device shows a notification once its time has come: a later change neither hands it over
+// again nor lets it, as the first, push a night's reminder to the morning and past its grace.
+TEST_F(NotificationsSchedulerTest, ANotificationWhoseTimeHasPassedIsNotHandedOverAgain) {
+  ASSERT_EQ(DateTime::Now(), DateTime(2025, 3, 3, 10, 0));
+  scheduler_->Add(2, DateTime(2025, 3, 3, 11, 0), false);
+  EXPECT_EQ(Pending(), "B@11:00 3 ");
+
+  clock_.Advance(2 * 86400);
+  scheduler_->Add(1, DateTime(2025, 3, 6, 3, 0), false);
+  EXPECT_EQ(Pending(), "A@03:00 6 ");
+  scheduler_->Cancel(1);
+  EXPECT_EQ(Pending(), "");
+}
+
 TEST_F(NotificationsSchedulerTest, TheLogListsEachNotificationWithItsTimeAndZone) {
   NotificationsDeveloperSettings::logNotifications = true;
   clock_.SetUtcOffsetSeconds(-(5 * 3600 + 30 * 60));
