@@ -39,10 +39,10 @@ constexpr int32_t kTwinPistols = 2002;
 /// The slot of the weapon in the hands.
 constexpr int32_t kWeaponSlot = 2;
 
+constexpr const char* kReleaseHint =
+    "Drag to look, hold to aim, let go to fire\nOut of the scope, cover keeps you safe";
 constexpr const char* kHoldHint =
     "Drag to look, hold to aim and fire\nLet go to stop, cover keeps you safe";
-constexpr const char* kPistolsHint =
-    "Drag to look, hold to aim, let go to fire\nThe two pistols take turns, a shot each";
 constexpr const char* kAutoHint =
     "Drag to look, hold to aim at a bandit\nThese pistols fire on their own";
 
@@ -155,7 +155,7 @@ TEST_F(TryWeaponGameTest, AWeaponPhotographedBeforeTurnsLiveByItselfAndUnderADra
 
 // The hint at a wave's start says how the gun in the player's hands fires, the gun tried for the
 // level or the one he brought: the Storm gun and the crank gun of 2-4 fire while the scope is held,
-// and the gold pistols of 2-2 fire a hand at a time on each release, as the twin pistols there do.
+// and the gold pistols of 2-2 fire on a release, as the twin pistols there do.
 TEST_F(TryWeaponGameTest, TheStartHintSaysHowTheGunInHandFires) {
   struct Case {
     int32_t levels;
@@ -165,8 +165,8 @@ TEST_F(TryWeaponGameTest, TheStartHintSaysHowTheGunInHandFires) {
   };
   const Case cases[] = {{7, true, kStormGun, kHoldHint},
                         {7, false, kCrankGun, kHoldHint},
-                        {5, true, kGoldPistols, kPistolsHint},
-                        {5, false, kTwinPistols, kPistolsHint}};
+                        {5, true, kGoldPistols, kReleaseHint},
+                        {5, false, kTwinPistols, kReleaseHint}};
   for (const Case& each : cases) {
     SCOPED_TRACE(::testing::Message()
                  << "after " << each.levels << " levels, tried " << each.tried);

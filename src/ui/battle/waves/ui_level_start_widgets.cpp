@@ -30,14 +30,10 @@ constexpr std::string_view kHintPlate = "TapAimPlate";
 constexpr float kContractPanelsSeconds = 3.5f;
 
 /// The hint's text for a sight: how the gun in hand fires. A sight that fires by itself on a
-/// target, or all the while the scope is held, fires nothing on the finger's release; of those
-/// that fire on the release, twin guns fire a hand at a time and an endless quiver is a bow's.
+/// target, or all the while the scope is held, fires nothing on the finger's release.
 const char* HintKey(const AimSightEntry* sight) {
-  if (!sight) return "UI_LevelStart_TapToAimLabel";
-  if (sight->AutoShoot) return "UI_LevelStart_TapToAimAutoLabel";
-  if (sight->Continuous) return "UI_LevelStart_TapToAimContinuousLabel";
-  if (sight->AlternateHands) return "UI_LevelStart_TapToAimPistolsLabel";
-  if (sight->AmmoInifinite) return "UI_LevelStart_TapToAimBowLabel";
+  if (sight && sight->AutoShoot) return "UI_LevelStart_TapToAimAutoLabel";
+  if (sight && sight->Continuous) return "UI_LevelStart_TapToAimContinuousLabel";
   return "UI_LevelStart_TapToAimLabel";
 }
 
