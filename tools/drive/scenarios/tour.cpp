@@ -22,6 +22,8 @@
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/shooting/rifle_shooting_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/stats/stat_model.h"
 #include "meta/city/building_controller.h"
@@ -67,28 +69,29 @@
 // menu's tabs open, then, where the tab bar shows (the chapters map), looks at the contracts list
 // as soon as its tab opens, with the slots that later stages open, and visits the inventory, where
 // a rifle short of coins leads to the shop and its free coins (else the shop's next visit takes
-// them), buys and equips the rifle, goes back to the campaign, opens the options, one of the social
-// links there and the privacy policy, after the restart dialog, which it declines, and later takes
-// a contract from its card, loses its first level once (one shot to wake the enemies, then out of
-// cover without firing), plays it to its end, and visits the city. Then, where the tab bar shows,
-// it goes back to the shop, buys tickets for coins and an energy refill, spends the tickets on
-// coins, waiting for the coins to come back each time, and taps once more, which opens the tickets
-// offer; gets the bow from the armoury for an ad, plays a level with it and takes the rifle back;
-// and plays on until the city offer has opened, at a level's start or as the city opens. In the
-// city it shoots the income bag, then the sign of the building that opens, until the building rises
-// a level and the camera has flown to it, and looks through the album. The mask that the campaign's
-// eleventh level brings, paid for by an ad, is worn in the next level, whose health panel shows its
-// shields until a hit takes one. The windows that follow a won level (a new item, an invitation)
-// and each offer are looked at once and closed. With `--shots`, it saves a picture of each screen.
-// The facts say what it reached: "visited" lists the tabs and windows seen, "rifle" the rifle
-// bought, "held" the item id of the weapon in hand in the level after, "bow" the bow bought and the
-// item id in hand in its level, "contract" the coins that the first contract finished paid, "link"
-// the address that the social link opened, "shop" the kinds of shop items bought, "offers" the
-// offers seen, "built" the building levels paid in the city, "city_income" the income rate that its
-// header shows after them, "city_shots" the shots fired there and "shields" the player's shields
-// when the mask's level began and after the first hit they took. Development builds also buy the
-// pass through the sandbox store, move the clock a day on through the developer console and claim
-// the pass's daily reward at the next level ("pass" and "pass_reward" in "shop").
+// them), buys and equips the rifle, gets the bow for an ad, which goes in hand, goes back to the
+// campaign, opens the options, one of the social links there and the privacy policy, after the
+// restart dialog, which it declines; once the bow has drawn its own string, in the canyon's bow
+// level, it takes the rifle back at the next tab bar; later it takes a contract from its card,
+// loses its first level once (one shot to wake the enemies, then out of cover without firing),
+// plays it to its end, and visits the city. Then, where the tab bar shows, it goes back to the
+// shop, buys tickets for coins and an energy refill, spends the tickets on coins, waiting for the
+// coins to come back each time, and taps once more, which opens the tickets offer, and plays on
+// until the city offer has opened, at a level's start or as the city opens. In the city it shoots
+// the income bag, then the sign of the building that opens, until the building rises a level and
+// the camera has flown to it, and looks through the album. The mask that the campaign's eleventh
+// level brings, paid for by an ad, is worn in the next level, whose health panel shows its shields
+// until a hit takes one. The windows that follow a won level (a new item, an invitation) and each
+// offer are looked at once and closed. With `--shots`, it saves a picture of each screen. The facts
+// say what it reached: "visited" lists the tabs and windows seen, "rifle" the rifle bought, "held"
+// the item id of the weapon in hand in the level after (the bow's), "bow" the bow got and the item
+// id in hand where it drew, "contract" the coins that the first contract finished paid, "link" the
+// address that the social link opened, "shop" the kinds of shop items bought, "offers" the offers
+// seen, "built" the building levels paid in the city, "city_income" the income rate that its header
+// shows after them, "city_shots" the shots fired there and "shields" the player's shields when the
+// mask's level began and after the first hit they took. Development builds also buy the pass
+// through the sandbox store, move the clock a day on through the developer console and claim the
+// pass's daily reward at the next level ("pass" and "pass_reward" in "shop").
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -160,6 +163,9 @@ class Tour final : public Scenario {
     if (!player_.Consented()) return player_.Play(session);
     if (LookAtLevelEndWindow(session)) return ScenarioStep::Progress;
     if (LookAtOffer(session)) return ScenarioStep::Progress;
+    NoteBowDrawn(session);
+    if (!heldBow_.empty() && !bowDone_ && player_.Won() > winsWithBow_ && AtTabs())
+      return TakeRifleBack(session);
     if (Has(shop_, "pass") && !Has(shop_, "pass_reward") && ClaimPassReward(session)) {
       shop_ += "pass_reward ";
       return ScenarioStep::Progress;
@@ -170,7 +176,7 @@ class Tour final : public Scenario {
     if (!visitedInventory_) return VisitInventory(session);
     if (!backToCampaign_) return BackToCampaign(session);
     if (link_.empty()) return VisitOptions(session);
-    // The next level is played with the rifle bought.
+    // The next level is played with the bow got after the rifle.
     if (held_.empty()) {
       if (player_.Won() <= wonAtReturn_) return player_.Play(session);
       held_ = HeldWeapon(session);
@@ -235,6 +241,8 @@ class Tour final : public Scenario {
         visitedInventory_ = BuyRifle(session, rifle_);
       }
     }
+    // The bow, for an ad, goes in hand for the levels up to the canyon's bow level.
+    if (visitedInventory_) BuyBow(session);
     session.DrawEachFrame(false);
     if (visitedInventory_) visited_ += "inventory ";
     // Without a rifle for sale yet, the campaign earns the next one.
@@ -706,39 +714,42 @@ class Tour final : public Scenario {
     player_.LetGo();
   }
 
-  /// Buys the bow in the inventory's rifles once it is for sale, plays a campaign level with it,
-  /// and then takes the rifle bought first back in hand.
+  /// Gets the bow, when the first visit to the inventory could not, and plays on until it has
+  /// drawn its own string, which it does in a level without a sight of its own, such as the
+  /// canyon's bow level; three levels at most.
   ScenarioStep PlayWithBow(DriveSession& session) {
     if (bow_.empty()) {
       if (!AtTabs() || player_.Won() == lastLook_) return player_.Play(session);
       lastLook_ = player_.Won();
-      if (!OpenRiflesTab(session)) return player_.Play(session);
-      if (BuyBow(session)) winsWithBow_ = player_.Won();
+      if (OpenRiflesTab(session)) BuyBow(session);
       GoToCampaign(session);
       return ScenarioStep::Progress;
     }
-    // A level whose weapon is not a rifle's puts its own in hand; the bow waits for the next one.
-    if (heldBow_.empty() && LookingAround() && HeldWeapon(session) == std::to_string(kBow)) {
-      heldBow_ = HeldWeapon(session);
-      winsWithBow_ = player_.Won();
-    }
-    if (player_.Won() <= winsWithBow_ || (heldBow_.empty() && player_.Won() <= winsWithBow_ + 3)) {
-      const ScenarioStep step = player_.Play(session);
-      if (!bowScopeShot_ && !heldBow_.empty() && Aimed(session)) {
-        session.DrawEachFrame(true);
-        session.Step();
-        session.Shot("tour-bow-scope");
-        session.DrawEachFrame(false);
-        bowScopeShot_ = true;
-      }
-      return step;
-    }
-    if (heldBow_.empty()) throw std::runtime_error("three levels went by without the bow in hand");
-    if (!AtTabs()) return player_.Play(session);
+    if (bowWaitFrom_ < 0) bowWaitFrom_ = player_.Won();
+    if (heldBow_.empty() && player_.Won() > bowWaitFrom_ + 3)
+      throw std::runtime_error("three levels went by without the bow drawn");
+    return player_.Play(session);
+  }
+
+  /// In a level under way with the bow in hand, notes whether the bow draws its own string.
+  void NoteBowDrawn(DriveSession& session) {
+    if (!heldBow_.empty() || bow_.empty() || !LookingAround()) return;
+    const Ref<ShootingController> shooting =
+        session.Game().Root().TryFindServiceDebug<ShootingController>();
+    if (HeldWeapon(session) != std::to_string(kBow) ||
+        !dynamic_cast<const BowShootingController*>(shooting.Get()))
+      return;
+    heldBow_ = HeldWeapon(session);
+    winsWithBow_ = player_.Won();
+    session.Shot("tour-bow-level");
+  }
+
+  /// Once the bow's level is won: the rifle bought first back in hand.
+  ScenarioStep TakeRifleBack(DriveSession& session) {
     if (!OpenRiflesTab(session) || !EquipOwned(session, rifle_))
       throw std::runtime_error("the tour could not take " + rifle_ + " back");
     GoToCampaign(session);
-    bow_ += " held " + heldBow_;
+    bow_ += " drawn " + heldBow_;
     bowDone_ = true;
     return ScenarioStep::Progress;
   }
@@ -1031,11 +1042,12 @@ class Tour final : public Scenario {
   /// "paid_" and the coins that the finished contract brought.
   std::string contract_;
   std::string held_;
-  /// The bow bought, and the item id in hand in the level played with it.
+  /// The bow got, and the item id in hand in the level where it drew its own string.
   std::string bow_;
   std::string heldBow_;
   int winsWithBow_ = 0;
-  bool bowScopeShot_ = false;
+  /// The wins when the tour began to wait for the bow to draw; -1 before.
+  int bowWaitFrom_ = -1;
   bool bowDone_ = false;
   /// The wins counted when the inventory was last looked at.
   int lastLook_ = -1;
