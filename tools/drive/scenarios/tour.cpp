@@ -3,7 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "content/store/content.h"
 #include "core/config/compile_constants.h"
+#include "core/context/context.h"
 #include "drive_session.h"
 #include "engine/files/journal.h"
 #include "engine/input/input.h"
@@ -20,6 +22,8 @@
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/shooting/rifle_shooting_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/stats/stat_model.h"
 #include "meta/city/building_controller.h"
@@ -27,6 +31,8 @@
 #include "meta/city/city_builder_ui_controller.h"
 #include "meta/city/city_income_view_controller.h"
 #include "meta/city/target_hierarchy.h"
+#include "meta/city/ui_city_album_controller.h"
+#include "meta/city/ui_city_album_hierarchy.h"
 #include "meta/contracts/ui_contracts_views.h"
 #include "meta/inventory/ui_inventory_views.h"
 #include "meta/invite/ui_invite_views.h"
@@ -40,6 +46,7 @@
 #include "player/sight.h"
 #include "player/wave_player.h"
 #include "scenario.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "shop/offer_window/offer_views.h"
 #include "shop/offers/zavudu_offers_manager.h"
 #include "shop/widgets/shop_widget_constructor.h"
@@ -60,28 +67,31 @@
 
 // Earns its way through every screen of the game by touches: plays campaign waves until the main
 // menu's tabs open, then, where the tab bar shows (the chapters map), looks at the contracts list
-// as soon as its tab opens, with the slots that later stages open, and visits the inventory,
-// where a rifle short of coins leads to the shop and its free coins (else the shop's next visit
-// takes them), buys and equips the rifle, goes back to the campaign, opens the options, one of the
-// social links there and the privacy policy, after the restart dialog, which it declines, and
-// later takes a contract from its card, loses its first level once by holding fire, plays it to its
-// end, and visits the city. Then, where the tab bar shows, it goes back to the shop, buys tickets
-// for coins and an energy refill, spends the tickets on coins, waiting for the coins to come back
-// each time, and taps once more, which opens the tickets offer, and plays on until the city offer
-// has opened, at a level's start or as the city opens. In the city it shoots the income bag, then
-// the sign of the building that opens, until the building rises a level and the camera has flown to
-// it. The mask that the campaign's eleventh level brings, paid for by an ad, is worn in the next
-// level, whose health panel shows its shields until a hit takes one. The windows that follow a won
-// level (a new item, an invitation) and each offer are looked at once and closed. With `--shots`,
-// it saves a picture of each screen. The facts say what it reached: "visited" lists the tabs and
-// windows seen, "rifle" the rifle bought, "held" the item id of the weapon in hand in the level
-// after, "contract" the coins that the first contract finished paid, "link" the address that the
-// social link opened, "shop" the kinds of shop items bought, "offers" the offers seen, "built" the
-// building levels paid in the city, "city_income" the income rate that its header shows after them,
-// "city_shots" the shots fired there and "shields" the player's shields when the mask's level began
-// and after the first hit they took. Development builds also buy the pass through the sandbox
-// store, move the clock a day on through the developer console and claim the pass's daily reward at
-// the next level ("pass" and "pass_reward" in "shop").
+// as soon as its tab opens, with the slots that later stages open, and visits the inventory, where
+// a rifle short of coins leads to the shop and its free coins (else the shop's next visit takes
+// them), buys and equips the rifle, gets the bow for an ad, which goes in hand, goes back to the
+// campaign, opens the options, one of the social links there and the privacy policy, after the
+// restart dialog, which it declines; once the bow has drawn its own string, in the canyon's bow
+// level, it takes the rifle back at the next tab bar; later it takes a contract from its card,
+// loses its first level once (one shot to wake the enemies, then out of cover without firing),
+// plays it to its end, and visits the city. Then, where the tab bar shows, it goes back to the
+// shop, buys tickets for coins and an energy refill, spends the tickets on coins, waiting for the
+// coins to come back each time, and taps once more, which opens the tickets offer, and plays on
+// until the city offer has opened, at a level's start or as the city opens. In the city it shoots
+// the income bag, then the sign of the building that opens, until the building rises a level and
+// the camera has flown to it, and looks through the album. The mask that the campaign's eleventh
+// level brings, paid for by an ad, is worn in the next level, whose health panel shows its shields
+// until a hit takes one. The windows that follow a won level (a new item, an invitation) and each
+// offer are looked at once and closed. With `--shots`, it saves a picture of each screen. The facts
+// say what it reached: "visited" lists the tabs and windows seen, "rifle" the rifle bought, "held"
+// the item id of the weapon in hand in the level after (the bow's), "bow" the bow got and the item
+// id in hand where it drew, "contract" the coins that the first contract finished paid, "link" the
+// address that the social link opened, "shop" the kinds of shop items bought, "offers" the offers
+// seen, "built" the building levels paid in the city, "city_income" the income rate that its header
+// shows after them, "city_shots" the shots fired there and "shields" the player's shields when the
+// mask's level began and after the first hit they took. Development builds also buy the pass
+// through the sandbox store, move the clock a day on through the developer console and claim the
+// pass's daily reward at the next level ("pass" and "pass_reward" in "shop").
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -99,14 +109,17 @@ constexpr int32_t kCoinsForAd = 11;
 constexpr int32_t kDailyGift = 12;
 constexpr int32_t kEnergyRefill = 13;
 constexpr int32_t kTicketChest = 15;
+/// The bow's item, which the armoury's rifles sell.
+constexpr int32_t kBow = 2005;
 /// A card that sells an item, which it shows by its type's icon.
 constexpr int32_t kCarbine = 14;
 /// The ticket bundle and the energy refill.
 constexpr int32_t kShopSpend = 650;
 /// Longer than the coins for an ad wait after they were taken: five minutes of game.
 constexpr int kCooldownFrames = 310 * 60;
-/// How long the tour waits unarmed in a contract level for the enemies to win.
-constexpr int kDefeatWaitSeconds = 120;
+/// How long the tour stays out of cover in a contract level for the enemies to win: an early wave
+/// takes a hero out of cover some twelve minutes, one hit for each of his team's safe spans.
+constexpr int64_t kDefeatWaitFrames = 54000;
 /// Frames for a notice on screen to play out and go: two and a half seconds.
 constexpr int kNoticeGoneFrames = 150;
 /// Enough shots at the city's bag and signs for the first building's first level, and a few misses.
@@ -143,12 +156,16 @@ bool Locked(const UIMainMenuButtonHierarchy& button) {
 
 class Tour final : public Scenario {
  public:
-  /// Earning the rifle's coins in the shop, between its cards' waits, takes most of the run.
-  int FramesNeeded() const override { return 150000; }
+  /// Earning the rifle's coins in the shop, between its cards' waits, takes most of the run, and
+  /// losing a contract's level up to a quarter of an hour more.
+  int FramesNeeded() const override { return 210000; }
   ScenarioStep Update(DriveSession& session) override {
     if (!player_.Consented()) return player_.Play(session);
     if (LookAtLevelEndWindow(session)) return ScenarioStep::Progress;
     if (LookAtOffer(session)) return ScenarioStep::Progress;
+    NoteBowDrawn(session);
+    if (!heldBow_.empty() && !bowDone_ && player_.Won() > winsWithBow_ && AtTabs())
+      return TakeRifleBack(session);
     if (Has(shop_, "pass") && !Has(shop_, "pass_reward") && ClaimPassReward(session)) {
       shop_ += "pass_reward ";
       return ScenarioStep::Progress;
@@ -159,7 +176,7 @@ class Tour final : public Scenario {
     if (!visitedInventory_) return VisitInventory(session);
     if (!backToCampaign_) return BackToCampaign(session);
     if (link_.empty()) return VisitOptions(session);
-    // The next level is played with the rifle bought.
+    // The next level is played with the bow got after the rifle.
     if (held_.empty()) {
       if (player_.Won() <= wonAtReturn_) return player_.Play(session);
       held_ = HeldWeapon(session);
@@ -173,6 +190,7 @@ class Tour final : public Scenario {
       return LookAtShields(session);
     if (!visitedCity_) return VisitCity(session);
     if (!Has(shop_, "money")) return VisitShopAgain(session);
+    if (!bowDone_) return PlayWithBow(session);
     if (Has(shop_, "pass") && !Has(shop_, "pass_reward")) return player_.Play(session);
     // The city offer opens as a level starts once the third stage is cleared.
     if (!Has(offers_, "city")) return player_.Play(session);
@@ -190,6 +208,7 @@ class Tour final : public Scenario {
     return {{"visited", visited_},
             {"rifle", rifle_},
             {"held", held_},
+            {"bow", bow_},
             {"contract", contract_},
             {"link", link_},
             {"shop", shop_},
@@ -213,15 +232,17 @@ class Tour final : public Scenario {
     for (int frame = 0; frame < 60; ++frame) session.Step();
     session.Shot("tour-inventory-" + std::to_string(lastLook_));
     if (!std::exchange(tabsShot_, true)) ShootTabs(session);
-    visitedInventory_ = BuyRifle(session);
+    visitedInventory_ = BuyRifle(session, rifle_);
     if (!visitedInventory_ && std::exchange(shopTaken_, false)) {
       // Back from the shop with its coins, to the rifle.
       if (UIMainMenuButtonHierarchy* again = TabButton(Tab::Inventory)) {
         session.Tap(*again->button, "the inventory tab");
         for (int frame = 0; frame < 60; ++frame) session.Step();
-        visitedInventory_ = BuyRifle(session);
+        visitedInventory_ = BuyRifle(session, rifle_);
       }
     }
+    // The bow, for an ad, goes in hand for the levels up to the canyon's bow level.
+    if (visitedInventory_) BuyBow(session);
     session.DrawEachFrame(false);
     if (visitedInventory_) visited_ += "inventory ";
     // Without a rifle for sale yet, the campaign earns the next one.
@@ -259,8 +280,9 @@ class Tour final : public Scenario {
     return false;
   }
 
-  /// Picks the first rifle that is neither owned nor locked, and buys it with the preview's button.
-  bool BuyRifle(DriveSession& session) {
+  /// Picks the first rifle that is neither owned nor locked, and buys it with the preview's button;
+  /// `bought` takes its title.
+  bool BuyRifle(DriveSession& session, std::string& bought) {
     for (auto* cell : engine::FindComponents<UIInventoryScrollItemHierarchy>()) {
       if (cell->lockIcon->ActiveSelf() || cell->equipped->ActiveSelf()) continue;
       if (!engine::TouchPointOf(*cell->button, true)) continue;
@@ -276,7 +298,7 @@ class Tour final : public Scenario {
       for (int frame = 0; frame < 30; ++frame) session.Step();
       // Short of coins, the button opens the shop at them.
       if (engine::FindComponent<UIShopHierarchy>()) return VisitShop(session);
-      rifle_ = preview->title->GetText();
+      bought = preview->title->GetText();
       session.Shot("tour-rifle-bought");
       if (!cell->equipped->ActiveSelf())
         throw std::runtime_error("the bought rifle is not equipped");
@@ -657,11 +679,13 @@ class Tour final : public Scenario {
     return player_.Play(session);
   }
 
-  /// Stands out of cover with the scope up and holds fire while the enemies shoot, until the
-  /// defeat screen with its continue offer shows; then lets the player go on from it. Gives up
-  /// after two minutes.
+  /// Plays the contract's level to lose it, as the random player's losing stretches do: one shot
+  /// wakes the enemies, then the scope stays up out of cover, off every enemy, until the defeat
+  /// screen with its continue offer shows; then lets the player go on from it. Gives up after
+  /// fifteen minutes of game.
   ScenarioStep LoseContractLevel(DriveSession& session) {
     if (const auto failed = engine::FindComponent<UILevelFailedHierarchy>()) {
+      StopLosing();
       for (int frame = 0; frame < 60; ++frame) session.Step();
       session.Shot("tour-contract-lost");
       if (failed->continueButton && failed->continueButton->Object().ActiveInHierarchy())
@@ -669,27 +693,125 @@ class Tour final : public Scenario {
       contractLost_ = true;
       return player_.Play(session);
     }
-    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    const bool armed = aim && aim->Button && engine::TouchPointOf(*aim->Button, true);
-    if (!armed || waitedForDefeat_ >= kDefeatWaitSeconds) {
-      contractLost_ = waitedForDefeat_ >= kDefeatWaitSeconds;
+    if (losingSince_ < 0 && LookingAround()) losingSince_ = session.Frame();
+    if (losingSince_ >= 0 && session.Frame() - losingSince_ >= kDefeatWaitFrames) {
+      StopLosing();
+      contractLost_ = true;
       return player_.Play(session);
     }
-    // Out of cover with the scope up, for ten seconds at a time; then a shot into the air.
-    waitedForDefeat_ += 10;
-    engine::Input& input = engine::Get<engine::Input>();
-    input.PressTouch(0, *engine::TouchPointOf(*aim->Button, true));
-    for (int frame = 0; frame < 600 && !engine::FindComponent<UILevelFailedHierarchy>(); ++frame) {
-      session.Step();
-      // The contract's scope, once it is fully up.
-      if (!contractScopeShot_ && Aimed(session)) {
-        session.Shot("tour-contract-scope");
-        contractScopeShot_ = true;
-      }
+    player_.losing = true;
+    const ScenarioStep step = player_.Play(session);
+    // The contract's scope, once it is fully up.
+    if (!contractScopeShot_ && Aimed(session)) {
+      session.Shot("tour-contract-scope");
+      contractScopeShot_ = true;
     }
-    input.ReleaseTouch(0);
-    for (int frame = 0; frame < 20; ++frame) session.Step();
+    return step;
+  }
+
+  void StopLosing() {
+    player_.losing = false;
+    player_.LetGo();
+  }
+
+  /// Gets the bow, when the first visit to the inventory could not, and plays on until it has
+  /// drawn its own string, which it does in a level without a sight of its own, such as the
+  /// canyon's bow level; three levels at most.
+  ScenarioStep PlayWithBow(DriveSession& session) {
+    if (bow_.empty()) {
+      if (!AtTabs() || player_.Won() == lastLook_) return player_.Play(session);
+      lastLook_ = player_.Won();
+      if (OpenRiflesTab(session)) BuyBow(session);
+      GoToCampaign(session);
+      return ScenarioStep::Progress;
+    }
+    if (bowWaitFrom_ < 0) bowWaitFrom_ = player_.Won();
+    if (heldBow_.empty() && player_.Won() > bowWaitFrom_ + 3)
+      throw std::runtime_error("three levels went by without the bow drawn");
+    return player_.Play(session);
+  }
+
+  /// In a level under way with the bow in hand, notes whether the bow draws its own string.
+  void NoteBowDrawn(DriveSession& session) {
+    if (!heldBow_.empty() || bow_.empty() || !LookingAround()) return;
+    const Ref<ShootingController> shooting =
+        session.Game().Root().TryFindServiceDebug<ShootingController>();
+    if (HeldWeapon(session) != std::to_string(kBow) ||
+        !dynamic_cast<const BowShootingController*>(shooting.Get()))
+      return;
+    heldBow_ = HeldWeapon(session);
+    winsWithBow_ = player_.Won();
+    session.Shot("tour-bow-level");
+  }
+
+  /// Once the bow's level is won: the rifle bought first back in hand.
+  ScenarioStep TakeRifleBack(DriveSession& session) {
+    if (!OpenRiflesTab(session) || !EquipOwned(session, rifle_))
+      throw std::runtime_error("the tour could not take " + rifle_ + " back");
+    GoToCampaign(session);
+    bow_ += " drawn " + heldBow_;
+    bowDone_ = true;
     return ScenarioStep::Progress;
+  }
+
+  /// Chooses the bow in the grid, once it is for sale, and gets it with the preview's button, for
+  /// an ad or its price, which puts it in hand; `bow_` takes its title. False while it is locked.
+  bool BuyBow(DriveSession& session) {
+    const auto content = session.Game().Root().FindContent();
+    const RowRef<ItemEntry> bow = content ? content->TryGet<ItemEntry>(kBow) : nullptr;
+    if (!bow) throw std::runtime_error("the game sells no bow");
+    for (auto* cell : engine::FindComponents<UIInventoryScrollItemHierarchy>()) {
+      if (cell->lockIcon->ActiveSelf() || !engine::TouchPointOf(*cell->button, true)) continue;
+      session.Tap(*cell->button, "an item of the grid");
+      for (int frame = 0; frame < 30; ++frame) session.Step();
+      const auto preview = engine::FindComponent<UIInventoryItemPreviewHierarchy>();
+      if (!preview || preview->title->GetText() != bow->Title()) continue;
+      session.Shot("tour-bow");
+      // The armoury sells it for an ad, which plays for three seconds and pays.
+      const Ref<TicketsRewardedButtonHierarchy>& ad = preview->adsButton;
+      if (ad && ad->Button && engine::TouchPointOf(*ad->Button, true))
+        session.Tap(*ad->Button, "the bow's ad button");
+      else if (engine::TouchPointOf(*preview->button->Button, true))
+        session.Tap(*preview->button->Button, "the buy button");
+      else
+        throw std::runtime_error("the bow shows no button to get it");
+      for (int frame = 0; frame < 360; ++frame) session.Step();
+      session.Shot("tour-bow-bought");
+      if (!cell->equipped->ActiveSelf()) throw std::runtime_error("the bought bow is not in hand");
+      bow_ = bow->Title();
+      return true;
+    }
+    return false;
+  }
+
+  /// Opens the inventory at its rifles; false while its tab is locked.
+  static bool OpenRiflesTab(DriveSession& session) {
+    UIMainMenuButtonHierarchy* tab = TabButton(Tab::Inventory);
+    if (!tab || Locked(*tab)) return false;
+    session.Tap(*tab->button, "the inventory tab");
+    for (int frame = 0; frame < 60; ++frame) session.Step();
+    const auto tabs = engine::FindComponent<UIInventoryTabsHierarchy>();
+    if (tabs && tabs->tabs.size() > 1 && engine::TouchPointOf(*tabs->tabs[1]->button, true))
+      session.Tap(*tabs->tabs[1]->button, "the rifles tab");
+    for (int frame = 0; frame < 30; ++frame) session.Step();
+    return true;
+  }
+
+  /// Chooses the owned item called `title` in the grid and equips it with the preview's button.
+  static bool EquipOwned(DriveSession& session, const std::string& title) {
+    for (auto* cell : engine::FindComponents<UIInventoryScrollItemHierarchy>()) {
+      if (cell->lockIcon->ActiveSelf() || !engine::TouchPointOf(*cell->button, true)) continue;
+      session.Tap(*cell->button, "an item of the grid");
+      for (int frame = 0; frame < 30; ++frame) session.Step();
+      const auto preview = engine::FindComponent<UIInventoryItemPreviewHierarchy>();
+      if (!preview || preview->title->GetText() != title) continue;
+      if (!cell->equipped->ActiveSelf() && engine::TouchPointOf(*preview->button->Button, true))
+        session.Tap(*preview->button->Button, "the equip button");
+      for (int frame = 0; frame < 30; ++frame) session.Step();
+      session.Shot("tour-rifle-again");
+      return cell->equipped->ActiveSelf();
+    }
+    return false;
   }
 
   /// Enters the city from its tab, builds there, and goes back to the campaign.
@@ -707,12 +829,41 @@ class Tour final : public Scenario {
     // The scope comes down before the tab bar is back.
     for (int frame = 0; frame < 600 && !TabButton(Tab::Nothing); ++frame) session.Step();
     session.Shot("tour-city-shot");
+    LookThroughAlbum(session);
     if (!GoToCampaign(session)) throw std::runtime_error("no way back from the city");
     for (int frame = 0; frame < 300; ++frame) session.Step();
     session.Shot("tour-back-from-city");
     visitedCity_ = true;
     visited_ += "city ";
     return ScenarioStep::Progress;
+  }
+
+  /// Opens the city's album from its button in the header, turns to the next card and back where
+  /// there is one, and closes it.
+  void LookThroughAlbum(DriveSession& session) {
+    const auto ui = session.Game().Root().TryFindServiceDebug<CityBuilderUiController>();
+    engine::SceneObject* button = ui ? ui->AlbumButton() : nullptr;
+    auto* control = button ? button->GetComponentInChildren<engine::Button>() : nullptr;
+    UICityAlbumController* album = ui ? ui->Album() : nullptr;
+    if (!control || !album || !album->View() || !engine::TouchPointOf(*control, true)) return;
+    session.DrawEachFrame(true);
+    session.Tap(*control, "the album button");
+    for (int frame = 0; frame < 60; ++frame) session.Step();
+    session.Shot("tour-city-album");
+    UICityAlbumHierarchy& view = *album->View();
+    for (const auto& [turn, shot] : {std::pair{view.rightButton, "tour-city-album-next"},
+                                     std::pair{view.leftButton, "tour-city-album-back"}}) {
+      if (!turn || !engine::TouchPointOf(*turn, true)) continue;
+      session.Tap(*turn, "an album arrow");
+      for (int frame = 0; frame < 40; ++frame) session.Step();
+      session.Shot(shot);
+    }
+    if (view.closeButton && engine::TouchPointOf(*view.closeButton, true)) {
+      session.Tap(*view.closeButton, "the album's close button");
+      visited_ += "album ";
+    }
+    for (int frame = 0; frame < 30; ++frame) session.Step();
+    session.DrawEachFrame(false);
   }
 
   /// Shoots the income bag until it has paid, which opens a building, then the open building's
@@ -871,7 +1022,8 @@ class Tour final : public Scenario {
   /// The contracts list was looked at as soon as its tab opened.
   bool lockedContractsSeen_ = false;
   bool contractLost_ = false;
-  int waitedForDefeat_ = 0;
+  /// The frame from which the contract's level has been played to lose; -1 before.
+  int64_t losingSince_ = -1;
   bool contractScopeShot_ = false;
   bool visitedCity_ = false;
   /// The wins before the level that the mask is worn in, and the shields it began with.
@@ -890,6 +1042,13 @@ class Tour final : public Scenario {
   /// "paid_" and the coins that the finished contract brought.
   std::string contract_;
   std::string held_;
+  /// The bow got, and the item id in hand in the level where it drew its own string.
+  std::string bow_;
+  std::string heldBow_;
+  int winsWithBow_ = 0;
+  /// The wins when the tour began to wait for the bow to draw; -1 before.
+  int bowWaitFrom_ = -1;
+  bool bowDone_ = false;
   /// The wins counted when the inventory was last looked at.
   int lastLook_ = -1;
   /// The inventory's own tabs are shot at the first visit.
