@@ -69,6 +69,7 @@ uint32_t EventPump::DesktopButtons() { return SDL_GetGlobalMouseState(nullptr, n
 void EventPump::Pump() {
   window_.SetCursor(input_.cursorVisible, input_.cursorLocked);
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  PressButtonsHeldAgain();
   engine_.SetScreen(window_.Size());
 }
 
@@ -108,7 +109,9 @@ void EventPump::HandleWindowEvent(int kind) {
       // A held mouse back in a window without the keyboard's focus is told of next where it came
       // in, on the border too, with no step: it is there, not still where it went out.
       heldAt_.reset();
+      mouseInside_ = true;
       return LetGoOfButtonsReleasedOutside();
+    case SDL_WINDOWEVENT_LEAVE: mouseInside_ = false; return;
     case SDL_WINDOWEVENT_MINIMIZED: return engine_.SetPaused(true);
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
@@ -134,6 +137,18 @@ void EventPump::LetGoOfButtonsReleasedOutside() {
     if (!input_.IsMouseButtonHeld(button) || (down & mask) != 0) continue;
     releasedUntold_ |= mask;
     input_.SetMouseButton(button, false);
+  }
+}
+
+void EventPump::PressButtonsHeldAgain() {
+  // SDL drops the press of a button that it counts held still and tells of the hold only by the
+  // motion's state, which it gave all along: the hold, a drag too, would be seen only as it ended.
+  if (releasedUntold_ == 0 || !mouseInside_) return;
+  const uint32_t down = desktopButtons_() & releasedUntold_;
+  for (const auto& [button, mask] : kButtonMasks) {
+    if ((down & mask) == 0) continue;
+    releasedUntold_ &= ~mask;
+    input_.SetMouseButton(button, true);
   }
 }
 

@@ -34,6 +34,9 @@ class EventPump {
   void HandleButton(uint8_t button, bool held);
   /// Lets go of the held mouse buttons that the desktop no longer holds down.
   void LetGoOfButtonsReleasedOutside();
+  /// Presses, where the mouse is, the buttons released untold that the desktop holds down again
+  /// while the mouse is in the window.
+  void PressButtonsHeldAgain();
   void HandleWindowEvent(int kind);
   void HandleFinger(const SDL_TouchFingerEvent& event);
   /// Moves the mouse to where SDL reports it, in the window's units, or, while it is held and
@@ -55,8 +58,12 @@ class EventPump {
   ButtonsQuery desktopButtons_;
   /// The buttons, as SDL's masks, let go of outside a window without the keyboard's focus: SDL is
   /// not told of that release, counts them held still and so drops their next press, telling of its
-  /// release only.
+  /// release only. A change of focus changes nothing of that: SDL tells of no button then.
   uint32_t releasedUntold_ = 0;
+  /// Whether the mouse is in the window, as its enter and leave events tell. A button held down on
+  /// the desktop while the mouse is out is another window's, and SDL hears of no crossing until it
+  /// is let go.
+  bool mouseInside_ = false;
 };
 
 }  // namespace engine

@@ -73,7 +73,7 @@ void Ui::SubmitWorld(RenderQueue& queue) {
     if (worldCanvasesShown_ && canvas->Space() == CanvasSpace::World && canvas->IsRoot())
       submit(*canvas, PaintCanvas, false, Mat4(1));
   }
-  const std::vector<std::optional<Mat4>> placements = PlaceTexts();
+  const std::vector<std::optional<Mat4>> placements = PlaceTexts().placements;
   for (size_t index = 0; index < worldTexts_.size(); ++index) {
     const WorldText& text = *worldTexts_[index];
     if (!placements[index]) continue;
@@ -82,16 +82,13 @@ void Ui::SubmitWorld(RenderQueue& queue) {
 }
 
 std::vector<std::pair<const WorldText*, Rect>> Ui::PlacedTextBoxes() const {
-  std::vector<std::pair<const WorldText*, Rect>> boxes;
-  PlaceTexts(&boxes);
-  return boxes;
+  return PlaceTexts().boxes;
 }
 
-std::vector<std::optional<Mat4>> Ui::PlaceTexts(
-    std::vector<std::pair<const WorldText*, Rect>>* drawn) const {
-  std::vector<std::optional<Mat4>> placements(worldTexts_.size(), Mat4(1));
+Ui::TextPlaces Ui::PlaceTexts() const {
+  TextPlaces places{.placements = std::vector<std::optional<Mat4>>(worldTexts_.size(), Mat4(1))};
   const Camera* camera = Camera::Main();
-  if (!camera) return placements;
+  if (!camera) return places;
   const bool over = textsOverScreen_;
   struct Placed {
     size_t index;
@@ -123,21 +120,19 @@ std::vector<std::optional<Mat4>> Ui::PlaceTexts(
     const auto& [index, box, scale] = placed[at];
     // One that a newer text was drawn over for want of room goes first.
     if (covered[at]) {
-      placements[index] = std::nullopt;
+      places.placements[index] = std::nullopt;
       continue;
     }
-    if (drawn) {
-      const Rect& rect = box.rect;
-      drawn->emplace_back(worldTexts_[index], Rect{rect.x + moves[at].x, rect.y + moves[at].y,
-                                                   rect.width, rect.height});
-    }
+    const Rect& rect = box.rect;
+    places.boxes.emplace_back(worldTexts_[index], Rect{rect.x + moves[at].x, rect.y + moves[at].y,
+                                                       rect.width, rect.height});
     const Vec3 shift = WorldShift(*camera, box.rect.Center(), box.depth, moves[at]);
     // Narrowed about the text's own origin, which stands at the middle of a centred text.
     const Vec3 origin(worldTexts_[index]->DrawnMatrix()[3]);
-    placements[index] = glm::translate(Mat4(1), origin + shift) * glm::scale(Mat4(1), Vec3(scale)) *
-                        glm::translate(Mat4(1), -origin);
+    places.placements[index] = glm::translate(Mat4(1), origin + shift) *
+                               glm::scale(Mat4(1), Vec3(scale)) * glm::translate(Mat4(1), -origin);
   }
-  return placements;
+  return places;
 }
 
 TextRoom Ui::RoomOnScreen(const Camera& camera, std::vector<Rect>& keepClear) const {

@@ -56,12 +56,17 @@ class Ui final : public Module {
   void FollowScreenSize();
   void SubmitScreen();
   void SubmitWorld(RenderQueue& queue);
-  /// The world placement, applied over its own matrix, of each of `worldTexts_`: those which keep
-  /// apart are spread, kept whole on the camera's screen and clear of the `TextsKeepClear` parts,
-  /// and narrowed to fit the lens while the texts show through it; none for one that is not drawn
-  /// now, for a newer text covers it. With `drawn`, each placed one's text and screen box go there.
-  std::vector<std::optional<Mat4>> PlaceTexts(
-      std::vector<std::pair<const WorldText*, Rect>>* drawn = nullptr) const;
+  /// Where the world texts are drawn in this frame.
+  struct TextPlaces {
+    /// The world placement, applied over its own matrix, of each of `worldTexts_`; none for one
+    /// that is not drawn now, for a newer text covers it.
+    std::vector<std::optional<Mat4>> placements;
+    /// Each drawn text that keeps apart, with its box on the main camera's screen.
+    std::vector<std::pair<const WorldText*, Rect>> boxes;
+  };
+  /// Those which keep apart are spread, kept whole on the camera's screen and clear of the
+  /// `TextsKeepClear` parts, and narrowed to fit the lens while the texts show through it.
+  TextPlaces PlaceTexts() const;
   /// Where the texts that keep apart may stand on `camera`'s screen.
   TextRoom RoomOnScreen(const Camera& camera, std::vector<Rect>& keepClear) const;
 

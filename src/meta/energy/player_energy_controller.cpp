@@ -83,12 +83,7 @@ void PlayerEnergyController::ShowOverMaxNotice() {
   std::string notice = std::exchange(overMaxNotice_, {});
   const std::optional<engine::Vec2> spot = NoticeSpot();
   if (!spot) return MessageBroadcaster::ReportInfo(std::move(notice));
-  MessageBroadcaster::ReportMessage({.type = MessageType::Info,
-                                     .position = spot,
-                                     .buttonDelay = -1,
-                                     .log = true,
-                                     .move = engine::Vec2(0, 0),
-                                     .Message = std::move(notice)});
+  MessageBroadcaster::ReportInfoAt(std::move(notice), *spot);
 }
 
 std::optional<engine::Vec2> PlayerEnergyController::NoticeSpot() const {

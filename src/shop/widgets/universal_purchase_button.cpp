@@ -35,14 +35,8 @@ void ReportMissing(const MoneyBatch& missing, engine::SceneObject& button) {
     if (!notice) continue;
     if (!button.GetComponentInParent<UIShopHierarchy>())
       return MessageBroadcaster::ReportInfo(*notice);
-    MessageBroadcaster::ReportMessage(
-        {.type = MessageType::Info,
-         .position = engine::RectTransform::Of(button).WorldRect().Center(),
-         .buttonDelay = -1,
-         .log = true,
-         .move = engine::Vec2(0, 0),
-         .Message = *notice});
-    return;
+    return MessageBroadcaster::ReportInfoAt(*notice,
+                                            engine::RectTransform::Of(button).WorldRect().Center());
   }
 }
 

@@ -57,6 +57,32 @@ class WindowTest : public testing::EngineTest {
     Step();
   }
 
+  /// A mouse held at (80, 150) and out past the right border, let go out there as the desktop tells
+  /// and back in at (60, 100), with SDL counting it held still.
+  void LetGoOutsideAndComeBack(EventPump& events) {
+    const Input& input = Get<Input>();
+    ASSERT_NO_FATAL_FAILURE(PressTheMouseNearTheBottomRight(events));
+    MoveHeld(events, 89, 150, 40, 0);
+    CrossTheBorder(SDL_WINDOWEVENT_LEAVE);
+    events.Pump();
+    Step();
+    desktopButtons_ = 0;
+    CrossTheBorder(SDL_WINDOWEVENT_ENTER);
+    MoveUntoldHeld(events, 60, 100, 0);
+    Step();
+    ASSERT_TRUE(input.Touches().empty()) << "let go as it came back";
+    EXPECT_FALSE(input.IsMouseButtonHeld(0));
+    EXPECT_LT(glm::distance(input.MousePosition(), Pixels(60, 100)), 0.01f) << "and where it is";
+  }
+
+  /// The motion, as SDL tells of it, of a mouse that it counts held but the desktop does not.
+  void MoveUntoldHeld(EventPump& events, int x, int y, int dx) {
+    Push({.motion = {
+              .type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = x, .y = y, .xrel = dx}});
+    events.Pump();
+    Step();
+  }
+
   Window window_{{.size = ScreenSize{90, 160}, .offscreen = true}};
   /// The mouse buttons that the desktop holds down, as the pumps below are told.
   uint32_t desktopButtons_ = SDL_BUTTON_LMASK;
@@ -150,33 +176,19 @@ TEST_F(WindowTest, AHeldMouseBackInAnUnfocusedWindowIsWhereItCameIn) {
 
 // Outside a window without the keyboard's focus, SDL is told of no release either: a mouse let go
 // out there is let go as it comes back in, and still counted held by SDL, which drops the next
-// press and tells of its release only. That click is a whole click, and the next ones are as SDL
-// tells of them.
+// press and tells of its release only. That click is a whole click, after a change of focus too, of
+// which SDL tells no button; and the next ones are as SDL tells of them.
 TEST_F(WindowTest, AMouseLetGoOutsideAnUnfocusedWindowIsLetGoAsItComesBack) {
   EventPump events(*engine_, window_, desktop_);
   const Input& input = Get<Input>();
-  ASSERT_NO_FATAL_FAILURE(PressTheMouseNearTheBottomRight(events));
-  MoveHeld(events, 89, 150, 40, 0);
-  CrossTheBorder(SDL_WINDOWEVENT_LEAVE);
-  events.Pump();
-  Step();
-  // SDL's motion counts the button held still.
-  const auto move = [&](int x, int y, int dx) {
-    Push({.motion = {
-              .type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = x, .y = y, .xrel = dx}});
-    events.Pump();
-    Step();
-  };
-  desktopButtons_ = 0;
-  CrossTheBorder(SDL_WINDOWEVENT_ENTER);
-  move(60, 100, 0);
-  Step();
-  EXPECT_TRUE(input.Touches().empty()) << "let go as it came back";
-  EXPECT_FALSE(input.IsMouseButtonHeld(0));
-  EXPECT_LT(glm::distance(input.MousePosition(), Pixels(60, 100)), 0.01f) << "and where it is";
-  move(89, 100, 29);
+  ASSERT_NO_FATAL_FAILURE(LetGoOutsideAndComeBack(events));
+  MoveUntoldHeld(events, 89, 100, 29);
   EXPECT_LT(glm::distance(input.MousePosition(), Pixels(89, 100)), 0.01f)
       << "on the border too, where a mouse not held stops";
+  CrossTheBorder(SDL_WINDOWEVENT_FOCUS_GAINED);
+  CrossTheBorder(SDL_WINDOWEVENT_FOCUS_LOST);
+  events.Pump();
+  Step();
 
   // The next click: its press dropped, its release told of.
   int presses = 0;
@@ -195,6 +207,64 @@ TEST_F(WindowTest, AMouseLetGoOutsideAnUnfocusedWindowIsLetGoAsItComesBack) {
   Click(events, 0, 30, 30);
   Step();
   EXPECT_TRUE(input.Touches().empty()) << "and its release a release";
+}
+
+// The press that SDL drops after a release outside is told of by the desktop only, and SDL's motion
+// while it is held is as it was all along: the hold is held from the frame that the desktop says
+// so, a drag then moves it, and its release is a release.
+TEST_F(WindowTest, AHoldAfterComingBackIsHeldFromWhenTheDesktopSaysSo) {
+  EventPump events(*engine_, window_, desktop_);
+  const Input& input = Get<Input>();
+  ASSERT_NO_FATAL_FAILURE(LetGoOutsideAndComeBack(events));
+  desktopButtons_ = SDL_BUTTON_LMASK;
+  events.Pump();
+  Step();
+  ASSERT_EQ(input.Touches().size(), 1u) << "held";
+  EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Began);
+  EXPECT_LT(glm::distance(input.Touches()[0].position, Pixels(60, 100)), 0.01f) << "where it is";
+  for (int frame = 0; frame < 3; ++frame) {
+    events.Pump();
+    Step();
+    ASSERT_EQ(input.Touches().size(), 1u);
+    EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Stationary) << "and held on";
+  }
+  const Touch dragged = MoveHeld(events, 50, 90, -10, -10);
+  EXPECT_LT(glm::distance(dragged.position, Pixels(50, 90)), 0.01f) << "a drag moves it";
+  EXPECT_LT(glm::distance(dragged.deltaPosition, Vec2(-10, 10)), 0.01f);
+  EXPECT_LT(glm::distance(MoveHeld(events, 89, 90, 50, 0).position, Pixels(100, 90)), 0.01f)
+      << "and past the border by its steps, as any held mouse";
+
+  desktopButtons_ = 0;
+  Click(events, 0, 89, 90);
+  ASSERT_EQ(input.Touches().size(), 1u);
+  EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Ended) << "let go";
+  Step();
+  EXPECT_TRUE(input.Touches().empty()) << "once, and not pressed again";
+  Click(events, 1, 30, 30);
+  EXPECT_EQ(input.Touches().size(), 1u) << "a further press is a press";
+}
+
+// While the mouse is out, a button held down on the desktop is another window's: SDL hears of no
+// crossing until it is let go, and the game of no press.
+TEST_F(WindowTest, AButtonHeldInAnotherWindowPressesNothing) {
+  EventPump events(*engine_, window_, desktop_);
+  const Input& input = Get<Input>();
+  ASSERT_NO_FATAL_FAILURE(LetGoOutsideAndComeBack(events));
+  CrossTheBorder(SDL_WINDOWEVENT_LEAVE);
+  desktopButtons_ = SDL_BUTTON_LMASK;
+  for (int frame = 0; frame < 3; ++frame) {
+    events.Pump();
+    Step();
+    EXPECT_TRUE(input.Touches().empty());
+  }
+  desktopButtons_ = 0;
+  CrossTheBorder(SDL_WINDOWEVENT_ENTER);
+  MoveUntoldHeld(events, 40, 40, 0);
+  desktopButtons_ = SDL_BUTTON_LMASK;
+  events.Pump();
+  Step();
+  ASSERT_EQ(input.Touches().size(), 1u) << "the game's own hold, back in, is held";
+  EXPECT_LT(glm::distance(input.Touches()[0].position, Pixels(40, 40)), 0.01f);
 }
 
 // A mouse that comes back in still held on the desktop goes on held.

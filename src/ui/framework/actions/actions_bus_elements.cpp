@@ -57,17 +57,13 @@ void ActionsBusButton::TryInvoke() {
 }
 
 void ActionsBusButton::AddClickHandler() {
-  button_->Clicked.Add(&listeners_, [this] { HandleClick(); });
+  button_->Clicked.Add(&listeners_, [this] { Handle(elementId == UiElement::CommonButton); });
 }
 
-void ActionsBusButton::HandleClick() {
+void ActionsBusButton::Handle(bool journalAnswer) {
   if (!controller_.CheckEnabled(*this)) return;
-  if (elementId == UiElement::CommonButton) LogAnswer(button_->Object());
+  if (journalAnswer) LogAnswer(button_->Object());
   TryInvoke();
-}
-
-void ActionsBusButton::Handle() {
-  if (controller_.CheckEnabled(*this)) TryInvoke();
 }
 
 ActionsBusHoldButton::ActionsBusHoldButton(ActionsBusController& controller, std::string id,

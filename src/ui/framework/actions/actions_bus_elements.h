@@ -48,10 +48,10 @@ class ActionsBusButton : public ActionsBusElement {
   friend class ActionsBusController;
 
   virtual void AddClickHandler();
-  void Handle();
-  /// A click: as `Handle`, and a window's common button first journals the answer, as "Window
-  /// {window}: {label}", so that the log tells which way the player left the window.
-  void HandleClick();
+  /// Runs the handler and announces the element, if the controller lets it. With `journalAnswer`
+  /// the answer is journalled first, as "Window {window}: {label}", so that the log tells which
+  /// way the player left the window: a click of a window's common button does.
+  void Handle(bool journalAnswer = false);
   /// Stops hearing the widget; disposal does it.
   void RemoveHandlers() { listeners_.MarkGone(); }
 

@@ -41,13 +41,7 @@ void LeaveOnSecondPress(std::optional<engine::Vec2> at) {
   const std::optional<engine::Vec2> place = at ? at : Foot();
   if (!place) return MessageBroadcaster::ReportInfo(UiText("UI_QuitHint"));
   // It waits where it shows, rising over nothing.
-  MessageBroadcaster::ReportMessage({.type = MessageType::Info,
-                                     .position = place,
-                                     .elsewhereIfHiding = !at,
-                                     .buttonDelay = -1,
-                                     .log = true,
-                                     .move = engine::Vec2(0, 0),
-                                     .Message = UiText("UI_QuitHint")});
+  MessageBroadcaster::ReportInfoAt(UiText("UI_QuitHint"), *place, /*elsewhereIfHiding=*/!at);
 }
 
 }  // namespace zavudu

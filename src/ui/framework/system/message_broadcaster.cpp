@@ -64,6 +64,17 @@ void MessageBroadcaster::ReportMessage(MessageEventArguments args) {
   if (instance_) instance_->queue_.push_back(std::move(args));
 }
 
+void MessageBroadcaster::ReportInfoAt(std::string text, engine::Vec2 position,
+                                      bool elsewhereIfHiding, std::optional<engine::Vec2> move) {
+  ReportMessage({.type = MessageType::Info,
+                 .position = position,
+                 .elsewhereIfHiding = elsewhereIfHiding,
+                 .buttonDelay = -1,
+                 .log = true,
+                 .move = move,
+                 .Message = std::move(text)});
+}
+
 void MessageBroadcaster::UpdateInformation(const std::string& source, std::string text) {
   information_[source] = std::move(text);
 }

@@ -62,6 +62,11 @@ class MessageBroadcaster final : public SharedObjectWithDisposeFlagCheck {
   static void DebugUiMessage(std::string text);
   /// Queues it on the current broadcaster, if there is one; an empty text is dropped.
   static void ReportMessage(MessageEventArguments args);
+  /// An info notice, logged, at `position` in world units of the system canvas, where it stands
+  /// still; or moves by `move`, or, when that is unset, rises as notices do. `elsewhereIfHiding` is
+  /// that of `MessageEventArguments`. Queued as `ReportMessage` queues.
+  static void ReportInfoAt(std::string text, engine::Vec2 position, bool elsewhereIfHiding = false,
+                           std::optional<engine::Vec2> move = engine::Vec2(0, 0));
 
   /// Keeps one text for each source, in the order first given.
   void UpdateInformation(const std::string& source, std::string text);

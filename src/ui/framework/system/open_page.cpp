@@ -12,11 +12,8 @@ void OpenPage(const std::string& url, std::optional<engine::Vec2> noticeAt) {
   const bool opened = engine::Get<engine::Device>().OpenAddress(url);
   std::string notice = Localisation::Get(opened ? "UI_PageOpened" : "UI_PageNotOpened");
   if (!noticeAt) return MessageBroadcaster::ReportInfo(std::move(notice));
-  MessageBroadcaster::ReportMessage({.type = MessageType::Info,
-                                     .position = noticeAt,
-                                     .buttonDelay = -1,
-                                     .log = true,
-                                     .Message = std::move(notice)});
+  MessageBroadcaster::ReportInfoAt(std::move(notice), *noticeAt, /*elsewhereIfHiding=*/false,
+                                   /*move=*/std::nullopt);
 }
 
 std::optional<engine::Vec2> NoticePointOf(const engine::SceneObject* spot) {
