@@ -58,13 +58,20 @@ constexpr std::pair<int, uint32_t> kButtonMasks[] = {
 
 }  // namespace
 
-EventPump::EventPump(Engine& engine, Window& window, ButtonsQuery desktopButtons)
-    : engine_(engine),
-      window_(window),
-      input_(engine.Get<Input>()),
-      desktopButtons_(std::move(desktopButtons)) {}
+EventPump::EventPump(Engine& engine, Window& window)
+    : EventPump(engine, window, SdlMouse(window.Handle())) {}
 
-uint32_t EventPump::DesktopButtons() { return SDL_GetGlobalMouseState(nullptr, nullptr); }
+EventPump::EventPump(Engine& engine, Window& window, DesktopMouse desktop)
+    : engine_(engine), window_(window), input_(engine.Get<Input>()), desktop_(std::move(desktop)) {}
+
+EventPump::DesktopMouse EventPump::SdlMouse(SDL_Window* window) {
+  return {
+      .buttons = [] { return SDL_GetGlobalMouseState(nullptr, nullptr); },
+      .focused = [window] { return SDL_GetKeyboardFocus() == window; },
+      .takeFocus = [window] { SDL_SetWindowInputFocus(window); },
+      .capture = [](bool on) { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); },
+  };
+}
 
 void EventPump::Pump() {
   window_.SetCursor(input_.cursorVisible, input_.cursorLocked);
@@ -100,17 +107,20 @@ void EventPump::Handle(const SDL_Event& event) {
 
 void EventPump::HandleWindowEvent(int kind) {
   switch (kind) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return engine_.SetFocus(true);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: CaptureTheHeldMouse(); return engine_.SetFocus(true);
     case SDL_WINDOWEVENT_FOCUS_LOST:
       fingers_.clear();
       input_.ReleaseAll();
+      held_ = 0;
+      EndTheCaptureWhenLetGo();
       return engine_.SetFocus(false);
     case SDL_WINDOWEVENT_ENTER:
       // A held mouse back in a window without the keyboard's focus is told of next where it came
       // in, on the border too, with no step: it is there, not still where it went out.
       heldAt_.reset();
       mouseInside_ = true;
-      return LetGoOfButtonsReleasedOutside();
+      LetGoOfButtonsReleasedOutside();
+      return EndTheCaptureWhenLetGo();
     case SDL_WINDOWEVENT_LEAVE: mouseInside_ = false; return;
     case SDL_WINDOWEVENT_MINIMIZED: return engine_.SetPaused(true);
     case SDL_WINDOWEVENT_SHOWN:
@@ -125,17 +135,38 @@ void EventPump::HandleButton(uint8_t button, bool held) {
   // the click is pressed too, so that it is not lost.
   if (!held && (releasedUntold_ & mask) != 0) input_.SetMouseButton(ButtonOf(button), true);
   releasedUntold_ &= ~mask;
+  if (ButtonOf(button) >= 0) held_ = held ? held_ | mask : held_ & ~mask;
   input_.SetMouseButton(ButtonOf(button), held);
+  // SDL follows a held mouse out of the window only while the window has the keyboard's focus. A
+  // desktop with no window manager gives it to nobody on a click: the press takes it, and the mouse
+  // is captured as it comes.
+  if (held && !desktop_.focused()) desktop_.takeFocus();
+  EndTheCaptureWhenLetGo();
+}
+
+void EventPump::CaptureTheHeldMouse() {
+  // SDL captures a mouse by itself only as a button goes down in a window with the keyboard's
+  // focus.
+  if (captured_ || held_ == 0) return;
+  desktop_.capture(true);
+  captured_ = true;
+}
+
+void EventPump::EndTheCaptureWhenLetGo() {
+  if (!captured_ || held_ != 0) return;
+  desktop_.capture(false);
+  captured_ = false;
 }
 
 void EventPump::LetGoOfButtonsReleasedOutside() {
   // Outside a window without the keyboard's focus, SDL is told of no motion of the mouse, nor, once
   // it has come back in and gone out again, of its release: a mouse let go out there came back in
   // still held, the scope up and the view following it, until the next click.
-  const uint32_t down = desktopButtons_();
+  const uint32_t down = desktop_.buttons();
   for (const auto& [button, mask] : kButtonMasks) {
     if (!input_.IsMouseButtonHeld(button) || (down & mask) != 0) continue;
     releasedUntold_ |= mask;
+    held_ &= ~mask;
     input_.SetMouseButton(button, false);
   }
 }
@@ -144,7 +175,7 @@ void EventPump::PressButtonsHeldAgain() {
   // SDL drops the press of a button that it counts held still and tells of the hold only by the
   // motion's state, which it gave all along: the hold, a drag too, would be seen only as it ended.
   if (releasedUntold_ == 0 || !mouseInside_) return;
-  const uint32_t down = desktopButtons_() & releasedUntold_;
+  const uint32_t down = desktop_.buttons() & releasedUntold_;
   for (const auto& [button, mask] : kButtonMasks) {
     if ((down & mask) == 0) continue;
     releasedUntold_ &= ~mask;

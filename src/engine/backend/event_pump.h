@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 
 union SDL_Event;
+struct SDL_Window;
 struct SDL_TouchFingerEvent;
 
 namespace engine {
@@ -17,21 +18,34 @@ namespace engine {
 /// Turns the window's events into the engine's input, screen size, focus, pause and quit.
 class EventPump {
  public:
-  /// The mouse buttons that the desktop holds down now, as SDL's button masks.
-  using ButtonsQuery = std::function<uint32_t()>;
+  /// What the pump asks of the desktop about the window's mouse.
+  struct DesktopMouse {
+    /// The mouse buttons that the desktop holds down now, wherever the mouse is, as SDL's masks.
+    std::function<uint32_t()> buttons;
+    /// Whether the window has the keyboard's focus.
+    std::function<bool()> focused;
+    /// Asks for the keyboard's focus for the window, which comes by its focus event.
+    std::function<void()> takeFocus;
+    /// Has the window told of the mouse outside it too, or, with false, no longer.
+    std::function<void(bool)> capture;
+  };
 
-  /// Both must outlive the pump. `desktopButtons` tells which mouse buttons are down on the
-  /// desktop, wherever the mouse is; by default SDL asks the desktop itself.
-  EventPump(Engine& engine, Window& window, ButtonsQuery desktopButtons = DesktopButtons);
+  /// Both must outlive the pump. SDL asks the desktop.
+  EventPump(Engine& engine, Window& window);
+  EventPump(Engine& engine, Window& window, DesktopMouse desktop);
 
   /// Handles every event that is waiting.
   void Pump();
 
  private:
-  static uint32_t DesktopButtons();
+  static DesktopMouse SdlMouse(SDL_Window* window);
 
   void Handle(const SDL_Event& event);
   void HandleButton(uint8_t button, bool held);
+  /// Has the window told of the held mouse outside it while it has the keyboard's focus.
+  void CaptureTheHeldMouse();
+  /// Ends the capture once no mouse button is held.
+  void EndTheCaptureWhenLetGo();
   /// Lets go of the held mouse buttons that the desktop no longer holds down.
   void LetGoOfButtonsReleasedOutside();
   /// Presses, where the mouse is, the buttons released untold that the desktop holds down again
@@ -55,7 +69,12 @@ class EventPump {
   /// Where a held mouse is, in the window's units: past the border too. Forgotten as it comes back
   /// in.
   std::optional<glm::ivec2> heldAt_;
-  ButtonsQuery desktopButtons_;
+  DesktopMouse desktop_;
+  /// The mouse buttons held as SDL told of them, as its masks. The input hears of them a frame
+  /// late.
+  uint32_t held_ = 0;
+  /// Whether the pump has the window told of the mouse outside it.
+  bool captured_ = false;
   /// The buttons, as SDL's masks, let go of outside a window without the keyboard's focus: SDL is
   /// not told of that release, counts them held still and so drops their next press, telling of its
   /// release only. A change of focus changes nothing of that: SDL tells of no button then.

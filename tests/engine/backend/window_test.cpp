@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <vector>
 
 #include "engine/backend/event_pump.h"
 #include "engine/backend/real_time_loop.h"
@@ -86,7 +87,17 @@ class WindowTest : public testing::EngineTest {
   Window window_{{.size = ScreenSize{90, 160}, .offscreen = true}};
   /// The mouse buttons that the desktop holds down, as the pumps below are told.
   uint32_t desktopButtons_ = SDL_BUTTON_LMASK;
-  EventPump::ButtonsQuery desktop_ = [this] { return desktopButtons_; };
+  /// Whether the window has the keyboard's focus, as the pumps below are told.
+  bool focused_ = false;
+  int focusRequests_ = 0;
+  /// The captures asked for, true for a start and false for an end.
+  std::vector<bool> captures_;
+  EventPump::DesktopMouse desktop_{
+      .buttons = [this] { return desktopButtons_; },
+      .focused = [this] { return focused_; },
+      .takeFocus = [this] { ++focusRequests_; },
+      .capture = [this](bool on) { captures_.push_back(on); },
+  };
 };
 
 TEST_F(WindowTest, EventsBecomeInputAndLifecycle) {
@@ -265,6 +276,52 @@ TEST_F(WindowTest, AButtonHeldInAnotherWindowPressesNothing) {
   Step();
   ASSERT_EQ(input.Touches().size(), 1u) << "the game's own hold, back in, is held";
   EXPECT_LT(glm::distance(input.Touches()[0].position, Pixels(40, 40)), 0.01f);
+}
+
+// A desktop with no window manager gives the keyboard's focus to nobody on a click, and SDL follows
+// a held mouse out of a window only while it has that focus: a press in a window without it takes
+// it, and as it comes the held mouse is captured. SDL then tells of the mouse past the edge where
+// it is and of its release there, and the keys come to the window wherever the mouse is.
+TEST_F(WindowTest, APressTakesTheFocusAndTheHeldMouseIsFollowedOutside) {
+  EventPump events(*engine_, window_, desktop_);
+  const Input& input = Get<Input>();
+  CrossTheBorder(SDL_WINDOWEVENT_FOCUS_GAINED);
+  events.Pump();
+  EXPECT_TRUE(captures_.empty()) << "no mouse is held";
+  CrossTheBorder(SDL_WINDOWEVENT_FOCUS_LOST);
+  events.Pump();
+  // The focus comes right after the press, before the input has heard of it.
+  Push(
+      {.button = {
+           .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = 1, .x = 80, .y = 150}});
+  CrossTheBorder(SDL_WINDOWEVENT_FOCUS_GAINED);
+  events.Pump();
+  Step();
+  EXPECT_EQ(focusRequests_, 1);
+  EXPECT_EQ(captures_, std::vector{true});
+  focused_ = true;
+  MoveHeld(events, 86, 150, 6, 0);
+  EXPECT_TRUE(input.IsMouseButtonHeld(0)) << "the focus's coming lets nothing go";
+  for (const auto& [x, dx] : {std::pair{101, 15}, {131, 30}, {116, -15}}) {
+    EXPECT_LT(glm::distance(MoveHeld(events, x, 150, dx, 0).position, Pixels(x, 150)), 0.01f) << x;
+  }
+  Push({.key = {.type = SDL_KEYDOWN, .state = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+  events.Pump();
+  Step();
+  EXPECT_TRUE(input.WasKeyPressed(Key::Escape)) << "with the mouse outside";
+  Click(events, 0, 116, 150);
+  CrossTheBorder(SDL_WINDOWEVENT_LEAVE);
+  events.Pump();
+  Step();
+  EXPECT_TRUE(input.Touches().empty());
+  EXPECT_LT(glm::distance(input.MousePosition(), Pixels(116, 150)), 0.01f) << "let go out there";
+  EXPECT_EQ(captures_, (std::vector{true, false})) << "the capture ends with the drag";
+
+  CrossTheBorder(SDL_WINDOWEVENT_ENTER);
+  Click(events, 1, 40, 40);
+  Click(events, 0, 40, 40);
+  EXPECT_EQ(focusRequests_, 1) << "a window with the focus takes it no more";
+  EXPECT_EQ(captures_.size(), 2u) << "SDL captures a mouse pressed there by itself";
 }
 
 // A mouse that comes back in still held on the desktop goes on held.
