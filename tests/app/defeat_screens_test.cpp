@@ -5,6 +5,7 @@
 #include "engine/files/files.h"
 #include "engine/files/journal.h"
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
@@ -27,6 +28,7 @@
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/stats/stat_model.h"
 #include "meta/contracts/contract_take_rule.h"
+#include "meta/energy/player_energy_controller.h"
 #include "meta/menu/main_ui_model.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_commands.h"
@@ -45,6 +47,7 @@
 #include "ui/battle/failed/ui_level_failed.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_panel.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
@@ -578,6 +581,52 @@ TEST_F(DefeatScreensTest, TheMapsWaveLineShowsTheStagesOwnProgressAfterAContract
               i == 0 ? line.colorScheme.current : line.colorScheme.future)
         << "wave " << i + 1;
   }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The map that a lost stage was given up onto takes the first tap on its play button: the stage's
+// entry is paid and the map goes, as on any other visit.
+TEST_F(DefeatScreensTest, TheMapAfterAGivenUpStagePlaysOnTheFirstTap) {
+  // In a landscape window, as the desktop's player had it.
+  engine::Engine::Current().SetScreen({1000, 600});
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+  RelaunchGame();
+  engine::Engine::Current().SetScreen({1000, 600});
+  bool backed = false;
+  ASSERT_TRUE(PlayUntil([&] {
+    const auto hero = engine::FindComponent<UIHeroSelectionHierarchy>();
+    if (!backed && Shown(hero) && hero->playButton &&
+        engine::TouchPointOf(*hero->playButton->Button)) {
+      backed = true;
+      PressBack();
+    }
+    if (backed) PassTheScreensBefore();
+    return Playing();
+  }));
+  EXPECT_TRUE(backed);
+  UIMarloLevelFailedHierarchy* failed = DieAndWaitToGiveUp();
+  ASSERT_TRUE(failed);
+  PressBack();
+  UIChaptersMapHierarchy* map = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    map = engine::FindComponent<UIChaptersMapHierarchy>();
+    return Shown(map) && map->playButton && engine::TouchPointOf(*map->playButton->Button);
+  }));
+  const auto energy = [this] {
+    return Root().TryFindServiceDebug<PlayerEnergyController>()->GetEnergyAmount();
+  };
+  Shot("map-after-leaving");
+  const int32_t before = energy();
+  ASSERT_TRUE(engine::TouchPointOf(*map->playButton->Button));
+  // A finger's tap, as a mouse gives it: down for a few frames.
+  engine::Input& input = engine::Get<engine::Input>();
+  input.PressTouch(0, *engine::TouchPointOf(*map->playButton->Button));
+  StepSeconds(0.12f);
+  input.ReleaseTouch(0);
+  EXPECT_TRUE(StepUntil([&] { return !Shown(map); }, 120)) << "the map goes within 2 s";
+  EXPECT_EQ(energy(), before - 1) << "the tap paid the entry";
+  Shot("after-first-play-tap");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

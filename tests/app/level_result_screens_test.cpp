@@ -419,9 +419,9 @@ TEST_F(LevelResultScreensTest, TheRewardLinesCoinKeepsItsSizeAfterTheHerosPrice)
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The stage's last wave opens on its result, and its chests fade in in front of it after a moment:
-// the result's rewards wait out of sight behind them, not to be seen through the fading chests and
-// then taken away, and show once the chests close, while the claim flies them.
+// The stage's last wave opens straight on its chests, which come in with the result screen in
+// front of it: the result, empty of its rewards, is not seen before them. Its rewards wait out of
+// sight behind them and show once the chests close, while the claim flies them.
 TEST_F(LevelResultScreensTest, TheLastWavesRewardsWaitBehindItsChests) {
   engine::Engine::Current().SetScreen({540, 960});
   StartAndPlay();
@@ -440,13 +440,15 @@ TEST_F(LevelResultScreensTest, TheLastWavesRewardsWaitBehindItsChests) {
   UIWaveCompleteHierarchy& result = *shown();
   ASSERT_TRUE(result.chests && result.chests->canvasGroup);
   const engine::SceneObject& rewards = result.levelReward.front()->Object();
-  StepSeconds(0.25);
-  EXPECT_EQ(result.chests->canvasGroup->Alpha(), 0) << "the chests wait 0.35 s";
-  EXPECT_FALSE(rewards.ActiveInHierarchy());
-  StepSeconds(0.2);
-  EXPECT_GT(result.chests->canvasGroup->Alpha(), 0);
-  EXPECT_LT(result.chests->canvasGroup->Alpha(), 1) << "and fade in over 0.3 s";
-  EXPECT_FALSE(rewards.ActiveInHierarchy());
+  // The screen fades in from the wave with the chests already in front: its wave block, empty of
+  // its rewards, never shows on its own.
+  for (int frame = 0; frame < 45; ++frame) {
+    EXPECT_EQ(result.chests->canvasGroup->Alpha(), 1) << "frame " << frame << " of the screen";
+    EXPECT_FALSE(rewards.ActiveInHierarchy());
+    if (frame == 6) SaveShot("last-wave-screen-coming-in");
+    if (frame == 24) SaveShot("last-wave-chests-coming-in");
+    Step();
+  }
   StepSeconds(0.3);
   EXPECT_EQ(result.chests->canvasGroup->Alpha(), 1);
   EXPECT_FALSE(rewards.ActiveInHierarchy());

@@ -129,8 +129,10 @@ void UIThreeChestsController::Show() {
     delay += 0.1f;
   }
   if (!hierarchy_->canvasGroup) return;
+  // The chests come with the screen that holds them, and its own fade brings them in: a delayed
+  // fade of their own would leave that screen, still empty of its rewards, in view until then.
   engine::tween::KillAllOf(*hierarchy_->canvasGroup);
-  engine::tween::Fade(*hierarchy_->canvasGroup, 1, kFade).SetDelay(0.35f);
+  hierarchy_->canvasGroup->SetAlpha(1);
 }
 
 void UIThreeChestsController::ShowBestReward() {
