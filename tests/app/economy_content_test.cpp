@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,6 +33,7 @@
 #include "tables/economy/money_tables.h"
 #include "tables/economy/shop_item_tables.h"
 #include "tables/ids/economy_ids.h"
+#include "tables/levels/contract_tables.h"
 #include "tables/levels/reward_tables.h"
 
 // The shipped economy content against the ids and element types that the code relies on.
@@ -190,11 +194,18 @@ TEST_F(EconomyContentTest, ARewardSlotShowsAnItemsStillShotAndTypeIcon) {
   object.Destroy();
 }
 
-/// What a bonus pays on average, in coins and in tickets: a rolled sub-bonus counts as the weighted
-/// mean of its draws.
+/// What a bonus pays on average, in coins, gems and tickets: a rolled sub-bonus counts as the
+/// weighted mean of its draws.
 struct Payout {
   double coins = 0;
+  double gems = 0;
   double tickets = 0;
+
+  void Add(int32_t money, double amount) {
+    if (money == ZavuduRewardsContentMoney::Bucks) coins += amount;
+    if (money == ZavuduRewardsContentMoney::Crystals) gems += amount;
+    if (money == ZavuduRewardsContentMoney::Tickets) tickets += amount;
+  }
 };
 
 Payout PayoutOf(const BonusEntry& bonus) {
@@ -207,13 +218,19 @@ Payout PayoutOf(const BonusEntry& bonus) {
     if (type == "bonus") {
       const Payout inner = PayoutOf(*element->GetLink<BonusEntry>());
       total.coins += share * element->Value * inner.coins;
+      total.gems += share * element->Value * inner.gems;
       total.tickets += share * element->Value * inner.tickets;
-    } else if (type == "money" && element->ObjectId() == ZavuduRewardsContentMoney::Bucks) {
-      total.coins += share * element->Value;
-    } else if (type == "money" && element->ObjectId() == ZavuduRewardsContentMoney::Tickets) {
-      total.tickets += share * element->Value;
+    } else if (type == "money") {
+      total.Add(element->ObjectId(), share * element->Value);
     }
   }
+  return total;
+}
+
+/// The amounts of a price or a reward.
+Payout PayoutOf(const MoneyBatchEntry& batch) {
+  Payout total;
+  for (const auto& element : batch.Element) total.Add(element->Money.Id(), element->Amount);
   return total;
 }
 
@@ -256,6 +273,72 @@ TEST_F(EconomyContentTest, NoShopItemSoldForCoinsPaysBackItsPriceInCoins) {
     }
   }
   EXPECT_GE(checked, 5) << "the ticket bundle, the refill, the carbine and the two packs";
+}
+
+/// The fewest coins and the fewest gems that a ticket costs in what the shop sells again and again.
+struct TicketPrice {
+  double coins = std::numeric_limits<double>::infinity();
+  double gems = std::numeric_limits<double>::infinity();
+
+  /// What a payout buys back, in tickets, at these prices.
+  double InTickets(const Payout& payout) const {
+    return payout.tickets + payout.coins / coins + payout.gems / gems;
+  }
+};
+
+TicketPrice CheapestTicket(const Content& store) {
+  TicketPrice cheapest;
+  for (const auto& item : store.GetMap<ShopItemsEntry>()) {
+    if (!item->Consumable) continue;
+    const auto& bonuses = item->BonusesByIndex();
+    for (const auto& price : item->Price) {
+      const auto bonus = bonuses.find(price->Index);
+      if (price->Price->ForAds || bonus == bonuses.end()) continue;
+      const double tickets = PayoutOf(*bonus->second).tickets;
+      const Payout paid = PayoutOf(*price->Price);
+      if (tickets <= 0) continue;
+      if (paid.gems == 0) cheapest.coins = std::min(cheapest.coins, paid.coins / tickets);
+      if (paid.coins == 0) cheapest.gems = std::min(cheapest.gems, paid.gems / tickets);
+    }
+  }
+  return cheapest;
+}
+
+// A ticket stands in for an ad wherever one is asked, and the shop sells tickets for coins and for
+// gems as often as the player likes. So nothing that an ad opens may pay, at the shop's cheapest
+// ticket, a ticket back: the chests after a level, a contract that a refresh brings, a shop card,
+// or tickets would buy ever more tickets.
+TEST_F(EconomyContentTest, NothingThatATicketOpensPaysBackATicket) {
+  const TicketPrice ticket = CheapestTicket(Store());
+  ASSERT_TRUE(std::isfinite(ticket.coins) && std::isfinite(ticket.gems))
+      << "the shop sells tickets for coins and for gems";
+
+  std::vector<std::pair<std::string, Payout>> forAnAd;
+  for (const auto& item : Store().GetMap<ShopItemsEntry>()) {
+    if (!item->Consumable || !ForAds(*item)) continue;
+    for (const auto& [index, bonus] : item->BonusesByIndex())
+      forAnAd.emplace_back(item->AdminTitle, PayoutOf(*bonus));
+  }
+  const RowRef<ThreeChestsEntry> chests = Store().Get<ThreeChestsEntry>(1);
+  ASSERT_TRUE(chests);
+  forAnAd.emplace_back("the second chest", PayoutOf(*chests->SecondChest));
+  forAnAd.emplace_back("the third chest", PayoutOf(*chests->ThirdChest));
+  for (const auto& slot : Store().GetMap<ContractSlotsEntry>()) {
+    if (slot->UpdatesCount <= 0 || !slot->UpdatePrice || !slot->UpdatePrice->ForAds) continue;
+    for (const auto& type : slot->SlotContractTypes) {
+      const ContractTypesEntry& contract = *type->ContractType;
+      forAnAd.emplace_back(slot->AdminTitle + " slot's " + contract.AdminTitle,
+                           PayoutOf(*contract.Reward));
+    }
+  }
+  ASSERT_GE(forAnAd.size(), 6u) << "two shop cards, two chests and the contracts";
+
+  for (const auto& [name, payout] : forAnAd) {
+    EXPECT_LT(ticket.InTickets(payout), 1)
+        << name << " pays " << payout.coins << " coins, " << payout.gems << " gems and "
+        << payout.tickets << " tickets for a ticket, which costs " << ticket.coins << " coins or "
+        << ticket.gems << " gems";
+  }
 }
 
 }  // namespace

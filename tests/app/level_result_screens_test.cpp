@@ -358,7 +358,7 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   UIThreeChestsHierarchy& chests = *result.chests;
   EXPECT_FALSE(ClaimButton(result)) << "the chests come before the claim";
   const std::string best = chests.bestRewardLabel->GetText();
-  EXPECT_TRUE(best == "10" || best == "15" || best == "25") << "the third bonus, rolled: " << best;
+  EXPECT_TRUE(best == "2" || best == "4" || best == "6") << "the third bonus, rolled: " << best;
   EXPECT_FALSE(Reachable(chests.declineButton));
 
   const int32_t coins = Money(kCoins);

@@ -526,7 +526,7 @@ TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
   TapTab(MainUiModel::Tab::Shop);
   ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
   ShopWidgetHierarchy* card = ShopCard("Ticket bundle");
-  ASSERT_TRUE(card) << "the ticket bundle, for 450 coins";
+  ASSERT_TRUE(card) << "the ticket bundle, for 1500 coins";
   const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
   ASSERT_TRUE(option && option->purchaseButton && engine::TouchPointOf(*option->purchaseButton));
   const engine::Rect picture = engine::RectTransform::Of(*card->Object().Find("Bonus")).WorldRect();
@@ -630,9 +630,9 @@ TEST_P(ShopLayoutTest, ACardsNoticeStaysOnItsCardAsTheListScrolls) {
 
 // A tap to read a card that the player can pay buys nothing: only its price button pays.
 TEST_F(MainMenuTabsTest, ATapOnACardThatThePlayerCanPayBuysNothing) {
-  ASSERT_TRUE(OpenTheShopWithCoins(1000));
+  ASSERT_TRUE(OpenTheShopWithCoins(2000));
   ShopWidgetHierarchy* card = ShopCard("Ticket bundle");
-  ASSERT_TRUE(card) << "the ticket bundle, for 450 coins";
+  ASSERT_TRUE(card) << "the ticket bundle, for 1500 coins";
   const engine::Rect picture = engine::RectTransform::Of(*card->Object().Find("Bonus")).WorldRect();
   const auto coins = [this] {
     return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(),
@@ -646,7 +646,7 @@ TEST_F(MainMenuTabsTest, ATapOnACardThatThePlayerCanPayBuysNothing) {
   const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
   ASSERT_TRUE(option && option->purchaseButton);
   engine::testing::Tap(*option->purchaseButton);
-  ASSERT_TRUE(StepUntil([&] { return coins() == before - 450; }, 120)) << "the button buys";
+  ASSERT_TRUE(StepUntil([&] { return coins() == before - 1500; }, 120)) << "the button buys";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

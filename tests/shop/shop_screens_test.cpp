@@ -119,15 +119,15 @@ namespace {
 TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderShowsWhatThePlayerHas) {
   EnterLevel();
   // Earned while the header was hidden: the shop's header shows it when the shop opens.
-  Give(kCoins, 1000);
+  Give(kCoins, 2000);
   StepSeconds(1.1);
   OpenShop();
   ASSERT_TRUE(Shop()->IsActive());
   EXPECT_EQ(Text(SlotView(10), "Title"), "Ticket bundle");
   EXPECT_EQ(Text(SlotView(10), "Bonus/Reward/Label"), "+3");
-  EXPECT_EQ(Text(SlotView(10), "Buy/Price/Label"), "450");
+  EXPECT_EQ(Text(SlotView(10), "Buy/Price/Label"), "1500");
   const Ref<ResourceWidgetController> coins = Header()->TryGetWidget(kCoins);
-  EXPECT_EQ(coins->CurrentValue(), 1000);
+  EXPECT_EQ(coins->CurrentValue(), 2000);
 
   // The shop's settings name the sound that a purchase ends with, when its icons have landed.
   int coinSounds = 0;
@@ -136,13 +136,13 @@ TEST_F(ShopScreens, ACardSellsWhatItShowsAndTheHeaderShowsWhatThePlayerHas) {
         coinSounds += clip.Name() == "coin";
       });
   TapInSlot(10, "Buy");
-  EXPECT_EQ(Balance(kCoins), 550);
+  EXPECT_EQ(Balance(kCoins), 500);
   EXPECT_EQ(Balance(kTickets), 3);
   StepSeconds(2.5);
   engine::Get<engine::AudioMixer>().Started.RemoveOwnedBy(*this);
   EXPECT_EQ(coinSounds, 1);
   EXPECT_EQ(Header()->TryGetWidget(kTickets)->CurrentValue(), 3);
-  EXPECT_EQ(coins->CurrentValue(), 550);
+  EXPECT_EQ(coins->CurrentValue(), 500);
 }
 
 TEST_F(ShopScreens, ShortOfCoinsNothingIsBoughtAndTheShopTurnsToCoins) {

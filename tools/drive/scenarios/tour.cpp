@@ -114,7 +114,7 @@ constexpr int32_t kBow = 2005;
 /// A card that sells an item, which it shows by its type's icon.
 constexpr int32_t kCarbine = 14;
 /// The ticket bundle and the energy refill.
-constexpr int32_t kShopSpend = 650;
+constexpr int32_t kShopSpend = 1700;
 /// Longer than the coins for an ad wait after they were taken: five minutes of game.
 constexpr int kCooldownFrames = 310 * 60;
 /// How long the tour stays out of cover in a contract level for the enemies to win: an early wave
