@@ -13,6 +13,7 @@
 #include "engine/loop/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -34,6 +35,7 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/outcome/win_lose_status_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/stats/stat_model.h"
 #include "shop/offer_window/offer_views.h"
@@ -440,6 +442,35 @@ INSTANTIATE_TEST_SUITE_P(Levels, BossTest,
                          ::testing::Values(Level{3, "meadow_4"}, Level{7, "canyon_4"},
                                            Level{11, "summit_4"}),
                          SceneName);
+
+// A boss shot dead on his watchtower drops his gun: it leaves his hand and falls onto the deck,
+// where it lies beside him, rather than staying in the air where he held it.
+TEST_F(EnemyAiTest, ABossShotDeadOnHisTowerDropsHisGunOntoTheDeck) {
+  PlayLevel(3, "meadow_4");
+  MobController& boss = *Mob("warlord");
+  ASSERT_TRUE(boss.RightWeapon) << "the boss holds a gun";
+  engine::SceneObject& gun = *boss.RightWeapon;
+  const float held = gun.Position().y;
+  boss.Health()->SetValue(1);
+  // Head shots from the player's eye; the crown takes the first.
+  auto physics = Root().TryFindServiceDebug<PhysicsController>();
+  for (int shot = 0; shot < 4 && !boss.IsDead(); ++shot) {
+    const Vec3 from = Scene().MainCamera->Object().Position();
+    ShotArgs args{.originalRay = {from, glm::normalize(boss.HeadShotTarget->Position() - from)},
+                  .sourceMob = &Player()};
+    ASSERT_TRUE(physics->Raycast(args));
+    physics->HandleHeroShot(args);
+    Step(5);
+  }
+  ASSERT_TRUE(boss.IsDead());
+  EXPECT_FALSE(boss.RightWeapon) << "out of his hand";
+  Step(3 * kFramesPerSecond);
+  Shot("boss-gun-dropped");
+  // The tower's deck is 3.1 m up and a quarter of a metre thick.
+  EXPECT_LT(gun.Position().y, held - 1) << "it fell from " << held;
+  EXPECT_NEAR(gun.Position().y, 3.3f, 0.2f) << "and lies on the deck";
+  ExpectNoReports();
+}
 
 using PatrolTest = EnemyAiLevelTest;
 

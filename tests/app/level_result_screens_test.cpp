@@ -376,6 +376,16 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   engine::testing::Tap(*chests.items[0]->adButton->Button);
   StepSeconds(5);
   EXPECT_EQ(Money(kCoins), coins + 350) << "the second bonus, after the ad";
+  // The last chest's ad closed by its X half a second in pays nothing, and the chest still asks
+  // for an ad; watched to its end, the ad opens it.
+  const auto ad = [] { return engine::FindComponent<AdPlaceholderView>(); };
+  engine::testing::Tap(*chests.items[1]->adButton->Button);
+  ASSERT_TRUE(StepUntil([&] { return ad() && Reachable(ad()->close); }, 300));
+  StepSeconds(0.5);
+  engine::testing::Tap(*ad()->close);
+  StepSeconds(5);
+  EXPECT_EQ(Money(kGems), gems) << "an ad closed early opens no chest";
+  EXPECT_TRUE(Reachable(chests.items[1]->adButton->Button));
   engine::testing::Tap(*chests.items[1]->adButton->Button);
   StepSeconds(5);
   const int32_t paid = Money(kGems) - gems;

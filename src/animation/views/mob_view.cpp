@@ -51,7 +51,12 @@ void MobView::TrySetIdle(const std::string& tag) {
   const ClipRef clip = animatorController->TryGetClip(tag);
   if (!clip) return;
   animatorModel->idleClip = clip;
-  if (!animatorModel->playingIdle) return;
+  ReplayIdle();
+}
+
+void MobView::ReplayIdle() {
+  const ClipRef& clip = animatorModel->idleClip;
+  if (!clip || !animatorModel->playingIdle) return;
   const auto args = std::make_shared<AnimationArgs>();
   args->SetClipData(clip);
   args->index = clip->index;

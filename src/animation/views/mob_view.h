@@ -42,6 +42,9 @@ class MobView final : public Tracked {
   void Run(float speed) { animatorModel->SetWalkSpeed(speed); }
   /// Makes the tag's clip the idle one; nothing when there is none.
   void TrySetIdle(const std::string& tag);
+  /// While the view rests in idle, plays the idle clip again: a hidden rig drops what it is asked
+  /// to play, so one that shows again may still hold an earlier idle's pose.
+  void ReplayIdle();
 
   /// The first object of that name, in any case, among the assets; with `parent`, in the asset
   /// whose instance that is. An empty name and a miss give `parent`.

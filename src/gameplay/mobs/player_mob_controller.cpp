@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "animation/views/mob_view.h"
 #include "animation/views/mob_view_controller.h"
 #include "content/store/content.h"
 #include "core/time/engine_events.h"
@@ -92,8 +93,15 @@ void PlayerMobController::CreateFirstPersonView() {
 void PlayerMobController::HandleAiming() {
   const auto aiming = GetContext()->TryGetSharedObject<PlayerAimingController>();
   const bool isAiming = aiming && aiming->IsAiming();
-  if (engine::SceneObject* instance = Instance(); instance && settings->HidePlayerWhileAim)
+  if (engine::SceneObject* instance = Instance(); instance && settings->HidePlayerWhileAim) {
+    const bool shows = !isAiming && !instance->ActiveSelf();
     instance->SetActive(!isAiming);
+    // The idle that the scope's close asked for came while the body was hidden, and was lost: so
+    // that the body does not stand on in the aiming pose, its rifle raised into the view, it is
+    // asked again.
+    MobView* view = ViewController ? ViewController->View() : nullptr;
+    if (shows && view) view->ReplayIdle();
+  }
   if (engine::SceneObject* fp = firstPersonView ? firstPersonView->SceneObject() : nullptr)
     fp->SetActive(isAiming);
 }
