@@ -17,6 +17,7 @@
 #include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/damage/damage_args.h"
 #include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_detected_by_enemies.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -634,6 +635,46 @@ TEST_F(AimingTest, ADragBackAfterARestAtTheEdgeTurnsTheScopeFromItsFirstStep) {
   }
   LetGo();
 }
+
+// A still finger holds a still scope through a minute of the enemies' fire, at every frame rate:
+// each hit shakes the view a moment, and once the shake is over it rests where it did before the
+// first.
+class AimingUnderFireTest : public AimingTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(AimingUnderFireTest, AMinuteOfHitsWithAStillFingerLeavesTheScopeWhereItAimed) {
+  ASSERT_TRUE(HoldTheScopeUp()) << "the scope is up";
+  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+  ASSERT_TRUE(mobs && mobs->Player());
+  mobs->Player()->GetContext()->InvokeEventInParents<PlayerDetectedByEnemies>();
+  mobs->DetectPlayer();
+  const auto health = mobs->Player()->Health();
+  const float yaw = ViewYaw();
+  const float pitch = ViewPitch();
+  const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+  clock_.SetFrameSeconds(GetParam());
+  int hits = 0;
+  float worst = 0;
+  float moved = 0;
+  double sinceHit = 0;
+  for (double time = 0; time < 60; time += GetParam()) {
+    Step();
+    sinceHit += GetParam();
+    if (health->Value() < health->InitialValue()) {
+      ++hits;
+      sinceHit = 0;
+      health->SetValue(health->InitialValue(), true);
+    }
+    if (sinceHit > 0.5) worst = std::max(worst, std::hypot(ViewYaw() - yaw, ViewPitch() - pitch));
+    moved = std::max(moved, glm::distance(engine::Camera::Main()->Object().Position(), eye));
+  }
+  clock_.SetFrameSeconds(1.0 / 60);
+  EXPECT_GT(hits, 10) << "the enemies fired at him";
+  EXPECT_LT(worst, 0.001f) << "degrees off the aim, half a second after a hit";
+  EXPECT_LT(moved, 0.001f) << "metres that the eye moved";
+  LetGo();
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameSeconds, AimingUnderFireTest, ::testing::Values(1.0 / 60, 0.1, 0.25));
 
 }  // namespace
 }  // namespace zavudu::testing
