@@ -13,9 +13,10 @@ namespace {
 
 /// The least width of a tab's label, that of its icon: a short name leaves the tab this wide.
 constexpr float kLeastWidth = 120;
-/// Between one tab's label and the next: more than a blank, so that a label does not seem to run
-/// on into the next tab's.
-constexpr float kNameGap = 24;
+/// Between one tab's label and the next, and half of it beside the outer ones: more than a blank
+/// and the labels' outlines, so that a label does not seem to run on into the next tab's. A row too
+/// narrow for the labels keeps it, and shrinks the labels instead.
+constexpr float kNameGap = 30;
 /// The bar is laid out for a portrait screen; on a wider one the tabs stay together in its middle.
 constexpr float kWidestRow = 1080;
 
@@ -66,11 +67,13 @@ std::pair<std::vector<float>, float> Needs(
 
 /// Gives the tab its width. A broken line keeps to the width of its widest word, and a unit more
 /// against rounding, so that every locked tab breaks alike; other lines take the tab's width.
+/// Either leaves the gap free.
 void SetWidth(UIMainMenuButtonHierarchy& button, float width, bool broken) {
   engine::RectTransform::OfAuthored(button.Object()).SetWidth(width);
   if (!button.label) return;
-  const float label = broken && Locked(button) ? LabelWidth(button, true) + 1 : width;
-  engine::RectTransform::OfAuthored(button.label->Object()).SetWidth(std::min(label, width));
+  const float room = std::max(0.0f, width - kNameGap);
+  const float label = broken && Locked(button) ? LabelWidth(button, true) + 1 : room;
+  engine::RectTransform::OfAuthored(button.label->Object()).SetWidth(std::min(label, room));
 }
 
 }  // namespace
