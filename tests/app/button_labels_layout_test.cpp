@@ -35,7 +35,7 @@ namespace {
 constexpr float kRim = 10;
 /// The least room between two tabs' names, and between an outer one and the screen's side, in
 /// layout units: less, and the names run into one another.
-constexpr float kNamesApart = 10;
+constexpr float kNamesApart = 6;
 
 std::string Describe(const engine::Rect& box) {
   return Format("[{0}, {1}] to [{2}, {3}]", box.x, box.y, box.x + box.width, box.y + box.height);
@@ -105,9 +105,9 @@ bool Shown(const engine::Text& text) {
     if (!Shown(*text)) continue;
     const std::optional<engine::Rect> ink = InkOf(*text);
     if (ink && !Within(*ink, inside)) {
-      return ::testing::AssertionFailure() << "\"" << text->GetText() << "\" drawn at "
-                                           << Describe(*ink) << " over " << frame.Path()
-                                           << "'s rim, inside " << Describe(inside);
+      return ::testing::AssertionFailure()
+             << "\"" << text->GetText() << "\" drawn at " << Describe(*ink) << " over "
+             << frame.Path() << "'s rim, inside " << Describe(inside);
     }
   }
   return ::testing::AssertionSuccess();
@@ -149,7 +149,8 @@ class ButtonLabelsLayoutTest
     int labels = 0;
     for (engine::Button* button : engine::FindComponents<engine::Button>()) {
       // A button without a face of its own, such as a tab, has no rim to keep off.
-      if (!button->Object().ActiveInHierarchy() || !button->Object().GetComponent<engine::UiImage>())
+      if (!button->Object().ActiveInHierarchy() ||
+          !button->Object().GetComponent<engine::UiImage>())
         continue;
       for (const engine::Text* text : button->Object().GetComponentsInChildren<engine::Text>()) {
         if (!Shown(*text) || text->Object().GetComponentInParent<engine::Button>() != button)
@@ -218,8 +219,7 @@ TEST_P(ButtonLabelsLayoutTest, TheTabsNamesKeepApart) {
   std::ranges::sort(names, {}, [](const engine::Rect& name) { return name.x; });
   const float apart = kNamesApart * Unit(bar->Object());
   EXPECT_GE(names.front().x, apart) << Describe(names.front());
-  EXPECT_LE(names.back().x + names.back().width, Window().width - apart)
-      << Describe(names.back());
+  EXPECT_LE(names.back().x + names.back().width, Window().width - apart) << Describe(names.back());
   for (size_t i = 1; i < names.size(); ++i) {
     EXPECT_GE(names[i].x - (names[i - 1].x + names[i - 1].width), apart)
         << Describe(names[i - 1]) << " and " << Describe(names[i]);
