@@ -5,8 +5,10 @@
 #include "content/store/content_map.h"
 #include "core/context/context.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
@@ -155,6 +157,66 @@ TEST_F(LanguageTest, ANewChoiceRebuildsTheGameInItAndTheNextStartBeginsInIt) {
   ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
   EXPECT_EQ(Localisation::Lang(), "fr") << "the stored setting changes nothing at load";
   EXPECT_EQ(UiText("UI_Back"), "Retour");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+/// The open language list's item that reads `text`, when a finger reaches it; else null.
+engine::Button* ListItem(const std::string& text) {
+  for (engine::Text* label : engine::FindComponents<engine::Text>()) {
+    if (label->GetText() != text) continue;
+    auto* item = label->Object().GetComponentInParent<engine::Button>();
+    if (item && !dynamic_cast<engine::Dropdown*>(item) && engine::TouchPointOf(*item)) return item;
+  }
+  return nullptr;
+}
+
+/// What the options' language field shows.
+std::string LanguageField(const engine::Dropdown& list) {
+  return list.Options().empty() ? "" : list.Options()[list.Value()];
+}
+
+// A game that starts in French, as a French phone starts it, names French in its options, where
+// it named English; the list's English then waits for the end of the wave, as the notice says, and
+// the game plays on in English.
+TEST_F(LanguageTest, AGameStartedInFrenchNamesFrenchInItsOptionsAndTakesEnglishAfterTheWave) {
+  engine_->Get<engine::Device>().SetLocale("fr_FR.UTF-8");
+  StartAndPlay();
+  ASSERT_EQ(Localisation::Lang(), "fr");
+  const Ref<Context> before = Permanent();
+  PressBack();
+  const auto* options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
+  ASSERT_TRUE(options && options->languageDropdown) << "the battle pauses";
+  engine::Dropdown& list = *options->languageDropdown->dropdown;
+  EXPECT_EQ(LanguageField(list), "Français");
+  const auto* shown = list.Object().Find("Label")->GetComponent<engine::Text>();
+  EXPECT_EQ(shown->GetText(), "Français");
+  SaveShot("language-field-fr");
+
+  ASSERT_TRUE(engine::TouchPointOf(list));
+  engine::testing::Tap(list);
+  Step(2);
+  engine::Button* english = ListItem("English");
+  ASSERT_TRUE(english);
+  engine::testing::Tap(*english);
+  StepSeconds(0.5);
+  EXPECT_EQ(LanguageField(list), "English");
+  const auto* notice = engine::FindComponent<UIBroadcastHierarchy>();
+  ASSERT_TRUE(notice && notice->EventText);
+  EXPECT_EQ(notice->EventText->GetText(), "La langue changera après la vague");
+  EXPECT_EQ(Localisation::Lang(), "fr") << "until the wave is over";
+  PressBack();
+  ASSERT_FALSE(engine::FindComponent<UIGameOptionsWindowHierarchy>());
+
+  engine::Control* claim = KillUntilTheClaim();
+  ASSERT_TRUE(claim);
+  engine::testing::Tap(*claim);
+  ASSERT_TRUE(PlayUntil([&] { return Permanent() != before && Playing(); }));
+  EXPECT_EQ(Localisation::Lang(), "en");
+  EXPECT_EQ(UiText("UI_Back"), "Back");
+  PressBack();
+  options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
+  ASSERT_TRUE(options && options->languageDropdown);
+  EXPECT_EQ(LanguageField(*options->languageDropdown->dropdown), "English");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -16,6 +16,10 @@ constexpr float kLeastWidth = 120;
 /// Between one tab's label and the next: more than a blank, so that a label does not seem to run
 /// on into the next tab's.
 constexpr float kNameGap = 24;
+/// What a row of whole names too narrow for them keeps of that gap, half of it beside the outer
+/// ones: a little more than the names' outlines, so that neighbours do not touch. The names shrink
+/// a little rather than give it up.
+constexpr float kLeastGap = 20;
 /// The bar is laid out for a portrait screen; on a wider one the tabs stay together in its middle.
 constexpr float kWidestRow = 1080;
 
@@ -65,12 +69,14 @@ std::pair<std::vector<float>, float> Needs(
 }
 
 /// Gives the tab its width. A broken line keeps to the width of its widest word, and a unit more
-/// against rounding, so that every locked tab breaks alike; other lines take the tab's width.
+/// against rounding, so that every locked tab breaks alike, and the open tabs' names beside them
+/// take the tab's width; a row without broken lines leaves each name the least gap.
 void SetWidth(UIMainMenuButtonHierarchy& button, float width, bool broken) {
   engine::RectTransform::OfAuthored(button.Object()).SetWidth(width);
   if (!button.label) return;
-  const float label = broken && Locked(button) ? LabelWidth(button, true) + 1 : width;
-  engine::RectTransform::OfAuthored(button.label->Object()).SetWidth(std::min(label, width));
+  float label = std::max(0.0f, width - kLeastGap);
+  if (broken) label = Locked(button) ? std::min(LabelWidth(button, true) + 1, width) : width;
+  engine::RectTransform::OfAuthored(button.label->Object()).SetWidth(label);
 }
 
 }  // namespace
@@ -84,7 +90,9 @@ void FitTabWidths(const std::vector<Ref<UIMainMenuButtonHierarchy>>& buttons) {
   // labels break at their blanks. Where even that is too much the gaps narrow, then the labels
   // shrink.
   auto [needs, needed] = Needs(buttons, false, kNameGap);
-  const bool broken = needed > row;
+  const bool broken = needed > row && std::ranges::any_of(buttons, [](const auto& button) {
+                        return Locked(*button);
+                      });
   if (broken) std::tie(needs, needed) = Needs(buttons, true, kNameGap);
   const float spare = (row - needed) / static_cast<float>(buttons.size());
   for (size_t i = 0; i < buttons.size(); ++i)

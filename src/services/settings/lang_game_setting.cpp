@@ -16,12 +16,17 @@ void LangGameSetting::Load() {
   loading_ = false;
 }
 
-/// The start has chosen the language already, so the value applied at load changes nothing, and
-/// without a stored one neither does the default. A choice of the player's is raised for the game
-/// to take: at once, or once the level in play is left.
+/// The start has chosen the language already, so the value applied at load changes nothing. Without
+/// a stored one the preferred language is the one in use, which the options then show; it is not
+/// kept, so that a later start follows the device again. A choice of the player's is raised for the
+/// game to take: at once, or once the level in play is left.
 void LangGameSetting::Apply(std::string value) {
   if (loading_) {
-    if (IsStored()) Localisation::KeepPreferredLang(std::move(value));
+    if (IsStored()) {
+      Localisation::KeepPreferredLang(std::move(value));
+    } else if (Localisation::userPreferredLang.empty()) {
+      Localisation::userPreferredLang = Localisation::Lang();
+    }
     return;
   }
   Localisation::KeepPreferredLang(value);

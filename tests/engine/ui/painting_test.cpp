@@ -17,6 +17,7 @@ constexpr Color32 kRed(255, 0, 0);
 constexpr Color32 kGreen(0, 255, 0);
 constexpr Color32 kBlue(0, 0, 255);
 constexpr Color32 kBlack(0, 0, 0);
+constexpr Color32 kWhite(255, 255, 255);
 
 struct OutsideImage final : UiImage {
   bool DrawsOutsideMask() const override { return true; }
@@ -33,6 +34,10 @@ class PaintingTest : public DrawingTest {
         "framed.svg",
         R"(<svg width="32" height="32" data-border="10"><rect width="32" height="32" fill="#f00"/>
                                    <rect x="8" y="8" width="16" height="16" fill="#0f0"/></svg>)");
+    // White between clear margins of 8 pixels at its sides.
+    WriteResource("margined.svg",
+                  R"(<svg width="128" height="128" data-border="32">
+                       <rect x="8" width="112" height="128" fill="#fff"/></svg>)");
     WriteResource("grey.material.json", R"({"shader": "UI/Grayscale"})");
   }
 
@@ -93,6 +98,22 @@ TEST_F(PaintingTest, APanelOfEveryWidgetTakesFewDrawCalls) {
   for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(point, color));
   EXPECT_LE(Get<Graphics>().LastFrameStats().drawCalls, 20);
   EXPECT_EQ(Vec2(panel.Find("Letter")->GetComponent<Text>()->CharacterCenter(0)), letter);
+}
+
+// A sliced image whose middle is much shorter than the sprite's keeps its clear margins clear
+// there, as at its corners, where the squeezed middle took a coarse mipmap and blurred the white
+// out.
+TEST_F(PaintingTest, ASqueezedMiddleSliceKeepsTheSpritesEdgesSharp) {
+  ShowCells({R"({"components": {"RectTransform": {"anchor": "Fill", "margin": [0, 48, 0, 0]},
+                                  "UiImage": {"sprite": "margined"}}})"});
+  Draw();
+  // The image stands from 48 to 120, its middle slice from 80 to 88.
+  const std::pair<Vec2, Color32> expected[] = {{In(0, 5, 60), kBlack},
+                                               {In(0, 5, 84), kBlack},
+                                               {In(0, 114, 84), kBlack},
+                                               {In(0, 10, 84), kWhite},
+                                               {In(0, 60, 84), kWhite}};
+  for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(point, color)) << point.x;
 }
 
 /// A half fill shows only the upper half, from its right end over the top: at 1 the whole upper

@@ -201,10 +201,11 @@ float LowestLine(const engine::TextLayout& layout) {
   return lowest;
 }
 
-/// Each tab's label, which is its name or what opens it, keeps its size and stays within the tab,
-/// and the tabs within the bar, so that no two labels run into each other; and every label's last
-/// line stands on one baseline, with no other line in the tab. The names keep to one line; what
-/// opens a locked tab does too where `wholeLockLines`, else every one of them breaks at its blank.
+/// Each tab's label, which is its name or what opens it, keeps about its size and stays within the
+/// tab, and the tabs within the bar, so that no two labels run into each other; and every label's
+/// last line stands on one baseline, with no other line in the tab. The names keep to one line;
+/// what opens a locked tab does too where `wholeLockLines`, else every one of them breaks at its
+/// blank.
 void ExpectLinesFit(const UIMainMenuHierarchy& bar, bool wholeLockLines) {
   float widths = 0;
   std::set<float> baselines;
@@ -215,7 +216,8 @@ void ExpectLinesFit(const UIMainMenuHierarchy& bar, bool wholeLockLines) {
     const size_t count = locked && !wholeLockLines ? 2 : 1;
     const engine::Text& label = *button->label;
     const engine::TextLayout& layout = label.Layout();
-    EXPECT_EQ(layout.scale, 1) << label.GetText() << " shrinks";
+    // A row a little too narrow shrinks the labels a little rather than lose the gap between them.
+    EXPECT_GT(layout.scale, 0.96f) << label.GetText() << " shrinks";
     EXPECT_EQ(LineCount(layout), count) << label.GetText();
     EXPECT_LE(
         count == 1 ? label.PreferredWidth() : engine::RectTransform::Of(label.Object()).Width(),

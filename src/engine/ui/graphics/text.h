@@ -25,6 +25,7 @@ class Text : public Graphic {
   void SetAlignment(Alignment alignment);
 
   /// The outline and the shadow fade with the text. Their sizes are in ems; 0 is none.
+  float OutlineWidth() const { return outline_; }
   void SetOutlineWidth(float width) { outline_ = width; }
   Color OutlineColor() const { return outlineColor_; }
   void SetOutlineColor(Color color) { outlineColor_ = color; }

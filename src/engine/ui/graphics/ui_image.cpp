@@ -31,6 +31,20 @@ Cuts Trimmed(const Cuts& cuts, float min, float max) {
   return trimmed;
 }
 
+/// A middle slice shorter than its part of the sprite at the margins' scale (`perFraction`, in
+/// units for the sprite's whole length) shows the middle of that part at that scale. Squeezed whole
+/// it would be drawn from a coarser mipmap than the margins, which blurs the sprite's rim out past
+/// its edge there.
+Cuts Unsqueezed(Cuts cuts, float perFraction) {
+  const float shown = (cuts.places[2] - cuts.places[1]) / perFraction;
+  const float part = cuts.fractions[2] - cuts.fractions[1];
+  if (shown < 0 || perFraction <= 0 || shown >= part) return cuts;
+  const float middle = (cuts.fractions[1] + cuts.fractions[2]) / 2;
+  cuts.fractions[1] = middle - shown / 2;
+  cuts.fractions[2] = middle + shown / 2;
+  return cuts;
+}
+
 /// Where a hand at `turns` clockwise from the top meets the edge, in fractions of the image.
 Vec2 EdgePoint(float turns) {
   const Vec2 hand(std::sin(turns * 2 * kPi), std::cos(turns * 2 * kPi));
@@ -102,8 +116,9 @@ void UiImage::PaintSlices(Brush& brush, const Rect& area, const Rect& shown) con
     const float max = area.Max()[axis];
     const float before = border[axis];
     const float after = border[axis + 2];
-    cuts[axis] = Trimmed({{min, min + before * scale, max - after * scale, max},
-                          {0, before / pixels[axis], 1 - after / pixels[axis], 1}},
+    const Cuts whole{{min, min + before * scale, max - after * scale, max},
+                     {0, before / pixels[axis], 1 - after / pixels[axis], 1}};
+    cuts[axis] = Trimmed(before + after > 0 ? Unsqueezed(whole, scale * pixels[axis]) : whole,
                          shown.Min()[axis], shown.Max()[axis]);
   }
   const auto& [across, up] = cuts;

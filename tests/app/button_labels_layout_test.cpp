@@ -1,0 +1,248 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/platform/device.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/text/format.h"
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "meta/contracts/ui_contracts_views.h"
+#include "meta/menu/main_ui_model.h"
+#include "meta/menu/ui_main_menu_hierarchy.h"
+#include "shop/widgets/shop_widget_views.h"
+#include "shop/window/ui_shop_window.h"
+#include "small_texts.h"
+#include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
+
+// The labels of the screens' buttons, tabs and badges in each language and window: each is drawn,
+// outline and all, inside what holds it, and no letter is too small to read.
+
+namespace zavudu::testing {
+namespace {
+
+/// The dark rim of the theme's buttons, cards and badges, in layout units: a label drawn over it
+/// seems to spill out of its button.
+constexpr float kRim = 10;
+/// The least room between two tabs' names, and between an outer one and the screen's side, in
+/// layout units: less, and the names run into one another.
+constexpr float kNamesApart = 6;
+
+std::string Describe(const engine::Rect& box) {
+  return Format("[{0}, {1}] to [{2}, {3}]", box.x, box.y, box.x + box.width, box.y + box.height);
+}
+
+engine::Rect Inset(const engine::Rect& box, float by) {
+  return {box.x + by, box.y + by, box.width - 2 * by, box.height - 2 * by};
+}
+
+/// Whether `inner` lies within `outer`, edges included.
+bool Within(const engine::Rect& inner, const engine::Rect& outer) {
+  constexpr float kRounding = 0.5f;
+  return glm::all(glm::greaterThanEqual(inner.Min() + kRounding, outer.Min())) &&
+         glm::all(glm::lessThanEqual(inner.Max() - kRounding, outer.Max()));
+}
+
+/// A layout unit of the object's in pixels.
+float Unit(const engine::SceneObject& object) { return object.WorldScale().x; }
+
+/// Grows `box`, none at first, to hold `point`.
+void Extend(std::optional<engine::Rect>& box, engine::Vec2 point) {
+  const engine::Vec2 min = box ? glm::min(box->Min(), point) : point;
+  const engine::Vec2 max = box ? glm::max(box->Max(), point) : point;
+  box = engine::Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// The box of one letter as the font draws it, grown by `grow`, in ems from its origin; none for a
+/// blank.
+std::optional<engine::Rect> LetterInk(char32_t code, float grow) {
+  std::optional<engine::Rect> ink;
+  for (const engine::OutlineEdge& edge : engine::Get<engine::Font>().Outline(code)) {
+    Extend(ink, edge.from);
+    Extend(ink, edge.to);
+  }
+  return ink ? std::optional(Inset(*ink, -grow)) : std::nullopt;
+}
+
+/// Where the text's letters are drawn, with their boldness and outline, on the screen; none for a
+/// text without letters.
+std::optional<engine::Rect> InkOf(const engine::Text& text) {
+  std::optional<engine::Rect> ink;
+  for (const engine::PlacedGlyph& glyph : text.Layout().glyphs) {
+    if (glyph.character->sprite) continue;
+    const float grow = text.OutlineWidth() + (glyph.character->bold ? engine::kBoldGrowth : 0);
+    const std::optional<engine::Rect> letter = LetterInk(glyph.character->code, grow);
+    if (!letter) continue;
+    for (const engine::Vec2& corner : {letter->Min(), letter->Max()}) {
+      const engine::Vec2 local = glyph.origin + corner * glyph.size;
+      Extend(ink, engine::Vec2(text.Object().TransformPoint(engine::Vec3(local, 0))));
+    }
+  }
+  return ink;
+}
+
+engine::Rect WorldRect(engine::SceneObject& object) {
+  return engine::RectTransform::Of(object).WorldRect();
+}
+
+bool Shown(const engine::Text& text) {
+  return text.Object().ActiveInHierarchy() && text.Enabled() && !text.GetText().empty();
+}
+
+/// `holder` shows over the rim of `frame`, a text of it past its own rim.
+::testing::AssertionResult InsideTheRim(engine::SceneObject& holder, engine::SceneObject& frame) {
+  const engine::Rect inside = Inset(WorldRect(frame), kRim * Unit(frame));
+  for (const engine::Text* text : holder.GetComponentsInChildren<engine::Text>()) {
+    if (!Shown(*text)) continue;
+    const std::optional<engine::Rect> ink = InkOf(*text);
+    if (ink && !Within(*ink, inside)) {
+      return ::testing::AssertionFailure()
+             << "\"" << text->GetText() << "\" drawn at " << Describe(*ink) << " over "
+             << frame.Path() << "'s rim, inside " << Describe(inside);
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+/// A player who has won the first stage, in one window, with a phone set to one language.
+class ButtonLabelsLayoutTest
+    : public GameTest,
+      public ::testing::WithParamInterface<std::tuple<engine::ScreenSize, const char*>> {
+ protected:
+  ButtonLabelsLayoutTest() {
+    options_.screen = Window();
+    engine_->SetScreen(Window());
+    engine_->Get<engine::Device>().SetLocale(Language());
+  }
+
+  static engine::ScreenSize Window() { return std::get<0>(GetParam()); }
+  static std::string Language() { return std::get<1>(GetParam()); }
+
+  void OpenTheMenus() {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+    RelaunchGame();
+    engine_->SetScreen(Window());
+    StepSeconds(3);
+    PassTheScreensBefore();  // the offer that a relaunch brings
+    StepSeconds(1);
+  }
+
+  void Shot(const std::string& name) {
+    SaveShot(Format("{0}-{1}-{2}x{3}", name, Language(), Window().width, Window().height));
+  }
+
+  /// Every shown label of a button with a face stays off the button's rim, and no text
+  /// on screen is too small to read.
+  void ExpectLabelsFit(int atLeast) {
+    int labels = 0;
+    for (engine::Button* button : engine::FindComponents<engine::Button>()) {
+      // A button without a face of its own, such as a tab, has no rim to keep off.
+      if (!button->Object().ActiveInHierarchy() ||
+          !button->Object().GetComponent<engine::UiImage>())
+        continue;
+      for (const engine::Text* text : button->Object().GetComponentsInChildren<engine::Text>()) {
+        if (!Shown(*text) || text->Object().GetComponentInParent<engine::Button>() != button)
+          continue;
+        ++labels;
+        EXPECT_TRUE(InsideTheRim(text->Object(), button->Object()));
+      }
+    }
+    EXPECT_GE(labels, atLeast);
+    const float scale = std::min(Window().width / 360.0f, Window().height / 640.0f);
+    for (const std::string& line : drive::SmallTexts(scale)) ADD_FAILURE() << line;
+  }
+};
+
+// The contracts' take button holds "Accepter", whose outline covered the button's ends on a small
+// phone.
+TEST_P(ButtonLabelsLayoutTest, TheContractsButtonsHoldTheirLabels) {
+  OpenTheMenus();
+  TapTab(MainUiModel::Tab::Contracts);
+  ASSERT_TRUE(engine::FindComponent<UIContractsHierarchy>());
+  StepSeconds(1);
+  Shot("contracts");
+  ExpectLabelsFit(2);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The shop's "new" badges stand inside their cards' corners, off the cards' rims, each with its
+// word inside its own rim, where "NEUF" covered the badge and the card's corner; the cards'
+// buttons hold their labels.
+TEST_P(ButtonLabelsLayoutTest, TheShopsBadgesStayOnTheirCards) {
+  OpenTheMenus();
+  TapTab(MainUiModel::Tab::Shop);
+  ASSERT_TRUE(engine::FindComponent<UIShopHierarchy>());
+  StepSeconds(1);
+  Shot("shop");
+  int badges = 0;
+  for (ShopWidgetHierarchy* card : engine::FindComponents<ShopWidgetHierarchy>()) {
+    engine::SceneObject* badge = card->notification.Get();
+    if (!card->Object().ActiveInHierarchy() || !badge || !badge->ActiveInHierarchy()) continue;
+    ++badges;
+    const engine::Rect within = Inset(WorldRect(card->Object()), kRim * Unit(card->Object()));
+    EXPECT_TRUE(Within(WorldRect(*badge), within))
+        << "a badge at " << Describe(WorldRect(*badge)) << " over its card's rim, inside "
+        << Describe(within);
+    EXPECT_TRUE(InsideTheRim(*badge, *badge));
+  }
+  EXPECT_GE(badges, 4);
+  ExpectLabelsFit(4);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The five open tabs' names keep apart from one another and from the screen's sides, where the
+// French ones ran into each other and the edges.
+TEST_P(ButtonLabelsLayoutTest, TheTabsNamesKeepApart) {
+  OpenTheMenus();
+  const auto* bar = engine::FindComponent<UIMainMenuHierarchy>();
+  ASSERT_TRUE(bar && bar->Object().ActiveInHierarchy());
+  Shot("tabs");
+  std::vector<engine::Rect> names;
+  for (const Ref<UIMainMenuButtonHierarchy>& tab : bar->buttons) {
+    ASSERT_FALSE(tab->lockIcon->Object().ActiveInHierarchy()) << "every tab is open";
+    const std::optional<engine::Rect> ink = InkOf(*tab->label);
+    ASSERT_TRUE(ink) << tab->label->GetText();
+    names.push_back(*ink);
+  }
+  std::ranges::sort(names, {}, [](const engine::Rect& name) { return name.x; });
+  const float apart = kNamesApart * Unit(bar->Object());
+  EXPECT_GE(names.front().x, apart) << Describe(names.front());
+  EXPECT_LE(names.back().x + names.back().width, Window().width - apart) << Describe(names.back());
+  for (size_t i = 1; i < names.size(); ++i) {
+    EXPECT_GE(names[i].x - (names[i - 1].x + names[i - 1].width), apart)
+        << Describe(names[i - 1]) << " and " << Describe(names[i]);
+  }
+  ExpectLabelsFit(1);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+/// Names each case by its language and window, as "fr_720x1280".
+struct CaseName {
+  std::string operator()(const ::testing::TestParamInfo<ButtonLabelsLayoutTest::ParamType>& info) {
+    const engine::ScreenSize& window = std::get<0>(info.param);
+    return Format("{0}_{1}x{2}", std::get<1>(info.param), window.width, window.height);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ButtonLabelsLayoutTest,
+                         ::testing::Combine(::testing::Values(engine::ScreenSize{360, 640},
+                                                              engine::ScreenSize{540, 960},
+                                                              engine::ScreenSize{720, 1280},
+                                                              engine::ScreenSize{1000, 600}),
+                                            ::testing::Values("en", "fr")),
+                         CaseName());
+
+}  // namespace
+}  // namespace zavudu::testing
