@@ -3,10 +3,13 @@
 #include "core/context/context.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/effects/particle_system.h"
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/loop/time.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -550,6 +553,62 @@ TEST_F(SceneShotsTest, AHatKnockedOffFallsClearOfTheHead) {
     EXPECT_LT(hat->Position().y, mob->Head->Position().y - 0.5f) << "the hat has fallen";
     SaveShot(std::string("hat-knocked-off-") + kind);
   }
+  TakeReports();
+}
+
+/// The lasting marks of hits within 0.3 m of `point`: the dark pocks of the hit effects that show.
+int PocksNear(engine::Vec3 point) {
+  int pocks = 0;
+  for (engine::ParticleSystem* system : engine::FindComponents<engine::ParticleSystem>())
+    if (system->Object().Name() == "Pock" &&
+        glm::distance(system->Object().Position(), point) < 0.3f)
+      ++pocks;
+  return pocks;
+}
+
+// A shot that knocks a shield bearer's helmet off, those that shoot him down and those that strike
+// a gun as it falls from his hands leave no mark where they struck, which would hang in the air
+// once the helmet, the bandit or the gun has gone; a wall that a shot meets past the falling gun
+// keeps its mark.
+TEST_F(SceneShotsTest, NoMarkOfAShotHangsWhereTheThingStruckHasGone) {
+  PlayBossWave();
+  MobController* bearer = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (bearer = WithHat("shield")); }, 20 * kSecond));
+  auto& physics = *Root().TryFindServiceDebug<PhysicsController>();
+  int loose = 0, standing = 0;
+  // A player shot from 3 m before `to` and 1 m above it, and whether it marked where it struck.
+  const auto shoot = [&](engine::Vec3 to) {
+    const engine::Vec3 from = to + engine::Vec3(0, 1, -3);
+    ShotArgs shot{.originalRay = {from, glm::normalize(to - from)},
+                  .sourceMob = Ref<MobController>(&Player())};
+    if (!physics.Raycast(shot)) return;
+    const engine::RaycastHit hit = shot.raycastHits.front();
+    const int before = PocksNear(hit.point);
+    physics.HandleHeroShot(shot);
+    Step();
+    const bool marked = PocksNear(hit.point) > before;
+    const engine::Rigidbody* body = hit.rigidbody.Get();
+    if (hit.collider->Object().Tag() == "Mob" || (body && !body->IsKinematic())) {
+      ++loose;
+      EXPECT_FALSE(marked) << "a mark on " << hit.collider->Object().Path();
+    } else {
+      ++standing;
+      EXPECT_TRUE(marked) << "no mark on " << hit.collider->Object().Path();
+    }
+  };
+  SaveShot("loose-hits-0-before");
+  shoot(bearer->Head->Position());
+  ASSERT_FALSE(bearer->Hat) << "the helmet fell";
+  for (int shot = 0; shot < 20 && !bearer->IsDead(); ++shot) shoot(bearer->Head->Position());
+  ASSERT_TRUE(bearer->IsDead()) << "the bandit is down";
+  for (int frame = 0; frame < 10; ++frame)
+    for (const Ref<engine::SceneObject>& dropped : bearer->droppedBelongings)
+      if (dropped && dropped->Layer() != engine::physics::kIgnoreRaycastLayer)
+        shoot(dropped->Position());
+  Step(kSecond / 2);
+  SaveShot("loose-hits-1-after");
+  EXPECT_GT(loose, 2) << "shots struck the helmet, the bandit and a falling gun";
+  EXPECT_GT(standing, 0) << "a shot struck the wall behind a gun";
   TakeReports();
 }
 

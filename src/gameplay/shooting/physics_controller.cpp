@@ -48,6 +48,14 @@ bool IsMobCollider(const engine::Collider& collider) {
   return collider.Object().Tag() == "Mob" || collider.Object().Name() == "hat";
 }
 
+/// Whether what the shot struck stood still when struck, unlike something that physics already
+/// moves, such as a dropped gun or a crate thrown by a blast. Mobs answer with their own surface.
+bool StaysWhereStruck(const engine::RaycastHit& hit) {
+  if (IsMobCollider(*hit.collider)) return true;
+  const engine::Rigidbody* body = hit.rigidbody.Get();
+  return !body || body->IsKinematic();
+}
+
 void MakeDynamic(engine::SceneObject& root) {
   for (engine::Rigidbody* body : root.GetComponentsInChildren<engine::Rigidbody>())
     body->SetKinematic(false);
@@ -80,6 +88,10 @@ void PhysicsController::OnInit() {
 bool PhysicsController::Raycast(ShotArgs& shot) const {
   // The engine answers nearest first already.
   shot.raycastHits = engine::physics::RaycastAll(shot.originalRay, kShotDistance);
+  // A trigger stops nothing and has no face to be struck: a shot goes through it.
+  std::erase_if(shot.raycastHits, [](const engine::RaycastHit& hit) {
+    return hit.collider && hit.collider->IsTrigger();
+  });
   if (shot.raycastHits.empty()) return false;
   if (ZavuduDeveloperSettings::logRaycast) LogHits(shot);
   return true;
@@ -123,12 +135,13 @@ void PhysicsController::HandlePropHit(InteractiveObject& prop, ShotArgs& shot,
                                       const engine::RaycastHit& hit) {
   switch (prop.Type) {
     case InteractiveObjectType::Item: return HandleItemCollision(prop, false);
+    // The hit is shown on the prop as it stood when struck, before it is set loose.
     case InteractiveObjectType::PhysicsOn:
-      HandlePhysicsOnObject(prop);
-      return PlayHitFX(hit, shot.sourceMob.Get());
+      PlayHitFX(hit, shot.sourceMob.Get());
+      return HandlePhysicsOnObject(prop);
     case InteractiveObjectType::Impulse:
-      HandleImpulseObject(prop, shot, hit);
-      return PlayHitFX(hit, shot.sourceMob.Get());
+      PlayHitFX(hit, shot.sourceMob.Get());
+      return HandleImpulseObject(prop, shot, hit);
     case InteractiveObjectType::Exploder: return HandleExploder(prop, false);
     case InteractiveObjectType::Building: return;
   }
@@ -184,7 +197,12 @@ void PhysicsController::PlayHitFX(const engine::RaycastHit& hit, MobController* 
   if (!hit.collider) return;
   const std::optional<int32_t> projectile =
       source ? std::optional<int32_t>(source->Projectile) : std::nullopt;
-  CollisionFxEvent::Invoke(*context, projectile, *hit.collider, hit.point);
+  // A mark left on what physics moves would hang in the air where it was struck.
+  if (StaysWhereStruck(hit))
+    CollisionFxEvent::Invoke(*context, projectile, *hit.collider, hit.point);
+  else
+    CollisionFxEvent::Invoke(*context, projectile, static_cast<int32_t>(SurfaceTypeEnum::Loose),
+                             hit.point);
   if (!source) return;
   const engine::Quat facing = engine::LookRotation(-hit.normal);
   MobFxUtils::HandleEffects(ZavuduGameMainMoments::Hit, source->Entry, source->Items,

@@ -32,7 +32,8 @@ struct ExplosionData {
 /// Turns the player's shot rays into damage requests, pushes and prop reactions. A level service.
 class PhysicsController : public SharedObject {
  public:
-  /// Fills `raycastHits` with every hit within 100 units, nearest first; false when none.
+  /// Fills `raycastHits` with every hit within 100 units, nearest first, leaving out triggers,
+  /// which a shot goes through; false when none.
   bool Raycast(ShotArgs& shot) const;
   /// Walks the hits nearest first within the "through_hits" budget; then makes critters panic.
   void HandleHeroShot(ShotArgs& shot);

@@ -85,9 +85,10 @@ enum class SurfaceTypeEnum : int32_t {
   Metal = 6,
   Ground = 7,
   Wood = 8,
+  Loose = 9,
 };
 constexpr const char* EnumNames(SurfaceTypeEnum) {
-  return "None Water=2 Concrete=3 Glass=4 Snow=5 Metal=6 Ground=7 Wood=8";
+  return "None Water=2 Concrete=3 Glass=4 Snow=5 Metal=6 Ground=7 Wood=8 Loose=9";
 }
 
 struct SurfaceType {

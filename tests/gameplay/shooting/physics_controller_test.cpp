@@ -1,5 +1,6 @@
 #include "gameplay/shooting/physics_controller.h"
 
+#include "animation/effects/collision_fx_event.h"
 #include "core/context/context.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -7,6 +8,7 @@
 #include "gameplay/scene/interactive_object.h"
 #include "gameplay/shooting/shooting_events.h"
 #include "support/rules/tables_test.h"
+#include "tables/ids/battle_ids.h"
 
 namespace zavudu {
 namespace {
@@ -85,6 +87,41 @@ TEST_F(PhysicsControllerTest, AHitPropThatOnlyFallsLosesItsReaction) {
   EXPECT_FALSE(body.IsKinematic());
   Step();
   EXPECT_EQ(crate.GetComponent<InteractiveObject>(), nullptr);
+}
+
+TEST_F(PhysicsControllerTest, AShotGoesThroughATrigger) {
+  Wall(3).GetComponent<engine::BoxCollider>()->SetTrigger(true);
+  engine::SceneObject& barrel = Barrel({0, 0, 10}, 1);
+  Shoot();
+  EXPECT_FALSE(barrel.ActiveSelf()) << "the barrel behind the trigger went off";
+}
+
+// A hit on what stands still, such as a wall or a crate that the hit sets toppling, is raised with
+// the surface of what was struck; one on what physics already moves, as a toppling crate, with the
+// loose surface, whose effect leaves no mark behind in the air.
+TEST_F(PhysicsControllerTest, AHitOnWhatPhysicsMovesIsRaisedAsLoose) {
+  std::vector<std::optional<int32_t>> surfaces;
+  level_->events.Subscribe<CollisionFxEvent>(
+      this, [&] { surfaces.push_back(CollisionFxEvent::surface); });
+  engine::SceneObject* struck = &Wall(5);
+  Shoot();
+  // A crate that topples when it is shot, shot twice.
+  for (const InteractiveObjectType reaction :
+       {InteractiveObjectType::PhysicsOn, InteractiveObjectType::Impulse}) {
+    struck->Destroy();
+    Step();
+    engine::SceneObject& crate = Wall(5);
+    struck = &crate;
+    crate.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    auto& prop = crate.AddComponent<InteractiveObject>();
+    prop.Type = reaction;
+    prop.AffectedByHit = true;
+    Shoot();
+    Shoot();
+  }
+  const std::optional<int32_t> loose = static_cast<int32_t>(SurfaceTypeEnum::Loose);
+  EXPECT_EQ(surfaces, (std::vector<std::optional<int32_t>>{std::nullopt, std::nullopt, loose,
+                                                           std::nullopt, loose}));
 }
 
 }  // namespace
