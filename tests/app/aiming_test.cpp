@@ -45,6 +45,12 @@ class AimingTest : public GameTest {
     return glm::degrees(std::asin(-engine::Camera::Main()->Object().Forward().y));
   }
 
+  /// The yaw, in degrees, past which the battle camera turns no further to the right.
+  float RightBound() {
+    const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+    return camera->ViewBounds().x + camera->ViewBounds().z;
+  }
+
   engine::Vec2 Screen() {
     const engine::ScreenSize size = engine::Engine::Current().Screen();
     return {static_cast<float>(size.width), static_cast<float>(size.height)};
@@ -500,7 +506,7 @@ TEST_F(AimingTest, InSlowFramesTheEdgeTurnEndsWithTheFingerLeavingTheEdge) {
   ASSERT_TRUE(held) << "the scope is up";
   engine::Vec2 finger = *held;
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-  const float rightBound = camera->ViewBounds().x + camera->ViewBounds().z;
+  const float rightBound = RightBound();
   for (const float seconds : {5.0f, 40.0f}) {
     SCOPED_TRACE(std::to_string(seconds) + " s at the edge");
     MoveFinger(finger, Screen().x - 1 - finger.x, 3);
@@ -601,7 +607,7 @@ TEST_F(AimingTest, ADragBackAfterARestAtTheEdgeTurnsTheScopeFromItsFirstStep) {
   ASSERT_TRUE(held) << "the scope is up";
   engine::Vec2 finger = *held;
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-  const float rightBound = camera->ViewBounds().x + camera->ViewBounds().z;
+  const float rightBound = RightBound();
   const auto moveTo = [&](float x) {
     finger.x = x;
     engine::Get<engine::Input>().MoveTouch(0, finger);
