@@ -1,8 +1,13 @@
+#include <SDL.h>
+
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <optional>
 #include <vector>
 
+#include "core/input/input_manager.h"
+#include "engine/backend/event_pump.h"
+#include "engine/backend/window.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
@@ -408,6 +413,84 @@ TEST_F(AimingTest, AMouseDraggedPastTheWindowsEdgeTurnsTheScopeByItsMotionOnly) 
   LetGo();
   StepSeconds(1);
   EXPECT_NEAR(ViewYaw(), seen, 0.02f) << "nor at the release";
+}
+
+// A press on the aim button in a window without the keyboard's focus takes the focus, which comes
+// a frame or more later and, as any change of focus, resets the pointers. The hold stays one aim:
+// the scope rises once and never drops while it is held, nothing fires, and the release fires once.
+TEST_F(AimingTest, AHoldThatTakesTheWindowsFocusStaysOneAim) {
+  StartAndPlay();
+  StepSeconds(1);
+  const engine::ScreenSize size = engine::Engine::Current().Screen();
+  engine::Window window({.size = size, .offscreen = true});
+  uint32_t buttons = 0;
+  bool focused = false;
+  engine::EventPump events(*engine_, window,
+                           {.buttons = [&] { return buttons; },
+                            .focused = [&] { return focused; },
+                            .takeFocus = [] {},
+                            .capture = [](bool) {}});
+  const auto frame = [&](std::optional<SDL_Event> event = std::nullopt) {
+    if (event) SDL_PushEvent(&*event);
+    events.Pump();
+    Step();
+  };
+  const auto focus = [](Uint8 kind) {
+    return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = kind}};
+  };
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  const engine::Vec2 at = *engine::TouchPointOf(*aim->Button);
+  const auto mouse = [&](bool held) {
+    return SDL_Event{.button = {.type = held ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                                .button = SDL_BUTTON_LEFT,
+                                .state = static_cast<Uint8>(held),
+                                .x = static_cast<int>(at.x),
+                                .y = size.height - static_cast<int>(at.y)}};
+  };
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  const StatModel& ammo =
+      *Root().TryFindServiceDebug<PlayerMobHolder>()->Mob->GetStat(GameStats::Ammo);
+  int presses = 0;
+  const Subscription counted = Root().TryFindServiceDebug<InputManager>()->PointerDown.Subscribe(
+      this, [&](InputEventBroadcaster&, const InputEventArgs&) { ++presses; });
+  // Frames from the press to the focus: within a click's time, and once the hold has begun.
+  for (const int late : {1, 20}) {
+    SCOPED_TRACE(::testing::Message() << "the focus " << late << " frames after the press");
+    focused = false;
+    frame(focus(SDL_WINDOWEVENT_FOCUS_LOST));
+    StepSeconds(0.5);
+    const float rounds = ammo.Value();
+    presses = 0;
+    int rises = 0;
+    float progress = 0;
+    buttons = SDL_BUTTON_LMASK;
+    for (int step = 0; step < 60; ++step) {
+      const bool up = aiming->IsAiming();
+      focused = step >= late;
+      if (step == 0)
+        frame(mouse(true));
+      else if (step == late)
+        frame(focus(SDL_WINDOWEVENT_FOCUS_GAINED));
+      else
+        frame();
+      rises += aiming->IsAiming() && !up;
+      EXPECT_GE(aiming->Progress(), progress) << "frame " << step << ": the scope never drops";
+      progress = aiming->Progress();
+      EXPECT_EQ(ammo.Value(), rounds) << "frame " << step << ": nothing fires while held";
+    }
+    EXPECT_EQ(presses, 2) << "the focus reset the pointer, and it was pressed again";
+    EXPECT_EQ(rises, 1);
+    EXPECT_EQ(progress, 1) << "the scope is up";
+    buttons = 0;
+    frame(mouse(false));
+    StepSeconds(0.5);
+    EXPECT_EQ(ammo.Value(), rounds - 1) << "the release fires once";
+    EXPECT_FALSE(aiming->IsAiming());
+    StepSeconds(1.5);
+  }
+  counted.Dispose();
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 // Hits close together shake the scope and leave it where it aimed: a shake begun inside another

@@ -429,9 +429,9 @@ TEST_F(LevelResultScreensTest, TheRewardLinesCoinKeepsItsSizeAfterTheHerosPrice)
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The stage's last wave opens straight on its chests, which come in with the result screen in
-// front of it: the result, empty of its rewards, is not seen before them. Its rewards wait out of
-// sight behind them and show once the chests close, while the claim flies them.
+// The stage's last wave opens straight on its chests, which fade in with the result screen in front
+// of it: the result, empty of its rewards, is not seen before them. Its rewards wait out of sight
+// behind them and show once the chests close, while the claim flies them.
 TEST_F(LevelResultScreensTest, TheLastWavesRewardsWaitBehindItsChests) {
   engine::Engine::Current().SetScreen({540, 960});
   StartAndPlay();
@@ -450,11 +450,18 @@ TEST_F(LevelResultScreensTest, TheLastWavesRewardsWaitBehindItsChests) {
   UIWaveCompleteHierarchy& result = *shown();
   ASSERT_TRUE(result.chests && result.chests->canvasGroup);
   const engine::SceneObject& rewards = result.levelReward.front()->Object();
-  // The screen fades in from the wave with the chests already in front: its wave block, empty of
-  // its rewards, never shows on its own.
+  // The chests come in from the screen's first frame, with no wait, and stand in full by the end
+  // of its 0.3 s fade: the wave's header never stands in view with nothing under it.
+  float last = 0;
   for (int frame = 0; frame < 45; ++frame) {
-    EXPECT_EQ(result.chests->canvasGroup->Alpha(), 1) << "frame " << frame << " of the screen";
+    const float alpha = result.chests->canvasGroup->Alpha();
+    EXPECT_GT(alpha, 0) << "frame " << frame << " of the screen";
+    EXPECT_GE(alpha, last) << "frame " << frame;
+    if (frame >= 18) {
+      EXPECT_EQ(alpha, 1) << "frame " << frame;
+    }
     EXPECT_FALSE(rewards.ActiveInHierarchy());
+    last = alpha;
     if (frame == 6) SaveShot("last-wave-screen-coming-in");
     if (frame == 24) SaveShot("last-wave-chests-coming-in");
     Step();

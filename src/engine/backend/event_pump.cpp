@@ -135,13 +135,21 @@ void EventPump::HandleButton(uint8_t button, bool held) {
   // the click is pressed too, so that it is not lost.
   if (!held && (releasedUntold_ & mask) != 0) input_.SetMouseButton(ButtonOf(button), true);
   releasedUntold_ &= ~mask;
-  if (ButtonOf(button) >= 0) held_ = held ? held_ | mask : held_ & ~mask;
-  input_.SetMouseButton(ButtonOf(button), held);
-  // SDL follows a held mouse out of the window only while the window has the keyboard's focus. A
-  // desktop with no window manager gives it to nobody on a click: the press takes it, and the mouse
-  // is captured as it comes.
-  if (held && !desktop_.focused()) desktop_.takeFocus();
+  if (held) return Press(ButtonOf(button), mask, true);
+  if (ButtonOf(button) >= 0) held_ &= ~mask;
+  input_.SetMouseButton(ButtonOf(button), false);
   EndTheCaptureWhenLetGo();
+}
+
+void EventPump::Press(int button, uint32_t mask, bool toldBySdl) {
+  if (button >= 0) held_ |= mask;
+  input_.SetMouseButton(button, true);
+  // SDL follows a held mouse out of the window only while the window has the keyboard's focus, and
+  // captures it by itself only as it is told of the press there. A desktop with no window manager
+  // gives that focus to nobody on a click: the press takes it, and the mouse is captured as it
+  // comes.
+  if (!desktop_.focused()) return desktop_.takeFocus();
+  if (!toldBySdl) CaptureTheHeldMouse();
 }
 
 void EventPump::CaptureTheHeldMouse() {
@@ -179,7 +187,7 @@ void EventPump::PressButtonsHeldAgain() {
   for (const auto& [button, mask] : kButtonMasks) {
     if ((down & mask) == 0) continue;
     releasedUntold_ &= ~mask;
-    input_.SetMouseButton(button, true);
+    Press(button, mask, false);
   }
 }
 

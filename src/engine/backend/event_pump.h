@@ -42,6 +42,9 @@ class EventPump {
 
   void Handle(const SDL_Event& event);
   void HandleButton(uint8_t button, bool held);
+  /// Holds the engine's mouse `button` (none when negative), SDL's `mask`, from now, and has it
+  /// followed past the window's edge: `toldBySdl` when SDL was told of the press.
+  void Press(int button, uint32_t mask, bool toldBySdl);
   /// Has the window told of the held mouse outside it while it has the keyboard's focus.
   void CaptureTheHeldMouse();
   /// Ends the capture once no mouse button is held.

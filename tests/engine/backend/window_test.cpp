@@ -255,6 +255,47 @@ TEST_F(WindowTest, AHoldAfterComingBackIsHeldFromWhenTheDesktopSaysSo) {
   EXPECT_EQ(input.Touches().size(), 1u) << "a further press is a press";
 }
 
+// The hold that the desktop tells of after coming back is a press as SDL's are: in a window without
+// the keyboard's focus it takes the focus, and the held mouse is captured as it comes; in a window
+// that has it (as a window manager gives it on the click), the mouse is captured at once, since
+// SDL, told of no press, does not capture it itself. The capture ends with the release past the
+// edge.
+TEST_F(WindowTest, AHoldAfterComingBackIsCapturedAsAnyPress) {
+  const Input& input = Get<Input>();
+  for (const bool focusedByTheClick : {false, true}) {
+    SCOPED_TRACE(focusedByTheClick ? "focused by the click" : "without the focus");
+    EventPump events(*engine_, window_, desktop_);
+    focused_ = false;
+    ASSERT_NO_FATAL_FAILURE(LetGoOutsideAndComeBack(events));
+    focusRequests_ = 0;
+    captures_.clear();
+    desktopButtons_ = SDL_BUTTON_LMASK;
+    if (focusedByTheClick) {
+      focused_ = true;
+      CrossTheBorder(SDL_WINDOWEVENT_FOCUS_GAINED);
+    }
+    events.Pump();
+    Step();
+    ASSERT_EQ(input.Touches().size(), 1u) << "held";
+    EXPECT_EQ(focusRequests_, focusedByTheClick ? 0 : 1);
+    if (!focusedByTheClick) {
+      EXPECT_TRUE(captures_.empty()) << "not before the focus comes";
+      focused_ = true;
+      CrossTheBorder(SDL_WINDOWEVENT_FOCUS_GAINED);
+      events.Pump();
+      Step();
+    }
+    EXPECT_EQ(captures_, std::vector{true});
+    EXPECT_LT(glm::distance(MoveHeld(events, 101, 100, 41, 0).position, Pixels(101, 100)), 0.01f)
+        << "out past the edge";
+    desktopButtons_ = 0;
+    Click(events, 0, 101, 100);
+    Step();
+    EXPECT_TRUE(input.Touches().empty());
+    EXPECT_EQ(captures_, (std::vector{true, false})) << "the capture ends with the release";
+  }
+}
+
 // While the mouse is out, a button held down on the desktop is another window's: SDL hears of no
 // crossing until it is let go, and the game of no press.
 TEST_F(WindowTest, AButtonHeldInAnotherWindowPressesNothing) {

@@ -129,10 +129,10 @@ void UIThreeChestsController::Show() {
     delay += 0.1f;
   }
   if (!hierarchy_->canvasGroup) return;
-  // The chests come with the screen that holds them, and its own fade brings them in: a delayed
-  // fade of their own would leave that screen, still empty of its rewards, in view until then.
+  // They fade in with the screen that holds them, from its first frame: after a delay, that
+  // screen would stand in view first with its wave's header and no rewards under it.
   engine::tween::KillAllOf(*hierarchy_->canvasGroup);
-  hierarchy_->canvasGroup->SetAlpha(1);
+  engine::tween::Fade(*hierarchy_->canvasGroup, 1, kFade);
 }
 
 void UIThreeChestsController::ShowBestReward() {

@@ -39,7 +39,7 @@ class UIThreeChestsController final : public DisposableList {
 
   /// A campaign level whose chapter-level row shows the chests.
   static bool ShouldShow(const LevelArgs& level);
-  /// The chests stand in front at once, each chest fading in after a short delay.
+  /// The chests fade in at once, over 0.3 s, each chest then popping in after a short delay.
   void Show();
   void Hide();
   void Reset();
