@@ -15,9 +15,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/input/control.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/text/format.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/damage/damage_args.h"
@@ -26,11 +28,14 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/gun_model.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "support/app/game_test.h"
 #include "tables/ids/stat_ids.h"
 #include "ui/battle/aim/ui_aim_controller.h"
 #include "ui/battle/hud/ui_active_edges.h"
+#include "ui/battle/hud/ui_reloading.h"
 #include "ui/framework/screen_views.h"
 
 namespace zavudu::testing {
@@ -724,6 +729,48 @@ TEST_F(AimingTest, ADragBackAfterARestAtTheEdgeTurnsTheScopeFromItsFirstStep) {
   }
   LetGo();
 }
+
+// The aim button stays under a finger through a reload: a finger that comes down on it while the
+// rifle reloads, and stays, raises the scope as soon as the rifle is loaded again.
+class ReloadAimTest : public AimingTest,
+                      public ::testing::WithParamInterface<engine::ScreenSize> {};
+
+TEST_P(ReloadAimTest, AFingerHeldOnTheAimButtonThroughAReloadRaisesTheScopeAfterIt) {
+  engine::Engine::Current().SetScreen(GetParam());
+  StartAndPlay();
+  StepSeconds(1);
+  const auto shooting = Root().TryFindServiceDebug<ShootingController>();
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  GunModel& gun = shooting->Gun();
+  // The magazine's last round, fired as a finger fires it, starts the reload.
+  while (gun.GetStat(GameStats::Ammo) > 1) gun.Shoot();
+  ASSERT_TRUE(StepUntil([&] { return gun.FireRateProgress() >= 1; }, 600));
+  AimOnce();
+  ASSERT_TRUE(StepUntil([&] { return gun.IsReloading(); }, 60)) << "the reload began";
+  StepSeconds(0.2);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button);
+  const std::optional<engine::Vec2> button = engine::TouchPointOf(*aim->Button);
+  ASSERT_TRUE(button) << "the aim button is there to press while the rifle reloads";
+  const auto bar = engine::FindComponent<UIReloadingHierarchy>();
+  ASSERT_TRUE(bar && bar->slider);
+  const engine::Rect barBox = bar->slider->Rectangle().WorldRect();
+  const engine::Rect buttonBox = aim->Button->Rectangle().WorldRect();
+  EXPECT_FALSE(barBox.Overlaps(buttonBox)) << "the reload's bar stands clear of the button";
+  SaveShot(Format("reload_aim_button_{0}x{1}", GetParam().width, GetParam().height));
+  engine::Get<engine::Input>().PressTouch(0, *button);
+  Step(5);
+  EXPECT_FALSE(aiming->IsAiming()) << "no scope before the rifle is loaded";
+  ASSERT_TRUE(StepUntil([&] { return !gun.IsReloading(); }, 600));
+  EXPECT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120))
+      << "the held finger raises the scope";
+  LetGo();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ReloadAimTest,
+                         ::testing::Values(engine::ScreenSize{360, 640},
+                                           engine::ScreenSize{540, 960},
+                                           engine::ScreenSize{1000, 600}));
 
 // A still finger holds a still scope through a minute of the enemies' fire, at every frame rate:
 // each hit shakes the view a moment, and once the shake is over it rests where it did before the

@@ -90,7 +90,18 @@ TEST_F(HeaderTooltip, TheEnergyShowsItsMaximumAndTellsWhenItComesBack) {
   engine::testing::Tap(*Widget(kEnergy).InfoButton);
   Step();
   EXPECT_TRUE(Tooltips().empty());
-  // Once closed, a tap opens it again.
+  // Once closed, a tap opens it again, and the back key closes it, and only it.
+  engine::testing::Tap(*Widget(kEnergy).InfoButton);
+  ASSERT_EQ(Tooltips().size(), 1u);
+  PressBack();
+  EXPECT_TRUE(Tooltips().empty());
+  const auto options = [this] {
+    const auto window =
+        Root().TryFindServiceDebug<UIManager>()->TryGetElement(UiUiElement::GameOptionsWindow);
+    return window && window->IsActive();
+  };
+  EXPECT_FALSE(options()) << "the press went no further";
+  // A tap elsewhere closes it too.
   engine::testing::Tap(*Widget(kEnergy).InfoButton);
   EXPECT_EQ(Tooltips().size(), 1u);
   engine::testing::Tap(engine::Vec2(270, 500));

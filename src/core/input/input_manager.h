@@ -36,9 +36,9 @@ class InputManager : public InputEventBroadcaster {
   /// Before `PointerClicked`, when the click met a collider.
   InputEvent ObjectClicked;
   InputEvent PointerClicked;
-  /// In place of `PointerClicked`, for a pointer marked `IsUI`; the right mouse button raises
-  /// `MouseRightClick` instead.
+  /// In place of `PointerClicked`, for a pointer marked `IsUI`, whichever its button.
   InputEvent PointerClickedOnUi;
+  /// In place of `PointerClicked`, for the right mouse button's click off the UI.
   InputEvent MouseRightClick;
   InputEvent PointerHoldStart;
   InputEvent PointerHoldEnd;

@@ -21,10 +21,9 @@ void CurrentScreenData::Initialize() {
 }
 
 std::string ProgressData::GetProgress() const {
-  const auto campaign =
-      GetSharedObject<ISharedModelManager>()->GetNode<ZavuduCampaignSharedModel>();
   const CampaignProgress progress = LevelsSharedHelper::GetAbsoluteCampaignProgress(
-      *context->content, std::max(campaign->TotalLevelsComplete(), campaign->MaxLevelsComplete()));
+      *context->content,
+      LevelsSharedHelper::LevelsReached(*GetSharedObject<ISharedModelManager>()));
   return Format("{0:D3}_{1:D2}", progress.loopChapter + 1, progress.level + 1);
 }
 

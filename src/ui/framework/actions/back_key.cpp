@@ -13,13 +13,19 @@ namespace zavudu::BackKey {
 
 namespace {
 
-/// A registered button, and the step that a press takes in its place (a click when there is none).
+/// A registered button, and the step that a press takes in its place (a click when there is none);
+/// or a bubble, which has no button and is always within reach while it lives.
 struct Entry {
   Ref<engine::Button> button;
+  Ref<engine::Component> bubble;
   engine::Action step;
   bool stepped = false;
 
-  bool Gone() const { return !button || (stepped && !step); }
+  bool Gone() const { return (!button && !bubble) || (stepped && !step); }
+  bool Reachable() const {
+    if (bubble) return true;
+    return button->IsUsable() && engine::TouchPointOf(*button);
+  }
 };
 
 /// How long a press handed on waits for a screen that takes it, in unscaled seconds.
@@ -50,8 +56,7 @@ void ForgetGone(std::vector<Entry>& buttons) {
 bool ClickReachable(std::vector<Entry>& buttons) {
   ForgetGone(buttons);
   for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-    const engine::Button& button = *it->button;
-    if (!button.IsUsable() || !engine::TouchPointOf(button)) continue;
+    if (!it->Reachable()) continue;
     // A copy: the step or the click may register or forget buttons.
     const engine::Action step = it->step;
     if (it->stepped) {
@@ -92,6 +97,12 @@ void Register(const Ref<engine::Button>& button, engine::Action step) {
   if (!button || !step) return;
   ForgetGone(Current().buttons);
   Current().buttons.push_back({.button = button, .step = std::move(step), .stepped = true});
+}
+
+void RegisterBubble(const Ref<engine::Component>& bubble, engine::Action close) {
+  if (!bubble || !close) return;
+  ForgetGone(Current().buttons);
+  Current().buttons.push_back({.bubble = bubble, .step = std::move(close), .stepped = true});
 }
 
 void Poll() { ThisFrame(); }

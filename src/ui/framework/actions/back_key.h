@@ -5,7 +5,8 @@
 
 namespace engine {
 class Button;
-}
+class Component;
+}  // namespace engine
 
 /// The phone's back key (Escape on the desktop) takes one step back. The close buttons of the
 /// windows are registered here while they live; a press first clicks the last registered one that
@@ -19,6 +20,11 @@ void Register(const Ref<engine::Button>& button);
 /// As above, but a press runs `step` in place of a click while `button` is within a finger's reach:
 /// for a screen whose step back is not what its button does. Kept until either is gone.
 void Register(const Ref<engine::Button>& button, engine::Action step);
+
+/// For a bubble with no button of its own that stands over everything while it shows (a
+/// tooltip): a press runs `close` while `bubble` lives, as the newest window's step. Kept until
+/// the bubble is gone.
+void RegisterBubble(const Ref<engine::Component>& bubble, engine::Action close);
 
 /// Gives a press of this frame to the top window; the UI runs it each frame before its screens.
 void Poll();

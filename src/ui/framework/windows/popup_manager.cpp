@@ -4,6 +4,7 @@
 #include "core/time/engine_events.h"
 #include "engine/loop/time.h"
 #include "engine/templates/template.h"
+#include "ui/framework/actions/back_key.h"
 
 namespace zavudu {
 
@@ -17,6 +18,8 @@ Ref<UIPopupHierarchy> PopupManager::ShowPopup(PopupArgs args) {
   if (args.anchor) instance_->Object().ResetLocal();
   instance_->label->SetText(args.text);
   shownInFrame_ = engine::time::FrameCount();
+  // The back key closes it first, as the top of everything; the press goes no further.
+  BackKey::RegisterBubble(instance_, engine::Action(this, &PopupManager::Destroy));
   if (args.autoUpdater)
     refreshing_ = context->events.Subscribe<EngineUpdateEvent>(
         this, [this, updater = args.autoUpdater] { Refresh(updater); });

@@ -16,7 +16,7 @@ struct PopupArgs {
   GetToolTip autoUpdater;
 };
 
-/// Shows one tooltip at a time, until the next release of a finger.
+/// Shows one tooltip at a time, until the next release of a finger or the back key.
 class PopupManager final : public SharedObjectWithDisposeFlagCheck {
  public:
   /// The tooltip shown; empty once it has closed.
