@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <optional>
@@ -771,6 +772,101 @@ INSTANTIATE_TEST_SUITE_P(Windows, ReloadAimTest,
                          ::testing::Values(engine::ScreenSize{360, 640},
                                            engine::ScreenSize{540, 960},
                                            engine::ScreenSize{1000, 600}));
+
+// A player's mouse in a 540 by 960 window, as the desktop tells of it, through the scope at three
+// frames a second: dragged in steps of 10 units to the right edge's last column, rested there while
+// the player looked at the edge turning for 3.5 s and then for 9 s more, and dragged 160 units back
+// in steps of 10. The edge turns the view at one pace all through the rest, long after the last
+// look too; the drag back turns it back by its own pixels from its first frame, with nothing lost;
+// and then the view rests until the next drag. Seen from the last look, the drag back leaves the
+// view further right: the rest after that look turned it further than the drag undid.
+TEST_F(AimingTest, AMouseRestedAtTheWindowsEdgeTurnsTheViewAllRestLongAndItsDragBackTurnsItBack) {
+  engine::Engine::Current().SetScreen({540, 960});
+  engine::Window window({.size = engine::ScreenSize{540, 960}, .offscreen = true});
+  engine::EventPump desktop(*engine_, window,
+                            {.buttons = [] { return uint32_t{SDL_BUTTON_LMASK}; },
+                             .focused = [] { return true; },
+                             .takeFocus = [] {},
+                             .capture = [](bool) {}});
+  desktop.Pump();
+  StartAndPlay();
+  StepSeconds(1);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button)) << "the aim button";
+  const engine::Vec2 button = *engine::TouchPointOf(*aim->Button);
+  // The desktop's units count from the top left.
+  glm::ivec2 mouse(static_cast<int>(button.x), static_cast<int>(960 - button.y));
+  // The left button's press or release where the mouse is.
+  const auto click = [&](bool held) {
+    SDL_Event event{
+        .button = {.type = static_cast<Uint32>(held ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                   .button = SDL_BUTTON_LEFT,
+                   .state = held}};
+    event.button.x = mouse.x;
+    event.button.y = mouse.y;
+    SDL_PushEvent(&event);
+    desktop.Pump();
+  };
+  click(true);
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
+  StepSeconds(0.3);
+  clock_.SetFrameSeconds(0.3);
+  // Each frame the desktop tells of the steps made since the last one.
+  const auto frame = [&](int steps, int step) {
+    for (int i = 0; i < steps; ++i) {
+      mouse.x += step;
+      SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK}};
+      motion.motion.x = mouse.x;
+      motion.motion.y = mouse.y;
+      motion.motion.xrel = step;
+      SDL_PushEvent(&motion);
+    }
+    desktop.Pump();
+    Step();
+  };
+  for (int steps; (steps = std::min(5, (515 - mouse.x) / 10)) > 0;) frame(steps, 10);
+  frame(1, 539 - mouse.x);
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  ASSERT_EQ(camera->EdgeAt(engine::Get<engine::Input>().MousePosition().x), 1)
+      << "the mouse rests in the right edge strip";
+  const float perPixel =
+      98.0f / Screen().x * 1.15f * (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
+  const auto rest = [&](double seconds) {
+    for (double rested = 0; rested < seconds - 0.01; rested += 0.3) frame(0, 0);
+  };
+  rest(2.4);
+  const float before = camera->TargetEuler().y;
+  rest(1.2);
+  const float pace = (camera->TargetEuler().y - before) / 1.2f;
+  ASSERT_GT(pace, 0.2f) << "degrees a second: the edge turns the view";
+  const float looked = camera->TargetEuler().y;
+  const float seen = ViewYaw();
+  rest(9);
+  const float rested = camera->TargetEuler().y;
+  ASSERT_LT(rested, RightBound() - 1) << "short of the view's bound";
+  EXPECT_NEAR(rested - looked, 9 * pace, 0.01f) << "the edge turned on at its pace";
+  // The steps that each frame of the drag back was told of in a real window.
+  const int steps[] = {1, 1, 2, 3, 3, 3, 3};
+  for (size_t drag = 0; drag < std::size(steps); ++drag) {
+    const float yaw = camera->TargetEuler().y;
+    frame(steps[drag], -10);
+    EXPECT_NEAR(camera->TargetEuler().y - yaw, -10 * steps[drag] * perPixel, 0.001f)
+        << "degrees in frame " << drag + 1 << " of the drag back";
+  }
+  EXPECT_NEAR(camera->TargetEuler().y - rested, -160 * perPixel, 0.001f) << "the whole drag";
+  const float back = camera->TargetEuler().y;
+  rest(2.1);
+  EXPECT_EQ(camera->TargetEuler().y, back) << "and then the view rests";
+  EXPECT_NEAR(ViewYaw() - seen, 9 * pace - 160 * perPixel, 0.02f) << "seen from the last look";
+  EXPECT_GT(ViewYaw(), seen + 1) << "further right than at the last look";
+  frame(8, -10);
+  EXPECT_NEAR(camera->TargetEuler().y - back, -80 * perPixel, 0.001f) << "the next drag";
+  clock_.SetFrameSeconds(1.0 / 60);
+  click(false);
+  Step(2);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
 
 // A still finger holds a still scope through a minute of the enemies' fire, at every frame rate:
 // each hit shakes the view a moment, and once the shake is over it rests where it did before the
