@@ -29,7 +29,8 @@
 // The real game: a shot that something other than a mob stops leaves a mark where it struck, seen
 // through the scope and still after the scope has come down. In the first level, a crate or the
 // ground in front of an enemy, or the far ground 40 to 80 m off; in the pistols' wave of the second
-// chapter, the house behind a far enemy whom the shot passes by; in the first chapter's third
+// chapter, the wall before an enemy, or the house behind a far enemy whom the shot passes by; in
+// the first chapter's third
 // level, what stands behind two barrels, through the gap between them. With ZAVUDU_SHOTS naming a
 // folder, the pictures are kept there.
 
@@ -58,14 +59,14 @@ std::vector<engine::SceneObject*> EffectsAt(engine::Vec3 point, float reach = 0.
   return effects;
 }
 
-/// What the shot strikes: a crate or the ground a few metres short of an enemy, the house behind
-/// a far enemy whose side it passes by, what stands behind two barrels through the gap between
-/// them, or the ground 40 to 80 m off.
-enum class Target { Cover, Ground, PastAFarEnemy, BarrelGap, FarGround };
+/// What the shot strikes: a crate or the ground a few metres short of an enemy, the wall before
+/// an enemy of the pistols' wave, the house behind a far enemy whose side it passes by, what stands
+/// behind two barrels through the gap between them, or the ground 40 to 80 m off.
+enum class Target { Cover, Ground, PistolsCover, PastAFarEnemy, BarrelGap, FarGround };
 
 const char* Name(Target target) {
-  constexpr const char* kNames[] = {"cover", "ground", "past_a_far_enemy", "barrel_gap",
-                                    "far_ground"};
+  constexpr const char* kNames[] = {"cover",      "ground",    "pistols_cover", "past_a_far_enemy",
+                                    "barrel_gap", "far_ground"};
   return kNames[static_cast<int>(target)];
 }
 
@@ -98,12 +99,13 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
  protected:
   CoverShotTest() : display_(GetParam().size) { display_.SetDrawing(false); }
 
-  /// Plays into the target's level: the pistols' wave of the second chapter for a far enemy, the
-  /// first chapter's third level for its barrels, and the first level otherwise. The levels before
-  /// count as won from the start, in the one window that draws.
+  /// Plays into the target's level: the pistols' wave of the second chapter for its wall and a far
+  /// enemy, the first chapter's third level for its barrels, and the first level otherwise. The
+  /// levels before count as won from the start, in the one window that draws.
   void PlayToTheTarget() {
     const Target target = GetParam().target;
-    const int32_t won = target == Target::PastAFarEnemy ? 5 : target == Target::BarrelGap ? 2 : 0;
+    const bool pistols = target == Target::PistolsCover || target == Target::PastAFarEnemy;
+    const int32_t won = pistols ? 5 : target == Target::BarrelGap ? 2 : 0;
     StartGame();
     ASSERT_TRUE(GiveConsent());
     if (won > 0) CampaignLevelsProvider::SetLevelsComplete(*Permanent(), won);
@@ -139,7 +141,8 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
   std::optional<BlockedShot> FindTarget() {
     switch (GetParam().target) {
       case Target::Cover:
-      case Target::Ground: return FindCover();
+      case Target::Ground:
+      case Target::PistolsCover: return FindCover();
       case Target::PastAFarEnemy: return FindPastAFarEnemy();
       case Target::BarrelGap: return FindBarrelGap();
       case Target::FarGround: return FindFarGround();
@@ -342,8 +345,8 @@ TEST_F(CoverMissTest, AShotAtAnEnemyInCoverRaisesDustAtHisHead) {
 /// Each target in the smallest phone's window and a wide one.
 std::vector<CoverShot> Cases() {
   std::vector<CoverShot> cases;
-  for (const Target target :
-       {Target::Cover, Target::Ground, Target::PastAFarEnemy, Target::BarrelGap, Target::FarGround})
+  for (const Target target : {Target::Cover, Target::Ground, Target::PistolsCover,
+                              Target::PastAFarEnemy, Target::BarrelGap, Target::FarGround})
     for (const engine::ScreenSize size : {engine::ScreenSize{360, 640}, {1000, 600}})
       cases.push_back({size, target});
   return cases;

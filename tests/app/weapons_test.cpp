@@ -1,4 +1,5 @@
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "core/context/context.h"
 #include "engine/audio/audio_clip.h"
@@ -556,15 +557,19 @@ TEST_F(SceneShotsTest, AHatKnockedOffFallsClearOfTheHead) {
   TakeReports();
 }
 
-/// The lasting marks of hits within 0.3 m of `point`: the dark pocks of the hit effects that show.
-int PocksNear(engine::Vec3 point) {
-  int pocks = 0;
+/// The particle systems of effects within 0.3 m of `point`, of every kind or only those named
+/// `name`.
+int ParticlesNear(engine::Vec3 point, std::string_view name = {}) {
+  int found = 0;
   for (engine::ParticleSystem* system : engine::FindComponents<engine::ParticleSystem>())
-    if (system->Object().Name() == "Pock" &&
+    if ((name.empty() || system->Object().Name() == name) &&
         glm::distance(system->Object().Position(), point) < 0.3f)
-      ++pocks;
-  return pocks;
+      ++found;
+  return found;
 }
+
+/// The lasting marks of hits within 0.3 m of `point`: the dark pocks of the hit effects that show.
+int PocksNear(engine::Vec3 point) { return ParticlesNear(point, "Pock"); }
 
 // A shot that knocks a shield bearer's helmet off, those that shoot him down and those that strike
 // a gun as it falls from his hands leave no mark where they struck, which would hang in the air
@@ -584,11 +589,12 @@ TEST_F(SceneShotsTest, NoMarkOfAShotHangsWhereTheThingStruckHasGone) {
     if (!physics.Raycast(shot)) return;
     const engine::RaycastHit hit = shot.raycastHits.front();
     const int before = PocksNear(hit.point);
+    const engine::Rigidbody* body = hit.rigidbody.Get();
+    const bool moving = body && !body->IsKinematic() && glm::length(body->Velocity()) > 0.05f;
     physics.HandleHeroShot(shot);
     Step();
     const bool marked = PocksNear(hit.point) > before;
-    const engine::Rigidbody* body = hit.rigidbody.Get();
-    if (hit.collider->Object().Tag() == "Mob" || (body && !body->IsKinematic())) {
+    if (hit.collider->Object().Tag() == "Mob" || moving) {
       ++loose;
       EXPECT_FALSE(marked) << "a mark on " << hit.collider->Object().Path();
     } else {
@@ -610,6 +616,51 @@ TEST_F(SceneShotsTest, NoMarkOfAShotHangsWhereTheThingStruckHasGone) {
   EXPECT_GT(loose, 2) << "shots struck the helmet, the bandit and a falling gun";
   EXPECT_GT(standing, 0) << "a shot struck the wall behind a gun";
   TakeReports();
+}
+
+// The first shot at a fence of the first level sets it loose, and the fence stands: the shot's mark
+// stays on it, as on any cover. A shot at it while a blast throws it raises a puff and leaves no
+// mark, which would hang in the air where the fence was struck.
+TEST_F(SceneShotsTest, AFenceKeepsTheMarkOfAShotWhileItStandsAndTakesNoneWhileThrown) {
+  PlayFirstLevel();
+  engine::SceneObject* fence = nullptr;
+  for (InteractiveObject* prop : engine::FindComponents<InteractiveObject>())
+    if (prop->Object().Name() == "Fence") fence = &prop->Object();
+  ASSERT_TRUE(fence) << "the first level has a fence";
+  auto& physics = *Root().TryFindServiceDebug<PhysicsController>();
+  // A player shot from 3 m before the fence's middle and 1 m above it; where it struck the fence.
+  const auto shoot = [&]() -> std::optional<engine::RaycastHit> {
+    const engine::Vec3 to = fence->Position() + fence->Up() * 0.5f;
+    const engine::Vec3 from = to + engine::Vec3(0, 1, -3);
+    ShotArgs shot{.originalRay = {from, glm::normalize(to - from)},
+                  .sourceMob = Ref<MobController>(&Player())};
+    if (!physics.Raycast(shot) || &shot.raycastHits.front().collider->Object() != fence)
+      return std::nullopt;
+    physics.HandleHeroShot(shot);
+    Step();
+    return shot.raycastHits.front();
+  };
+  SaveShot("fence-shot-0-before");
+  const std::optional<engine::RaycastHit> first = shoot();
+  ASSERT_TRUE(first) << "the shot strikes the fence first";
+  engine::Rigidbody* body = fence->GetComponent<engine::Rigidbody>();
+  ASSERT_TRUE(body && !body->IsKinematic()) << "the shot set the fence loose";
+  const engine::Vec3 onTheFence = fence->InverseTransformPoint(first->point);
+  StepSeconds(1);
+  SaveShot("fence-shot-1-standing");
+  EXPECT_LT(glm::distance(fence->TransformPoint(onTheFence), first->point), 0.05f)
+      << "the fence stands";
+  EXPECT_EQ(PocksNear(first->point), 1) << "the mark stays on the fence";
+
+  // The push of a blast, which carries the fence well clear of the first mark.
+  body->AddImpulse(engine::Vec3(0, 20, 60));
+  Step(6);
+  const std::optional<engine::RaycastHit> thrown = shoot();
+  ASSERT_TRUE(thrown) << "a shot strikes the fence as it is thrown";
+  EXPECT_GT(ParticlesNear(thrown->point), 0) << "the shot raised its puff";
+  EXPECT_EQ(PocksNear(thrown->point), 0) << "a mark on the thrown fence";
+  SaveShot("fence-shot-2-thrown");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 TEST_F(SceneShotsTest, WallsStopShotsShieldsTakeHitsAndBarrelsSetEachOtherOff) {

@@ -48,12 +48,17 @@ bool IsMobCollider(const engine::Collider& collider) {
   return collider.Object().Tag() == "Mob" || collider.Object().Name() == "hat";
 }
 
-/// Whether what the shot struck stood still when struck, unlike something that physics already
-/// moves, such as a dropped gun or a crate thrown by a blast. Mobs answer with their own surface.
+/// Below this speed, in metres a second, a body that physics moves stands still: a crate or fence
+/// that the shot has only set loose, or one that has come to rest.
+constexpr float kStillSpeed = 0.05f;
+
+/// Whether what the shot struck stays where it was struck, unlike something that physics is moving
+/// once the shot has been handled: a falling gun, a crate thrown by a blast, a prop that the shot
+/// pushed. Mobs answer with their own surface.
 bool StaysWhereStruck(const engine::RaycastHit& hit) {
   if (IsMobCollider(*hit.collider)) return true;
   const engine::Rigidbody* body = hit.rigidbody.Get();
-  return !body || body->IsKinematic();
+  return !body || body->IsKinematic() || glm::length(body->Velocity()) < kStillSpeed;
 }
 
 void MakeDynamic(engine::SceneObject& root) {
@@ -135,13 +140,12 @@ void PhysicsController::HandlePropHit(InteractiveObject& prop, ShotArgs& shot,
                                       const engine::RaycastHit& hit) {
   switch (prop.Type) {
     case InteractiveObjectType::Item: return HandleItemCollision(prop, false);
-    // The hit is shown on the prop as it stood when struck, before it is set loose.
     case InteractiveObjectType::PhysicsOn:
-      PlayHitFX(hit, shot.sourceMob.Get());
-      return HandlePhysicsOnObject(prop);
+      HandlePhysicsOnObject(prop);
+      return PlayHitFX(hit, shot.sourceMob.Get());
     case InteractiveObjectType::Impulse:
-      PlayHitFX(hit, shot.sourceMob.Get());
-      return HandleImpulseObject(prop, shot, hit);
+      HandleImpulseObject(prop, shot, hit);
+      return PlayHitFX(hit, shot.sourceMob.Get());
     case InteractiveObjectType::Exploder: return HandleExploder(prop, false);
     case InteractiveObjectType::Building: return;
   }
@@ -201,8 +205,7 @@ void PhysicsController::PlayHitFX(const engine::RaycastHit& hit, MobController* 
   if (StaysWhereStruck(hit))
     CollisionFxEvent::Invoke(*context, projectile, *hit.collider, hit.point);
   else
-    CollisionFxEvent::Invoke(*context, projectile, static_cast<int32_t>(SurfaceTypeEnum::Loose),
-                             hit.point);
+    CollisionFxEvent::Invoke(*context, projectile, kLooseSurface, hit.point);
   if (!source) return;
   const engine::Quat facing = engine::LookRotation(-hit.normal);
   MobFxUtils::HandleEffects(ZavuduGameMainMoments::Hit, source->Entry, source->Items,

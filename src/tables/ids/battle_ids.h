@@ -85,11 +85,16 @@ enum class SurfaceTypeEnum : int32_t {
   Metal = 6,
   Ground = 7,
   Wood = 8,
-  Loose = 9,
 };
 constexpr const char* EnumNames(SurfaceTypeEnum) {
-  return "None Water=2 Concrete=3 Glass=4 Snow=5 Metal=6 Ground=7 Wood=8 Loose=9";
+  return "None Water=2 Concrete=3 Glass=4 Snow=5 Metal=6 Ground=7 Wood=8";
 }
+
+/// The "surface_type" row that a shot raises for a body that physics moves (a dropped gun, a
+/// fence or crate set loose by a shot or a blast), whose effects leave no lasting mark to hang
+/// where it was struck.
+/// Our own id, in neither `SurfaceTypeEnum` nor `SurfaceType`: no scene component carries it.
+inline constexpr int32_t kLooseSurface = 12;
 
 struct SurfaceType {
   enum : int32_t {

@@ -96,32 +96,29 @@ TEST_F(PhysicsControllerTest, AShotGoesThroughATrigger) {
   EXPECT_FALSE(barrel.ActiveSelf()) << "the barrel behind the trigger went off";
 }
 
-// A hit on what stands still, such as a wall or a crate that the hit sets toppling, is raised with
-// the surface of what was struck; one on what physics already moves, as a toppling crate, with the
-// loose surface, whose effect leaves no mark behind in the air.
+// A hit is raised with the surface of what it struck while that stays where it was struck: a wall,
+// or a crate that the shot only sets loose; one on a crate that physics is moving, as a blast
+// throws it, with the loose surface, whose effect leaves no mark behind in the air.
 TEST_F(PhysicsControllerTest, AHitOnWhatPhysicsMovesIsRaisedAsLoose) {
   std::vector<std::optional<int32_t>> surfaces;
   level_->events.Subscribe<CollisionFxEvent>(
       this, [&] { surfaces.push_back(CollisionFxEvent::surface); });
-  engine::SceneObject* struck = &Wall(5);
+  engine::SceneObject& wall = Wall(5);
   Shoot();
-  // A crate that topples when it is shot, shot twice.
-  for (const InteractiveObjectType reaction :
-       {InteractiveObjectType::PhysicsOn, InteractiveObjectType::Impulse}) {
-    struck->Destroy();
-    Step();
-    engine::SceneObject& crate = Wall(5);
-    struck = &crate;
-    crate.AddComponent<engine::Rigidbody>().SetKinematic(true);
-    auto& prop = crate.AddComponent<InteractiveObject>();
-    prop.Type = reaction;
-    prop.AffectedByHit = true;
-    Shoot();
-    Shoot();
-  }
-  const std::optional<int32_t> loose = static_cast<int32_t>(SurfaceTypeEnum::Loose);
-  EXPECT_EQ(surfaces, (std::vector<std::optional<int32_t>>{std::nullopt, std::nullopt, loose,
-                                                           std::nullopt, loose}));
+  wall.Destroy();
+  Step();
+  engine::SceneObject& crate = Wall(5);
+  auto& body = crate.AddComponent<engine::Rigidbody>();
+  body.SetKinematic(true);
+  auto& prop = crate.AddComponent<InteractiveObject>();
+  prop.Type = InteractiveObjectType::PhysicsOn;
+  prop.AffectedByHit = true;
+  Shoot();
+  ASSERT_FALSE(body.IsKinematic());
+  body.SetVelocity({0, 1, 3});
+  Shoot();
+  const std::optional<int32_t> loose = kLooseSurface;
+  EXPECT_EQ(surfaces, (std::vector<std::optional<int32_t>>{std::nullopt, std::nullopt, loose}));
 }
 
 }  // namespace
