@@ -91,6 +91,7 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   // Not to be found under its own start.
   rect.SetActive(false);
   FitBackground();
+  BreakTooLongLine();
   const float height = static_cast<float>(engine::Engine::Current().Screen().height);
   rise_ = move ? engine::Vec3(*move, 0) : engine::Vec3(0, 0.045f * height, 0);
   anchor_ = nullptr;
@@ -217,17 +218,27 @@ engine::Vec3 BroadcastMessageAnimator::FitInside(const engine::Rect& tile, engin
   };
   const engine::Rect line = plate();
   if (line.width <= tile.width) return position;
+  BreakInTwo();
+  return position;
+}
+
+void BroadcastMessageAnimator::BreakTooLongLine() {
+  if (hierarchy_->EventText->PreferredWidth() * kBrokenLineScale > eventSize_.x) BreakInTwo();
+}
+
+void BroadcastMessageAnimator::BreakInTwo() {
   engine::Text& text = *hierarchy_->EventText;
+  if (text.GetText().find('\n') != std::string::npos) return;
   const std::string broken = BrokenAtTheMiddle(text.GetText());
-  if (broken == text.GetText()) return position;
+  if (broken == text.GetText()) return;
   text.SetText(broken);
   text.SetFontSize(text.FontSize() * kBrokenLineScale);
   const float lines = 2 * kBrokenLineScale;
   hierarchy_->EventRect->SetHeight(eventSize_.y * lines);
   engine::RebuildLayout(text.Object());
+  if (!hierarchy_->Background) return;
   hierarchy_->Background->SetWidth(std::max(0.0f, text.PreferredWidth() - BACKGROUND_GAP));
   hierarchy_->Background->SetHeight(backgroundHeight_ * lines);
-  return position;
 }
 
 bool BroadcastMessageAnimator::Clear(engine::Vec3 position, engine::Vec3 rise) const {
