@@ -32,6 +32,7 @@
 #include "ui/framework/system/message_broadcaster.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
 #include "ui/framework/ui_texts.h"
+#include "ui/framework/widgets/landscape_layout.h"
 #include "ui/framework/windows/ui_game_options_window.h"
 
 // The labels of the screens' buttons, tabs and badges, and the texts on a wave's panels, in each
@@ -273,9 +274,11 @@ TEST_P(ButtonLabelsLayoutTest, TheTabsNamesKeepApart) {
 }
 
 // The wave's note that helmets stop the first shot reads on a small phone, where the French line
-// shrank to fit the event line: too long for it, it breaks in two on a plate that holds both lines.
+// shrank to fit the event line: it breaks in two, with its letters on its plate, and stands at the
+// foot of an upright screen, clear of the words that a hit raises in its middle.
 TEST_P(ButtonLabelsLayoutTest, TheHelmetsNoteReadsOnItsPlate) {
   PlayTheFirstWave();
+  StepSeconds(1);  // the tab bar slides away as the wave comes in
   MessageBroadcaster::ReportInfo(UiText("UI_Damage_BlockedHint"));
   StepSeconds(0.5);
   const auto* notice = engine::FindComponent<UIBroadcastHierarchy>();
@@ -286,8 +289,12 @@ TEST_P(ButtonLabelsLayoutTest, TheHelmetsNoteReadsOnItsPlate) {
   const engine::Rect screen{0, 0, static_cast<float>(Window().width),
                             static_cast<float>(Window().height)};
   EXPECT_TRUE(Within(WorldRect(plate), screen)) << "the plate at " << Describe(WorldRect(plate));
+  // A landscape window has room for it high under the header.
+  if (!LandscapeLayout::IsLandscape()) {
+    EXPECT_LT(WorldRect(plate).Max().y, screen.height / 4)
+        << "the plate at " << Describe(WorldRect(plate));
+  }
   EXPECT_TRUE(InsideTheRim(notice->EventText->Object(), plate));
-  EXPECT_EQ(notice->EventText->Layout().scale, 1) << "shrunk to fit";
   ExpectReadable();
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }

@@ -25,6 +25,10 @@ constexpr float kEdgePixels = 8;
 /// lines at the full size stand over much more of the tile than the button under them.
 constexpr float kBrokenLineScale = 0.87f;
 
+/// A line that would shrink below this to fit the event line on one line breaks in two instead:
+/// the event line's large letters, shrunk further, are too small to read on a small phone.
+constexpr float kLeastShrink = 0.8f;
+
 /// How many frames a screen's free place holds before a line that had to leave its own shows there:
 /// a screen that comes in shows and hides its parts for a frame or two.
 constexpr int kSettledFrames = 6;
@@ -223,7 +227,7 @@ engine::Vec3 BroadcastMessageAnimator::FitInside(const engine::Rect& tile, engin
 }
 
 void BroadcastMessageAnimator::BreakTooLongLine() {
-  if (hierarchy_->EventText->PreferredWidth() * kBrokenLineScale > eventSize_.x) BreakInTwo();
+  if (hierarchy_->EventText->PreferredWidth() * kLeastShrink > eventSize_.x) BreakInTwo();
 }
 
 void BroadcastMessageAnimator::BreakInTwo() {

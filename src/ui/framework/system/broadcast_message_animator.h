@@ -68,8 +68,8 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// Breaks the text in two (see `BreakInTwo`) when its plate, at `position`, is wider than
   /// `tile`; where the line starts then, its middle at `position`.
   engine::Vec3 FitInside(const engine::Rect& tile, engine::Vec3 position);
-  /// Breaks the text in two when it would shrink more to fit the event line on one line than the
-  /// break makes it smaller: a long line shrank until a phone could hardly read it.
+  /// Breaks the text in two when it would shrink too far to be read on a small phone to fit the
+  /// event line on one line.
   void BreakTooLongLine();
   /// Breaks the text at its middle space into two lines a size smaller, about a label's, with the
   /// line and its plate grown to hold them; a text already broken, or with no space, stays as it
