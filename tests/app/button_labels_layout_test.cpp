@@ -19,6 +19,8 @@
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "meta/contracts/ui_contracts_views.h"
+#include "meta/inventory/ui_inventory_views.h"
+#include "meta/items/item_stat_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "shop/widgets/shop_widget_views.h"
@@ -26,6 +28,7 @@
 #include "small_texts.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
+#include "support/engine/touches.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_panel.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
@@ -270,6 +273,44 @@ TEST_P(ButtonLabelsLayoutTest, TheTabsNamesKeepApart) {
         << Describe(names[i - 1]) << " and " << Describe(names[i]);
   }
   ExpectLabelsFit(1);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// Each weapon's card in the armory keeps its name clear of the card's sides and its grade under the
+// name, where "Rare" touched the foot of the name and a long French name ran to the card's edges.
+TEST_P(ButtonLabelsLayoutTest, TheArmorysCardsKeepTheirNamesClear) {
+  OpenTheMenus();
+  TapTab(MainUiModel::Tab::Inventory);
+  const auto* inventory = engine::FindComponent<UIInventoryHierarchy>();
+  ASSERT_TRUE(inventory);
+  const auto* preview = engine::FindComponent<UIInventoryItemPreviewHierarchy>();
+  engine::SceneObject& card = *preview->Object().Find("Card");
+  int names = 0;
+  for (size_t tab = 0; tab < 3 && tab < inventory->tabs->tabs.size(); ++tab) {
+    engine::testing::Tap(*inventory->tabs->tabs[tab]->button);
+    StepSeconds(0.3);
+    for (UIInventoryScrollItemHierarchy* item :
+         engine::FindComponents<UIInventoryScrollItemHierarchy>()) {
+      if (!item->Object().ActiveInHierarchy() || item->lockIcon->ActiveSelf()) continue;
+      engine::testing::Tap(*item->button);
+      StepSeconds(0.3);
+      ++names;
+      const std::optional<engine::Rect> name = InkOf(*preview->title);
+      const std::optional<engine::Rect> grade = InkOf(*preview->rarity->label);
+      ASSERT_TRUE(name && grade) << preview->title->GetText();
+      EXPECT_TRUE(InsideTheRim(preview->title->Object(), card));
+      const engine::Rect sides = Inset(WorldRect(card), (kRim + kPanelMargin) * Unit(card));
+      EXPECT_TRUE(name->x >= sides.x && name->Max().x <= sides.Max().x)
+          << "\"" << preview->title->GetText() << "\" at " << Describe(*name) << " by the sides of "
+          << Describe(sides);
+      EXPECT_LT(grade->Max().y, name->Min().y)
+          << "\"" << preview->rarity->label->GetText() << "\" at " << Describe(*grade) << " over \""
+          << preview->title->GetText() << "\" at " << Describe(*name);
+      ExpectReadable();
+    }
+  }
+  Shot("armory");
+  EXPECT_GE(names, 4);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
