@@ -12,10 +12,15 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/player_mob_controller.h"
 #include "meta/contracts/ui_contracts_views.h"
+#include "meta/inventory/ui_inventory_views.h"
+#include "meta/items/item_stat_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "shop/widgets/shop_widget_views.h"
@@ -23,9 +28,19 @@
 #include "small_texts.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
+#include "support/engine/touches.h"
+#include "ui/battle/failed/ui_marlo_level_failed.h"
+#include "ui/battle/heroes/ui_hero_panel.h"
+#include "ui/battle/weapons/ui_try_weapon.h"
+#include "ui/framework/system/message_broadcaster.h"
+#include "ui/framework/system/ui_broadcast_hierarchy.h"
+#include "ui/framework/ui_texts.h"
+#include "ui/framework/widgets/landscape_layout.h"
+#include "ui/framework/windows/ui_game_options_window.h"
 
-// The labels of the screens' buttons, tabs and badges in each language and window: each is drawn,
-// outline and all, inside what holds it, and no letter is too small to read.
+// The labels of the screens' buttons, tabs and badges, and the texts on a wave's panels, in each
+// language and window: each is drawn, outline and all, inside what holds it, and no letter is too
+// small to read.
 
 namespace zavudu::testing {
 namespace {
@@ -36,6 +51,9 @@ constexpr float kRim = 10;
 /// The least room between two tabs' names, and between an outer one and the screen's side, in
 /// layout units: less, and the names run into one another.
 constexpr float kNamesApart = 6;
+/// The least room between a panel's rim and a text on it, in layout units: less, and the text
+/// seems to touch the panel's edge.
+constexpr float kPanelMargin = 16;
 
 std::string Describe(const engine::Rect& box) {
   return Format("[{0}, {1}] to [{2}, {3}]", box.x, box.y, box.x + box.width, box.y + box.height);
@@ -98,9 +116,11 @@ bool Shown(const engine::Text& text) {
   return text.Object().ActiveInHierarchy() && text.Enabled() && !text.GetText().empty();
 }
 
-/// `holder` shows over the rim of `frame`, a text of it past its own rim.
-::testing::AssertionResult InsideTheRim(engine::SceneObject& holder, engine::SceneObject& frame) {
-  const engine::Rect inside = Inset(WorldRect(frame), kRim * Unit(frame));
+/// `holder` shows over the rim of `frame`, a text of it past its own rim, or within `margin`
+/// layout units of it.
+::testing::AssertionResult InsideTheRim(engine::SceneObject& holder, engine::SceneObject& frame,
+                                        float margin = 0) {
+  const engine::Rect inside = Inset(WorldRect(frame), (kRim + margin) * Unit(frame));
   for (const engine::Text* text : holder.GetComponentsInChildren<engine::Text>()) {
     if (!Shown(*text)) continue;
     const std::optional<engine::Rect> ink = InkOf(*text);
@@ -111,6 +131,22 @@ bool Shown(const engine::Text& text) {
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+/// The text's lines as laid out, each without the blanks at its ends.
+std::vector<std::u32string> LinesOf(const engine::Text& text) {
+  std::vector<std::u32string> lines;
+  std::optional<float> baseline;
+  for (const engine::PlacedGlyph& glyph : text.Layout().glyphs) {
+    if (!baseline || glyph.origin.y != *baseline) lines.emplace_back();
+    baseline = glyph.origin.y;
+    lines.back() += glyph.character->code;
+  }
+  for (std::u32string& line : lines) {
+    line.erase(0, line.find_first_not_of(U' '));
+    line.erase(line.find_last_not_of(U' ') + 1);
+  }
+  return lines;
 }
 
 /// A player who has won the first stage, in one window, with a phone set to one language.
@@ -143,6 +179,13 @@ class ButtonLabelsLayoutTest
     SaveShot(Format("{0}-{1}-{2}x{3}", name, Language(), Window().width, Window().height));
   }
 
+  /// A new player in the first wave of the game.
+  void PlayTheFirstWave() {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
+  }
+
   /// Every shown label of a button with a face stays off the button's rim, and no text
   /// on screen is too small to read.
   void ExpectLabelsFit(int atLeast) {
@@ -160,6 +203,11 @@ class ButtonLabelsLayoutTest
       }
     }
     EXPECT_GE(labels, atLeast);
+    ExpectReadable();
+  }
+
+  /// No text on screen is too small to read.
+  void ExpectReadable() {
     const float scale = std::min(Window().width / 360.0f, Window().height / 640.0f);
     for (const std::string& line : drive::SmallTexts(scale)) ADD_FAILURE() << line;
   }
@@ -225,6 +273,137 @@ TEST_P(ButtonLabelsLayoutTest, TheTabsNamesKeepApart) {
         << Describe(names[i - 1]) << " and " << Describe(names[i]);
   }
   ExpectLabelsFit(1);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// Each weapon's card in the armory keeps its name clear of the card's sides and its grade under the
+// name, where "Rare" touched the foot of the name and a long French name ran to the card's edges.
+TEST_P(ButtonLabelsLayoutTest, TheArmorysCardsKeepTheirNamesClear) {
+  OpenTheMenus();
+  TapTab(MainUiModel::Tab::Inventory);
+  const auto* inventory = engine::FindComponent<UIInventoryHierarchy>();
+  ASSERT_TRUE(inventory);
+  const auto* preview = engine::FindComponent<UIInventoryItemPreviewHierarchy>();
+  engine::SceneObject& card = *preview->Object().Find("Card");
+  int names = 0;
+  for (size_t tab = 0; tab < 3 && tab < inventory->tabs->tabs.size(); ++tab) {
+    engine::testing::Tap(*inventory->tabs->tabs[tab]->button);
+    StepSeconds(0.3);
+    for (UIInventoryScrollItemHierarchy* item :
+         engine::FindComponents<UIInventoryScrollItemHierarchy>()) {
+      if (!item->Object().ActiveInHierarchy() || item->lockIcon->ActiveSelf()) continue;
+      engine::testing::Tap(*item->button);
+      StepSeconds(0.3);
+      ++names;
+      const std::optional<engine::Rect> name = InkOf(*preview->title);
+      const std::optional<engine::Rect> grade = InkOf(*preview->rarity->label);
+      ASSERT_TRUE(name && grade) << preview->title->GetText();
+      EXPECT_TRUE(InsideTheRim(preview->title->Object(), card));
+      const engine::Rect sides = Inset(WorldRect(card), (kRim + kPanelMargin) * Unit(card));
+      EXPECT_TRUE(name->x >= sides.x && name->Max().x <= sides.Max().x)
+          << "\"" << preview->title->GetText() << "\" at " << Describe(*name) << " by the sides of "
+          << Describe(sides);
+      EXPECT_LT(grade->Max().y, name->Min().y)
+          << "\"" << preview->rarity->label->GetText() << "\" at " << Describe(*grade) << " over \""
+          << preview->title->GetText() << "\" at " << Describe(*name);
+      ExpectReadable();
+    }
+  }
+  Shot("armory");
+  EXPECT_GE(names, 4);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The wave's note that helmets stop the first shot reads on a small phone, where the French line
+// shrank to fit the event line: it breaks in two, with its letters on its plate, and stands at the
+// foot of an upright screen, clear of the words that a hit raises in its middle.
+TEST_P(ButtonLabelsLayoutTest, TheHelmetsNoteReadsOnItsPlate) {
+  PlayTheFirstWave();
+  StepSeconds(1);  // the tab bar slides away as the wave comes in
+  MessageBroadcaster::ReportInfo(UiText("UI_Damage_BlockedHint"));
+  StepSeconds(0.5);
+  const auto* notice = engine::FindComponent<UIBroadcastHierarchy>();
+  ASSERT_TRUE(notice && notice->EventText && notice->Background);
+  ASSERT_TRUE(notice->EventText->Object().ActiveInHierarchy());
+  Shot("helmets-note");
+  engine::SceneObject& plate = *notice->Background->Object().Find("Plate");
+  const engine::Rect screen{0, 0, static_cast<float>(Window().width),
+                            static_cast<float>(Window().height)};
+  EXPECT_TRUE(Within(WorldRect(plate), screen)) << "the plate at " << Describe(WorldRect(plate));
+  // A landscape window has room for it high under the header.
+  if (!LandscapeLayout::IsLandscape()) {
+    EXPECT_LT(WorldRect(plate).Max().y, screen.height / 4)
+        << "the plate at " << Describe(WorldRect(plate));
+  }
+  EXPECT_TRUE(InsideTheRim(notice->EventText->Object(), plate));
+  ExpectReadable();
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The options of a wave hold their labels, and the build's line at their foot reads inside the
+// card, where it was hardly big enough on a small phone.
+TEST_P(ButtonLabelsLayoutTest, TheOptionsHoldTheirTexts) {
+  PlayTheFirstWave();
+  PressBack();
+  const auto* options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
+  ASSERT_TRUE(options && options->version) << "the battle pauses";
+  StepSeconds(1);
+  Shot("options");
+  ASSERT_TRUE(Shown(*options->version)) << "a release build names its versions";
+  EXPECT_TRUE(InsideTheRim(options->version->Object(), *options->Object().Find("Window/Frame"),
+                           kPanelMargin));
+  EXPECT_EQ(options->version->Layout().scale, 1) << "shrunk to fit";
+  ExpectLabelsFit(3);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The fallen hero's card holds the line under him clear of its edges, where "Votre héros est à
+// terre" ran from one edge of the card to the other.
+TEST_P(ButtonLabelsLayoutTest, TheFallenHerosCardHoldsItsLine) {
+  PlayTheFirstWave();
+  const auto mobs = Root().TryFindServiceDebug<MobsManager>();
+  ASSERT_TRUE(LetAnEnemyKillThePlayer());
+  ASSERT_TRUE(StepUntil([&] { return mobs->Player()->IsDead(); }, 300));
+  UIMarloLevelFailedHierarchy* failed = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    failed = engine::FindComponent<UIMarloLevelFailedHierarchy>();
+    return failed && failed->Object().ActiveInHierarchy() && failed->fadedButton &&
+           engine::TouchPointOf(*failed->fadedButton->Button);
+  }));
+  StepSeconds(1);
+  Shot("fallen-hero");
+  ASSERT_FALSE(failed->heroes.empty());
+  ASSERT_TRUE(Shown(*failed->selectionTitle));
+  EXPECT_TRUE(InsideTheRim(failed->selectionTitle->Object(), failed->heroes.front()->Object(),
+                           kPanelMargin));
+  ExpectLabelsFit(2);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The trial of the gold pistols before the first wave fought with pistols gives its title two
+// lines inside the window, clear of its edges and with no word left alone on a line, where the
+// French one ran from edge to edge and left "D'OR" by itself.
+TEST_P(ButtonLabelsLayoutTest, TheTrialsTitleStandsInItsWindow) {
+  PlayTheFirstWave();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  RelaunchGame();
+  engine_->SetScreen(Window());
+  UITryWeaponHierarchy* trial = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    trial = engine::FindComponent<UITryWeaponHierarchy>();
+    return trial && trial->Object().ActiveInHierarchy() && trial->tryButton &&
+           engine::TouchPointOf(*trial->tryButton->Button);
+  }));
+  StepSeconds(1);
+  Shot("trial");
+  ASSERT_TRUE(Shown(*trial->title));
+  EXPECT_TRUE(InsideTheRim(trial->title->Object(), *trial->Object().Find("Window"), kPanelMargin));
+  const std::vector<std::u32string> lines = LinesOf(*trial->title);
+  EXPECT_LE(lines.size(), 2u) << trial->title->GetText();
+  for (const std::u32string& line : lines)
+    EXPECT_NE(line.find(U' '), std::u32string::npos)
+        << "a word alone on a line of " << trial->title->GetText();
+  ExpectLabelsFit(2);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -184,9 +184,10 @@ TEST_P(CardScreensLayoutTest, AnOffersPartsStandApartInItsCard) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The town's album, on its second card, which shows both arrows: the picture and the lines under
-// it stand apart in the card, and the title, the arrows and the close button clear of them; a
-// landscape window sets the lines beside a larger picture.
+// The town's album, on its second card, which shows both arrows: the picture, the lines under it
+// and the arrows beside it stand apart in the card, where the arrows stood half outside it, and
+// the title and the close button clear of them; a landscape window sets the lines beside a larger
+// picture.
 TEST_P(CardScreensLayoutTest, TheAlbumsPartsStandApartInItsCard) {
   HoldDownloadedPacks();
   StartGame();
@@ -207,10 +208,10 @@ TEST_P(CardScreensLayoutTest, TheAlbumsPartsStandApartInItsCard) {
   engine::SceneObject& card = *album->Object().Find("Card");
   ExpectLaidOut(card,
                 {{"the picture", album->topCard->Object().Parent()},
-                 {"the lines", &album->infoGroup->Object()}},
-                {{"the title", &album->title->Object()},
+                 {"the lines", &album->infoGroup->Object()},
                  {"the left arrow", &album->leftButton->Object()},
-                 {"the right arrow", &album->rightButton->Object()},
+                 {"the right arrow", &album->rightButton->Object()}},
+                {{"the title", &album->title->Object()},
                  {"the close button", &album->closeButton->Object()}});
   ExpectWideInALandscapeWindow(card, 0.55f);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();

@@ -1,4 +1,7 @@
 #include "engine/loop/time.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
 #include "system_ui_test.h"
 #include "ui/framework/system/broadcast_message_presenter.h"
@@ -69,6 +72,30 @@ TEST_F(Broadcasts, AnIdenticalTextWaitsAndTheEventLineShowsInfo) {
   EXPECT_TRUE(event_->Object().Parent()->ActiveSelf());
   StepSeconds(2.6);
   EXPECT_FALSE(event_->Object().Parent()->ActiveSelf());
+}
+
+// An info line that would shrink too far to be read to fit the event line breaks at its middle
+// space into two lines a size smaller, on a plate grown to hold both; one that shrinks a little
+// keeps to its line.
+TEST_F(Broadcasts, AnInfoLineTooLongToReadShrunkBreaksInTwo) {
+  Start();
+  const engine::RectTransform& back =
+      *canvas_->Hierarchy->Object().Find("Event/Back")->GetComponent<engine::RectTransform>();
+  presenter_->ShowInfo("Shoot the helmet off, then the head");
+  Step();
+  ASSERT_GT(event_->PreferredWidth(), 800) << "wider than the line";
+  ASSERT_LT(event_->PreferredWidth(), 1000) << "short enough to shrink";
+  EXPECT_EQ(event_->GetText().find('\n'), std::string::npos);
+  EXPECT_EQ(back.Height(), 100);
+
+  presenter_->ShowInfo("Crowns and helmets stop the first shot of every wave: shoot again");
+  StepSeconds(0.5);
+  EXPECT_EQ(event_->GetText(),
+            "Crowns and helmets stop the first\nshot of every wave: shoot again");
+  EXPECT_FLOAT_EQ(event_->FontSize(), 50 * 0.87f);
+  EXPECT_EQ(event_->Layout().lineCount, 2);
+  EXPECT_EQ(event_->Layout().scale, 1) << "shrunk to fit";
+  EXPECT_FLOAT_EQ(back.Height(), 100 * 2 * 0.87f);
 }
 
 TEST_F(Broadcasts, WithoutAListenerAMessageWaitsAndWithoutABroadcasterItIsDropped) {

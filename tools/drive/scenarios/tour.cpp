@@ -61,7 +61,9 @@
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/system/ui_broadcast_hierarchy.h"
 #include "ui/framework/ui_names.h"
+#include "ui/framework/ui_texts.h"
 #include "ui/framework/views.h"
 #include "ui/framework/windows/ui_game_options_window.h"
 
@@ -82,16 +84,17 @@
 // the camera has flown to it, and looks through the album. The mask that the campaign's eleventh
 // level brings, paid for by an ad, is worn in the next level, whose health panel shows its shields
 // until a hit takes one. The windows that follow a won level (a new item, an invitation) and each
-// offer are looked at once and closed. With `--shots`, it saves a picture of each screen. The facts
-// say what it reached: "visited" lists the tabs and windows seen, "rifle" the rifle bought, "held"
-// the item id of the weapon in hand in the level after (the bow's), "bow" the bow got and the item
-// id in hand where it drew, "contract" the coins that the first contract finished paid, "link" the
-// address that the social link opened, "shop" the kinds of shop items bought, "offers" the offers
-// seen, "built" the building levels paid in the city, "city_income" the income rate that its header
-// shows after them, "city_shots" the shots fired there and "shields" the player's shields when the
-// mask's level began and after the first hit they took. Development builds also buy the pass
-// through the sandbox store, move the clock a day on through the developer console and claim the
-// pass's daily reward at the next level ("pass" and "pass_reward" in "shop").
+// offer are looked at once and closed. With `--shots`, it saves a picture of each screen, and of
+// the note that helmets stop the first shot the first time a wave shows it. The facts say what it
+// reached: "visited" lists the tabs and windows seen, "rifle" the rifle bought, "held" the item id
+// of the weapon in hand in the level after (the bow's), "bow" the bow got and the item id in hand
+// where it drew, "contract" the coins that the first contract finished paid, "link" the address
+// that the social link opened, "shop" the kinds of shop items bought, "offers" the offers seen,
+// "built" the building levels paid in the city, "city_income" the income rate that its header shows
+// after them, "city_shots" the shots fired there and "shields" the player's shields when the mask's
+// level began and after the first hit they took. Development builds also buy the pass through the
+// sandbox store, move the clock a day on through the developer console and claim the pass's daily
+// reward at the next level ("pass" and "pass_reward" in "shop").
 
 namespace zavudu::drive::scenarios {
 namespace {
@@ -164,6 +167,7 @@ class Tour final : public Scenario {
     if (LookAtLevelEndWindow(session)) return ScenarioStep::Progress;
     if (LookAtOffer(session)) return ScenarioStep::Progress;
     NoteBowDrawn(session);
+    NoteHelmetsNote(session);
     if (!heldBow_.empty() && !bowDone_ && player_.Won() > winsWithBow_ && AtTabs())
       return TakeRifleBack(session);
     if (Has(shop_, "pass") && !Has(shop_, "pass_reward") && ClaimPassReward(session)) {
@@ -744,6 +748,21 @@ class Tour final : public Scenario {
     session.Shot("tour-bow-level");
   }
 
+  /// The first time a wave's note says that helmets stop the first shot, a picture of it once it
+  /// has grown to its size.
+  void NoteHelmetsNote(DriveSession& session) {
+    if (helmetsNoteShot_) return;
+    const auto* notice = engine::FindComponent<UIBroadcastHierarchy>();
+    if (!notice || !notice->EventText || !notice->EventText->Object().ActiveInHierarchy()) return;
+    // A line too long for one is broken in two.
+    std::string text = notice->EventText->GetText();
+    std::ranges::replace(text, '\n', ' ');
+    if (text != UiText("UI_Damage_BlockedHint")) return;
+    helmetsNoteShot_ = true;
+    for (int frame = 0; frame < 15; ++frame) session.Step();
+    session.Shot("tour-helmets-note");
+  }
+
   /// Once the bow's level is won: the rifle bought first back in hand.
   ScenarioStep TakeRifleBack(DriveSession& session) {
     if (!OpenRiflesTab(session) || !EquipOwned(session, rifle_))
@@ -1025,6 +1044,7 @@ class Tour final : public Scenario {
   /// The frame from which the contract's level has been played to lose; -1 before.
   int64_t losingSince_ = -1;
   bool contractScopeShot_ = false;
+  bool helmetsNoteShot_ = false;
   bool visitedCity_ = false;
   /// The wins before the level that the mask is worn in, and the shields it began with.
   int winsBeforeMask_ = -1;

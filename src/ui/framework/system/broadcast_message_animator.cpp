@@ -25,6 +25,10 @@ constexpr float kEdgePixels = 8;
 /// lines at the full size stand over much more of the tile than the button under them.
 constexpr float kBrokenLineScale = 0.87f;
 
+/// A line that would shrink below this to fit the event line on one line breaks in two instead:
+/// the event line's large letters, shrunk further, are too small to read on a small phone.
+constexpr float kLeastShrink = 0.8f;
+
 /// How many frames a screen's free place holds before a line that had to leave its own shows there:
 /// a screen that comes in shows and hides its parts for a frame or two.
 constexpr int kSettledFrames = 6;
@@ -91,6 +95,7 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   // Not to be found under its own start.
   rect.SetActive(false);
   FitBackground();
+  BreakTooLongLine();
   const float height = static_cast<float>(engine::Engine::Current().Screen().height);
   rise_ = move ? engine::Vec3(*move, 0) : engine::Vec3(0, 0.045f * height, 0);
   anchor_ = nullptr;
@@ -217,17 +222,27 @@ engine::Vec3 BroadcastMessageAnimator::FitInside(const engine::Rect& tile, engin
   };
   const engine::Rect line = plate();
   if (line.width <= tile.width) return position;
+  BreakInTwo();
+  return position;
+}
+
+void BroadcastMessageAnimator::BreakTooLongLine() {
+  if (hierarchy_->EventText->PreferredWidth() * kLeastShrink > eventSize_.x) BreakInTwo();
+}
+
+void BroadcastMessageAnimator::BreakInTwo() {
   engine::Text& text = *hierarchy_->EventText;
+  if (text.GetText().find('\n') != std::string::npos) return;
   const std::string broken = BrokenAtTheMiddle(text.GetText());
-  if (broken == text.GetText()) return position;
+  if (broken == text.GetText()) return;
   text.SetText(broken);
   text.SetFontSize(text.FontSize() * kBrokenLineScale);
   const float lines = 2 * kBrokenLineScale;
   hierarchy_->EventRect->SetHeight(eventSize_.y * lines);
   engine::RebuildLayout(text.Object());
+  if (!hierarchy_->Background) return;
   hierarchy_->Background->SetWidth(std::max(0.0f, text.PreferredWidth() - BACKGROUND_GAP));
   hierarchy_->Background->SetHeight(backgroundHeight_ * lines);
-  return position;
 }
 
 bool BroadcastMessageAnimator::Clear(engine::Vec3 position, engine::Vec3 rise) const {

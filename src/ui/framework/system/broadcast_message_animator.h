@@ -39,8 +39,8 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// button or a title that it did not hide as it showed (see `Watch`). A line at a place that its
   /// sender names belongs to what it was shown on: it moves with it as its list scrolls, goes with
   /// it, and goes when it would leave the list; wider than its list's tile, it breaks into two
-  /// smaller lines. With `elsewhereIfHiding`, a named place where the line would hide something is
-  /// left for the first free notice place.
+  /// smaller lines, as does any line too long for the event line. With `elsewhereIfHiding`, a named
+  /// place where the line would hide something is left for the first free notice place.
   void AnimateInfo(std::optional<engine::Vec2> position, std::optional<engine::Vec2> move,
                    std::optional<float> duration, bool elsewhereIfHiding = false);
   void AnimateEvent();
@@ -65,9 +65,16 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   void FitBackground();
   /// Remembers what the line shown at `position` belongs to, and fits it there; where it starts.
   engine::Vec3 Follow(engine::Vec3 position);
-  /// Breaks the text at its middle space, a size smaller, when its plate, at `position`, is wider
-  /// than `tile`; where the line starts then, its middle at `position`.
+  /// Breaks the text in two (see `BreakInTwo`) when its plate, at `position`, is wider than
+  /// `tile`; where the line starts then, its middle at `position`.
   engine::Vec3 FitInside(const engine::Rect& tile, engine::Vec3 position);
+  /// Breaks the text in two when it would shrink too far to be read on a small phone to fit the
+  /// event line on one line.
+  void BreakTooLongLine();
+  /// Breaks the text at its middle space into two lines a size smaller, about a label's, with the
+  /// line and its plate grown to hold them; a text already broken, or with no space, stays as it
+  /// is.
+  void BreakInTwo();
   /// `position` moved up or down as little as keeps the plate, over all of its rise, whole inside
   /// the list that the line follows, as on a tile that the list shows only in part.
   engine::Vec3 InsideList(engine::Vec3 position);
