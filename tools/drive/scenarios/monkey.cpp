@@ -97,6 +97,9 @@ class Monkey final : public Scenario, public Tracked {
     return Judge(session);
   }
 
+  /// The levels that ended in a win, as "won" counts them.
+  int LevelsComplete() const override { return won_; }
+
   std::vector<std::pair<std::string, std::string>> Facts() const override {
     std::vector<std::pair<std::string, std::string>> facts = {
         {"screens", std::to_string(screens_.size())},
