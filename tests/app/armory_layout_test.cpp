@@ -1,10 +1,15 @@
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -28,11 +33,81 @@ engine::Rect Enclosing(const engine::Rect& a, const engine::Rect& b) {
   return {min.x, min.y, size.x, size.y};
 }
 
+/// Grows `box`, none at first, to hold `point`.
+void Extend(std::optional<engine::Rect>& box, engine::Vec2 point) {
+  const engine::Vec2 min = box ? glm::min(box->Min(), point) : point;
+  const engine::Vec2 max = box ? glm::max(box->Max(), point) : point;
+  box = engine::Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// Where the text's letters are drawn on the screen, with their boldness, outline and the shadow
+/// under them; none for a text without letters.
+std::optional<engine::Rect> InkOf(const engine::Text& text) {
+  std::optional<engine::Rect> ink;
+  for (const engine::PlacedGlyph& glyph : text.Layout().glyphs) {
+    if (glyph.character->sprite) continue;
+    std::optional<engine::Rect> letter;
+    for (const engine::OutlineEdge& edge :
+         engine::Get<engine::Font>().Outline(glyph.character->code)) {
+      Extend(letter, edge.from);
+      Extend(letter, edge.to);
+    }
+    if (!letter) continue;
+    const float grow = text.OutlineWidth() + (glyph.character->bold ? engine::kBoldGrowth : 0);
+    const engine::Vec2 low = letter->Min() - engine::Vec2(grow, grow + text.ShadowOffset());
+    const engine::Vec2 high = letter->Max() + engine::Vec2(grow);
+    for (const engine::Vec2& corner : {low, high}) {
+      const engine::Vec2 local = glyph.origin + corner * glyph.size;
+      Extend(ink, engine::Vec2(text.Object().TransformPoint(engine::Vec3(local, 0))));
+    }
+  }
+  return ink;
+}
+
 /// Whether `inner` lies within `outer`, edges included.
 bool Within(const engine::Rect& inner, const engine::Rect& outer) {
   constexpr float kRounding = 0.5f;
   return glm::all(glm::greaterThanEqual(inner.Min() + kRounding, outer.Min())) &&
          glm::all(glm::lessThanEqual(inner.Max() - kRounding, outer.Max()));
+}
+
+/// The least room between a stat's name or value and a bar, in layout units.
+constexpr float kNameClearOfBar = 3;
+
+engine::Rect Grown(const engine::Rect& box, float by) {
+  return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+std::string Describe(const engine::Rect& box) {
+  return Format("[{0}, {1}] to [{2}, {3}]", box.x, box.y, box.x + box.width, box.y + box.height);
+}
+
+/// A layout unit of the object's in pixels.
+float Unit(const engine::SceneObject& object) { return object.WorldScale().x; }
+
+/// The stat's bar: its sections, or the track of its gauge.
+engine::Rect BarOf(UIItemStatHierarchy& stat) {
+  const bool sections =
+      stat.sectionsProgress && stat.sectionsProgress->Object().ActiveInHierarchy();
+  return engine::RectTransform::Of(sections ? stat.sectionsProgress->Object()
+                                            : stat.progressbar->Object())
+      .WorldRect();
+}
+
+/// How far from its left end the stat's bar is lit, in pixels: to the right of its last filled
+/// section, or of its gauge's fill; none for a stat without a bar.
+std::optional<float> LitLength(UIItemStatHierarchy& stat) {
+  const float left = BarOf(stat).x;
+  if (stat.sectionsProgress && stat.sectionsProgress->Object().ActiveInHierarchy()) {
+    float right = left;
+    for (const auto& section : stat.sectionsProgress->sections)
+      if (section->Object().ActiveInHierarchy() && section->fill->ActiveInHierarchy())
+        right = std::max(right, engine::RectTransform::Of(*section->fill).WorldRect().Max().x);
+    return right - left;
+  }
+  if (!stat.progressbar || !stat.progressbar->Object().ActiveInHierarchy()) return std::nullopt;
+  engine::SceneObject& fill = *stat.progressbar->Object().Find("Area/Fill");
+  return engine::RectTransform::Of(fill).WorldRect().Max().x - left;
 }
 
 /// The armory of a player who has won the first stage, in one window.
@@ -123,6 +198,62 @@ TEST_P(ArmoryLayoutTest, EveryWeaponsStatHasABarOnOneScale) {
     }
   }
   EXPECT_GE(weapons, 6) << "the pistols, the rifles, the bow and the crank guns";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// What the player compares on two weapons' cards: equal values of a stat light an equal length of
+// its bar, in every tab, and a greater value a longer one; the magazine's track too. Each stat's
+// name and value are drawn, outline and shadow included, clear of every bar by a small gap.
+TEST_P(ArmoryLayoutTest, EqualStatsLightEqualBarsClearOfTheirNames) {
+  OpenTheArmory();
+  struct Lit {
+    std::string weapon;
+    float value, length;
+  };
+  std::map<ItemStat, std::vector<Lit>> lit;
+  for (UIInventoryTabHierarchy* tab : WeaponTabs()) {
+    engine::testing::Tap(*tab->button);
+    StepSeconds(0.3);
+    for (UIInventoryScrollItemHierarchy* card : Cards()) {
+      engine::testing::Tap(*card->button);
+      StepSeconds(0.3);
+      const UIItemStatsHierarchy* panel = Panel();
+      ASSERT_TRUE(panel) << Title();
+      std::vector<engine::Rect> bars;
+      std::vector<const engine::Text*> names;
+      for (const auto& stat : panel->stats) {
+        if (!stat->Object().ActiveInHierarchy()) continue;
+        const std::optional<float> length = LitLength(*stat);
+        ASSERT_TRUE(length) << Title() << ": " << stat->title->GetText() << " has no bar";
+        const float value = std::stof(stat->valueLabel->GetText());
+        lit[stat->stat].push_back({Title(), value, *length});
+        bars.push_back(BarOf(*stat));
+        names.insert(names.end(), {stat->title.Get(), stat->valueLabel.Get()});
+      }
+      for (const engine::Text* name : names) {
+        const std::optional<engine::Rect> ink = InkOf(*name);
+        ASSERT_TRUE(ink) << Title() << ": " << name->Object().Path();
+        const float gap = kNameClearOfBar * Unit(name->Object());
+        for (const engine::Rect& bar : bars)
+          EXPECT_FALSE(ink->Overlaps(Grown(bar, gap)))
+              << Title() << ": \"" << name->GetText() << "\" drawn at " << Describe(*ink)
+              << " within " << gap << " px of the bar at " << Describe(bar);
+      }
+    }
+  }
+  constexpr float kRounding = 0.5f;
+  for (const auto& [stat, cards] : lit) {
+    for (const Lit& a : cards)
+      for (const Lit& b : cards) {
+        if (a.value == b.value) {
+          EXPECT_NEAR(a.length, b.length, kRounding) << a.weapon << " and " << b.weapon;
+        } else if (a.value > b.value) {
+          EXPECT_GT(a.length, b.length + kRounding)
+              << a.weapon << "'s " << a.value << " over " << b.weapon << "'s " << b.value;
+        }
+      }
+  }
+  EXPECT_EQ(lit.size(), 4u) << "damage, reload, aiming and the magazine";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/store/content.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
@@ -20,6 +21,7 @@
 #include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
+#include "tables/economy/item_tables.h"
 #include "tables/ids/economy_ids.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 
@@ -156,11 +158,9 @@ class ArmoryTest : public GameTest {
   }
 };
 
-// A weapon's magazine bar runs to the largest magazine among the weapons shown beside it in its
-// tab: a rifle's five rounds fill five sixths of the rifles' bar, where a machine gun's belt of
-// fifty made them a sliver; the bow's single arrow is measured against the rifles' tab it stands
-// in.
-TEST_F(ArmoryTest, EachMagazineBarRunsToTheLargestOfItsTab) {
+// Every weapon's magazine fills one track of fifty rounds, the storm gun's belt, in every tab, so
+// that a rifle's five rounds and a pistol's twelve can be told apart at a glance.
+TEST_F(ArmoryTest, EveryMagazineBarRunsOnOneTrack) {
   ASSERT_NO_FATAL_FAILURE(WinTheFirstStage());
   ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
   std::map<std::string, std::pair<float, float>> seen;
@@ -180,9 +180,17 @@ TEST_F(ArmoryTest, EachMagazineBarRunsToTheLargestOfItsTab) {
     }
   }
   const std::map<std::string, std::pair<float, float>> expected = {
-      {"Twin pistols", {12, 14}},  {"Gold pistols", {14, 14}}, {"Ranger rifle", {5, 6}},
-      {"Crimson carbine", {6, 6}}, {"Recurve bow", {1, 6}},    {"Crank gun", {40, 50}}};
+      {"Twin pistols", {12, 50}},   {"Gold pistols", {14, 50}}, {"Ranger rifle", {5, 50}},
+      {"Crimson carbine", {6, 50}}, {"Recurve bow", {1, 50}},   {"Crank gun", {40, 50}}};
   EXPECT_EQ(seen, expected) << "the storm gun, of 50, is still locked";
+  // None is longer than the track, which it would fill as the storm gun's belt does.
+  for (const RowRef<ItemEntry>& item : Permanent()->FindContent()->GetSorted<ItemEntry>()) {
+    for (const RowRef<ItemStatsEntry>& row : item->Stats) {
+      if (row->Stat.Id() == static_cast<int32_t>(ItemStat::Ammo) && !row->Infinity) {
+        EXPECT_LE(row->Value, 50) << "item " << item->Id;
+      }
+    }
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -9,7 +9,6 @@
 #include "foundation/geometry/color_utils.h"
 #include "foundation/text/format.h"
 #include "meta/inventory/inventory_item_model.h"
-#include "meta/inventory/inventory_manager.h"
 #include "meta/items/inventory_snapshot_manager.h"
 #include "tables/battle/stat_tables.h"
 #include "tables/economy/bonus_tables.h"
@@ -34,18 +33,13 @@ UIItemStatController::UIItemStatController(UIItemStatHierarchy& hierarchy)
   }
 }
 
-void UIItemStatController::Init(const ItemStatsEntry& stat, const MaxValueGetter& maxValue,
-                                const MaxValueGetter& gaugeMax) {
+void UIItemStatController::Init(const ItemStatsEntry& stat, const MaxValueGetter& maxValue) {
   if (hierarchy_->title && stat.Stat) hierarchy_->title->SetText(stat.Stat->Title());
   if (hierarchy_->valueLabel) {
     const bool plus = stat.Value >= 0 && hierarchy_->displayAsAdditional;
     hierarchy_->valueLabel->SetText(plus ? Format("+{0}", stat.Value) : ToText(stat.Value));
   }
-  if (const Ref<engine::Slider>& gauge = hierarchy_->progressbar) {
-    if (const float top = gaugeMax ? gaugeMax(stat) : 0; top > 0)
-      gauge->SetRange(gauge->MinValue(), top);
-    gauge->SetValue(stat.Value);
-  }
+  if (hierarchy_->progressbar) hierarchy_->progressbar->SetValue(stat.Value);
   if (!sectionsProgress_) return;
   const int32_t maximum = maxValue
                               ? static_cast<int32_t>(maxValue(stat))
@@ -88,9 +82,7 @@ void UIItemStatsController::Init(InventoryItemModel& item) {
       widget->SetActive(false);
       continue;
     }
-    widget->Init(
-        **found, [this](const ItemStatsEntry& stat) { return MaxValue(stat); },
-        [this](const ItemStatsEntry& stat) { return GaugeMax(stat); });
+    widget->Init(**found, [this](const ItemStatsEntry& stat) { return MaxValue(stat); });
     widget->SetActive(true);
   }
 }
@@ -104,20 +96,6 @@ float UIItemStatsController::MaxValue(const ItemStatsEntry& stat) const {
     if (item->ItemType.Id() != type) continue;
     for (const RowRef<ItemStatsEntry>& row : item->Stats) {
       if (row->Stat.Id() == stat.Stat.Id()) best = std::max(best, row->Value);
-    }
-  }
-  return best;
-}
-
-float UIItemStatsController::GaugeMax(const ItemStatsEntry& stat) const {
-  float best = 0;
-  if (!Item) return best;
-  const auto tab = static_cast<InventoryTabEnum>(Item->TabId());
-  for (const InventoryItemModel* item :
-       context_->GetSharedObject<InventoryManager>()->GetFilteredItems(tab)) {
-    if (!item->ItemEntry) continue;
-    for (const RowRef<ItemStatsEntry>& row : item->ItemEntry->Stats) {
-      if (row->Stat.Id() == stat.Stat.Id() && !row->Infinity) best = std::max(best, row->Value);
     }
   }
   return best;

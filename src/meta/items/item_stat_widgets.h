@@ -32,10 +32,9 @@ class UIItemStatController final : public DisposableList {
   using MaxValueGetter = std::function<float(const ItemStatsEntry&)>;
 
   explicit UIItemStatController(UIItemStatHierarchy& hierarchy);
-  /// Without a getter the sections bar is scaled against its own number of sections. A gauge's
-  /// track runs to `gaugeMax`'s value, when there is one above 0, and else to the template's.
-  void Init(const ItemStatsEntry& stat, const MaxValueGetter& maxValue,
-            const MaxValueGetter& gaugeMax = {});
+  /// Without a getter the sections bar is scaled against its own number of sections. A gauge
+  /// keeps its template's range, one track for every item.
+  void Init(const ItemStatsEntry& stat, const MaxValueGetter& maxValue);
   void SetActive(bool active) { hierarchy_->SetActive(active); }
 
  private:
@@ -58,10 +57,6 @@ class UIItemStatsController final : public DisposableList {
 
  private:
   float MaxValue(const ItemStatsEntry& stat) const;
-  /// The best limited value of the stat among the items of the shown item's armory tab, 0 when
-  /// none has one: an item is measured against those that it is shown beside, a rifle's magazine
-  /// against the rifles', not against a machine gun's belt.
-  float GaugeMax(const ItemStatsEntry& stat) const;
   /// A still shot of the item; none while it is locked.
   void ShowPicture(const InventoryItemModel& item);
 

@@ -108,9 +108,9 @@ TEST_F(ItemStatWidgetsTest, ThePanelScalesEachStatAgainstTheBestOfItsTypeAndHide
   stats->Dispose();
 }
 
-// A gauge's track runs to the most that an item of the shown one's tab has of the stat, limited
-// ones alone, whatever the template's own maximum or what items of other tabs have.
-TEST_F(ItemStatWidgetsTest, AGaugeRunsToTheBestOfTheItemsShownBesideIt) {
+// A gauge keeps its template's track for every item, whatever the best of its type or tab, so
+// that equal values fill it alike on every card.
+TEST_F(ItemStatWidgetsTest, AGaugeMeasuresEveryItemOnItsTemplatesTrack) {
   engine::SceneObject& panel = Build(
       R"({"name": "Panel", "components": {"UIItemStatsHierarchy": {"stats": ["Ammo"]}},
           "children": [{"name": "Ammo", "components": {"UIItemStatHierarchy":
@@ -122,14 +122,11 @@ TEST_F(ItemStatWidgetsTest, AGaugeRunsToTheBestOfTheItemsShownBesideIt) {
   const auto* gauge = panel.Find("Ammo/Bar")->GetComponent<engine::Slider>();
   const struct {
     int32_t item;
-    float value, max;
-    const char* why;
-  } cases[] = {{102, 12, 12, "its own: not the unlimited 30 beside it, nor another tab's 20"},
-               {104, 8, 12, "the rifle's beside it, not the 20 of its type in another tab"},
-               {103, 20, 20, "its own, alone in its tab"}};
-  for (const auto& [item, value, max, why] : cases) {
+    float value;
+  } cases[] = {{102, 12}, {104, 8}, {103, 20}};
+  for (const auto& [item, value] : cases) {
     stats->Init(*permanent_->GetSharedObject<InventoryManager>()->GetItemWithItemId(item));
-    EXPECT_EQ(gauge->MaxValue(), max) << item << ": " << why;
+    EXPECT_EQ(gauge->MaxValue(), 50) << item;
     EXPECT_EQ(gauge->Value(), value) << item;
     EXPECT_EQ(TextAt(panel, "Ammo/Value"), ToText(value)) << item;
   }

@@ -68,6 +68,7 @@ TEST_F(ItemWindowsGameTest, ThePurchaseWindowShowsTheSelectedItemOrNothing) {
   EXPECT_TRUE(view.window->ActiveSelf());
   EXPECT_EQ(view.title->GetText(), Carbine()->Title());
   EXPECT_EQ(StatsPanels(view), 1);
+  SaveShot("now-for-sale");
   // The item is bought in the armory, which the button opens.
   EXPECT_EQ(view.button->Label->GetText(), FreeText("UI_ToShopButton"));
   TakeReports();

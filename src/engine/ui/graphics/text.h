@@ -29,6 +29,8 @@ class Text : public Graphic {
   void SetOutlineWidth(float width) { outline_ = width; }
   Color OutlineColor() const { return outlineColor_; }
   void SetOutlineColor(Color color) { outlineColor_ = color; }
+  /// How far under the letters their shadow lies, outline and all, in ems.
+  float ShadowOffset() const { return shadow_; }
 
   /// Unshrunk: the longest line when nothing wraps, and the height at the rectangle's width.
   float PreferredWidth() const;
