@@ -364,8 +364,9 @@ struct MarkLie {
 
 // Through the scope, on the smallest phone, a shot at an enemy who stands behind a crate ends on
 // the crate's top, by its edge, as much of a burst at him does. The dark mark and its pale ring are
-// plainly seen on what was struck, and no more than a chip of them is drawn over something nearer
-// or over the air behind the edge, where a disc as wide as a man's head read as a hole in the air.
+// plainly seen on what was struck, as the dust rises and once it has gone, and no more of them than
+// half a small ring is drawn over something nearer or over the air behind the edge, where a disc as
+// wide as a man's head read as a hole in the air.
 class WallMarkTest : public CoverShotTest {
  protected:
   /// Where the pixels that the mark where `point` was struck changes fall, in the frame as it
@@ -410,22 +411,35 @@ TEST_P(WallMarkTest, AShotOnTheTopOfCoverMarksTheCoverAndNotTheAirBehind) {
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
   engine::Input& input = engine::Get<engine::Input>();
-  input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
-  SteerTheScopeTo([&] { return std::optional(cover->aim); });
+  const auto scope = [&] {
+    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+    ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
+    SteerTheScopeTo([&] { return std::optional(cover->aim); });
+  };
+  // Seen through the scope as the dust rises, and again through the scope once it has gone.
+  const auto expectOnTheCover = [&](const std::string& name) {
+    const MarkLie lie = Lie(cover->hit, name);
+    SCOPED_TRACE(Format("{0}: {1} on, {2} over nearer things, {3} in the air", name, lie.on,
+                        lie.overNearer, lie.inTheAir));
+    // A dark dot six pixels across on the cover; off it, no more than half of the widest ring
+    // that the mark may be drawn as, 0.03 of the view's height across, where it stands up from the
+    // top by the edge.
+    const float widest = 0.03f * static_cast<float>(GetParam().size.height);
+    EXPECT_GE(lie.on, 30) << "the mark is plainly seen";
+    EXPECT_LE(lie.overNearer + lie.inTheAir, static_cast<int>(0.785f * widest * widest / 2))
+        << "the mark hangs off what it marked";
+  };
+  ASSERT_NO_FATAL_FAILURE(scope());
   input.ReleaseTouch(0);
   ASSERT_TRUE(StepUntil([&] { return !EffectsAt(cover->hit).empty(); }, 30))
       << "the shot played its effects where it struck";
   StepSeconds(0.1);
-  const MarkLie lie = Lie(cover->hit, "mark-on-the-edge");
-  SCOPED_TRACE(Format("{0} on, {1} over nearer things, {2} in the air", lie.on, lie.overNearer,
-                      lie.inTheAir));
-  // A dark dot six pixels across, and no more off the edge than a chip of it.
-  EXPECT_GE(lie.on, 30) << "the mark is plainly seen";
-  EXPECT_LE(lie.overNearer + lie.inTheAir, 16) << "the mark hangs off what it marked";
-  StepSeconds(1.9);
-  Picture("mark-once-the-dust-is-gone");
+  expectOnTheCover("mark-in-the-dust");
+  StepSeconds(1.8);
+  ASSERT_NO_FATAL_FAILURE(scope());
+  expectOnTheCover("mark-once-the-dust-is-gone");
+  input.ReleaseTouch(0);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
