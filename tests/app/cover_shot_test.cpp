@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <glm/geometric.hpp>
 #include <optional>
 #include <vector>
@@ -8,7 +9,9 @@
 #include "engine/effects/particle_system.h"
 #include "engine/files/files.h"
 #include "engine/input/input.h"
+#include "engine/math/scalar.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -236,25 +239,33 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
   /// is kept as NAME.
   int MarkPixels(engine::Vec3 point, const std::string& name) {
     const engine::Image with = Picture(name);
-    // The same frame without them: on a layer that the camera is kept from seeing, which leaves
-    // their particles as they are.
+    const engine::Image without =
+        CaptureWithout(point, [](const engine::SceneObject&) { return true; });
+    return Changed(with, without, engine::Camera::Main()->WorldToScreenPoint(point),
+                   GetParam().size.height / 20);
+  }
+
+  /// The frame as it stands without the particles within 0.3 m of `point` that `chosen` picks: on
+  /// a layer that the camera is kept from seeing, which leaves the particles as they are.
+  engine::Image CaptureWithout(engine::Vec3 point,
+                               const std::function<bool(const engine::SceneObject&)>& chosen) {
     engine::Camera& camera = *engine::Camera::Main();
     constexpr int kHidden = 31;
     const uint32_t seen = camera.CullingMask();
     camera.SetCullingMask(seen & ~(1u << kHidden));
     std::vector<std::pair<engine::SceneObject*, int>> layers;
     for (engine::ParticleSystem* system : engine::FindComponents<engine::ParticleSystem>())
-      if (glm::distance(system->Object().Position(), point) < 0.3f) {
+      if (glm::distance(system->Object().Position(), point) < 0.3f && chosen(system->Object())) {
         layers.emplace_back(&system->Object(), system->Object().Layer());
         system->Object().SetLayer(kHidden);
       }
-    const engine::Image without = display_.Capture();
+    engine::Image without = display_.Capture();
     for (const auto& [object, layer] : layers) object->SetLayer(layer);
     camera.SetCullingMask(seen);
-    return Changed(with, without, camera.WorldToScreenPoint(point), GetParam().size.height / 20);
+    return without;
   }
 
-  /// The pixels of a disc as wide as the narrowest pock, 0.018 of the view's height.
+  /// The pixels of a disc 0.018 of the view's height across: no fewer show a far mark and its dust.
   int Pock() const {
     const float across = 0.018f * static_cast<float>(GetParam().size.height);
     return static_cast<int>(0.785f * across * across);
@@ -341,6 +352,100 @@ TEST_F(CoverMissTest, AShotAtAnEnemyInCoverRaisesDustAtHisHead) {
   }
   FAIL() << "no enemy stands in the open";
 }
+
+/// How the lasting mark of a shot lies on the screen: its pixels where the thing struck is seen,
+/// those where something nearer is seen, and those where what is seen lies well behind the point
+/// struck, or nothing is: the air past an edge.
+struct MarkLie {
+  int on = 0;
+  int overNearer = 0;
+  int inTheAir = 0;
+};
+
+// Through the scope, on the smallest phone, a shot at an enemy who stands behind a crate ends on
+// the crate's top, by its edge, as much of a burst at him does. The dark mark and its pale ring are
+// plainly seen on what was struck, as the dust rises and once it has gone, and no more of them than
+// half a small ring is drawn over something nearer or over the air behind the edge, where a disc as
+// wide as a man's head read as a hole in the air.
+class WallMarkTest : public CoverShotTest {
+ protected:
+  /// Where the pixels that the mark where `point` was struck changes fall, in the frame as it
+  /// stands, which is kept as NAME.
+  MarkLie Lie(engine::Vec3 point, const std::string& name) {
+    const engine::Image with = Picture(name);
+    const engine::Image without = CaptureWithout(point, [](const engine::SceneObject& object) {
+      return object.Name() == "Rim" || object.Name() == "Pock" || object.Name() == "Hole";
+    });
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Vec3 eye = camera.Object().Position();
+    const float reach = glm::distance(eye, point);
+    constexpr float kDepth = 0.3f;
+    MarkLie lie;
+    for (int y = 0; y < with.height; ++y)
+      for (int x = 0; x < with.width; ++x) {
+        const auto p = with.At(x, y), q = without.At(x, y);
+        if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) <= 60) continue;
+        const engine::Vec2 screen(x + 0.5f, with.height - 0.5f - y);
+        const engine::Ray ray = camera.ScreenPointToRay(screen);
+        float seenAt = engine::kInfinity;
+        for (const engine::RaycastHit& hit : engine::physics::RaycastAll(ray))
+          if (!hit.collider->IsTrigger()) {
+            seenAt = glm::distance(eye, hit.point);
+            break;
+          }
+        if (seenAt < reach - kDepth)
+          ++lie.overNearer;
+        else if (seenAt > reach + kDepth)
+          ++lie.inTheAir;
+        else
+          ++lie.on;
+      }
+    return lie;
+  }
+};
+
+TEST_P(WallMarkTest, AShotOnTheTopOfCoverMarksTheCoverAndNotTheAirBehind) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheTarget());
+  const std::optional<BlockedShot> cover = FindTarget();
+  ASSERT_TRUE(cover) << "a shot at " << Name(GetParam().target) << " ends on the world";
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  engine::Input& input = engine::Get<engine::Input>();
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  const auto scope = [&] {
+    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+    ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
+    SteerTheScopeTo([&] { return std::optional(cover->aim); });
+  };
+  // Seen through the scope as the dust rises, and again through the scope once it has gone.
+  const auto expectOnTheCover = [&](const std::string& name) {
+    const MarkLie lie = Lie(cover->hit, name);
+    SCOPED_TRACE(Format("{0}: {1} on, {2} over nearer things, {3} in the air", name, lie.on,
+                        lie.overNearer, lie.inTheAir));
+    // A dark dot six pixels across on the cover; off it, no more than half of the widest ring
+    // that the mark may be drawn as, 0.03 of the view's height across, where it stands up from the
+    // top by the edge.
+    const float widest = 0.03f * static_cast<float>(GetParam().size.height);
+    EXPECT_GE(lie.on, 30) << "the mark is plainly seen";
+    EXPECT_LE(lie.overNearer + lie.inTheAir, static_cast<int>(0.785f * widest * widest / 2))
+        << "the mark hangs off what it marked";
+  };
+  ASSERT_NO_FATAL_FAILURE(scope());
+  input.ReleaseTouch(0);
+  ASSERT_TRUE(StepUntil([&] { return !EffectsAt(cover->hit).empty(); }, 30))
+      << "the shot played its effects where it struck";
+  StepSeconds(0.1);
+  expectOnTheCover("mark-in-the-dust");
+  StepSeconds(1.8);
+  ASSERT_NO_FATAL_FAILURE(scope());
+  expectOnTheCover("mark-once-the-dust-is-gone");
+  input.ReleaseTouch(0);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phone, WallMarkTest,
+                         ::testing::Values(CoverShot{{360, 640}, Target::Cover}),
+                         [](const auto& info) { return Name(info.param.target); });
 
 /// Each target in the smallest phone's window and a wide one.
 std::vector<CoverShot> Cases() {
