@@ -5,6 +5,7 @@
 #include "foundation/text/format.h"
 #include "system_ui_test.h"
 #include "ui/framework/system/broadcast_message_presenter.h"
+#include "ui/framework/system/message_broadcaster.h"
 
 namespace zavudu::testing {
 namespace {
@@ -96,6 +97,14 @@ TEST_F(Broadcasts, AnInfoLineTooLongToReadShrunkBreaksInTwo) {
   EXPECT_EQ(event_->Layout().lineCount, 2);
   EXPECT_EQ(event_->Layout().scale, 1) << "shrunk to fit";
   EXPECT_FLOAT_EQ(back.Height(), 100 * 2 * 0.87f);
+
+  // An event line after it keeps the size that the info line was given, on one line.
+  StepSeconds(3);
+  MessageBroadcaster::ReportEvent("Wave 2");
+  StepSeconds(0.5);
+  EXPECT_EQ(event_->GetText(), "Wave 2");
+  EXPECT_FLOAT_EQ(event_->FontSize(), 50);
+  EXPECT_FLOAT_EQ(back.Height(), 100);
 }
 
 TEST_F(Broadcasts, WithoutAListenerAMessageWaitsAndWithoutABroadcasterItIsDropped) {

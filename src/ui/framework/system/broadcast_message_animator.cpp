@@ -94,6 +94,7 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   engine::SceneObject& rect = view.EventRect->Object();
   // Not to be found under its own start.
   rect.SetActive(false);
+  unbrokenFontSize_.reset();
   FitBackground();
   BreakTooLongLine();
   const float height = static_cast<float>(engine::Engine::Current().Screen().height);
@@ -140,6 +141,7 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
 
 void BroadcastMessageAnimator::AnimateEvent() {
   KillText();
+  if (unbrokenFontSize_) hierarchy_->EventText->SetFontSize(*std::exchange(unbrokenFontSize_, {}));
   FitBackground();
   engine::Text& text = *hierarchy_->EventText;
   engine::SceneObject& object = text.Object();
@@ -236,6 +238,7 @@ void BroadcastMessageAnimator::BreakInTwo() {
   const std::string broken = BrokenAtTheMiddle(text.GetText());
   if (broken == text.GetText()) return;
   text.SetText(broken);
+  if (!unbrokenFontSize_) unbrokenFontSize_ = text.FontSize();
   text.SetFontSize(text.FontSize() * kBrokenLineScale);
   const float lines = 2 * kBrokenLineScale;
   hierarchy_->EventRect->SetHeight(eventSize_.y * lines);

@@ -90,6 +90,9 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   engine::Vec3 originalTextPos_;
   engine::Vec2 eventSize_;
   float backgroundHeight_ = 0;
+  /// The size the info line was given before it broke in two: an event message that follows keeps
+  /// the size the last info line set, not the broken line's smaller one.
+  std::optional<float> unbrokenFontSize_;
   /// The running info line: where it started, how far it rises, and whether it stood clear then.
   engine::Vec3 from_;
   engine::Vec3 rise_;
