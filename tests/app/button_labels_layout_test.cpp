@@ -306,6 +306,14 @@ TEST_P(ButtonLabelsLayoutTest, TheArmorysCardsKeepTheirNamesClear) {
       EXPECT_LT(grade->Max().y, name->Min().y)
           << "\"" << preview->rarity->label->GetText() << "\" at " << Describe(*grade) << " over \""
           << preview->title->GetText() << "\" at " << Describe(*name);
+      for (const UIItemStatHierarchy* stat : engine::FindComponents<UIItemStatHierarchy>()) {
+        if (!stat->Object().ActiveInHierarchy() || !stat->title) continue;
+        const std::optional<engine::Rect> row = InkOf(*stat->title);
+        if (!row || !stat->Object().IsInside(card)) continue;
+        EXPECT_LT(row->Max().y, grade->Min().y - 1)
+            << "\"" << stat->title->GetText() << "\" at " << Describe(*row) << " against \""
+            << preview->rarity->label->GetText() << "\" at " << Describe(*grade);
+      }
       ExpectReadable();
     }
   }
