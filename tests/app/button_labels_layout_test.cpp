@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/config/compile_constants.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -206,10 +207,15 @@ class ButtonLabelsLayoutTest
     ExpectReadable();
   }
 
-  /// No text on screen is too small to read.
+  /// No text on screen is too small to read, but the level's test description, a developer's line
+  /// that a release build hides.
   void ExpectReadable() {
     const float scale = std::min(Window().width / 360.0f, Window().height / 640.0f);
-    for (const std::string& line : drive::SmallTexts(scale)) ADD_FAILURE() << line;
+    for (const std::string& line : drive::SmallTexts(scale)) {
+      if (!CompileConstants::RELEASE && line.find("/LevelsProgress/Test ") != std::string::npos)
+        continue;
+      ADD_FAILURE() << line;
+    }
   }
 };
 
