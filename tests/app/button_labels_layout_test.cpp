@@ -363,11 +363,14 @@ TEST_P(ButtonLabelsLayoutTest, TheOptionsHoldTheirTexts) {
   ASSERT_TRUE(options && options->version) << "the battle pauses";
   StepSeconds(1);
   Shot("options");
-  ASSERT_TRUE(Shown(*options->version)) << "a release build names its versions";
-  EXPECT_TRUE(InsideTheRim(options->version->Object(), *options->Object().Find("Window/Frame"),
-                           kPanelMargin));
-  EXPECT_EQ(options->version->Layout().scale, 1) << "shrunk to fit";
   ExpectLabelsFit(3);
+  // A developer's build shows its own lines there instead.
+  if (CompileConstants::RELEASE) {
+    ASSERT_TRUE(Shown(*options->version)) << "a release build names its versions";
+    EXPECT_TRUE(InsideTheRim(options->version->Object(), *options->Object().Find("Window/Frame"),
+                             kPanelMargin));
+    EXPECT_EQ(options->version->Layout().scale, 1) << "shrunk to fit";
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
