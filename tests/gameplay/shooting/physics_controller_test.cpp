@@ -32,6 +32,17 @@ class PhysicsControllerTest : public testing::TablesTest {
     return wall;
   }
 
+  /// A kinematic crate at `z` that a shot sets loose, as a fence or crate in cover.
+  engine::Rigidbody& Crate(float z) {
+    engine::SceneObject& crate = Wall(z);
+    auto& body = crate.AddComponent<engine::Rigidbody>();
+    body.SetKinematic(true);
+    auto& prop = crate.AddComponent<InteractiveObject>();
+    prop.Type = InteractiveObjectType::PhysicsOn;
+    prop.AffectedByHit = true;
+    return body;
+  }
+
   /// A barrel with a blast of `radius`, hit by shots and set off by other blasts.
   engine::SceneObject& Barrel(engine::Vec3 at, float radius = 3) {
     engine::SceneObject& barrel = Wall(at.z);
@@ -77,16 +88,11 @@ TEST_F(PhysicsControllerTest, ABarrelInTheBlastGoesOffAfterTheChainDelay) {
 }
 
 TEST_F(PhysicsControllerTest, AHitPropThatOnlyFallsLosesItsReaction) {
-  engine::SceneObject& crate = Wall(5);
-  auto& body = crate.AddComponent<engine::Rigidbody>();
-  body.SetKinematic(true);
-  auto& prop = crate.AddComponent<InteractiveObject>();
-  prop.Type = InteractiveObjectType::PhysicsOn;
-  prop.AffectedByHit = true;
+  engine::Rigidbody& body = Crate(5);
   Shoot();
   EXPECT_FALSE(body.IsKinematic());
   Step();
-  EXPECT_EQ(crate.GetComponent<InteractiveObject>(), nullptr);
+  EXPECT_EQ(body.Object().GetComponent<InteractiveObject>(), nullptr);
 }
 
 TEST_F(PhysicsControllerTest, AShotGoesThroughATrigger) {
@@ -107,12 +113,7 @@ TEST_F(PhysicsControllerTest, AHitOnWhatPhysicsMovesIsRaisedAsLoose) {
   Shoot();
   wall.Destroy();
   Step();
-  engine::SceneObject& crate = Wall(5);
-  auto& body = crate.AddComponent<engine::Rigidbody>();
-  body.SetKinematic(true);
-  auto& prop = crate.AddComponent<InteractiveObject>();
-  prop.Type = InteractiveObjectType::PhysicsOn;
-  prop.AffectedByHit = true;
+  engine::Rigidbody& body = Crate(5);
   Shoot();
   ASSERT_FALSE(body.IsKinematic());
   body.SetVelocity({0, 1, 3});
