@@ -106,11 +106,6 @@ TEST_P(ShotAtReleaseTest, TheShotGoesThroughTheLastDrawnCrosshairAndTheViewHolds
   ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
   StepSeconds(0.3);
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-  const auto shooting = Root().TryFindServiceDebug<ShootingController>();
-  std::optional<engine::Vec3> shot;
-  // Nothing turns the camera between the shot's ray and the news of the shot.
-  Subscription heard = Root().events.Subscribe<PlayerShotEvent>(
-      this, [&] { shot = shooting->GetRay()->originalRay.direction; });
 
   clock_.SetFrameSeconds(when.frameSeconds);
   const int restX = when.atEdge ? when.width - 1 : mouse_.x + 30;
@@ -138,6 +133,11 @@ TEST_P(ShotAtReleaseTest, TheShotGoesThroughTheLastDrawnCrosshairAndTheViewHolds
   const engine::Vec3 drawn = Crosshair();
   const float scope = engine::Camera::Main()->FieldOfView();
   const engine::Vec2 aimed = camera->TargetEuler();
+  const auto shooting = Root().TryFindServiceDebug<ShootingController>();
+  std::optional<engine::Vec3> shot;
+  // Nothing turns the camera between the shot's ray and the news of the shot.
+  Subscription heard = Root().events.Subscribe<PlayerShotEvent>(
+      this, [&] { shot = shooting->GetRay()->originalRay.direction; });
   // A hand that lets go drifts a little as it lifts.
   Mouse({mouse_.x - 20, mouse_.y + 6}, false);
   Step();
