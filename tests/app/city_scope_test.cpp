@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "content/store/content.h"
 #include "core/context/context.h"
@@ -23,6 +24,7 @@
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
+#include "gameplay/shooting/shooting_events.h"
 #include "gameplay/stats/stat_model.h"
 #include "meta/city/building_controller.h"
 #include "meta/city/city_builder_controller.h"
@@ -340,6 +342,34 @@ TEST_F(CityScopeTest, WhereTheScopeSaysAShotCollectsTheShotMeetsTheBag) {
     }
   }
   EXPECT_GT(collecting, 100) << "the bag shows from the player's spot";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A finger that rests with the tick over the safe and lets go, in frames of a third of a second,
+// fires through the crosshair of the last frame drawn, and the view's middle stays there while the
+// shot lowers the scope: what moves after the shot is the safe, which jolts as it pays out.
+TEST_F(CityScopeTest, AShotAtTheSafeGoesThroughTheDrawnCrosshairAndTheViewStaysThere) {
+  ASSERT_NO_FATAL_FAILURE(EnterTheCityAt({360, 640}));
+  ASSERT_NO_FATAL_FAILURE(AimAtTheSafe());
+  clock_.SetFrameSeconds(0.3);
+  StepSeconds(1);
+  DrawShot("city-release-before");
+  const engine::Vec3 drawn = engine::Camera::Main()->Object().Forward();
+  const auto shooting = Root().TryFindServiceDebug<ShootingController>();
+  std::optional<engine::Vec3> shot;
+  Subscription heard = Root().events.Subscribe<PlayerShotEvent>(
+      this, [&] { shot = shooting->GetRay()->originalRay.direction; });
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  Step();
+  ASSERT_TRUE(shot) << "the release fired";
+  EXPECT_LT(glm::distance(*shot, drawn), 1e-5f) << "the shot's way from the crosshair's";
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  SaveShot("city-release-after");
+  for (int frame = 0; frame < 6; ++frame, Step())
+    EXPECT_LT(glm::distance(engine::Camera::Main()->Object().Forward(), drawn), 1e-5f)
+        << "frame " << frame << " after the shot";
+  EXPECT_FALSE(aiming->IsAiming()) << "the shot lowered the scope";
+  clock_.SetFrameSeconds(1.0 / 60);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

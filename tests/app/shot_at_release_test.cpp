@@ -1,0 +1,169 @@
+#include <SDL.h>
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/backend/event_pump.h"
+#include "engine/backend/window.h"
+#include "engine/loop/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/input/hit_test.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/aiming/shooting_camera_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
+#include "gameplay/shooting/shooting_events.h"
+#include "support/app/game_test.h"
+#include "ui/framework/screen_views.h"
+
+namespace zavudu::testing {
+namespace {
+
+/// A player's window, frame length and where the finger rests before it lets go.
+struct ReleaseCase {
+  const char* name;
+  int width;
+  int height;
+  double frameSeconds;
+  /// In the right edge's turning strip, or a little right of the aim button.
+  bool atEdge;
+};
+
+/// The real game's first level in a player's window, played with the mouse through the desktop's
+/// events, as a player at a software-drawn window plays it.
+class ShotAtReleaseTest : public GameTest, public ::testing::WithParamInterface<ReleaseCase> {
+ protected:
+  /// The angle between two directions in pixels at the middle of a view `fov` degrees tall.
+  static float ViewPixels(engine::Vec3 from, engine::Vec3 to, float fov) {
+    const float angle = std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to));
+    const float tall = glm::radians(fov);
+    const float height = static_cast<float>(engine::Engine::Current().Screen().height);
+    return height / 2 / std::tan(tall / 2) * std::tan(angle);
+  }
+
+  /// Where the crosshair in the screen's middle points.
+  static engine::Vec3 Crosshair() {
+    return engine::Camera::Main()->ScreenPointToRay(ShootingController::ScreenCenter()).direction;
+  }
+
+  /// Tells the desktop's pump of the left button's press or release where the mouse is, and of
+  /// the motion to it first.
+  void Mouse(glm::ivec2 to, std::optional<bool> held = std::nullopt) {
+    SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK}};
+    motion.motion.x = to.x;
+    motion.motion.y = to.y;
+    motion.motion.xrel = to.x - mouse_.x;
+    motion.motion.yrel = to.y - mouse_.y;
+    if (to != mouse_) SDL_PushEvent(&motion);
+    mouse_ = to;
+    if (held) {
+      SDL_Event button{
+          .button = {.type = static_cast<Uint32>(*held ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                     .button = SDL_BUTTON_LEFT,
+                     .state = *held}};
+      button.button.x = to.x;
+      button.button.y = to.y;
+      SDL_PushEvent(&button);
+    }
+    pump_->Pump();
+  }
+
+  std::optional<engine::EventPump> pump_;
+  /// In the desktop's units, from the window's top left.
+  glm::ivec2 mouse_{0, 0};
+};
+
+// Through the scope, a mouse that rests a few seconds, in the right edge's strip while the view
+// turns on by itself or beside the aim button, and lets go, fires through the crosshair of the
+// last frame drawn before the release: nothing turns the view between that frame and the shot, on
+// frames of a sixtieth of a second and of a third or half a second as a software-drawn window has
+// them, and a motion that the release brings in the same frame turns nothing either. The edge turns
+// at one pace for as long as the finger rests, and stops as it lifts: the aim turns no further, and
+// the view, once the recoil has kicked it up and let it down, comes to rest on the crosshair that
+// fired, but for the view's own smoothing that catches up with the last frame's turn.
+TEST_P(ShotAtReleaseTest, TheShotGoesThroughTheLastDrawnCrosshairAndTheViewHolds) {
+  const ReleaseCase& when = GetParam();
+  engine::Engine::Current().SetScreen({when.width, when.height});
+  engine::Window window({.size = engine::ScreenSize{when.width, when.height}, .offscreen = true});
+  pump_.emplace(
+      *engine_, window,
+      engine::EventPump::DesktopMouse{.buttons = [] { return uint32_t{SDL_BUTTON_LMASK}; },
+                                      .focused = [] { return true; },
+                                      .takeFocus = [] {},
+                                      .capture = [](bool) {}});
+  StartAndPlay();
+  StepSeconds(1);
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button)) << "the aim button";
+  const engine::Vec2 button = *engine::TouchPointOf(*aim->Button);
+  mouse_ = {static_cast<int>(button.x), static_cast<int>(when.height - button.y)};
+  Mouse(mouse_, true);
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
+  StepSeconds(0.3);
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+
+  clock_.SetFrameSeconds(when.frameSeconds);
+  const int restX = when.atEdge ? when.width - 1 : mouse_.x + 30;
+  while (mouse_.x < restX) {
+    Mouse({std::min(restX, mouse_.x + 10), mouse_.y});
+    Step();
+  }
+  ASSERT_EQ(camera->EdgeAt(static_cast<float>(restX)), when.atEdge ? 1 : 0);
+  // A rest of three seconds: past the edge's wait, a second of its turn, and another.
+  const auto yawAfter = [&](double seconds) {
+    StepSeconds(seconds);
+    return camera->TargetEuler().y;
+  };
+  const float waited = yawAfter(1);
+  const float second = yawAfter(1) - waited;
+  const float third = yawAfter(1) - waited - second;
+  if (when.atEdge) {
+    EXPECT_GT(second, 0.2f) << "degrees: the edge turned the view";
+    EXPECT_NEAR(third, second, second * 0.02f) << "degrees: and at one pace";
+  } else {
+    EXPECT_EQ(second + third, 0) << "the view rests with the finger";
+  }
+
+  DrawShot(std::string("release-before-") + when.name);
+  const engine::Vec3 drawn = Crosshair();
+  const float scope = engine::Camera::Main()->FieldOfView();
+  const engine::Vec2 aimed = camera->TargetEuler();
+  const auto shooting = Root().TryFindServiceDebug<ShootingController>();
+  std::optional<engine::Vec3> shot;
+  // Nothing turns the camera between the shot's ray and the news of the shot.
+  Subscription heard = Root().events.Subscribe<PlayerShotEvent>(
+      this, [&] { shot = shooting->GetRay()->originalRay.direction; });
+  // A hand that lets go drifts a little as it lifts.
+  Mouse({mouse_.x - 20, mouse_.y + 6}, false);
+  Step();
+  ASSERT_TRUE(shot) << "the release fired";
+  EXPECT_LT(ViewPixels(drawn, *shot, scope), 0.5f)
+      << "scope pixels between the shot and the crosshair";
+  EXPECT_EQ(camera->TargetEuler(), aimed) << "the aim turned no further";
+  // The next frame, while the shot's lock holds the scope up.
+  SaveShot(std::string("release-after-") + when.name);
+  EXPECT_EQ(camera->TargetEuler(), aimed) << "nor after the release";
+  StepSeconds(1);
+  // The view follows the aim smoothly, a step behind it in short frames, so that a turning one
+  // settles where the aim had been led by the last frame's turn, a pixel or two further on.
+  const float glide = when.atEdge && when.frameSeconds < 0.1 ? 3.0f : 0.5f;
+  EXPECT_LT(ViewPixels(*shot, Crosshair(), scope), glide) << "scope pixels of the settled view";
+  clock_.SetFrameSeconds(1.0 / 60);
+  Step(2);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShotAtReleaseTest,
+                         ::testing::Values(ReleaseCase{"edge_slow", 360, 640, 0.3, true},
+                                           ReleaseCase{"edge_smooth", 360, 640, 1.0 / 60, true},
+                                           ReleaseCase{"edge_wide", 1000, 600, 0.5, true},
+                                           ReleaseCase{"beside_slow", 360, 640, 0.3, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zavudu::testing
