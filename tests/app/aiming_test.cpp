@@ -790,6 +790,10 @@ TEST_F(AimingTest, AMouseRestedAtTheWindowsEdgeTurnsTheViewAllRestLongAndItsDrag
                              .capture = [](bool) {}});
   desktop.Pump();
   StartAndPlay();
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  // From the button in the window's middle the drag to the edge is a long one: the view starts
+  // turned left, so that the rest ends short of the view's right bound.
+  camera->SetTargetEuler({camera->TargetEuler().x, camera->TargetEuler().y - 10});
   StepSeconds(1);
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button)) << "the aim button";
@@ -827,7 +831,6 @@ TEST_F(AimingTest, AMouseRestedAtTheWindowsEdgeTurnsTheViewAllRestLongAndItsDrag
   };
   for (int steps; (steps = std::min(5, (515 - mouse.x) / 10)) > 0;) frame(steps, 10);
   frame(1, 539 - mouse.x);
-  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
   ASSERT_EQ(camera->EdgeAt(engine::Get<engine::Input>().MousePosition().x), 1)
       << "the mouse rests in the right edge strip";
   const float perPixel =

@@ -210,7 +210,11 @@ TEST_P(RifleScope, TheCrosshairMarksTheShotsPointAndTheMaskCoversAllButTheHoleAr
     const engine::Vec2 beside(cx + dx * outside, cy);
     const int row = aimButton.Contains(beside) ? static_cast<int>(aimButton.y) - 4 : cy;
     EXPECT_LT(Brightness(picture, cx + dx * outside, row), 24) << "beside the hole";
-    EXPECT_LT(Brightness(picture, cx, cy + dy * outside), 24) << "above or below the hole";
+    // In an upright window the aim button stands under the hole, in the middle: the surround is
+    // seen just left of it.
+    const engine::Vec2 below(cx, cy + dy * outside);
+    const int column = aimButton.Contains(below) ? static_cast<int>(aimButton.x) - 4 : cx;
+    EXPECT_LT(Brightness(picture, column, cy + dy * outside), 24) << "above or below the hole";
     EXPECT_LT(Brightness(picture, dx > 0 ? size_.width - 1 : 0, dy > 0 ? size_.height - 1 : 0), 24)
         << "in the corner";
   }
