@@ -37,7 +37,7 @@ void Cut(engine::SceneObject& clip, float cut) {
 
 }  // namespace
 
-void ClipAboveItsPlace(engine::RectTransform& header) {
+void ClipAboveItsPlace(engine::RectTransform& header, engine::Vec2 toRest) {
   engine::SceneObject* parent = header.Object().Parent();
   if (!parent) return;
   engine::SceneObject* clip = nullptr;
@@ -50,7 +50,8 @@ void ClipAboveItsPlace(engine::RectTransform& header) {
   const engine::Rect box = outer.WorldRect();
   if (box.height <= 0 || outer.Height() <= 0) return;
   const float perUnit = box.height / outer.Height();
-  const float cut = (box.Max().y - header.WorldRect().Max().y) / perUnit;
+  const float restTop = header.WorldRect().Max().y + toRest.y * perUnit;
+  const float cut = (box.Max().y - restTop) / perUnit;
   Cut(*clip, cut > 0 ? cut : 0);
 }
 

@@ -36,8 +36,14 @@ UIMarloHeaderInfoCommonAnimator::UIMarloHeaderInfoCommonAnimator(MarloHeaderInfo
   BuildHide();
 }
 
+void UIMarloHeaderInfoCommonAnimator::ClipHeader() {
+  if (args_.header)
+    ClipAboveItsPlace(*args_.header, headerInitialPos_ - args_.header->AnchoredPosition());
+}
+
 void UIMarloHeaderInfoCommonAnimator::BuildShow() {
   engine::Sequence& show = engine::tween::NewSequence(*this);
+  show.InsertCallback(0, {this, &UIMarloHeaderInfoCommonAnimator::ClipHeader});
   if (args_.header)
     show.Insert(0, engine::tween::AnchoredMove(*args_.header, headerInitialPos_, args_.duration)
                        .SetEase(engine::Ease::OutQuad));
@@ -60,6 +66,7 @@ void UIMarloHeaderInfoCommonAnimator::BuildShow() {
 
 void UIMarloHeaderInfoCommonAnimator::BuildHide() {
   engine::Sequence& hide = engine::tween::NewSequence(*this);
+  hide.InsertCallback(0, {this, &UIMarloHeaderInfoCommonAnimator::ClipHeader});
   if (args_.header)
     hide.Insert(0, engine::tween::AnchoredMove(*args_.header, headerHidedPos_, args_.duration)
                        .SetEase(engine::Ease::InQuad));

@@ -50,6 +50,8 @@ class UIMarloHeaderInfoCommonAnimator final : public DisposableList {
   void OnDispose() override;
 
  private:
+  /// Measures the header's clip again from its place at rest, as each slide starts.
+  void ClipHeader();
   void BuildShow();
   void BuildHide();
   void SetButtons(bool visible);
