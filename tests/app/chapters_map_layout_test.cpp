@@ -5,10 +5,12 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/recycling_list.h"
+#include "engine/ui/graphics/mask.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
@@ -77,6 +79,38 @@ TEST_P(ChaptersMapLayoutTest, TheMapsDiscsAndPortraitsStandInsideItsStrip) {
   }
   EXPECT_GE(discs, 3);
   EXPECT_GE(portraits, 1);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The stage's title slides in from above without running under the bar of the player's money:
+// on every frame of its way in, what is drawn of it stands below the line of its top edge at rest,
+// which is below the bar, and at rest it shows whole.
+TEST_P(ChaptersMapLayoutTest, TheStagesTitleSlidesInBelowTheMoneyBar) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  const auto map = [] { return engine::FindComponent<UIChaptersMapHierarchy>(); };
+  ASSERT_TRUE(StepUntil([&] { return map() && map()->Object().ActiveInHierarchy(); }, 1200));
+  engine::SceneObject& header = map()->headerRect->Object();
+  const engine::Mask* clip = header.GetComponentInParent<engine::Mask>();
+  ASSERT_TRUE(clip) << "the header is drawn inside a clip";
+  const auto top = [](engine::SceneObject& object) {
+    const engine::Rect box = WorldRect(object);
+    return box.y + box.height;
+  };
+  bool slid = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    const auto money = engine::FindComponent<UIHeaderResourcesHierarchy>();
+    ASSERT_TRUE(money && money->Container);
+    const engine::Rect bar = WorldRect(*money->Container);
+    EXPECT_LE(top(clip->Object()), bar.y + 0.5f) << "the clip reaches into the money bar";
+    slid |= top(header) > top(clip->Object()) + 1;
+    if (frame == 12)
+      Shot("chapters-map-title-sliding");
+    else
+      Step();
+  }
+  EXPECT_TRUE(slid) << "the header came from above the clip's line";
+  EXPECT_NEAR(top(header), top(clip->Object()), 0.5f) << "at rest it shows whole";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <glm/geometric.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
@@ -164,6 +167,17 @@ class DamageNumberSizeTest : public GameTest, public ::testing::WithParamInterfa
             glm::distance(seen(0, 0), seen(1, 0)) / view.width};
   }
 
+  /// The texts of the damage labels in flight.
+  static std::vector<std::string> Flying() {
+    std::vector<std::string> texts;
+    for (const engine::WorldText* text : engine::FindComponents<engine::WorldText>()) {
+      const engine::SceneObject* parent = text->Object().Parent();
+      if (parent && parent->Name() == "DamageLabelContainer" && text->Object().ActiveInHierarchy())
+        texts.push_back(text->GetText());
+    }
+    return texts;
+  }
+
   void Picture(const std::string& name) {
     const char* folder = std::getenv("ZAVUDU_SHOTS");
     if (!folder) return;
@@ -212,6 +226,37 @@ TEST_P(DamageNumberSizeTest, AHitsHealthBarReadsWithoutCoveringTheView) {
   EXPECT_GE(scoped.x, kTallestBar * 0.75f) << "it reads at a glance through the scope";
   EXPECT_LE(scoped.y, kWidestBar) << "of the view's width, through the scope";
   EXPECT_LE(open.x, kTallestBar) << "of the view's height, in the open";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A helmet's words are read through the scope and go with it, where the shot's number flies on in
+// the open view for its 2.7 s and then goes too: neither stays faintly drawn beside the bandit.
+TEST_P(DamageNumberSizeTest, AHitsWordsGoWithTheScopeAndItsNumberEndsInTheOpen) {
+  MobController* target = StartBesideATarget();
+  ASSERT_TRUE(target) << "an enemy stands in the open";
+  target->Health()->SetInitialValue(1e6f);
+  target->Health()->SetValue(1e6f);
+  ShootThroughTheScope(*target);
+  ASSERT_LT(target->Health()->Value(), 1e6f) << "the shot hit him";
+  auto* enemy = dynamic_cast<EnemyMobController*>(target);
+  ASSERT_TRUE(enemy && enemy->HpBar());
+  enemy->HpBar()->ShowBlocked("Visor helmet off!");
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  ASSERT_TRUE(aiming->IsAiming()) << "the scope stays up a moment after the shot";
+  EXPECT_THAT(Flying(), ::testing::Contains("Visor helmet off!"));
+  Step(20);
+  Picture("words-0-scoped");
+  float flown = 20.0f / 60;
+  for (; aiming->IsAiming() && flown < 2; flown += 1.0f / 60) Step();
+  ASSERT_FALSE(aiming->IsAiming()) << "the scope comes down by itself";
+  Step();
+  EXPECT_THAT(Flying(), ::testing::Not(::testing::Contains("Visor helmet off!")))
+      << "the words went with the scope";
+  EXPECT_EQ(Flying().size(), 1u) << "the number flies on";
+  StepSeconds(1.9f - flown);
+  Picture("words-1-open");
+  StepSeconds(0.85f);
+  EXPECT_THAT(Flying(), ::testing::IsEmpty()) << "2.75 s after the shot";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

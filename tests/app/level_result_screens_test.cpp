@@ -651,6 +651,40 @@ TEST_F(LevelResultScreensTest, AWatchedBoostLeadsToTheNextWaveAsANoThanksDoes) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// The second wave's boost watched to its end comes back to the result screen, which stays while
+// the tripled coins fly and the bar counts them up in full; only then does the offer of the
+// carbine that the wave unlocked open over it.
+TEST_F(LevelResultScreensTest, AWatchedBoostIsPaidInSightBeforeTheNewItemsOffer) {
+  StartAndPlay();
+  engine::testing::Tap(*ClaimButton(WinLevel(0)));
+  UIWaveCompleteHierarchy& result = WinLevel(1);
+  Settle();
+  ASSERT_TRUE(result.adsButton && Reachable(result.adsButton->Button));
+  const int32_t before = Money(kCoins);
+  engine::testing::Tap(*result.adsButton->Button);
+  ASSERT_TRUE(StepUntil([] { return engine::FindComponent<AdPlaceholderView>(); }, 300));
+  const auto offer = [] {
+    const auto item = engine::FindComponent<UIItemPurchaseWindowHierarchy>();
+    return item && item->Object().ActiveInHierarchy();
+  };
+  int resultFrames = 0;
+  int32_t shown = -1;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (Screen() == "result") ++resultFrames;
+        if (resultFrames == 20) SaveShot("boost-paid");
+        shown = ShownCoins();
+        return offer();
+      },
+      900))
+      << "the carbine's offer";
+  SaveShot("boost-then-offer");
+  EXPECT_GT(Money(kCoins) - before, 0) << "the boost paid";
+  EXPECT_EQ(shown, Money(kCoins)) << "the bar had counted the boost up before the offer";
+  EXPECT_GE(resultFrames, 60 * 3 / 2) << "the result screen stayed a second and a half";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // The wheel pays what its button showed as the finger came down on it, which held the pointer
 // there until the click: on an ad watched to its end, with the pointer's time running on through
 // the ad's pause and the ad, and on a ticket, which pays at once.

@@ -8,6 +8,7 @@
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -40,6 +41,7 @@
 #include "support/engine/touches.h"
 #include "tables/ids/economy_ids.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
+#include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/hud_state_changed.h"
 #include "ui/framework/screen_views.h"
@@ -694,6 +696,34 @@ TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShopLayoutTest, engine::testing::ThreeWindows(),
                          engine::testing::ScreenSizeName());
+
+// The map's Play takes the tab bar away with the map: the hero's screen that follows comes in with
+// no bar left sliding out under it.
+TEST_P(ShopLayoutTest, TheTabBarLeavesWithTheMapBeforeTheHerosScreen) {
+  ASSERT_TRUE(StartWithTheFirstStageWon());
+  const auto play = [] {
+    const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+    const bool shown = map && map->Object().ActiveInHierarchy() && map->playButton;
+    return shown && engine::TouchPointOf(*map->playButton->Button) ? map->playButton->Button.Get()
+                                                                   : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return play() != nullptr; }, 600)) << "the stage's map";
+  StepSeconds(0.5);
+  engine::testing::Tap(*play());
+  const auto hero = [] {
+    const auto screen = engine::FindComponent<UIHeroSelectionHierarchy>();
+    return screen && screen->Object().ActiveInHierarchy();
+  };
+  ASSERT_TRUE(StepUntil(hero, 120)) << "the hero's screen";
+  Shot(Format("tabs-hero-screen-{0}x{1}", size_.width, size_.height));
+  for (const UIMainMenuHierarchy* bar : engine::FindComponents<UIMainMenuHierarchy>()) {
+    if (!bar->Object().ActiveInHierarchy()) continue;
+    const engine::Rect rect = engine::RectTransform::Of(bar->Object()).WorldRect();
+    EXPECT_LE(rect.y + rect.height, 0) << "the bar still stands on the screen";
+  }
+  EXPECT_FALSE(AnyTab());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
 
 }  // namespace
 }  // namespace zavudu::testing

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/context/context.h"
 #include "engine/loop/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -9,6 +10,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphics/world_text.h"
+#include "gameplay/aiming/aim_events.h"
 
 namespace zavudu {
 namespace {
@@ -32,10 +34,12 @@ DamageLabel::~DamageLabel() { Dispose(); }
 
 void DamageLabel::Show(const engine::WorldText& text, int32_t value, bool critical) {
   Show(text, std::to_string(value), critical ? kCriticalSize : kNormalSize, kNumberTilt, critical);
+  words_ = false;
 }
 
 void DamageLabel::ShowWords(const engine::WorldText& text, const std::string& words) {
   Show(text, words, kWordsSize, kWordsTilt, false);
+  words_ = true;
 }
 
 void DamageLabel::Show(const engine::WorldText& text, const std::string& words, float size,
@@ -118,5 +122,20 @@ DamageLabelPoolHolder::DamageLabelPoolHolder()
     : pool(RentPool<DamageLabel>::Constructor::Unowned(
                [] { return std::make_unique<DamageLabel>(); }),
            2) {}
+
+void DamageLabelPoolHolder::Initialize() {
+  AddDisposable(
+      context->events.Subscribe<AimChangedEvent>(this, &DamageLabelPoolHolder::HandleAimChanged));
+}
+
+void DamageLabelPoolHolder::HandleAimChanged() {
+  if (AimChangedEvent::isAiming) return;
+  // A flight cut short ends unseen: its end finds the label back in the pool, or shown anew
+  // with a flight of its own.
+  for (bool released = true; released;) {
+    released = false;
+    pool.ReleaseIf([&](const DamageLabel& label) { return released = label.ShowsWords(); });
+  }
+}
 
 }  // namespace zavudu

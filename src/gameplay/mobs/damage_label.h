@@ -15,7 +15,8 @@ class WorldText;
 namespace zavudu {
 
 /// One floating damage number: a copy of a bar's template under a container of its own, which is
-/// inactive while the label is pooled. It flies up, tilts, grows and fades over 2.7 s.
+/// inactive while the label is pooled. It flies up, tilts, grows and fades over 2.7 s; words
+/// fly the same way but go with the scope that they were read through.
 class DamageLabel final : public IRollPoolItem {
  public:
   DamageLabel();
@@ -30,6 +31,8 @@ class DamageLabel final : public IRollPoolItem {
   void ShowWords(const engine::WorldText& text, const std::string& words);
   /// Back to the pool.
   void Release();
+  /// Shows words rather than a number.
+  bool ShowsWords() const { return words_; }
   void OnRelease() override;
   void Dispose() override;
 
@@ -50,16 +53,20 @@ class DamageLabel final : public IRollPoolItem {
   Ref<engine::SceneObject> instance_;
   Ref<engine::SceneObject> container_;
   Ref<engine::WorldText> label_;
+  bool words_ = false;
 };
 
-/// The level's pool of damage numbers, two of them made at once.
-class DamageLabelPoolHolder final : public SharedObject {
+/// The level's pool of damage numbers, two of them made at once. When the scope comes down, the
+/// words still flying go with it: seen from afar they are a faint smudge beside the target.
+class DamageLabelPoolHolder final : public SharedObjectWithDisposeFlagCheck {
  public:
   DamageLabelPoolHolder();
 
   RentPool<DamageLabel> pool;
 
  private:
+  void Initialize() override;
+  void HandleAimChanged();
   void OnDispose() override { pool.Dispose(); }
 };
 

@@ -24,6 +24,7 @@
 #include "ui/battle/chapters/ui_chapters_map_scroll.h"
 #include "ui/battle/chapters/ui_marlo_header_info_common_animator.h"
 #include "ui/framework/actions/back_key.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/system/leave_game.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
@@ -230,12 +231,20 @@ void UIChaptersMapController::MarkEntryPaid() {
 void UIChaptersMapController::HandlePlay() {
   if (!EntryPaid() && energyController_ && !energyController_->TryPlay()) return;
   MarkEntryPaid();
-  animator_->Hide();
+  Leave();
 }
 
 void UIChaptersMapController::HandleRewarded() {
   MarkEntryPaid();
+  Leave();
+}
+
+void UIChaptersMapController::Leave() {
   animator_->Hide();
+  const auto ui = TryGetSharedObject<UIManager>();
+  for (const char* id : {ZavuduUiUiElement::FullMainMenu, ZavuduUiUiElement::LevelMenu})
+    if (const auto bar = ui ? ui->TryGetElement<UIElementController>(id) : nullptr)
+      bar->SetActive(false);
 }
 
 void UIChaptersMapController::HandleGo() { mapScroll_->ForceSelectAndScrollTo(currentChapter_); }

@@ -103,6 +103,9 @@ class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMap
   void HandlePlay();
   void HandleRewarded();
   void HandleGo();
+  /// Slides the map out, and the tab bars with it: they belong to the map, not to the hero's
+  /// screen or the countdown that comes in when it has gone.
+  void Leave();
   void Exit();
 
   Ref<PlayerEnergyController> energyController_;

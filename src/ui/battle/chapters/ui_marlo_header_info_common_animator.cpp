@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "ui/battle/chapters/header_clip.h"
 
 namespace zavudu {
 namespace {
@@ -26,6 +27,7 @@ float ScreenHeight(const MarloHeaderInfoAnimationArgs& args) {
 UIMarloHeaderInfoCommonAnimator::UIMarloHeaderInfoCommonAnimator(MarloHeaderInfoAnimationArgs args)
     : args_(std::move(args)) {
   const engine::Vec2 screen{0, ScreenHeight(args_)};
+  if (args_.header) ClipAboveItsPlace(*args_.header);
   if (args_.header) headerInitialPos_ = args_.header->AnchoredPosition();
   if (args_.info) infoInitialPos_ = args_.info->AnchoredPosition();
   headerHidedPos_ = headerInitialPos_ + screen;
@@ -34,8 +36,14 @@ UIMarloHeaderInfoCommonAnimator::UIMarloHeaderInfoCommonAnimator(MarloHeaderInfo
   BuildHide();
 }
 
+void UIMarloHeaderInfoCommonAnimator::ClipHeader() {
+  if (args_.header)
+    ClipAboveItsPlace(*args_.header, headerInitialPos_ - args_.header->AnchoredPosition());
+}
+
 void UIMarloHeaderInfoCommonAnimator::BuildShow() {
   engine::Sequence& show = engine::tween::NewSequence(*this);
+  show.InsertCallback(0, {this, &UIMarloHeaderInfoCommonAnimator::ClipHeader});
   if (args_.header)
     show.Insert(0, engine::tween::AnchoredMove(*args_.header, headerInitialPos_, args_.duration)
                        .SetEase(engine::Ease::OutQuad));
@@ -58,6 +66,7 @@ void UIMarloHeaderInfoCommonAnimator::BuildShow() {
 
 void UIMarloHeaderInfoCommonAnimator::BuildHide() {
   engine::Sequence& hide = engine::tween::NewSequence(*this);
+  hide.InsertCallback(0, {this, &UIMarloHeaderInfoCommonAnimator::ClipHeader});
   if (args_.header)
     hide.Insert(0, engine::tween::AnchoredMove(*args_.header, headerHidedPos_, args_.duration)
                        .SetEase(engine::Ease::InQuad));

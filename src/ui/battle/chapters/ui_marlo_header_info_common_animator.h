@@ -30,8 +30,9 @@ struct MarloHeaderInfoAnimationArgs {
 
 /// Slides a chapter screen's header in from the top and its info block in from the bottom, fades
 /// its buttons in, and plays the reverse on hide. Hidden is one screen height away, measured in
-/// the blocks' canvas. The two sequences are paused and reusable; an
-/// owner may restart them itself. Disposal leaves everything shown in place.
+/// the blocks' canvas; the header shows only below its place (`ClipAboveItsPlace`). The two
+/// sequences are paused and reusable; an owner may restart them itself. Disposal leaves everything
+/// shown in place.
 class UIMarloHeaderInfoCommonAnimator final : public DisposableList {
  public:
   explicit UIMarloHeaderInfoCommonAnimator(MarloHeaderInfoAnimationArgs args);
@@ -49,6 +50,8 @@ class UIMarloHeaderInfoCommonAnimator final : public DisposableList {
   void OnDispose() override;
 
  private:
+  /// Measures the header's clip again from its place at rest, as each slide starts.
+  void ClipHeader();
   void BuildShow();
   void BuildHide();
   void SetButtons(bool visible);
