@@ -1,9 +1,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/config/project_configs.h"
+#include "core/config/server_config.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
+#include "engine/files/folders.h"
 #include "engine/files/journal.h"
+#include "engine/net/web_address.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
@@ -11,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "meta/social/ui_social_links_views.h"
 #include "support/app/game_test.h"
+#include "support/engine/fake_desktop.h"
 #include "support/engine/touches.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
@@ -21,6 +27,26 @@ namespace {
 
 class PrivacyPolicyTest : public GameTest {
  protected:
+  /// The file:// address of the page that ships with the game.
+  static std::string PolicyAddress() {
+    return engine::FileAddress(engine::PackageFolder() + "/resources/privacy.html");
+  }
+
+  /// Plays until the options window shows, and gives its view.
+  UIGameOptionsWindowHierarchy* OpenOptions() {
+    StartAndPlay();
+    const auto bar = engine::FindComponent<UIShootingHierarchy>();
+    if (!bar || !bar->settingsButton || !engine::TouchPointOf(*bar->settingsButton)) return nullptr;
+    engine::testing::Tap(*bar->settingsButton);
+    UIGameOptionsWindowHierarchy* options = nullptr;
+    const bool shown = StepUntil([&] {
+      options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
+      return options && options->privacyPolicyButton &&
+             engine::TouchPointOf(*options->privacyPolicyButton->Button);
+    });
+    return shown ? options : nullptr;
+  }
+
   /// True while a text on screen reads `text`.
   static bool OnScreen(const std::string& text) {
     for (engine::Text* each : engine::FindComponents<engine::Text>())
@@ -32,20 +58,11 @@ class PrivacyPolicyTest : public GameTest {
 // The consent screen says that the policy can be read from the options: their button opens it, and
 // a notice says that it opened outside the game. So do the links under it.
 TEST_F(PrivacyPolicyTest, TheOptionsButtonOpensThePrivacyPolicy) {
-  StartAndPlay();
-  const auto bar = engine::FindComponent<UIShootingHierarchy>();
-  ASSERT_TRUE(bar && bar->settingsButton && engine::TouchPointOf(*bar->settingsButton));
-  engine::testing::Tap(*bar->settingsButton);
-  UIGameOptionsWindowHierarchy* options = nullptr;
-  ASSERT_TRUE(StepUntil([&] {
-    options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
-    return options && options->privacyPolicyButton &&
-           engine::TouchPointOf(*options->privacyPolicyButton->Button);
-  }));
+  UIGameOptionsWindowHierarchy* options = OpenOptions();
+  ASSERT_TRUE(options);
   engine::testing::Tap(*options->privacyPolicyButton->Button);
-  EXPECT_NE(
-      engine::Get<engine::Journal>().Read().find("browser: https://example.com/zavudu/privacy"),
-      std::string::npos);
+  EXPECT_NE(engine::Get<engine::Journal>().Read().find("browser: " + PolicyAddress()),
+            std::string::npos);
   Step(2);
   EXPECT_TRUE(OnScreen("The page opened in your browser")) << "the player is told";
   SaveShot("options-page-opened");
@@ -63,6 +80,67 @@ TEST_F(PrivacyPolicyTest, TheOptionsButtonOpensThePrivacyPolicy) {
   EXPECT_EQ(links, 3) << "news, clips and chat";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
+
+// The page that the consent screen promises ships with the game, in both of its languages, so
+// that it opens with no network.
+TEST_F(PrivacyPolicyTest, ThePolicyIsAPageOfThePackage) {
+  const auto config = ProjectConfigs::Get<ProjectSettingsConfig>();
+  ASSERT_TRUE(config);
+  EXPECT_FALSE(engine::HasScheme(config->privacyPolicyUrl)) << config->privacyPolicyUrl;
+  const std::optional<std::string> page = engine::PackagedFile(config->privacyPolicyUrl);
+  ASSERT_TRUE(page) << config->privacyPolicyUrl;
+  const std::string html = engine::ReadFile(*page);
+  for (const char* part : {"<section id=\"en\" lang=\"en\">", "<section id=\"fr\" lang=\"fr\">",
+                           "name=\"viewport\"", "\"Your data\"", "« Vos données »"})
+    EXPECT_NE(html.find(part), std::string::npos) << part;
+}
+
+struct NoBrowserCase {
+  const char* locale;
+  const char* notice;
+};
+
+class NoBrowserTest : public PrivacyPolicyTest,
+                      public ::testing::WithParamInterface<NoBrowserCase> {};
+
+// With no browser, the button still gives the page to the system, and the notice says where its
+// file lies, on at most two lines of a phone's small window.
+TEST_P(NoBrowserTest, TheNoticeSaysWhereThePageIs) {
+  engine::Engine::Current().SetScreen({360, 640});
+  engine::Get<engine::Device>().SetLocale(GetParam().locale);
+  engine::testing::FakeDesktop desktop;
+  desktop.hasBrowser = false;
+  engine::Get<engine::Device>().Attach(desktop);
+  UIGameOptionsWindowHierarchy* options = OpenOptions();
+  ASSERT_TRUE(options);
+  engine::testing::Tap(*options->privacyPolicyButton->Button);
+  EXPECT_THAT(desktop.opened, ::testing::ElementsAre(PolicyAddress()));
+  Step(2);
+  const engine::Text* shown = nullptr;
+  for (engine::Text* each : engine::FindComponents<engine::Text>()) {
+    std::string text = each->GetText();
+    const auto breaks = std::ranges::count(text, '\n');
+    std::ranges::replace(text, '\n', ' ');
+    if (text == GetParam().notice && each->Object().ActiveInHierarchy()) {
+      shown = each;
+      EXPECT_LE(breaks, 1) << text;
+    }
+  }
+  ASSERT_TRUE(shown) << GetParam().notice;
+  SaveShot(std::string("options-no-browser-") + GetParam().locale);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, NoBrowserTest,
+    ::testing::Values(
+        NoBrowserCase{"en",
+                      "No browser here. The page is the file package/resources/privacy.html "
+                      "in the game's folder"},
+        NoBrowserCase{"fr",
+                      "Pas de navigateur ici. La page est le fichier "
+                      "package/resources/privacy.html du dossier du jeu"}),
+    [](const auto& info) { return std::string(info.param.locale); });
 
 /// The same options, drawn: the notices of the pages opened from them.
 class OptionsNoticeTest : public PrivacyPolicyTest {

@@ -18,6 +18,13 @@ const std::string& DataFolder() { return Engine::Current().Options().dataFolder;
 
 const std::string& PackageFolder() { return Engine::Current().Options().packageFolder; }
 
+std::optional<std::string> PackagedFile(std::string_view relative) {
+  if (PackageFolder().empty() || !StaysInsideFolder(relative)) return std::nullopt;
+  std::string path = JoinPath(PackageFolder(), relative);
+  if (!std::filesystem::is_regular_file(path)) return std::nullopt;
+  return path;
+}
+
 std::string DefaultDataFolder(std::string_view name) {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
     return JoinPath(data, name);

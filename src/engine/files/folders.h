@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,10 @@ namespace engine {
 const std::string& DataFolder();
 /// What ships with the game; read-only.
 const std::string& PackageFolder();
+/// The path of a file that ships with the game, named relative to the package folder, as
+/// "resources/privacy/privacy_policy.html"; none when the name leaves the folder or no such file
+/// is there.
+std::optional<std::string> PackagedFile(std::string_view relative);
 
 /// "$XDG_DATA_HOME/name", else "$HOME/.local/share/name". Throws std::runtime_error when the
 /// environment names neither.

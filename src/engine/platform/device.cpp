@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/base/utf8.h"
+#include "engine/files/folders.h"
 #include "engine/files/journal.h"
 #include "engine/files/preferences.h"
 #include "engine/loop/random.h"
@@ -91,9 +92,18 @@ Rect Device::SafeArea() const {
   return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
-bool Device::OpenAddress(const std::string& url) {
-  if (!IsWebAddress(url)) {
-    console::Write(LogLevel::Warning, "Only http and https addresses can be opened, not " + url);
+bool Device::OpenAddress(const std::string& address) {
+  std::string url = address;
+  if (!HasScheme(address)) {
+    const std::optional<std::string> file = PackagedFile(address);
+    if (!file) {
+      console::Write(LogLevel::Warning, "The package has no page " + address);
+      return false;
+    }
+    url = FileAddress(*file);
+  } else if (!IsWebAddress(address)) {
+    console::Write(LogLevel::Warning,
+                   "Only http and https addresses can be opened, not " + address);
     return false;
   }
   Get<Journal>().Append("browser", url);

@@ -80,8 +80,11 @@ class Device : public Module {
   void SetOnline(bool online) { online_ = online; }
 
   /// Notes an http or https address in the journal and shows it in the desktop's browser, if there
-  /// is one. Anything else is refused with a warning. No shell sees the text.
-  bool OpenAddress(const std::string& url);
+  /// is one. An address without a scheme names a page that ships with the game (`PackagedFile`),
+  /// which is opened by its file:// address. Anything else is refused with a warning, as is a page
+  /// that the package lacks. No shell sees the text. False when refused or when the desktop has no
+  /// browser to show it.
+  bool OpenAddress(const std::string& address);
 
   std::string Clipboard() const { return desktop_ ? desktop_->Clipboard() : clipboard_; }
   void SetClipboard(const std::string& text);

@@ -12,7 +12,9 @@ class SceneObject;
 namespace zavudu {
 
 /// Opens a web page outside the game and says so in a short notice, or that it could not be
-/// opened; the game itself stays where it is. The notice shows at `noticeAt`, a world point of the
+/// opened; the game itself stays where it is. An address without a scheme is a page that ships
+/// with the game, named from the package folder; when no browser opens it, the notice says where
+/// its file is. The notice shows at `noticeAt`, a world point of the
 /// screen, where the caller has room for it, and otherwise on the notices' own line.
 void OpenPage(const std::string& url, std::optional<engine::Vec2> noticeAt = {});
 
