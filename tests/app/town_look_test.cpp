@@ -1,9 +1,13 @@
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/backend/event_pump.h"
+#include "engine/backend/window.h"
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
@@ -204,6 +208,87 @@ TEST_P(TownEdgeTest, TurnsTheScopeAtOnePaceForAsLongAsTheFingerRests) {
 INSTANTIATE_TEST_SUITE_P(Windows, TownEdgeTest,
                          ::testing::Values(Window{{1000, 600}, 1.0 / 60}, Window{{1000, 600}, 0.3},
                                            Window{{360, 640}, 1.0 / 60}, Window{{360, 640}, 0.3}),
+                         [](const auto& info) { return NameOf(info.param); });
+
+// The desktop's mouse, held and moved across the town's open view 100 pixels in steps of 10, turns
+// it by the same angle as a finger's drag does, from wherever it starts and whether each frame
+// brings one of its motions or several of them.
+class TownMouseTest : public TownLookTest {
+ protected:
+  /// Tells the desktop's pump of the motion to `to`, and of the left button's press or release.
+  void Mouse(glm::ivec2 to, std::optional<bool> held = std::nullopt) {
+    SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK}};
+    motion.motion.x = to.x;
+    motion.motion.y = to.y;
+    motion.motion.xrel = to.x - mouse_.x;
+    motion.motion.yrel = to.y - mouse_.y;
+    if (to != mouse_) SDL_PushEvent(&motion);
+    mouse_ = to;
+    if (!held) return;
+    SDL_Event button{
+        .button = {.type = static_cast<Uint32>(*held ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                   .button = SDL_BUTTON_LEFT,
+                   .state = *held}};
+    button.button.x = to.x;
+    button.button.y = to.y;
+    SDL_PushEvent(&button);
+  }
+
+  /// In the desktop's units, from the window's top left.
+  glm::ivec2 mouse_{0, 0};
+};
+
+TEST_P(TownMouseTest, TurnsTheViewAsAFingerDoes) {
+  ASSERT_NO_FATAL_FAILURE(EnterTheTown());
+  engine::Window window({.size = GetParam().screen, .offscreen = true});
+  engine::EventPump pump(
+      *engine_, window,
+      engine::EventPump::DesktopMouse{.buttons = [] { return uint32_t{SDL_BUTTON_LMASK}; },
+                                      .focused = [] { return true; },
+                                      .takeFocus = [] {},
+                                      .capture = [](bool) {}});
+  clock_.SetFrameSeconds(GetParam().frameSeconds);
+  const float width = static_cast<float>(GetParam().screen.width);
+  const float height = static_cast<float>(GetParam().screen.height);
+  // A finger's turn for a drag of 100 pixels, out of the scope.
+  camera_->SetTargetEuler({7, -20});
+  StepSeconds(1.5);
+  engine::Vec2 finger{0.3f * width, height * 0.6f};
+  engine::Get<engine::Input>().PressTouch(0, finger);
+  Step();
+  DragAcross(finger, 100, 10);
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  const float fingerTurn = Yaw() + 20;
+  ASSERT_GT(fingerTurn, 1) << "degrees: the finger turned the view";
+  Step();
+  for (const float start : {0.3f, 0.15f, 0.4f}) {
+    for (const int motionsAFrame : {1, 4}) {
+      camera_->SetTargetEuler({7, -20});
+      StepSeconds(1.5);
+      const float before = Yaw();
+      Mouse({static_cast<int>(start * width), static_cast<int>(height * 0.4f)}, true);
+      pump.Pump();
+      Step();
+      for (int motion = 0; motion < 10;) {
+        for (int inFrame = 0; inFrame < motionsAFrame && motion < 10; ++inFrame, ++motion)
+          Mouse({mouse_.x + 10, mouse_.y});
+        pump.Pump();
+        Step();
+      }
+      Mouse(mouse_, false);
+      pump.Pump();
+      Step();
+      EXPECT_NEAR(Yaw() - before, fingerTurn, 1e-3f)
+          << "from " << start << " of the width, " << motionsAFrame << " motions a frame";
+    }
+  }
+  clock_.SetFrameSeconds(1.0 / 60);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TownMouseTest,
+                         ::testing::Values(Window{{1000, 600}, 1.0 / 60}, Window{{1000, 600}, 0.3},
+                                           Window{{360, 640}, 0.3}),
                          [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
