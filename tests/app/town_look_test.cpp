@@ -80,6 +80,16 @@ class TownLookTest : public GameTest, public ::testing::WithParamInterface<Windo
 
   float Yaw() const { return camera_->TargetEuler().y; }
 
+  /// A height, from the screen's foot, at which a press at `x` reaches the open view and no
+  /// button, as near the middle as there is one.
+  static float OpenViewY(float x) {
+    const float height = static_cast<float>(engine::Engine::Current().Screen().height);
+    for (const float share : {0.5f, 0.6f, 0.4f, 0.7f, 0.3f, 0.75f, 0.25f, 0.8f, 0.2f})
+      if (!engine::ControlAt({x, share * height})) return share * height;
+    ADD_FAILURE() << "buttons all the way up the screen at " << x;
+    return height / 2;
+  }
+
   Ref<ShootingCameraController> camera_;
 };
 
@@ -103,7 +113,6 @@ TEST_P(TownDragTest, TurnsTheViewBySameAngleForEachPixel) {
   ASSERT_NO_FATAL_FAILURE(EnterTheTown());
   clock_.SetFrameSeconds(GetParam().frameSeconds);
   const float width = static_cast<float>(GetParam().screen.width);
-  const float height = static_cast<float>(GetParam().screen.height);
   const engine::Vec4 bounds = camera_->ViewBounds();
   std::optional<float> perPixel;
   for (const Drag drag :
@@ -115,7 +124,7 @@ TEST_P(TownDragTest, TurnsTheViewBySameAngleForEachPixel) {
     camera_->SetTargetEuler({7, drag.fromYaw});
     StepSeconds(1.5);
     const float before = Yaw();
-    engine::Vec2 finger{drag.start * width, height * 0.6f};
+    engine::Vec2 finger{drag.start * width, OpenViewY(drag.start * width)};
     engine::Get<engine::Input>().PressTouch(0, finger);
     Step();
     ASSERT_FALSE(Root().TryFindServiceDebug<PlayerAimingController>()->IsAiming()) << what;
@@ -138,7 +147,7 @@ TEST_P(TownDragTest, TurnsTheViewBySameAngleForEachPixel) {
   // Past the right bound the turn stops at it; a drag back turns from there at the same rate.
   camera_->SetTargetEuler({7, bounds.x + bounds.z - 3});
   StepSeconds(1.5);
-  engine::Vec2 finger{0.2f * width, height * 0.6f};
+  engine::Vec2 finger{0.2f * width, OpenViewY(0.2f * width)};
   engine::Get<engine::Input>().PressTouch(0, finger);
   Step();
   DragAcross(finger, 0.5f * width, 0.02f * width);
@@ -253,7 +262,7 @@ TEST_P(TownMouseTest, TurnsTheViewAsAFingerDoes) {
   // A finger's turn for a drag of 100 pixels, out of the scope.
   camera_->SetTargetEuler({7, -20});
   StepSeconds(1.5);
-  engine::Vec2 finger{0.3f * width, height * 0.6f};
+  engine::Vec2 finger{0.3f * width, OpenViewY(0.3f * width)};
   engine::Get<engine::Input>().PressTouch(0, finger);
   Step();
   DragAcross(finger, 100, 10);
@@ -266,7 +275,8 @@ TEST_P(TownMouseTest, TurnsTheViewAsAFingerDoes) {
       camera_->SetTargetEuler({7, -20});
       StepSeconds(1.5);
       const float before = Yaw();
-      Mouse({static_cast<int>(start * width), static_cast<int>(height * 0.4f)}, true);
+      Mouse({static_cast<int>(start * width), static_cast<int>(height - OpenViewY(start * width))},
+            true);
       pump.Pump();
       Step();
       for (int motion = 0; motion < 10;) {
