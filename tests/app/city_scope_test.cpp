@@ -8,6 +8,7 @@
 #include "engine/loop/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +20,7 @@
 #include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/damage/damage_events.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/hp_billboard.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -491,6 +493,39 @@ TEST_F(CityScopeTest, TheSafeSaysItIsFullOnlyUntilItIsEmptied) {
   EXPECT_LT(stale, 0) << "still full on frame " << stale << ", after the pay";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
+
+// A shot at the safe shows no health bar over it, nor over any target of the town: their health
+// has no end, and a bar drew it as a red line from the safe's panel out past the screen's edge.
+class TheSafeEmptied : public CityScopeTest,
+                       public ::testing::WithParamInterface<engine::ScreenSize> {};
+
+TEST_P(TheSafeEmptied, ShowsNoHealthBar) {
+  ASSERT_NO_FATAL_FAILURE(EnterTheCityAt(GetParam()));
+  ASSERT_NO_FATAL_FAILURE(AimAtTheSafe());
+  const auto models = Permanent()->GetSharedObject<ISharedModelManager>();
+  const int32_t coins = MoneyUtils::GetValue(*models, 2);
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  const auto barShown = [] {
+    for (const HPBillboardHierarchy* bar : engine::FindComponents<HPBillboardHierarchy>())
+      if (bar->foreground && bar->foreground->GetColor().a > 0) return true;
+    return false;
+  };
+  int shown = -1;
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    if (shown < 0 && barShown()) shown = frame;
+    if (frame == 4)
+      SaveShot("city-safe-emptied-" + std::to_string(GetParam().width) + "x" +
+               std::to_string(GetParam().height));
+  }
+  EXPECT_LT(shown, 0) << "a health bar on frame " << shown << " after the shot";
+  EXPECT_GT(MoneyUtils::GetValue(*models, 2), coins) << "the shot emptied the safe";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TheSafeEmptied,
+                         ::testing::Values(engine::ScreenSize{360, 640},
+                                           engine::ScreenSize{1000, 600}));
 
 // After the first shot at the safe the town opens a sign to build, which may stand outside the
 // view; as in a battle, an arrow about the screen's centre points the way to it until it is near

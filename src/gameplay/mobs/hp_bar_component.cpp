@@ -98,6 +98,9 @@ void HpBarComponent::ReadDamageColors() {
 }
 
 void HpBarComponent::Show() {
+  // The town's targets never lose their endless health, and their own bars count what a shot
+  // pays: a health bar there drew that health as a line far past its track.
+  if (InTown()) return;
   TryInit();
   if (hpBillboard_) hpBillboard_->Show(master_.Progress(), kFadeDelay);
 }

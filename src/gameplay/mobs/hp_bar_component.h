@@ -20,7 +20,7 @@ class HpBarComponent final : public Tracked {
 
   /// Makes the bar above the mob's head, once the view has loaded.
   void TryInit();
-  /// The present health, fading after 3 s.
+  /// The present health, fading after 3 s; none in the town.
   void Show();
   /// A floating number, unless the shared settings turn them off or the mob is a sign of the town.
   void ShowDamage(float damage, bool critical);

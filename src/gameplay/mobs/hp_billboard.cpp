@@ -1,5 +1,7 @@
 #include "gameplay/mobs/hp_billboard.h"
 
+#include <algorithm>
+
 #include "engine/cameras/look_at_constraint.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/sequence.h"
@@ -56,6 +58,8 @@ void HPBillboard::SetAlpha(float alpha) {
 void HPBillboard::Show(float progress, float duration) {
   HPBillboardHierarchy& bar = *hierarchy_;
   if (!bar.midground || !bar.foreground) return;
+  // A health above the mob's first fills the bar, and stays inside its track.
+  progress = std::clamp(progress, 0.0f, 1.0f);
   bar.midground->SetSize({bar.foreground->Size().x, 1});
   bar.foreground->SetSize({progress, 1});
   engine::tween::Kill(fadeSequence_);

@@ -201,8 +201,9 @@ TEST_F(HpBarTest, ATargetsNumbersShareTheirSourceAndAnothersHaveTheirOwn) {
   second->Dispose();
 }
 
-// A critter, which the level does not ask for, shows its numbers as an enemy does; a sign of the
-// town, which pays money that it counts itself, shows none.
+// A critter, which the level does not ask for, shows its numbers and its health as an enemy does;
+// a sign of the town, which pays money that it counts itself and never loses its endless health,
+// shows neither.
 TEST_F(HpBarTest, ACritterShowsItsNumbersAndATownSignNone) {
   auto critter = Load({}, 4);
   Hit(*critter, 4);
@@ -210,9 +211,23 @@ TEST_F(HpBarTest, ACritterShowsItsNumbersAndATownSignNone) {
   EXPECT_EQ(Numbers(), (std::vector<std::string>{"4"}));
   StepSeconds(5);
   level_->GetSharedObject<LevelSceneController>()->levelArgs.type = GameStateEnum::CityBuilder;
+  critter->GetStat(GameStats::Hp)->SetValue(2147483648.0f);
   Hit(*critter, 2);
   EXPECT_TRUE(Numbers().empty());
+  EXPECT_EQ(Alpha(*critter), 0) << "no health bar";
   critter->Dispose();
+}
+
+// A health raised above the mob's first fills its bar, and the bar stays inside its track.
+TEST_F(HpBarTest, AHealthAboveTheFirstFillsTheBarAndNoMore) {
+  auto mob = Load();
+  mob->GetStat(GameStats::Hp)->SetValue(1000);
+  Hit(*mob, 4);
+  const auto& bar = mob->HpBar()->Billboard()->Hierarchy();
+  EXPECT_EQ(bar.foreground->Size().x, 1);
+  StepSeconds(0.8);
+  EXPECT_NEAR(bar.midground->Size().x, 1, 1e-4);
+  mob->Dispose();
 }
 
 TEST_F(HpBarTest, DeathHidesTheBar) {
