@@ -16,8 +16,6 @@
 #include "foundation/text/format.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_hierarchy.h"
-#include "gameplay/mobs/mobs_manager.h"
-#include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/interactive_object.h"
 #include "gameplay/shooting/physics_controller.h"
@@ -26,9 +24,9 @@
 // The real game, in each scene of the campaign: wherever the sight can rest from the player's
 // stand, a shot stops on the solid thing that is drawn there, no farther behind it than the tenth
 // of a metre by which its mark is drawn nearer the eye, and nowhere in the air before it; and a hit
-// on each solid thing plays an effect there. A thing is solid when it takes shots somewhere; the
-// bushes, the clouds and the far hills take none, and the leaves of a tree let shots through to
-// what is behind them.
+// on each solid thing plays an effect there. A thing is solid when it takes shots somewhere: the
+// bushes, the snowmen, the clouds, the far hills and the roof of the boss's tower take none, and
+// the leaves of a tree let shots through to what is behind them.
 
 namespace zavudu::testing {
 namespace {
@@ -130,9 +128,10 @@ class SolidWorldTest : public GameTest, public ::testing::WithParamInterface<int
         });
   }
 
-  /// Whether the prop struck falls, is pushed or blows up, which shows the hit wherever it was
-  /// taken: a fence is thrown over by a shot through a gap between its pickets.
-  static bool Falls(const engine::RaycastHit& hit) {
+  /// Whether the thing struck is a prop that a shot sets loose or blows up, such as a fence, whose
+  /// one box, which its fall needs, takes the shots in the gaps between its pickets as well; those
+  /// are passed over here.
+  static bool SetLoose(const engine::RaycastHit& hit) {
     const auto* prop = hit.collider->Object().GetComponentInParent<InteractiveObject>();
     return prop && prop->AffectedByHit && prop->Type != InteractiveObjectType::Building;
   }
@@ -143,6 +142,9 @@ class SolidWorldTest : public GameTest, public ::testing::WithParamInterface<int
       if (!renderer->IsActiveAndEnabled() || !renderer->GetMesh()) continue;
       engine::SceneObject* thing = ThingOf(renderer->Object());
       if (!thing || renderer->Object().GetComponentInParent<MobHierarchy>()) continue;
+      // The roof of the boss's tower takes no shots: it would catch the crown that a shot knocks
+      // off his head, a hand's breadth below it.
+      if (renderer->Object().Name() == "Roof") thing = &renderer->Object();
       const engine::Mesh& mesh = *renderer->GetMesh();
       const engine::Mat4& world = renderer->Object().WorldMatrix();
       for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
@@ -185,7 +187,7 @@ class SolidWorldTest : public GameTest, public ::testing::WithParamInterface<int
     if (hit && hit->collider && hit->collider->Object().GetComponentInParent<MobHierarchy>())
       return {};
     engine::SceneObject* struck = hit && hit->collider ? ThingOf(hit->collider->Object()) : nullptr;
-    if (hit && hit->distance < distance - kInTheAir && struck && Solid(*struck) && !Falls(*hit))
+    if (hit && hit->distance < distance - kInTheAir && struck && Solid(*struck) && !SetLoose(*hit))
       return {Cell::InTheAir, struck, *hit};
     if (!seen || !Solid(*seen)) return {};
     if (!hit || hit->distance > distance + kMarkLift) return {Cell::Through, seen, {}};
@@ -261,12 +263,12 @@ TEST_P(SolidWorldTest, AShotStopsWhereASolidThingIsDrawnAndShowsItsHit) {
       ADD_FAILURE() << fault << ", on " << seen.first << " sight lines, first " << seen.second
                     << " of the quarter-degree grid";
 
-  // A barrel's hit is its explosion, which other tests show.
-  MobController* player = Root().TryFindServiceDebug<MobsManager>()->Player();
+  // The surface's own effect, without the weapon's, which plays on any hit. A barrel's hit is its
+  // explosion, which other tests show.
   for (const auto& [thing, hit] : struck) {
     const auto* prop = hit.collider->Object().GetComponentInParent<InteractiveObject>();
     if (prop && prop->Type == InteractiveObjectType::Exploder) continue;
-    physics_->PlayHitFX(hit, player);
+    physics_->PlayHitFX(hit, nullptr);
     EXPECT_TRUE(StepUntil([&] { return EffectPlaysAt(hit.point); }, 30))
         << "a hit on " << thing->Path() << " shows";
   }
