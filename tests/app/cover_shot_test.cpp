@@ -34,8 +34,8 @@
 // ground in front of an enemy, or the far ground 40 to 80 m off; in the pistols' wave of the second
 // chapter, the wall before an enemy, or the house behind a far enemy whom the shot passes by; in
 // the first chapter's third
-// level, what stands behind two barrels, through the gap between them. With ZAVUDU_SHOTS naming a
-// folder, the pictures are kept there.
+// level, what stands behind two barrels, through the gap between them; in its boss level, the rail
+// of the tower behind the boss. With ZAVUDU_SHOTS naming a folder, the pictures are kept there.
 
 namespace zavudu::testing {
 namespace {
@@ -64,12 +64,13 @@ std::vector<engine::SceneObject*> EffectsAt(engine::Vec3 point, float reach = 0.
 
 /// What the shot strikes: a crate or the ground a few metres short of an enemy, the wall before
 /// an enemy of the pistols' wave, the house behind a far enemy whose side it passes by, what stands
-/// behind two barrels through the gap between them, or the ground 40 to 80 m off.
-enum class Target { Cover, Ground, PistolsCover, PastAFarEnemy, BarrelGap, FarGround };
+/// behind two barrels through the gap between them, the ground 40 to 80 m off, or the rail of the
+/// boss's tower.
+enum class Target { Cover, Ground, PistolsCover, PastAFarEnemy, BarrelGap, FarGround, TowerRail };
 
 const char* Name(Target target) {
-  constexpr const char* kNames[] = {"cover",      "ground",    "pistols_cover", "past_a_far_enemy",
-                                    "barrel_gap", "far_ground"};
+  constexpr const char* kNames[] = {"cover",      "ground",     "pistols_cover", "past_a_far_enemy",
+                                    "barrel_gap", "far_ground", "tower_rail"};
   return kNames[static_cast<int>(target)];
 }
 
@@ -103,12 +104,16 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
   CoverShotTest() : display_(GetParam().size) { display_.SetDrawing(false); }
 
   /// Plays into the target's level: the pistols' wave of the second chapter for its wall and a far
-  /// enemy, the first chapter's third level for its barrels, and the first level otherwise. The
-  /// levels before count as won from the start, in the one window that draws.
+  /// enemy, the first chapter's third level for its barrels, its fourth for the boss's tower, and
+  /// the first level otherwise. The levels before count as won from the start, in the one window
+  /// that draws.
   void PlayToTheTarget() {
     const Target target = GetParam().target;
     const bool pistols = target == Target::PistolsCover || target == Target::PastAFarEnemy;
-    const int32_t won = pistols ? 5 : target == Target::BarrelGap ? 2 : 0;
+    const int32_t won = pistols                       ? 5
+                        : target == Target::BarrelGap ? 2
+                        : target == Target::TowerRail ? 3
+                                                      : 0;
     StartGame();
     ASSERT_TRUE(GiveConsent());
     if (won > 0) CampaignLevelsProvider::SetLevelsComplete(*Permanent(), won);
@@ -149,6 +154,7 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
       case Target::PastAFarEnemy: return FindPastAFarEnemy();
       case Target::BarrelGap: return FindBarrelGap();
       case Target::FarGround: return FindFarGround();
+      case Target::TowerRail: return FindTowerRail();
     }
     return std::nullopt;
   }
@@ -223,6 +229,33 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
     return std::nullopt;
   }
 
+  /// Aims at the rail along the back of the tower's deck, by the side of the boss who stands
+  /// before it, where a shot ends on it: the middle of its height, then nearer its top.
+  std::optional<BlockedShot> FindTowerRail() {
+    const engine::SceneObject* tower = engine::FindObject("Tower");
+    if (!tower) return std::nullopt;
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    for (const float up : {3.5f, 3.7f})
+      for (const float across : {0.8f, -0.8f, 0.6f, -0.6f}) {
+        const engine::Vec3 rail = tower->TransformPoint({across, up, 1.39f});
+        const float reach = glm::distance(eye, rail);
+        if (auto shot = Blocked(rail, reach - 0.3f, reach + 0.3f)) return shot;
+      }
+    return std::nullopt;
+  }
+
+  /// Raises the scope with a finger on the aim button, holds it until it is up and turns it onto
+  /// `point`; the finger stays down. A button out of reach or a scope that does not rise fails the
+  /// test.
+  void RaiseTheScopeOn(engine::Vec3 point) {
+    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+    ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+    engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*aim->Button));
+    const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+    ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
+    SteerTheScopeTo([&] { return std::optional(point); });
+  }
+
   /// Draws the screen as it stands, kept as cover_shot-TARGET-WxH-NAME.png when ZAVUDU_SHOTS names
   /// a folder.
   engine::Image Picture(const std::string& name) {
@@ -271,6 +304,13 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
     return static_cast<int>(0.785f * across * across);
   }
 
+  /// The pixels of the narrowest disc that a mark is drawn as, 0.012 of the view's height across:
+  /// no fewer show a mark as far off as the boss's tower in the unscoped view.
+  int NarrowestPock() const {
+    const float across = 0.012f * static_cast<float>(GetParam().size.height);
+    return static_cast<int>(0.785f * across * across);
+  }
+
   /// Whether the unscoped view, from behind the player, sees all of the mark: the walls in front
   /// of the barrels hide it, and a house half hides the far ground where the sight rested.
   bool SeenWhole() const {
@@ -288,15 +328,9 @@ TEST_P(CoverShotTest, AShotIntoCoverLeavesAMarkThatOutlastsTheScope) {
   ASSERT_NO_FATAL_FAILURE(PlayToTheTarget());
   const std::optional<BlockedShot> cover = FindTarget();
   ASSERT_TRUE(cover) << "a shot at " << Name(GetParam().target) << " ends on the world";
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
-  engine::Input& input = engine::Get<engine::Input>();
-  input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
-  SteerTheScopeTo([&] { return std::optional(cover->aim); });
+  ASSERT_NO_FATAL_FAILURE(RaiseTheScopeOn(cover->aim));
   Picture("0-scoped");
-  input.ReleaseTouch(0);
+  engine::Get<engine::Input>().ReleaseTouch(0);
 
   ASSERT_TRUE(StepUntil([&] { return !EffectsAt(cover->hit).empty(); }, 30))
       << "the shot played its effects where it struck";
@@ -311,11 +345,15 @@ TEST_P(CoverShotTest, AShotIntoCoverLeavesAMarkThatOutlastsTheScope) {
   at(1.0);
   Picture("3-1.0s");
   at(1.5);
-  EXPECT_LT(aiming->Progress(), 0.05f) << "the scope is down";
+  EXPECT_LT(Root().TryFindServiceDebug<PlayerAimingController>()->Progress(), 0.05f)
+      << "the scope is down";
   ASSERT_FALSE(EffectsAt(cover->hit).empty()) << "an effect still plays where the shot struck";
   // The weapon's own hit effect is long gone; the surface's mark is a few pixels wide at least in
   // the unscoped view, on the smallest screen.
-  EXPECT_GE(MarkPixels(cover->hit, "4-1.5s"), SeenWhole() ? Pock() : 12) << "pixels of the mark";
+  const int unscoped = !SeenWhole()                             ? 12
+                       : GetParam().target == Target::TowerRail ? NarrowestPock()
+                                                                : Pock();
+  EXPECT_GE(MarkPixels(cover->hit, "4-1.5s"), unscoped) << "pixels of the mark";
   at(2.0);
   Picture("5-2.0s");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
@@ -408,15 +446,7 @@ TEST_P(WallMarkTest, AShotOnTheTopOfCoverMarksTheCoverAndNotTheAirBehind) {
   ASSERT_NO_FATAL_FAILURE(PlayToTheTarget());
   const std::optional<BlockedShot> cover = FindTarget();
   ASSERT_TRUE(cover) << "a shot at " << Name(GetParam().target) << " ends on the world";
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
   engine::Input& input = engine::Get<engine::Input>();
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  const auto scope = [&] {
-    input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
-    ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
-    SteerTheScopeTo([&] { return std::optional(cover->aim); });
-  };
   // Seen through the scope as the dust rises, and again through the scope once it has gone.
   const auto expectOnTheCover = [&](const std::string& name) {
     const MarkLie lie = Lie(cover->hit, name);
@@ -430,14 +460,14 @@ TEST_P(WallMarkTest, AShotOnTheTopOfCoverMarksTheCoverAndNotTheAirBehind) {
     EXPECT_LE(lie.overNearer + lie.inTheAir, static_cast<int>(0.785f * widest * widest / 2))
         << "the mark hangs off what it marked";
   };
-  ASSERT_NO_FATAL_FAILURE(scope());
+  ASSERT_NO_FATAL_FAILURE(RaiseTheScopeOn(cover->aim));
   input.ReleaseTouch(0);
   ASSERT_TRUE(StepUntil([&] { return !EffectsAt(cover->hit).empty(); }, 30))
       << "the shot played its effects where it struck";
   StepSeconds(0.1);
   expectOnTheCover("mark-in-the-dust");
   StepSeconds(1.8);
-  ASSERT_NO_FATAL_FAILURE(scope());
+  ASSERT_NO_FATAL_FAILURE(RaiseTheScopeOn(cover->aim));
   expectOnTheCover("mark-once-the-dust-is-gone");
   input.ReleaseTouch(0);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
@@ -450,8 +480,9 @@ INSTANTIATE_TEST_SUITE_P(Phone, WallMarkTest,
 /// Each target in the smallest phone's window and a wide one.
 std::vector<CoverShot> Cases() {
   std::vector<CoverShot> cases;
-  for (const Target target : {Target::Cover, Target::Ground, Target::PistolsCover,
-                              Target::PastAFarEnemy, Target::BarrelGap, Target::FarGround})
+  for (const Target target :
+       {Target::Cover, Target::Ground, Target::PistolsCover, Target::PastAFarEnemy,
+        Target::BarrelGap, Target::FarGround, Target::TowerRail})
     for (const engine::ScreenSize size : {engine::ScreenSize{360, 640}, {1000, 600}})
       cases.push_back({size, target});
   return cases;

@@ -262,14 +262,14 @@ TEST_F(EnemyAiTest, EnemyBulletsEndOnTheSceneryBetweenThemAndThePlayer) {
   struct Flight {
     bool wasHit;
     Vec3 to;
-    std::string surface;
+    std::string surface;  // the path of the collider struck
   };
   const auto shootFrom = [&](Vec3 where) {
     gunner.Instance()->SetPosition(where);
     fire.Shoot(gunner, true);
     const Projectile& shot = *fire.Flying().back();
     const auto& collider = shot.raycastHit.collider;
-    return Flight{shot.wasHit, shot.to, collider ? collider->Object().Name() : ""};
+    return Flight{shot.wasHit, shot.to, collider ? collider->Object().Path() : ""};
   };
 
   const Flight open = shootFrom(gunner.SpawnPoint()->Position());
@@ -278,7 +278,7 @@ TEST_F(EnemyAiTest, EnemyBulletsEndOnTheSceneryBetweenThemAndThePlayer) {
   // Behind the house on the left of the yard.
   const Flight hidden = shootFrom({-4.8f, 0, 22});
   EXPECT_TRUE(hidden.wasHit);
-  EXPECT_EQ(hidden.surface, "House");
+  EXPECT_EQ(hidden.surface.rfind("World/House/", 0), 0u) << hidden.surface;
   EXPECT_NEAR(hidden.to.z, 18, 2.5f);
   ReleaseAim();
   ExpectNoReports();

@@ -1,0 +1,283 @@
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/effects/particle_system.h"
+#include "engine/models/mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "foundation/text/format.h"
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/mob_hierarchy.h"
+#include "gameplay/scene/camera_view_anchors.h"
+#include "gameplay/scene/interactive_object.h"
+#include "gameplay/shooting/physics_controller.h"
+#include "support/app/game_test.h"
+
+// The real game, in each scene of the campaign: wherever the sight can rest from the player's
+// stand, a shot stops on the solid thing that is drawn there, no farther behind it than the tenth
+// of a metre by which its mark is drawn nearer the eye, and nowhere in the air before it; and a hit
+// on each solid thing plays an effect there. A thing is solid when it takes shots somewhere: the
+// bushes, the snowmen, the clouds, the far hills and the roof of the boss's tower take none, and
+// the leaves of a tree let shots through to what is behind them.
+
+namespace zavudu::testing {
+namespace {
+
+constexpr float kReach = 100;
+/// How far the mark of a shot is drawn nearer the eye than the point struck.
+constexpr float kMarkLift = 0.1f;
+/// Nearer than what is drawn by this much, a shot stops in the air.
+constexpr float kInTheAir = 0.25f;
+constexpr float kStepDegrees = 0.25f;
+/// A fault on fewer sight lines is a graze along a top that the jitter of a stone bumps up.
+constexpr int kFewestLines = 3;
+
+struct Triangle {
+  engine::Vec3 a, b, c;
+};
+
+/// A few neighbouring triangles of one thing that is drawn, and the box round them.
+struct Patch {
+  engine::SceneObject* thing;
+  engine::Bounds bounds;
+  std::vector<Triangle> triangles;
+};
+
+/// The distance along `ray` to where it enters `box`; none when it misses.
+std::optional<float> Enter(const engine::Ray& ray, const engine::Bounds& box) {
+  float near = 0, far = kReach;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float inverse = 1.0f / ray.direction[axis];
+    float a = (box.min[axis] - ray.origin[axis]) * inverse;
+    float b = (box.max[axis] - ray.origin[axis]) * inverse;
+    if (a > b) std::swap(a, b);
+    near = std::max(near, a);
+    far = std::min(far, b);
+    if (near > far) return std::nullopt;
+  }
+  return near;
+}
+
+/// The distance along `ray` to where it crosses the triangle, from either side; none when it
+/// misses.
+std::optional<float> Cross(const engine::Ray& ray, const Triangle& t) {
+  const engine::Vec3 ab = t.b - t.a, ac = t.c - t.a;
+  const engine::Vec3 p = glm::cross(ray.direction, ac);
+  const float det = glm::dot(ab, p);
+  if (std::abs(det) < 1e-9f) return std::nullopt;
+  const engine::Vec3 s = ray.origin - t.a;
+  const float u = glm::dot(s, p) / det;
+  const engine::Vec3 q = glm::cross(s, ab);
+  const float v = glm::dot(ray.direction, q) / det;
+  if (u < 0 || v < 0 || u + v > 1) return std::nullopt;
+  const float distance = glm::dot(ac, q) / det;
+  if (distance <= 0) return std::nullopt;
+  return distance;
+}
+
+/// What a sight line meets, and how a shot along it ends.
+struct Cell {
+  enum Lie { Open, Stopped, Through, InTheAir };
+  Lie lie = Open;
+  /// The solid thing at fault: the one drawn, or the one that stopped the shot in the air.
+  engine::SceneObject* thing = nullptr;
+  engine::RaycastHit hit;
+};
+
+class SolidWorldTest : public GameTest, public ::testing::WithParamInterface<int32_t> {
+ protected:
+  /// Plays into the campaign level after `GetParam()` won ones, in a window that does not draw.
+  void PlayTheLevel() {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), GetParam());
+    ASSERT_TRUE(PlayUntil([this] {
+      PassTheScreensBefore();
+      return Playing();
+    })) << "the level after "
+        << GetParam() << " won ones plays";
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+    StepSeconds(1);
+    world_ = engine::FindObject("World");
+    ASSERT_TRUE(world_);
+  }
+
+  /// The object right under "World" that holds `object`; null outside it.
+  engine::SceneObject* ThingOf(engine::SceneObject& object) const {
+    engine::SceneObject* at = &object;
+    while (at->Parent() && at->Parent() != world_) at = at->Parent();
+    return at->Parent() == world_ ? at : nullptr;
+  }
+
+  /// Whether shots are meant to stop on the thing: it has a solid collider that they meet, and it
+  /// is no tree, whose leaves let them through.
+  static bool Solid(engine::SceneObject& thing) {
+    if (thing.Name() == "Tree") return false;
+    return std::ranges::any_of(
+        thing.GetComponentsInChildren<engine::Collider>(), [](const engine::Collider* collider) {
+          return collider->Enabled() && !collider->IsTrigger() &&
+                 (collider->Object().LayerBit() & engine::physics::kDefaultRaycastLayers);
+        });
+  }
+
+  /// Whether the thing struck is a prop that a shot sets loose or blows up, such as a fence, whose
+  /// one box, which its fall needs, takes the shots in the gaps between its pickets as well; those
+  /// are passed over here.
+  static bool SetLoose(const engine::RaycastHit& hit) {
+    const auto* prop = hit.collider->Object().GetComponentInParent<InteractiveObject>();
+    return prop && prop->AffectedByHit && prop->Type != InteractiveObjectType::Building;
+  }
+
+  /// Every triangle drawn in the world, mobs aside, in patches of a few.
+  void CollectPatches() {
+    for (engine::MeshRenderer* renderer : engine::FindComponents<engine::MeshRenderer>()) {
+      if (!renderer->IsActiveAndEnabled() || !renderer->GetMesh()) continue;
+      engine::SceneObject* thing = ThingOf(renderer->Object());
+      if (!thing || renderer->Object().GetComponentInParent<MobHierarchy>()) continue;
+      // The roof of the boss's tower takes no shots: it would catch the crown that a shot knocks
+      // off his head, a hand's breadth below it.
+      if (renderer->Object().Name() == "Roof") thing = &renderer->Object();
+      const engine::Mesh& mesh = *renderer->GetMesh();
+      const engine::Mat4& world = renderer->Object().WorldMatrix();
+      for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        if (patches_.empty() || patches_.back().thing != thing ||
+            patches_.back().triangles.size() == 16)
+          patches_.push_back({thing, {}, {}});
+        Patch& patch = patches_.back();
+        const auto corner = [&](size_t k) {
+          return engine::TransformPoint(world, mesh.positions[mesh.indices[i + k]]);
+        };
+        const Triangle triangle{corner(0), corner(1), corner(2)};
+        if (patch.triangles.empty()) patch.bounds = {triangle.a, triangle.a};
+        for (const engine::Vec3& point : {triangle.a, triangle.b, triangle.c})
+          patch.bounds.Encapsulate(point);
+        patch.triangles.push_back(triangle);
+      }
+    }
+  }
+
+  /// The nearest drawn thing along `ray` within the shot's reach, and its distance.
+  std::pair<engine::SceneObject*, float> Seen(const engine::Ray& ray) const {
+    std::pair<engine::SceneObject*, float> seen{nullptr, kReach};
+    for (const Patch& patch : patches_) {
+      const std::optional<float> box = Enter(ray, patch.bounds);
+      if (!box || *box > seen.second) continue;
+      for (const Triangle& triangle : patch.triangles)
+        if (const std::optional<float> at = Cross(ray, triangle); at && *at < seen.second)
+          seen = {patch.thing, *at};
+    }
+    return seen;
+  }
+
+  /// How a shot from the eye along `direction` ends, against what is drawn there.
+  Cell Shoot(engine::Vec3 eye, engine::Vec3 direction) const {
+    const engine::Ray ray(eye, direction);
+    const auto [seen, distance] = Seen(ray);
+    ShotArgs shot{.originalRay = ray};
+    const engine::RaycastHit* hit = physics_->Raycast(shot) ? &shot.raycastHits.front() : nullptr;
+    // A mob in the way is another matter.
+    if (hit && hit->collider && hit->collider->Object().GetComponentInParent<MobHierarchy>())
+      return {};
+    engine::SceneObject* struck = hit && hit->collider ? ThingOf(hit->collider->Object()) : nullptr;
+    if (hit && hit->distance < distance - kInTheAir && struck && Solid(*struck) && !SetLoose(*hit))
+      return {Cell::InTheAir, struck, *hit};
+    if (!seen || !Solid(*seen)) return {};
+    if (!hit || hit->distance > distance + kMarkLift) return {Cell::Through, seen, {}};
+    return {Cell::Stopped, seen, *hit};
+  }
+
+  /// Sight lines a quarter of a degree apart over all that the sight can rest on, from the player's
+  /// stand: between the side views and between the views up and down.
+  std::vector<std::vector<Cell>> ShootEverywhere() const {
+    const auto* anchors = engine::FindComponent<CameraViewAnchors>(engine::Inactive::Include);
+    EXPECT_TRUE(anchors && anchors->Left && anchors->Right && anchors->Top && anchors->Bottom);
+    if (!anchors) return {};
+    const auto signedAngle = [](float degrees) { return degrees > 180 ? degrees - 360 : degrees; };
+    const float left = signedAngle(anchors->Left->Euler().y);
+    const float right = signedAngle(anchors->Right->Euler().y);
+    const float up = signedAngle(anchors->Top->Euler().x);
+    const float down = signedAngle(anchors->Bottom->Euler().x);
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    std::vector<std::vector<Cell>> cells;
+    for (float yaw = left; yaw <= right; yaw += kStepDegrees) {
+      cells.emplace_back();
+      for (float pitch = up; pitch <= down; pitch += kStepDegrees)
+        cells.back().push_back(Shoot(eye, engine::FromEuler({pitch, yaw, 0}) * engine::kForward));
+    }
+    return cells;
+  }
+
+  engine::SceneObject* world_ = nullptr;
+  std::vector<Patch> patches_;
+  Ref<PhysicsController> physics_;
+};
+
+/// The effects that play within a few centimetres of `point`.
+bool EffectPlaysAt(engine::Vec3 point) {
+  return std::ranges::any_of(engine::FindComponents<engine::ParticleSystem>(),
+                             [&](const engine::ParticleSystem* system) {
+                               return glm::distance(system->Object().Position(), point) < 0.05f;
+                             });
+}
+
+// Faults are counted only inside a patch of one kind, with the same fault on all four sides and on
+// a few sight lines, so that a sight line that grazes an edge, where a box and a rounded mesh part
+// by a hair, counts for nothing, while a rail, a roof or a gap between posts a hand wide at 30 m
+// is found.
+TEST_P(SolidWorldTest, AShotStopsWhereASolidThingIsDrawnAndShowsItsHit) {
+  ASSERT_NO_FATAL_FAILURE(PlayTheLevel());
+  physics_ = Root().TryFindServiceDebug<PhysicsController>();
+  CollectPatches();
+  const std::vector<std::vector<Cell>> cells = ShootEverywhere();
+  ASSERT_GT(cells.size(), 2u);
+  // Each kind of fault on each thing, with how many lines show it and where the first is.
+  std::map<std::string, std::pair<int, std::string>> faults;
+  std::map<engine::SceneObject*, engine::RaycastHit> struck;
+  for (size_t x = 1; x + 1 < cells.size(); ++x)
+    for (size_t y = 1; y + 1 < cells[x].size(); ++y) {
+      const Cell& cell = cells[x][y];
+      if (cell.lie == Cell::Stopped) struck.try_emplace(cell.thing, cell.hit);
+      if (cell.lie != Cell::Through && cell.lie != Cell::InTheAir) continue;
+      const auto same = [&](const Cell& other) {
+        return other.lie == cell.lie && other.thing == cell.thing;
+      };
+      if (!same(cells[x - 1][y]) || !same(cells[x + 1][y]) || !same(cells[x][y - 1]) ||
+          !same(cells[x][y + 1]))
+        continue;
+      auto& [count, first] =
+          faults[Format("{0}: {1}", cell.thing->Path(),
+                        cell.lie == Cell::Through ? "the shot goes through it"
+                                                  : "the shot stops in the air before it")];
+      if (count++ == 0) first = Format("{0} right and {1} down", x, y);
+    }
+  for (const auto& [fault, seen] : faults)
+    if (seen.first >= kFewestLines)
+      ADD_FAILURE() << fault << ", on " << seen.first << " sight lines, first " << seen.second
+                    << " of the quarter-degree grid";
+
+  // The surface's own effect, without the weapon's, which plays on any hit. A barrel's hit is its
+  // explosion, which other tests show.
+  for (const auto& [thing, hit] : struck) {
+    const auto* prop = hit.collider->Object().GetComponentInParent<InteractiveObject>();
+    if (prop && prop->Type == InteractiveObjectType::Exploder) continue;
+    physics_->PlayHitFX(hit, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return EffectPlaysAt(hit.point); }, 30))
+        << "a hit on " << thing->Path() << " shows";
+  }
+  EXPECT_FALSE(struck.empty());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, SolidWorldTest, ::testing::Range(0, 12),
+                         [](const auto& info) { return Format("after_{0}_won", info.param); });
+
+}  // namespace
+}  // namespace zavudu::testing
