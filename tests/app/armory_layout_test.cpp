@@ -1,15 +1,17 @@
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -85,38 +87,41 @@ std::string Describe(const engine::Rect& box) {
 /// A layout unit of the object's in pixels.
 float Unit(const engine::SceneObject& object) { return object.WorldScale().x; }
 
-/// The stat's bar: its sections, or the track of its gauge.
+/// The stat's bar of sections, or of rounds, drawn or not.
 engine::Rect BarOf(UIItemStatHierarchy& stat) {
-  const bool sections =
-      stat.sectionsProgress && stat.sectionsProgress->Object().ActiveInHierarchy();
-  return engine::RectTransform::Of(sections ? stat.sectionsProgress->Object()
-                                            : stat.progressbar->Object())
-      .WorldRect();
+  return engine::RectTransform::Of(stat.sectionsProgress->Object()).WorldRect();
 }
 
-/// How far from its left end the stat's bar is lit, in pixels: to the right of its last filled
-/// section, or of its gauge's fill; none for a stat without a bar.
-std::optional<float> LitLength(UIItemStatHierarchy& stat) {
+/// How far from its left end the stat's bar is drawn, in pixels: to the right of its last shown
+/// section, or, with `lit`, of its last filled one; none for a stat without a shown bar.
+std::optional<float> LengthOf(UIItemStatHierarchy& stat, bool lit) {
+  if (!stat.sectionsProgress || !stat.sectionsProgress->Object().ActiveInHierarchy())
+    return std::nullopt;
   const float left = BarOf(stat).x;
-  if (stat.sectionsProgress && stat.sectionsProgress->Object().ActiveInHierarchy()) {
-    float right = left;
-    for (const auto& section : stat.sectionsProgress->sections)
-      if (section->Object().ActiveInHierarchy() && section->fill->ActiveInHierarchy())
-        right = std::max(right, engine::RectTransform::Of(*section->fill).WorldRect().Max().x);
-    return right - left;
+  float right = left;
+  for (const auto& section : stat.sectionsProgress->sections) {
+    if (!section->Object().ActiveInHierarchy()) continue;
+    if (lit && !section->fill->ActiveInHierarchy()) continue;
+    engine::SceneObject& drawn = lit ? *section->fill : section->Object();
+    right = std::max(right, engine::RectTransform::Of(drawn).WorldRect().Max().x);
   }
-  if (!stat.progressbar || !stat.progressbar->Object().ActiveInHierarchy()) return std::nullopt;
-  engine::SceneObject& fill = *stat.progressbar->Object().Find("Area/Fill");
-  return engine::RectTransform::Of(fill).WorldRect().Max().x - left;
+  return right - left;
 }
 
-/// The armory of a player who has won the first stage, in one window.
-class ArmoryLayoutTest : public GameTest, public ::testing::WithParamInterface<engine::ScreenSize> {
+/// The armory of a player who has won the first stage, in one window, with a phone set to one
+/// language.
+class ArmoryLayoutTest
+    : public GameTest,
+      public ::testing::WithParamInterface<std::tuple<engine::ScreenSize, const char*>> {
  protected:
   ArmoryLayoutTest() {
-    options_.screen = GetParam();
-    engine_->SetScreen(GetParam());
+    options_.screen = Window();
+    engine_->SetScreen(Window());
+    engine_->Get<engine::Device>().SetLocale(Language());
   }
+
+  static engine::ScreenSize Window() { return std::get<0>(GetParam()); }
+  static std::string Language() { return std::get<1>(GetParam()); }
 
   void OpenTheArmory() {
     StartGame();
@@ -124,7 +129,7 @@ class ArmoryLayoutTest : public GameTest, public ::testing::WithParamInterface<e
     ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
     CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
     RelaunchGame();
-    engine_->SetScreen(GetParam());
+    engine_->SetScreen(Window());
     StepSeconds(3);
     PassTheScreensBefore();  // the offer that a relaunch brings
     StepSeconds(1);
@@ -158,52 +163,63 @@ class ArmoryLayoutTest : public GameTest, public ::testing::WithParamInterface<e
     return nullptr;
   }
 
+  /// Opens, in turn, each weapon of the weapon tabs that a finger can open, and hands its shown
+  /// stats panel to `look`.
+  void ForEachWeapon(const std::function<void(UIItemStatsHierarchy&)>& look) {
+    for (UIInventoryTabHierarchy* tab : WeaponTabs()) {
+      engine::testing::Tap(*tab->button);
+      StepSeconds(0.3);
+      for (UIInventoryScrollItemHierarchy* card : Cards()) {
+        engine::testing::Tap(*card->button);
+        StepSeconds(0.3);
+        UIItemStatsHierarchy* panel = Panel();
+        ASSERT_TRUE(panel) << Title();
+        look(*panel);
+      }
+    }
+  }
+
   static std::string Title() {
     return engine::FindComponent<UIInventoryItemPreviewHierarchy>()->title->GetText();
   }
 };
 
-// Every weapon's panel gives each of its stats a bar, the magazine too, and the bars of sections
-// are drawn on one scale: a section is as wide in every bar of every weapon, however many of them
-// the best of its kind asks for, so that one point of damage is as long as one of aiming.
+// Every weapon's panel gives each of its stats a bar of sections, the magazine a row of its rounds,
+// all on one scale: a section is as wide in every bar of every weapon, however many of them the
+// best of its kind asks for, so that one point of damage is as long as one of aiming; and ten
+// rounds, each as wide on every card, span a section.
 TEST_P(ArmoryLayoutTest, EveryWeaponsStatHasABarOnOneScale) {
   OpenTheArmory();
   float sectionWidth = 0;
   int weapons = 0;
-  for (UIInventoryTabHierarchy* tab : WeaponTabs()) {
-    engine::testing::Tap(*tab->button);
-    StepSeconds(0.3);
-    for (UIInventoryScrollItemHierarchy* card : Cards()) {
-      engine::testing::Tap(*card->button);
-      StepSeconds(0.3);
-      SaveShot(Format("armory-{0}-{1}x{2}", Title(), GetParam().width, GetParam().height));
-      const UIItemStatsHierarchy* panel = Panel();
-      ASSERT_TRUE(panel) << Title();
-      ++weapons;
-      for (const auto& stat : panel->stats) {
-        if (!stat->Object().ActiveInHierarchy()) continue;
-        const bool slider = stat->progressbar && stat->progressbar->Object().ActiveInHierarchy();
-        const bool sections =
-            stat->sectionsProgress && stat->sectionsProgress->Object().ActiveInHierarchy();
-        EXPECT_TRUE(slider || sections)
-            << Title() << ": " << stat->title->GetText() << " has no bar";
-        if (!sections) continue;
-        for (const auto& section : stat->sectionsProgress->sections) {
-          if (!section->Object().ActiveInHierarchy()) continue;
-          const float width = engine::RectTransform::Of(section->Object()).WorldRect().width;
-          if (sectionWidth == 0) sectionWidth = width;
-          EXPECT_NEAR(width, sectionWidth, 0.5f) << Title() << ": " << stat->title->GetText();
-        }
+  ForEachWeapon([&](UIItemStatsHierarchy& panel) {
+    SaveShot(
+        Format("armory-{0}-{1}-{2}x{3}", Title(), Language(), Window().width, Window().height));
+    ++weapons;
+    for (const auto& stat : panel.stats) {
+      if (!stat->Object().ActiveInHierarchy()) continue;
+      ASSERT_TRUE(stat->sectionsProgress && stat->sectionsProgress->Object().ActiveInHierarchy())
+          << Title() << ": " << stat->title->GetText() << " has no bar";
+      const float perSection = stat->stat == ItemStat::Ammo ? 10 : 1;
+      for (const auto& section : stat->sectionsProgress->sections) {
+        if (!section->Object().ActiveInHierarchy()) continue;
+        const float width =
+            engine::RectTransform::Of(section->Object()).WorldRect().width * perSection;
+        if (sectionWidth == 0) sectionWidth = width;
+        EXPECT_NEAR(width, sectionWidth, 0.5f) << Title() << ": " << stat->title->GetText();
       }
     }
-  }
+  });
   EXPECT_GE(weapons, 6) << "the pistols, the rifles, the bow and the crank guns";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 // What the player compares on two weapons' cards: equal values of a stat light an equal length of
-// its bar, in every tab, and a greater value a longer one; the magazine's track too. Each stat's
-// name and value are drawn, outline and shadow included, clear of every bar by a small gap.
+// its bar, in every tab, and a greater value a longer one; the magazine's rounds too, so that a
+// rifle's five rounds are shorter than a pistol's fourteen. A magazine's row is drawn no further
+// than the largest magazine of its kind, so that a rifle's five of six reads nearly full where a
+// long empty track read as no ammo. Each stat's name and value are drawn, outline and shadow
+// included, clear of every bar by a small gap.
 TEST_P(ArmoryLayoutTest, EqualStatsLightEqualBarsClearOfTheirNames) {
   OpenTheArmory();
   struct Lit {
@@ -211,36 +227,33 @@ TEST_P(ArmoryLayoutTest, EqualStatsLightEqualBarsClearOfTheirNames) {
     float value, length;
   };
   std::map<ItemStat, std::vector<Lit>> lit;
-  for (UIInventoryTabHierarchy* tab : WeaponTabs()) {
-    engine::testing::Tap(*tab->button);
-    StepSeconds(0.3);
-    for (UIInventoryScrollItemHierarchy* card : Cards()) {
-      engine::testing::Tap(*card->button);
-      StepSeconds(0.3);
-      const UIItemStatsHierarchy* panel = Panel();
-      ASSERT_TRUE(panel) << Title();
-      std::vector<engine::Rect> bars;
-      std::vector<const engine::Text*> names;
-      for (const auto& stat : panel->stats) {
-        if (!stat->Object().ActiveInHierarchy()) continue;
-        const std::optional<float> length = LitLength(*stat);
-        ASSERT_TRUE(length) << Title() << ": " << stat->title->GetText() << " has no bar";
-        const float value = std::stof(stat->valueLabel->GetText());
-        lit[stat->stat].push_back({Title(), value, *length});
-        bars.push_back(BarOf(*stat));
-        names.insert(names.end(), {stat->title.Get(), stat->valueLabel.Get()});
+  ForEachWeapon([&](UIItemStatsHierarchy& panel) {
+    std::vector<engine::Rect> bars;
+    std::vector<const engine::Text*> names;
+    for (const auto& stat : panel.stats) {
+      if (!stat->Object().ActiveInHierarchy()) continue;
+      const std::optional<float> length = LengthOf(*stat, /*lit=*/true);
+      ASSERT_TRUE(length) << Title() << ": " << stat->title->GetText() << " has no bar";
+      const float value = std::stof(stat->valueLabel->GetText());
+      lit[stat->stat].push_back({Title(), value, *length});
+      if (stat->stat == ItemStat::Ammo) {
+        const float drawn = *LengthOf(*stat, /*lit=*/false);
+        EXPECT_GE(*length, drawn * 0.75f)
+            << Title() << "'s " << value << " rounds, lit in a drawn row of " << drawn << " px";
       }
-      for (const engine::Text* name : names) {
-        const std::optional<engine::Rect> ink = InkOf(*name);
-        ASSERT_TRUE(ink) << Title() << ": " << name->Object().Path();
-        const float gap = kNameClearOfBar * Unit(name->Object());
-        for (const engine::Rect& bar : bars)
-          EXPECT_FALSE(ink->Overlaps(Grown(bar, gap)))
-              << Title() << ": \"" << name->GetText() << "\" drawn at " << Describe(*ink)
-              << " within " << gap << " px of the bar at " << Describe(bar);
-      }
+      bars.push_back(BarOf(*stat));
+      names.insert(names.end(), {stat->title.Get(), stat->valueLabel.Get()});
     }
-  }
+    for (const engine::Text* name : names) {
+      const std::optional<engine::Rect> ink = InkOf(*name);
+      ASSERT_TRUE(ink) << Title() << ": " << name->Object().Path();
+      const float gap = kNameClearOfBar * Unit(name->Object());
+      for (const engine::Rect& bar : bars)
+        EXPECT_FALSE(ink->Overlaps(Grown(bar, gap)))
+            << Title() << ": \"" << name->GetText() << "\" drawn at " << Describe(*ink)
+            << " within " << gap << " px of the bar at " << Describe(bar);
+    }
+  });
   constexpr float kRounding = 0.5f;
   for (const auto& [stat, cards] : lit) {
     for (const Lit& a : cards)
@@ -269,12 +282,8 @@ TEST_P(ArmoryLayoutTest, AStatsBarKeepsInProportionToItsName) {
     ASSERT_TRUE(panel) << Title();
     for (const auto& stat : panel->stats) {
       if (!stat->Object().ActiveInHierarchy()) continue;
-      engine::SceneObject& bar =
-          stat->sectionsProgress && stat->sectionsProgress->Object().ActiveInHierarchy()
-              ? stat->sectionsProgress->Object()
-              : stat->progressbar->Object();
       const float letters = stat->title->FontSize() * stat->title->Object().WorldScale().y;
-      const float thickness = engine::RectTransform::Of(bar).WorldRect().height;
+      const float thickness = BarOf(*stat).height;
       EXPECT_GT(thickness, letters * 0.4f) << Title() << ": " << stat->title->GetText();
       ++stats;
     }
@@ -326,8 +335,8 @@ TEST_P(ArmoryLayoutTest, ThePreviewAndTheItemsStandApartInsideTheWindow) {
   engine::Rect items = engine::RectTransform::Of(Cards().front()->Object()).WorldRect();
   for (UIInventoryScrollItemHierarchy* card : Cards())
     items = Enclosing(items, engine::RectTransform::Of(card->Object()).WorldRect());
-  const engine::Rect screen{0, 0, static_cast<float>(GetParam().width),
-                            static_cast<float>(GetParam().height)};
+  const engine::Rect screen{0, 0, static_cast<float>(Window().width),
+                            static_cast<float>(Window().height)};
   for (const auto& [name, rect] :
        {std::pair{"the preview", preview}, {"the tabs", tabs}, {"the items", items}})
     EXPECT_TRUE(Within(rect, screen)) << name;
@@ -345,12 +354,23 @@ TEST_P(ArmoryLayoutTest, ThePreviewAndTheItemsStandApartInsideTheWindow) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ArmoryLayoutTest, engine::testing::ThreeWindows(),
-                         engine::testing::ScreenSizeName());
+/// Names each case by its language and window, as "fr_540x960".
+struct CaseName {
+  std::string operator()(const ::testing::TestParamInfo<ArmoryLayoutTest::ParamType>& info) {
+    const engine::ScreenSize& window = std::get<0>(info.param);
+    return Format("{0}_{1}x{2}", std::get<1>(info.param), window.width, window.height);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ArmoryLayoutTest,
+                         ::testing::Combine(engine::testing::ThreeWindows(),
+                                            ::testing::Values("en", "fr")),
+                         CaseName());
 // A squarer desktop window keeps the phone's layout, which the wide one would overflow.
 INSTANTIATE_TEST_SUITE_P(SquareWindow, ArmoryLayoutTest,
-                         ::testing::Values(engine::ScreenSize{1024, 768}),
-                         engine::testing::ScreenSizeName());
+                         ::testing::Combine(::testing::Values(engine::ScreenSize{1024, 768}),
+                                            ::testing::Values("en", "fr")),
+                         CaseName());
 
 }  // namespace
 }  // namespace zavudu::testing

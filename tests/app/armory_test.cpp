@@ -7,9 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
-#include "engine/ui/rect_transform.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "meta/inventory/ui_inventory_views.h"
 #include "meta/items/item_stat_views.h"
@@ -158,36 +156,38 @@ class ArmoryTest : public GameTest {
   }
 };
 
-// Every weapon's magazine fills one track of fifty rounds, the storm gun's belt, in every tab, so
-// that a rifle's five rounds and a pistol's twelve can be told apart at a glance.
-TEST_F(ArmoryTest, EveryMagazineBarRunsOnOneTrack) {
+// Every weapon's magazine is drawn as its rounds: as many lit as it holds, and as many drawn as the
+// largest magazine of its kind, so that a rifle's five rounds read as five of six and a pistol's
+// twelve as twelve of fourteen, where one long track of fifty read as no ammo.
+TEST_F(ArmoryTest, EveryMagazineIsDrawnAsItsRounds) {
   ASSERT_NO_FATAL_FAILURE(WinTheFirstStage());
   ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
-  std::map<std::string, std::pair<float, float>> seen;
+  std::map<std::string, std::pair<int, int>> seen;
   for (size_t tab = 0; tab < 3; ++tab) {
     TapTheTab(tab);
     for (UIInventoryScrollItemHierarchy* card : Cards()) {
       Open(*card);
       const UIItemStatHierarchy* magazine = Magazine();
-      ASSERT_TRUE(magazine && magazine->progressbar) << Preview().title->GetText();
-      const engine::Slider& bar = *magazine->progressbar;
-      seen[Preview().title->GetText()] = {bar.Value(), bar.MaxValue()};
-      // The fill that the player sees spans that share of the track.
-      const float track = engine::RectTransform::Of(*bar.Object().Find("Area")).WorldRect().width;
-      const float fill =
-          engine::RectTransform::Of(*bar.Object().Find("Area/Fill")).WorldRect().width;
-      EXPECT_NEAR(fill / track, bar.Value() / bar.MaxValue(), 0.02f) << Preview().title->GetText();
+      ASSERT_TRUE(magazine && magazine->sectionsProgress) << Preview().title->GetText();
+      int lit = 0, drawn = 0;
+      for (const auto& round : magazine->sectionsProgress->sections) {
+        if (!round->Object().ActiveInHierarchy()) continue;
+        ++drawn;
+        if (round->fill->ActiveInHierarchy()) ++lit;
+      }
+      seen[Preview().title->GetText()] = {lit, drawn};
     }
   }
-  const std::map<std::string, std::pair<float, float>> expected = {
-      {"Twin pistols", {12, 50}},   {"Gold pistols", {14, 50}}, {"Ranger rifle", {5, 50}},
-      {"Crimson carbine", {6, 50}}, {"Recurve bow", {1, 50}},   {"Crank gun", {40, 50}}};
+  const std::map<std::string, std::pair<int, int>> expected = {
+      {"Twin pistols", {12, 14}},  {"Gold pistols", {14, 14}}, {"Ranger rifle", {5, 6}},
+      {"Crimson carbine", {6, 6}}, {"Recurve bow", {1, 1}},    {"Crank gun", {40, 50}}};
   EXPECT_EQ(seen, expected) << "the storm gun, of 50, is still locked";
-  // None is longer than the track, which it would fill as the storm gun's belt does.
+  // None holds more rounds than the row, which would draw it as the storm gun's belt.
+  const auto rounds = static_cast<float>(Magazine()->sectionsProgress->sections.size());
   for (const RowRef<ItemEntry>& item : Permanent()->FindContent()->GetSorted<ItemEntry>()) {
     for (const RowRef<ItemStatsEntry>& row : item->Stats) {
       if (row->Stat.Id() == static_cast<int32_t>(ItemStat::Ammo) && !row->Infinity) {
-        EXPECT_LE(row->Value, 50) << "item " << item->Id;
+        EXPECT_LE(row->Value, rounds) << "item " << item->Id;
       }
     }
   }

@@ -24,12 +24,16 @@
 #include "meta/items/item_stat_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_commands.h"
+#include "services/ads/ad_placeholder_view.h"
 #include "shop/widgets/shop_widget_views.h"
 #include "shop/window/ui_shop_window.h"
 #include "small_texts.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
+#include "tables/ids/economy_ids.h"
 #include "ui/battle/failed/ui_marlo_level_failed.h"
 #include "ui/battle/heroes/ui_hero_panel.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
@@ -231,6 +235,30 @@ TEST_P(ButtonLabelsLayoutTest, TheContractsButtonsHoldTheirLabels) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// A locked contract's card names the stage that opens it in the card's dark ink, as it names its
+// caption, inside the card, where white letters in a thin outline hardly showed on the white card.
+TEST_P(ButtonLabelsLayoutTest, ALockedContractsStageReadsOnItsCard) {
+  OpenTheMenus();
+  TapTab(MainUiModel::Tab::Contracts);
+  StepSeconds(1);
+  int locked = 0;
+  for (UIContractsItemHierarchy* card : engine::FindComponents<UIContractsItemHierarchy>()) {
+    if (!card->Object().ActiveInHierarchy() || !card->lockContent->ActiveInHierarchy()) continue;
+    ++locked;
+    for (const engine::Text* text :
+         {card->levelRequirementTitle.Get(), card->levelRequirement.Get()}) {
+      ASSERT_TRUE(Shown(*text));
+      const engine::Color ink = text->GetColor();
+      EXPECT_LT(0.2126f * ink.r + 0.7152f * ink.g + 0.0722f * ink.b, 0.2f)
+          << "\"" << text->GetText() << "\" is pale on the white card";
+    }
+    EXPECT_TRUE(InsideTheRim(*card->lockContent, card->Object(), kPanelMargin));
+  }
+  EXPECT_EQ(locked, 2) << "the contracts after stages 2-2 and 2-4";
+  ExpectReadable();
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // The shop's "new" badges stand inside their cards' corners, off the cards' rims, each with its
 // word inside its own rim, where "NEUF" covered the badge and the card's corner; the cards'
 // buttons hold their labels.
@@ -253,6 +281,74 @@ TEST_P(ButtonLabelsLayoutTest, TheShopsBadgesStayOnTheirCards) {
   }
   EXPECT_GE(badges, 4);
   ExpectLabelsFit(4);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The notice that an energy refill bought at full energy is kept stands on the refill's card, over
+// what it grants, inside the card and on its plate: it hides no button, the card's own waiting one
+// neither, and nothing of the cards beside it, where it lay over the button and the next card.
+TEST_P(ButtonLabelsLayoutTest, TheEnergyRefillsNoticeStandsOnItsCard) {
+  OpenTheMenus();
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = 1000});
+  TapTab(MainUiModel::Tab::Shop);
+  StepSeconds(3);
+  ShopWidgetHierarchy* card = nullptr;
+  for (ShopWidgetHierarchy* each : engine::FindComponents<ShopWidgetHierarchy>())
+    if (each->Object().Name() == "Energy" && each->Object().ActiveInHierarchy()) card = each;
+  ASSERT_TRUE(card) << "the energy refill";
+  const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
+  ASSERT_TRUE(option && option->purchaseButton);
+  engine::testing::Tap(*option->purchaseButton);
+  const auto* notice = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
+  ASSERT_TRUE(notice && notice->EventText && notice->Background);
+  // After the header's own "+5", which floats from the header.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        return notice->EventRect->Object().ActiveInHierarchy() &&
+               notice->EventText->GetText().size() > 4;
+      },
+      300));
+  StepSeconds(0.3);
+  Shot("energy-notice");
+  engine::SceneObject& plate = *notice->Background->Object().Find("Plate");
+  const engine::Rect inside = Inset(WorldRect(card->Object()), kRim * Unit(card->Object()));
+  EXPECT_TRUE(Within(WorldRect(plate), inside)) << "the plate at " << Describe(WorldRect(plate))
+                                                << " past its card, inside " << Describe(inside);
+  EXPECT_TRUE(InsideTheRim(notice->EventText->Object(), plate));
+  for (const engine::Button* button : engine::FindComponents<engine::Button>()) {
+    if (!button->Object().ActiveInHierarchy() || button->Object().IsInside(notice->Object()))
+      continue;
+    EXPECT_FALSE(WorldRect(plate).Overlaps(WorldRect(button->Object())))
+        << "\"" << notice->EventText->GetText() << "\" over " << button->Object().Path();
+  }
+  ExpectReadable();
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A free card claimed for an ad says so inside the card, off its rim, where the French word stood
+// for "recovered"; its letters are large enough to read.
+TEST_P(ButtonLabelsLayoutTest, AClaimedCardSaysSoInsideIt) {
+  OpenTheMenus();
+  TapTab(MainUiModel::Tab::Shop);
+  StepSeconds(1);
+  ShopWidgetHierarchy* card = nullptr;
+  for (ShopWidgetHierarchy* each : engine::FindComponents<ShopWidgetHierarchy>())
+    if (each->Object().Name() == "Coins" && each->Object().ActiveInHierarchy()) card = each;
+  ASSERT_TRUE(card) << "coins for an ad";
+  const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
+  ASSERT_TRUE(option && option->adsButton && option->adsButton->Button);
+  engine::testing::Tap(*option->adsButton->Button);
+  const auto ad = [] { return engine::FindComponent<AdPlaceholderView>(); };
+  ASSERT_TRUE(StepUntil([&] { return ad() != nullptr; }, 300)) << "the card's ad shows";
+  ASSERT_TRUE(StepUntil([&] { return ad() == nullptr; }, 1800)) << "and plays to its end";
+  engine::SceneObject* claimed = card->Object().Find("Claimed");
+  ASSERT_TRUE(StepUntil([&] { return claimed && claimed->ActiveInHierarchy(); }, 300));
+  StepSeconds(1);
+  Shot("shop-claimed");
+  EXPECT_EQ(claimed->GetComponent<engine::Text>()->GetText(), UiText("UI_Shop_Claimed"));
+  EXPECT_TRUE(InsideTheRim(*claimed, card->Object(), kPanelMargin));
+  ExpectReadable();
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -325,6 +421,14 @@ TEST_P(ButtonLabelsLayoutTest, TheArmorysCardsKeepTheirNamesClear) {
   }
   Shot("armory");
   EXPECT_GE(names, 4);
+  // The tabs' names, the French "Mitrailleuses" the longest, inside their faces.
+  int tabs = 0;
+  for (const UIInventoryTabState* state : engine::FindComponents<UIInventoryTabState>()) {
+    if (!state->Object().ActiveInHierarchy()) continue;
+    ++tabs;
+    EXPECT_TRUE(InsideTheRim(state->Title->Object(), state->Object()));
+  }
+  EXPECT_EQ(tabs, 5);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

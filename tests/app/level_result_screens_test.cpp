@@ -10,6 +10,7 @@
 #include "core/context/context.h"
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
@@ -805,6 +806,25 @@ class LevelResultLayoutTest : public LevelResultScreensTest,
     return {low.x, low.y, high.x - low.x, high.y - low.y};
   }
 
+  /// Wins up to the chests with a phone set to `language`, whose header must read `header`, on one
+  /// line at its full size, inside its panel and over the reward.
+  void ExpectTheChestsHeader(const char* language, const std::string& header) {
+    engine::Get<engine::Device>().SetLocale(language);
+    UIThreeChestsHierarchy& chests = *WinUpToTheChests().chests;
+    SaveShot(fmt::format("chests-{}-{}x{}", language, GetParam().width, GetParam().height));
+    const engine::Text& label = *chests.headerLabel;
+    EXPECT_EQ(label.GetText(), header);
+    const float room = engine::RectTransform::Of(label.Object()).LocalRect().width;
+    EXPECT_LE(label.PreferredWidth(), room) << label.GetText() << " shrinks to fit";
+    const engine::Rect panel = engine::RectTransform::Of(*label.Object().Parent()).WorldRect();
+    const engine::Rect ink = Ink(label);
+    EXPECT_TRUE(ink.x >= panel.x && ink.x + ink.width <= panel.x + panel.width)
+        << label.GetText() << " past its panel's sides";
+    const engine::Rect reward = Ink(*chests.bestRewardLabel);
+    EXPECT_GT(ink.y, reward.y + reward.height) << "over the reward";
+    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+  }
+
   /// The wave's header shows its lines wholly below the money bar, which the bar's "+1" of a
   /// refilled energy shares, and the counters' names keep clear of the rewards' title.
   void ExpectTheHeaderAndCountersClear(const UIWaveCompleteHierarchy& result) {
@@ -970,6 +990,17 @@ TEST_P(LevelResultLayoutTest, TheChestsFillTheScreenAndTheirAdButtonsHoldTheirLa
     EXPECT_LT(ad.Label->PreferredWidth(), room * 0.9f) << ad.Label->GetText();
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The chests' header says, in the phone's language, that the third chest opened pays what it
+// shows: on one line at its full size, inside its panel and over the reward, where "The last chest
+// holds" left the player asking which chest was the last.
+TEST_P(LevelResultLayoutTest, TheChestsHeaderReadsInEnglish) {
+  ExpectTheChestsHeader("en", "Open all three to win");
+}
+
+TEST_P(LevelResultLayoutTest, TheChestsHeaderReadsInFrench) {
+  ExpectTheChestsHeader("fr", "Ouvrez les 3 et gagnez");
 }
 
 // The back key's hint on the shut chests hides neither what the last chest holds nor a button.

@@ -653,9 +653,9 @@ TEST_F(MainMenuTabsTest, ATapOnACardThatThePlayerCanPayBuysNothing) {
 }
 
 // An energy refill bought at full energy says in the shop that what goes over the top is kept,
-// where the top bar's "15/10" alone reads as a wrong number. It says so on the refill's card, over
-// its button, which waits now, where under the header it lay over the cards' titles and what they
-// grant.
+// where the top bar's "15/10" alone reads as a wrong number. It says so on the refill's card,
+// between its title and its button, where under the header it lay over the cards' titles and what
+// they grant, and over the button it lay over the next card.
 TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
   ASSERT_TRUE(OpenTheShopWithCoins(1000));
   StepSeconds(3);
@@ -672,17 +672,19 @@ TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
   };
   ASSERT_TRUE(StepUntil([&] { return shows("+5"); }, 120)) << "the header floats the change";
   const int64_t floated = engine::time::FrameCount();
-  ASSERT_TRUE(StepUntil([&] { return shows("+5 energy over 10"); }, 120)) << "then the notice";
+  ASSERT_TRUE(StepUntil([&] { return shows("+5 energy in reserve"); }, 120)) << "then the notice";
   EXPECT_GE(engine::time::FrameCount() - floated, 30)
       << "the header's \"+5\" shows its half second";
   StepSeconds(0.3);
   Shot(Format("energy-refill-{0}x{1}", GetParam().width, GetParam().height));
-  // It keeps off what the player reads on the cards to choose: their titles and what they grant.
+  // It keeps off what the player reads on the cards to choose: their titles, and what the other
+  // cards grant.
   for (int frame = 0; frame < 30; ++frame, Step()) {
     const engine::Rect plate =
         engine::RectTransform::Of(*broadcast->Background->Object().Find("Plate")).WorldRect();
     for (ShopWidgetHierarchy* each : engine::FindComponents<ShopWidgetHierarchy>()) {
       for (const char* path : {"Title", "Bonus"}) {
+        if (each == card && path == std::string_view("Bonus")) continue;
         engine::SceneObject* part = each->Object().Find(path);
         ASSERT_FALSE(part && part->ActiveInHierarchy() &&
                      plate.Overlaps(engine::RectTransform::Of(*part).WorldRect()))
@@ -690,7 +692,7 @@ TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
       }
     }
   }
-  EXPECT_TRUE(ShownNoticeHidesNoButton("energy-refill", {}, option->purchaseButton.Get()));
+  EXPECT_TRUE(ShownNoticeHidesNoButton("energy-refill"));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -92,16 +92,19 @@ std::optional<engine::Vec2> PlayerEnergyController::NoticeSpot() const {
   const auto shop = ui ? ui->TryGetElement<UIShopWindow>(ShopConstructorUiElement::Shop) : nullptr;
   if (!shop || !shop->IsActive() || !TryGetEnergyProduct(product)) return std::nullopt;
   const Ref<UIShopInnerItemConstructor> card = shop->TryGetItem(product->Id);
+  if (!card) return std::nullopt;
+  engine::SceneObject* title = card->Rect().Object().Find("Title");
   const auto* buy =
-      card ? card->Rect().Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>()
-           : nullptr;
-  if (!buy || !buy->purchaseButton || !buy->purchaseButton->Object().ActiveInHierarchy())
+      card->Rect().Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
+  if (!title || !buy || !buy->purchaseButton || !buy->purchaseButton->Object().ActiveInHierarchy())
     return std::nullopt;
-  const engine::Rect button = engine::RectTransform::Of(buy->purchaseButton->Object()).WorldRect();
+  const engine::Rect above = engine::RectTransform::Of(*title).WorldRect();
+  const engine::Rect below = engine::RectTransform::Of(buy->purchaseButton->Object()).WorldRect();
+  const engine::Rect room{below.x, below.Max().y, below.width, above.y - below.Max().y};
   const auto* list = buy->Object().GetComponentInParent<engine::ScrollView>();
-  const engine::Rect seen = list ? list->Viewport().WorldRect() : button;
-  if (!seen.Contains(button.Min()) || !seen.Contains(button.Max())) return std::nullopt;
-  return button.Center();
+  const engine::Rect seen = list ? list->Viewport().WorldRect() : room;
+  if (!seen.Contains(room.Min()) || !seen.Contains(room.Max())) return std::nullopt;
+  return room.Center();
 }
 
 std::string PlayerEnergyController::GetPrice(const std::string& text) const {

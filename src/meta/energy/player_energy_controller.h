@@ -56,9 +56,9 @@ class PlayerEnergyController final : public SharedObjectWithDisposeFlagCheck,
   /// whose label, shown for `ResourceWidgetController::kDifLabelSeconds`, would otherwise take the
   /// notice's place.
   void ShowOverMaxNotice();
-  /// Over the price button of the shop's energy card while the shop shows it: the toast tells of
-  /// what that card has just sold, and there keeps off its title and what it grants, and off the
-  /// cards beside it. None elsewhere, for a free place of the screen.
+  /// On the shop's energy card while the shop shows it whole, between its title and its price
+  /// button: the toast tells of what that card has just sold, and there hides no button, nor the
+  /// card's name, nor the cards beside it. None elsewhere, for a free place of the screen.
   std::optional<engine::Vec2> NoticeSpot() const;
 
   std::shared_ptr<PlayerEnergySharedModel> model_;
