@@ -10,6 +10,7 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/files/files.h"
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 #include "engine/loop/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -255,6 +256,7 @@ TEST_F(EnemyAiTest, EnemiesTakeCoverAndHitOnlyAPlayerWhoAimsAtMostOncePerSafeTim
 // shot holds the scope up for a moment first. Once those have landed, a lowered scope takes no
 // hit, however long the enemies fire.
 TEST_F(EnemyAiTest, ABulletFiredAtAnAimingPlayerLandsAfterTheScopeDropsAndNoneFiredLaterDoes) {
+  engine::Engine::Current().SetScreen({360, 640});
   PlayLevel(0, "meadow_1");
   auto& gunner = static_cast<EnemyMobController&>(*Mob(2));
   ASSERT_TRUE(StepUntil([&] { return gunner.Instance() != nullptr; }));
@@ -276,6 +278,7 @@ TEST_F(EnemyAiTest, ABulletFiredAtAnAimingPlayerLandsAfterTheScopeDropsAndNoneFi
   int landed = 0;
   for (; Health() == full && landed < 3 * kFramesPerSecond; ++landed) Step();
   EXPECT_LT(Health(), full) << "the bullet fired at the aiming player hits him all the same";
+  Shot("hit-after-the-scope-drops");
   EXPECT_LE(frame + landed, flight * kFramesPerSecond + 2);
 
   // The bullets that the lift gave away, fired while the scope was up, land too.
@@ -287,6 +290,7 @@ TEST_F(EnemyAiTest, ABulletFiredAtAnAimingPlayerLandsAfterTheScopeDropsAndNoneFi
   Step(6 * kFramesPerSecond);
   EXPECT_GE(shots, 3);
   EXPECT_EQ(Health(), hit) << "with the scope down every shot misses";
+  Shot("missed-under-cover");
   counter.Dispose();
   ExpectNoReports();
 }

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
@@ -69,6 +70,7 @@ TEST_F(HeldFireTest, TheAutoPistolsShootTheWholeClipWhileTheSightStaysOnAnEnemy)
 // is fired and drops the scope while its bar fills; then the scope comes back with a full magazine
 // under the finger that stayed down.
 TEST_F(HeldFireTest, TheCrankGunCountsEachRoundAndReloadsOnlyWhenTheMagazineIsEmpty) {
+  engine::Engine::Current().SetScreen({360, 640});
   StartAndPlay();
   ASSERT_NO_FATAL_FAILURE(PlayOnFrom(7));
   PlayerMobController& player = *Root().TryFindServiceDebug<PlayerMobHolder>()->Mob;
@@ -95,6 +97,7 @@ TEST_F(HeldFireTest, TheCrankGunCountsEachRoundAndReloadsOnlyWhenTheMagazineIsEm
       ++reloads;
       EXPECT_EQ(last, 1) << "a reload before the magazine ran out";
       EXPECT_FALSE(aiming->IsAiming()) << "the scope drops for the reload";
+      if (reloads == 1) SaveShot("crank-gun-reloading");
     }
     EXPECT_TRUE(ammo <= last || reloadStarted) << "rounds came without a reload";
     const auto bar = ui->TryGetElement("RELOADING");
@@ -105,6 +108,7 @@ TEST_F(HeldFireTest, TheCrankGunCountsEachRoundAndReloadsOnlyWhenTheMagazineIsEm
           widget ? widget->Container().GetComponentInChildren<engine::Text>() : nullptr;
       ASSERT_TRUE(counter && counter->Object().ActiveInHierarchy());
       EXPECT_EQ(counter->GetText(), std::to_string(static_cast<int>(ammo)));
+      if (reloads == 1 && ammo == magazine - 3) SaveShot("crank-gun-after-reload");
     }
     last = ammo;
   }
