@@ -10,6 +10,7 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/files/files.h"
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 #include "engine/loop/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -36,6 +37,8 @@
 #include "gameplay/outcome/win_lose_status_tracker.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
+#include "gameplay/shooting/projectile.h"
+#include "gameplay/shooting/shooting_events.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/stats/stat_model.h"
 #include "shop/offer_window/offer_views.h"
@@ -245,6 +248,50 @@ TEST_F(EnemyAiTest, EnemiesTakeCoverAndHitOnlyAPlayerWhoAimsAtMostOncePerSafeTim
   EXPECT_GE(hits, 2);
   EXPECT_LE(hits, 8 / safeTime + 1);
   ReleaseAim();
+  ExpectNoReports();
+}
+
+// An enemy's bullet takes its target as it leaves the barrel: one fired at a player who aims still
+// hits him when it arrives, though he has lowered the scope meanwhile, as the lifted finger's own
+// shot holds the scope up for a moment first. Once those have landed, a lowered scope takes no
+// hit, however long the enemies fire.
+TEST_F(EnemyAiTest, ABulletFiredAtAnAimingPlayerLandsAfterTheScopeDropsAndNoneFiredLaterDoes) {
+  engine::Engine::Current().SetScreen({360, 640});
+  PlayLevel(0, "meadow_1");
+  auto& gunner = static_cast<EnemyMobController&>(*Mob(2));
+  ASSERT_TRUE(StepUntil([&] { return gunner.Instance() != nullptr; }));
+  Root().TryFindServiceDebug<EnemyTargetSelectArtificialGeneralIntelligence>()->AssignEnemy(gunner);
+  ASSERT_TRUE(gunner.fighter->Enemy);
+  Player().fighter->team->safeDuration = 0;
+  EnemyShootingController& fire = *gunner.GetContext()->GetSharedObject<EnemyShootingController>();
+  HoldAim();
+  const float full = Health();
+  fire.Shoot(gunner, true);
+  const Projectile& shot = *fire.Flying().back();
+  const float flight = glm::distance(shot.from, shot.to) / shot.speed;
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  int frame = 0;
+  for (; Aiming().IsAiming() && frame < kFramesPerSecond; ++frame) Step();
+  EXPECT_GT(frame, kFramesPerSecond / 4) << "the lift's shot holds the scope up";
+  ASSERT_FALSE(Aiming().IsAiming());
+  EXPECT_EQ(Health(), full) << "the bullet is still in flight as the scope drops";
+  int landed = 0;
+  for (; Health() == full && landed < 3 * kFramesPerSecond; ++landed) Step();
+  EXPECT_LT(Health(), full) << "the bullet fired at the aiming player hits him all the same";
+  Shot("hit-after-the-scope-drops");
+  EXPECT_LE(frame + landed, flight * kFramesPerSecond + 2);
+
+  // The bullets that the lift gave away, fired while the scope was up, land too.
+  ASSERT_TRUE(StepUntil([&] { return fire.FlyingProjectiles() == 0; }, 3 * kFramesPerSecond));
+  const float hit = Health();
+  int shots = 0;
+  auto counter = Root().events.Subscribe<EnemyShotEvent>(this, [&] { ++shots; });
+  for (int each = 0; each < 3; ++each) fire.Shoot(gunner, true);
+  Step(6 * kFramesPerSecond);
+  EXPECT_GE(shots, 3);
+  EXPECT_EQ(Health(), hit) << "with the scope down every shot misses";
+  Shot("missed-under-cover");
+  counter.Dispose();
   ExpectNoReports();
 }
 

@@ -283,7 +283,8 @@ TEST_F(LanguageTest, TheScreensThatStayUpTakeTheNewLanguageInEveryText) {
       engine::FindComponent<UILevelStartWidgetsHierarchy>(engine::Inactive::Include);
   ASSERT_TRUE(start && start->tapAimLabel);
   EXPECT_EQ(start->tapAimLabel->GetText(),
-            "Glissez pour voir, tenez, lâchez : feu !\nHors de la lunette, l'abri vous protège");
+            "En main : Fusil de ranger\nGlissez pour voir, tenez, lâchez : feu !\nHors de la "
+            "lunette, l'abri vous protège");
   ExpectNoneReads(stale, "the level");
   PressBack();
   ASSERT_TRUE(engine::FindComponent<UIGameOptionsWindowHierarchy>()) << "the battle pauses";

@@ -73,9 +73,11 @@ TEST_F(StageStartTest, TheStagePlayedOnFromTheLastOneOpensOnItsPanel) {
   StepSeconds(1);
   SaveShot("stage-3-played-on");
   ASSERT_TRUE(LevelStartShown()) << "the first wave's panel and hint";
-  // Its pistols fire by themselves on a bandit, and not on a release: the hint says so.
+  // Its pistols fire by themselves on a bandit, and not on a release: the hint names them and says
+  // so.
   EXPECT_EQ(engine::FindComponent<UILevelStartWidgetsHierarchy>()->tapAimLabel->GetText(),
-            "Drag to look, hold to aim at a bandit\nThese pistols fire on their own");
+            "In hand: Twin pistols\nDrag to look, hold to aim at a bandit\nThese pistols fire on "
+            "their own");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -47,7 +47,8 @@ TEST_F(LevelStartHud, TheLevelOpensOnItsProgressAndTheFirstAimLeavesIt) {
   ASSERT_TRUE(Shown(progress));
   ASSERT_TRUE(Shown(start));
   EXPECT_EQ(start->tapAimLabel->GetText(),
-            "Drag to look, hold to aim, let go to fire\nOut of the scope, cover keeps you safe");
+            "In hand: Ranger rifle\nDrag to look, hold to aim, let go to fire\nOut of the scope, "
+            "cover keeps you safe");
   ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
   // Waiting keeps it.
   StepSeconds(2);

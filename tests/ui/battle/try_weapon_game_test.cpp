@@ -153,20 +153,21 @@ TEST_F(TryWeaponGameTest, AWeaponPhotographedBeforeTurnsLiveByItselfAndUnderADra
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The hint at a wave's start says how the gun in the player's hands fires, the gun tried for the
-// level or the one he brought: the Storm gun and the crank gun of 2-4 fire while the scope is held,
-// and the gold pistols of 2-2 fire on a release, as the twin pistols there do.
+// The hint at a wave's start names the gun in the player's hands and says how it fires, the gun
+// tried for the level or the one he brought: the Storm gun and the crank gun of 2-4 fire while the
+// scope is held, and the gold pistols of 2-2 fire on a release, as the twin pistols there do.
 TEST_F(TryWeaponGameTest, TheStartHintSaysHowTheGunInHandFires) {
   struct Case {
     int32_t levels;
     bool tried;
     int32_t weapon;
+    const char* name;
     const char* hint;
   };
-  const Case cases[] = {{7, true, kStormGun, kHoldHint},
-                        {7, false, kCrankGun, kHoldHint},
-                        {5, true, kGoldPistols, kReleaseHint},
-                        {5, false, kTwinPistols, kReleaseHint}};
+  const Case cases[] = {{7, true, kStormGun, "Storm gun", kHoldHint},
+                        {7, false, kCrankGun, "Crank gun", kHoldHint},
+                        {5, true, kGoldPistols, "Gold pistols", kReleaseHint},
+                        {5, false, kTwinPistols, "Twin pistols", kReleaseHint}};
   for (const Case& each : cases) {
     SCOPED_TRACE(::testing::Message()
                  << "after " << each.levels << " levels, tried " << each.tried);
@@ -181,23 +182,23 @@ TEST_F(TryWeaponGameTest, TheStartHintSaysHowTheGunInHandFires) {
     ASSERT_TRUE(StepUntil([&] { return !ShownTrial() && !StartHint().empty(); }, 1800));
     StepSeconds(1);
     EXPECT_EQ(HeldWeapon(), each.weapon);
-    EXPECT_EQ(StartHint(), each.hint);
+    EXPECT_EQ(StartHint(), std::string("In hand: ") + each.name + "\n" + each.hint);
     SaveShot("start-hint-" + std::to_string(each.weapon));
     for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
   }
 }
 
 // A gun put in the hands while the wave's start shows, which fires otherwise than the one before,
-// turns the hint to it: the Storm gun taken up in the auto pistols' stage 3-1.
+// turns the hint to it, its name too: the Storm gun taken up in the auto pistols' stage 3-1.
 TEST_F(TryWeaponGameTest, TheStartHintFollowsAGunTakenUpWhileItShows) {
   StartAndPlay();
   PlayOnFrom(8);
   SaveShot("start-hint-3-1");
-  EXPECT_EQ(StartHint(), kAutoHint);
+  EXPECT_EQ(StartHint(), std::string("In hand: Twin pistols\n") + kAutoHint);
   Root().TryFindServiceDebug<PlayerMobHolder>()->EquipOnMobDebug(kStormGun);
   ASSERT_TRUE(StepUntil([&] { return HeldWeapon() == kStormGun; }, 600));
   Step();
-  EXPECT_EQ(StartHint(), kHoldHint);
+  EXPECT_EQ(StartHint(), std::string("In hand: Storm gun\n") + kHoldHint);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -8,11 +8,16 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
+#include "foundation/text/format.h"
 #include "gameplay/aiming/aim_events.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/shooting/shooting_events.h"
 #include "tables/battle/aim_sight_tables.h"
+#include "tables/economy/item_tables.h"
+#include "tables/ids/economy_ids.h"
 #include "tables/ids/ui_ids.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
@@ -37,6 +42,16 @@ const char* HintKey(const AimSightEntry* sight) {
   return "UI_LevelStart_TapToAimLabel";
 }
 
+/// The line that names the gun in the player's hands, which a level's kind of weapon or a trial
+/// may have changed since the last wave; empty while no gun is held.
+std::string WeaponLine(const ShootingController& shooting) {
+  const Ref<MobController> player = shooting.PlayerMob();
+  const RowRef<ItemEntry>* weapon =
+      player ? player->Items.Find(ZavuduInventorySlots::Weapon) : nullptr;
+  if (!weapon || !*weapon) return {};
+  return Format(UiText("UI_LevelStart_WeaponInHand"), (*weapon)->Title()) + "\n";
+}
+
 /// Puts the hint, and its plate when it has one, at `position`.
 void PlaceHint(engine::SceneObject& hint, engine::Vec2 position) {
   engine::RectTransform::Of(hint).SetAnchoredPosition(position);
@@ -57,6 +72,9 @@ void UILevelStartWidgetsController::OnInit() {
   AddDisposable(context->events.Subscribe<EnemyShotEvent>(
       this, &UILevelStartWidgetsController::HandleEnemyShot));
   AddDisposable(context->events.Subscribe<AimSightSetEvent>(
+      this, &UILevelStartWidgetsController::RefreshHint));
+  // Another gun of the same kind keeps the sight, and only its name changes.
+  AddDisposable(context->events.Subscribe<WeaponChangedEvent>(
       this, &UILevelStartWidgetsController::RefreshHint));
   if (!view.tapAimLabel) return;
   tapAimLabelOffset_ =
@@ -94,7 +112,8 @@ void UILevelStartWidgetsController::RefreshHint() {
   const Ref<engine::Text>& hint = hierarchy_->tapAimLabel;
   if (!hint) return;
   const auto shooting = TryGetSharedObject<ShootingController>();
-  hint->SetText(UiText(HintKey(shooting ? shooting->Sight().Get() : nullptr)));
+  const std::string how = UiText(HintKey(shooting ? shooting->Sight().Get() : nullptr));
+  hint->SetText(shooting ? WeaponLine(*shooting) + how : how);
 }
 
 void UILevelStartWidgetsController::HandleEnemyShot() { LeaveToTheBattle(); }
