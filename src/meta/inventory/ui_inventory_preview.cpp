@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/layout/layouts.h"
+#include "foundation/text/format.h"
 #include "gameplay/levels/free_text.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/item_purchase_for_ads_button.h"
@@ -12,6 +13,8 @@
 #include "meta/money/ui_money_widget.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/inventory/inventory_commands.h"
+#include "model/money/money_utils.h"
+#include "model/store/shared_model_manager.h"
 #include "shop/model/shop_events.h"
 #include "shop/offers/zavudu_offers_manager.h"
 #include "tables/economy/bonus_tables.h"
@@ -119,8 +122,13 @@ void UIInventoryItemPreviewController::TryPurchase() {
   if (Item->Price.IsEmpty()) return;
   const RowRef<MoneyEntry>& currency = Item->Price.LastValue.Entry();
   if (!currency || !currency->ShopItem) return;
-  // The shop opens where more of the currency is sold; the toast says why it opened.
-  MessageBroadcaster::ReportInfo(FreeText("UI_NotEnough_" + currency->TechTitle));
+  // The shop opens where more of the currency is sold; the toast says why it opened, and how much
+  // is missing.
+  const int32_t held =
+      MoneyUtils::GetValue(*context_->GetSharedObject<ISharedModelManager>(), currency->Id);
+  MessageBroadcaster::ReportInfo(Format(FreeText("UI_NotEnough_More"),
+                                        FreeText("UI_NotEnough_" + currency->TechTitle),
+                                        Item->Price.LastValue.Value - held));
   OpenShopGlobalEvent::item = currency->ShopItem.Entry();
   context_->InvokeEventInParents<OpenShopGlobalEvent>();
 }

@@ -19,7 +19,16 @@ class MainUiModel final : public SharedObject {
     CityBuilder = 3
   };
 
+  MainUiModel() {
+    currentTab.ChangedValuedEvent().Subscribe(this, [this](Tab tab) {
+      if (tab != Tab::Shop) shopOpenedFrom = Tab::Nothing;
+    });
+  }
+
   Reactive<Tab> currentTab{Tab::Nothing};
+  /// While the shop shows: the tab that sent the player there (the armory, short of coins), where
+  /// the back key returns; `Nothing` otherwise. Set by whoever opens the shop, after the tab.
+  Tab shopOpenedFrom = Tab::Nothing;
   /// The city progress that the album last showed, in [0, 1].
   float lastCityProgress = 0;
 };

@@ -56,8 +56,11 @@ void UIMainMenuController::OnInit() {
 void UIMainMenuController::OnEnable() { RefreshLocks(); }
 
 void UIMainMenuController::OnUpdate() {
-  if (model_->currentTab.Value() == MainUiModel::Tab::Nothing || !BackKey::Take()) return;
-  HandleClick(MainUiModel::Tab::Nothing);
+  const MainUiModel::Tab tab = model_->currentTab.Value();
+  if (tab == MainUiModel::Tab::Nothing || !BackKey::Take()) return;
+  // The key steps back to where the player came from: a shop that a tab sent him to returns to
+  // that tab, and every other tab to the campaign.
+  HandleClick(tab == MainUiModel::Tab::Shop ? model_->shopOpenedFrom : MainUiModel::Tab::Nothing);
 }
 
 MainUiModel::Tab UIMainMenuController::ShownTab(MainUiModel::Tab tab) {

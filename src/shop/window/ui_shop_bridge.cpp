@@ -27,7 +27,10 @@ void UIShopBridge::OpenShop(const ContentLink<ShopItemsEntry>& link) {
   const auto offers = GetSharedObject<ZavuduOffersManager>();
   offers->OnOfferClose();
   if (item->OpenInShop) {
-    GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Shop);
+    const Ref<MainUiModel> tabs = GetSharedObject<MainUiModel>();
+    const MainUiModel::Tab from = tabs->currentTab.Value();
+    tabs->currentTab.Set(MainUiModel::Tab::Shop);
+    if (from != MainUiModel::Tab::Shop) tabs->shopOpenedFrom = from;
     const auto ui = TryGetSharedObject<UIManager>();
     if (const auto shop =
             ui ? ui->TryGetElement<UIShopWindow>(ShopConstructorUiElement::Shop) : nullptr) {

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "foundation/text/format.h"
 #include "gameplay/levels/free_text.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
@@ -139,7 +140,9 @@ TEST_F(InventoryScreenGameTest, BuyingWithTooFewCoinsSaysSoAndOpensTheShopWhereC
   const int32_t coins = Coins();
   engine::testing::Tap(*engine::FindComponent<UIInventoryItemPreviewHierarchy>()->button->Button);
   Step(5);
-  EXPECT_THAT(shown, ::testing::Contains(FreeText("UI_NotEnough_coins")));
+  EXPECT_THAT(shown, ::testing::ElementsAre(Format(FreeText("UI_NotEnough_More"),
+                                                   FreeText("UI_NotEnough_coins"), 300 - coins)))
+      << "with how many are missing";
   EXPECT_EQ(model->currentTab.Value(), MainUiModel::Tab::Shop);
   EXPECT_EQ(Coins(), coins) << "nothing is bought";
   StepSeconds(0.3);

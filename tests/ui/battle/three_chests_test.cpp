@@ -5,6 +5,7 @@
 #include "engine/backend/offscreen_display.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/settings/main_game_settings.h"
@@ -121,6 +122,35 @@ TEST_F(ThreeChests, ChestsOpenedInTheOrderThreeOneTwoPayTheFirstSecondAndThirdBo
   EXPECT_EQ(claims_, 0);
   StepSeconds(0.4);
   EXPECT_EQ(claims_, 1);
+}
+
+// An opened chest shows what it paid 1.2 s on, and until then no other chest takes a tap: an ad
+// started over the opening would hide it. The ad's close, which follows its reward, unlocks nothing
+// either while the chest that it paid for is still opening.
+TEST_F(ThreeChests, NoChestAnswersUntilTheOpenedOneShowsItsPay) {
+  const auto reachable = [this](int chest) {
+    return engine::TouchPointOf(*Part(Chest(chest) + "/Idle/Ad").GetComponent<engine::Button>())
+        .has_value();
+  };
+  Open();
+  Press(Chest(1) + "/Idle/Free");
+  StepSeconds(0.6);
+  EXPECT_FALSE(Shown(Chest(1) + "/Claimed"));
+  EXPECT_TRUE(Shown(Chest(2) + "/Idle/Ad"));
+  EXPECT_FALSE(reachable(2)) << "the first chest is still opening";
+  StepSeconds(0.7);
+  EXPECT_TRUE(Shown(Chest(1) + "/Claimed"));
+  EXPECT_EQ(TextOf(Chest(1) + "/Claimed/Money/Count"), "10");
+
+  Press(Chest(2) + "/Idle/Ad");
+  ASSERT_EQ(ads_->shown, 1);
+  ads_->Watch();
+  Step();
+  EXPECT_FALSE(reachable(3)) << "the second chest is still opening";
+  StepSeconds(1.3);
+  EXPECT_EQ(TextOf(Chest(2) + "/Claimed/Money/Count"), "20");
+  Press(Chest(3) + "/Idle/Ad");
+  EXPECT_EQ(ads_->shown, 2);
 }
 
 TEST_F(ThreeChests, AnAdClosedEarlyPaysNothingAndLeavesTheChestsUsable) {

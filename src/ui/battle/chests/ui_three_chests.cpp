@@ -1,5 +1,7 @@
 #include "ui/battle/chests/ui_three_chests.h"
 
+#include <algorithm>
+
 #include "assets/audio/audio_manager.h"
 #include "assets/sprites/icons_manager.h"
 #include "assets/tables/sprite_tables.h"
@@ -66,7 +68,7 @@ UIThreeChestsController::UIThreeChestsController(UIThreeChestsHierarchy& hierarc
             Delegate<int32_t()>(this, [this] { return GetOpenedChestsCount(); })));
     AddDisposable(item->OnClick.Subscribe(this, [this] { SetLocked(true); }));
     AddDisposable(item->OnOpened.Subscribe(this, &Self::HandleOpened));
-    AddDisposable(item->OnAnimationComplete.Subscribe(this, &Self::UpdateStates));
+    AddDisposable(item->OnAnimationComplete.Subscribe(this, &Self::HandleRevealed));
     AddDisposable(item->OnAdClosed.Subscribe(this, &Self::HandleAdClosed));
     items_.push_back(item);
   }
@@ -167,8 +169,11 @@ void UIThreeChestsController::Reset() {
 }
 
 void UIThreeChestsController::HandleOpened(UIThreeChestsItemController& item) {
-  SetLocked(false);
-  if (openedItems_.contains(item.Index)) return;
+  // The chests answer again once this one shows what it paid: a tap on another chest's ad before
+  // then would hide the opening behind the ad.
+  if (openedItems_.contains(item.Index)) return SetLocked(revealing_ > 0);
+  ++revealing_;
+  SetLocked(true);
   const int32_t opened = GetOpenedChestsCount();
   AddThreeChestsBonusCommand command;
   command.openedCount = opened;
@@ -192,11 +197,17 @@ void UIThreeChestsController::HandleOpened(UIThreeChestsItemController& item) {
   SendStatistics();
 }
 
+void UIThreeChestsController::HandleRevealed() {
+  revealing_ = std::max(0, revealing_ - 1);
+  UpdateStates();
+  if (shown_ && revealing_ == 0) SetLocked(false);
+}
+
 void UIThreeChestsController::HandleAdClosed(UIThreeChestsItemController&) {
   // An ad closed without paying must not leave the chests locked. Hidden chests stay locked: any
   // rewarded ad's close comes here, the boost's too, and unlocked they would lie, unseen, over
-  // the screen's buttons and take the back key.
-  if (shown_) SetLocked(false);
+  // the screen's buttons and take the back key. A chest still opening unlocks them itself.
+  if (shown_ && revealing_ == 0) SetLocked(false);
 }
 
 void UIThreeChestsController::SendStatistics() {

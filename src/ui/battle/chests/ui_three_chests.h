@@ -29,7 +29,8 @@ struct UIThreeChestsHierarchy final : UIBaseHierarchy {
 /// Three chests after a level. Each pays the next bonus of the "three_chests" row in the order the
 /// player opens them: the first for free, the others for an ad or a ticket. "No thanks" shows once
 /// a chest is open and "next" once all are; both hide the chests, and `OnHided` follows the fade.
-/// Every chest pays exactly what it shows.
+/// Every chest pays exactly what it shows, and the chests take no tap from an opening until the
+/// opened chest shows its pay.
 class UIThreeChestsController final : public DisposableList {
  public:
   using State = UIThreeChestsItemController::State;
@@ -60,6 +61,8 @@ class UIThreeChestsController final : public DisposableList {
   void SetLocked(bool locked);
   void ShowBestReward();
   void HandleOpened(UIThreeChestsItemController& item);
+  /// A chest has shown what it paid.
+  void HandleRevealed();
   void HandleAdClosed(UIThreeChestsItemController& item);
   void SendStatistics();
 
@@ -72,6 +75,8 @@ class UIThreeChestsController final : public DisposableList {
   std::optional<DisplayRoll> bestRoll_;
   /// From `Show` to `Hide` or `Reset`: only then may a closed ad unlock the chests.
   bool shown_ = false;
+  /// Chests opened whose pay is not shown yet; the chests stay locked until it is.
+  int32_t revealing_ = 0;
 };
 
 }  // namespace zavudu
