@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "meta/items/item_stat_views.h"
 #include "meta/items/item_window_views.h"
 #include "meta/menu/main_ui_model.h"
+#include "small_texts.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
@@ -362,7 +364,7 @@ TEST_P(ArmoryLayoutTest, ThePreviewAndTheItemsStandApartInsideTheWindow) {
 }
 
 // A mask's panel says what the mask gives: the health it adds to the hero's, with its "+", its name
-// and value drawn inside the preview's card.
+// and value drawn inside the preview's card, large enough to read.
 TEST_P(ArmoryLayoutTest, AMasksPanelSaysWhatItGives) {
   OpenTheArmory();
   const auto* inventory = engine::FindComponent<UIInventoryHierarchy>();
@@ -392,6 +394,9 @@ TEST_P(ArmoryLayoutTest, AMasksPanelSaysWhatItGives) {
     }
   }
   EXPECT_EQ(shown, 1) << Title() << "'s health";
+  const float scale = std::min(Window().width / 360.0f, Window().height / 640.0f);
+  for (const std::string& line : drive::SmallTexts(scale))
+    if (line.find("MaskStatsPreview") != std::string::npos) ADD_FAILURE() << line;
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
