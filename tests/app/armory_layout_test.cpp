@@ -191,6 +191,26 @@ class ArmoryLayoutTest
   static std::string Title() {
     return engine::FindComponent<UIInventoryItemPreviewHierarchy>()->title->GetText();
   }
+
+  /// Plays into the first wave and opens the item window of that tech title on the item.
+  void OpenItemWindow(std::string_view window, int32_t item) {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
+    Context& level = *Root().TryFindServiceDebug<UIManager>()->context;
+    level.GetSharedObject<SelectedInventoryItemHolder>()->Select(
+        level.GetSharedObject<InventoryManager>()->GetItemWithItemId(item));
+    for (const auto& row : level.content->GetMap<WindowsEntry>())
+      if (row->TechTitle == window) level.GetSharedObject<WindowsManager>()->OpenWindow(row);
+    StepSeconds(0.5);
+  }
+
+  /// Fails on each text too small to read whose path holds `part`.
+  void ExpectReadable(std::string_view part) {
+    const float scale = std::min(Window().width / 360.0f, Window().height / 640.0f);
+    for (const std::string& line : drive::SmallTexts(scale))
+      if (line.find(part) != std::string::npos) ADD_FAILURE() << line;
+  }
 };
 
 // Every weapon's panel gives each of its stats a bar of sections, the magazine a row of its rounds,
@@ -394,24 +414,14 @@ TEST_P(ArmoryLayoutTest, AMasksPanelSaysWhatItGives) {
     }
   }
   EXPECT_EQ(shown, 1) << Title() << "'s health";
-  const float scale = std::min(Window().width / 360.0f, Window().height / 640.0f);
-  for (const std::string& line : drive::SmallTexts(scale))
-    if (line.find("MaskStatsPreview") != std::string::npos) ADD_FAILURE() << line;
+  ExpectReadable("MaskStatsPreview");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 // The window of an item for sale shows its price beside its button, both inside its card, apart,
 // with their letters on them.
 TEST_P(ArmoryLayoutTest, TheNewItemsPriceStandsBesideItsButton) {
-  StartGame();
-  ASSERT_TRUE(GiveConsent());
-  ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
-  Context& level = *Root().TryFindServiceDebug<UIManager>()->context;
-  level.GetSharedObject<SelectedInventoryItemHolder>()->Select(
-      level.GetSharedObject<InventoryManager>()->GetItemWithItemId(2006));
-  for (const auto& row : level.content->GetMap<WindowsEntry>())
-    if (row->TechTitle == "ItemPurchase") level.GetSharedObject<WindowsManager>()->OpenWindow(row);
-  StepSeconds(0.5);
+  OpenItemWindow("ItemPurchase", 2006);  // the carbine
   const auto* view = engine::FindComponent<UIItemPurchaseWindowHierarchy>();
   ASSERT_TRUE(view && view->window->ActiveInHierarchy() && view->price);
   SaveShot(Format("now-for-sale-{0}-{1}x{2}", Language(), Window().width, Window().height));
@@ -431,6 +441,22 @@ TEST_P(ArmoryLayoutTest, TheNewItemsPriceStandsBesideItsButton) {
   EXPECT_TRUE(Within(*caption, button)) << "\"" << view->button->Label->GetText() << "\"";
   EXPECT_LT(coin.Max().x, price->Min().x) << "the coin before the price";
   EXPECT_LT(price->Max().x, button.Min().x) << "the price left of the button";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The window of a mask for an ad, narrower than the armory's card, shows the health that the mask
+// adds at a size that reads.
+TEST_P(ArmoryLayoutTest, AFreeMasksWindowSaysWhatItGivesAtFullSize) {
+  OpenItemWindow("ItemBuyForAds", 1402);  // the goggles
+  const auto* view = engine::FindComponent<UIItemBuyForAdsWindowHierarchy>();
+  ASSERT_TRUE(view && view->Object().ActiveInHierarchy());
+  SaveShot(Format("free-mask-{0}-{1}x{2}", Language(), Window().width, Window().height));
+  int shown = 0;
+  for (const UIItemStatHierarchy* stat :
+       view->container->GetComponentsInChildren<UIItemStatHierarchy>())
+    if (stat->Object().ActiveInHierarchy()) ++shown;
+  EXPECT_EQ(shown, 1) << "the goggles' health";
+  ExpectReadable("ItemBuyForAds");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
