@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -6,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/store/content.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -17,13 +19,20 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "meta/inventory/campaign_items_unlocking_manager.h"
+#include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/ui_inventory_views.h"
 #include "meta/items/item_stat_views.h"
+#include "meta/items/item_window_views.h"
 #include "meta/menu/main_ui_model.h"
+#include "small_texts.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
+#include "tables/ui/ui_tables.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/widgets/landscape_layout.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu::testing {
 namespace {
@@ -181,6 +190,26 @@ class ArmoryLayoutTest
 
   static std::string Title() {
     return engine::FindComponent<UIInventoryItemPreviewHierarchy>()->title->GetText();
+  }
+
+  /// Plays into the first wave and opens the item window of that tech title on the item.
+  void OpenItemWindow(std::string_view window, int32_t item) {
+    StartGame();
+    ASSERT_TRUE(GiveConsent());
+    ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
+    Context& level = *Root().TryFindServiceDebug<UIManager>()->context;
+    level.GetSharedObject<SelectedInventoryItemHolder>()->Select(
+        level.GetSharedObject<InventoryManager>()->GetItemWithItemId(item));
+    for (const auto& row : level.content->GetMap<WindowsEntry>())
+      if (row->TechTitle == window) level.GetSharedObject<WindowsManager>()->OpenWindow(row);
+    StepSeconds(0.5);
+  }
+
+  /// Fails on each text too small to read whose path holds `part`.
+  void ExpectReadable(std::string_view part) {
+    const float scale = std::min(Window().width / 360.0f, Window().height / 640.0f);
+    for (const std::string& line : drive::SmallTexts(scale))
+      if (line.find(part) != std::string::npos) ADD_FAILURE() << line;
   }
 };
 
@@ -351,6 +380,83 @@ TEST_P(ArmoryLayoutTest, ThePreviewAndTheItemsStandApartInsideTheWindow) {
     EXPECT_GT(preview.Min().y + kRounding, items.Max().y) << "the items under the preview";
     EXPECT_GT(tabs.Min().y + kRounding, preview.Max().y) << "the tabs over the preview";
   }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A mask's panel says what the mask gives: the health it adds to the hero's, with its "+", its name
+// and value drawn inside the preview's card, large enough to read.
+TEST_P(ArmoryLayoutTest, AMasksPanelSaysWhatItGives) {
+  OpenTheArmory();
+  const auto* inventory = engine::FindComponent<UIInventoryHierarchy>();
+  engine::testing::Tap(*inventory->tabs->tabs.at(4)->button);
+  StepSeconds(0.3);
+  ASSERT_FALSE(Cards().empty()) << "the bandana";
+  engine::testing::Tap(*Cards().front()->button);
+  StepSeconds(0.3);
+  SaveShot(Format("armory-mask-{0}-{1}x{2}", Language(), Window().width, Window().height));
+  const UIItemStatsHierarchy* panel = Panel();
+  ASSERT_TRUE(panel) << Title();
+  const engine::Rect card =
+      engine::RectTransform::Of(
+          *engine::FindComponent<UIInventoryItemPreviewHierarchy>()->statsContainer)
+          .WorldRect();
+  int shown = 0;
+  for (const auto& stat : panel->stats) {
+    if (!stat->Object().ActiveInHierarchy()) continue;
+    ++shown;
+    EXPECT_EQ(stat->stat, ItemStat::Hp) << Title();
+    EXPECT_EQ(stat->valueLabel->GetText(), "+30") << Title();
+    for (const engine::Text* text : {stat->title.Get(), stat->valueLabel.Get()}) {
+      const std::optional<engine::Rect> ink = InkOf(*text);
+      ASSERT_TRUE(ink) << Title() << ": " << text->Object().Path();
+      EXPECT_TRUE(Within(*ink, card)) << "\"" << text->GetText() << "\" at " << Describe(*ink)
+                                      << " in the card at " << Describe(card);
+    }
+  }
+  EXPECT_EQ(shown, 1) << Title() << "'s health";
+  ExpectReadable("MaskStatsPreview");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The window of an item for sale shows its price beside its button, both inside its card, apart,
+// with their letters on them.
+TEST_P(ArmoryLayoutTest, TheNewItemsPriceStandsBesideItsButton) {
+  OpenItemWindow("ItemPurchase", 2006);  // the carbine
+  const auto* view = engine::FindComponent<UIItemPurchaseWindowHierarchy>();
+  ASSERT_TRUE(view && view->window->ActiveInHierarchy() && view->price);
+  SaveShot(Format("now-for-sale-{0}-{1}x{2}", Language(), Window().width, Window().height));
+  const auto rect = [](engine::SceneObject& object) {
+    return engine::RectTransform::Of(object).WorldRect();
+  };
+  const engine::Rect frame = rect(*view->window->Find("Frame"));
+  const engine::Rect button = rect(view->button->Object());
+  const std::optional<engine::Rect> price = InkOf(*view->price->Label);
+  const std::optional<engine::Rect> caption = InkOf(*view->button->Label);
+  ASSERT_TRUE(price && caption);
+  EXPECT_EQ(view->price->Label->GetText(), "300");
+  const engine::Rect coin = rect(view->price->Icon->Object());
+  for (const auto& [name, box] :
+       {std::pair{"the price", *price}, {"the coin", coin}, {"the button", button}})
+    EXPECT_TRUE(Within(box, frame)) << name << " at " << Describe(box);
+  EXPECT_TRUE(Within(*caption, button)) << "\"" << view->button->Label->GetText() << "\"";
+  EXPECT_LT(coin.Max().x, price->Min().x) << "the coin before the price";
+  EXPECT_LT(price->Max().x, button.Min().x) << "the price left of the button";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The window of a mask for an ad, narrower than the armory's card, shows the health that the mask
+// adds at a size that reads.
+TEST_P(ArmoryLayoutTest, AFreeMasksWindowSaysWhatItGivesAtFullSize) {
+  OpenItemWindow("ItemBuyForAds", 1402);  // the goggles
+  const auto* view = engine::FindComponent<UIItemBuyForAdsWindowHierarchy>();
+  ASSERT_TRUE(view && view->Object().ActiveInHierarchy());
+  SaveShot(Format("free-mask-{0}-{1}x{2}", Language(), Window().width, Window().height));
+  int shown = 0;
+  for (const UIItemStatHierarchy* stat :
+       view->container->GetComponentsInChildren<UIItemStatHierarchy>())
+    if (stat->Object().ActiveInHierarchy()) ++shown;
+  EXPECT_EQ(shown, 1) << "the goggles' health";
+  ExpectReadable("ItemBuyForAds");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -15,6 +15,7 @@ void UIItemPurchaseWindowHierarchy::Fields(engine::FieldList& fields) {
   fields.Require("window", window);
   fields.Require("button", button);
   fields.Add("background", background);
+  fields.Add("price", price);
 }
 
 void UIItemBuyForAdsWindowHierarchy::Fields(engine::FieldList& fields) {

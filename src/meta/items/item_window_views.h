@@ -17,13 +17,15 @@ struct UIItemWindowHierarchy : UIBaseHierarchy {
   Ref<engine::Button> backgroundButton;
 };
 
-/// The new item's window, which sends the player to the inventory: `window` holds what shows.
+/// The new item's window, which sends the player to the inventory: `window` holds what shows, and
+/// `price`, when there is one, what the item costs there.
 struct UIItemPurchaseWindowHierarchy final : UIItemWindowHierarchy {
   void Fields(engine::FieldList& fields) override;
 
   Ref<engine::SceneObject> window;
   Ref<UILabeledButton> button;
   Ref<engine::UiImage> background;
+  Ref<LabelIconHierarchy> price;
 };
 
 /// The item offered for a rewarded ad.

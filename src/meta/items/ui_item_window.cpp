@@ -6,8 +6,10 @@
 #include "gameplay/levels/levels_provider.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/price_shortfall.h"
 #include "meta/invite/tab_after_next_scene.h"
 #include "meta/items/item_stat_widgets.h"
+#include "meta/money/ui_money_widget.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "tables/economy/bonus_tables.h"
 #include "ui/battle/failed/ui_level_result_background.h"
@@ -66,17 +68,43 @@ void ItemWindowParts::Close() {
   if (itemHolder_) itemHolder_->Reset();
 }
 
+InventoryItemModel* ItemWindowParts::Item() const {
+  return itemHolder_ ? itemHolder_->SelectedItem : nullptr;
+}
+
+UIItemPurchaseWindowController::UIItemPurchaseWindowController() = default;
+UIItemPurchaseWindowController::~UIItemPurchaseWindowController() = default;
+
 void UIItemPurchaseWindowController::OnInit() {
   UIItemWindowController::OnInit();
   AddButton(hierarchy_->button->Button, {this, &UIItemPurchaseWindowController::ToInventory});
   if (hierarchy_->button->Label) hierarchy_->button->Label->SetText(FreeText("UI_ToShopButton"));
+  if (!hierarchy_->price) return;
+  price_ = std::make_unique<UIMoneyWidget>(*hierarchy_->price, *context);
+  AddDisposable(*price_);
+  shortfall_ = std::make_unique<PriceShortfallMark>(*hierarchy_->price);
 }
 
 void UIItemPurchaseWindowController::OnEnable() {
   if (!parts_.Show()) return;
+  if (price_) ShowPrice(*parts_.Item());
   if (hierarchy_->background)
     UILevelResultBackgroundUtils::AssignBackground(*context, *hierarchy_->background, true);
   hierarchy_->window->SetActive(true);
+}
+
+void UIItemPurchaseWindowController::ShowPrice(const InventoryItemModel& item) {
+  if (const std::optional<std::string> offer = item.OfferPrice()) {
+    price_->Init(*offer);
+    shortfall_->Show(false);
+  } else if (!item.ForAds() && !item.Price.IsEmpty()) {
+    price_->Init(item.Price);
+    shortfall_->Show(!item.IsEnoughMoney());
+  } else {
+    price_->SetActive(false);
+    return;
+  }
+  price_->SetActive(true);
 }
 
 void UIItemPurchaseWindowController::CloseButtonHandler() {

@@ -10,9 +10,12 @@
 
 namespace zavudu {
 
+class InventoryItemModel;
+class PriceShortfallMark;
 class SelectedInventoryItemHolder;
 class TicketsRewardedButton;
 class UIItemStatsController;
+class UIMoneyWidget;
 class UIRarityWidget;
 
 /// What both item windows share: they show the item that `SelectedInventoryItemHolder` holds, with
@@ -30,6 +33,8 @@ class ItemWindowParts {
   void Hide();
   /// Forgets the selected item.
   void Close();
+  /// The item shown, or null.
+  InventoryItemModel* Item() const;
 
  private:
   Ref<UIItemWindowHierarchy> view_;
@@ -59,12 +64,13 @@ class UIItemWindowController : public UIElementControllerOf<T> {
   ItemWindowParts parts_;
 };
 
-/// "ITEM_PURCHASE_WINDOW": the new item, and a button to the inventory that opens on it. Either
-/// way the level goes on to the next.
+/// "ITEM_PURCHASE_WINDOW": the new item, what it costs, and a button to the inventory that opens on
+/// it. Either way the level goes on to the next.
 class UIItemPurchaseWindowController final
     : public UIItemWindowController<UIItemPurchaseWindowHierarchy> {
  public:
-  using UIItemWindowController::UIItemWindowController;
+  UIItemPurchaseWindowController();
+  ~UIItemPurchaseWindowController() override;
 
   std::string ElementId() const override { return "ITEM_PURCHASE_WINDOW"; }
   void CloseButtonHandler() override;
@@ -75,6 +81,12 @@ class UIItemPurchaseWindowController final
 
  private:
   void ToInventory();
+  /// The item's price, red while the player cannot pay it, or an offer's price; nothing for an
+  /// item that an ad pays for or that has no price.
+  void ShowPrice(const InventoryItemModel& item);
+
+  std::unique_ptr<UIMoneyWidget> price_;
+  std::unique_ptr<PriceShortfallMark> shortfall_;
 };
 
 /// "ITEM_BUY_FOR_ADS_WINDOW": the item for a rewarded ad or a ticket.

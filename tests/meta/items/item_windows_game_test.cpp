@@ -2,6 +2,7 @@
 #include "engine/behaviour/behaviour_catalog.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "gameplay/levels/free_text.h"
 #include "gameplay/states/game_state_base.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
@@ -18,6 +19,7 @@
 #include "tables/ids/economy_ids.h"
 #include "tables/ui/ui_tables.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/views.h"
 #include "ui/framework/windows/windows_manager.h"
 
 // The item windows of the real game, opened on the selected item.
@@ -25,8 +27,12 @@
 namespace zavudu::testing {
 namespace {
 
-/// The carbine, a rifle that the player does not own at first.
+/// The carbine, a rifle that the player does not own at first, for 300 coins.
 constexpr int32_t kCarbineItem = 2006;
+/// The bow, which an ad pays for.
+constexpr int32_t kBowItem = 2005;
+/// The theme's red, in which a price that the player cannot pay is drawn.
+constexpr engine::Color kShort{1.0f, 90 / 255.0f, 90 / 255.0f, 1.0f};
 
 class ItemWindowsGameTest : public GameTest {
  protected:
@@ -39,8 +45,23 @@ class ItemWindowsGameTest : public GameTest {
     Step(30);
   }
 
-  InventoryItemModel* Carbine() {
-    return Level().GetSharedObject<InventoryManager>()->GetItemWithItemId(kCarbineItem);
+  InventoryItemModel* Carbine() { return Item(kCarbineItem); }
+  InventoryItemModel* Item(int32_t id) {
+    return Level().GetSharedObject<InventoryManager>()->GetItemWithItemId(id);
+  }
+  void SetCoins(int32_t coins) {
+    const int32_t now = MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(),
+                                             ZavuduRewardsContentMoney::Bucks);
+    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+        AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = coins - now});
+    Step();
+  }
+  /// Shows the purchase window on `item`, closing it first when it is open.
+  void OfferForSale(InventoryItemModel* item) {
+    Level().GetSharedObject<WindowsManager>()->CloseWindow();
+    Step(30);
+    Holder().Select(item);
+    Open("ItemPurchase");
   }
   SelectedInventoryItemHolder& Holder() {
     return *Level().GetSharedObject<SelectedInventoryItemHolder>();
@@ -71,6 +92,33 @@ TEST_F(ItemWindowsGameTest, ThePurchaseWindowShowsTheSelectedItemOrNothing) {
   SaveShot("now-for-sale");
   // The item is bought in the armory, which the button opens.
   EXPECT_EQ(view.button->Label->GetText(), FreeText("UI_ToShopButton"));
+  TakeReports();
+}
+
+// The window of an item for sale says what it costs in the armory, in red while the player cannot
+// pay it, so that it does not read as a gift; an item that an ad pays for shows no price.
+TEST_F(ItemWindowsGameTest, ThePurchaseWindowShowsThePriceRedWhileThePlayerCannotPayIt) {
+  StartAndPlay();
+  const auto& view =
+      *engine::FindComponent<UIItemPurchaseWindowHierarchy>(engine::Inactive::Include);
+  ASSERT_TRUE(view.price && view.price->Label && view.price->Icon);
+  struct Case {
+    int32_t item, coins;
+    bool priced, red;
+  };
+  for (const Case& each : {Case{kCarbineItem, 190, true, true},
+                           Case{kCarbineItem, 300, true, false}, Case{kBowItem, 0, false, false}}) {
+    SetCoins(each.coins);
+    OfferForSale(Item(each.item));
+    ASSERT_TRUE(view.window->ActiveSelf());
+    const std::string what = view.title->GetText() + " with " + std::to_string(each.coins);
+    EXPECT_EQ(view.price->Object().ActiveInHierarchy(), each.priced) << what;
+    if (!each.priced) continue;
+    EXPECT_EQ(view.price->Label->GetText(), "300") << what;
+    EXPECT_TRUE(view.price->Icon->Object().ActiveInHierarchy()) << what;
+    EXPECT_EQ(view.price->Label->GetColor() == kShort, each.red) << what;
+    if (each.red) SaveShot("now-for-sale-short-of-coins");
+  }
   TakeReports();
 }
 
