@@ -73,8 +73,7 @@ TEST_P(InviteCountdownTest, BackClosesTheInvitationAndTheNextWaveCountsDownInVie
   TakeReports();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, InviteCountdownTest,
-                         engine::testing::ThreeWindows(),
+INSTANTIATE_TEST_SUITE_P(Windows, InviteCountdownTest, engine::testing::ThreeWindows(),
                          engine::testing::ScreenSizeName());
 
 }  // namespace
