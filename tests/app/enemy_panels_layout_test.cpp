@@ -91,13 +91,12 @@ class EnemyPanelsLayoutTest : public GameTest,
     for (UIEnemyPanelHierarchy* panel : panels) {
       const engine::Rect box = WorldRect(panel->Object());
       for (const auto& [part, rect] : neighbours)
-        EXPECT_FALSE(box.Overlaps(rect)) << name << ": a panel " << Describe(box) << " covers "
-                                         << part << " " << Describe(rect);
+        EXPECT_FALSE(box.Overlaps(rect))
+            << name << ": a panel " << Describe(box) << " covers " << part << " " << Describe(rect);
       if (GetParam().width == 360 && panel->counter) {
         const engine::Rect text = WorldRect(panel->counter->Object());
-        const float scale = text.height / engine::RectTransform::Of(panel->counter->Object())
-                                              .LocalRect()
-                                              .height;
+        const float scale =
+            text.height / engine::RectTransform::Of(panel->counter->Object()).LocalRect().height;
         EXPECT_GE(panel->counter->FontSize() * scale, kLeastTextHeight) << name << ": the count";
       }
       for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs()) {
@@ -112,9 +111,8 @@ class EnemyPanelsLayoutTest : public GameTest,
         for (const engine::Vec3& world :
              {feet - side, feet + side, head->Position() - side, head->Position() + side}) {
           const engine::Vec3 seen = scene->MainCamera->WorldToScreenPoint(world);
-          EXPECT_FALSE(Inside(seen, box))
-              << name << ": mob " << mob->Entry->Id << " at (" << seen.x << ", " << seen.y
-              << ") under a panel " << Describe(box);
+          EXPECT_FALSE(Inside(seen, box)) << name << ": mob " << mob->Entry->Id << " at (" << seen.x
+                                          << ", " << seen.y << ") under a panel " << Describe(box);
         }
       }
     }
