@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "drive/small_texts.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -28,8 +30,6 @@ namespace {
 
 /// The campaign's levels, the patrol's included.
 constexpr int32_t kCampaignLevels = 14;
-/// The least height of a panel's count on the smallest window, in pixels.
-constexpr float kLeastTextHeight = 12;
 /// Half a bandit's width, in metres: his shoulders, or the shield that he carries.
 constexpr float kHalfWidth = 0.4f;
 
@@ -81,24 +81,21 @@ class EnemyPanelsLayoutTest : public GameTest,
   }
 
   /// Every target of the wave, his feet and his head from side to side, stands clear of the panels,
-  /// which stand clear of the screen's other parts, with a count that reads.
+  /// which stand clear of the screen's other parts, with a count that a small phone reads.
   void CheckPanels(const std::string& name) {
     const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
     ASSERT_TRUE(scene && scene->MainCamera);
     const std::vector<UIEnemyPanelHierarchy*> panels = Panels();
     ASSERT_FALSE(panels.empty()) << name;
+    const float scale = std::min(GetParam().width / 360.0f, GetParam().height / 640.0f);
+    for (const std::string& line : drive::SmallTexts(scale))
+      EXPECT_EQ(line.find("EnemyList"), std::string::npos) << name << ": " << line;
     const auto neighbours = Neighbours();
     for (UIEnemyPanelHierarchy* panel : panels) {
       const engine::Rect box = WorldRect(panel->Object());
       for (const auto& [part, rect] : neighbours)
         EXPECT_FALSE(box.Overlaps(rect))
             << name << ": a panel " << Describe(box) << " covers " << part << " " << Describe(rect);
-      if (GetParam().width == 360 && panel->counter) {
-        const engine::Rect text = WorldRect(panel->counter->Object());
-        const float scale =
-            text.height / engine::RectTransform::Of(panel->counter->Object()).LocalRect().height;
-        EXPECT_GE(panel->counter->FontSize() * scale, kLeastTextHeight) << name << ": the count";
-      }
       for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs()) {
         if (!mob || mob->IsDead() || !mob->IsMobLoaded || !mob->Entry || !mob->Instance()) continue;
         if (!mob->Instance()->ActiveInHierarchy() || !MobsUtils::IsLevelTarget(*mob->Entry))
