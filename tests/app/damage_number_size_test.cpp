@@ -18,6 +18,7 @@
 #include "engine/ui/graphics/world_text.h"
 #include "engine/ui/graphics/world_text_layout.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "foundation/text/format.h"
 #include "gameplay/aiming/player_aiming_controller.h"
@@ -37,6 +38,7 @@
 #include "ui/battle/hud/ui_enemy_list.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/system/ui_broadcast_hierarchy.h"
 #include "ui/framework/ui_names.h"
 
 // The real game: the rifle's kill of a near and of a far enemy of the first level, and its hit of
@@ -257,6 +259,46 @@ TEST_P(DamageNumberSizeTest, AHitsWordsGoWithTheScopeAndItsNumberEndsInTheOpen) 
   Picture("words-1-open");
   StepSeconds(0.85f);
   EXPECT_THAT(Flying(), ::testing::IsEmpty()) << "2.75 s after the shot";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// Through the scope a helmet's words fly up from the bandit's head while the hint on helmets shows
+// on its plate, above the sight in a wide window and under it in an upright one: on no frame do
+// the words come within a hundredth of the screen's short side of the plate.
+TEST_P(DamageNumberSizeTest, AHitsWordsStandOffTheHintOnItsPlate) {
+  MobController* target = StartBesideATarget();
+  ASSERT_TRUE(target) << "an enemy stands in the open";
+  target->Health()->SetInitialValue(1e6f);
+  target->Health()->SetValue(1e6f);
+  ShootThroughTheScope(*target);
+  auto* enemy = dynamic_cast<EnemyMobController*>(target);
+  ASSERT_TRUE(enemy && enemy->HpBar());
+  enemy->HpBar()->ShowBlocked("Visor helmet off!");
+  auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
+  engine::SceneObject* plate =
+      broadcast && broadcast->Background ? broadcast->Background->Object().Find("Plate") : nullptr;
+  ASSERT_TRUE(plate);
+  const engine::ScreenSize size = GetParam().size;
+  const float room = 0.01f * static_cast<float>(std::min(size.width, size.height));
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  std::string touched;
+  int beside = 0;
+  for (int frame = 0; frame < 120 && aiming->IsAiming(); ++frame) {
+    Step();
+    if (frame == 20) Picture("words-by-the-hint");
+    if (!plate->ActiveInHierarchy()) continue;
+    const engine::Rect box = engine::RectTransform::Of(*plate).WorldRect();
+    const engine::Rect grown{box.x - room, box.y - room, box.width + 2 * room,
+                             box.height + 2 * room};
+    for (const auto& [text, drawn] : engine::Get<engine::Ui>().PlacedTextBoxes()) {
+      if (text->GetText() != "Visor helmet off!") continue;
+      ++beside;
+      if (touched.empty() && drawn.Overlaps(grown))
+        touched = Format("the words touch the hint's plate at frame {0}", frame);
+    }
+  }
+  EXPECT_EQ(touched, "");
+  EXPECT_GT(beside, 10) << "the words flew in the scope while the hint showed";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "drive/small_texts.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/text/format.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/mobs_utils.h"
+#include "gameplay/scene/level_scene_controller.h"
+#include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
+#include "tables/battle/mob_tables.h"
+#include "ui/battle/hud/ui_enemy_list.h"
+#include "ui/battle/hud/ui_player_health.h"
+#include "ui/framework/screen_views.h"
+
+// The panels that count a wave's bandits and show its boss, over the view that each wave opens
+// with, in a small phone's window, a larger one and the desktop's wide one.
+
+namespace zavudu::testing {
+namespace {
+
+/// The campaign's levels, the patrol's included.
+constexpr int32_t kCampaignLevels = 14;
+/// Half a bandit's width, in metres: his shoulders, or the shield that he carries.
+constexpr float kHalfWidth = 0.4f;
+
+engine::Rect WorldRect(engine::SceneObject& object) {
+  return engine::RectTransform::Of(object).WorldRect();
+}
+
+std::string Describe(const engine::Rect& box) {
+  return Format("[{0}, {1}] to [{2}, {3}]", box.x, box.y, box.x + box.width, box.y + box.height);
+}
+
+bool Inside(engine::Vec3 point, const engine::Rect& box) {
+  return point.z > 0 && point.x >= box.x && point.x <= box.x + box.width && point.y >= box.y &&
+         point.y <= box.y + box.height;
+}
+
+class EnemyPanelsLayoutTest : public GameTest,
+                              public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  EnemyPanelsLayoutTest() {
+    options_.screen = GetParam();
+    engine_->SetScreen(GetParam());
+  }
+
+  /// The panels shown down the left edge.
+  static std::vector<UIEnemyPanelHierarchy*> Panels() {
+    std::vector<UIEnemyPanelHierarchy*> panels;
+    for (UIEnemyPanelHierarchy* panel : engine::FindComponents<UIEnemyPanelHierarchy>())
+      if (panel->Object().ActiveInHierarchy()) panels.push_back(panel);
+    return panels;
+  }
+
+  /// The other parts of the battle's screen that stand near the panels.
+  static std::vector<std::pair<std::string, engine::Rect>> Neighbours() {
+    std::vector<std::pair<std::string, engine::Rect>> parts;
+    if (const auto health = engine::FindComponent<UIPlayerHealthHierarchy>())
+      if (health->slider) parts.emplace_back("the health bar", WorldRect(health->slider->Object()));
+    if (const auto health = engine::FindComponent<UIPlayerHealthHierarchy>())
+      if (health->icon) parts.emplace_back("the portrait", WorldRect(health->icon->Object()));
+    if (const auto aim = engine::FindComponent<UIAimButtonHierarchy>())
+      if (aim->Button) parts.emplace_back("the aim button", WorldRect(aim->Button->Object()));
+    if (const auto shooting = engine::FindComponent<UIShootingHierarchy>()) {
+      if (shooting->settingsButton)
+        parts.emplace_back("the gear", WorldRect(shooting->settingsButton->Object()));
+      if (shooting->restartButton)
+        parts.emplace_back("the restart", WorldRect(shooting->restartButton->Object()));
+    }
+    return parts;
+  }
+
+  /// Every target of the wave, his feet and his head from side to side, stands clear of the panels,
+  /// which stand clear of the screen's other parts, with a count that a small phone reads.
+  void CheckPanels(const std::string& name) {
+    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+    ASSERT_TRUE(scene && scene->MainCamera);
+    const std::vector<UIEnemyPanelHierarchy*> panels = Panels();
+    ASSERT_FALSE(panels.empty()) << name;
+    const float scale = std::min(GetParam().width / 360.0f, GetParam().height / 640.0f);
+    for (const std::string& line : drive::SmallTexts(scale))
+      EXPECT_EQ(line.find("EnemyList"), std::string::npos) << name << ": " << line;
+    const auto neighbours = Neighbours();
+    for (UIEnemyPanelHierarchy* panel : panels) {
+      const engine::Rect box = WorldRect(panel->Object());
+      for (const auto& [part, rect] : neighbours)
+        EXPECT_FALSE(box.Overlaps(rect))
+            << name << ": a panel " << Describe(box) << " covers " << part << " " << Describe(rect);
+      for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs()) {
+        if (!mob || mob->IsDead() || !mob->IsMobLoaded || !mob->Entry || !mob->Instance()) continue;
+        if (!mob->Instance()->ActiveInHierarchy() || !MobsUtils::IsLevelTarget(*mob->Entry))
+          continue;
+        const engine::SceneObject* head = mob->HeadShotTarget ? mob->HeadShotTarget.Get()
+                                          : mob->Head         ? mob->Head.Get()
+                                                              : mob->Instance();
+        const engine::Vec3 feet = mob->Instance()->Position();
+        const engine::Vec3 side = scene->MainCamera->Object().Right() * kHalfWidth;
+        for (const engine::Vec3& world :
+             {feet - side, feet + side, head->Position() - side, head->Position() + side}) {
+          const engine::Vec3 seen = scene->MainCamera->WorldToScreenPoint(world);
+          EXPECT_FALSE(Inside(seen, box)) << name << ": mob " << mob->Entry->Id << " at (" << seen.x
+                                          << ", " << seen.y << ") under a panel " << Describe(box);
+        }
+      }
+    }
+  }
+};
+
+TEST_P(EnemyPanelsLayoutTest, NoTargetStandsUnderAPanelInTheViewThatAWaveOpensWith) {
+  StartAndPlay();
+  const engine::ScreenSize size = GetParam();
+  for (int32_t level = 0; level < kCampaignLevels; ++level) {
+    if (level > 0) {
+      ASSERT_NO_FATAL_FAILURE(PlayOnFrom(level));
+    }
+    StepSeconds(1);
+    if (level == 3 || level == 6)
+      SaveShot(Format("panels-wave-{0}-{1}x{2}", level + 1, size.width, size.height));
+    ASSERT_NO_FATAL_FAILURE(CheckPanels(Format("level {0}", level + 1)));
+  }
+  TakeReports();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EnemyPanelsLayoutTest, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
+
+}  // namespace
+}  // namespace zavudu::testing
