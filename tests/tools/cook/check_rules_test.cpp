@@ -143,15 +143,25 @@ TEST_F(CheckRulesTest, WalkersRunByRootMotionAndHeadShotsNeedTheHeadsOwnCollider
              {"bundle": "sprinter"},
              {"bundle": "jogger", "root_motion": 1}]})"},
           {"bundles/item_model/good/good.object.json", R"({"children": [{"name": "Base HumanHead",
-             "components": {"SphereCollider": {}}, "children": [{"name": "headShotAnchor"}]}]})"},
+             "components": {"Rigidbody": {}, "SphereCollider": {}},
+             "children": [{"name": "headShotAnchor"}]}]})"},
           {"bundles/item_model/bad/bad.object.json", R"({"children": [{"name": "Base HumanHead",
+             "components": {"Rigidbody": {}},
              "children": [{"name": "Skull", "components": {"SphereCollider": {}}}]}]})"},
           {"bundles/item_model/body/body.object.json",
-           R"({"children": [{"name": "Base HumanHead"}]})"}});
+           R"({"children": [{"name": "Base HumanHead"}]})"},
+          // Outfits, whose colliders join the bones of the rig that wears them.
+          {"bundles/item_model/coat/coat.object.json", R"({"children": [{"name": "Base HumanHead"},
+             {"name": "Hips", "components": {"BoxCollider": {}}}]})"},
+          {"bundles/item_model/hood/hood.object.json", R"({"children": [{"name": "Base HumanHead",
+             "components": {"SphereCollider": {}}}]})"}});
   EXPECT_THAT(Faults(), ElementsAre(HasSubstr("tables/mobs.json:2: its clips run, so it needs "
                                               "\"root_motion\": 1"),
                                     HasSubstr("bundles/item_model/bad/bad.object.json: the head "
-                                              "collider must sit on \"Base HumanHead\" itself")));
+                                              "collider must sit on \"Base HumanHead\" itself"),
+                                    HasSubstr("bundles/item_model/hood/hood.object.json: an "
+                                              "outfit's collider on \"Base HumanHead\" counts as "
+                                              "no head shot")));
 }
 
 TEST_F(CheckRulesTest, AHostileMobShootsOneProjectileAtSomeSpeedAndHasABehaviour) {

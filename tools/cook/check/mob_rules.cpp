@@ -4,6 +4,7 @@
 #include "cook/package/conversion.h"
 #include "cook/package/scope.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/templates/template.h"
 #include "tables/ids/battle_ids.h"
 #include "tables/ids/stat_ids.h"
@@ -51,12 +52,21 @@ void CheckRootMotion(CookedData& data) {
   }
 }
 
-/// A rig with colliders must have one on the head bone itself, or no hit is a head shot.
+/// A rig with colliders must have one on the head bone itself, or no hit is a head shot. A rig
+/// carries the bodies of its bones; an outfit worn on it, whose colliders join the rig's bones,
+/// carries none and keeps off the head, which only the rig's own collider may mark.
 void CheckHeadCollider(const Scope& scope, const std::string& path, engine::SceneObject& root,
                        Problems& problems) {
   engine::SceneObject* head = root.Find(kHead);
   if (!head || root.GetComponentsInChildren<engine::Collider>(engine::Inactive::Include).empty())
     return;
+  if (root.GetComponentsInChildren<engine::Rigidbody>(engine::Inactive::Include).empty()) {
+    if (!head->GetComponentsInChildren<engine::Collider>(engine::Inactive::Include).empty())
+      problems.lines.push_back(
+          PlaceError(scope, path,
+                     fmt::format("an outfit's collider on \"{}\" counts as no head shot", kHead)));
+    return;
+  }
   if (head->GetComponents<engine::Collider>().empty())
     problems.lines.push_back(
         PlaceError(scope, path, fmt::format("the head collider must sit on \"{}\" itself", kHead)));

@@ -1,0 +1,104 @@
+#include <cstdlib>
+#include <glm/geometric.hpp>
+
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/input/hit_test.h"
+#include "foundation/text/format.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mob_hierarchy.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/shooting/physics_controller.h"
+#include "support/app/game_test.h"
+#include "ui/framework/screen_views.h"
+
+// The real game, in the first chapter's boss level, in a 1000x600 window: the player raises the
+// scope from his stand onto the boss's coat between the tops of his legs, below his belt, and lets
+// go; the shot strikes the boss and knocks his crown off. With ZAVUDU_SHOTS naming a folder, the
+// scoped view is kept there.
+
+namespace zavudu::testing {
+namespace {
+
+class BossCoatShotTest : public GameTest {
+ protected:
+  BossCoatShotTest() : display_({1000, 600}) { display_.SetDrawing(false); }
+
+  /// The boss of the level, once he has loaded; null otherwise.
+  MobController* Boss() {
+    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs())
+      if (mob->Boss() && mob->IsMobLoaded && mob->Instance()) return mob.get();
+    return nullptr;
+  }
+
+  /// Draws the screen as it stands, kept as boss_coat-NAME.png when ZAVUDU_SHOTS names a folder.
+  void Picture(const std::string& name) {
+    const char* folder = std::getenv("ZAVUDU_SHOTS");
+    if (!folder) return;
+    display_.SetDrawing(true);
+    Step();
+    engine::WriteFileAtomically(Format("{0}/boss_coat-{1}.png", folder, name),
+                                display_.Capture().ToPng());
+    display_.SetDrawing(false);
+  }
+
+  engine::OffscreenDisplay display_;
+};
+
+TEST_F(BossCoatShotTest, AShotAtTheBossCoatBetweenHisLegsKnocksHisCrownOff) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
+  ASSERT_TRUE(PlayUntil([this] {
+    PassTheScreensBefore();
+    return Playing() && Boss();
+  })) << "the boss level plays";
+  StepSeconds(1);
+  MobController* boss = Boss();
+  ASSERT_TRUE(boss && boss->Hat);
+  engine::SceneObject* hips = boss->GetAnchor("Hips");
+  ASSERT_TRUE(hips);
+  // His coat hangs from his hips over the tops of his legs.
+  const auto coat = [&] { return hips->TransformPoint({0, -0.22f, 0}); };
+
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*aim->Button));
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
+  SteerTheScopeTo([&] { return std::optional(coat()); });
+  Picture("scoped");
+
+  // Where the sight rests, the first thing that a shot meets is the boss.
+  const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+  ShotArgs shot{.originalRay = {eye, glm::normalize(coat() - eye)}};
+  ASSERT_TRUE(Root().TryFindServiceDebug<PhysicsController>()->Raycast(shot));
+  const engine::RaycastHit& first = shot.raycastHits.front();
+  ASSERT_TRUE(first.collider);
+  EXPECT_EQ(first.collider->Object().GetComponentInParent<MobHierarchy>(),
+            boss->Instance()->GetComponent<MobHierarchy>())
+      << "the shot meets " << first.collider->Object().Path() << " first";
+
+  const Ref<engine::SceneObject> crown = boss->Hat;
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        for (const engine::SceneObject* at = crown.Get(); at; at = at->Parent())
+          if (at == boss->Instance()) return false;
+        return true;
+      },
+      30))
+      << "the shot knocks the boss's crown off";
+  Picture("shot");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+}  // namespace
+}  // namespace zavudu::testing
