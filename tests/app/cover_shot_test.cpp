@@ -23,10 +23,12 @@
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/interactive_object.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "support/app/game_test.h"
+#include "tables/economy/item_tables.h"
 #include "ui/framework/screen_views.h"
 
 // The real game: a shot that something other than a mob stops leaves a mark where it struck, seen
@@ -87,7 +89,8 @@ const char* Name(Target target) {
   return kNames[static_cast<int>(target)];
 }
 
-/// A window, a target and, for the ground, the levels won before the one it is shot in.
+/// A window, a target and, for the ground, the levels won before the one it is shot in; in those
+/// levels the hero holds the rifle.
 struct CoverShot {
   engine::ScreenSize size;
   Target target;
@@ -137,7 +140,24 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
     })) << "the wave after "
         << won << " won levels starts";
     for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+    if (GetParam().won > 0) {
+      ASSERT_NO_FATAL_FAILURE(HoldTheRifle());
+    }
     StepSeconds(1);
+  }
+
+  /// Puts the ranger rifle in the hero's hands, whatever the level's own kind of weapon: it looses
+  /// one shot along the sight's line as the finger lifts, where pistols and machine guns fire from
+  /// a pose of their own or while held.
+  void HoldTheRifle() {
+    constexpr int32_t kRifle = 2001;
+    const auto holder = Root().TryFindServiceDebug<PlayerMobHolder>();
+    holder->EquipOnMobDebug(kRifle);
+    ASSERT_TRUE(StepUntil([&] {
+      for (const auto& [slot, item] : holder->Mob->Items)
+        if (item && item->Id == kRifle) return true;
+      return false;
+    })) << "the rifle is in the hero's hands";
   }
 
   /// A shot from the eye through `aim` that something other than a mob stops, between `nearest`
@@ -527,14 +547,14 @@ std::vector<CoverShot> Cases() {
 }
 
 /// In an upright phone's window, the road before the barrel of the desert's first level, where a
-/// shot under the barrel ends, and the ground before an enemy in the desert's first and third
-/// levels and the summit's last: the grounds of the levels fought with a rifle or a bow, which
-/// loose one shot along the sight's line as the finger lifts.
+/// shot under the barrel ends, and the ground before an enemy in the desert's first, third and
+/// fourth levels and the summit's last.
 std::vector<CoverShot> Grounds() {
   constexpr engine::ScreenSize kUpright{540, 960};
   return {{kUpright, Target::RoadBeforeABarrel, 4},
           {kUpright, Target::Ground, 4},
           {kUpright, Target::Ground, 6},
+          {kUpright, Target::Ground, 7},
           {kUpright, Target::Ground, 11}};
 }
 
