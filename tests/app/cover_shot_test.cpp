@@ -23,10 +23,12 @@
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/interactive_object.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "support/app/game_test.h"
+#include "tables/economy/item_tables.h"
 #include "ui/framework/screen_views.h"
 
 // The real game: a shot that something other than a mob stops leaves a mark where it struck, seen
@@ -35,7 +37,10 @@
 // chapter, the wall before an enemy, or the house behind a far enemy whom the shot passes by; in
 // the first chapter's third
 // level, what stands behind two barrels, through the gap between them; in its boss level, the rail
-// of the tower behind the boss. With ZAVUDU_SHOTS naming a folder, the pictures are kept there.
+// of the tower behind the boss. In the desert, the road a few metres before its first level's
+// barrel, where a shot just under the barrel ends, and the ground before an enemy in the desert's
+// and the summit's levels, each of their own sand or snow. With ZAVUDU_SHOTS naming a folder, the
+// pictures are kept there.
 
 namespace zavudu::testing {
 namespace {
@@ -64,20 +69,32 @@ std::vector<engine::SceneObject*> EffectsAt(engine::Vec3 point, float reach = 0.
 
 /// What the shot strikes: a crate or the ground a few metres short of an enemy, the wall before
 /// an enemy of the pistols' wave, the house behind a far enemy whose side it passes by, what stands
-/// behind two barrels through the gap between them, the ground 40 to 80 m off, or the rail of the
-/// boss's tower.
-enum class Target { Cover, Ground, PistolsCover, PastAFarEnemy, BarrelGap, FarGround, TowerRail };
+/// behind two barrels through the gap between them, the ground 40 to 80 m off, the rail of the
+/// boss's tower, or the road just before a barrel.
+enum class Target {
+  Cover,
+  Ground,
+  PistolsCover,
+  PastAFarEnemy,
+  BarrelGap,
+  FarGround,
+  TowerRail,
+  RoadBeforeABarrel
+};
 
 const char* Name(Target target) {
-  constexpr const char* kNames[] = {"cover",      "ground",     "pistols_cover", "past_a_far_enemy",
-                                    "barrel_gap", "far_ground", "tower_rail"};
+  constexpr const char* kNames[] = {
+      "cover",      "ground",     "pistols_cover", "past_a_far_enemy",
+      "barrel_gap", "far_ground", "tower_rail",    "road_before_a_barrel"};
   return kNames[static_cast<int>(target)];
 }
 
-/// A window and a target.
+/// A window, a target and, for the ground, the levels won before the one it is shot in; in those
+/// levels the hero holds the rifle.
 struct CoverShot {
   engine::ScreenSize size;
   Target target;
+  int32_t won = 0;
 };
 
 /// Along the ground, at right angles to the way from `from` to `to`.
@@ -113,7 +130,7 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
     const int32_t won = pistols                       ? 5
                         : target == Target::BarrelGap ? 2
                         : target == Target::TowerRail ? 3
-                                                      : 0;
+                                                      : GetParam().won;
     StartGame();
     ASSERT_TRUE(GiveConsent());
     if (won > 0) CampaignLevelsProvider::SetLevelsComplete(*Permanent(), won);
@@ -123,7 +140,24 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
     })) << "the wave after "
         << won << " won levels starts";
     for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+    if (GetParam().won > 0) {
+      ASSERT_NO_FATAL_FAILURE(HoldTheRifle());
+    }
     StepSeconds(1);
+  }
+
+  /// Puts the ranger rifle in the hero's hands, whatever the level's own kind of weapon: it looses
+  /// one shot along the sight's line as the finger lifts, where pistols and machine guns fire from
+  /// a pose of their own or while held.
+  void HoldTheRifle() {
+    constexpr int32_t kRifle = 2001;
+    const auto holder = Root().TryFindServiceDebug<PlayerMobHolder>();
+    holder->EquipOnMobDebug(kRifle);
+    ASSERT_TRUE(StepUntil([&] {
+      for (const auto& [slot, item] : holder->Mob->Items)
+        if (item && item->Id == kRifle) return true;
+      return false;
+    })) << "the rifle is in the hero's hands";
   }
 
   /// A shot from the eye through `aim` that something other than a mob stops, between `nearest`
@@ -141,7 +175,9 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
         collider->Object().Name() == "hat" || first.distance < nearest || first.distance > farthest)
       return std::nullopt;
     // The ground near by faces up.
-    if (GetParam().target == Target::Ground && first.normal.y < 0.7f) return std::nullopt;
+    const bool ground =
+        GetParam().target == Target::Ground || GetParam().target == Target::RoadBeforeABarrel;
+    if (ground && first.normal.y < 0.7f) return std::nullopt;
     return BlockedShot{aim, first.point};
   }
 
@@ -155,6 +191,7 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
       case Target::BarrelGap: return FindBarrelGap();
       case Target::FarGround: return FindFarGround();
       case Target::TowerRail: return FindTowerRail();
+      case Target::RoadBeforeABarrel: return FindRoadBeforeABarrel();
     }
     return std::nullopt;
   }
@@ -229,6 +266,26 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
     return std::nullopt;
   }
 
+  /// Aims at the ground three to four and a half metres before the nearest barrel, on the way from
+  /// the eye, where a shot that the sight lays just under the barrel ends.
+  std::optional<BlockedShot> FindRoadBeforeABarrel() {
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    std::vector<engine::Vec3> barrels;
+    for (const Exploder* exploder : engine::FindComponents<Exploder>())
+      barrels.push_back(exploder->Object().Position());
+    std::ranges::sort(barrels, {}, [&](engine::Vec3 barrel) { return glm::distance(eye, barrel); });
+    for (const engine::Vec3& barrel : barrels) {
+      engine::Vec3 towardsEye = eye - barrel;
+      towardsEye.y = 0;
+      for (float before = 3; before <= 4.5f; before += 0.5f) {
+        const engine::Vec3 aim = barrel + glm::normalize(towardsEye) * before;
+        const float reach = glm::distance(eye, aim);
+        if (auto shot = Blocked(aim, reach - 1, reach + 1)) return shot;
+      }
+    }
+    return std::nullopt;
+  }
+
   /// Aims at the rail along the back of the tower's deck, by the side of the boss who stands
   /// before it, where a shot ends on it: the middle of its height, then nearer its top.
   std::optional<BlockedShot> FindTowerRail() {
@@ -262,9 +319,10 @@ class CoverShotTest : public GameTest, public ::testing::WithParamInterface<Cove
     engine::Image picture = display_.Capture();
     const engine::ScreenSize size = GetParam().size;
     if (const char* folder = std::getenv("ZAVUDU_SHOTS"))
-      engine::WriteFileAtomically(Format("{0}/cover_shot-{1}-{2}x{3}-{4}.png", folder,
-                                         Name(GetParam().target), size.width, size.height, name),
-                                  picture.ToPng());
+      engine::WriteFileAtomically(
+          Format("{0}/cover_shot-{1}-{2}-{3}x{4}-{5}.png", folder, Name(GetParam().target),
+                 GetParam().won, size.width, size.height, name),
+          picture.ToPng());
     return picture;
   }
 
@@ -487,6 +545,25 @@ std::vector<CoverShot> Cases() {
       cases.push_back({size, target});
   return cases;
 }
+
+/// In an upright phone's window, the road before the barrel of the desert's first level, where a
+/// shot under the barrel ends, and the ground before an enemy in the desert's first, third and
+/// fourth levels and the summit's last.
+std::vector<CoverShot> Grounds() {
+  constexpr engine::ScreenSize kUpright{540, 960};
+  return {{kUpright, Target::RoadBeforeABarrel, 4},
+          {kUpright, Target::Ground, 4},
+          {kUpright, Target::Ground, 6},
+          {kUpright, Target::Ground, 7},
+          {kUpright, Target::Ground, 11}};
+}
+
+// Named after the level: its chapter, then its place in the chapter, four to a chapter.
+INSTANTIATE_TEST_SUITE_P(Levels, CoverShotTest, ::testing::ValuesIn(Grounds()),
+                         [](const auto& info) {
+                           return Format("{0}_in_{1}_{2}", Name(info.param.target),
+                                         info.param.won / 4 + 1, info.param.won % 4 + 1);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Windows, CoverShotTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) {
