@@ -276,6 +276,40 @@ TEST_P(SolidWorldTest, AShotStopsWhereASolidThingIsDrawnAndShowsItsHit) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// In the third level of each chapter two barrels stand behind the gap between the middle walls:
+// from the player's stand, a shot along each sight line on which a barrel is drawn first, and no
+// bandit stands before it, strikes the barrel, its cap and hoops too, which is what shows of it
+// over the walls; only a line or two may graze a wall's end.
+TEST_P(SolidWorldTest, ABarrelSeenInTheGapTakesTheShot) {
+  if (GetParam() % 4 != 2) GTEST_SKIP() << "no gap between walls";
+  ASSERT_NO_FATAL_FAILURE(PlayTheLevel());
+  physics_ = Root().TryFindServiceDebug<PhysicsController>();
+  CollectPatches();
+  const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+  int barrels = 0;
+  for (const Exploder* exploder : engine::FindComponents<Exploder>()) {
+    const engine::Vec3 at = exploder->Object().Position();
+    if (at.z < 10) continue;
+    ++barrels;
+    engine::SceneObject* barrel = ThingOf(const_cast<engine::SceneObject&>(exploder->Object()));
+    int seen = 0, missed = 0;
+    for (float dx = -0.6f; dx <= 0.6f; dx += 0.02f)
+      for (float dy = 0.0f; dy <= 1.2f; dy += 0.05f) {
+        const engine::Ray ray(eye, glm::normalize(at + engine::Vec3(dx, dy, 0) - eye));
+        if (Seen(ray).first != barrel) continue;
+        ShotArgs shot{.originalRay = ray};
+        if (!physics_->Raycast(shot) || !shot.raycastHits.front().collider) continue;
+        const engine::SceneObject& struck = shot.raycastHits.front().collider->Object();
+        if (struck.GetComponentInParent<MobHierarchy>()) continue;
+        ++seen;
+        if (ThingOf(const_cast<engine::SceneObject&>(struck)) != barrel) ++missed;
+      }
+    EXPECT_GT(seen, 20) << "the barrel at z " << at.z << " is seen through the gap";
+    EXPECT_LE(missed, 6) << "of " << seen << " sight lines on the barrel at z " << at.z;
+  }
+  EXPECT_EQ(barrels, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Campaign, SolidWorldTest, ::testing::Range(0, 12),
                          [](const auto& info) { return Format("after_{0}_won", info.param); });
 
