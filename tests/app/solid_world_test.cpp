@@ -280,8 +280,9 @@ TEST_P(SolidWorldTest, AShotStopsWhereASolidThingIsDrawnAndShowsItsHit) {
 // from the player's stand, a shot along each sight line on which a barrel is drawn first, and no
 // bandit stands before it, strikes the barrel, its cap and hoops too, which is what shows of it
 // over the walls; only a line or two may graze a wall's end.
-TEST_P(SolidWorldTest, ABarrelSeenInTheGapTakesTheShot) {
-  if (GetParam() % 4 != 2) GTEST_SKIP() << "no gap between walls";
+class BarrelGapTest : public SolidWorldTest {};
+
+TEST_P(BarrelGapTest, ABarrelSeenInTheGapTakesTheShot) {
   ASSERT_NO_FATAL_FAILURE(PlayTheLevel());
   physics_ = Root().TryFindServiceDebug<PhysicsController>();
   CollectPatches();
@@ -311,6 +312,9 @@ TEST_P(SolidWorldTest, ABarrelSeenInTheGapTakesTheShot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, SolidWorldTest, ::testing::Range(0, 12),
+                         [](const auto& info) { return Format("after_{0}_won", info.param); });
+// The third level of each chapter, the one with the gap between its middle walls.
+INSTANTIATE_TEST_SUITE_P(Campaign, BarrelGapTest, ::testing::Values(2, 6, 10),
                          [](const auto& info) { return Format("after_{0}_won", info.param); });
 
 }  // namespace
