@@ -9,6 +9,7 @@
 #include "foundation/text/format.h"
 #include "gameplay/states/game_state_manager.h"
 #include "support/app/game_test.h"
+#include "support/app/wave_countdown.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
@@ -29,12 +30,6 @@ class CountdownPauseTest : public GameTest,
     engine_->SetScreen(GetParam());
   }
 
-  static std::string Number() {
-    UIWaveCountdownHierarchy* view = engine::FindComponent<UIWaveCountdownHierarchy>();
-    const bool shown = view && view->Object().ActiveInHierarchy() && view->timer;
-    return shown ? view->timer->GetText() : "";
-  }
-
   Ref<UIElementController> Options() {
     return Root().TryFindServiceDebug<UIManager>()->TryGetElement(UiUiElement::GameOptionsWindow);
   }
@@ -53,7 +48,7 @@ class CountdownPauseTest : public GameTest,
     ASSERT_TRUE(StepUntil([&] { return ResultClaim() != nullptr; }, 600));
     StepSeconds(1);
     engine::testing::Tap(*ResultClaim());
-    ASSERT_TRUE(PlayUntil([&] { return !Number().empty(); }, 1200));
+    ASSERT_TRUE(PlayUntil([&] { return !WaveCountdownNumber().empty(); }, 1200));
   }
 };
 
@@ -64,11 +59,11 @@ TEST_P(CountdownPauseTest, TheCountRunsInViewAndStandsBehindTheOptions) {
   StartAndPlay();
   ASSERT_NO_FATAL_FAILURE(WinUpToTheCountdown());
   StepSeconds(0.3);
-  EXPECT_EQ(Number(), "3");
+  EXPECT_EQ(WaveCountdownNumber(), "3");
   PressBack();
   EXPECT_FALSE(Options()->IsActive()) << "the press was dropped";
-  EXPECT_EQ(Number(), "2") << "the count goes on";
-  for (int frame = 0; !Number().empty(); ++frame, Step())
+  EXPECT_EQ(WaveCountdownNumber(), "2") << "the count goes on";
+  for (int frame = 0; !WaveCountdownNumber().empty(); ++frame, Step())
     ASSERT_FALSE(GearReachable()) << "frame " << frame;
   ASSERT_TRUE(StepUntil([&] { return Playing(); }, 60));
 
@@ -76,13 +71,13 @@ TEST_P(CountdownPauseTest, TheCountRunsInViewAndStandsBehindTheOptions) {
   Options()->SetActive(true);
   StepSeconds(5);
   SaveShot(Format("countdown-under-options-{0}x{1}", GetParam().width, GetParam().height));
-  EXPECT_EQ(Number(), "3") << "the count stands behind the options";
+  EXPECT_EQ(WaveCountdownNumber(), "3") << "the count stands behind the options";
   PressBack();
   EXPECT_FALSE(Options()->IsActive());
   EXPECT_EQ(engine::time::Scale(), 1);
-  EXPECT_EQ(Number(), "3") << "and goes on from where it stood";
-  ASSERT_TRUE(StepUntil([&] { return Number() == "1"; }, 120));
-  ASSERT_TRUE(StepUntil([&] { return Number().empty(); }, 60));
+  EXPECT_EQ(WaveCountdownNumber(), "3") << "and goes on from where it stood";
+  ASSERT_TRUE(StepUntil([&] { return WaveCountdownNumber() == "1"; }, 120));
+  ASSERT_TRUE(StepUntil([&] { return WaveCountdownNumber().empty(); }, 60));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

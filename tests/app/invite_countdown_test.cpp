@@ -7,6 +7,7 @@
 #include "foundation/text/format.h"
 #include "meta/invite/ui_invite_views.h"
 #include "support/app/game_test.h"
+#include "support/app/wave_countdown.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
@@ -22,13 +23,6 @@ class InviteCountdownTest : public GameTest,
   InviteCountdownTest() {
     options_.screen = GetParam();
     engine_->SetScreen(GetParam());
-  }
-
-  /// The number that the countdown shows; empty while it does not show.
-  static std::string Number() {
-    UIWaveCountdownHierarchy* view = engine::FindComponent<UIWaveCountdownHierarchy>();
-    const bool shown = view && view->Object().ActiveInHierarchy() && view->timer;
-    return shown ? view->timer->GetText() : "";
   }
 
   /// The invitation's Back, while a finger reaches it.
@@ -54,17 +48,17 @@ TEST_P(InviteCountdownTest, BackClosesTheInvitationAndTheNextWaveCountsDownInVie
   ASSERT_NE(claim, nullptr);
   engine::testing::Tap(*claim);
   ASSERT_TRUE(StepUntil([] { return InviteBack() != nullptr; }, 1800)) << "the invitation";
-  EXPECT_EQ(Number(), "") << "no count behind the invitation";
+  EXPECT_EQ(WaveCountdownNumber(), "") << "no count behind the invitation";
   const engine::ScreenSize size = GetParam();
   SaveShot(Format("invite-{0}x{1}", size.width, size.height));
   engine::testing::Tap(*InviteBack());
 
-  ASSERT_TRUE(StepUntil([this] { return !Number().empty() || Playing(); }, 1800));
+  ASSERT_TRUE(StepUntil([this] { return !WaveCountdownNumber().empty() || Playing(); }, 1800));
   EXPECT_FALSE(InviteShown()) << "the count shows once the invitation has gone";
-  EXPECT_EQ(Number(), "3") << "the count shows from its start";
+  EXPECT_EQ(WaveCountdownNumber(), "3") << "the count shows from its start";
   SaveShot(Format("invite-back-countdown-{0}x{1}", size.width, size.height));
   int frames = 0;
-  for (; !Number().empty() && frames < 600; ++frames) {
+  for (; !WaveCountdownNumber().empty() && frames < 600; ++frames) {
     ASSERT_FALSE(Playing()) << "the wave plays under the count, frame " << frames;
     Step();
   }
