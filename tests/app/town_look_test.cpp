@@ -20,6 +20,7 @@
 #include "meta/city/city_builder_controller.h"
 #include "meta/menu/main_ui_model.h"
 #include "support/app/game_test.h"
+#include "support/engine/desktop_mouse.h"
 #include "ui/framework/screen_views.h"
 
 namespace zavudu::testing {
@@ -226,21 +227,7 @@ class TownMouseTest : public TownLookTest {
  protected:
   /// Tells the desktop's pump of the motion to `to`, and of the left button's press or release.
   void Mouse(glm::ivec2 to, std::optional<bool> held = std::nullopt) {
-    SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK}};
-    motion.motion.x = to.x;
-    motion.motion.y = to.y;
-    motion.motion.xrel = to.x - mouse_.x;
-    motion.motion.yrel = to.y - mouse_.y;
-    if (to != mouse_) SDL_PushEvent(&motion);
-    mouse_ = to;
-    if (!held) return;
-    SDL_Event button{
-        .button = {.type = static_cast<Uint32>(*held ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
-                   .button = SDL_BUTTON_LEFT,
-                   .state = *held}};
-    button.button.x = to.x;
-    button.button.y = to.y;
-    SDL_PushEvent(&button);
+    engine::testing::PushMouse(mouse_, to, held);
   }
 
   /// In the desktop's units, from the window's top left.
