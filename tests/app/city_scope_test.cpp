@@ -63,27 +63,12 @@ constexpr int32_t kCitySight = 4;
 
 class CityScopeTest : public GameTest {
  protected:
-  /// Started with the town open, and its buildings up and playing.
-  void EnterTheCity() {
-    StartAndPlay();
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
-    RelaunchGame();
-    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-    Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
-    ASSERT_TRUE(StepUntil(
-        [this] {
-          const auto city = City();
-          return city && !city->Buildings().empty() && Playing();
-        },
-        1200));
-  }
-
   /// The town's controller, once it is up.
   Ref<CityBuilderController> City() { return Root().TryFindServiceDebug<CityBuilderController>(); }
 
   /// `EnterTheCity`, with `bricks` more to spend on the signs.
   void EnterTheCityWithBricks(int32_t bricks) {
-    ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+    ASSERT_NO_FATAL_FAILURE(EnterTheTown());
     Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
         AddMoneyCommand{.Id = ZavuduCityBuilderContentMoney::Hummer, .Value = bricks});
     Step(30);
@@ -123,7 +108,7 @@ class CityScopeTest : public GameTest {
 
   /// `EnterTheCity`, in a window of `screen`.
   void EnterTheCityAt(engine::ScreenSize screen) {
-    ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+    ASSERT_NO_FATAL_FAILURE(EnterTheTown());
     engine::Engine::Current().SetScreen(screen);
     Step(30);
   }
@@ -152,7 +137,7 @@ class CityScopeTest : public GameTest {
 // In the city the scope shows the city's own sight: the overlay hands it on to the crosshair, the
 // aim button and the ammo display, and the auto-shooting follows it, not the weapon's.
 TEST_F(CityScopeTest, TheCityHandsItsSightOnToTheWholeScope) {
-  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  ASSERT_NO_FATAL_FAILURE(EnterTheTown());
   Step(30);
 
   const auto ui = Root().TryFindServiceDebug<UIManager>();
@@ -249,7 +234,7 @@ TEST_F(CityScopeTest, ShootingTheSignsShowsNoBattlePanelNorHitNumbers) {
 // In the city too a finger that rests on the screen's edge through the scope turns the view on,
 // once it has rested there a moment, and the edge glows over the scope while it does.
 TEST_F(CityScopeTest, TheEdgeGlowsWhileAFingerRestingOnItTurnsTheScope) {
-  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  ASSERT_NO_FATAL_FAILURE(EnterTheTown());
   Step(30);
 
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
@@ -282,7 +267,7 @@ TEST_F(CityScopeTest, TheEdgeGlowsWhileAFingerRestingOnItTurnsTheScope) {
 // In the town too, a finger that slides from the aim button to the scope's red X and lifts there
 // lowers the scope with the view where it rested before the slide.
 TEST_F(CityScopeTest, ASlideToTheRedXLeavesTheViewWhereItRested) {
-  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  ASSERT_NO_FATAL_FAILURE(EnterTheTown());
   ASSERT_TRUE(PressTheAimButton());
   StepSeconds(0.5);
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
@@ -308,7 +293,7 @@ TEST_F(CityScopeTest, ASlideToTheRedXLeavesTheViewWhereItRested) {
 // The widget by the crosshair and the shot read the same thing under it: wherever the scope says
 // that a shot collects the town's income, a shot from there meets the income bag first.
 TEST_F(CityScopeTest, WhereTheScopeSaysAShotCollectsTheShotMeetsTheBag) {
-  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  ASSERT_NO_FATAL_FAILURE(EnterTheTown());
   Step(30);
   const auto bag = Root().TryFindServiceDebug<CityIncomeViewController>();
   ASSERT_TRUE(bag && bag->Bag() && bag->Bag()->Instance());
@@ -384,7 +369,7 @@ class ScopeTickOnTheBag : public CityScopeTest,
 
 TEST_P(ScopeTickOnTheBag, LettingGoCollectsTheIncome) {
   const engine::Vec2 across = GetParam();
-  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  ASSERT_NO_FATAL_FAILURE(EnterTheTown());
   Step(30);
   const auto bag = Root().TryFindServiceDebug<CityIncomeViewController>();
   const auto widget = Root().TryFindServiceDebug<CityBuilderUiAimController>();
@@ -469,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ThePanelsAfterTheScope,
 // The safe's bar says that it is full only while it is: once a shot has emptied it, its pay-out
 // counts down to nothing under no word of being full, on every frame from the shot on.
 TEST_F(CityScopeTest, TheSafeSaysItIsFullOnlyUntilItIsEmptied) {
-  ASSERT_NO_FATAL_FAILURE(EnterTheCity());
+  ASSERT_NO_FATAL_FAILURE(EnterTheTown());
   const auto bag = Root().TryFindServiceDebug<CityIncomeViewController>();
   ASSERT_TRUE(bag && bag->Activator());
   const std::string full = bag->Activator()->Message();

@@ -163,18 +163,7 @@ TEST_P(TargetReachTest, EveryHeadOfEveryWaveIsADragAway) {
 
 // In the town the signs to build, the safe and the station.
 TEST_P(TargetReachTest, EveryTargetOfTheTownIsADragAway) {
-  StartAndPlay();
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
-  RelaunchGame();
-  engine_->SetScreen(GetParam());
-  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
-  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
-  ASSERT_TRUE(StepUntil(
-      [this] {
-        const auto city = Root().TryFindServiceDebug<CityBuilderController>();
-        return city && !city->Buildings().empty() && Playing();
-      },
-      1200));
+  ASSERT_NO_FATAL_FAILURE(EnterTheTown());
   StepSeconds(1);
   const engine::ScreenSize size = GetParam();
   ASSERT_NO_FATAL_FAILURE(

@@ -41,18 +41,8 @@ std::string NameOf(const Window& window) {
 class TownLookTest : public GameTest, public ::testing::WithParamInterface<Window> {
  protected:
   void EnterTheTown() {
-    StartAndPlay();
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
-    RelaunchGame();
-    ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
     engine::Engine::Current().SetScreen(GetParam().screen);
-    Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
-    ASSERT_TRUE(StepUntil(
-        [this] {
-          const auto city = Root().TryFindServiceDebug<CityBuilderController>();
-          return city && !city->Buildings().empty() && Playing();
-        },
-        1200));
+    ASSERT_NO_FATAL_FAILURE(GameTest::EnterTheTown());
     StepSeconds(1);
     camera_ = Root().TryFindServiceDebug<ShootingCameraController>();
     ASSERT_TRUE(camera_);

@@ -30,6 +30,7 @@
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
+#include "meta/city/city_builder_controller.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "meta/invite/ui_invite_views.h"
 #include "meta/items/item_window_views.h"
@@ -309,6 +310,23 @@ void GameTest::PlayOnFrom(int32_t levels) {
     return Playing();
   })) << "the wave after "
       << levels << " won levels starts";
+}
+
+void GameTest::EnterTheTown() {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
+  const engine::ScreenSize window = engine::Engine::Current().Screen();
+  RelaunchGame();
+  engine::Engine::Current().SetScreen(window);
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+  Permanent()->GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::CityBuilder);
+  ASSERT_TRUE(StepUntil(
+      [this] {
+        const auto city = Root().TryFindServiceDebug<CityBuilderController>();
+        return city && !city->Buildings().empty() && Playing();
+      },
+      1200))
+      << "the town opens";
 }
 
 void GameTest::PressBack() {

@@ -90,6 +90,9 @@ class GameTest : public engine::testing::EngineTest {
   /// Counts `levels` campaign levels as won, relaunches the game and plays into the next wave,
   /// past the screens before it; a wave that does not start fails the test.
   void PlayOnFrom(int32_t levels);
+  /// Counts the first stage as won, relaunches the game in the same window and opens the town,
+  /// and waits for its buildings to be up and playing; a town that does not come fails the test.
+  void EnterTheTown();
   /// Presses and lets go of the phone's back key (Escape, as the desktop maps it), then lets the
   /// screens settle for half a second.
   void PressBack();
