@@ -114,6 +114,58 @@ TEST_P(ChaptersMapLayoutTest, TheStagesTitleSlidesInBelowTheMoneyBar) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+/// Whether `inner` lies within `outer`, to half a pixel.
+bool Within(const engine::Rect& inner, const engine::Rect& outer) {
+  constexpr float kPixel = 0.5f;
+  return inner.x >= outer.x - kPixel && inner.y >= outer.y - kPixel &&
+         inner.Max().x <= outer.Max().x + kPixel && inner.Max().y <= outer.Max().y + kPixel;
+}
+
+class ChaptersMapTurnTest : public GameTest {
+ protected:
+  static constexpr engine::ScreenSize kUpright{360, 640};
+
+  ChaptersMapTurnTest() {
+    options_.screen = kUpright;
+    engine_->SetScreen(kUpright);
+  }
+};
+
+// The window turns on its side, widens and turns back while the stage's title rests on the map:
+// in each window, with no slide between, the title shows whole inside its clip, and the clip ends
+// below the bar of the player's money.
+TEST_F(ChaptersMapTurnTest, TheStagesTitleAtRestKeepsItsClipAsTheWindowTurns) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  const auto map = [] { return engine::FindComponent<UIChaptersMapHierarchy>(); };
+  ASSERT_TRUE(StepUntil([&] { return map() && map()->Object().ActiveInHierarchy(); }, 1200));
+  StepSeconds(2);
+  engine::SceneObject& header = map()->headerRect->Object();
+  const engine::Mask* clip = header.GetComponentInParent<engine::Mask>();
+  ASSERT_TRUE(clip) << "the header is drawn inside a clip";
+  const engine::Vec2 rest = engine::RectTransform::Of(header).AnchoredPosition();
+  for (const engine::ScreenSize window : {engine::ScreenSize{640, 360}, {1000, 600}, kUpright}) {
+    const std::string name = Format("{0}x{1}", window.width, window.height);
+    engine_->SetScreen(window);
+    for (int frame = 0; frame < 10; ++frame) {
+      Step();
+      ASSERT_EQ(engine::RectTransform::Of(header).AnchoredPosition(), rest)
+          << "the title slid in " << name;
+    }
+    const engine::Rect title = WorldRect(header);
+    const engine::Rect line = WorldRect(clip->Object());
+    EXPECT_TRUE(Within(title, line)) << "in " << name << " the title at " << Describe(title)
+                                     << " is cut by its clip at " << Describe(line);
+    const auto money = engine::FindComponent<UIHeaderResourcesHierarchy>();
+    ASSERT_TRUE(money && money->Container);
+    const engine::Rect bar = WorldRect(*money->Container);
+    EXPECT_LE(line.Max().y, bar.y + 0.5f) << "in " << name << " the clip at " << Describe(line)
+                                          << " reaches into the money bar at " << Describe(bar);
+    if (window.width != 640) SaveShot("chapters-map-turned-" + name);
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ChaptersMapLayoutTest, engine::testing::ThreeWindows(),
                          engine::testing::ScreenSizeName());
 

@@ -4,6 +4,7 @@
 
 #include "core/context/context.h"
 #include "core/events/safe_invoke.h"
+#include "core/time/engine_screen_size_tracker.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphics/text.h"
@@ -87,7 +88,8 @@ void UIChapterStartController::OnInit() {
                                    .duration = 0.35f,
                                    .buttonsShowDelay = 0.35f,
                                    .hideCallback = Action(this, &UIChapterStartController::Exit),
-                                   .hideCallbackDelay = 0.2f});
+                                   .hideCallbackDelay = 0.2f,
+                                   .screen = TryGetSharedObject<EngineScreenSizeTracker>()});
   animator_ = *animator;
   AddDisposable(std::move(animator));
   if (hierarchy_->wavesLabel) hierarchy_->wavesLabel->SetText(UiText("UI_Waves"));

@@ -5,6 +5,7 @@
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/events/safe_invoke.h"
+#include "core/time/engine_screen_size_tracker.h"
 #include "engine/tween/sequence.h"
 #include "engine/ui/controls/recycling_list.h"
 #include "engine/ui/input/hit_test.h"
@@ -114,7 +115,8 @@ void UIChaptersMapController::OnInit() {
                                    .duration = 0.35f,
                                    .buttonsShowDelay = 0.35f,
                                    .hideCallback = Action(this, &UIChaptersMapController::Exit),
-                                   .hideCallbackDelay = 0.2f}));
+                                   .hideCallbackDelay = 0.2f,
+                                   .screen = TryGetSharedObject<EngineScreenSizeTracker>()}));
   if (hierarchy_->wavesLabel) hierarchy_->wavesLabel->SetText(UiText("UI_Waves"));
   if (hierarchy_->goButton && hierarchy_->goButton->Button)
     AddButton(hierarchy_->goButton->Button, {this, &UIChaptersMapController::HandleGo});

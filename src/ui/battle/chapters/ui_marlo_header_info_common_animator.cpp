@@ -1,6 +1,7 @@
 #include "ui/battle/chapters/ui_marlo_header_info_common_animator.h"
 
 #include "core/events/safe_invoke.h"
+#include "core/time/engine_screen_size_tracker.h"
 #include "engine/loop/engine.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
@@ -28,6 +29,10 @@ UIMarloHeaderInfoCommonAnimator::UIMarloHeaderInfoCommonAnimator(MarloHeaderInfo
     : args_(std::move(args)) {
   const engine::Vec2 screen{0, ScreenHeight(args_)};
   if (args_.header) ClipAboveItsPlace(*args_.header);
+  // The tracker raises on its own bus, which may be an ancestor's.
+  if (args_.screen)
+    AddDisposable(args_.screen->context->events.Subscribe<ScreenSizeChangedEvent>(
+        this, &UIMarloHeaderInfoCommonAnimator::ClipHeader));
   if (args_.header) headerInitialPos_ = args_.header->AnchoredPosition();
   if (args_.info) infoInitialPos_ = args_.info->AnchoredPosition();
   headerHidedPos_ = headerInitialPos_ + screen;

@@ -12,6 +12,8 @@ class Sequence;
 
 namespace zavudu {
 
+class EngineScreenSizeTracker;
+
 /// What slides and fades, and when. Times are seconds.
 struct MarloHeaderInfoAnimationArgs {
   /// Slides in from above.
@@ -26,6 +28,9 @@ struct MarloHeaderInfoAnimationArgs {
   float showCallbackDelay = 0;
   Action hideCallback;
   float hideCallbackDelay = 0;
+  /// The window, whose change of size measures the header's clip again at once; without it the
+  /// clip is measured only as each slide starts.
+  Ref<EngineScreenSizeTracker> screen;
 };
 
 /// Slides a chapter screen's header in from the top and its info block in from the bottom, fades
@@ -50,7 +55,8 @@ class UIMarloHeaderInfoCommonAnimator final : public DisposableList {
   void OnDispose() override;
 
  private:
-  /// Measures the header's clip again from its place at rest, as each slide starts.
+  /// Measures the header's clip again from its place at rest, as each slide starts and as the
+  /// window changes size.
   void ClipHeader();
   void BuildShow();
   void BuildHide();

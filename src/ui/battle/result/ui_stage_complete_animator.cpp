@@ -6,6 +6,7 @@
 #include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
+#include "core/time/engine_screen_size_tracker.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -53,15 +54,20 @@ UIStageCompleteAnimatorController::UIStageCompleteAnimatorController(
     chapterProgress_ = *progress;
     AddDisposable(std::move(progress));
   }
-  auto wave = std::make_unique<UIMarloHeaderInfoCommonAnimator>(MarloHeaderInfoAnimationArgs{
-      .header = view.waveHeader, .info = view.waveInfo, .buttonsCanvas = view.waveButtons});
+  const auto screen = context.TryGetSharedObject<EngineScreenSizeTracker>();
+  auto wave = std::make_unique<UIMarloHeaderInfoCommonAnimator>(
+      MarloHeaderInfoAnimationArgs{.header = view.waveHeader,
+                                   .info = view.waveInfo,
+                                   .buttonsCanvas = view.waveButtons,
+                                   .screen = screen});
   waveAnimator_ = *wave;
   AddDisposable(std::move(wave));
   auto stage = std::make_unique<UIMarloHeaderInfoCommonAnimator>(
       MarloHeaderInfoAnimationArgs{.header = view.stageHeader,
                                    .info = view.stageInfo,
                                    .buttonsCanvas = view.stageButtons,
-                                   .buttonsShowDelay = kStageButtonsDelay});
+                                   .buttonsShowDelay = kStageButtonsDelay,
+                                   .screen = screen});
   stageAnimator_ = *stage;
   AddDisposable(std::move(stage));
   BuildTransition();
