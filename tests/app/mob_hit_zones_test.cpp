@@ -31,9 +31,10 @@
 // parallel shots a centimetre and a half apart, seen from the player's stand, from below and above
 // and from either side, in the poses that it takes as the wave plays. Wherever its body is drawn,
 // its weapons aside, a shot meets one of its zones, but for the grazes of an edge; and no zone
-// stands a hand's breadth out of what is drawn. What the head and the hat draw, and where a shot
-// meets a zone of the other part first, is measured and printed beside. With ZAVUDU_SHOTS naming a
-// folder, a picture of each enemy's faults is kept there.
+// stands a hand's breadth out of what is drawn. A shot on what the head draws and wears, its neck
+// aside, counts as a head shot, but for the grazes of an edge. What the head and the hat draw, and
+// where a shot meets a zone of the other part first, is measured and printed beside. With
+// ZAVUDU_SHOTS naming a folder, a picture of each enemy's faults is kept there.
 
 namespace zavudu::testing {
 namespace {
@@ -48,9 +49,21 @@ constexpr float kFarOut = 0.12f;
 /// those.
 constexpr int kBodyGrazes = 12;
 constexpr int kFewestCells = 3;
+/// Drawn cells of the head, its neck aside, that a shot takes as a body hit or as none are the
+/// grazes of an edge when they are fewer than these.
+constexpr int kHeadGrazes = 12;
+/// The neck that every human body draws on its head bone: within this distance of the bone's
+/// axis and below this height over it, at rest.
+constexpr float kNeckRadius = 0.08f;
+constexpr float kNeckTop = 0.055f;
 
-/// What is drawn, or struck, along one shot.
-enum class Part { None, Body, Head };
+/// What is drawn, or struck, along one shot. The neck, which hangs on the head's bone, and a hat
+/// are drawn only: they count with the head, save where what the head itself draws and wears is
+/// judged.
+enum class Part { None, Body, Head, Neck, Hat };
+
+/// What a drawn part counts as wherever a zone of either part may take it.
+Part Counted(Part drawn) { return drawn == Part::Neck || drawn == Part::Hat ? Part::Head : drawn; }
 
 struct Triangle {
   engine::Vec3 a, b, c;
@@ -69,8 +82,8 @@ bool InWeapon(const MobController& mob, const engine::SceneObject* object) {
   return Under(object, mob.RightWeapon.Get()) || Under(object, mob.LeftWeapon.Get());
 }
 
-/// The triangles of its body that `mob` draws where they are now, its weapons aside: the head's
-/// and the hat's as the head, the rest as the body.
+/// The triangles of its body that `mob` draws where they are now, its weapons aside: the head's,
+/// its neck's and the hat's, and the rest as the body.
 std::vector<Triangle> DrawnTriangles(MobController& mob) {
   engine::SceneObject* instance = mob.Instance();
   const auto under = Under;
@@ -97,16 +110,26 @@ std::vector<Triangle> DrawnTriangles(MobController& mob) {
       return point;
     };
     const auto partOf = [&](uint32_t vertex) {
-      if (hat) return Part::Head;
+      if (hat) return Part::Hat;
       if (!skinned || mesh.influences.empty())
         return under(object, mob.Head.Get()) ? Part::Head : Part::Body;
       const engine::Mesh::Influence& influence = mesh.influences[vertex];
       const engine::SceneObject* bone = skinned->Bones()[influence.bones[0]].Get();
       return under(bone, mob.Head.Get()) ? Part::Head : Part::Body;
     };
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-      triangles.push_back({place(mesh.indices[i]), place(mesh.indices[i + 1]),
-                           place(mesh.indices[i + 2]), partOf(mesh.indices[i])});
+    // Whether a vertex of the head lies in its neck, in its bone's frame at rest.
+    const auto inNeck = [&](uint32_t vertex) {
+      if (!skinned || mesh.influences.empty()) return false;
+      const engine::Vec3 rest = engine::TransformPoint(
+          mesh.bones[mesh.influences[vertex].bones[0]].inverseBind, mesh.positions[vertex]);
+      return glm::length(engine::Vec2(rest.x, rest.z)) <= kNeckRadius && rest.y <= kNeckTop;
+    };
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+      Part part = partOf(a);
+      if (part == Part::Head && inNeck(a) && inNeck(b) && inNeck(c)) part = Part::Neck;
+      triangles.push_back({place(a), place(b), place(c), part});
+    }
   }
   return triangles;
 }
@@ -197,10 +220,12 @@ Part FirstZone(MobController& mob, engine::Vec3 start, engine::Vec3 direction) {
 }
 
 /// The faults of one grid, by kind: drawn cells of the body or the head that no zone takes, drawn
-/// cells that a zone of the other part takes first, and zones that stand out of what is drawn.
+/// cells that a zone of the other part takes first, zones that stand out of what is drawn, and
+/// drawn cells of the head, its neck aside, that give no head shot.
 struct Faults {
   int missedBody = 0, missedHead = 0, wrongPart = 0, standsOut = 0, standsFarOut = 0;
-  int Total() const { return missedBody + missedHead + wrongPart + standsOut; }
+  int headNoHeadShot = 0;
+  int Total() const { return missedBody + missedHead + wrongPart + standsOut + headNoHeadShot; }
   /// The worse of each kind.
   void Worst(const Faults& other) {
     missedBody = std::max(missedBody, other.missedBody);
@@ -208,6 +233,7 @@ struct Faults {
     wrongPart = std::max(wrongPart, other.wrongPart);
     standsOut = std::max(standsOut, other.standsOut);
     standsFarOut = std::max(standsFarOut, other.standsFarOut);
+    headNoHeadShot = std::max(headNoHeadShot, other.headNoHeadShot);
   }
 };
 
@@ -220,13 +246,20 @@ Faults Judge(Grid& grid) {
         if (grid.Drawn(i, j) != Part::None) return true;
     return false;
   };
+  const auto drawnAt = [&](int x, int y) { return Counted(grid.Drawn(x, y)); };
   const auto inside = [&](int x, int y, Part part) {
-    return grid.Drawn(x - 1, y) == part && grid.Drawn(x + 1, y) == part &&
-           grid.Drawn(x, y - 1) == part && grid.Drawn(x, y + 1) == part;
+    return drawnAt(x - 1, y) == part && drawnAt(x + 1, y) == part && drawnAt(x, y - 1) == part &&
+           drawnAt(x, y + 1) == part;
+  };
+  const auto insideHead = [&](int x, int y) {
+    return grid.Drawn(x - 1, y) == Part::Head && grid.Drawn(x + 1, y) == Part::Head &&
+           grid.Drawn(x, y - 1) == Part::Head && grid.Drawn(x, y + 1) == Part::Head;
   };
   for (int y = 1; y + 1 < grid.height; ++y)
     for (int x = 1; x + 1 < grid.width; ++x) {
-      const Part drawn = grid.Drawn(x, y), struck = grid.Struck(x, y);
+      const Part drawn = drawnAt(x, y), struck = grid.Struck(x, y);
+      if (grid.Drawn(x, y) == Part::Head && struck != Part::Head)
+        faults.headNoHeadShot += insideHead(x, y);
       if (drawn == Part::None) {
         if (struck == Part::None || drawnNear(x, y, kStandOut)) continue;
         ++faults.standsOut;
@@ -250,7 +283,7 @@ void Keep(Grid& grid, const std::string& name) {
   const int reach = static_cast<int>(kStandOut / kCell);
   for (int y = 0; y < grid.height; ++y)
     for (int x = 0; x < grid.width; ++x) {
-      const Part drawn = grid.Drawn(x, y), struck = grid.Struck(x, y);
+      const Part drawn = Counted(grid.Drawn(x, y)), struck = grid.Struck(x, y);
       engine::Color32 color{255, 255, 255, 255};
       if (drawn == Part::Body) color = {150, 150, 150, 255};
       if (drawn == Part::Head) color = {235, 210, 150, 255};
@@ -355,13 +388,16 @@ TEST_P(MobHitZonesTest, AShotOnWhatAnEnemyDrawsHitsTheZoneOfThatPart) {
     JudgeTheEnemies(moment);
   }
   for (const auto& [key, faults] : faults_) {
-    std::printf("%s: missed body %d, head %d, wrong part %d, stands out %d, far out %d\n",
-                key.c_str(), faults.missedBody, faults.missedHead, faults.wrongPart,
-                faults.standsOut, faults.standsFarOut);
+    std::printf(
+        "%s: missed body %d, head %d, wrong part %d, stands out %d, far out %d, no head shot %d\n",
+        key.c_str(), faults.missedBody, faults.missedHead, faults.wrongPart, faults.standsOut,
+        faults.standsFarOut, faults.headNoHeadShot);
     EXPECT_LT(faults.missedBody, kBodyGrazes)
         << key << ": drawn cells of the body that no zone takes";
     EXPECT_LT(faults.standsFarOut, kFewestCells)
         << key << ": cells of a zone far out of what is drawn";
+    EXPECT_LT(faults.headNoHeadShot, kHeadGrazes)
+        << key << ": drawn cells of the head that give a body hit or none";
   }
 }
 

@@ -1,0 +1,108 @@
+#include <cstdlib>
+#include <glm/geometric.hpp>
+
+#include "engine/backend/offscreen_display.h"
+#include "engine/files/files.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/input/hit_test.h"
+#include "foundation/text/format.h"
+#include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/mob_controller.h"
+#include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/shooting/physics_controller.h"
+#include "support/app/game_test.h"
+#include "tables/battle/mob_tables.h"
+#include "ui/framework/screen_views.h"
+
+// The real game, in the second chapter's second level, in a 1000x600 window: the player raises the
+// scope onto the side of a runner's hood, off his bare head and under his hat, and lets go; the
+// shot meets his head's own zone, which makes it a head shot. With ZAVUDU_SHOTS naming a folder,
+// the scoped view and the hit are kept there.
+
+namespace zavudu::testing {
+namespace {
+
+class RunnerHoodShotTest : public GameTest {
+ protected:
+  RunnerHoodShotTest() : display_({1000, 600}) { display_.SetDrawing(false); }
+
+  /// A living runner of the wave that has loaded; null otherwise.
+  MobController* Runner() {
+    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs())
+      if (mob->IsMobLoaded && mob->Instance() && !mob->IsDead() && mob->Head && mob->BaseEntry() &&
+          mob->BaseEntry()->AdminTitle == "runner")
+        return mob.get();
+    return nullptr;
+  }
+
+  /// A point on the side of the runner's hood as the camera sees it: beside its middle, towards
+  /// the back of his head, where the bare head ends and below where a hat sits.
+  static engine::Vec3 Hood(const MobController& runner) {
+    const engine::SceneObject& head = *runner.Head;
+    const engine::Vec3 middle = head.TransformPoint({0, 0.22f, -0.06f});
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    engine::Vec3 side = glm::normalize(glm::cross(engine::kUp, middle - eye));
+    if (glm::dot(side, head.Forward()) > 0) side = -side;
+    const float scale = glm::length(head.TransformPoint({1, 0, 0}) - head.Position());
+    return middle + scale * (0.22f * side - 0.05f * engine::kUp);
+  }
+
+  /// The first thing that a shot from the camera at `point` meets.
+  const engine::SceneObject* FirstStruck(engine::Vec3 point) {
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    ShotArgs shot{.originalRay = {eye, glm::normalize(point - eye)}};
+    if (!Root().TryFindServiceDebug<PhysicsController>()->Raycast(shot)) return nullptr;
+    const engine::RaycastHit& first = shot.raycastHits.front();
+    return first.collider ? &first.collider->Object() : nullptr;
+  }
+
+  /// Draws the screen as it stands, kept as runner_hood-NAME.png when ZAVUDU_SHOTS names a folder.
+  void Picture(const std::string& name) {
+    const char* folder = std::getenv("ZAVUDU_SHOTS");
+    if (!folder) return;
+    display_.SetDrawing(true);
+    Step();
+    engine::WriteFileAtomically(Format("{0}/runner_hood-{1}.png", folder, name),
+                                display_.Capture().ToPng());
+    display_.SetDrawing(false);
+  }
+
+  engine::OffscreenDisplay display_;
+};
+
+TEST_F(RunnerHoodShotTest, AShotOnTheSideOfARunnersHoodIsAHeadShot) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  ASSERT_TRUE(PlayUntil([this] {
+    PassTheScreensBefore();
+    MobController* runner = Playing() ? Runner() : nullptr;
+    return runner && FirstStruck(Hood(*runner)) == runner->Head.Get();
+  })) << "a runner stands in sight";
+  MobController* runner = Runner();
+  const Ref<engine::SceneObject> head = runner->Head;
+
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
+  engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*aim->Button));
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
+  SteerTheScopeTo([&] { return head ? std::optional(Hood(*runner)) : std::nullopt; });
+  ASSERT_TRUE(head) << "the runner lives while the scope turns";
+  Picture("scoped");
+
+  const engine::SceneObject* struck = FirstStruck(Hood(*runner));
+  EXPECT_EQ(struck, head.Get()) << "the shot meets " << (struck ? struck->Path() : "nothing");
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  StepSeconds(0.2f);
+  Picture("shot");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+}  // namespace
+}  // namespace zavudu::testing
