@@ -380,7 +380,8 @@ class SnowmanSightTest : public SolidWorldTest {
     }
   }
 
-  /// Along `ray`, the snowman that stands before `zone` where nothing else solid but a mob does.
+  /// Counts `ray` against the snowman that it meets on its way to `zone`, when nothing else solid
+  /// but mobs and snowmen lies before the zone; a ray that misses the zone counts for nothing.
   void Watch(const engine::Ray& ray, const engine::Collider& zone, const MobController& mob,
              const std::string& moment) {
     ++lines_;
