@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <map>
 #include <optional>
@@ -14,19 +15,24 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "foundation/text/format.h"
+#include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
+#include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/interactive_object.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "support/app/game_test.h"
+#include "tables/battle/mob_tables.h"
 
 // The real game, in each scene of the campaign: wherever the sight can rest from the player's
 // stand, a shot stops on the solid thing that is drawn there, no farther behind it than the tenth
 // of a metre by which its mark is drawn nearer the eye, and nowhere in the air before it; and a hit
 // on each solid thing plays an effect there. A thing is solid when it takes shots somewhere: the
-// bushes, the snowmen, the clouds, the far hills and the roof of the boss's tower take none, and
-// the leaves of a tree let shots through to what is behind them.
+// bushes, the clouds, the far hills and the roof of the boss's tower take none, and the leaves of
+// a tree let shots through to what is behind them. Each prop of a table is struck from the stand
+// in the levels where it stands. On the summit no snowman stands between the eye and an enemy.
 
 namespace zavudu::testing {
 namespace {
@@ -82,6 +88,16 @@ std::optional<float> Cross(const engine::Ray& ray, const Triangle& t) {
   if (distance <= 0) return std::nullopt;
   return distance;
 }
+
+/// A prop that takes shots, and the levels, by the count of those won before, in which a sight line
+/// from the stand strikes it.
+struct StruckProp {
+  const char* name;
+  int32_t first, last;
+};
+constexpr StruckProp kStruckProps[] = {
+    {"Snowman", 8, 11},
+};
 
 /// What a sight line meets, and how a shot along it ends.
 struct Cell {
@@ -273,6 +289,12 @@ TEST_P(SolidWorldTest, AShotStopsWhereASolidThingIsDrawnAndShowsItsHit) {
         << "a hit on " << thing->Path() << " shows";
   }
   EXPECT_FALSE(struck.empty());
+  for (const StruckProp& prop : kStruckProps) {
+    if (GetParam() < prop.first || GetParam() > prop.last) continue;
+    EXPECT_TRUE(std::ranges::any_of(
+        struck, [&](const auto& entry) { return entry.first->Name() == prop.name; }))
+        << "a shot from the stand strikes a " << prop.name;
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -311,10 +333,120 @@ TEST_P(BarrelGapTest, ABarrelSeenInTheGapTakesTheShot) {
   EXPECT_EQ(barrels, 2);
 }
 
+/// Whether `object` is `top` or lies under it.
+bool Under(const engine::SceneObject* object, const engine::SceneObject* top) {
+  for (; object && top; object = object->Parent())
+    if (object == top) return true;
+  return false;
+}
+
+// On the summit, from the player's stand, as the level plays: no snowman stands between the eye
+// and a part of an enemy's zones that the sight can rest on and that nothing else hides. The
+// enemies are watched as the wave opens, once they have seen the player and taken cover, as the
+// late ones come in, and as each wave after comes once the one before has fallen.
+class SnowmanSightTest : public SolidWorldTest {
+ protected:
+  /// Lines from the eye to points a tenth of a metre apart across each zone of every living enemy,
+  /// his weapons aside, within the bounds of the view.
+  void WatchTheEnemies(const std::string& moment) {
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    const engine::Vec4 bounds = camera_->ViewBounds();
+    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs()) {
+      if (!mob || mob->IsDead() || !mob->Instance() || !mob->Instance()->ActiveInHierarchy())
+        continue;
+      for (engine::Collider* zone : mob->Instance()->GetComponentsInChildren<engine::Collider>()) {
+        const engine::SceneObject* object = &zone->Object();
+        if (!zone->Enabled() || zone->IsTrigger() || Under(object, mob->RightWeapon.Get()) ||
+            Under(object, mob->LeftWeapon.Get()))
+          continue;
+        const engine::Bounds box = zone->WorldBounds();
+        const engine::Vec3 center = (box.min + box.max) / 2.0f;
+        const engine::Vec3 sight = glm::normalize(center - eye);
+        const engine::Vec3 right = glm::normalize(glm::cross(engine::kUp, sight));
+        const engine::Vec3 up = glm::cross(sight, right);
+        const float reach = glm::length(box.max - box.min) / 2;
+        for (float u = -reach; u <= reach; u += kLattice)
+          for (float v = -reach; v <= reach; v += kLattice) {
+            const engine::Vec3 point = center + right * u + up * v;
+            const engine::Vec3 d = point - eye;
+            const float pitch = -glm::degrees(std::atan2(d.y, std::hypot(d.x, d.z)));
+            const float yaw = glm::degrees(std::atan2(d.x, d.z));
+            if (yaw < bounds.x || yaw > bounds.x + bounds.z || pitch < bounds.y ||
+                pitch > bounds.y + bounds.w)
+              continue;
+            Watch(engine::Ray(eye, glm::normalize(d)), *zone, *mob, moment);
+          }
+      }
+    }
+  }
+
+  /// Counts `ray` against the snowman that it meets on its way to `zone`, when nothing else solid
+  /// but mobs and snowmen lies before the zone; a ray that misses the zone counts for nothing.
+  void Watch(const engine::Ray& ray, const engine::Collider& zone, const MobController& mob,
+             const std::string& moment) {
+    ++lines_;
+    engine::SceneObject* snowman = nullptr;
+    for (const engine::RaycastHit& hit : engine::physics::RaycastAll(ray, kReach)) {
+      if (hit.collider.Get() == &zone) {
+        if (!snowman) return;
+        const engine::Vec3 at = snowman->Position();
+        auto& [count, first] = blocked_[Format("the snowman at ({0:F2}, {1:F2}) hides mob {2}",
+                                               at.x, at.z, mob.Entry ? mob.Entry->Id : 0)];
+        if (count++ == 0) {
+          const engine::Vec3 feet = mob.Instance()->Position();
+          first = Format("{0}: his {1}, at ({2:F1}, {3:F1})", moment, zone.Object().Name(), feet.x,
+                         feet.z);
+        }
+        return;
+      }
+      if (hit.collider->IsTrigger() || hit.collider->Object().GetComponentInParent<MobHierarchy>())
+        continue;
+      engine::SceneObject* thing = ThingOf(hit.collider->Object());
+      if (!thing || thing->Name() != "Snowman") return;
+      snowman = thing;
+    }
+  }
+
+  static constexpr float kLattice = 0.1f;
+  Ref<ShootingCameraController> camera_;
+  int lines_ = 0;
+  /// For each snowman and enemy that it hides, on how many lines, and the first.
+  std::map<std::string, std::pair<int, std::string>> blocked_;
+};
+
+TEST_P(SnowmanSightTest, NoSnowmanStandsBetweenTheStandAndAnEnemy) {
+  ASSERT_NO_FATAL_FAILURE(PlayTheLevel());
+  camera_ = Root().TryFindServiceDebug<ShootingCameraController>();
+  ASSERT_TRUE(camera_);
+  WatchTheEnemies("as the wave opens");
+  Root().TryFindServiceDebug<MobsManager>()->DetectPlayer();
+  // The late enemies of the first wave come within twelve seconds.
+  for (int half = 1; half <= 28 && Playing(); ++half) {
+    StepSeconds(0.5);
+    WatchTheEnemies(Format("{0} s after the player is seen", half / 2.0f));
+  }
+  // Each wave after comes to the same stand once the one before has fallen.
+  const auto physics = Root().TryFindServiceDebug<PhysicsController>();
+  for (int wave = 2; wave <= 4 && Playing(); ++wave) {
+    physics->WaveKill();
+    for (int half = 1; half <= 16 && Playing(); ++half) {
+      StepSeconds(0.5);
+      WatchTheEnemies(Format("{0} s after wave {1} could come", half / 2.0f, wave));
+    }
+  }
+  EXPECT_GT(lines_, 10000) << "lines to the enemies";
+  for (const auto& [fault, lines] : blocked_)
+    ADD_FAILURE() << fault << " on " << lines.first << " lines, first " << lines.second;
+  TakeReports();
+}
+
 INSTANTIATE_TEST_SUITE_P(Campaign, SolidWorldTest, ::testing::Range(0, 12),
                          [](const auto& info) { return Format("after_{0}_won", info.param); });
 // The third level of each chapter, the one with the gap between its middle walls.
 INSTANTIATE_TEST_SUITE_P(Campaign, BarrelGapTest, ::testing::Values(2, 6, 10),
+                         [](const auto& info) { return Format("after_{0}_won", info.param); });
+// The summit's four levels.
+INSTANTIATE_TEST_SUITE_P(Campaign, SnowmanSightTest, ::testing::Range(8, 12),
                          [](const auto& info) { return Format("after_{0}_won", info.param); });
 
 }  // namespace
