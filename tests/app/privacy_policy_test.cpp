@@ -128,6 +128,14 @@ TEST_P(NoBrowserTest, TheNoticeSaysWhereThePageIs) {
   }
   ASSERT_TRUE(shown) << GetParam().notice;
   SaveShot(std::string("options-no-browser-") + GetParam().locale);
+  // Up long enough to read the path off the screen, and then gone.
+  const auto notice = engine::FindComponent<UIBroadcastHierarchy>();
+  ASSERT_TRUE(notice && notice->EventGroup);
+  StepSeconds(3.5);
+  EXPECT_TRUE(shown->Object().ActiveInHierarchy() && notice->EventGroup->Alpha() >= 0.99f)
+      << "the notice fades " << notice->EventGroup->Alpha();
+  StepSeconds(3);
+  EXPECT_FALSE(shown->Object().ActiveInHierarchy() && notice->EventGroup->Alpha() > 0);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

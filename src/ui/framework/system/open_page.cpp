@@ -14,22 +14,31 @@ namespace {
 
 /// A page that ships with the game can still be read without a browser, so its notice says where
 /// it lies: from the game's folder, which holds the package, as short as a phone's line allows.
-std::string NotOpenedNotice(const std::string& url) {
-  if (engine::HasScheme(url) || !engine::PackagedFile(url))
-    return Localisation::Get("UI_PageNotOpened");
-  const std::string file = engine::JoinPath(engine::FileNameOf(engine::PackageFolder()), url);
-  return Format(Localisation::Get("UI_PackagedPageNotOpened"), file);
+/// None for a page elsewhere.
+std::optional<std::string> PackagedPagePath(const std::string& url) {
+  if (engine::HasScheme(url) || !engine::PackagedFile(url)) return std::nullopt;
+  return engine::JoinPath(engine::FileNameOf(engine::PackageFolder()), url);
 }
+
+/// A notice that gives a file's path stays long enough to read it off the screen.
+constexpr float kPathNoticeSeconds = 6.0f;
 
 }  // namespace
 
 // The notices are built in, since a page may be opened before the language file is there.
 void OpenPage(const std::string& url, std::optional<engine::Vec2> noticeAt) {
-  const bool opened = engine::Get<engine::Device>().OpenAddress(url);
-  std::string notice = opened ? Localisation::Get("UI_PageOpened") : NotOpenedNotice(url);
-  if (!noticeAt) return MessageBroadcaster::ReportInfo(std::move(notice));
-  MessageBroadcaster::ReportInfoAt(std::move(notice), *noticeAt, /*elsewhereIfHiding=*/false,
-                                   /*move=*/std::nullopt);
+  MessageEventArguments notice{.type = MessageType::Info,
+                               .position = noticeAt,
+                               .buttonDelay = -1,
+                               .log = true,
+                               .Message = Localisation::Get("UI_PageOpened")};
+  if (!engine::Get<engine::Device>().OpenAddress(url)) {
+    const std::optional<std::string> file = PackagedPagePath(url);
+    notice.Message = file ? Format(Localisation::Get("UI_PackagedPageNotOpened"), *file)
+                          : Localisation::Get("UI_PageNotOpened");
+    if (file) notice.duration = kPathNoticeSeconds;
+  }
+  MessageBroadcaster::ReportMessage(std::move(notice));
 }
 
 std::optional<engine::Vec2> NoticePointOf(const engine::SceneObject* spot) {
