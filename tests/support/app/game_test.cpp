@@ -36,6 +36,8 @@
 #include "meta/items/item_window_views.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "shop/offer_window/offer_views.h"
+#include "support/app/reachable.h"
+#include "support/app/wave_result.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
@@ -44,6 +46,7 @@
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu::testing {
 
@@ -149,11 +152,7 @@ bool GameTest::PlayUntil(const std::function<bool()>& ready, int maxFrames) {
 
 engine::Control* GameTest::ResultClaim() {
   const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
-  if (!result) return nullptr;
-  for (const Ref<UILabeledButton>& button : {result->claimButton, result->claimAdditionalButton})
-    if (button && button->Button && engine::TouchPointOf(*button->Button))
-      return button->Button.Get();
-  return nullptr;
+  return result ? ClaimButton(*result) : nullptr;
 }
 
 bool GameTest::Playing() {
@@ -162,6 +161,11 @@ bool GameTest::Playing() {
   const auto holder = Root().TryFindServiceDebug<PlayerMobHolder>();
   return states && holder && holder->Mob && holder->Mob->IsMobLoaded &&
          states->GetProgress() == LevelProgress::Play;
+}
+
+int GameTest::LevelNumber() {
+  const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+  return scene && scene->SceneEntry() && Playing() ? scene->levelArgs.globalLevelIndex : -1;
 }
 
 void GameTest::StartAndPlay() {
@@ -183,6 +187,26 @@ engine::Control* GameTest::KillUntilTheClaim(int maxFrames) {
       },
       maxFrames);
   return shown ? claim : nullptr;
+}
+
+UIWaveCompleteHierarchy& GameTest::WinLevel(int level) {
+  EXPECT_TRUE(PlayUntil([&] {
+    const auto item = engine::FindComponent<UIItemWindowHierarchy>();
+    if (item && Reachable(item->closeButton)) engine::testing::Tap(*item->closeButton);
+    return LevelNumber() == level;
+  }));
+  const auto windows = [this] { return Root().TryFindServiceDebug<WindowsManager>(); };
+  UIWaveCompleteHierarchy* result = nullptr;
+  int frame = 0;
+  EXPECT_TRUE(StepUntil([&] {
+    if (windows() && windows()->CurrentWindow() != 0) windows()->CloseWindow();
+    result = engine::FindComponent<UIWaveCompleteHierarchy>();
+    if (result && (ClaimButton(*result) || AnyFreeChest(*result))) return true;
+    if (Playing() && ++frame % 30 == 0)
+      Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+    return false;
+  }));
+  return *result;
 }
 
 void GameTest::AimOnce() {

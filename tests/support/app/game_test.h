@@ -20,6 +20,7 @@ class Control;
 
 namespace zavudu {
 struct ContractData;
+struct UIWaveCompleteHierarchy;
 }  // namespace zavudu
 
 namespace zavudu::testing {
@@ -59,12 +60,19 @@ class GameTest : public engine::testing::EngineTest {
 
   /// A level plays: the tree's progress is Play and the player's mob has loaded.
   bool Playing();
+  /// The index over all chapters of the level being played; -1 between levels.
+  int LevelNumber();
   /// Starts the game, consents and plays on until the first level plays; a report on the way fails
   /// the test.
   void StartAndPlay();
   /// Kills the wave's enemies with the console, one every half second of play, until a finger
   /// reaches the result screen's plain claim, which it answers; null after `maxFrames`.
   engine::Control* KillUntilTheClaim(int maxFrames = 3600);
+  /// Plays on until level `level` (from 0) plays, closing the window of a new item on the way,
+  /// then kills its enemies with the console until its result screen is up with a way to claim or
+  /// a chest to open; windows that open over it are closed. A screen that does not come fails the
+  /// test.
+  UIWaveCompleteHierarchy& WinLevel(int level);
   /// Raises the scope with a finger on the aim button, holds it until it is up, and lets go; a
   /// failure to find the button or to raise the scope fails the test.
   void AimOnce();
