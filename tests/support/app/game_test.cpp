@@ -32,6 +32,7 @@
 #include "gameplay/states/game_state_manager.h"
 #include "meta/city/city_builder_controller.h"
 #include "meta/contracts/contract_take_rule.h"
+#include "meta/inventory/ui_inventory_views.h"
 #include "meta/invite/ui_invite_views.h"
 #include "meta/items/item_window_views.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
@@ -43,6 +44,7 @@
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
+#include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
@@ -248,6 +250,27 @@ void GameTest::TapTab(MainUiModel::Tab tab) {
       << "no reachable tab " << static_cast<int>(tab);
   engine::testing::Tap(*button);
   StepSeconds(0.5);
+}
+
+std::vector<UIInventoryTabHierarchy*> GameTest::ArmoryTabs() {
+  std::vector<UIInventoryTabHierarchy*> tabs;
+  for (const auto& tab : engine::FindComponent<UIInventoryHierarchy>()->tabs->tabs)
+    if (tab->Object().ActiveInHierarchy()) tabs.push_back(tab.Get());
+  return tabs;
+}
+
+void GameTest::TapTheArmoryTab(size_t index) {
+  const auto bus = Root().TryFindServiceDebug<ActionsBusController>();
+  UIInventoryTabHierarchy& tab = *ArmoryTabs().at(index);
+  std::optional<engine::Vec2> point;
+  ASSERT_TRUE(StepUntil([&] {
+    point = engine::TouchPointOf(*tab.button, true);
+    return !bus->Locked() && point;
+  }));
+  engine::testing::Tap(*point);
+  ASSERT_TRUE(StepUntil([&] { return tab.activeState->Object().ActiveSelf(); }, 60))
+      << tab.inactiveState->Title->GetText() << " is selected";
+  StepSeconds(0.3);
 }
 
 int32_t GameTest::FirstPlainContract() {

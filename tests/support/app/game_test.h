@@ -20,6 +20,7 @@ class Control;
 
 namespace zavudu {
 struct ContractData;
+struct UIInventoryTabHierarchy;
 struct UIWaveCompleteHierarchy;
 }  // namespace zavudu
 
@@ -84,6 +85,11 @@ class GameTest : public engine::testing::EngineTest {
   /// Taps the tab bar's button of `tab` once a finger reaches it, then lets the screens settle
   /// for half a second; a bar that does not come within 10 s fails the test.
   void TapTab(MainUiModel::Tab tab);
+  /// The open armory's shown tabs in their order: pistols, rifles, gatlings, outfits, masks.
+  static std::vector<UIInventoryTabHierarchy*> ArmoryTabs();
+  /// Taps the armory's tab `index`, clear of the developer console's button, once the screen takes
+  /// taps again, and waits for it to show selected; a tab that does not fails the test.
+  void TapTheArmoryTab(size_t index);
   /// The slot of the first contract on offer that asks neither for a campaign level nor for an
   /// item; 0 when there is none.
   int32_t FirstPlainContract();
