@@ -359,6 +359,18 @@ void GameTest::PlayOnFrom(int32_t levels) {
       << levels << " won levels starts";
 }
 
+void GameTest::PlayTheLevelAfter(int32_t won) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), won);
+  ASSERT_TRUE(PlayUntil([this] {
+    PassTheScreensBefore();
+    return Playing();
+  })) << "the level after "
+      << won << " won ones plays";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 void GameTest::EnterTheTown() {
   StartAndPlay();
   CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);

@@ -104,6 +104,10 @@ class GameTest : public engine::testing::EngineTest {
   /// Counts `levels` campaign levels as won, relaunches the game and plays into the next wave,
   /// past the screens before it; a wave that does not start fails the test.
   void PlayOnFrom(int32_t levels);
+  /// Starts a new game, consents, counts `won` campaign levels as won and plays into the level that
+  /// follows, past the screens before it; a level that does not play, or a report on the way,
+  /// fails the test.
+  void PlayTheLevelAfter(int32_t won);
   /// Counts the first stage as won, relaunches the game in the same window and opens the town,
   /// and waits for its buildings to be up and playing; a town that does not come fails the test.
   void EnterTheTown();
