@@ -40,6 +40,7 @@
 #include "support/app/reachable.h"
 #include "support/app/wave_result.h"
 #include "support/engine/touches.h"
+#include "tables/economy/item_tables.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -209,6 +210,22 @@ UIWaveCompleteHierarchy& GameTest::WinLevel(int level) {
     return false;
   }));
   return *result;
+}
+
+const engine::Control* GameTest::AimButton() {
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  const engine::Control* button = aim && aim->Button ? aim->Button.Get() : nullptr;
+  return button && engine::TouchPointOf(*button) ? button : nullptr;
+}
+
+void GameTest::EquipTheHero(int32_t itemId) {
+  const auto holder = Root().TryFindServiceDebug<PlayerMobHolder>();
+  holder->EquipOnMobDebug(itemId);
+  ASSERT_TRUE(StepUntil([&] {
+    for (const auto& [slot, item] : holder->Mob->Items)
+      if (item && item->Id == itemId) return true;
+    return false;
+  }));
 }
 
 void GameTest::AimOnce() {

@@ -74,6 +74,11 @@ class GameTest : public engine::testing::EngineTest {
   /// a chest to open; windows that open over it are closed. A screen that does not come fails the
   /// test.
   UIWaveCompleteHierarchy& WinLevel(int level);
+  /// The aim button, when a finger can reach it; null otherwise.
+  static const engine::Control* AimButton();
+  /// Puts the item in the hero's hands, as the developer's console does, and waits until he holds
+  /// it; a wait in vain fails the test.
+  void EquipTheHero(int32_t itemId);
   /// Raises the scope with a finger on the aim button, holds it until it is up, and lets go; a
   /// failure to find the button or to raise the scope fails the test.
   void AimOnce();
