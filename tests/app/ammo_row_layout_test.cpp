@@ -21,7 +21,6 @@
 #include "tables/economy/item_tables.h"
 #include "tables/ids/stat_ids.h"
 #include "ui/battle/aim/ui_bullets_controller.h"
-#include "ui/framework/screen_views.h"
 
 // The ammo display stands at the bottom left and the aim button beside it, in the middle of an
 // upright window: with a full magazine of every gun that a level puts in the hero's hands, no
@@ -50,23 +49,11 @@ class AmmoRowLayoutTest : public GameTest,
     engine_->SetScreen(GetParam());
   }
 
-  /// The aim button, when a finger can reach it.
-  static const engine::Control* AimButton() {
-    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    const engine::Control* button = aim && aim->Button ? aim->Button.Get() : nullptr;
-    return button && engine::TouchPointOf(*button) ? button : nullptr;
-  }
-
   PlayerMobController& Player() { return *Root().TryFindServiceDebug<PlayerMobHolder>()->Mob; }
 
   /// Puts the item in the hero's hands, and waits for it to show.
   void Equip(int32_t itemId) {
-    Root().TryFindServiceDebug<PlayerMobHolder>()->EquipOnMobDebug(itemId);
-    ASSERT_TRUE(StepUntil([&] {
-      for (const auto& [slot, item] : Player().Items)
-        if (item && item->Id == itemId) return true;
-      return false;
-    }));
+    ASSERT_NO_FATAL_FAILURE(EquipTheHero(itemId));
     StepSeconds(1);
   }
 

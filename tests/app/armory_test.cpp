@@ -21,7 +21,6 @@
 #include "support/engine/touches.h"
 #include "tables/economy/item_tables.h"
 #include "tables/ids/economy_ids.h"
-#include "ui/framework/actions/actions_bus_controller.h"
 
 namespace zavudu::testing {
 namespace {
@@ -63,30 +62,6 @@ class ArmoryTest : public GameTest {
   int32_t Coins() {
     return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(),
                                 ZavuduRewardsContentMoney::Bucks);
-  }
-
-  /// The armory's tabs in their order: pistols, rifles, gatlings, outfits, masks.
-  static std::vector<UIInventoryTabHierarchy*> Tabs() {
-    std::vector<UIInventoryTabHierarchy*> tabs;
-    for (const auto& tab : engine::FindComponent<UIInventoryHierarchy>()->tabs->tabs)
-      if (tab->Object().ActiveInHierarchy()) tabs.push_back(tab.Get());
-    return tabs;
-  }
-
-  /// Taps the tab, clear of the developer console's button, once the screen takes taps again, and
-  /// waits for it to show selected.
-  void TapTheTab(size_t index) {
-    const auto bus = Root().TryFindServiceDebug<ActionsBusController>();
-    UIInventoryTabHierarchy& tab = *Tabs().at(index);
-    std::optional<engine::Vec2> point;
-    ASSERT_TRUE(StepUntil([&] {
-      point = engine::TouchPointOf(*tab.button, true);
-      return !bus->Locked() && point;
-    }));
-    engine::testing::Tap(*point);
-    ASSERT_TRUE(StepUntil([&] { return tab.activeState->Object().ActiveSelf(); }, 60))
-        << tab.inactiveState->Title->GetText() << " is selected";
-    StepSeconds(0.3);
   }
 
   /// The tab's cards that a finger can open: shown and not locked.
@@ -143,10 +118,10 @@ class ArmoryTest : public GameTest {
     if (UIMainMenuButtonHierarchy* armory = ArmoryButton();
         armory && armory->notification && armory->notification->ActiveSelf())
       badges.push_back("Armory");
-    const std::vector<UIInventoryTabHierarchy*> tabs = Tabs();
+    const std::vector<UIInventoryTabHierarchy*> tabs = ArmoryTabs();
     for (size_t i = 0; i < tabs.size(); ++i) {
       if (tabs[i]->notif->ActiveSelf()) badges.push_back(tabs[i]->inactiveState->Title->GetText());
-      TapTheTab(i);
+      TapTheArmoryTab(i);
       for (UIInventoryScrollItemHierarchy* card :
            engine::FindComponents<UIInventoryScrollItemHierarchy>())
         if (card->Object().ActiveInHierarchy() && card->notif->ActiveSelf())
@@ -164,7 +139,7 @@ TEST_F(ArmoryTest, EveryMagazineIsDrawnAsItsRounds) {
   ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
   std::map<std::string, std::pair<int, int>> seen;
   for (size_t tab = 0; tab < 3; ++tab) {
-    TapTheTab(tab);
+    TapTheArmoryTab(tab);
     for (UIInventoryScrollItemHierarchy* card : Cards()) {
       Open(*card);
       const UIItemStatHierarchy* magazine = Magazine();
@@ -202,10 +177,10 @@ TEST_F(ArmoryTest, TheBadgesGoOnceEachNewItemHasBeenLookedAt) {
   ASSERT_TRUE(ArmoryButton());
   EXPECT_TRUE(ArmoryButton()->notification->ActiveSelf());
   ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
-  TapTheTab(1);
-  EXPECT_TRUE(Tabs()[1]->notif->ActiveSelf()) << "the carbine and the bow are still unseen";
-  for (size_t tab = 0; tab < Tabs().size(); ++tab) {
-    TapTheTab(tab);
+  TapTheArmoryTab(1);
+  EXPECT_TRUE(ArmoryTabs()[1]->notif->ActiveSelf()) << "the carbine and the bow are still unseen";
+  for (size_t tab = 0; tab < ArmoryTabs().size(); ++tab) {
+    TapTheArmoryTab(tab);
     for (UIInventoryScrollItemHierarchy* card : Cards()) {
       Open(*card);
       EXPECT_FALSE(card->notif->ActiveSelf()) << Preview().title->GetText();
@@ -229,7 +204,7 @@ TEST_F(ArmoryTest, TheBadgesGoOnceEachNewItemHasBeenLookedAt) {
 TEST_F(ArmoryTest, APriceThatThePlayerCannotPayIsRedAndItsBuyOpensTheShop) {
   ASSERT_NO_FATAL_FAILURE(WinTheFirstStage(225));
   ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
-  TapTheTab(1);
+  TapTheArmoryTab(1);
   UIInventoryScrollItemHierarchy* carbine = PricedCard();
   ASSERT_TRUE(carbine) << "the carbine, for 300 coins";
   EXPECT_EQ(carbine->price->Label->GetColor(), kShort) << "on the card";
@@ -247,7 +222,7 @@ TEST_F(ArmoryTest, APriceThatThePlayerCannotPayIsRedAndItsBuyOpensTheShop) {
   Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
       AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = 75});
   ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
-  TapTheTab(1);
+  TapTheArmoryTab(1);
   ASSERT_EQ(Preview().title->GetText(), "Crimson carbine") << "the item last looked at";
   EXPECT_NE(Preview().price->Label->GetColor(), kShort) << "300 of 300";
   carbine = PricedCard();

@@ -72,12 +72,6 @@ class CampaignRoadTest : public GameTest {
     return warnings_;
   }
 
-  /// The index over all chapters of the level being played; -1 between levels.
-  int LevelNumber() {
-    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
-    return scene && scene->SceneEntry() && Playing() ? scene->levelArgs.globalLevelIndex : -1;
-  }
-
   PlayerMobController& Player() { return *Root().TryFindServiceDebug<MobsManager>()->Player(); }
 
   /// Kills the wave a second into it and waits for the result screen's plain claim.

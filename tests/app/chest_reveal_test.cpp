@@ -1,76 +1,28 @@
 #include <string>
 
 #include "engine/loop/engine.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
-#include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
-#include "gameplay/scene/level_scene_controller.h"
-#include "gameplay/shooting/physics_controller.h"
-#include "meta/items/item_window_views.h"
 #include "services/ads/ad_placeholder_view.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "support/app/game_test.h"
+#include "support/app/wave_result.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "ui/battle/chests/ui_three_chests.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/framework/views.h"
-#include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu::testing {
 namespace {
-
-bool Reachable(const Ref<engine::Button>& button) {
-  return button && engine::TouchPointOf(*button);
-}
-bool Reachable(const Ref<UILabeledButton>& button) { return button && Reachable(button->Button); }
 
 class ChestRevealTest : public GameTest, public ::testing::WithParamInterface<engine::ScreenSize> {
  protected:
   ChestRevealTest() {
     options_.screen = GetParam();
     engine_->SetScreen(GetParam());
-  }
-
-  int LevelNumber() {
-    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
-    return scene && scene->SceneEntry() && Playing() ? scene->levelArgs.globalLevelIndex : -1;
-  }
-
-  static engine::Button* ClaimButton(const UIWaveCompleteHierarchy& result) {
-    for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton})
-      if (Reachable(button)) return button->Button.Get();
-    return nullptr;
-  }
-
-  static bool AnyFreeChest(const UIWaveCompleteHierarchy& result) {
-    if (!result.chests) return false;
-    for (const auto& chest : result.chests->items)
-      if (chest && Reachable(chest->freeButton)) return true;
-    return false;
-  }
-
-  UIWaveCompleteHierarchy& WinLevel(int level) {
-    EXPECT_TRUE(PlayUntil([&] {
-      const auto item = engine::FindComponent<UIItemWindowHierarchy>();
-      if (item && Reachable(item->closeButton)) engine::testing::Tap(*item->closeButton);
-      return LevelNumber() == level;
-    }));
-    const auto windows = [this] { return Root().TryFindServiceDebug<WindowsManager>(); };
-    UIWaveCompleteHierarchy* result = nullptr;
-    int frame = 0;
-    EXPECT_TRUE(StepUntil([&] {
-      if (windows() && windows()->CurrentWindow() != 0) windows()->CloseWindow();
-      result = engine::FindComponent<UIWaveCompleteHierarchy>();
-      if (result && (ClaimButton(*result) || AnyFreeChest(*result))) return true;
-      if (Playing() && ++frame % 30 == 0)
-        Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
-      return false;
-    }));
-    return *result;
   }
 
   UIThreeChestsHierarchy& WinUpToTheChests() {

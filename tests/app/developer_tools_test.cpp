@@ -10,7 +10,6 @@
 #include "engine/ui/controls/button.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
-#include "gameplay/scene/level_scene_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "ui/framework/screen_views.h"
@@ -21,12 +20,6 @@ namespace {
 /// The real game's developer tools, which builds for players leave out.
 class DeveloperToolsTest : public GameTest {
  protected:
-  /// The index over all chapters of the level being played; -1 between levels.
-  int LevelNumber() {
-    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
-    return scene && scene->SceneEntry() && Playing() ? scene->levelArgs.globalLevelIndex : -1;
-  }
-
   /// The animation controllers of the enemies in the level in play.
   std::vector<AnimatorStatesController*> EnemyAnimations() {
     std::vector<AnimatorStatesController*> controllers;

@@ -27,7 +27,6 @@
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/rewards/level_rewards_manager.h"
 #include "gameplay/rewards/mob_kill_rewards_tracker.h"
-#include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/stats/stat_model.h"
 #include "gameplay/stats/stats_holder.h"
@@ -41,6 +40,7 @@
 #include "shop/ads/tickets_rewarded_button.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
+#include "support/app/wave_result.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "tables/battle/mob_tables.h"
@@ -61,7 +61,6 @@
 #include "ui/framework/ui_texts.h"
 #include "ui/framework/views.h"
 #include "ui/framework/widgets/landscape_layout.h"
-#include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu::testing {
 namespace {
@@ -71,55 +70,10 @@ constexpr int32_t kGems = 3;
 /// The level-reward type of the kill bonus.
 constexpr int32_t kKillBonus = 3;
 
-bool Reachable(const Ref<engine::Button>& button) {
-  return button && engine::TouchPointOf(*button);
-}
-bool Reachable(const Ref<UILabeledButton>& button) { return button && Reachable(button->Button); }
-
 /// The first stage of the campaign played from an empty data folder, each wave won by the
 /// developer's explosion, up to the result screen of a wave.
 class LevelResultScreensTest : public GameTest {
  protected:
-  int LevelNumber() {
-    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
-    return scene && scene->SceneEntry() && Playing() ? scene->levelArgs.globalLevelIndex : -1;
-  }
-
-  /// Plays level `level` (from 0) until its result screen is up with a way to claim or a chest to
-  /// open; a window of a new item on the way is closed.
-  UIWaveCompleteHierarchy& WinLevel(int level) {
-    EXPECT_TRUE(PlayUntil([&] {
-      const auto item = engine::FindComponent<UIItemWindowHierarchy>();
-      if (item && Reachable(item->closeButton)) engine::testing::Tap(*item->closeButton);
-      return LevelNumber() == level;
-    }));
-    const auto windows = [this] { return Root().TryFindServiceDebug<WindowsManager>(); };
-    UIWaveCompleteHierarchy* result = nullptr;
-    int frame = 0;
-    EXPECT_TRUE(StepUntil([&] {
-      if (windows() && windows()->CurrentWindow() != 0) windows()->CloseWindow();
-      result = engine::FindComponent<UIWaveCompleteHierarchy>();
-      if (result && (ClaimButton(*result) || AnyFreeChest(*result))) return true;
-      if (Playing() && ++frame % 30 == 0)
-        Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
-      return false;
-    }));
-    return *result;
-  }
-
-  static engine::Button* ClaimButton(const UIWaveCompleteHierarchy& result) {
-    for (const Ref<UILabeledButton>& button : {result.claimButton, result.claimAdditionalButton})
-      if (Reachable(button)) return button->Button.Get();
-    return nullptr;
-  }
-
-  static bool AnyFreeChest(const UIWaveCompleteHierarchy& result) {
-    if (!result.chests) return false;
-    for (const auto& chest : result.chests->items)
-      if (chest && Reachable(chest->freeButton)) return true;
-    return false;
-  }
-
   /// The ad button's gold frame of the bigger offers shows.
   static bool BigOfferFramed(const UIWaveCompleteHierarchy& result) {
     if (!result.adsButton || result.adsButton->multiplierBackgrounds.empty()) return false;

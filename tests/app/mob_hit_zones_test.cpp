@@ -20,7 +20,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/text/format.h"
-#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "support/app/game_test.h"
@@ -314,18 +313,6 @@ constexpr View kViews[] = {
 
 class MobHitZonesTest : public GameTest, public ::testing::WithParamInterface<int32_t> {
  protected:
-  void PlayTheLevel() {
-    StartGame();
-    ASSERT_TRUE(GiveConsent());
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), GetParam());
-    ASSERT_TRUE(PlayUntil([this] {
-      PassTheScreensBefore();
-      return Playing();
-    })) << "the level after "
-        << GetParam() << " won ones plays";
-    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
-  }
-
   /// Lays the views' grids over every living enemy and keeps the worst faults of each kind under
   /// the enemy's look and the view's name.
   void JudgeTheEnemies(const std::string& moment) {
@@ -379,7 +366,7 @@ class MobHitZonesTest : public GameTest, public ::testing::WithParamInterface<in
 };
 
 TEST_P(MobHitZonesTest, AShotOnWhatAnEnemyDrawsHitsTheZoneOfThatPart) {
-  ASSERT_NO_FATAL_FAILURE(PlayTheLevel());
+  ASSERT_NO_FATAL_FAILURE(PlayTheLevelAfter(GetParam()));
   StepSeconds(0.5f);
   JudgeTheEnemies("idle");
   Root().TryFindServiceDebug<MobsManager>()->DetectPlayer();

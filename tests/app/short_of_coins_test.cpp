@@ -1,4 +1,3 @@
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
 #include "tables/ids/economy_ids.h"
-#include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
 
 namespace zavudu::testing {
@@ -54,26 +52,6 @@ class ShortOfCoinsTest : public GameTest, public ::testing::WithParamInterface<e
 
   MainUiModel::Tab Tab() { return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(); }
 
-  static std::vector<UIInventoryTabHierarchy*> Tabs() {
-    std::vector<UIInventoryTabHierarchy*> tabs;
-    for (const auto& tab : engine::FindComponent<UIInventoryHierarchy>()->tabs->tabs)
-      if (tab->Object().ActiveInHierarchy()) tabs.push_back(tab.Get());
-    return tabs;
-  }
-
-  void TapTheTab(size_t index) {
-    const auto bus = Root().TryFindServiceDebug<ActionsBusController>();
-    UIInventoryTabHierarchy& tab = *Tabs().at(index);
-    std::optional<engine::Vec2> point;
-    ASSERT_TRUE(StepUntil([&] {
-      point = engine::TouchPointOf(*tab.button, true);
-      return !bus->Locked() && point;
-    }));
-    engine::testing::Tap(*point);
-    ASSERT_TRUE(StepUntil([&] { return tab.activeState->Object().ActiveSelf(); }, 60));
-    StepSeconds(0.3);
-  }
-
   static UIInventoryScrollItemHierarchy* CardPriced(const std::string& price) {
     for (UIInventoryScrollItemHierarchy* card :
          engine::FindComponents<UIInventoryScrollItemHierarchy>())
@@ -92,7 +70,7 @@ class ShortOfCoinsTest : public GameTest, public ::testing::WithParamInterface<e
 TEST_P(ShortOfCoinsTest, TheShopThatAShortPurchaseOpensSaysWhyAndStepsBackToTheArmory) {
   ASSERT_NO_FATAL_FAILURE(WinTheFirstStage(130));
   TapTab(MainUiModel::Tab::Inventory);
-  ASSERT_NO_FATAL_FAILURE(TapTheTab(4));
+  ASSERT_NO_FATAL_FAILURE(TapTheArmoryTab(4));
   UIInventoryScrollItemHierarchy* bandana = CardPriced("150");
   ASSERT_TRUE(bandana) << "the bandana, for 150 coins";
   engine::testing::Tap(*bandana->button);

@@ -16,7 +16,6 @@
 #include "engine/scene/scenes.h"
 #include "foundation/text/format.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
-#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_manager.h"
@@ -112,15 +111,7 @@ class SolidWorldTest : public GameTest, public ::testing::WithParamInterface<int
  protected:
   /// Plays into the campaign level after `GetParam()` won ones, in a window that does not draw.
   void PlayTheLevel() {
-    StartGame();
-    ASSERT_TRUE(GiveConsent());
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), GetParam());
-    ASSERT_TRUE(PlayUntil([this] {
-      PassTheScreensBefore();
-      return Playing();
-    })) << "the level after "
-        << GetParam() << " won ones plays";
-    for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+    ASSERT_NO_FATAL_FAILURE(PlayTheLevelAfter(GetParam()));
     StepSeconds(1);
     world_ = engine::FindObject("World");
     ASSERT_TRUE(world_);

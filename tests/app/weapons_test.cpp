@@ -51,7 +51,6 @@
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
-#include "ui/framework/screen_views.h"
 #include "ui/framework/system/message_broadcaster.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/views.h"
@@ -88,21 +87,9 @@ class WeaponsTest : public GameTest {
   ShootingController& Shooting() { return *Root().TryFindServiceDebug<ShootingController>(); }
   float Ammo() { return Player().GetStat(GameStats::Ammo)->Value(); }
 
-  /// The aim button, when a finger can reach it.
-  static const engine::Control* AimButton() {
-    const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-    const engine::Control* button = aim && aim->Button ? aim->Button.Get() : nullptr;
-    return button && engine::TouchPointOf(*button) ? button : nullptr;
-  }
-
   /// Puts the item in the hero's hands, and waits for it to show.
   void Equip(int32_t itemId) {
-    Root().TryFindServiceDebug<PlayerMobHolder>()->EquipOnMobDebug(itemId);
-    ASSERT_TRUE(StepUntil([&] {
-      for (const auto& [slot, item] : Player().Items)
-        if (item && item->Id == itemId) return true;
-      return false;
-    }));
+    ASSERT_NO_FATAL_FAILURE(EquipTheHero(itemId));
     Step(kSecond);
     Protect();
   }

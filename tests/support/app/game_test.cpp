@@ -32,18 +32,24 @@
 #include "gameplay/states/game_state_manager.h"
 #include "meta/city/city_builder_controller.h"
 #include "meta/contracts/contract_take_rule.h"
+#include "meta/inventory/ui_inventory_views.h"
 #include "meta/invite/ui_invite_views.h"
 #include "meta/items/item_window_views.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "shop/offer_window/offer_views.h"
+#include "support/app/reachable.h"
+#include "support/app/wave_result.h"
 #include "support/engine/touches.h"
+#include "tables/economy/item_tables.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
+#include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/consent/gdpr_controller.h"
 #include "ui/framework/screen_views.h"
 #include "ui/framework/views.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu::testing {
 
@@ -149,11 +155,7 @@ bool GameTest::PlayUntil(const std::function<bool()>& ready, int maxFrames) {
 
 engine::Control* GameTest::ResultClaim() {
   const auto result = engine::FindComponent<UIWaveCompleteHierarchy>();
-  if (!result) return nullptr;
-  for (const Ref<UILabeledButton>& button : {result->claimButton, result->claimAdditionalButton})
-    if (button && button->Button && engine::TouchPointOf(*button->Button))
-      return button->Button.Get();
-  return nullptr;
+  return result ? ClaimButton(*result) : nullptr;
 }
 
 bool GameTest::Playing() {
@@ -162,6 +164,11 @@ bool GameTest::Playing() {
   const auto holder = Root().TryFindServiceDebug<PlayerMobHolder>();
   return states && holder && holder->Mob && holder->Mob->IsMobLoaded &&
          states->GetProgress() == LevelProgress::Play;
+}
+
+int GameTest::LevelNumber() {
+  const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
+  return scene && scene->SceneEntry() && Playing() ? scene->levelArgs.globalLevelIndex : -1;
 }
 
 void GameTest::StartAndPlay() {
@@ -183,6 +190,42 @@ engine::Control* GameTest::KillUntilTheClaim(int maxFrames) {
       },
       maxFrames);
   return shown ? claim : nullptr;
+}
+
+UIWaveCompleteHierarchy& GameTest::WinLevel(int level) {
+  EXPECT_TRUE(PlayUntil([&] {
+    const auto item = engine::FindComponent<UIItemWindowHierarchy>();
+    if (item && Reachable(item->closeButton)) engine::testing::Tap(*item->closeButton);
+    return LevelNumber() == level;
+  }));
+  const auto windows = [this] { return Root().TryFindServiceDebug<WindowsManager>(); };
+  UIWaveCompleteHierarchy* result = nullptr;
+  int frame = 0;
+  EXPECT_TRUE(StepUntil([&] {
+    if (windows() && windows()->CurrentWindow() != 0) windows()->CloseWindow();
+    result = engine::FindComponent<UIWaveCompleteHierarchy>();
+    if (result && (ClaimButton(*result) || AnyFreeChest(*result))) return true;
+    if (Playing() && ++frame % 30 == 0)
+      Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
+    return false;
+  }));
+  return *result;
+}
+
+const engine::Control* GameTest::AimButton() {
+  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
+  const engine::Control* button = aim && aim->Button ? aim->Button.Get() : nullptr;
+  return button && engine::TouchPointOf(*button) ? button : nullptr;
+}
+
+void GameTest::EquipTheHero(int32_t itemId) {
+  const auto holder = Root().TryFindServiceDebug<PlayerMobHolder>();
+  holder->EquipOnMobDebug(itemId);
+  ASSERT_TRUE(StepUntil([&] {
+    for (const auto& [slot, item] : holder->Mob->Items)
+      if (item && item->Id == itemId) return true;
+    return false;
+  }));
 }
 
 void GameTest::AimOnce() {
@@ -224,6 +267,27 @@ void GameTest::TapTab(MainUiModel::Tab tab) {
       << "no reachable tab " << static_cast<int>(tab);
   engine::testing::Tap(*button);
   StepSeconds(0.5);
+}
+
+std::vector<UIInventoryTabHierarchy*> GameTest::ArmoryTabs() {
+  std::vector<UIInventoryTabHierarchy*> tabs;
+  for (const auto& tab : engine::FindComponent<UIInventoryHierarchy>()->tabs->tabs)
+    if (tab->Object().ActiveInHierarchy()) tabs.push_back(tab.Get());
+  return tabs;
+}
+
+void GameTest::TapTheArmoryTab(size_t index) {
+  const auto bus = Root().TryFindServiceDebug<ActionsBusController>();
+  UIInventoryTabHierarchy& tab = *ArmoryTabs().at(index);
+  std::optional<engine::Vec2> point;
+  ASSERT_TRUE(StepUntil([&] {
+    point = engine::TouchPointOf(*tab.button, true);
+    return !bus->Locked() && point;
+  }));
+  engine::testing::Tap(*point);
+  ASSERT_TRUE(StepUntil([&] { return tab.activeState->Object().ActiveSelf(); }, 60))
+      << tab.inactiveState->Title->GetText() << " is selected";
+  StepSeconds(0.3);
 }
 
 int32_t GameTest::FirstPlainContract() {
@@ -310,6 +374,18 @@ void GameTest::PlayOnFrom(int32_t levels) {
     return Playing();
   })) << "the wave after "
       << levels << " won levels starts";
+}
+
+void GameTest::PlayTheLevelAfter(int32_t won) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), won);
+  ASSERT_TRUE(PlayUntil([this] {
+    PassTheScreensBefore();
+    return Playing();
+  })) << "the level after "
+      << won << " won ones plays";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 void GameTest::EnterTheTown() {

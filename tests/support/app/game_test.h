@@ -20,6 +20,8 @@ class Control;
 
 namespace zavudu {
 struct ContractData;
+struct UIInventoryTabHierarchy;
+struct UIWaveCompleteHierarchy;
 }  // namespace zavudu
 
 namespace zavudu::testing {
@@ -59,12 +61,24 @@ class GameTest : public engine::testing::EngineTest {
 
   /// A level plays: the tree's progress is Play and the player's mob has loaded.
   bool Playing();
+  /// The index over all chapters of the level being played; -1 between levels.
+  int LevelNumber();
   /// Starts the game, consents and plays on until the first level plays; a report on the way fails
   /// the test.
   void StartAndPlay();
   /// Kills the wave's enemies with the console, one every half second of play, until a finger
   /// reaches the result screen's plain claim, which it answers; null after `maxFrames`.
   engine::Control* KillUntilTheClaim(int maxFrames = 3600);
+  /// Plays on until level `level` (from 0) plays, closing the window of a new item on the way,
+  /// then kills its enemies with the console until its result screen is up with a way to claim or
+  /// a chest to open; windows that open over it are closed. A screen that does not come fails the
+  /// test.
+  UIWaveCompleteHierarchy& WinLevel(int level);
+  /// The aim button, when a finger can reach it; null otherwise.
+  static const engine::Control* AimButton();
+  /// Puts the item in the hero's hands, as the developer's console does, and waits until he holds
+  /// it; a wait in vain fails the test.
+  void EquipTheHero(int32_t itemId);
   /// Raises the scope with a finger on the aim button, holds it until it is up, and lets go; a
   /// failure to find the button or to raise the scope fails the test.
   void AimOnce();
@@ -76,6 +90,11 @@ class GameTest : public engine::testing::EngineTest {
   /// Taps the tab bar's button of `tab` once a finger reaches it, then lets the screens settle
   /// for half a second; a bar that does not come within 10 s fails the test.
   void TapTab(MainUiModel::Tab tab);
+  /// The open armory's shown tabs in their order: pistols, rifles, gatlings, outfits, masks.
+  static std::vector<UIInventoryTabHierarchy*> ArmoryTabs();
+  /// Taps the armory's tab `index`, clear of the developer console's button, once the screen takes
+  /// taps again, and waits for it to show selected; a tab that does not fails the test.
+  void TapTheArmoryTab(size_t index);
   /// The slot of the first contract on offer that asks neither for a campaign level nor for an
   /// item; 0 when there is none.
   int32_t FirstPlainContract();
@@ -90,6 +109,10 @@ class GameTest : public engine::testing::EngineTest {
   /// Counts `levels` campaign levels as won, relaunches the game and plays into the next wave,
   /// past the screens before it; a wave that does not start fails the test.
   void PlayOnFrom(int32_t levels);
+  /// Starts a new game, consents, counts `won` campaign levels as won and plays into the level that
+  /// follows, past the screens before it; a level that does not play, or a report on the way,
+  /// fails the test.
+  void PlayTheLevelAfter(int32_t won);
   /// Counts the first stage as won, relaunches the game in the same window and opens the town,
   /// and waits for its buildings to be up and playing; a town that does not come fails the test.
   void EnterTheTown();
