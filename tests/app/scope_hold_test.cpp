@@ -62,9 +62,10 @@ class ScopeHoldTest : public GameTest, public ::testing::WithParamInterface<Hold
 // Through the scope, held ten seconds on frames of a third of a second with a hand that trembles a
 // pixel at a time and comes back, in the stage's third wave (bandits behind walls) and in the boss
 // wave, while the enemies, woken by a first shot, hit the player: the aim follows the finger alone
-// and the drawn view stays on it. A hit shakes the view for 0.3 s by at most half a degree (26
-// scope pixels of 960 at the rifle's 18 degrees) and ends where it began, so that on frames that
-// short only the smooth frames of 1/60 s show it.
+// and the drawn view stays on it. A hit shakes the view for 0.3 s by at most half a degree on each
+// axis (26 scope pixels of 960 at the rifle's 18 degrees) and ends where it began: frames of a
+// third of a second never show it, and frames of 1/60 s show it off the aim by less than the shake
+// and the view's smoothing.
 TEST_P(ScopeHoldTest, TheViewFollowsTheFingerAloneWhileTheEnemiesHitThePlayer) {
   engine::Engine::Current().SetScreen({540, 960});
   engine::Window window({.size = engine::ScreenSize{540, 960}, .offscreen = true});
@@ -123,7 +124,7 @@ TEST_P(ScopeHoldTest, TheViewFollowsTheFingerAloneWhileTheEnemiesHitThePlayer) {
   }
   EXPECT_LT(PlayerHealth(), health) << "the enemies hit the player";
   EXPECT_GT(shaken, 0.1f) << "degrees: the hits shook the view";
-  EXPECT_LT(shaken, 0.55f) << "degrees: by half a degree, and the view's smoothing";
+  EXPECT_LT(shaken, 0.75f) << "degrees: half a degree on each axis, and the view's smoothing";
   Mouse(mouse_, false);
   Step(2);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
