@@ -926,6 +926,17 @@ TEST_P(LevelResultLayoutTest, TheResultsHeaderAndCountersKeepClearOfTheBarAndThe
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// The same in French, whose counters' names run longer and may take two lines.
+TEST_P(LevelResultLayoutTest, TheResultsCountersKeepClearOfTheRewardsInFrench) {
+  engine::Get<engine::Device>().SetLocale("fr");
+  StartAndPlay();
+  UIWaveCompleteHierarchy& result = WinLevel(0);
+  Settle();
+  ExpectTheHeaderAndCountersClear(result);
+  SaveShot(fmt::format("wave-result-fr-{}x{}", GetParam().width, GetParam().height));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // The chests and their best reward fill most of the window's height before a chest is open, and
 // "Watch ad" has room in its button once one is.
 TEST_P(LevelResultLayoutTest, TheChestsFillTheScreenAndTheirAdButtonsHoldTheirLabels) {
