@@ -20,10 +20,13 @@
 #include "tables/battle/mob_tables.h"
 #include "ui/battle/hud/ui_enemy_list.h"
 #include "ui/battle/hud/ui_player_health.h"
+#include "ui/battle/waves/ui_level_start_widgets.h"
+#include "ui/battle/waves/ui_levels_progress.h"
 #include "ui/framework/screen_views.h"
 
 // The panels that count a wave's bandits and show its boss, over the view that each wave opens
-// with, in a small phone's window, a larger one and the desktop's wide one.
+// with, in a small phone's window, a larger one and the desktop's wide one; and the wave's opening
+// hint above them, with the gun of each level.
 
 namespace zavudu::testing {
 namespace {
@@ -62,9 +65,17 @@ class EnemyPanelsLayoutTest : public GameTest,
     return panels;
   }
 
+  /// The plate of the wave's opening hint while it shows; null otherwise.
+  static engine::SceneObject* HintPlate() {
+    const auto start = engine::FindComponent<UILevelStartWidgetsHierarchy>();
+    engine::SceneObject* plate = start ? start->Object().Find("TapAimPlate") : nullptr;
+    return plate && plate->ActiveInHierarchy() ? plate : nullptr;
+  }
+
   /// The other parts of the battle's screen that stand near the panels.
   static std::vector<std::pair<std::string, engine::Rect>> Neighbours() {
     std::vector<std::pair<std::string, engine::Rect>> parts;
+    if (engine::SceneObject* plate = HintPlate()) parts.emplace_back("the hint", WorldRect(*plate));
     if (const auto health = engine::FindComponent<UIPlayerHealthHierarchy>())
       if (health->slider) parts.emplace_back("the health bar", WorldRect(health->slider->Object()));
     if (const auto health = engine::FindComponent<UIPlayerHealthHierarchy>())
@@ -88,8 +99,10 @@ class EnemyPanelsLayoutTest : public GameTest,
     const std::vector<UIEnemyPanelHierarchy*> panels = Panels();
     ASSERT_FALSE(panels.empty()) << name;
     const float scale = std::min(GetParam().width / 360.0f, GetParam().height / 640.0f);
-    for (const std::string& line : drive::SmallTexts(scale))
+    for (const std::string& line : drive::SmallTexts(scale)) {
       EXPECT_EQ(line.find("EnemyList"), std::string::npos) << name << ": " << line;
+      EXPECT_EQ(line.find("LevelStart/TapAim"), std::string::npos) << name << ": " << line;
+    }
     const auto neighbours = Neighbours();
     for (UIEnemyPanelHierarchy* panel : panels) {
       const engine::Rect box = WorldRect(panel->Object());
@@ -114,11 +127,33 @@ class EnemyPanelsLayoutTest : public GameTest,
       }
     }
   }
+
+  /// The hint's letters stand on its plate, which keeps off the ends of the stage bar above it.
+  static void CheckHint(const std::string& name) {
+    engine::SceneObject* plate = HintPlate();
+    if (!plate) return;
+    const engine::Rect box = WorldRect(*plate);
+    const engine::Text& hint = *engine::FindComponent<UILevelStartWidgetsHierarchy>()->tapAimLabel;
+    for (const engine::PlacedGlyph& glyph : hint.Layout().glyphs) {
+      const engine::Vec3 low = hint.Object().TransformPoint(engine::Vec3(glyph.Box().Min(), 0));
+      const engine::Vec3 high = hint.Object().TransformPoint(engine::Vec3(glyph.Box().Max(), 0));
+      EXPECT_TRUE(box.Contains(engine::Vec2(low)) && box.Contains(engine::Vec2(high)))
+          << name << ": a letter of \"" << hint.GetText() << "\" off its plate " << Describe(box);
+    }
+    const auto bar = engine::FindComponent<UILevelsProgressHierarchy>();
+    ASSERT_TRUE(bar);
+    for (const Ref<engine::SceneObject>& end : {bar->startContainer, bar->endContainer}) {
+      if (!end || !end->ActiveInHierarchy()) continue;
+      EXPECT_FALSE(box.Overlaps(WorldRect(*end)))
+          << name << ": the hint " << Describe(box) << " covers " << end->Path();
+    }
+  }
 };
 
 TEST_P(EnemyPanelsLayoutTest, NoTargetStandsUnderAPanelInTheViewThatAWaveOpensWith) {
   StartAndPlay();
   const engine::ScreenSize size = GetParam();
+  int32_t hinted = 0;
   for (int32_t level = 0; level < kCampaignLevels; ++level) {
     if (level > 0) {
       ASSERT_NO_FATAL_FAILURE(PlayOnFrom(level));
@@ -127,7 +162,10 @@ TEST_P(EnemyPanelsLayoutTest, NoTargetStandsUnderAPanelInTheViewThatAWaveOpensWi
     if (level == 3 || level == 6)
       SaveShot(Format("panels-wave-{0}-{1}x{2}", level + 1, size.width, size.height));
     ASSERT_NO_FATAL_FAILURE(CheckPanels(Format("level {0}", level + 1)));
+    ASSERT_NO_FATAL_FAILURE(CheckHint(Format("level {0}", level + 1)));
+    hinted += HintPlate() != nullptr;
   }
+  EXPECT_GE(hinted, kCampaignLevels / 2) << "the hint left before it was looked at";
   TakeReports();
 }
 

@@ -4,6 +4,7 @@
 #include "content/localisation/localisation.h"
 #include "content/store/content_map.h"
 #include "core/context/context.h"
+#include "drive/small_texts.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
@@ -90,8 +91,15 @@ class SmallWindowLanguageTest : public LanguageTest {
   return ::testing::AssertionSuccess();
 }
 
+/// Whether every text whose path holds `part` has letters that a phone of 360 x 640 reads.
+::testing::AssertionResult ReadableOnASmallPhone(std::string_view part) {
+  for (const std::string& line : drive::SmallTexts(1))
+    if (line.find(part) != std::string::npos) return ::testing::AssertionFailure() << line;
+  return ::testing::AssertionSuccess();
+}
+
 // The wave's opening hint keeps its lines inside a small phone's screen, with room to spare at both
-// sides, in each language, where the French one ran off both sides.
+// sides, and large enough to read, in each language, where the French one ran off both sides.
 TEST_F(SmallWindowLanguageTest, TheWavesHintFitsASmallScreenInEachLanguage) {
   StartAndPlay();
   const auto hint = [] {
@@ -103,11 +111,13 @@ TEST_F(SmallWindowLanguageTest, TheWavesHintFitsASmallScreenInEachLanguage) {
   StepSeconds(1);
   SaveShot("level-hint-en-360x640");
   EXPECT_TRUE(InsideTheSides(*hint(), 360, 16));
+  EXPECT_TRUE(ReadableOnASmallPhone("LevelStart/TapAim"));
   ChooseFrench();
   ASSERT_TRUE(hint());
   StepSeconds(1);
   SaveShot("level-hint-fr-360x640");
   EXPECT_TRUE(InsideTheSides(*hint(), 360, 16));
+  EXPECT_TRUE(ReadableOnASmallPhone("LevelStart/TapAim"));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

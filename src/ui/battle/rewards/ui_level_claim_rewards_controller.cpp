@@ -98,6 +98,7 @@ void UILevelClaimRewardsBaseController::Init(const MoneyBatch& rewards) {
 void UILevelClaimRewardsBaseController::Prepare(const MoneyBatch& rewards) {
   ResetState();
   claimed_ = false;
+  adDeclined_ = false;
   rewards_ = rewards;
   const auto scene = context_->TryGetSharedObject<LevelSceneController>();
   levelArgs_ = scene ? scene->levelArgs : LevelArgs{};
@@ -203,8 +204,10 @@ void UILevelClaimRewardsBaseController::ClaimRewards() {
   claimed_ = true;
   if (adsButton_) {
     adsButton_->SetLocked(true);
-    if (levelArgs_.chapterLevel && levelArgs_.chapterLevel->AdBooster.Id() < 1)
-      adsButton_->Fade(false, kFade);
+    // A wheel that paid stays while the coins fly, to show what it won; a declined one goes with
+    // "no thanks", resting where the decline found it.
+    const bool wheel = levelArgs_.chapterLevel && levelArgs_.chapterLevel->AdBooster.Id() >= 1;
+    if (!wheel || adDeclined_) adsButton_->Fade(false, kFade);
   }
   if (const Ref<UILabeledButton>& claim = buttons_.claimButton) {
     engine::tween::Kill(commonButtonTween_);
@@ -224,6 +227,7 @@ void UILevelClaimRewardsBaseController::ClaimRewards() {
 void UILevelClaimRewardsBaseController::ClaimRewardsNoAds() {
   if (claimed_) return;
   adDeclined_ = true;
+  if (adsButton_) adsButton_->StopBooster();
   ClaimRewards();
 }
 
