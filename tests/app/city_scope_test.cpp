@@ -265,9 +265,13 @@ TEST_F(CityScopeTest, TheEdgeGlowsWhileAFingerRestingOnItTurnsTheScope) {
 }
 
 // In the town too, a finger that slides from the aim button to the scope's red X and lifts there
-// lowers the scope with the view where it rested before the slide.
-TEST_F(CityScopeTest, ASlideToTheRedXLeavesTheViewWhereItRested) {
+// lowers the scope with the view where it rested before the slide, at a phone's pace and at a few
+// frames a second, where the slide takes seconds.
+class CityScopeSlideTest : public CityScopeTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(CityScopeSlideTest, ASlideToTheRedXLeavesTheViewWhereItRested) {
   ASSERT_NO_FATAL_FAILURE(EnterTheTown());
+  clock_.SetFrameSeconds(GetParam());
   ASSERT_TRUE(PressTheAimButton());
   StepSeconds(0.5);
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
@@ -289,6 +293,9 @@ TEST_F(CityScopeTest, ASlideToTheRedXLeavesTheViewWhereItRested) {
   EXPECT_LT(glm::distance(camera->TargetEuler(), rested), 0.01f) << "degrees from the rest";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameSeconds, CityScopeSlideTest, ::testing::Values(1.0 / 60, 1.0 / 3),
+                         [](const auto& info) { return info.index == 0 ? "Smooth" : "Slow"; });
 
 // The widget by the crosshair and the shot read the same thing under it: wherever the scope says
 // that a shot collects the town's income, a shot from there meets the income bag first.

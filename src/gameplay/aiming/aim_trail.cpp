@@ -5,9 +5,10 @@
 namespace zavudu {
 namespace {
 
-/// How far back the trail looks for a rest, in seconds: the time a finger takes to slide from
-/// where it aimed to a button at the screen's side, and a little more.
-constexpr float kLookBack = 1.0f;
+/// How far back the trail looks for a rest, in seconds: longer than a finger takes to slide from
+/// where it aimed to a button at the screen's side, even slowly on a phone that draws a few frames
+/// a second.
+constexpr float kLookBack = 10.0f;
 /// How long, in seconds, a finger stays within `kRestPixels` to rest.
 constexpr float kRestSeconds = 0.15f;
 constexpr float kRestPixels = 4.0f;

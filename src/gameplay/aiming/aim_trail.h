@@ -7,8 +7,8 @@
 
 namespace zavudu {
 
-/// The last second or so of a pressed finger's path, with the view's target angles along it, from
-/// which the aim that the finger last rested on is found again. Times are seconds; positions
+/// The last ten seconds or so of a pressed finger's path, with the view's target angles along it,
+/// from which the aim that the finger last rested on is found again. Times are seconds; positions
 /// pixels; angles degrees.
 class AimTrail {
  public:
@@ -17,9 +17,9 @@ class AimTrail {
   /// Notes the finger at `position` with the view's `angles` at `time`, which never goes back, and
   /// forgets what is too old to be looked back on.
   void Note(float time, engine::Vec2 position, engine::Vec2 angles);
-  /// The angles of the last moment, within a second of the newest note, at which the finger had
+  /// The angles of the last moment, within ten seconds of the newest note, at which the finger had
   /// stayed within a few pixels for a moment, or since its press; without one, the oldest angles
-  /// of that second; nothing before the first note.
+  /// of those seconds; nothing before the first note.
   std::optional<engine::Vec2> RestedAngles() const;
 
  private:

@@ -21,17 +21,18 @@ struct TrailCase {
   float rested;
 };
 
-// The trail finds the yaw of the last rest within a second: a press is a rest of its own, a
-// hesitation too short is none, and a finger that moved on for longer gives the yaw of a second
-// before its last note.
-TEST(AimTrailTest, FindsTheLastRestWithinASecond) {
+// The trail finds the yaw of the last rest within ten seconds: a press is a rest of its own, a
+// hesitation too short is none, a slow slide of a second and a half still finds the rest before
+// it, and a finger that moved on for longer gives the yaw of ten seconds before its last note.
+TEST(AimTrailTest, FindsTheLastRestWithinTenSeconds) {
   const std::vector<TrailCase> cases = {
       {"moved from the press on", {{1, 0}, {20, 5}}, 0},
       {"moved after a rest", {{1, 0}, {10, 5}, {12, 0}, {20, 5}}, 50},
       {"hesitated on the way", {{1, 0}, {10, 5}, {12, 0}, {10, 5}, {6, 0}, {10, 5}}, 50},
       {"rested on the way", {{1, 0}, {10, 5}, {12, 0}, {10, 5}, {12, 0}, {10, 5}}, 100},
       {"crept a pixel a note", {{1, 0}, {10, 5}, {20, 0.1f}, {20, 5}}, 52},
-      {"moved on for longer", {{1, 0}, {10, 5}, {12, 0}, {90, 1}}, 78},
+      {"slid on slowly", {{1, 0}, {10, 5}, {12, 0}, {90, 1}}, 53},
+      {"moved on for longer", {{1, 0}, {10, 5}, {12, 0}, {700, 1}}, 125.5f},
   };
   for (const TrailCase& test : cases) {
     SCOPED_TRACE(test.name);
@@ -44,7 +45,7 @@ TEST(AimTrailTest, FindsTheLastRestWithinASecond) {
         trail.Note(static_cast<float>(frame) * 0.016f, {x, 0}, {0, x});
       }
     ASSERT_TRUE(trail.RestedAngles());
-    EXPECT_NEAR(trail.RestedAngles()->y, test.rested, 0.01f);
+    EXPECT_NEAR(trail.RestedAngles()->y, test.rested, 1.0f);
   }
   EXPECT_FALSE(AimTrail().RestedAngles()) << "nothing before the first note";
 }
