@@ -213,6 +213,43 @@ class ArmoryLayoutTest
   }
 };
 
+/// The least room between a tab's name, outline and shadow included, and its button's sides, in
+/// layout units: the button's rim and as much again; above and below, its rim.
+constexpr engine::Vec2 kTabNameMargin{20, 8};
+
+// Each tab's name, chosen or not, is drawn inside its button with room to each side, and with the
+// badge of new items shown on every tab, clear of it, at a size that reads: a long name, as
+// "Rifles, bows" or "Mitrailleuses", filled its button edge to edge with its last letters under the
+// badge.
+TEST_P(ArmoryLayoutTest, EveryTabsNameStandsInsideItsButtonClearOfItsBadge) {
+  OpenTheArmory();
+  const auto* inventory = engine::FindComponent<UIInventoryHierarchy>();
+  for (const auto& chosen : inventory->tabs->tabs) {
+    engine::testing::Tap(*chosen->button);
+    StepSeconds(0.3);
+    for (const auto& tab : inventory->tabs->tabs) tab->notif->SetActive(true);
+    Step();
+    for (const auto& tab : inventory->tabs->tabs) {
+      const engine::Text& name = *(tab == chosen ? tab->activeState : tab->inactiveState)->Title;
+      const std::optional<engine::Rect> ink = InkOf(name);
+      ASSERT_TRUE(ink) << name.Object().Path();
+      const engine::Rect button = engine::RectTransform::Of(tab->Object()).WorldRect();
+      const engine::Rect badge = engine::RectTransform::Of(*tab->notif).WorldRect();
+      const engine::Vec2 margin = kTabNameMargin * Unit(tab->Object());
+      const engine::Rect room{button.x + margin.x, button.y + margin.y, button.width - 2 * margin.x,
+                              button.height - 2 * margin.y};
+      EXPECT_TRUE(Within(*ink, room)) << "\"" << name.GetText() << "\" drawn at " << Describe(*ink)
+                                      << " in its button at " << Describe(button);
+      EXPECT_FALSE(ink->Overlaps(badge))
+          << "\"" << name.GetText() << "\" drawn at " << Describe(*ink) << " under its badge at "
+          << Describe(badge);
+    }
+  }
+  SaveShot(Format("armory-tabs-{0}-{1}x{2}", Language(), Window().width, Window().height));
+  ExpectReadable("Tabs");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // Every weapon's panel gives each of its stats a bar of sections, the magazine a row of its rounds,
 // all on one scale: a section is as wide in every bar of every weapon, however many of them the
 // best of its kind asks for, so that one point of damage is as long as one of aiming; and ten
@@ -299,11 +336,22 @@ TEST_P(ArmoryLayoutTest, EqualStatsLightEqualBarsClearOfTheirNames) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+/// How tall the stat's first lit section, or round, is drawn, in pixels; none when none is lit.
+std::optional<float> LitHeightOf(UIItemStatHierarchy& stat) {
+  for (const auto& section : stat.sectionsProgress->sections)
+    if (section->Object().ActiveInHierarchy() && section->fill->ActiveInHierarchy())
+      return engine::RectTransform::Of(*section->fill).WorldRect().height;
+  return std::nullopt;
+}
+
 // Each stat's bar on a weapon's panel is about half as thick as the stat's name is tall, so that
-// the name does not crowd it, where the panel grows whole in a landscape window too.
+// the name does not crowd it, where the panel grows whole in a landscape window too. A magazine's
+// lit rounds stand at least as tall as a section of the other bars, where rounds a tenth of a
+// section wide and as thin as its lit part read as dots.
 TEST_P(ArmoryLayoutTest, AStatsBarKeepsInProportionToItsName) {
   OpenTheArmory();
   int stats = 0;
+  std::optional<float> tallestSection, shortestRound;
   for (UIInventoryTabHierarchy* tab : WeaponTabs()) {
     engine::testing::Tap(*tab->button);
     StepSeconds(0.3);
@@ -315,9 +363,22 @@ TEST_P(ArmoryLayoutTest, AStatsBarKeepsInProportionToItsName) {
       const float thickness = BarOf(*stat).height;
       EXPECT_GT(thickness, letters * 0.4f) << Title() << ": " << stat->title->GetText();
       ++stats;
+      const std::optional<float> lit = LitHeightOf(*stat);
+      ASSERT_TRUE(lit) << Title() << ": " << stat->title->GetText() << " lights nothing";
+      if (stat->stat == ItemStat::Ammo) {
+        shortestRound = std::min(shortestRound.value_or(*lit), *lit);
+      } else {
+        const float section =
+            engine::RectTransform::Of(stat->sectionsProgress->sections.front()->Object())
+                .WorldRect()
+                .height;
+        tallestSection = std::max(tallestSection.value_or(section), section);
+      }
     }
   }
   EXPECT_GE(stats, 12) << "four for each of the three weapons shown";
+  ASSERT_TRUE(tallestSection && shortestRound);
+  EXPECT_GE(*shortestRound, *tallestSection) << "a lit round against a section's bar, in px";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

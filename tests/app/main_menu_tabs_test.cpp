@@ -2,11 +2,13 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
+#include "engine/images/image.h"
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/loop/time.h"
@@ -693,6 +695,78 @@ TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
     }
   }
   EXPECT_TRUE(ShownNoticeHidesNoButton("energy-refill"));
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+/// The mean colour of the button's face as `picture` draws it, beside its price at both ends,
+/// clear of the coin and the amount. `button` is in screen points, from the bottom left.
+engine::Color FaceColour(const engine::Image& picture, const engine::Rect& button) {
+  engine::Color sum{0, 0, 0, 0};
+  int pixels = 0;
+  for (const float end : {0.08f, 0.86f}) {
+    const int left = static_cast<int>(button.x + button.width * end);
+    const int right = static_cast<int>(button.x + button.width * (end + 0.06f));
+    const int bottom = static_cast<int>(button.Center().y - button.height * 0.1f);
+    const int top = static_cast<int>(button.Center().y + button.height * 0.1f);
+    for (int x = left; x <= right; ++x)
+      for (int y = bottom; y <= top; ++y) {
+        const engine::Color pixel = picture.At(x, picture.height - 1 - y).ToColor();
+        sum = {sum.r + pixel.r, sum.g + pixel.g, sum.b + pixel.b, 1};
+        ++pixels;
+      }
+  }
+  return {sum.r / pixels, sum.g / pixels, sum.b / pixels, 1};
+}
+
+/// From 0 for a grey to 1 for a pure colour.
+float Saturation(const engine::Color& colour) {
+  return std::max({colour.r, colour.g, colour.b}) - std::min({colour.r, colour.g, colour.b});
+}
+
+// A refill bought waits before it can be bought again: while its card counts the wait down, its
+// price button is drawn grey, as an unavailable one, and does nothing, where a darker green read
+// as a live button. Once the wait ends the button is drawn green as before, and buys again.
+TEST_P(ShopLayoutTest, ARefillsButtonReadsAsOffWhileItsWaitRuns) {
+  ASSERT_TRUE(OpenTheShopWithCoins(1000));
+  StepSeconds(3);
+  ShopWidgetHierarchy* card = ShopCard("Energy refill");
+  ASSERT_TRUE(card);
+  const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
+  const auto* timer = card->Object().GetComponentInChildren<ShopConstructorTimerHierarchy>();
+  ASSERT_TRUE(option && option->purchaseButton && timer && timer->timer);
+  engine::Button& button = *option->purchaseButton;
+  const auto coins = [this] {
+    return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(),
+                                ZavuduRewardsContentMoney::Bucks);
+  };
+  const auto drawn = [&](const std::string& shot) {
+    const engine::Rect box = engine::RectTransform::Of(button.Object()).WorldRect();
+    return FaceColour(DrawShot(Format("{0}-{1}x{2}", shot, GetParam().width, GetParam().height)),
+                      box);
+  };
+  const engine::Color before = drawn("shop-refill-open");
+  EXPECT_GT(Saturation(before), 0.3f) << "the green button, before the purchase";
+  engine::testing::Tap(button);
+  ASSERT_TRUE(StepUntil([&] { return timer->timer->Object().ActiveInHierarchy(); }, 120))
+      << "the wait's timer";
+  StepSeconds(8);  // past the notice of the energy kept
+  const engine::Color waiting = drawn("shop-refill-waiting");
+  EXPECT_LT(Saturation(waiting), 0.06f)
+      << "the button while \"" << timer->timer->GetText() << "\" runs";
+  const int32_t paid = coins();
+  engine::testing::Tap(button);
+  StepSeconds(2);
+  EXPECT_EQ(coins(), paid) << "a tap on it while the wait runs";
+  clock_.SetUtcMilliseconds(engine::time::UtcMilliseconds() + 3601 * 1000);
+  ASSERT_TRUE(StepUntil([&] { return !timer->timer->Object().ActiveInHierarchy(); }, 300))
+      << "the wait's end";
+  const engine::Color after = drawn("shop-refill-again");
+  for (const auto& [channel, was, is] : {std::tuple{"red", before.r, after.r},
+                                         {"green", before.g, after.g},
+                                         {"blue", before.b, after.b}})
+    EXPECT_NEAR(is, was, 0.02f) << channel << " of the button after the wait";
+  engine::testing::Tap(button);
+  EXPECT_TRUE(StepUntil([&] { return coins() < paid; }, 120)) << "a tap on it after the wait";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

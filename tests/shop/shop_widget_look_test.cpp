@@ -90,12 +90,14 @@ TEST_F(ShopWidgetLook, TheDailyPackShowsItsRewardPriceAndWait) {
   EXPECT_EQ(running.Find("Label")->GetComponent<engine::Text>()->GetText(),
             TimeUtils::GetTimeLeft(5400, true));
   EXPECT_FALSE(view.Object().Find("Buy")->GetComponent<engine::CanvasGroup>()->Interactable());
-  // The waiting button is greyed, and takes its own colour back when the wait is over.
-  const engine::Color own = engine::Color::White();
-  EXPECT_NE(view.Object().Find("Buy")->GetComponent<engine::UiImage>()->GetColor(), own);
+  // The waiting button is drawn grey, as an unavailable one, and takes its own look back when the
+  // wait is over.
+  const engine::UiImage& button = *view.Object().Find("Buy")->GetComponent<engine::UiImage>();
+  EXPECT_TRUE(button.GetMaterial());
   SetNow(20'000 * TimeUtils::SECONDS_IN_ONE_DAY);
   Step(70);
-  EXPECT_EQ(view.Object().Find("Buy")->GetComponent<engine::UiImage>()->GetColor(), own);
+  EXPECT_FALSE(button.GetMaterial());
+  EXPECT_EQ(button.GetColor(), engine::Color::White());
 }
 
 }  // namespace

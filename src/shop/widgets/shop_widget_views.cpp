@@ -36,15 +36,18 @@ void ColorableGraphics::Fields(engine::FieldList& fields) {
   fields.Add("activeColor", activeColor);
   fields.Add("inactiveColor", inactiveColor);
   fields.Add("useDefaultAsActive", useDefaultAsActive);
+  fields.Add("inactiveMaterial", inactiveMaterial);
 }
 
 void ColorableGraphics::SetActive(bool value) {
   if (!graphic) return;
-  if (useDefaultAsActive && !isActiveCached) {
-    activeColor = graphic->GetColor();
+  if (!isActiveCached) {
+    if (useDefaultAsActive) activeColor = graphic->GetColor();
+    activeMaterial = graphic->GetMaterial();
     isActiveCached = true;
   }
   graphic->SetColor(value ? activeColor : inactiveColor);
+  if (inactiveMaterial) graphic->SetMaterial(value ? activeMaterial : inactiveMaterial);
 }
 
 void UniversalPurchaseButtonHierarchy::Fields(engine::FieldList& fields) {

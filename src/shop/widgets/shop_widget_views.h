@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/render/material.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "ui/framework/views.h"
 
@@ -38,7 +39,8 @@ struct ShopConstructorLabel final : UIBaseHierarchy {
 
 /// A graphic tinted by a timer: `activeColor` while buying is open, `inactiveColor` while the
 /// timer runs. With `useDefaultAsActive` the graphic's own colour at the first use is the active
-/// one.
+/// one. With an `inactiveMaterial`, as the grey one of an unavailable button, the graphic is drawn
+/// with it while the timer runs and with its own material, as at the first use, once it ends.
 struct ColorableGraphics {
   void Fields(engine::FieldList& fields);
   void SetActive(bool value);
@@ -47,7 +49,9 @@ struct ColorableGraphics {
   engine::Color activeColor = engine::Color::White();
   engine::Color inactiveColor = engine::Color::White();
   bool useDefaultAsActive = false;
+  engine::Asset<engine::Material> inactiveMaterial;
   bool isActiveCached = false;
+  engine::Asset<engine::Material> activeMaterial;
 };
 
 /// The timer of one purchase option.
