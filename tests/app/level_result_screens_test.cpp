@@ -683,39 +683,6 @@ TEST_F(LevelResultScreensTest, TheWheelGoesOnFromWhereAFingerThatSlidOffHeldIt) 
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// "No thanks" on the wheel's offer ends it: the pointer rests where the tap found it, the ad
-// button's reward stops changing, and the button fades out with "no thanks" while the base coins
-// fly, until the screen goes.
-TEST_F(LevelResultScreensTest, NoThanksStopsTheWheelAndTakesItsButtonAway) {
-  StartAndPlay();
-  for (int level = 0; level < 2; ++level) engine::testing::Tap(*ClaimButton(WinLevel(level)));
-  Settle();
-  UIWaveCompleteHierarchy& result = WinLevel(2);
-  Settle();
-  ASSERT_TRUE(result.adsButton && result.adsButton->AdBooster && result.adsButton->Label);
-  ASSERT_TRUE(Reachable(result.claimAdditionalButton));
-  const engine::SceneObject& pointer = *result.adsButton->AdBooster->Pointer;
-  engine::testing::Tap(*result.claimAdditionalButton->Button);
-  const float rested = pointer.LocalEuler().z;
-  const std::string shown = result.adsButton->Label->GetText();
-  const engine::SceneObject& button = result.adsButton->Object();
-  int frames = 0;
-  for (; frames < 600 && Screen() == "result"; ++frames) {
-    Step();
-    ASSERT_EQ(pointer.LocalEuler().z, rested) << "the pointer swings on, frame " << frames;
-    ASSERT_EQ(result.adsButton->Label->GetText(), shown) << "frame " << frames;
-    if (frames == 10) SaveShot("wheel-after-no-thanks");
-    if (frames == 30) {
-      EXPECT_FALSE(button.ActiveInHierarchy()) << "the ad button outstays no thanks";
-      ASSERT_TRUE(result.claimAdditionalButton->canvasGroup);
-      EXPECT_FALSE(result.claimAdditionalButton->Button->Interactable());
-      EXPECT_EQ(result.claimAdditionalButton->canvasGroup->Alpha(), 0) << "no thanks stays";
-    }
-  }
-  EXPECT_GT(frames, 30) << "the screen stayed while the coins flew";
-  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
-}
-
 // A won wave's screen comes a second after its last kill, and its buttons a moment after that, so
 // that the taps of the fight's rhythm land on none of them: through that second neither the
 // battle's buttons (the restart of a won wave among them) nor the screen's are in reach, a tap at

@@ -59,8 +59,6 @@ class TicketsRewardedButton final : public DisposableList {
   void SetupBooster(RowRef<AdBoostersEntry> booster, const MoneyBatch& reward);
   /// The multiplier under the wheel's pointer, 1 without a wheel.
   int32_t TryGetBoostModifier() const;
-  /// Rests the wheel's pointer, and the reward that the label shows under it, where they are.
-  void StopBooster();
 
   /// The player holds at least one ad ticket.
   bool ForTickets() const;
@@ -86,6 +84,7 @@ class TicketsRewardedButton final : public DisposableList {
   void OnReward();
   void SendLabels() const;
   void StopDelay();
+  void StopBooster();
 
   TicketsRewardedButtonHierarchy* hierarchy_;
   Context& context_;

@@ -98,6 +98,7 @@ void UILevelClaimRewardsBaseController::Init(const MoneyBatch& rewards) {
 void UILevelClaimRewardsBaseController::Prepare(const MoneyBatch& rewards) {
   ResetState();
   claimed_ = false;
+  // A decline is this result's own: the ad of a later one still flies its reward in.
   adDeclined_ = false;
   rewards_ = rewards;
   const auto scene = context_->TryGetSharedObject<LevelSceneController>();
@@ -204,10 +205,8 @@ void UILevelClaimRewardsBaseController::ClaimRewards() {
   claimed_ = true;
   if (adsButton_) {
     adsButton_->SetLocked(true);
-    // A wheel that paid stays while the coins fly, to show what it won; a declined one goes with
-    // "no thanks", resting where the decline found it.
-    const bool wheel = levelArgs_.chapterLevel && levelArgs_.chapterLevel->AdBooster.Id() >= 1;
-    if (!wheel || adDeclined_) adsButton_->Fade(false, kFade);
+    if (levelArgs_.chapterLevel && levelArgs_.chapterLevel->AdBooster.Id() < 1)
+      adsButton_->Fade(false, kFade);
   }
   if (const Ref<UILabeledButton>& claim = buttons_.claimButton) {
     engine::tween::Kill(commonButtonTween_);
@@ -227,7 +226,6 @@ void UILevelClaimRewardsBaseController::ClaimRewards() {
 void UILevelClaimRewardsBaseController::ClaimRewardsNoAds() {
   if (claimed_) return;
   adDeclined_ = true;
-  if (adsButton_) adsButton_->StopBooster();
   ClaimRewards();
 }
 

@@ -62,8 +62,6 @@ int32_t UILevelRewardMultiplierAdsButton::TryGetBoostModifier() const {
   return ad_->TryGetBoostModifier();
 }
 
-void UILevelRewardMultiplierAdsButton::StopBooster() { ad_->StopBooster(); }
-
 void UILevelRewardMultiplierAdsButton::HandleAdClosed() {
   // An ad closed before its reward leaves the offer open; after a paid one the button stays
   // locked, although the closed ad has made it look pressable again.

@@ -58,8 +58,6 @@ class UILevelRewardMultiplierAdsButton final : public DisposableList {
   void SetupBooster(RowRef<AdBoostersEntry> booster, const MoneyBatch& reward);
   /// The booster wheel's multiplier; 1 without a wheel.
   int32_t TryGetBoostModifier() const;
-  /// Rests the wheel's pointer and the label's reward where they are; nothing without a wheel.
-  void StopBooster();
   /// Where the reward's icons start their flight: the icon's world position.
   engine::Vec2 IconPosition() const;
 
