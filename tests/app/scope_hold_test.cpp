@@ -16,7 +16,6 @@
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
-#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -75,19 +74,13 @@ TEST_P(ScopeHoldTest, TheViewFollowsTheFingerAloneWhileTheEnemiesHitThePlayer) {
                                       .focused = [] { return true; },
                                       .takeFocus = [] {},
                                       .capture = [](bool) {}});
-  StartGame();
-  ASSERT_TRUE(GiveConsent());
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), GetParam().levelsWon);
-  ASSERT_TRUE(PlayUntil([this] {
-    PassTheScreensBefore();
-    return Playing();
-  })) << "the wave plays";
+  ASSERT_NO_FATAL_FAILURE(PlayTheLevelAfter(GetParam().levelsWon));
   ASSERT_EQ(Root().TryFindServiceDebug<LevelSceneController>()->levelArgs.levelIndex,
             GetParam().levelsWon);
   StepSeconds(2);
-  const auto aimButton = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(aimButton && aimButton->Button && engine::TouchPointOf(*aimButton->Button));
-  const engine::Vec2 button = *engine::TouchPointOf(*aimButton->Button);
+  const engine::Control* aimButton = AimButton();
+  ASSERT_TRUE(aimButton);
+  const engine::Vec2 button = *engine::TouchPointOf(*aimButton);
   mouse_ = {static_cast<int>(button.x), static_cast<int>(960 - button.y)};
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   const auto raise = [&] {

@@ -1,9 +1,12 @@
 #include "support/app/game_test.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <glm/geometric.hpp>
+#include <stdexcept>
 
 #include "app/game_types.h"
 #include "content/deploy/deploy_patch_storage.h"
@@ -209,6 +212,8 @@ UIWaveCompleteHierarchy& GameTest::WinLevel(int level) {
       Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
     return false;
   }));
+  // A reference cannot be none: the test ends here, reported as failed, rather than crash.
+  if (!result) throw std::runtime_error(fmt::format("no result screen for level {}", level));
   return *result;
 }
 
