@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
 #include <map>
 #include <optional>
@@ -31,7 +32,9 @@
 // on each solid thing plays an effect there. A thing is solid when it takes shots somewhere: the
 // bushes, the clouds, the far hills and the roof of the boss's tower take none, and the leaves of
 // a tree let shots through to what is behind them. Each prop of a table is struck from the stand
-// in the levels where it stands. On the summit no snowman stands between the eye and an enemy.
+// in the levels where it stands. On the summit no snowman stands between the eye and an enemy. In
+// every level with walls, a barrel or an enemy seen past a wall's end or over its top takes the
+// shot, and one behind the wall's drawn stones does not.
 
 namespace zavudu::testing {
 namespace {
@@ -289,41 +292,6 @@ TEST_P(SolidWorldTest, AShotStopsWhereASolidThingIsDrawnAndShowsItsHit) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// In the third level of each chapter two barrels stand behind the gap between the middle walls:
-// from the player's stand, a shot along each sight line on which a barrel is drawn first, and no
-// bandit stands before it, strikes the barrel, its cap and hoops too, which is what shows of it
-// over the walls; only a line or two may graze a wall's end.
-class BarrelGapTest : public SolidWorldTest {};
-
-TEST_P(BarrelGapTest, ABarrelSeenInTheGapTakesTheShot) {
-  ASSERT_NO_FATAL_FAILURE(PlayTheLevel());
-  physics_ = Root().TryFindServiceDebug<PhysicsController>();
-  CollectPatches();
-  const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
-  int barrels = 0;
-  for (const Exploder* exploder : engine::FindComponents<Exploder>()) {
-    const engine::Vec3 at = exploder->Object().Position();
-    if (at.z < 10) continue;
-    ++barrels;
-    engine::SceneObject* barrel = ThingOf(const_cast<engine::SceneObject&>(exploder->Object()));
-    int seen = 0, missed = 0;
-    for (float dx = -0.6f; dx <= 0.6f; dx += 0.02f)
-      for (float dy = 0.0f; dy <= 1.2f; dy += 0.05f) {
-        const engine::Ray ray(eye, glm::normalize(at + engine::Vec3(dx, dy, 0) - eye));
-        if (Seen(ray).first != barrel) continue;
-        ShotArgs shot{.originalRay = ray};
-        if (!physics_->Raycast(shot) || !shot.raycastHits.front().collider) continue;
-        const engine::SceneObject& struck = shot.raycastHits.front().collider->Object();
-        if (struck.GetComponentInParent<MobHierarchy>()) continue;
-        ++seen;
-        if (ThingOf(const_cast<engine::SceneObject&>(struck)) != barrel) ++missed;
-      }
-    EXPECT_GT(seen, 20) << "the barrel at z " << at.z << " is seen through the gap";
-    EXPECT_LE(missed, 6) << "of " << seen << " sight lines on the barrel at z " << at.z;
-  }
-  EXPECT_EQ(barrels, 2);
-}
-
 /// Whether `object` is `top` or lies under it.
 bool Under(const engine::SceneObject* object, const engine::SceneObject* top) {
   for (; object && top; object = object->Parent())
@@ -331,44 +299,99 @@ bool Under(const engine::SceneObject* object, const engine::SceneObject* top) {
   return false;
 }
 
-// On the summit, from the player's stand, as the level plays: no snowman stands between the eye
-// and a part of an enemy's zones that the sight can rest on and that nothing else hides. The
-// enemies are watched as the wave opens, once they have seen the player and taken cover, as the
-// late ones come in, and as each wave after comes once the one before has fallen.
-class SnowmanSightTest : public SolidWorldTest {
+/// Whether the zone is on one of the enemy's weapons.
+bool Weapon(const MobController& mob, const engine::Collider& zone) {
+  return Under(&zone.Object(), mob.RightWeapon.Get()) ||
+         Under(&zone.Object(), mob.LeftWeapon.Get());
+}
+
+/// Whether the zone is the enemy's head or his hat, which a shot strikes for a head shot.
+bool Head(const MobController& mob, const engine::Collider& zone) {
+  return &zone.Object() == mob.Head.Get() || &zone.Object() == mob.Hat.Get();
+}
+
+/// Whether the thing is one of the low walls that bandits crouch behind.
+bool IsWall(const engine::SceneObject* thing) { return thing && thing->Name() == "Wall"; }
+
+/// The levels played through from their stands, with the enemies watched along the way.
+class EnemySightTest : public SolidWorldTest {
  protected:
-  /// Lines from the eye to points a tenth of a metre apart across each zone of every living enemy,
-  /// his weapons aside, within the bounds of the view.
-  void WatchTheEnemies(const std::string& moment) {
+  using Moment = std::function<void(const std::string& moment)>;
+  using ZoneLine =
+      std::function<void(const engine::Ray&, const engine::Collider& zone, const MobController&)>;
+
+  /// Plays the level and calls `watch` as the wave opens, each half second for fourteen seconds
+  /// once the enemies have seen the player, by which the late ones of the first wave have come,
+  /// and each half second for eight seconds after each later wave could come, once the one before
+  /// has fallen, at its own stand in a level of several. `ending` is called as each wave's watch
+  /// ends.
+  void PlayTheWaves(const Moment& watch, const std::function<void()>& ending = {}) {
+    camera_ = Root().TryFindServiceDebug<ShootingCameraController>();
+    ASSERT_TRUE(camera_);
+    watch("as the wave opens");
+    Root().TryFindServiceDebug<MobsManager>()->DetectPlayer();
+    for (int half = 1; half <= 28 && Playing(); ++half) {
+      StepSeconds(0.5);
+      watch(Format("{0} s after the player is seen", half / 2.0f));
+    }
+    const auto physics = Root().TryFindServiceDebug<PhysicsController>();
+    for (int wave = 2; wave <= 4 && Playing(); ++wave) {
+      if (ending) ending();
+      physics->WaveKill();
+      for (int half = 1; half <= 16 && Playing(); ++half) {
+        StepSeconds(0.5);
+        watch(Format("{0} s after wave {1} could come", half / 2.0f, wave));
+      }
+    }
+    if (ending && Playing()) ending();
+  }
+
+  /// Lines from the eye to points across each zone of every living enemy, within the bounds of the
+  /// view, as many metres apart as `lattice` gives for the zone; none where it gives 0.
+  void LinesToTheEnemies(
+      const std::function<float(const MobController&, const engine::Collider&)>& lattice,
+      const ZoneLine& line) {
     const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
     const engine::Vec4 bounds = camera_->ViewBounds();
     for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs()) {
       if (!mob || mob->IsDead() || !mob->Instance() || !mob->Instance()->ActiveInHierarchy())
         continue;
       for (engine::Collider* zone : mob->Instance()->GetComponentsInChildren<engine::Collider>()) {
-        const engine::SceneObject* object = &zone->Object();
-        if (!zone->Enabled() || zone->IsTrigger() || Under(object, mob->RightWeapon.Get()) ||
-            Under(object, mob->LeftWeapon.Get()))
-          continue;
+        const float apart = zone->Enabled() && !zone->IsTrigger() ? lattice(*mob, *zone) : 0;
+        if (apart <= 0) continue;
         const engine::Bounds box = zone->WorldBounds();
         const engine::Vec3 center = (box.min + box.max) / 2.0f;
         const engine::Vec3 sight = glm::normalize(center - eye);
         const engine::Vec3 right = glm::normalize(glm::cross(engine::kUp, sight));
         const engine::Vec3 up = glm::cross(sight, right);
         const float reach = glm::length(box.max - box.min) / 2;
-        for (float u = -reach; u <= reach; u += kLattice)
-          for (float v = -reach; v <= reach; v += kLattice) {
-            const engine::Vec3 point = center + right * u + up * v;
-            const engine::Vec3 d = point - eye;
+        for (float u = -reach; u <= reach; u += apart)
+          for (float v = -reach; v <= reach; v += apart) {
+            const engine::Vec3 d = center + right * u + up * v - eye;
             const float pitch = -glm::degrees(std::atan2(d.y, std::hypot(d.x, d.z)));
             const float yaw = glm::degrees(std::atan2(d.x, d.z));
             if (yaw < bounds.x || yaw > bounds.x + bounds.z || pitch < bounds.y ||
                 pitch > bounds.y + bounds.w)
               continue;
-            Watch(engine::Ray(eye, glm::normalize(d)), *zone, *mob, moment);
+            line(engine::Ray(eye, glm::normalize(d)), *zone, *mob);
           }
       }
     }
+  }
+
+  Ref<ShootingCameraController> camera_;
+};
+
+// On the summit, from the player's stand, as the level plays: no snowman stands between the eye
+// and a part of an enemy's zones that the sight can rest on and that nothing else hides.
+class SnowmanSightTest : public EnemySightTest {
+ protected:
+  /// Lines a tenth of a metre apart across each zone of every living enemy, his weapons aside.
+  void WatchTheEnemies(const std::string& moment) {
+    LinesToTheEnemies([](const MobController& mob,
+                         const engine::Collider& zone) { return Weapon(mob, zone) ? 0 : kLattice; },
+                      [&](const engine::Ray& ray, const engine::Collider& zone,
+                          const MobController& mob) { Watch(ray, zone, mob, moment); });
   }
 
   /// Counts `ray` against the snowman that it meets on its way to `zone`, when nothing else solid
@@ -399,7 +422,6 @@ class SnowmanSightTest : public SolidWorldTest {
   }
 
   static constexpr float kLattice = 0.1f;
-  Ref<ShootingCameraController> camera_;
   int lines_ = 0;
   /// For each snowman and enemy that it hides, on how many lines, and the first.
   std::map<std::string, std::pair<int, std::string>> blocked_;
@@ -407,34 +429,165 @@ class SnowmanSightTest : public SolidWorldTest {
 
 TEST_P(SnowmanSightTest, NoSnowmanStandsBetweenTheStandAndAnEnemy) {
   ASSERT_NO_FATAL_FAILURE(PlayTheLevel());
-  camera_ = Root().TryFindServiceDebug<ShootingCameraController>();
-  ASSERT_TRUE(camera_);
-  WatchTheEnemies("as the wave opens");
-  Root().TryFindServiceDebug<MobsManager>()->DetectPlayer();
-  // The late enemies of the first wave come within twelve seconds.
-  for (int half = 1; half <= 28 && Playing(); ++half) {
-    StepSeconds(0.5);
-    WatchTheEnemies(Format("{0} s after the player is seen", half / 2.0f));
-  }
-  // Each wave after comes to the same stand once the one before has fallen.
-  const auto physics = Root().TryFindServiceDebug<PhysicsController>();
-  for (int wave = 2; wave <= 4 && Playing(); ++wave) {
-    physics->WaveKill();
-    for (int half = 1; half <= 16 && Playing(); ++half) {
-      StepSeconds(0.5);
-      WatchTheEnemies(Format("{0} s after wave {1} could come", half / 2.0f, wave));
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      PlayTheWaves([this](const std::string& moment) { WatchTheEnemies(moment); }));
   EXPECT_GT(lines_, 10000) << "lines to the enemies";
   for (const auto& [fault, lines] : blocked_)
     ADD_FAILURE() << fault << " on " << lines.first << " lines, first " << lines.second;
   TakeReports();
 }
 
+/// What becomes of the shots along sight lines to a kind of target that pass by a wall on their
+/// way: of the lines on which nothing solid is drawn before the target, how many a wall stops; of
+/// those on which a wall is drawn before it, how many reach it all the same, and how many the wall
+/// stops.
+struct WallLines {
+  int seen = 0, stopped = 0, through = 0, covered = 0;
+};
+
+/// Within this of a wall's drawn stones, a sight line passes by it.
+constexpr float kByAWall = 0.1f;
+/// A wall may stop or let by a shot on this many sight lines on the barrels of a level, and on one
+/// line in `kOneIn` on its enemies, watched on many moments: each a graze along an edge of its
+/// stones.
+constexpr int kGrazes = 2;
+constexpr int kOneIn = 500;
+
+// In each level with walls, from each stand, as the level plays: a shot along a sight line that
+// passes a wall's end or its top, on which a barrel or a part of an enemy is drawn first, strikes
+// it and not the wall; and one on which the wall is drawn before an enemy stops on the wall.
+class WallSightTest : public EnemySightTest {
+ protected:
+  /// The boxes round the drawn stones of the walls, widened by `kByAWall`.
+  void FindTheWalls() {
+    std::map<engine::SceneObject*, engine::Bounds> walls;
+    for (const Patch& patch : patches_) {
+      if (!IsWall(patch.thing)) continue;
+      auto [at, added] = walls.try_emplace(patch.thing, patch.bounds);
+      if (!added) at->second.Encapsulate(patch.bounds);
+    }
+    for (auto& [wall, box] : walls) walls_.push_back({box.min - kByAWall, box.max + kByAWall});
+  }
+
+  /// Whether `ray` passes by a wall within `reach` of the eye.
+  bool PassesAWall(const engine::Ray& ray, float reach) const {
+    return std::ranges::any_of(walls_, [&](const engine::Bounds& wall) {
+      const std::optional<float> at = Enter(ray, wall);
+      return at && *at < reach;
+    });
+  }
+
+  /// Lines two centimetres apart across the head of every living enemy, and four across each of
+  /// his other zones, his weapons aside.
+  void WatchTheEnemies() {
+    LinesToTheEnemies(
+        [](const MobController& mob, const engine::Collider& zone) {
+          return Weapon(mob, zone) ? 0 : Head(mob, zone) ? 0.02f : 0.04f;
+        },
+        [&](const engine::Ray& ray, const engine::Collider& zone, const MobController& mob) {
+          const float reach = glm::length(zone.WorldBounds().Center() - ray.origin);
+          if (!PassesAWall(ray, reach)) return;
+          const std::vector<engine::RaycastHit> hits = Hits(ray);
+          const auto on = std::ranges::find_if(
+              hits, [&](const engine::RaycastHit& hit) { return hit.collider.Get() == &zone; });
+          if (on == hits.end() || !PassesAWall(ray, on->distance)) return;
+          const auto [seen, distance] = Seen(ray);
+          Count(enemies_, seen && distance < on->distance ? seen : nullptr, distance,
+                Under(&hits.front().collider->Object(), mob.Instance()), hits.front());
+        });
+  }
+
+  /// Lines from the stand, unless it has been watched from already, to points two centimetres
+  /// apart across and five up each barrel.
+  void WatchTheBarrels() {
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    if (std::ranges::any_of(stands_, [&](engine::Vec3 at) { return glm::distance(at, eye) < 1; }))
+      return;
+    stands_.push_back(eye);
+    for (const Exploder* exploder : engine::FindComponents<Exploder>()) {
+      engine::SceneObject* barrel = ThingOf(const_cast<engine::SceneObject&>(exploder->Object()));
+      const engine::Vec3 at = exploder->Object().Position();
+      for (float dx = -0.6f; dx <= 0.6f; dx += 0.02f)
+        for (float dy = 0.0f; dy <= 1.2f; dy += 0.05f) {
+          const engine::Ray ray(eye, glm::normalize(at + engine::Vec3(dx, dy, 0) - eye));
+          const std::vector<engine::RaycastHit> hits = Hits(ray);
+          const auto on = std::ranges::find_if(hits, [&](const engine::RaycastHit& hit) {
+            return ThingOf(hit.collider->Object()) == barrel;
+          });
+          if (on == hits.end() || !PassesAWall(ray, on->distance) ||
+              hits.front().collider->Object().GetComponentInParent<MobHierarchy>())
+            continue;
+          const auto [seen, distance] = Seen(ray);
+          if (seen == barrel)
+            Count(barrels_, nullptr, distance, on == hits.begin(), hits.front());
+          else if (seen && distance < on->distance)
+            Count(barrels_, seen, distance, on == hits.begin(), hits.front());
+        }
+    }
+  }
+
+  /// The hits of a shot along `ray`, nearest first.
+  std::vector<engine::RaycastHit> Hits(const engine::Ray& ray) const {
+    ShotArgs shot{.originalRay = ray};
+    if (!physics_->Raycast(shot)) return {};
+    std::erase_if(shot.raycastHits, [](const engine::RaycastHit& hit) { return !hit.collider; });
+    return shot.raycastHits;
+  }
+
+  /// Counts a line on a target: `drawnBefore` is the thing drawn before it, if any, `drawn` how
+  /// far off that is, `reached` whether the shot strikes the target first, and `first` the first
+  /// hit of the shot. A shot that strikes a part of an enemy that stands out before the wall has
+  /// not gone through it.
+  void Count(WallLines& lines, const engine::SceneObject* drawnBefore, float drawn, bool reached,
+             const engine::RaycastHit& first) const {
+    const bool wall = IsWall(ThingOf(first.collider->Object()));
+    if (!drawnBefore) {
+      lines.seen += reached || wall;
+      lines.stopped += wall;
+    } else if (IsWall(drawnBefore)) {
+      lines.through += reached && first.distance > drawn + kMarkLift;
+      lines.covered += !reached && wall;
+    }
+  }
+
+  std::vector<engine::Bounds> walls_;
+  std::vector<engine::Vec3> stands_;
+  WallLines barrels_, enemies_;
+};
+
+TEST_P(WallSightTest, ATargetSeenPastAWallTakesTheShotAndOneBehindItDoesNot) {
+  ASSERT_NO_FATAL_FAILURE(PlayTheLevel());
+  physics_ = Root().TryFindServiceDebug<PhysicsController>();
+  CollectPatches();
+  FindTheWalls();
+  ASSERT_FALSE(walls_.empty());
+  // The barrels stand through the blasts that make each wave fall, to be seen from the next stand.
+  for (Exploder* exploder : engine::FindComponents<Exploder>())
+    if (auto* prop = exploder->Object().GetComponent<InteractiveObject>())
+      prop->AffectedByExplosion = false;
+  ASSERT_NO_FATAL_FAILURE(PlayTheWaves([this](const std::string&) { WatchTheEnemies(); },
+                                       [this] { WatchTheBarrels(); }));
+  const auto figures = [](const WallLines& lines) {
+    return Format("{0} seen, {1} stopped, {2} through, {3} covered", lines.seen, lines.stopped,
+                  lines.through, lines.covered);
+  };
+  SCOPED_TRACE(Format("barrels: {0}; enemies: {1}", figures(barrels_), figures(enemies_)));
+  EXPECT_LE(barrels_.stopped, kGrazes) << "lines on a barrel that a wall stops";
+  EXPECT_LE(barrels_.through, kGrazes) << "lines on a wall that set off the barrel behind it";
+  EXPECT_GT(enemies_.seen, 1000) << "lines on the enemies past the walls";
+  EXPECT_LE(enemies_.stopped * kOneIn, enemies_.seen) << "lines on an enemy that a wall stops";
+  EXPECT_GT(enemies_.covered, 10000) << "lines on a wall before an enemy";
+  EXPECT_LE(enemies_.through * kOneIn, enemies_.covered)
+      << "lines on a wall that reach the enemy behind it";
+  TakeReports();
+}
+
 INSTANTIATE_TEST_SUITE_P(Campaign, SolidWorldTest, ::testing::Range(0, 12),
                          [](const auto& info) { return Format("after_{0}_won", info.param); });
-// The third level of each chapter, the one with the gap between its middle walls.
-INSTANTIATE_TEST_SUITE_P(Campaign, BarrelGapTest, ::testing::Values(2, 6, 10),
+// Every level with walls: the barn yard, the mill road and the boss's yard of each chapter, and
+// the canyon's patrol.
+INSTANTIATE_TEST_SUITE_P(Campaign, WallSightTest,
+                         ::testing::Values(1, 2, 3, 5, 6, 7, 9, 10, 11, 13),
                          [](const auto& info) { return Format("after_{0}_won", info.param); });
 // The summit's four levels.
 INSTANTIATE_TEST_SUITE_P(Campaign, SnowmanSightTest, ::testing::Range(8, 12),

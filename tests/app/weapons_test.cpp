@@ -438,14 +438,17 @@ class SceneShotsTest : public WeaponsTest {
   }
   static float Hp(const MobController& mob) { return mob.Health()->Value(); }
 
-  /// A player shot from `from` towards `to`; the name of the first thing it meets.
+  /// A player shot from `from` towards `to`; the name of the first thing it meets, a prop of the
+  /// world by its own name rather than that of the part struck.
   std::string Shoot(engine::Vec3 from, engine::Vec3 to) {
     ShotArgs shot{.originalRay = {from, glm::normalize(to - from)},
                   .sourceMob = Ref<MobController>(&Player())};
     auto& physics = *Root().TryFindServiceDebug<PhysicsController>();
     if (!physics.Raycast(shot)) return "";
     physics.HandleHeroShot(shot);
-    return shot.raycastHits.front().collider->Object().Name();
+    const engine::SceneObject* struck = &shot.raycastHits.front().collider->Object();
+    while (struck->Parent() && struck->Parent()->Name() != "World") struck = struck->Parent();
+    return struck->Parent() ? struck->Name() : shot.raycastHits.front().collider->Object().Name();
   }
   /// A shot from 3 m before the mob's head and 1 m above it.
   void ShootTheHead(const MobController& mob) {
