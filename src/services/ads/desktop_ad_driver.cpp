@@ -60,6 +60,12 @@ engine::Routine DesktopAdDriver::Play(AdUnit unit) {
     co_await engine::NextFrame();
   }
   const bool watched = static_cast<bool>(view);
+  if (watched) {
+    view->progress->SetValue(1);
+    view->close->Object().SetActive(false);
+    for (float end = 0; end < kEndSeconds; end += engine::time::UnscaledDelta())
+      co_await engine::NextFrame();
+  }
   Note(watched ? "watched" : "closed early");
   if (watched) placeholder_->Destroy();
   if (watched && unit == AdUnit::Rewarded) Rewarded.SafeInvoke();

@@ -18,6 +18,9 @@ class DesktopAdDriver final : public SharedObjectWithDisposeFlagCheck, public IA
   static constexpr char kPlaceholderTemplate[] = "ads/placeholder";
   /// In real seconds.
   static constexpr float kAdDuration = 3;
+  /// A watched ad stays this long, full and with no X, before it goes: a tap meant for its X as
+  /// it ends lands on it, not on whatever button stands under the X.
+  static constexpr float kEndSeconds = 0.4f;
 
   void SetUserId(const std::string& id) override { Note("user " + id); }
   void SetConsent(bool consent) override { Note(consent ? "consent given" : "no consent"); }

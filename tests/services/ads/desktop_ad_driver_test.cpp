@@ -44,8 +44,15 @@ TEST_F(DesktopAdDriverTest, AWatchedAdRewardsAndAClosedOneDoesNot) {
   EXPECT_TRUE(driver_->IsAvailable(AdUnit::Rewarded));
 
   driver_->Show(AdUnit::Rewarded);
-  StepSeconds(DesktopAdDriver::kAdDuration + 0.5);
-  EXPECT_EQ(TakeTrace(), "opened Rewarded rewarded closed Rewarded paid 0.01 Rewarded:True ");
+  StepSeconds(DesktopAdDriver::kAdDuration + DesktopAdDriver::kEndSeconds / 2);
+  // Full and with no X for a moment: a tap meant for the X as the ad ends lands on the ad.
+  ASSERT_TRUE(driver_->IsShowing());
+  const auto ending = engine::FindObject("Ad")->GetComponent<AdPlaceholderView>();
+  EXPECT_FALSE(ending->close->Object().ActiveInHierarchy());
+  EXPECT_EQ(ending->progress->Value(), 1);
+  EXPECT_EQ(TakeTrace(), "opened Rewarded ");
+  StepSeconds(DesktopAdDriver::kEndSeconds);
+  EXPECT_EQ(TakeTrace(), "rewarded closed Rewarded paid 0.01 Rewarded:True ");
   EXPECT_FALSE(driver_->IsShowing());
 
   driver_->Show(AdUnit::Rewarded);
