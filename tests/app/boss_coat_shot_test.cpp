@@ -1,15 +1,12 @@
-#include <cstdlib>
 #include <glm/geometric.hpp>
 
-#include "engine/backend/offscreen_display.h"
-#include "engine/files/files.h"
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
-#include "foundation/text/format.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -29,7 +26,7 @@ namespace {
 
 class BossCoatShotTest : public GameTest {
  protected:
-  BossCoatShotTest() : display_({1000, 600}) { display_.SetDrawing(false); }
+  BossCoatShotTest() { engine::Engine::Current().SetScreen({1000, 600}); }
 
   /// The boss of the level, once he has loaded; null otherwise.
   MobController* Boss() {
@@ -37,19 +34,6 @@ class BossCoatShotTest : public GameTest {
       if (mob->Boss() && mob->IsMobLoaded && mob->Instance()) return mob.get();
     return nullptr;
   }
-
-  /// Draws the screen as it stands, kept as boss_coat-NAME.png when ZAVUDU_SHOTS names a folder.
-  void Picture(const std::string& name) {
-    const char* folder = std::getenv("ZAVUDU_SHOTS");
-    if (!folder) return;
-    display_.SetDrawing(true);
-    Step();
-    engine::WriteFileAtomically(Format("{0}/boss_coat-{1}.png", folder, name),
-                                display_.Capture().ToPng());
-    display_.SetDrawing(false);
-  }
-
-  engine::OffscreenDisplay display_;
 };
 
 TEST_F(BossCoatShotTest, AShotAtTheBossCoatBetweenHisLegsKnocksHisCrownOff) {
@@ -74,7 +58,7 @@ TEST_F(BossCoatShotTest, AShotAtTheBossCoatBetweenHisLegsKnocksHisCrownOff) {
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
   SteerTheScopeTo([&] { return std::optional(coat()); });
-  Picture("scoped");
+  SaveShot("boss_coat-scoped");
 
   // Where the sight rests, the first thing that a shot meets is the boss.
   const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
@@ -96,7 +80,7 @@ TEST_F(BossCoatShotTest, AShotAtTheBossCoatBetweenHisLegsKnocksHisCrownOff) {
       },
       30))
       << "the shot knocks the boss's crown off";
-  Picture("shot");
+  SaveShot("boss_coat-shot");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -1,15 +1,12 @@
-#include <cstdlib>
 #include <glm/geometric.hpp>
 
-#include "engine/backend/offscreen_display.h"
-#include "engine/files/files.h"
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
-#include "foundation/text/format.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
@@ -29,7 +26,7 @@ namespace {
 
 class RunnerHoodShotTest : public GameTest {
  protected:
-  RunnerHoodShotTest() : display_({1000, 600}) { display_.SetDrawing(false); }
+  RunnerHoodShotTest() { engine::Engine::Current().SetScreen({1000, 600}); }
 
   /// A living runner of the wave that has loaded; null otherwise.
   MobController* Runner() {
@@ -60,19 +57,6 @@ class RunnerHoodShotTest : public GameTest {
     const engine::RaycastHit& first = shot.raycastHits.front();
     return first.collider ? &first.collider->Object() : nullptr;
   }
-
-  /// Draws the screen as it stands, kept as runner_hood-NAME.png when ZAVUDU_SHOTS names a folder.
-  void Picture(const std::string& name) {
-    const char* folder = std::getenv("ZAVUDU_SHOTS");
-    if (!folder) return;
-    display_.SetDrawing(true);
-    Step();
-    engine::WriteFileAtomically(Format("{0}/runner_hood-{1}.png", folder, name),
-                                display_.Capture().ToPng());
-    display_.SetDrawing(false);
-  }
-
-  engine::OffscreenDisplay display_;
 };
 
 TEST_F(RunnerHoodShotTest, AShotOnTheSideOfARunnersHoodIsAHeadShot) {
@@ -94,13 +78,13 @@ TEST_F(RunnerHoodShotTest, AShotOnTheSideOfARunnersHoodIsAHeadShot) {
   ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
   SteerTheScopeTo([&] { return head ? std::optional(Hood(*runner)) : std::nullopt; });
   ASSERT_TRUE(head) << "the runner lives while the scope turns";
-  Picture("scoped");
+  SaveShot("runner_hood-scoped");
 
   const engine::SceneObject* struck = FirstStruck(Hood(*runner));
   EXPECT_EQ(struck, head.Get()) << "the shot meets " << (struck ? struck->Path() : "nothing");
   engine::Get<engine::Input>().ReleaseTouch(0);
   StepSeconds(0.2f);
-  Picture("shot");
+  SaveShot("runner_hood-shot");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
