@@ -6,6 +6,7 @@
 #include "gameplay/props/looped_spawner.h"
 #include "gameplay/props/random_moving.h"
 #include "gameplay/props/trigger_area.h"
+#include "gameplay/scene/camera_fov_synchronizer.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/cover_config.h"
 #include "gameplay/scene/gravity_vector.h"
@@ -19,7 +20,7 @@ void RegisterSceneComponents(engine::ComponentCatalog& catalog) {
   catalog.Add<InteractiveObject, Exploder, ItemConfig>();
   catalog
       .Add<CameraViewAnchors, PlayerCameraHierarchy, GravityVector, ObjectReference, CoverConfig>();
-  catalog.Add<NarrowViewScale>();
+  catalog.Add<NarrowViewScale, CameraFOVSynchronizer>();
   catalog.Add<BuildingConfig, TriggerArea, LoopedPlatform, LoopedSpawner, RandomMoving>();
 }
 

@@ -286,6 +286,20 @@ TEST_F(CheckRulesTest, ACityBuildingsLevelsGoUpWithTheirBuildClipAndEachOnce) {
                                               "\"town/Hall/Hut\" is listed by two levels")));
 }
 
+// A rig may hang a camera over the main one that follows its zoom; a target that is not there is
+// named.
+TEST_F(CheckRulesTest, ACameraThatFollowsTheMainCamerasZoomCooksAndItsTargetIsChecked) {
+  const auto rig = [](std::string_view target) {
+    return fmt::format(R"({{"children": [{{"name": "MainCamera", "components": {{"Camera": {{}}}},
+      "children": [{{"name": "HandsCamera", "components": {{"Camera": {{"clear": "Depth", "depth": 1}},
+        "CameraFOVSynchronizer": {{"targetCamera": "{}"}}}}}}]}}]}})",
+                       target);
+  };
+  Author({{"resources/Rig.scene.json", rig("..")}, {"resources/Odd.scene.json", rig("../Eye")}});
+  EXPECT_THAT(Faults(), ElementsAre(AllOf(HasSubstr("resources/Odd.scene.json"),
+                                          HasSubstr("there is no \"../Eye\""))));
+}
+
 TEST_F(CheckRulesTest, RowsThatTheCodePlaysByIdAreThere) {
   Author({{"tables/audio.json", R"({
     "sound_groups": [{"id": 1}, {"id": 4}, {"id": 5}, {"id": 7}, {"id": 8}, {"id": 10}, {"id": 14},
