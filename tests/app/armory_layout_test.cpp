@@ -18,7 +18,6 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
-#include "gameplay/levels/campaign_levels_provider.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/ui_inventory_views.h"
@@ -133,15 +132,7 @@ class ArmoryLayoutTest
   static std::string Language() { return std::get<1>(GetParam()); }
 
   void OpenTheArmory() {
-    StartGame();
-    ASSERT_TRUE(GiveConsent());
-    ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
-    RelaunchGame();
-    engine_->SetScreen(Window());
-    StepSeconds(3);
-    PassTheScreensBefore();  // the offer that a relaunch brings
-    StepSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstStage());
     TapTab(MainUiModel::Tab::Inventory);
     ASSERT_TRUE(engine::FindComponent<UIInventoryHierarchy>());
   }

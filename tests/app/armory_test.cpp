@@ -1,5 +1,4 @@
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,15 +7,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
-#include "gameplay/levels/campaign_levels_provider.h"
 #include "meta/inventory/ui_inventory_views.h"
 #include "meta/items/item_stat_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_commands.h"
-#include "model/money/money_utils.h"
-#include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/economy/item_tables.h"
@@ -36,32 +32,9 @@ class ArmoryTest : public GameTest {
     engine_->SetScreen(options_.screen);
   }
 
-  /// A new game played into its first wave and relaunched with the first stage won, holding
-  /// `coins` when that is given, on the main menu's tabs.
-  void WinTheFirstStage(std::optional<int32_t> coins = {}) {
-    StartGame();
-    ASSERT_TRUE(GiveConsent());
-    ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
-    RelaunchGame();
-    StepSeconds(3);
-    PassTheScreensBefore();  // the offer that a relaunch brings
-    StepSeconds(1);
-    if (!coins) return;
-    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
-        AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = *coins - Coins()});
-    Step();
-    ASSERT_EQ(Coins(), *coins);
-  }
-
   void OpenTheArmory() {
     TapTab(MainUiModel::Tab::Inventory);
     ASSERT_TRUE(engine::FindComponent<UIInventoryHierarchy>());
-  }
-
-  int32_t Coins() {
-    return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(),
-                                ZavuduRewardsContentMoney::Bucks);
   }
 
   /// The tab's cards that a finger can open: shown and not locked.
@@ -202,7 +175,8 @@ TEST_F(ArmoryTest, TheBadgesGoOnceEachNewItemHasBeenLookedAt) {
 // tap opens the shop and buys nothing; its price, on the preview and on its card, is drawn in red
 // until the player has the coins, when the same tap buys it.
 TEST_F(ArmoryTest, APriceThatThePlayerCannotPayIsRedAndItsBuyOpensTheShop) {
-  ASSERT_NO_FATAL_FAILURE(WinTheFirstStage(225));
+  ASSERT_NO_FATAL_FAILURE(WinTheFirstStage());
+  ASSERT_NO_FATAL_FAILURE(SetCoins(225));
   ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
   TapTheArmoryTab(1);
   UIInventoryScrollItemHierarchy* carbine = PricedCard();

@@ -10,13 +10,10 @@
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/contracts/contract_data.h"
-#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/rewards/level_rewards_manager.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "meta/contracts/ui_contracts_views.h"
 #include "meta/menu/main_ui_model.h"
-#include "model/money/money_utils.h"
-#include "model/store/shared_model_manager.h"
 #include "shop/header/ui_header_resources_controller.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
@@ -61,11 +58,6 @@ class ContractResultTest : public GameTest,
   /// The amount that a reward line shows before its icon's tag, as "+100".
   static std::string LineOf(const MoneyValue& money) {
     return "+" + std::to_string(money.Value) + "<";
-  }
-
-  int32_t Coins() {
-    return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(),
-                                ZavuduRewardsContentMoney::Bucks);
   }
 
   /// The coins in `batch`; 0 without.
@@ -153,13 +145,7 @@ TEST_P(ContractResultTest, TheLastWaveShowsTheContractsRewardOnItsOwnLine) {
 // stood in a phone's narrow column with wide empty bands at its sides, and then in two columns with
 // the lower corner empty.
 TEST_P(ContractResultTest, TheContractsCardsStandWholeAndApartInsideTheWindow) {
-  StartAndPlay();
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
-  RelaunchGame();
-  engine::Engine::Current().SetScreen(GetParam());
-  StepSeconds(3);
-  PassTheScreensBefore();  // the offer that a relaunch brings
-  StepSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(WinTheFirstStage());
   TapTab(MainUiModel::Tab::Contracts);
   StepSeconds(2);
   Shot("contracts");

@@ -8,17 +8,11 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
 #include "foundation/text/format.h"
-#include "gameplay/levels/campaign_levels_provider.h"
 #include "meta/inventory/ui_inventory_views.h"
 #include "meta/menu/main_ui_model.h"
-#include "model/commands/shared_commands_manager.h"
-#include "model/money/money_commands.h"
-#include "model/money/money_utils.h"
-#include "model/store/shared_model_manager.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
 #include "support/engine/touches.h"
-#include "tables/ids/economy_ids.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
 
 namespace zavudu::testing {
@@ -29,25 +23,6 @@ class ShortOfCoinsTest : public GameTest, public ::testing::WithParamInterface<e
   ShortOfCoinsTest() {
     options_.screen = GetParam();
     engine_->SetScreen(GetParam());
-  }
-
-  void WinTheFirstStage(int32_t coins) {
-    StartGame();
-    ASSERT_TRUE(GiveConsent());
-    ASSERT_TRUE(PlayUntil([&] { return Playing(); }));
-    CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
-    RelaunchGame();
-    StepSeconds(3);
-    PassTheScreensBefore();
-    StepSeconds(1);
-    Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
-        AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = coins - Coins()});
-    Step();
-  }
-
-  int32_t Coins() {
-    return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(),
-                                ZavuduRewardsContentMoney::Bucks);
   }
 
   MainUiModel::Tab Tab() { return Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(); }
@@ -68,7 +43,8 @@ class ShortOfCoinsTest : public GameTest, public ::testing::WithParamInterface<e
 // next press leaves the armory for the campaign, as it leaves every tab. A shop opened from the tab
 // bar still steps back to the campaign.
 TEST_P(ShortOfCoinsTest, TheShopThatAShortPurchaseOpensSaysWhyAndStepsBackToTheArmory) {
-  ASSERT_NO_FATAL_FAILURE(WinTheFirstStage(130));
+  ASSERT_NO_FATAL_FAILURE(WinTheFirstStage());
+  ASSERT_NO_FATAL_FAILURE(SetCoins(130));
   TapTab(MainUiModel::Tab::Inventory);
   ASSERT_NO_FATAL_FAILURE(TapTheArmoryTab(4));
   UIInventoryScrollItemHierarchy* bandana = CardPriced("150");

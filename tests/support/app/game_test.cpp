@@ -39,11 +39,16 @@
 #include "meta/invite/ui_invite_views.h"
 #include "meta/items/item_window_views.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
+#include "model/commands/shared_commands_manager.h"
+#include "model/money/money_commands.h"
+#include "model/money/money_utils.h"
+#include "model/store/shared_model_manager.h"
 #include "shop/offer_window/offer_views.h"
 #include "support/app/reachable.h"
 #include "support/app/wave_result.h"
 #include "support/engine/touches.h"
 #include "tables/economy/item_tables.h"
+#include "tables/ids/economy_ids.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -379,6 +384,29 @@ void GameTest::PlayOnFrom(int32_t levels) {
     return Playing();
   })) << "the wave after "
       << levels << " won levels starts";
+}
+
+void GameTest::WinTheFirstStage() {
+  ASSERT_NO_FATAL_FAILURE(StartAndPlay());
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 4);
+  const engine::ScreenSize window = engine::Engine::Current().Screen();
+  RelaunchGame();
+  engine::Engine::Current().SetScreen(window);
+  StepSeconds(3);
+  PassTheScreensBefore();  // the offer that a relaunch brings
+  StepSeconds(1);
+}
+
+int32_t GameTest::Coins() {
+  return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(),
+                              ZavuduRewardsContentMoney::Bucks);
+}
+
+void GameTest::SetCoins(int32_t coins) {
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = coins - Coins()});
+  Step();
+  ASSERT_EQ(Coins(), coins);
 }
 
 void GameTest::PlayTheLevelAfter(int32_t won) {

@@ -109,6 +109,14 @@ class GameTest : public engine::testing::EngineTest {
   /// Counts `levels` campaign levels as won, relaunches the game and plays into the next wave,
   /// past the screens before it; a wave that does not start fails the test.
   void PlayOnFrom(int32_t levels);
+  /// Starts a new game, plays into its first wave, counts the first stage as won and relaunches in
+  /// the same window, past the offer that the relaunch brings: the next stage's map, with the tabs
+  /// that the first stage opens. A report on the way fails the test.
+  void WinTheFirstStage();
+  /// The player's coins.
+  int32_t Coins();
+  /// Gives or takes coins, as the console does, until the player holds `coins`.
+  void SetCoins(int32_t coins);
   /// Starts a new game, consents, counts `won` campaign levels as won and plays into the level that
   /// follows, past the screens before it; a level that does not play, or a report on the way,
   /// fails the test.
