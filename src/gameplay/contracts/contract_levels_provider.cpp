@@ -19,7 +19,7 @@
 #include "model/commands/shared_commands_manager.h"
 #include "model/levels/contract_commands.h"
 #include "model/levels/level_commands.h"
-#include "model/schema/campaign_models.h"
+#include "model/levels/levels_shared_helper.h"
 #include "model/schema/contract_models.h"
 #include "model/schema/user_models.h"
 #include "model/store/shared_model_manager.h"
@@ -113,8 +113,8 @@ bool ContractLevelsProvider::IsPresentLocally(const LevelSceneEntry& scene) {
   return !bundle || filesManager_->ExistLocally(*bundle);
 }
 
-int32_t ContractLevelsProvider::TotalLevelsComplete() const {
-  return sharedModel_->GetNode<ZavuduCampaignSharedModel>()->TotalLevelsComplete();
+int32_t ContractLevelsProvider::LevelsReached() const {
+  return LevelsSharedHelper::LevelsReached(*sharedModel_);
 }
 
 bool ContractLevelsProvider::IsUnlocked() {
@@ -126,7 +126,7 @@ bool ContractLevelsProvider::IsUnlocked() {
   const auto settings = content ? content->TryGetSettings<ZavuduGameMainSettingsEntry>() : nullptr;
   const int32_t requirement = settings ? settings->contractsOpenRequirement
                                        : ZavuduGameMainSettingsEntry().contractsOpenRequirement;
-  return TotalLevelsComplete() >= requirement;
+  return LevelsReached() >= requirement;
 }
 
 void ContractLevelsProvider::MarkUnviewed() { LocalData::SetValue<bool>(kContractsViewed, false); }
@@ -152,7 +152,7 @@ void ContractLevelsProvider::ActualizeContracts(bool force) {
   bool reachable = false;
   UpdateContractCommand update;
   for (auto& [slot, contract] : *cachedContracts_) {
-    if (contract.isLevelRequired && TotalLevelsComplete() >= contract.RequiredLevel()) {
+    if (contract.isLevelRequired && LevelsReached() >= contract.RequiredLevel()) {
       reachable = true;
     }
     if (!contract.IsComplete() ||
@@ -193,7 +193,7 @@ std::optional<ContractData> ContractLevelsProvider::DeriveContract(const Contrac
   if (!contract.slotModel) return std::nullopt;
   contract.firstView = contract.slotModel->FirstGeneration();
   XorRandom random(contract.slotModel->Seed());
-  if (TotalLevelsComplete() < slot.RequirementLevel) {
+  if (LevelsReached() < slot.RequirementLevel) {
     contract.isLevelRequired = true;
     return contract;
   }

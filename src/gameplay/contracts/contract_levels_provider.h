@@ -73,7 +73,9 @@ class ContractLevelsProvider final : public LevelsProvider {
   void OnInit() override;
 
  private:
-  int32_t TotalLevelsComplete() const;
+  /// The campaign levels that opened contracts: the most ever complete, so that a lost stage,
+  /// which sends the player back to its first level, locks no contract again.
+  int32_t LevelsReached() const;
   void MarkUnviewed();
   /// Keeps "SCHEDULED_NOTIFICATION_TIME" at the first start of today.
   static void RecordFirstStartOfDay();
