@@ -5,11 +5,16 @@
 #include "core/context/context.h"
 #include "engine/files/journal.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/time/time_utils.h"
+#include "meta/menu/main_ui_model.h"
 #include "model/schema/shop_models.h"
 #include "model/store/shared_model_manager.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "shop/store/desktop_store.h"
 #include "shop/widgets/shop_widget_constructor.h"
 #include "shop/window/ui_purchase_complete_window.h"
@@ -143,6 +148,59 @@ TEST_F(SandboxStoreTest, ThePlaceholderCancelsOrBuysAndThePassRunsForAWeek) {
   UseSandbox();
   WaitForLevel();
   EXPECT_FALSE(Subscribed());
+}
+
+// The confirmation stands over the tab bar and the header that the shop shows: while it is up no
+// finger reaches a tab, and a tap where one lies leaves it up and the purchase waiting. The back
+// key then closes it, and only it, and the purchase finishes.
+TEST_F(SandboxStoreTest, TheConfirmationCoversTheTabBarOfTheShop) {
+  ASSERT_NO_FATAL_FAILURE(WinTheFirstStage());
+  UseSandbox();
+  ASSERT_NO_FATAL_FAILURE(TapTab(MainUiModel::Tab::Shop));
+  ASSERT_EQ(Permanent()->TryFindServiceDebug<WindowsManager>()->CurrentWindow(), kShopWindow);
+  std::vector<engine::Vec2> tabs;
+  for (const auto tab : {MainUiModel::Tab::Nothing, MainUiModel::Tab::Inventory,
+                         MainUiModel::Tab::Contracts, MainUiModel::Tab::CityBuilder})
+    if (const Ref<engine::Button> button = TabButton(tab))
+      tabs.push_back(*engine::TouchPointOf(*button));
+  ASSERT_FALSE(tabs.empty());
+  Shop()->ScrollTo(kPass);
+  StepSeconds(0.5);
+  TapBuy();
+  Answer("buy");
+  ASSERT_TRUE(Completed());
+  StepSeconds(0.5);
+  SaveShot("purchase-complete-over-the-shop");
+
+  engine::CanvasGroup& card = *PassCard().GetComponent<engine::CanvasGroup>();
+  for (const auto tab :
+       {MainUiModel::Tab::Nothing, MainUiModel::Tab::Shop, MainUiModel::Tab::Inventory,
+        MainUiModel::Tab::Contracts, MainUiModel::Tab::CityBuilder})
+    EXPECT_FALSE(TabButton(tab)) << "tab " << static_cast<int>(tab) << " is in reach";
+  const auto header = engine::FindComponent<UIHeaderResourcesHierarchy>();
+  ASSERT_TRUE(header);
+  const engine::SceneObject* overHeader =
+      engine::UiObjectAt(engine::RectTransform::Of(header->Object()).WorldRect().Center());
+  ASSERT_TRUE(overHeader);
+  EXPECT_NE(overHeader->Path().find("PurchaseComplete"), std::string::npos)
+      << overHeader->Path() << " takes a tap on the header";
+  for (const engine::Vec2& point : tabs) {
+    engine::testing::Tap(point);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Completed()) << "a tap at " << point.x << ", " << point.y << " dismissed it";
+    EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(),
+              MainUiModel::Tab::Shop);
+    EXPECT_FALSE(card.Interactable()) << "the purchase finished behind it";
+  }
+
+  // The back key closes it as its button does, and leaves the shop open.
+  PressBack();
+  StepSeconds(2.5);
+  EXPECT_EQ(Permanent()->GetSharedObject<MainUiModel>()->currentTab.Get(), MainUiModel::Tab::Shop);
+  EXPECT_FALSE(Completed());
+  EXPECT_TRUE(card.Interactable());
+  EXPECT_TRUE(Subscribed());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/events/safe_invoke.h"
 #include "engine/ui/graphics/text.h"
 #include "shop/store/shop_constructor_inapps_component.h"
+#include "ui/framework/actions/back_key.h"
 #include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/ui_names.h"
 
@@ -34,8 +35,11 @@ std::unique_ptr<TweenPreset> UIPurchaseCompleteWindow::GetAppearanceTween() {
 }
 
 void UIPurchaseCompleteWindow::OnInit() {
-  if (hierarchy_->button && hierarchy_->button->Button)
+  if (hierarchy_->button && hierarchy_->button->Button) {
     AddButton(hierarchy_->button->Button, {this, &UIPurchaseCompleteWindow::ButtonHandler});
+    // The key confirms, as the button does, and so never reaches the shop's tab behind it.
+    BackKey::Register(hierarchy_->button->Button);
+  }
   SetText(hierarchy_->title, "UI_PurchaseComplete_Title");
   SetText(hierarchy_->text, "UI_PurchaseComplete_Text");
   if (hierarchy_->button) SetText(hierarchy_->button->Label, "UI_PurchaseComplete_Button");

@@ -21,8 +21,9 @@ struct UIPurchaseCompleteHierarchy final : UIBaseHierarchy {
   Ref<UILabeledButton> button;
 };
 
-/// Confirms a purchase that the store has completed ("PURCHASE_COMPLETE"): its button hides it and
-/// then runs the callback given to `Show`, which finishes the purchase on the screen that sold it.
+/// Confirms a purchase that the store has completed ("PURCHASE_COMPLETE"): its button, or the back
+/// key, hides it and then runs the callback given to `Show`, which finishes the purchase on the
+/// screen that sold it.
 /// Hidden in any other way, as by a change of the HUD state, it runs the callback all the same, so
 /// that the screen that sold is never left waiting.
 class UIPurchaseCompleteWindow final : public UIElementControllerOf<UIPurchaseCompleteHierarchy> {
