@@ -212,7 +212,7 @@ class BackKeyTourTest : public GameTest {
     StepSeconds(1);
     EXPECT_FALSE(Map()) << "nothing is left over the battle";
     EXPECT_EQ(Energy(), energy) << "the stage's entry is not paid twice";
-    EXPECT_EQ(Root().TryFindServiceDebug<MarloDataProvider>()->PaidChapterEntry, 0)
+    EXPECT_EQ(Root().TryFindServiceDebug<MarloDataProvider>()->PaidChapterEntry(), 0)
         << "the next stage's entry is paid anew";
   }
 
@@ -561,7 +561,38 @@ TEST_F(BackKeyTourTest, TheKeyOnTheHeroScreenGoesBackToTheMapWithTheEntryPaid) {
             campaign->SelectedHero());
   const auto marlo = Root().TryFindServiceDebug<MarloDataProvider>();
   ASSERT_TRUE(marlo);
-  EXPECT_EQ(marlo->PaidChapterEntry, 0) << "with the hero in, the next entry is paid anew";
+  EXPECT_EQ(marlo->PaidChapterEntry(), 0) << "with the hero in, the next entry is paid anew";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A paid entry is kept with the player's progress: a player who paid and left the game on the
+// hero screen, or whose phone ended it there, finds the map's Play free when he comes back. Once
+// the wave has gone in, the next entry to the stage costs a unit again.
+TEST_F(BackKeyTourTest, APaidEntryOutlivesARelaunchUntilItsWaveGoesIn) {
+  ReachTheSecondStagesMap();
+  const int32_t energy = Energy();
+  ASSERT_GT(energy, 0);
+  ASSERT_TRUE(TapUntil(MapPlay, HeroPlay)) << "the second stage opens on its hero screen";
+  EXPECT_EQ(Energy(), energy - 1);
+  RelaunchGame();
+  ASSERT_TRUE(StepUntil([] { return MapPlay() != nullptr; }, 3000)) << "the stage's map again";
+  StepSeconds(1);
+  SaveShot("map-paid-after-relaunch");
+  EXPECT_EQ(Map()->playButton->Label->GetText(), "Play") << "the paid entry shows no price";
+  ASSERT_TRUE(TapUntil(MapPlay, HeroPlay)) << "the map's Play leads to the hero";
+  EXPECT_EQ(Energy(), energy - 1) << "the entry is not paid twice";
+  engine::testing::Tap(*HeroPlay());
+  ASSERT_TRUE(StepUntil([&] { return Playing(); }, 1200)) << "\"Fight!\" plays the wave";
+  EXPECT_EQ(Root().TryFindServiceDebug<MarloDataProvider>()->PaidChapterEntry(), 0);
+  const auto windows = Root().TryFindServiceDebug<WindowsManager>();
+  for (int press = 0; press < 3 && windows->CurrentWindow() != 0; ++press) PressBack();
+  LoseTheWave();
+  engine::testing::Tap(*LeaveButton());
+  ASSERT_TRUE(StepUntil([] { return MapPlay() != nullptr; }, 1200)) << "the lost stage's map";
+  StepSeconds(1);
+  EXPECT_NE(Map()->playButton->Label->GetText(), "Play") << "the entry shows its price again";
+  ASSERT_TRUE(TapUntil(MapPlay, HeroPlay));
+  EXPECT_EQ(Energy(), energy - 2) << "and costs a unit";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

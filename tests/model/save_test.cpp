@@ -5,6 +5,7 @@
 #include "engine/files/file_seam.h"
 #include "model/save/auto_save.h"
 #include "model/save/save_system_controller.h"
+#include "model/schema/campaign_models.h"
 #include "model/schema/money_models.h"
 #include "support/engine/file_faults.h"
 #include "support/rules/model_test.h"
@@ -98,7 +99,7 @@ TEST_F(SaveTest, EveryFieldSurvivesARestartInBothFormats) {
       for (const ModelFieldBase* field : before.back()->Fields()) fieldIds.insert(field->Id());
     }
     ASSERT_EQ(before.size(), 24u);
-    EXPECT_EQ(fieldIds.size(), 68u);
+    EXPECT_EQ(fieldIds.size(), 69u);
 
     RestartModel();
     Model().GetNode<PlayerEnergySharedModel>()->InteractMomentChangedEvent().Subscribe(
@@ -109,6 +110,27 @@ TEST_F(SaveTest, EveryFieldSurvivesARestartInBothFormats) {
           << before[i]->ToString();
     }
   }
+}
+
+// A save from before the paid entry to a stage was kept lacks its field: it reads as nothing paid,
+// and the campaign's progress as it was.
+TEST_F(SaveTest, ASaveWithoutThePaidEntryReadsAsNothingPaid) {
+  Edit([&] {
+    const auto campaign = Model().GetNode<ZavuduCampaignSharedModel>();
+    campaign->SetTotalLevelsComplete(6);
+    campaign->SetPaidChapterEntry(2);
+  });
+  RestartModel();
+  std::string old = dataFolder_.Read(kEntry);
+  const size_t field = old.find("\"PaidChapterEntry\": 2,");
+  ASSERT_NE(field, std::string::npos);
+  const size_t line = old.rfind('\n', field);
+  old.erase(line, old.find('\n', field) - line);
+  dataFolder_.Write(kEntry, old);
+  StartSave();
+  const auto campaign = Model().GetNode<ZavuduCampaignSharedModel>();
+  EXPECT_EQ(campaign->PaidChapterEntry(), 0);
+  EXPECT_EQ(campaign->TotalLevelsComplete(), 6);
 }
 
 TEST_F(SaveTest, AFailedWriteLeavesTheOldSaveAndIsTriedAgain) {

@@ -58,7 +58,8 @@ void ShootingCameraController::UpdateAnchors() {
 
 void ShootingCameraController::SetBounds() {
   const CameraViewAnchors* anchors = sceneController_->ViewAnchors.Get();
-  if (!anchors || !anchors->Top || !anchors->Bottom || !anchors->Left || !anchors->Right) return;
+  bounded_ = anchors && anchors->Top && anchors->Bottom && anchors->Left && anchors->Right;
+  if (!bounded_) return;
   float top = anchors->Top->Euler().x;
   float bottom = anchors->Bottom->Euler().x;
   float left = anchors->Left->Euler().y;
@@ -98,7 +99,7 @@ void ShootingCameraController::Rotate(float dx, float dy) {
 }
 
 void ShootingCameraController::ClampCurrentTarget() {
-  if (!sceneController_->ViewAnchors) return;
+  if (!sceneController_->ViewAnchors || !bounded_) return;
   targetEuler_.x = std::clamp(targetEuler_.x, viewBounds_.y, viewBounds_.y + viewBounds_.w);
   targetEuler_.y = std::clamp(targetEuler_.y, viewBounds_.x, viewBounds_.x + viewBounds_.z);
 }

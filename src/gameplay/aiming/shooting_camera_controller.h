@@ -35,7 +35,9 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   int EdgeAt(float x) const;
   /// Takes the level scene's current view anchors and their bounds; after a run to a new point too.
   void UpdateAnchors();
+  /// Takes the bounds of the current view anchors; anchors without all four leave the view free.
   void SetBounds();
+  /// Keeps the target inside the view's bounds; without view anchors or their bounds, nothing.
   void ClampCurrentTarget();
   /// Aims the view at pitch x and yaw y, inside its bounds.
   void SetTargetEuler(engine::Vec2 euler) {
@@ -76,6 +78,8 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   /// Pitch (x) and yaw (y).
   engine::Vec2 targetEuler_{0, 0};
   engine::Vec4 viewBounds_{0, 0, 0, 0};
+  /// The view anchors gave all four bounds: only then is the target clamped.
+  bool bounded_ = false;
   engine::Quat smoothed_{1, 0, 0, 0};
   engine::Quat additional_{1, 0, 0, 0};
   float baseCameraDistance_ = 0;

@@ -14,6 +14,7 @@
 #include "model/commands/shared_commands_manager.h"
 #include "model/heroes/hero_commands.h"
 #include "model/heroes/mobs_shared_utils.h"
+#include "model/levels/level_commands.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "tables/battle/mob_tables.h"
@@ -127,6 +128,18 @@ void HeroTryController::Try(int32_t heroId) {
   TryHeroCommand command;
   command.heroId = heroId;
   GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
+}
+
+int32_t MarloDataProvider::PaidChapterEntry() const {
+  return GetSharedObject<ISharedModelManager>()
+      ->GetNode<ZavuduCampaignSharedModel>()
+      ->PaidChapterEntry();
+}
+
+void MarloDataProvider::SetPaidChapterEntry(int32_t chapterNumber) {
+  if (PaidChapterEntry() == chapterNumber) return;
+  GetSharedObject<ISharedCommandsManager>()->Add(
+      SetPaidChapterEntryCommand{.chapterNumber = chapterNumber});
 }
 
 void MarloExecutorAddon::Execute(Context& permanent) {

@@ -82,7 +82,9 @@ class MarloDataProvider final : public SharedObject {
   int32_t LostStageProgress = 0;
   /// The chapter whose entry the chapters map has been paid for, by energy or an ad, and whose
   /// wave has not started since; 0 when none. The loading state clears it once a hero goes in.
-  int32_t PaidChapterEntry = 0;
+  /// Kept in the player's save, so that a relaunch before the wave does not charge it again.
+  int32_t PaidChapterEntry() const;
+  void SetPaidChapterEntry(int32_t chapterNumber);
   /// Set while the player is away from the campaign in a level of another kind (the city, a
   /// contract): the wave that he comes back to waits on the chapters map for his Play.
   bool AwayFromCampaign = false;

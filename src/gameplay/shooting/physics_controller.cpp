@@ -354,6 +354,8 @@ void PhysicsController::DebugExplosion(bool spawnAll) {
   stats->AddInitialValue(GameStats::Damage, kDebugDamage);
   auto blast = engine::SceneObject::CreateDetached("DebugExplosion");
   InteractiveObject& prop = blast->AddComponent<InteractiveObject>();
+  // Announced as every other explosion is, so that the phone shakes with it too.
+  context->InvokeEventInParents<ExplosionGlobalEvent>();
   ExplodeNow(prop, {.radius = kDebugRadius}, stats);
   Retire(std::move(blast));
 }

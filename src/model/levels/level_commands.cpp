@@ -5,6 +5,7 @@
 #include "model/levels/levels_shared_helper.h"
 #include "model/levels/shared_levels_provider.h"
 #include "model/money/money_shared_helper.h"
+#include "model/schema/campaign_models.h"
 
 namespace zavudu {
 namespace {
@@ -46,6 +47,10 @@ void LoseProgressCommandController::Execute() {
   MoneySharedHelper::AddMoney(Manager(), command.Reward);
   AddProgress(*this, {.type = GameStateEnum::Campaign}, -CurrentProgress(*this).level);
   MobsSharedUtils::ResetModelOnChapterChange(Manager());
+}
+
+void SetPaidChapterEntryCommandController::Execute() {
+  Manager().GetNode<ZavuduCampaignSharedModel>()->SetPaidChapterEntry(command.chapterNumber);
 }
 
 void DebugChangeLevelCommandController::Execute() {

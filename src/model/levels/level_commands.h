@@ -55,6 +55,18 @@ class LoseProgressCommandController final : public SharedCommandController<LoseP
   void Execute() override;
 };
 
+/// Notes the chapter whose entry is paid for, or 0 once its wave has started.
+struct SetPaidChapterEntryCommand : SharedCommand {
+  using Controller = class SetPaidChapterEntryCommandController;
+  int32_t chapterNumber = 0;
+};
+
+class SetPaidChapterEntryCommandController final
+    : public SharedCommandController<SetPaidChapterEntryCommand> {
+ public:
+  void Execute() override;
+};
+
 struct DebugChangeLevelCommand : SharedCommand {
   using Controller = class DebugChangeLevelCommandController;
   /// A `GameStateEnum`.

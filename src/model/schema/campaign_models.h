@@ -15,6 +15,9 @@ struct ZavuduCampaignSharedModel : SharedModelNode<ZavuduCampaignSharedModel> {
   MODEL_FIELD(96, int32_t, MaxLevelsComplete);
   /// Continues taken in this chapter.
   MODEL_FIELD(104, int32_t, ChapterAttempts);
+  /// The chapter whose entry has been paid on the chapters map and whose wave has not started
+  /// since; 0 when none, as in a save from before it was kept.
+  MODEL_FIELD(116, int32_t, PaidChapterEntry);
 };
 
 /// One hero, keyed by his mob id.

@@ -62,6 +62,24 @@ TEST_F(ShootingCameraControllerTest, BoundsThroughZeroUnwrapOnTheTargetsSide) {
   }
 }
 
+// The view's bounds take all four anchors: a view that lacks one has none, and turns freely
+// rather than being held at the origin.
+TEST_F(ShootingCameraControllerTest, AViewWithABoundMissingIsNotClamped) {
+  for (Ref<engine::SceneObject> CameraViewAnchors::*missing :
+       {&CameraViewAnchors::Top, &CameraViewAnchors::Bottom, &CameraViewAnchors::Left,
+        &CameraViewAnchors::Right}) {
+    Start(350, 10, 20);
+    level_->shared.Remove<ShootingCameraController>();
+    (anchors_->*missing).Reset();
+    const auto camera = level_->GetSharedObject<ShootingCameraController>();
+    EXPECT_NEAR(camera->TargetEuler().y, 20, 1e-3) << "the view keeps its forward yaw";
+    camera->Rotate(100, -100);
+    EXPECT_GT(camera->TargetEuler().y, 20);
+    EXPECT_GT(camera->TargetEuler().x, 0);
+    level_->shared.Remove<ShootingCameraController>();
+  }
+}
+
 TEST_F(ShootingCameraControllerTest, ZoomingInSlowsTheDragAndTheBoundsHold) {
   const auto camera = Start(300, 60, 0);
   EXPECT_EQ(camera_->FieldOfView(), 75);

@@ -87,6 +87,16 @@ TEST_F(PhysicsControllerTest, ABarrelInTheBlastGoesOffAfterTheChainDelay) {
   EXPECT_EQ(explosions_, 3);
 }
 
+// The console's blast is an explosion like a barrel's: it is announced, and sets the barrels off.
+TEST_F(PhysicsControllerTest, TheDevelopersBlastIsAnnouncedAndSetsTheBarrelsOff) {
+  engine::SceneObject& barrel = Barrel({40, 0, 60});
+  physics_->WaveKill();
+  EXPECT_EQ(explosions_, 2) << "the blast, and the barrel that it sets off";
+  StepSeconds(0.45);
+  EXPECT_FALSE(barrel.ActiveSelf());
+  EXPECT_EQ(explosions_, 3);
+}
+
 TEST_F(PhysicsControllerTest, AHitPropThatOnlyFallsLosesItsReaction) {
   engine::Rigidbody& body = Crate(5);
   Shoot();

@@ -156,7 +156,7 @@ TEST_F(ChaptersMap, AnEntryIsPaidOnceUntilItsWaveGoesIn) {
   play();
   ASSERT_EQ(closed_, 1);
   ASSERT_EQ(Energy(), 0);
-  EXPECT_EQ(marlo_->PaidChapterEntry, 1);
+  EXPECT_EQ(marlo_->PaidChapterEntry(), 1);
   showAgain();
   EXPECT_TRUE(Shown("ChaptersMap/Buttons/Play")) << "the paid entry is not offered for an ad";
   EXPECT_FALSE(Shown("ChaptersMap/Buttons/Ads"));
@@ -167,7 +167,7 @@ TEST_F(ChaptersMap, AnEntryIsPaidOnceUntilItsWaveGoesIn) {
   Open(2, 0);
   EXPECT_FALSE(Shown("ChaptersMap/Buttons/Play")) << "another stage's entry is not paid";
   EXPECT_TRUE(Shown("ChaptersMap/Buttons/Ads"));
-  marlo_->PaidChapterEntry = 0;
+  marlo_->SetPaidChapterEntry(0);
   Open(1, 0);
   EXPECT_FALSE(Shown("ChaptersMap/Buttons/Play")) << "once the wave went in, an entry costs again";
   EXPECT_TRUE(Shown("ChaptersMap/Buttons/Ads"));

@@ -133,7 +133,7 @@ void MarloLoadingGameState::ShowOrQueueChapterStart() {
 
 void MarloLoadingGameState::OpenWaitingWave(int32_t chapterNumber) {
   // The stage's entry was paid at its first wave: the map's Play costs nothing more.
-  context_->GetSharedObject<MarloDataProvider>()->PaidChapterEntry = chapterNumber;
+  context_->GetSharedObject<MarloDataProvider>()->SetPaidChapterEntry(chapterNumber);
   if (const auto map =
           context_->GetSharedObject<UIManager>()->TryGetElement<UIChaptersMapController>())
     map->closeAction = {this, &MarloLoadingGameState::PlayWaitingWave};
@@ -141,7 +141,7 @@ void MarloLoadingGameState::OpenWaitingWave(int32_t chapterNumber) {
 }
 
 void MarloLoadingGameState::PlayWaitingWave() {
-  context_->GetSharedObject<MarloDataProvider>()->PaidChapterEntry = 0;
+  context_->GetSharedObject<MarloDataProvider>()->SetPaidChapterEntry(0);
   context_->GetSharedObject<WindowsManager>()->CloseAll();
   OpenCountdown();
 }
@@ -191,7 +191,7 @@ void MarloLoadingGameState::OpenCountdown() {
 void MarloLoadingGameState::HandleHeroSelected(const SelectHeroCommand&) {
   // The wave goes in: the next entry to the map is paid for again.
   if (const auto marlo = context_->TryGetSharedObject<MarloDataProvider>())
-    marlo->PaidChapterEntry = 0;
+    marlo->SetPaidChapterEntry(0);
   Succeed();
 }
 

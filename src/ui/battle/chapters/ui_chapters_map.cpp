@@ -223,11 +223,11 @@ void UIChaptersMapController::ShowStageProgress(const ChaptersMapScrollData& row
 }
 
 bool UIChaptersMapController::EntryPaid() const {
-  return marlo_ && marlo_->PaidChapterEntry != 0 && marlo_->PaidChapterEntry == currentChapter_;
+  return marlo_ && marlo_->PaidChapterEntry() != 0 && marlo_->PaidChapterEntry() == currentChapter_;
 }
 
 void UIChaptersMapController::MarkEntryPaid() {
-  if (marlo_) marlo_->PaidChapterEntry = currentChapter_;
+  if (marlo_) marlo_->SetPaidChapterEntry(currentChapter_);
 }
 
 void UIChaptersMapController::HandlePlay() {
