@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/ui/controls/button.h"
@@ -111,6 +115,23 @@ TEST_F(HeroSelection, UnlockingPaysThePriceAndTurnsTheButtonToTheUpgrade) {
   EXPECT_FALSE(Shown("HeroSelection/Buttons/Upgrade"));
   EXPECT_TRUE(Shown("HeroSelection/Buttons/Ads"));
   EXPECT_EQ(TextOf("HeroSelection/Buttons/Ads/Label"), "Upgrade");
+}
+
+// A hero wounded in his last fight, a contract's say, brings what is left of his health into the
+// stage: a line under the title tells it in whole percents, truncated as the countdown's; a whole
+// hero is told nothing, nor is a fallen one, whom the restore offer speaks for.
+TEST_F(HeroSelection, TheTitleTellsAWoundedHeroTheHealthThatHeBrings) {
+  Own(1);
+  const std::string title = "<size=48>Stage 1</size>\nHarbour gate\n";
+  for (const auto& [health, note] : std::vector<std::pair<double, std::string>>{
+           {1.0, ""},
+           {0.938, "<size=40><color=#FFCC00>Starts with 93% health</color></size>"},
+           {0.001, "<size=40><color=#FFCC00>Starts with 1% health</color></size>"},
+           {0.0, ""}}) {
+    Edit([&] { Hero().model->SetHp(health); });
+    Open();
+    EXPECT_EQ(TextOf("HeroSelection/Header/Title"), title + note) << health;
+  }
 }
 
 TEST_F(HeroSelection, AWatchedAdUpgradesAnOwnedHeroThatTheMoneyDoesNotReach) {

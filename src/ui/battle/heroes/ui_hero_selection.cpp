@@ -16,12 +16,14 @@
 #include "meta/menu/main_ui_model.h"
 #include "model/money/money_shared_helper.h"
 #include "model/money/money_utils.h"
+#include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/battle/stat_tables.h"
 #include "tables/economy/money_tables.h"
 #include "tables/levels/chapter_tables.h"
+#include "ui/battle/heroes/carried_health.h"
 #include "ui/battle/heroes/ui_hero_panel.h"
 #include "ui/battle/heroes/ui_hero_selection_animator.h"
 #include "ui/battle/heroes/ui_hero_selection_stat.h"
@@ -88,8 +90,8 @@ void UIHeroSelectionController::OnInit() {
 }
 
 void UIHeroSelectionController::OnEnable() {
-  ShowHeader();
   UpdateHeroes();
+  ShowHeader();
   UpdateInfo(false);
   SetLabel(hierarchy_->playButton.Get(), UiText("UI_HeroSelect_PlayButton"));
   animator_->Reset();
@@ -111,9 +113,18 @@ void UIHeroSelectionController::ShowHeader() {
   if (!hierarchy_->stageTitle) return;
   const LevelArgs level = GetSharedObject<LevelsProvider>()->GetActualLevel();
   const std::string title = level.chapterLevel ? level.chapterLevel->Title() : "";
+  // A wounded hero brings what is left of his health into the stage: the line under the title
+  // says so before he fights.
+  const std::optional<int> health = SelectedHero && SelectedHero->model
+                                        ? CarriedHealthPercent(SelectedHero->model->Hp())
+                                        : std::nullopt;
+  const std::string note = health
+                               ? Format("<size=40><color=#FFCC00>{0}</color></size>",
+                                        Format(UiText("UI_HeroSelection_HealthCarried"), *health))
+                               : "";
   hierarchy_->stageTitle->SetText(
       Format("<size=48>{0} {1}</size>\n", UiText("UI_LevelStage"), level.chapterNumber) + title +
-      "\n");
+      "\n" + note);
 }
 
 void UIHeroSelectionController::UpdateHeroes() {

@@ -1,7 +1,5 @@
 #include "ui/battle/waves/ui_wave_countdown.h"
 
-#include <algorithm>
-
 #include "assets/audio/audio_manager.h"
 #include "assets/tables/audio_tables.h"
 #include "content/store/content.h"
@@ -12,6 +10,7 @@
 #include "model/heroes/mobs_shared_utils.h"
 #include "model/schema/campaign_models.h"
 #include "model/store/shared_model_manager.h"
+#include "ui/battle/heroes/carried_health.h"
 #include "ui/framework/actions/back_key.h"
 #include "ui/framework/ui_names.h"
 #include "ui/framework/ui_texts.h"
@@ -84,20 +83,16 @@ void UIWaveCountdownController::PlayStartSound() {
 
 void UIWaveCountdownController::ShowHealthNote() {
   if (!hierarchy_->healthNote) return;
-  // The hero keeps the health that he left his last wave with; a player is told before it starts.
+  // The hero keeps the health that he left his last fight with; a player is told before it starts.
   double health = 1;
   if (const auto models = TryGetSharedObject<ISharedModelManager>()) {
     const int32_t selected = models->GetNode<ZavuduCampaignSharedModel>()->SelectedHero();
     if (const auto hero = models->GetNode<ZavuduMobSharedModel>(selected)) health = hero->Hp();
   }
-  const bool wounded = health > 0 && health < 1;
-  hierarchy_->healthNote->Object().SetActive(wounded);
-  if (wounded) {
-    // Whole percents truncated, as the level statistics report the same health: a hero at 99.6%
-    // is not told that he brings 100%.
-    const int percent = std::max(1, static_cast<int>(health * 100));
-    hierarchy_->healthNote->SetText(Format(UiText("UI_WaveCountdown_HealthCarried"), percent));
-  }
+  const std::optional<int> percent = CarriedHealthPercent(health);
+  hierarchy_->healthNote->Object().SetActive(percent.has_value());
+  if (percent)
+    hierarchy_->healthNote->SetText(Format(UiText("UI_WaveCountdown_HealthCarried"), *percent));
 }
 
 void UIWaveCountdownController::ShowCounter() {
