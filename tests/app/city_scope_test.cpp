@@ -297,6 +297,120 @@ TEST_P(CityScopeSlideTest, ASlideToTheRedXLeavesTheViewWhereItRested) {
 INSTANTIATE_TEST_SUITE_P(FrameSeconds, CityScopeSlideTest, ::testing::Values(1.0 / 60, 1.0 / 3),
                          [](const auto& info) { return info.index == 0 ? "Smooth" : "Slow"; });
 
+// In a 1000 x 600 window the town's scope, turned left by a finger resting in the left edge strip,
+// turns back right with a drag of 96 pixels in eight steps from its first step, by each step's own
+// pixels, as it is aimed and as it is seen, at a phone's pace and at four frames a second: the
+// edge's turn ends with the finger leaving the strip and leaves nothing for the drag to undo.
+class CityScopeEdgeBackTest : public CityScopeTest, public ::testing::WithParamInterface<double> {
+ protected:
+  /// The scope up in the town in a 1000 x 600 window, with frames of `seconds`, and the finger
+  /// that holds it rested in the left edge strip until the view turns; the finger.
+  std::optional<engine::Vec2> RestAtTheLeftEdge(double seconds) {
+    EnterTheCityAt({1000, 600});
+    if (HasFatalFailure()) return std::nullopt;
+    const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
+    if (!PressTheAimButton() || !StepUntil([&] { return aiming->Progress() >= 1; }, 120))
+      return std::nullopt;
+    StepSeconds(0.3);
+    clock_.SetFrameSeconds(seconds);
+    engine::Input& input = engine::Get<engine::Input>();
+    const engine::Vec2 from = input.FindTouch(0)->position;
+    engine::Vec2 finger = from;
+    for (int step = 1; step <= 8; ++step) {
+      finger.x = from.x + (2 - from.x) * static_cast<float>(step) / 8;
+      input.MoveTouch(0, finger);
+      Step();
+    }
+    return finger;
+  }
+
+  /// How far right of the middle of the view a point that the view's middle looked at lies now,
+  /// in pixels: the player's pictures show the turn so.
+  static float PixelsRightOf(engine::Vec3 looked) {
+    return (engine::Camera::Main()->WorldToViewportPoint(looked).x - 0.5f) * 1000;
+  }
+
+  /// A point far along the middle of the view, as the player sees it now.
+  static engine::Vec3 Looked() {
+    const engine::SceneObject& eye = engine::Camera::Main()->Object();
+    return eye.Position() + eye.Forward() * 100.0f;
+  }
+};
+
+TEST_P(CityScopeEdgeBackTest, ADragBackFromTheLeftEdgeTurnsTheViewBackAtOnce) {
+  std::optional<engine::Vec2> rested = RestAtTheLeftEdge(GetParam());
+  ASSERT_TRUE(rested) << "the scope is up";
+  engine::Vec2 finger = *rested;
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  ASSERT_EQ(camera->EdgeAt(finger.x), -1) << "the finger rests in the left edge strip";
+  const float arrived = camera->TargetEuler().y;
+  StepSeconds(3);
+  ASSERT_LT(camera->TargetEuler().y, arrived - 0.2f) << "degrees: the edge turned the view left";
+  const float perPixel =
+      98.0f / 1000 * 1.15f * (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
+  for (int step = 1; step <= 8; ++step) {
+    const float yaw = camera->TargetEuler().y;
+    const engine::Vec3 looked = Looked();
+    finger.x += 12;
+    engine::Get<engine::Input>().MoveTouch(0, finger);
+    Step();
+    EXPECT_NEAR(camera->TargetEuler().y - yaw, 12 * perPixel, 0.001f) << "step " << step;
+    // The view eases after its aim in quick frames, and was still a little behind the edge's turn.
+    EXPECT_LT(PixelsRightOf(looked), -1) << "seen turned right, step " << step;
+  }
+  const float back = camera->TargetEuler().y;
+  StepSeconds(2);
+  EXPECT_EQ(camera->TargetEuler().y, back) << "and then the view rests";
+  clock_.SetFrameSeconds(1.0 / 60);
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The player's own pictures, eight seconds apart at two to five frames a second: a look with the
+// finger resting at the left edge, 6.5 s more of that rest, a drag of 96 pixels right in steps of
+// 12 every 0.15 s, which the long frames see one, two or three at a time, and the next look. Every
+// frame of the drag turned the view right, by the whole drag in all; seen from the first look the
+// view is further left only because the rest after that look turned it on further than the drag
+// undid.
+TEST_F(CityScopeEdgeBackTest, ThePicturesBeforeAndAfterTheDragBackCountTheRestBetweenThem) {
+  std::optional<engine::Vec2> rested = RestAtTheLeftEdge(0.3);
+  ASSERT_TRUE(rested) << "the scope is up";
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  double now = 0;
+  int frames = 0;
+  const auto frame = [&] {
+    const double seconds = frames++ % 2 ? 0.2 : 0.5;
+    clock_.SetFrameSeconds(seconds);
+    Step();
+    now += seconds;
+  };
+  while (now < 3) frame();
+  const engine::Vec3 looked = Looked();
+  const float seen = camera->TargetEuler().y;
+  while (now < 9.5) frame();
+  const float dragged = camera->TargetEuler().y;
+  ASSERT_LT(dragged, seen - 1) << "degrees: the rest after the look turned the view on left";
+  const float perPixel =
+      98.0f / 1000 * 1.15f * (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
+  const double start = now;
+  for (int steps = 0; steps < 8;) {
+    steps = std::min(8, static_cast<int>((now - start) / 0.15) + 1);
+    engine::Get<engine::Input>().MoveTouch(0, *rested + engine::Vec2(12.0f * steps, 0));
+    const float yaw = camera->TargetEuler().y;
+    frame();
+    EXPECT_GT(camera->TargetEuler().y, yaw) << "the drag turned right with " << steps << " steps";
+  }
+  EXPECT_NEAR(camera->TargetEuler().y - dragged, 96 * perPixel, 0.001f) << "by the whole drag";
+  frame();
+  EXPECT_GT(PixelsRightOf(looked), 10) << "pixels: seen from the first look, further left";
+  clock_.SetFrameSeconds(1.0 / 60);
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameSeconds, CityScopeEdgeBackTest, ::testing::Values(1.0 / 60, 0.25),
+                         [](const auto& info) { return info.index == 0 ? "Smooth" : "Slow"; });
+
 // The widget by the crosshair and the shot read the same thing under it: wherever the scope says
 // that a shot collects the town's income, a shot from there meets the income bag first.
 TEST_F(CityScopeTest, WhereTheScopeSaysAShotCollectsTheShotMeetsTheBag) {
