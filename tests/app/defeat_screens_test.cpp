@@ -632,3 +632,81 @@ TEST_F(DefeatScreensTest, TheMapAfterAGivenUpStagePlaysOnTheFirstTap) {
 
 }  // namespace
 }  // namespace zavudu::testing
+
+namespace zavudu::testing {
+namespace {
+
+/// How the player leaves a defeat for the map, and how long the game's frames run meanwhile.
+struct LeavingTheDefeat {
+  bool byBackKey = false;
+  /// A software-drawn window runs a few frames a second, where a mouse's click is pressed and let
+  /// go within one frame.
+  double frameSeconds = 1.0 / 60;
+  /// The finger holds the aim button as the hero falls, and lifts only on the map.
+  bool heldThroughTheDefeat = false;
+};
+
+class TabsAfterADefeatTest : public DefeatScreensTest,
+                             public ::testing::WithParamInterface<LeavingTheDefeat> {};
+
+// The map that a lost stage was given up onto takes the first tap on the armory's tab, whether the
+// defeat was left by a finger on its button or by the back key, in quick frames and in slow ones,
+// and after a finger that held the scope up as the hero fell lifts on the map: the stage's second
+// wave after a relaunch, as the desktop's player had it.
+TEST_P(TabsAfterADefeatTest, TheArmorysTabOpensOnTheFirstTap) {
+  ASSERT_NO_FATAL_FAILURE(StartAndPlay());
+  ASSERT_NO_FATAL_FAILURE(PlayOnFrom(5));
+  clock_.SetFrameSeconds(GetParam().frameSeconds);
+  engine::Input& input = engine::Get<engine::Input>();
+  // A finger's tap: down for a few frames, or within one frame in slow ones.
+  const auto tap = [this, &input](engine::Vec2 point) {
+    input.PressTouch(0, point);
+    if (GetParam().frameSeconds < 0.1) StepSeconds(0.12f);
+    input.ReleaseTouch(0);
+    Step();
+  };
+  if (GetParam().heldThroughTheDefeat) {
+    ASSERT_TRUE(StepUntil([] { return AimButton() != nullptr; }));
+    input.PressTouch(0, *engine::TouchPointOf(*AimButton()));
+    StepSeconds(1);
+  }
+  UIMarloLevelFailedHierarchy* failed = DieAndWaitToGiveUp();
+  ASSERT_TRUE(failed);
+  if (GetParam().byBackKey) {
+    PressBack();
+  } else {
+    tap(*engine::TouchPointOf(*failed->fadedButton->Button));
+  }
+  Ref<engine::Button> armory;
+  ASSERT_TRUE(StepUntil([&] {
+    const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+    return Shown(map) && (armory = TabButton(MainUiModel::Tab::Inventory));
+  }));
+  if (GetParam().heldThroughTheDefeat) {
+    input.ReleaseTouch(0);
+    Step();
+  }
+  const auto model = Permanent()->GetSharedObject<MainUiModel>();
+  tap(*engine::TouchPointOf(*armory));
+  EXPECT_TRUE(StepUntil([&] { return model->currentTab.Value() == MainUiModel::Tab::Inventory; },
+                        static_cast<int>(1 / GetParam().frameSeconds)))
+      << "the armory opens within a second";
+  StepSeconds(1);
+  EXPECT_EQ(model->currentTab.Value(), MainUiModel::Tab::Inventory) << "and stays open";
+  clock_.SetFrameSeconds(1.0 / 60);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TabsAfterADefeatTest,
+    ::testing::Values(LeavingTheDefeat{.byBackKey = false}, LeavingTheDefeat{.byBackKey = true},
+                      LeavingTheDefeat{.byBackKey = true, .frameSeconds = 0.3},
+                      LeavingTheDefeat{.byBackKey = true, .heldThroughTheDefeat = true}),
+    [](const auto& info) {
+      const std::string way = info.param.byBackKey ? "ByBackKey" : "ByFinger";
+      return way + (info.param.frameSeconds > 0.1 ? "InSlowFrames" : "") +
+             (info.param.heldThroughTheDefeat ? "AfterAHeldFinger" : "");
+    });
+
+}  // namespace
+}  // namespace zavudu::testing

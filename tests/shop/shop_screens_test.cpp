@@ -164,6 +164,46 @@ TEST_F(ShopScreens, ShortOfCoinsNothingIsBoughtAndTheShopTurnsToCoins) {
   EXPECT_FALSE(SlotView(14).ActiveSelf());
 }
 
+// A price that the player cannot pay is drawn in the theme's red, and in its own colour once he
+// can, as the money comes and goes; a running wait greys it whatever the money, and its ticks leave
+// the colour that the money gives.
+TEST_F(ShopScreens, APriceThePlayerCannotPayIsRedUntilHeCan) {
+  constexpr engine::Color kShort{1.0f, 90 / 255.0f, 90 / 255.0f, 1.0f};
+  EnterLevel();
+  OpenShop();
+  const auto price = [this](int32_t shopItemId) {
+    return SlotView(shopItemId).Find("Buy/Price/Label")->GetComponent<engine::Text>()->GetColor();
+  };
+  EXPECT_EQ(price(10), kShort) << "1500 coins with none";
+  EXPECT_EQ(price(15), kShort) << "40 gems with none";
+  Give(kCoins, 150);
+  StepSeconds(1.1);
+  EXPECT_EQ(price(13), kShort) << "200 coins with 150, after a tick of the refill's timer";
+  Give(kCoins, 100);
+  StepSeconds(1.1);
+  const engine::Color own = price(13);
+  EXPECT_NE(own, kShort) << "200 coins with 250, after a tick";
+  EXPECT_EQ(price(10), kShort) << "1500 coins with 250";
+
+  Give(kCoins, 1250);
+  Give(kGems, 40);
+  Step();
+  EXPECT_EQ(price(10), own) << "1500 coins with 1500";
+  EXPECT_EQ(price(15), own);
+
+  // The refill's wait greys its price; the money spent reddens the bundle's at once.
+  TapInSlot(13, "Buy");
+  Step();
+  const engine::Color waiting = price(13);
+  EXPECT_NE(waiting, own);
+  EXPECT_NE(waiting, kShort);
+  EXPECT_EQ(price(10), kShort) << "1500 coins with 1300";
+  Give(kCoins, -Balance(kCoins));
+  StepSeconds(1.1);
+  EXPECT_EQ(price(13), waiting) << "the wait's grey stays, short of money too";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 TEST_F(ShopScreens, TheWeaponThatTheArmorySoldIsNotSoldAgain) {
   constexpr int32_t kArmoryCarbine = 5;
   constexpr int32_t kShopCarbine = 14;

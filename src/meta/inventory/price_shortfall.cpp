@@ -16,7 +16,10 @@ PriceShortfallMark::PriceShortfallMark(LabelIconHierarchy& price) : label_(price
 }
 
 void PriceShortfallMark::Show(bool shortOfMoney) {
-  if (label_) label_->SetColor(shortOfMoney ? kShort : own_);
+  if (!label_) return;
+  const engine::Color shown = label_->GetColor();
+  if (shown != own_ && shown != kShort) return;
+  label_->SetColor(shortOfMoney ? kShort : own_);
 }
 
 }  // namespace zavudu

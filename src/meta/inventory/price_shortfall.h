@@ -17,6 +17,8 @@ class PriceShortfallMark {
  public:
   /// Takes the label's colour of the moment as its own.
   explicit PriceShortfallMark(LabelIconHierarchy& price);
+  /// Leaves a label that another part has given a colour of its own (the grey of a shop card's
+  /// running wait) as it is.
   void Show(bool shortOfMoney);
 
  private:

@@ -41,11 +41,13 @@ void ColorableGraphics::Fields(engine::FieldList& fields) {
 
 void ColorableGraphics::SetActive(bool value) {
   if (!graphic) return;
+  if (isActiveCached && value == shownActive) return;
   if (!isActiveCached) {
     if (useDefaultAsActive) activeColor = graphic->GetColor();
     activeMaterial = graphic->GetMaterial();
     isActiveCached = true;
   }
+  shownActive = value;
   graphic->SetColor(value ? activeColor : inactiveColor);
   if (inactiveMaterial) graphic->SetMaterial(value ? activeMaterial : inactiveMaterial);
 }

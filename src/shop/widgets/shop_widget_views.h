@@ -40,7 +40,9 @@ struct ShopConstructorLabel final : UIBaseHierarchy {
 /// A graphic tinted by a timer: `activeColor` while buying is open, `inactiveColor` while the
 /// timer runs. With `useDefaultAsActive` the graphic's own colour at the first use is the active
 /// one. With an `inactiveMaterial`, as the grey one of an unavailable button, the graphic is drawn
-/// with it while the timer runs and with its own material, as at the first use, once it ends.
+/// with it while the timer runs and with its own material, as at the first use, once it ends. The
+/// graphic is tinted only when the state changes, so that a colour that another part gives it in
+/// between (the red of a price that the player cannot pay) stays.
 struct ColorableGraphics {
   void Fields(engine::FieldList& fields);
   void SetActive(bool value);
@@ -52,6 +54,7 @@ struct ColorableGraphics {
   engine::Asset<engine::Material> inactiveMaterial;
   bool isActiveCached = false;
   engine::Asset<engine::Material> activeMaterial;
+  bool shownActive = false;
 };
 
 /// The timer of one purchase option.

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
+#include "meta/inventory/price_shortfall.h"
 #include "meta/money/ui_money_widget.h"
 #include "model/money/money_batch.h"
 #include "model/money/money_shared_helper.h"
@@ -52,17 +53,23 @@ UniversalPurchaseButton::UniversalPurchaseButton(UniversalPurchaseButtonHierarch
   if (hierarchy.purchaseButton)
     AddDisposable(bus->Register(kCommonButton, *hierarchy.purchaseButton,
                                 {this, &Self::CommonButtonHandler}));
-  if (hierarchy.price)
+  if (hierarchy.price) {
     price_ = AddDisposable(std::make_unique<UIMoneyWidget>(*hierarchy.price, context));
+    shortfall_ = std::make_unique<PriceShortfallMark>(*hierarchy.price);
+  }
   if (hierarchy.priceLabel)
     price_ = AddDisposable(std::make_unique<UIMoneyWidget>(*hierarchy.priceLabel, context));
   hierarchy.cardTapped = {this, &Self::AnswerCardTap};
-  // The ad button's label follows the ticket balance.
+  // The ad button's label follows the ticket balance, and the price's colour the money.
   AddDisposable(context.events.Subscribe<MoneyChangedGlobalEvent>(this, &Self::Update));
+  // A wait that ends gives the price back its colour of before the wait.
+  AddDisposable(context.events.Subscribe<UpdateShopItemGlobalEvent>(this, &Self::ShowShortfall));
   if (!hierarchy.adsButton) return;
   adsButton_ = AddDisposable(std::make_unique<TicketsRewardedButton>(
       *hierarchy.adsButton, context, Action(this, &Self::AdsRewardedCallback), ""));
 }
+
+UniversalPurchaseButton::~UniversalPurchaseButton() = default;
 
 void UniversalPurchaseButton::Init(const ContentLink<MoneyBatchEntry>& price) {
   priceEntry_ = price.Entry();
@@ -71,6 +78,7 @@ void UniversalPurchaseButton::Init(const ContentLink<MoneyBatchEntry>& price) {
   if (hierarchy_->commonButton) hierarchy_->commonButton->SetActive(!forAds);
   if (adsButton_) adsButton_->SetActive(forAds);
   if (price_) price_->Init(priceEntry_);
+  ShowShortfall();
 }
 
 void UniversalPurchaseButton::LockWithoutPrice(int32_t priceId) {
@@ -97,6 +105,14 @@ void UniversalPurchaseButton::Update() {
   if (adsButton_ && hierarchy_->adsButton->Label)
     hierarchy_->adsButton->Label->SetText(adsButton_->ForTickets() ? localization_.forTicketsLabel
                                                                    : localization_.adsLabel);
+  ShowShortfall();
+}
+
+void UniversalPurchaseButton::ShowShortfall() {
+  if (!shortfall_ || !priceEntry_) return;
+  const auto& manager = *context_->GetSharedObject<ISharedModelManager>();
+  shortfall_->Show(!priceEntry_->ForAds &&
+                   !MoneyUtils::IsEnoughMoney(manager, MoneyBatch(priceEntry_)));
 }
 
 engine::Button* UniversalPurchaseButton::MoneyButton() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/context/disposable_list.h"
 #include "core/events/event.h"
 #include "shop/widgets/shop_widget_views.h"
@@ -8,6 +10,7 @@
 namespace zavudu {
 
 class Context;
+class PriceShortfallMark;
 class UIMoneyWidget;
 
 /// The labels of a purchase button: the money button's, and the ad button's for an ad and for a
@@ -23,10 +26,12 @@ struct UniversalPurchaseButtonLocalization {
 /// currency's tech title), just above the button, and opens the shop at the missing currency's shop
 /// item. An option for ads pays when its ad button rewards: with a ticket at once, else after the
 /// ad. A tap on the card beside a money button buys nothing: short of money it says so, as the
-/// button does.
+/// button does. A money price is drawn in red while the player cannot pay it, and in its own colour
+/// once he can.
 class UniversalPurchaseButton final : public DisposableList {
  public:
   UniversalPurchaseButton(UniversalPurchaseButtonHierarchy& hierarchy, Context& context);
+  ~UniversalPurchaseButton() override;
 
   /// Shows the batch's last value with its currency's icon. A price link that names no row is
   /// reported, and leaves the option without a price and its buttons not interactable.
@@ -51,6 +56,8 @@ class UniversalPurchaseButton final : public DisposableList {
   void AdsRewardedCallback();
 
   void ShowPrice();
+  /// Marks the price red while the player's money falls short of it.
+  void ShowShortfall();
   /// The money button, or the plain button that does the same; none without either.
   engine::Button* MoneyButton() const;
   void LockWithoutPrice(int32_t priceId);
@@ -58,6 +65,8 @@ class UniversalPurchaseButton final : public DisposableList {
   UniversalPurchaseButtonHierarchy* hierarchy_;
   /// On `price` or, when the view has one, on `priceLabel`; none without either.
   Ref<UIMoneyWidget> price_;
+  /// On `price`; none without it.
+  std::unique_ptr<PriceShortfallMark> shortfall_;
   RowRef<MoneyBatchEntry> priceEntry_;
   Ref<TicketsRewardedButton> adsButton_;
   UniversalPurchaseButtonLocalization localization_;
