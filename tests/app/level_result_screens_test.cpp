@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1138,6 +1139,87 @@ TEST_P(LevelResultLayoutTest, TheChestsAndTheStagesBlockFillTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, LevelResultLayoutTest, engine::testing::ThreeWindows(),
                          engine::testing::ScreenSizeName());
+
+/// The end of the first stage's last wave, in one window, left by a finger's tap on the chests'
+/// "No thanks" or by one press of the back key.
+class BossWaveEndTest : public LevelResultScreensTest,
+                        public ::testing::WithParamInterface<std::tuple<engine::ScreenSize, bool>> {
+ protected:
+  BossWaveEndTest() { engine::Engine::Current().SetScreen(std::get<0>(GetParam())); }
+
+  static bool ByBackKey() { return std::get<1>(GetParam()); }
+
+  static std::string Name() {
+    const engine::ScreenSize size = std::get<0>(GetParam());
+    return fmt::format("boss-end-{}x{}-{}", size.width, size.height,
+                       ByBackKey() ? "back" : "finger");
+  }
+
+  /// One tap or one press, and no frame more.
+  void LeaveTheChests(UIThreeChestsHierarchy& chests) {
+    if (!ByBackKey()) return engine::testing::Tap(*chests.declineButton->Button);
+    engine::Input& input = engine::Get<engine::Input>();
+    input.SetKey(engine::Key::Escape, true);
+    Step();
+    input.SetKey(engine::Key::Escape, false);
+  }
+
+  /// A way to the boost shows: its ad button, its "No, thanks" or the plain claim.
+  static bool ClaimOffered(const UIWaveCompleteHierarchy& result) {
+    return (result.adsButton && Reachable(result.adsButton->Button)) ||
+           Reachable(result.claimAdditionalButton) || Reachable(result.claimButton);
+  }
+};
+
+// The stage's last wave has its chests where the other waves have the boost, and the chests' way
+// out takes one step: it closes them, and the result under them stands with what the wave paid in
+// full under "Rewards" for a player to read, offers no boost and no claim, and flies the reward;
+// the stage's clear screen follows, and nothing more is paid.
+TEST_P(BossWaveEndTest, OneStepOutOfTheChestsShowsTheWavesRewardWithNoBoost) {
+  UIWaveCompleteHierarchy& result = WinUpToTheChests();
+  ASSERT_TRUE(result.chests && result.rewardTitle && !result.levelReward.empty());
+  UIThreeChestsHierarchy& chests = *result.chests;
+  const engine::Text& line = *result.levelReward.front();
+  const std::string paid = line.GetText();
+  EXPECT_FALSE(ClaimOffered(result)) << "the chests stand in front of the claim";
+  engine::testing::Tap(*chests.items[0]->freeButton->Button);
+  Settle();
+  SaveShot(Name() + "-chests");
+  const int32_t coins = Money(kCoins);
+
+  LeaveTheChests(chests);
+  ASSERT_TRUE(StepUntil([&] { return chests.canvasGroup->Alpha() == 0; }, 60));
+  EXPECT_TRUE(result.Object().ActiveInHierarchy()) << "the step closed the chests alone";
+  EXPECT_FALSE(Reachable(result.nextStageButton)) << "the step went past the wave's result";
+  const auto readable = [](const engine::Text& text) {
+    return text.Object().ActiveInHierarchy() && text.GetColor().a > 0.9f;
+  };
+  int frames = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    if (readable(line) && readable(*result.rewardTitle) && line.GetText() == paid) ++frames;
+    if (frame == 30) SaveShot(Name() + "-reward");
+    if (frame == 120) SaveShot(Name() + "-flight");
+    EXPECT_FALSE(ClaimOffered(result)) << "frame " << frame << " after the chests";
+    Step();
+  }
+  EXPECT_GE(frames, 60) << "frames at 60 a second with " << paid << " under the rewards' title";
+
+  ASSERT_TRUE(StepUntil([&] { return Reachable(result.nextStageButton); }, 900));
+  StepSeconds(1);
+  SaveShot(Name() + "-clear");
+  EXPECT_EQ(Money(kCoins), coins) << "the step paid nothing more";
+  EXPECT_EQ(ShownCoins(), coins) << "the bar got the wave's coins";
+  EXPECT_FALSE(engine::FindComponent<AdPlaceholderView>()) << "no ad starts";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BossWaveEndTest,
+                         ::testing::Combine(engine::testing::ThreeWindows(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<BossWaveEndTest::ParamType>& info) {
+                           const engine::ScreenSize size = std::get<0>(info.param);
+                           return fmt::format("{}x{}{}", size.width, size.height,
+                                              std::get<1>(info.param) ? "BackKey" : "Finger");
+                         });
 
 }  // namespace
 }  // namespace zavudu::testing
