@@ -31,8 +31,6 @@ class DamageLabel final : public IRollPoolItem {
   void ShowWords(const engine::WorldText& text, const std::string& words);
   /// Back to the pool.
   void Release();
-  /// Shows words rather than a number.
-  bool ShowsWords() const { return words_; }
   /// Words in flight take larger letters for the rest of their flight: out of the scope, the
   /// bandit they tell of stands several times smaller.
   void GrowForTheOpenView();
