@@ -231,9 +231,10 @@ TEST_P(DamageNumberSizeTest, AHitsHealthBarReadsWithoutCoveringTheView) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// A helmet's words are read through the scope and go with it, where the shot's number flies on in
-// the open view for its 2.7 s and then goes too: neither stays faintly drawn beside the bandit.
-TEST_P(DamageNumberSizeTest, AHitsWordsGoWithTheScopeAndItsNumberEndsInTheOpen) {
+// A helmet's words are read through the scope and, grown, in the open view that follows, as the
+// shot's number is: both fly on for their 2.7 s and then go, neither staying faintly drawn beside
+// the bandit.
+TEST_P(DamageNumberSizeTest, AHitsWordsGrowAsTheScopeComesDownAndEndWithItsNumber) {
   MobController* target = StartBesideATarget();
   ASSERT_TRUE(target) << "an enemy stands in the open";
   target->Health()->SetInitialValue(1e6f);
@@ -252,9 +253,8 @@ TEST_P(DamageNumberSizeTest, AHitsWordsGoWithTheScopeAndItsNumberEndsInTheOpen) 
   for (; aiming->IsAiming() && flown < 2; flown += 1.0f / 60) Step();
   ASSERT_FALSE(aiming->IsAiming()) << "the scope comes down by itself";
   Step();
-  EXPECT_THAT(Flying(), ::testing::Not(::testing::Contains("Visor helmet off!")))
-      << "the words went with the scope";
-  EXPECT_EQ(Flying().size(), 1u) << "the number flies on";
+  EXPECT_THAT(Flying(), ::testing::Contains("Visor helmet off!")) << "the words fly on";
+  EXPECT_EQ(Flying().size(), 2u) << "and so does the number";
   StepSeconds(1.9f - flown);
   Picture("words-1-open");
   StepSeconds(0.85f);

@@ -24,6 +24,7 @@
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/shooting/shooting_controller.h"
+#include "gameplay/shooting/shooting_events.h"
 #include "gameplay/stats/stat_model.h"
 #include "meta/contracts/contract_take_rule.h"
 #include "support/app/game_test.h"
@@ -199,6 +200,37 @@ TEST_F(ObjectivePanelTest, TheFirstEnemyShotOfAWaveAfterAWonOneClearsTheStagePan
   Step();
   EXPECT_FALSE(stagePanels());
   Shot("enemy-fire");
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A wave that hands the player another gun than the wave before (the canyon's pistols after its
+// rifle) keeps its hint, which names the gun and says how it fires, through the enemies' first
+// shots for long enough to read it; then their fire takes it off the view.
+TEST_F(ObjectivePanelTest, TheHintOfAWaveThatChangesTheGunOutlastsTheFirstEnemyShot) {
+  PlayTheLevelAfter(4);
+  ASSERT_EQ(LevelNumber(), 4) << "the canyon's first wave, with the rifle";
+  engine::Control* claim = KillUntilTheClaim();
+  ASSERT_TRUE(claim);
+  engine::testing::Tap(*claim);
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && LevelNumber() == 5; })) << "the pistols wave";
+  const auto hint = [] {
+    const auto widgets = engine::FindComponent<UILevelStartWidgetsHierarchy>();
+    return widgets && widgets->Object().ActiveInHierarchy() && widgets->tapAimLabel
+               ? widgets->tapAimLabel->GetText()
+               : std::string();
+  };
+  ASSERT_TRUE(StepUntil([&] { return !hint().empty(); }, 120)) << "the wave opens on its hint";
+  EXPECT_EQ(hint().substr(0, hint().find('\n')), "In hand: Twin pistols");
+  int shots = 0;
+  auto counter = Root().events.Subscribe<EnemyShotEvent>(this, [&] { ++shots; });
+  StepSeconds(2.5f);
+  ASSERT_GT(shots, 0) << "the wave's enemies fire unprovoked";
+  EXPECT_FALSE(Root().TryFindServiceDebug<PlayerAimingController>()->IsAiming());
+  EXPECT_FALSE(hint().empty()) << "still read under fire";
+  Shot("new-gun-under-fire");
+  StepSeconds(1);
+  EXPECT_TRUE(hint().empty()) << "the fire takes it off once read";
+  counter.Dispose();
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

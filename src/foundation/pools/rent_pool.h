@@ -48,6 +48,13 @@ class RentPool final : public IRentDynamicPool {
     ReleaseIf([&](const TItem& rented) { return &rented == &item; });
   }
 
+  /// Calls `action` on each item that is out, in the order they were rented; it must not rent or
+  /// release.
+  template <typename Action>
+  void ForEachRented(Action&& action) {
+    for (const std::unique_ptr<TItem>& item : rent_) action(*item);
+  }
+
   /// Releases the first rented item that matches, if any.
   template <class Predicate>
   void ReleaseIf(Predicate matches) {

@@ -88,6 +88,8 @@ class MarloDataProvider final : public SharedObject {
   /// Set while the player is away from the campaign in a level of another kind (the city, a
   /// contract): the wave that he comes back to waits on the chapters map for his Play.
   bool AwayFromCampaign = false;
+  /// The item row of the gun that the last level's start hint named; 0 before the first.
+  int32_t HintedWeapon = 0;
 };
 
 }  // namespace zavudu

@@ -21,6 +21,9 @@ constexpr float kNumberTilt = 20;
 /// A few words read as a sign beside the target, no wider than half a phone's screen.
 constexpr float kWordsSize = 1.2f;
 constexpr float kWordsTilt = 6;
+/// Out of the scope the view is several times wider, and far words would drop under a small
+/// phone's smallest readable letters: they grow by a quarter, still no wider than most of it.
+constexpr float kOpenWordsSize = 1.5f;
 
 }  // namespace
 
@@ -102,6 +105,10 @@ void DamageLabel::Animate(float tilt) {
   damageTween_ = sequence;
 }
 
+void DamageLabel::GrowForTheOpenView() {
+  if (words_ && label_) label_->SetFontSize(kOpenWordsSize);
+}
+
 void DamageLabel::Release() {
   if (pool) pool->Release(*this);
 }
@@ -130,12 +137,7 @@ void DamageLabelPoolHolder::Initialize() {
 
 void DamageLabelPoolHolder::HandleAimChanged() {
   if (AimChangedEvent::isAiming) return;
-  // A flight cut short ends unseen: its end finds the label back in the pool, or shown anew
-  // with a flight of its own.
-  for (bool released = true; released;) {
-    released = false;
-    pool.ReleaseIf([&](const DamageLabel& label) { return released = label.ShowsWords(); });
-  }
+  pool.ForEachRented([](DamageLabel& label) { label.GrowForTheOpenView(); });
 }
 
 }  // namespace zavudu

@@ -16,7 +16,7 @@ namespace zavudu {
 
 /// One floating damage number: a copy of a bar's template under a container of its own, which is
 /// inactive while the label is pooled. It flies up, tilts, grows and fades over 2.7 s; words
-/// fly the same way but go with the scope that they were read through.
+/// fly the same way, and grow when the scope that they were read through comes down.
 class DamageLabel final : public IRollPoolItem {
  public:
   DamageLabel();
@@ -31,8 +31,9 @@ class DamageLabel final : public IRollPoolItem {
   void ShowWords(const engine::WorldText& text, const std::string& words);
   /// Back to the pool.
   void Release();
-  /// Shows words rather than a number.
-  bool ShowsWords() const { return words_; }
+  /// Words in flight take larger letters for the rest of their flight: out of the scope, the
+  /// bandit they tell of stands several times smaller.
+  void GrowForTheOpenView();
   void OnRelease() override;
   void Dispose() override;
 
@@ -57,7 +58,8 @@ class DamageLabel final : public IRollPoolItem {
 };
 
 /// The level's pool of damage numbers, two of them made at once. When the scope comes down, the
-/// words still flying go with it: seen from afar they are a faint smudge beside the target.
+/// words still flying grow: at their scoped size they are a faint smudge beside a far target, and
+/// a hit that armour took has no number to tell of it in the open view.
 class DamageLabelPoolHolder final : public SharedObjectWithDisposeFlagCheck {
  public:
   DamageLabelPoolHolder();

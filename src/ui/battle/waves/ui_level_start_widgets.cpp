@@ -1,6 +1,7 @@
 #include "ui/battle/waves/ui_level_start_widgets.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/context/context.h"
 #include "core/time/engine_timer_manager.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "foundation/text/format.h"
 #include "gameplay/aiming/aim_events.h"
+#include "gameplay/heroes/marlo_level_services.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -33,6 +35,9 @@ constexpr std::string_view kHintPlate = "TapAimPlate";
 /// How long a contract's panels stay before its battle has the view: past the caption's slide
 /// across (2.9 s), and long enough to read the card's target.
 constexpr float kContractPanelsSeconds = 3.5f;
+/// How long the hint of a gun that the last level did not hand the player stays under enemy fire:
+/// long enough to read its three lines.
+constexpr float kNewWeaponHintSeconds = 3;
 
 /// The hint's text for a sight: how the gun in hand fires. A sight that fires by itself on a
 /// target, or all the while the scope is held, fires nothing on the finger's release.
@@ -42,14 +47,20 @@ const char* HintKey(const AimSightEntry* sight) {
   return "UI_LevelStart_TapToAimLabel";
 }
 
-/// The line that names the gun in the player's hands, which a level's kind of weapon or a trial
-/// may have changed since the last wave; empty while no gun is held.
-std::string WeaponLine(const ShootingController& shooting) {
+/// The gun in the player's hands, which a level's kind of weapon or a trial may have changed since
+/// the last wave; none while no gun is held.
+RowRef<ItemEntry> WeaponInHand(const ShootingController& shooting) {
   const Ref<MobController> player = shooting.PlayerMob();
   const RowRef<ItemEntry>* weapon =
       player ? player->Items.Find(ZavuduInventorySlots::Weapon) : nullptr;
-  if (!weapon || !*weapon) return {};
-  return Format(UiText("UI_LevelStart_WeaponInHand"), (*weapon)->Title()) + "\n";
+  return weapon ? *weapon : RowRef<ItemEntry>();
+}
+
+/// The line that names the gun in the player's hands; empty while no gun is held.
+std::string WeaponLine(const ShootingController& shooting) {
+  const RowRef<ItemEntry> weapon = WeaponInHand(shooting);
+  if (!weapon) return {};
+  return Format(UiText("UI_LevelStart_WeaponInHand"), weapon->Title()) + "\n";
 }
 
 /// Puts the hint, and its plate when it has one, at `position`.
@@ -83,6 +94,7 @@ void UILevelStartWidgetsController::OnInit() {
 }
 
 void UILevelStartWidgetsController::OnEnable() {
+  shown_ = true;
   RefreshHint();
   if (const Ref<engine::Text>& hint = hierarchy_->tapAimLabel) {
     const engine::ScreenSize screen = engine::Engine::Current().Screen();
@@ -114,9 +126,35 @@ void UILevelStartWidgetsController::RefreshHint() {
   const auto shooting = TryGetSharedObject<ShootingController>();
   const std::string how = UiText(HintKey(shooting ? shooting->Sight().Get() : nullptr));
   hint->SetText(shooting ? WeaponLine(*shooting) + how : how);
+  if (shooting && shown_) NoteHintedWeapon(*shooting);
 }
 
-void UILevelStartWidgetsController::HandleEnemyShot() { LeaveToTheBattle(); }
+void UILevelStartWidgetsController::NoteHintedWeapon(const ShootingController& shooting) {
+  const RowRef<ItemEntry> weapon = WeaponInHand(shooting);
+  const auto marlo = TryGetSharedObject<MarloDataProvider>();
+  const auto timers = TryGetSharedObject<EngineTimerManager>();
+  if (!weapon || !marlo || marlo->HintedWeapon == weapon.Id()) return;
+  marlo->HintedWeapon = weapon.Id();
+  if (!timers) return;
+  if (newWeaponTimer_) newWeaponTimer_->Stop();
+  // On the level's clock, as the contract's panels are.
+  newWeaponTimer_ = timers->SetTimer(kNewWeaponHintSeconds)
+                        ->SetTimeMode(TimeMode::ScaledTime)
+                        ->Subscribe(this, &UILevelStartWidgetsController::EndNewWeaponHold);
+}
+
+void UILevelStartWidgetsController::EndNewWeaponHold() {
+  newWeaponTimer_ = nullptr;
+  if (std::exchange(shotWhileHeld_, false)) LeaveToTheBattle();
+}
+
+void UILevelStartWidgetsController::HandleEnemyShot() {
+  if (newWeaponTimer_) {
+    shotWhileHeld_ = true;
+    return;
+  }
+  LeaveToTheBattle();
+}
 
 void UILevelStartWidgetsController::StartContractTimer() {
   StopContractTimer();
@@ -161,6 +199,10 @@ void UILevelStartWidgetsController::PlayStartText() {
 
 void UILevelStartWidgetsController::OnDisable() {
   StopContractTimer();
+  if (newWeaponTimer_) newWeaponTimer_->Stop();
+  newWeaponTimer_ = nullptr;
+  shotWhileHeld_ = false;
+  shown_ = false;
   engine::tween::Kill(tapAimTween_);
   tapAimTween_ = nullptr;
   if (startTextSequence_) startTextSequence_->Kill(true);

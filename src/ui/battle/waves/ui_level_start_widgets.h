@@ -11,6 +11,7 @@ class Tween;
 namespace zavudu {
 
 class EngineTimer;
+class ShootingController;
 
 struct UILevelStartWidgetsHierarchy final : UIBaseHierarchy {
   void Fields(engine::FieldList& fields) override {
@@ -43,8 +44,13 @@ class UILevelStartWidgetsController final
   void RefreshHint();
   /// The stage's panels leave the view to the battle at the first enemy shot, as at the first aim:
   /// in a wave that follows a won one the enemies know where the player is from its start, and
-  /// fire before he has aimed.
+  /// fire before he has aimed. While the hint names a gun that the last level's did not, they
+  /// leave only once it has been read.
   void HandleEnemyShot();
+  /// Notes the gun that the shown hint names; another than the last level's holds the hint for a
+  /// few seconds against enemy fire.
+  void NoteHintedWeapon(const ShootingController& shooting);
+  void EndNewWeaponHold();
   /// Takes the stage's panels off the view, while they are still on it.
   void LeaveToTheBattle();
   /// In a contract level, takes the panels off the view once they have been read.
@@ -53,6 +59,11 @@ class UILevelStartWidgetsController final
 
   Ref<engine::Tween> tapAimTween_;
   Ref<EngineTimer> contractTimer_;
+  Ref<EngineTimer> newWeaponTimer_;
+  /// An enemy fired while the hint of a new gun was held.
+  bool shotWhileHeld_ = false;
+  /// Between the show and the hide hooks: only a gun named in sight counts as hinted.
+  bool shown_ = false;
   Ref<engine::Sequence> startTextSequence_;
   float tapAimLabelOffset_ = 0;
   bool startTextShowed_ = false;
