@@ -4,7 +4,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "foundation/text/format.h"
 #include "support/app/game_test.h"
+#include "support/engine/screen_size_name.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/chapters/ui_chapters_map_scroll.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -15,11 +17,19 @@
 namespace zavudu::testing {
 namespace {
 
-class ChaptersMapBandTest : public GameTest {};
+class ChaptersMapBandTest : public GameTest,
+                            public ::testing::WithParamInterface<engine::ScreenSize> {
+ protected:
+  ChaptersMapBandTest() {
+    options_.screen = GetParam();
+    engine_->SetScreen(GetParam());
+  }
+};
 
 // Every chapter of the campaign, chosen on the map, shows the band of its biome under the whole
-// strip, and coming back to an earlier one brings its band back.
-TEST_F(ChaptersMapBandTest, EachChapterShowsTheBandOfItsLand) {
+// strip, and coming back to an earlier one brings its band back, in a small phone's window, a
+// larger one and a wide one.
+TEST_P(ChaptersMapBandTest, EachChapterShowsTheBandOfItsLand) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
   const auto hierarchy = [] { return engine::FindComponent<UIChaptersMapHierarchy>(); };
@@ -49,10 +59,13 @@ TEST_F(ChaptersMapBandTest, EachChapterShowsTheBandOfItsLand) {
     ASSERT_TRUE(band) << stage.band;
     for (const Ref<engine::UiImage>& image : hierarchy()->mapImages)
       EXPECT_EQ(image->GetSprite(), band);
-    SaveShot("map-band-" + std::to_string(stage.number));
+    SaveShot(Format("map-band-{0}-{1}x{2}", stage.number, GetParam().width, GetParam().height));
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChaptersMapBandTest, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
 
 }  // namespace
 }  // namespace zavudu::testing
