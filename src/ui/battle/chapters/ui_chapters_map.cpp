@@ -1,11 +1,13 @@
 #include "ui/battle/chapters/ui_chapters_map.h"
 
 #include "assets/sprites/icons_manager.h"
+#include "assets/sprites/sprite_atlas_controller.h"
 #include "assets/tables/sprite_tables.h"
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "core/events/safe_invoke.h"
 #include "core/time/engine_screen_size_tracker.h"
+#include "engine/assets/asset_source.h"
 #include "engine/tween/sequence.h"
 #include "engine/ui/controls/recycling_list.h"
 #include "engine/ui/input/hit_test.h"
@@ -35,6 +37,7 @@ namespace {
 
 /// The map draws the waves a little lower than the other chapter screens.
 constexpr float kMapSectorHeight = 0.9f;
+constexpr std::string_view kBandPrefix = "ui/battle/art/map_";
 
 void ShowButton(const Ref<UILabeledButton>& button, bool shown) {
   if (button) button->SetActive(shown);
@@ -42,6 +45,24 @@ void ShowButton(const Ref<UILabeledButton>& button, bool shown) {
 
 void SetLabel(const Ref<UILabeledButton>& button, const std::string& text) {
   if (button && button->Label) button->Label->SetText(text);
+}
+
+/// The name of the biome's land: the file name of its bundle, less the stamp and the ending that
+/// cooking gives it ("canyon_20310417_093012.zbundle" is "canyon").
+std::string LandOf(const BiomsEntry& biome) {
+  std::string name = biome.Bundle;
+  const size_t stamp = SpriteAtlasController::ATLAS_PATH_SAFELENGTH + 1;
+  if (name.ends_with(".zbundle") && name.size() > stamp) name.resize(name.size() - stamp);
+  return name;
+}
+
+/// The band of the chapter's land, "ui/battle/art/map_" and the land of its first wave's biome;
+/// null when the chapter has no wave with a biome, or its land has no band.
+engine::Asset<engine::Sprite> FindBand(const ChaptersEntry& chapter) {
+  if (chapter.Levels.Count() == 0) return nullptr;
+  const auto& scene = chapter.Levels[0]->LevelScene;
+  if (!scene || !scene->Biom || scene->Biom->Bundle.empty()) return nullptr;
+  return engine::Resources().Find<engine::Sprite>(std::string(kBandPrefix) + LandOf(*scene->Biom));
 }
 
 }  // namespace
@@ -198,6 +219,7 @@ void UIChaptersMapController::UpdateSelection() {
     ShowStageProgress(row);
     progressController_->OverrideSectorsHeight(kMapSectorHeight);
   }
+  ShowBand(row);
   if (hierarchy_->stageNumber)
     hierarchy_->stageNumber->SetText(Format("{0} {1}", UiText("UI_LevelStage"), row.chapterNumber));
   if (hierarchy_->stageTitle)
@@ -220,6 +242,13 @@ void UIChaptersMapController::ShowStageProgress(const ChaptersMapScrollData& row
   if (!campaign) return;
   const LevelArgs next = campaign->GetActualLevel();
   if (next.chapterNumber == row.chapterNumber) progressController_->ApplyColorScheme(next);
+}
+
+void UIChaptersMapController::ShowBand(const ChaptersMapScrollData& row) {
+  const engine::Asset<engine::Sprite> band = row.chapter ? FindBand(*row.chapter) : nullptr;
+  if (!band) return;
+  for (const Ref<engine::UiImage>& image : hierarchy_->mapImages)
+    if (image) image->SetSprite(band);
 }
 
 bool UIChaptersMapController::EntryPaid() const {

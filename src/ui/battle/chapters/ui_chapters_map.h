@@ -95,6 +95,9 @@ class UIChaptersMapController final : public UIElementControllerOf<UIChaptersMap
   /// map may be another one (a contract, a wave just lost), and a lost-waves animation cut short
   /// leaves its colours behind.
   void ShowStageProgress(const ChaptersMapScrollData& row);
+  /// Lays the band of the row's land under the whole strip; a chapter without a band of its own
+  /// keeps the band shown before.
+  void ShowBand(const ChaptersMapScrollData& row);
   void MarkEntryPaid();
   void KillLostWaves();
   void SetButtonsActiveState();
