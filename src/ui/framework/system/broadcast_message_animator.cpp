@@ -5,6 +5,7 @@
 #include "engine/loop/engine.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/layout/layouts.h"
 #include "engine/ui/ui_tweens.h"
@@ -49,6 +50,17 @@ std::string BrokenAtTheMiddle(const std::string& text) {
   std::string broken = text;
   broken[at] = '\n';
   return broken;
+}
+
+/// The smallest shown picture on or under `object` that holds `point`: what a line shown there
+/// stands on.
+engine::Rect ShownOn(engine::SceneObject& object, engine::Vec2 point) {
+  engine::Rect on = engine::RectTransform::Of(object).WorldRect();
+  for (engine::Graphic* graphic : object.GetComponentsInChildren<engine::Graphic>()) {
+    const engine::Rect box = engine::RectTransform::Of(graphic->Object()).WorldRect();
+    if (box.Contains(point) && box.width * box.height < on.width * on.height) on = box;
+  }
+  return on;
 }
 
 }  // namespace
@@ -107,7 +119,7 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   progress_ = 0;
   list_ = nullptr;
   placed_ = !position;
-  from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0))) : FreePlace();
+  from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0), !elsewhereIfHiding)) : FreePlace();
   clear_ = Clear(from_, rise_);
   if (position && elsewhereIfHiding && !clear_) {
     anchor_ = nullptr;
@@ -195,12 +207,13 @@ void BroadcastMessageAnimator::FitBackground() {
   hierarchy_->Background->SetHeight(backgroundHeight_);
 }
 
-engine::Vec3 BroadcastMessageAnimator::Follow(engine::Vec3 position) {
+engine::Vec3 BroadcastMessageAnimator::Follow(engine::Vec3 position, bool keepOnAnchor) {
   anchor_ = engine::UiObjectAt(engine::Vec2(position));
   anchored_ = bool(anchor_);
   if (!anchored_) return position;
   anchorAt_ = anchor_->Position();
   list_ = anchor_->GetComponentInParent<engine::ScrollView>();
+  if (!list_ && keepOnAnchor) return FitInside(ShownOn(*anchor_, engine::Vec2(position)), position);
   const engine::Control* tile = engine::ControlOf(anchor_.Get());
   if (!list_ || !tile || tile == list_.Get()) return position;
   return InsideList(FitInside(engine::RectTransform::Of(tile->Object()).WorldRect(), position));

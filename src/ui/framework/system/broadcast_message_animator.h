@@ -64,7 +64,9 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   engine::Vec3 OnScreen(engine::Vec3 position);
   void FitBackground();
   /// Remembers what the line shown at `position` belongs to, and fits it there; where it starts.
-  engine::Vec3 Follow(engine::Vec3 position);
+  /// Out of any list, with `keepOnAnchor`, a line wider than the picture it was shown on breaks in
+  /// two, as on a list's tile, so that it stays over that and off what stands beside it.
+  engine::Vec3 Follow(engine::Vec3 position, bool keepOnAnchor);
   /// Breaks the text in two (see `BreakInTwo`) when its plate, at `position`, is wider than
   /// `tile`; where the line starts then, its middle at `position`.
   engine::Vec3 FitInside(const engine::Rect& tile, engine::Vec3 position);
