@@ -107,6 +107,7 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   // Not to be found under its own start.
   rect.SetActive(false);
   unbrokenFontSize_.reset();
+  unbrokenText_.reset();
   FitBackground();
   BreakTooLongLine();
   const float height = static_cast<float>(engine::Engine::Current().Screen().height);
@@ -119,6 +120,7 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   progress_ = 0;
   list_ = nullptr;
   placed_ = !position;
+  keepOff_ = position && elsewhereIfHiding ? TileAt(*position) : std::nullopt;
   from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0), !elsewhereIfHiding)) : FreePlace();
   clear_ = Clear(from_, rise_);
   if (position && elsewhereIfHiding && !clear_) {
@@ -126,6 +128,8 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
     anchored_ = false;
     list_ = nullptr;
     placed_ = true;
+    Unbreak();
+    BreakTooLongLine();
     from_ = FreePlace();
     clear_ = Clear(from_, rise_);
   }
@@ -184,9 +188,9 @@ std::optional<engine::Vec3> BroadcastMessageAnimator::FreeNoticePlace(engine::Ve
   if (!places || !hierarchy_->Background) return std::nullopt;
   engine::SceneObject& line = hierarchy_->EventRect->Object();
   std::optional<engine::Vec3> free =
-      zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, rise);
+      zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, rise, keepOff_);
   if (free || rise == engine::Vec3(0)) return free;
-  free = zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, engine::Vec3(0));
+  free = zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, engine::Vec3(0), keepOff_);
   if (free) rise = engine::Vec3(0);
   return free;
 }
@@ -250,6 +254,7 @@ void BroadcastMessageAnimator::BreakInTwo() {
   if (text.GetText().find('\n') != std::string::npos) return;
   const std::string broken = BrokenAtTheMiddle(text.GetText());
   if (broken == text.GetText()) return;
+  unbrokenText_ = text.GetText();
   text.SetText(broken);
   if (!unbrokenFontSize_) unbrokenFontSize_ = text.FontSize();
   text.SetFontSize(text.FontSize() * kBrokenLineScale);
@@ -261,12 +266,32 @@ void BroadcastMessageAnimator::BreakInTwo() {
   hierarchy_->Background->SetHeight(backgroundHeight_ * lines);
 }
 
+void BroadcastMessageAnimator::Unbreak() {
+  if (!unbrokenText_ || !unbrokenFontSize_) return;
+  hierarchy_->EventText->SetText(*std::exchange(unbrokenText_, {}));
+  hierarchy_->EventText->SetFontSize(*std::exchange(unbrokenFontSize_, {}));
+  FitBackground();
+}
+
 bool BroadcastMessageAnimator::Clear(engine::Vec3 position, engine::Vec3 rise) const {
   if (!hierarchy_->Background) return false;
   const engine::Rect box =
       NoticePlate(hierarchy_->EventRect->Object(), *hierarchy_->Background, position, rise);
   if (list_ && !Inside(box, list_->Viewport().WorldRect())) return false;
+  if (keepOff_ && box.Overlaps(*keepOff_)) return false;
   return !HidesSomething(box);
+}
+
+std::optional<engine::Rect> BroadcastMessageAnimator::TileAt(engine::Vec2 position) {
+  engine::SceneObject* under = engine::UiObjectAt(position);
+  const auto* list = under ? under->GetComponentInParent<engine::ScrollView>() : nullptr;
+  const engine::Control* tile = engine::ControlOf(under);
+  if (!list || !tile || tile == list) return std::nullopt;
+  // A button on a card is part of the card.
+  for (const engine::Control* up = engine::ControlOf(tile->Object().Parent()); up && up != list;
+       up = engine::ControlOf(up->Object().Parent()))
+    tile = up;
+  return engine::RectTransform::Of(tile->Object()).WorldRect();
 }
 
 void BroadcastMessageAnimator::Rise(float progress) {
