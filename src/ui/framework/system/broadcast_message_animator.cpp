@@ -100,7 +100,8 @@ void BroadcastMessageAnimator::AnimatePopup(BroadcastMessageView& view, float du
 
 void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
                                            std::optional<engine::Vec2> move,
-                                           std::optional<float> duration, bool elsewhereIfHiding) {
+                                           std::optional<float> duration, bool elsewhereIfHiding,
+                                           bool keepOnPicture) {
   KillText();
   UIBroadcastHierarchy& view = *hierarchy_;
   engine::SceneObject& rect = view.EventRect->Object();
@@ -121,7 +122,7 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   list_ = nullptr;
   placed_ = !position;
   keepOff_ = position && elsewhereIfHiding ? TileAt(*position) : std::nullopt;
-  from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0), !elsewhereIfHiding)) : FreePlace();
+  from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0), keepOnPicture)) : FreePlace();
   clear_ = Clear(from_, rise_);
   if (position && elsewhereIfHiding && !clear_) {
     anchor_ = nullptr;
@@ -211,13 +212,14 @@ void BroadcastMessageAnimator::FitBackground() {
   hierarchy_->Background->SetHeight(backgroundHeight_);
 }
 
-engine::Vec3 BroadcastMessageAnimator::Follow(engine::Vec3 position, bool keepOnAnchor) {
+engine::Vec3 BroadcastMessageAnimator::Follow(engine::Vec3 position, bool keepOnPicture) {
   anchor_ = engine::UiObjectAt(engine::Vec2(position));
   anchored_ = bool(anchor_);
   if (!anchored_) return position;
   anchorAt_ = anchor_->Position();
   list_ = anchor_->GetComponentInParent<engine::ScrollView>();
-  if (!list_ && keepOnAnchor) return FitInside(ShownOn(*anchor_, engine::Vec2(position)), position);
+  if (!list_ && keepOnPicture)
+    return FitInside(ShownOn(*anchor_, engine::Vec2(position)), position);
   const engine::Control* tile = engine::ControlOf(anchor_.Get());
   if (!list_ || !tile || tile == list_.Get()) return position;
   return InsideList(FitInside(engine::RectTransform::Of(tile->Object()).WorldRect(), position));

@@ -44,7 +44,8 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// place where the line would hide something, or on a list's tile, is left for the first free
   /// notice place, clear of that whole tile: what the line tells of is on it.
   void AnimateInfo(std::optional<engine::Vec2> position, std::optional<engine::Vec2> move,
-                   std::optional<float> duration, bool elsewhereIfHiding = false);
+                   std::optional<float> duration, bool elsewhereIfHiding = false,
+                   bool keepOnPicture = false);
   void AnimateEvent();
   /// Late in each frame, once the screen has changed for the frame: moves the info line as the
   /// screen under it asks. A line in a notice place that comes to hide something, as the next
@@ -66,9 +67,9 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   engine::Vec3 OnScreen(engine::Vec3 position);
   void FitBackground();
   /// Remembers what the line shown at `position` belongs to, and fits it there; where it starts.
-  /// Out of any list, with `keepOnAnchor`, a line wider than the picture it was shown on breaks in
+  /// Out of any list, with `keepOnPicture`, a line wider than the picture it was shown on breaks in
   /// two, as on a list's tile, so that it stays over that and off what stands beside it.
-  engine::Vec3 Follow(engine::Vec3 position, bool keepOnAnchor);
+  engine::Vec3 Follow(engine::Vec3 position, bool keepOnPicture);
   /// Breaks the text in two (see `BreakInTwo`) when its plate, at `position`, is wider than
   /// `tile`; where the line starts then, its middle at `position`.
   engine::Vec3 FitInside(const engine::Rect& tile, engine::Vec3 position);
