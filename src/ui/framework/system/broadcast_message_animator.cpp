@@ -121,7 +121,7 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   progress_ = 0;
   list_ = nullptr;
   placed_ = !position;
-  keepOff_ = position && elsewhereIfHiding ? TileAt(*position) : std::nullopt;
+  keepOff_ = position && elsewhereIfHiding ? TileAt(*position) : nullptr;
   from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0), keepOnPicture)) : FreePlace();
   clear_ = Clear(from_, rise_);
   if (position && elsewhereIfHiding && !clear_) {
@@ -189,9 +189,10 @@ std::optional<engine::Vec3> BroadcastMessageAnimator::FreeNoticePlace(engine::Ve
   if (!places || !hierarchy_->Background) return std::nullopt;
   engine::SceneObject& line = hierarchy_->EventRect->Object();
   std::optional<engine::Vec3> free =
-      zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, rise, keepOff_);
+      zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, rise, KeptOff());
   if (free || rise == engine::Vec3(0)) return free;
-  free = zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, engine::Vec3(0), keepOff_);
+  free =
+      zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, engine::Vec3(0), KeptOff());
   if (free) rise = engine::Vec3(0);
   return free;
 }
@@ -280,20 +281,25 @@ bool BroadcastMessageAnimator::Clear(engine::Vec3 position, engine::Vec3 rise) c
   const engine::Rect box =
       NoticePlate(hierarchy_->EventRect->Object(), *hierarchy_->Background, position, rise);
   if (list_ && !Inside(box, list_->Viewport().WorldRect())) return false;
-  if (keepOff_ && box.Overlaps(*keepOff_)) return false;
+  if (const auto tile = KeptOff(); tile && box.Overlaps(*tile)) return false;
   return !HidesSomething(box);
 }
 
-std::optional<engine::Rect> BroadcastMessageAnimator::TileAt(engine::Vec2 position) {
+engine::SceneObject* BroadcastMessageAnimator::TileAt(engine::Vec2 position) {
   engine::SceneObject* under = engine::UiObjectAt(position);
   const auto* list = under ? under->GetComponentInParent<engine::ScrollView>() : nullptr;
-  const engine::Control* tile = engine::ControlOf(under);
-  if (!list || !tile || tile == list) return std::nullopt;
+  engine::Control* tile = engine::ControlOf(under);
+  if (!list || !tile || tile == list) return nullptr;
   // A button on a card is part of the card.
-  for (const engine::Control* up = engine::ControlOf(tile->Object().Parent()); up && up != list;
+  for (engine::Control* up = engine::ControlOf(tile->Object().Parent()); up && up != list;
        up = engine::ControlOf(up->Object().Parent()))
     tile = up;
-  return engine::RectTransform::Of(tile->Object()).WorldRect();
+  return &tile->Object();
+}
+
+std::optional<engine::Rect> BroadcastMessageAnimator::KeptOff() const {
+  if (!keepOff_) return std::nullopt;
+  return engine::RectTransform::Of(*keepOff_).WorldRect();
 }
 
 void BroadcastMessageAnimator::Rise(float progress) {

@@ -89,7 +89,9 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// cover.
   bool Clear(engine::Vec3 position, engine::Vec3 rise) const;
   /// The whole of the list's tile at `position`; none out of a list.
-  static std::optional<engine::Rect> TileAt(engine::Vec2 position);
+  static engine::SceneObject* TileAt(engine::Vec2 position);
+  /// Where the tile that the line keeps off stands now, as its list scrolls; none without one.
+  std::optional<engine::Rect> KeptOff() const;
   /// Puts the line `progress` of its way up.
   void Rise(float progress);
   void Leave();
@@ -115,7 +117,7 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   int heldFrames_ = 0;
   float progress_ = 0;
   /// What a line sent away from its tile keeps off.
-  std::optional<engine::Rect> keepOff_;
+  Ref<engine::SceneObject> keepOff_;
   /// What a line at a named place was shown on, and where that stood.
   Ref<engine::SceneObject> anchor_;
   bool anchored_ = false;
