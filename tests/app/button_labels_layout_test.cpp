@@ -284,10 +284,10 @@ TEST_P(ButtonLabelsLayoutTest, TheShopsBadgesStayOnTheirCards) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The notice that an energy refill bought at full energy is kept stands on the refill's card, over
-// what it grants, inside the card and on its plate: it hides no button, the card's own waiting one
-// neither, and nothing of the cards beside it, where it lay over the button and the next card.
-TEST_P(ButtonLabelsLayoutTest, TheEnergyRefillsNoticeStandsOnItsCard) {
+// The notice that an energy refill bought at full energy is kept stands off the refill's card, on
+// its plate, where over the card it hid what the card grants, its wait and its price: it hides no
+// button, the card's own waiting one neither, in either language.
+TEST_P(ButtonLabelsLayoutTest, TheEnergyRefillsNoticeStandsOffItsCard) {
   OpenTheMenus();
   Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
       AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = 1000});
@@ -312,12 +312,13 @@ TEST_P(ButtonLabelsLayoutTest, TheEnergyRefillsNoticeStandsOnItsCard) {
   StepSeconds(0.3);
   Shot("energy-notice");
   engine::SceneObject& plate = *notice->Background->Object().Find("Plate");
-  const engine::Rect inside = Inset(WorldRect(card->Object()), kRim * Unit(card->Object()));
-  EXPECT_TRUE(Within(WorldRect(plate), inside)) << "the plate at " << Describe(WorldRect(plate))
-                                                << " past its card, inside " << Describe(inside);
+  EXPECT_FALSE(WorldRect(plate).Overlaps(WorldRect(card->Object())))
+      << "the plate at " << Describe(WorldRect(plate)) << " over its card";
   EXPECT_TRUE(InsideTheRim(notice->EventText->Object(), plate));
-  for (const engine::Button* button : engine::FindComponents<engine::Button>()) {
-    if (!button->Object().ActiveInHierarchy() || button->Object().IsInside(notice->Object()))
+  for (engine::Button* button : engine::FindComponents<engine::Button>()) {
+    // A card that reads on a tap counts by its own buttons.
+    if (!button->Object().ActiveInHierarchy() || button->Object().IsInside(notice->Object()) ||
+        button->Object().GetComponentsInChildren<engine::Button>().size() > 1)
       continue;
     EXPECT_FALSE(WorldRect(plate).Overlaps(WorldRect(button->Object())))
         << "\"" << notice->EventText->GetText() << "\" over " << button->Object().Path();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -140,7 +141,9 @@ TEST_F(SmallWindowLanguageTest, TheQuitHintFitsASmallScreenInFrench) {
   ASSERT_TRUE(notice && notice->EventText && notice->Background);
   PressBack();
   StepSeconds(0.5);
-  ASSERT_EQ(notice->EventText->GetText(), "Appuyez à nouveau pour quitter");
+  std::string said = notice->EventText->GetText();
+  std::replace(said.begin(), said.end(), '\n', ' ');
+  ASSERT_EQ(said, "Appuyez à nouveau pour quitter") << "on one line or two";
   SaveShot("quit-hint-fr-360x640");
   const engine::Rect plate =
       engine::RectTransform::Of(*notice->Background->Object().Find("Plate")).WorldRect();

@@ -83,7 +83,7 @@ void PlayerEnergyController::ShowOverMaxNotice() {
   std::string notice = std::exchange(overMaxNotice_, {});
   const std::optional<engine::Vec2> spot = NoticeSpot();
   if (!spot) return MessageBroadcaster::ReportInfo(std::move(notice));
-  MessageBroadcaster::ReportInfoAt(std::move(notice), *spot);
+  MessageBroadcaster::ReportInfoAt(std::move(notice), *spot, /*elsewhereIfHiding=*/true);
 }
 
 std::optional<engine::Vec2> PlayerEnergyController::NoticeSpot() const {

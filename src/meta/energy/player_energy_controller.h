@@ -57,8 +57,8 @@ class PlayerEnergyController final : public SharedObjectWithDisposeFlagCheck,
   /// notice's place.
   void ShowOverMaxNotice();
   /// On the shop's energy card while the shop shows it whole, between its title and its price
-  /// button: the toast tells of what that card has just sold, and there hides no button, nor the
-  /// card's name, nor the cards beside it. None elsewhere, for a free place of the screen.
+  /// button: the toast tells of what that card has just sold, and so takes a free place off it,
+  /// where the card's grant and price stay in sight. None elsewhere, for any free place.
   std::optional<engine::Vec2> NoticeSpot() const;
 
   std::shared_ptr<PlayerEnergySharedModel> model_;

@@ -24,10 +24,9 @@ namespace {
 constexpr const char* kCommonButton = "COMMON_BUTTON";
 
 /// Says which money is missing, by the first that has a notice of its own: the shop item that the
-/// button opens for it may already be in sight. On a card of the shop the notice stands still over
-/// `button`, which cannot pay, and so keeps off the card's title and what it grants, which the
-/// player reads to choose; elsewhere the shop opens over the button, and the notice takes a place
-/// of its own.
+/// button opens for it may already be in sight. On a card of the shop the notice stands still in a
+/// free place off the card, whose title, grant and price the player reads to choose; elsewhere the
+/// shop opens over the button, and the notice takes a place of its own.
 void ReportMissing(const MoneyBatch& missing, engine::SceneObject& button) {
   for (const auto& [type, value] : missing.Values) {
     const RowRef<MoneyEntry> money = value.Entry();
@@ -37,7 +36,8 @@ void ReportMissing(const MoneyBatch& missing, engine::SceneObject& button) {
     if (!button.GetComponentInParent<UIShopHierarchy>())
       return MessageBroadcaster::ReportInfo(*notice);
     return MessageBroadcaster::ReportInfoAt(*notice,
-                                            engine::RectTransform::Of(button).WorldRect().Center());
+                                            engine::RectTransform::Of(button).WorldRect().Center(),
+                                            /*elsewhereIfHiding=*/true);
   }
 }
 

@@ -169,10 +169,12 @@ void UIChaptersMapController::OnUpdate() {
   // A look at another stage goes back to the player's own first; his own is the game's root.
   const auto& selected = mapScroll_->SelectedData;
   if (selected && selected->chapterNumber != currentChapter_) return HandleGo();
-  // The hint to leave lies over the stage's title plate, which the player has read by now: the
-  // chapters' strip under it, the card and the tab bar are what he would still look at or tap.
-  const engine::RectTransform* header = hierarchy_->headerRect.Get();
-  LeaveOnSecondPress(header ? std::optional(header->WorldRect().Center()) : std::nullopt);
+  // The hint to leave lies on the stage's picture, which only dresses the card: the stage's title,
+  // the chapters' strip, the waves and the tab bar are what he would still read or tap.
+  const engine::UiImage* art = hierarchy_->chapterArt.Get();
+  LeaveOnSecondPress(
+      art ? std::optional(engine::RectTransform::Of(art->Object()).WorldRect().Center())
+          : std::nullopt);
 }
 
 bool UIChaptersMapController::OnTop() const {

@@ -5,6 +5,7 @@
 #include "engine/loop/engine.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/layout/layouts.h"
 #include "engine/ui/ui_tweens.h"
@@ -51,6 +52,17 @@ std::string BrokenAtTheMiddle(const std::string& text) {
   return broken;
 }
 
+/// The smallest shown picture on or under `object` that holds `point`: what a line shown there
+/// stands on.
+engine::Rect ShownOn(engine::SceneObject& object, engine::Vec2 point) {
+  engine::Rect on = engine::RectTransform::Of(object).WorldRect();
+  for (engine::Graphic* graphic : object.GetComponentsInChildren<engine::Graphic>()) {
+    const engine::Rect box = engine::RectTransform::Of(graphic->Object()).WorldRect();
+    if (box.Contains(point) && box.width * box.height < on.width * on.height) on = box;
+  }
+  return on;
+}
+
 }  // namespace
 
 BroadcastMessageAnimator::BroadcastMessageAnimator(UIBroadcastHierarchy& hierarchy)
@@ -88,13 +100,15 @@ void BroadcastMessageAnimator::AnimatePopup(BroadcastMessageView& view, float du
 
 void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
                                            std::optional<engine::Vec2> move,
-                                           std::optional<float> duration, bool elsewhereIfHiding) {
+                                           std::optional<float> duration, bool elsewhereIfHiding,
+                                           bool keepOnPicture) {
   KillText();
   UIBroadcastHierarchy& view = *hierarchy_;
   engine::SceneObject& rect = view.EventRect->Object();
   // Not to be found under its own start.
   rect.SetActive(false);
   unbrokenFontSize_.reset();
+  unbrokenText_.reset();
   FitBackground();
   BreakTooLongLine();
   const float height = static_cast<float>(engine::Engine::Current().Screen().height);
@@ -107,13 +121,16 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   progress_ = 0;
   list_ = nullptr;
   placed_ = !position;
-  from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0))) : FreePlace();
+  keepOff_ = position && elsewhereIfHiding ? TileAt(*position) : nullptr;
+  from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0), keepOnPicture)) : FreePlace();
   clear_ = Clear(from_, rise_);
   if (position && elsewhereIfHiding && !clear_) {
     anchor_ = nullptr;
     anchored_ = false;
     list_ = nullptr;
     placed_ = true;
+    Unbreak();
+    BreakTooLongLine();
     from_ = FreePlace();
     clear_ = Clear(from_, rise_);
   }
@@ -172,9 +189,10 @@ std::optional<engine::Vec3> BroadcastMessageAnimator::FreeNoticePlace(engine::Ve
   if (!places || !hierarchy_->Background) return std::nullopt;
   engine::SceneObject& line = hierarchy_->EventRect->Object();
   std::optional<engine::Vec3> free =
-      zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, rise);
+      zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, rise, KeptOff());
   if (free || rise == engine::Vec3(0)) return free;
-  free = zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, engine::Vec3(0));
+  free =
+      zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, engine::Vec3(0), KeptOff());
   if (free) rise = engine::Vec3(0);
   return free;
 }
@@ -195,12 +213,14 @@ void BroadcastMessageAnimator::FitBackground() {
   hierarchy_->Background->SetHeight(backgroundHeight_);
 }
 
-engine::Vec3 BroadcastMessageAnimator::Follow(engine::Vec3 position) {
+engine::Vec3 BroadcastMessageAnimator::Follow(engine::Vec3 position, bool keepOnPicture) {
   anchor_ = engine::UiObjectAt(engine::Vec2(position));
   anchored_ = bool(anchor_);
   if (!anchored_) return position;
   anchorAt_ = anchor_->Position();
   list_ = anchor_->GetComponentInParent<engine::ScrollView>();
+  if (!list_ && keepOnPicture)
+    return FitInside(ShownOn(*anchor_, engine::Vec2(position)), position);
   const engine::Control* tile = engine::ControlOf(anchor_.Get());
   if (!list_ || !tile || tile == list_.Get()) return position;
   return InsideList(FitInside(engine::RectTransform::Of(tile->Object()).WorldRect(), position));
@@ -237,6 +257,7 @@ void BroadcastMessageAnimator::BreakInTwo() {
   if (text.GetText().find('\n') != std::string::npos) return;
   const std::string broken = BrokenAtTheMiddle(text.GetText());
   if (broken == text.GetText()) return;
+  unbrokenText_ = text.GetText();
   text.SetText(broken);
   if (!unbrokenFontSize_) unbrokenFontSize_ = text.FontSize();
   text.SetFontSize(text.FontSize() * kBrokenLineScale);
@@ -248,12 +269,37 @@ void BroadcastMessageAnimator::BreakInTwo() {
   hierarchy_->Background->SetHeight(backgroundHeight_ * lines);
 }
 
+void BroadcastMessageAnimator::Unbreak() {
+  if (!unbrokenText_ || !unbrokenFontSize_) return;
+  hierarchy_->EventText->SetText(*std::exchange(unbrokenText_, {}));
+  hierarchy_->EventText->SetFontSize(*std::exchange(unbrokenFontSize_, {}));
+  FitBackground();
+}
+
 bool BroadcastMessageAnimator::Clear(engine::Vec3 position, engine::Vec3 rise) const {
   if (!hierarchy_->Background) return false;
   const engine::Rect box =
       NoticePlate(hierarchy_->EventRect->Object(), *hierarchy_->Background, position, rise);
   if (list_ && !Inside(box, list_->Viewport().WorldRect())) return false;
+  if (const auto tile = KeptOff(); tile && box.Overlaps(*tile)) return false;
   return !HidesSomething(box);
+}
+
+engine::SceneObject* BroadcastMessageAnimator::TileAt(engine::Vec2 position) {
+  engine::SceneObject* under = engine::UiObjectAt(position);
+  const auto* list = under ? under->GetComponentInParent<engine::ScrollView>() : nullptr;
+  engine::Control* tile = engine::ControlOf(under);
+  if (!list || !tile || tile == list) return nullptr;
+  // A button on a card is part of the card.
+  for (engine::Control* up = engine::ControlOf(tile->Object().Parent()); up && up != list;
+       up = engine::ControlOf(up->Object().Parent()))
+    tile = up;
+  return &tile->Object();
+}
+
+std::optional<engine::Rect> BroadcastMessageAnimator::KeptOff() const {
+  if (!keepOff_) return std::nullopt;
+  return engine::RectTransform::Of(*keepOff_).WorldRect();
 }
 
 void BroadcastMessageAnimator::Rise(float progress) {

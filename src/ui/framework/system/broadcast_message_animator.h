@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/context/disposable.h"
 #include "engine/math/vector.h"
@@ -40,9 +41,11 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// sender names belongs to what it was shown on: it moves with it as its list scrolls, goes with
   /// it, and goes when it would leave the list; wider than its list's tile, it breaks into two
   /// smaller lines, as does any line too long for the event line. With `elsewhereIfHiding`, a named
-  /// place where the line would hide something is left for the first free notice place.
+  /// place where the line would hide something, or on a list's tile, is left for the first free
+  /// notice place, clear of that whole tile: what the line tells of is on it.
   void AnimateInfo(std::optional<engine::Vec2> position, std::optional<engine::Vec2> move,
-                   std::optional<float> duration, bool elsewhereIfHiding = false);
+                   std::optional<float> duration, bool elsewhereIfHiding = false,
+                   bool keepOnPicture = false);
   void AnimateEvent();
   /// Late in each frame, once the screen has changed for the frame: moves the info line as the
   /// screen under it asks. A line in a notice place that comes to hide something, as the next
@@ -64,7 +67,9 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   engine::Vec3 OnScreen(engine::Vec3 position);
   void FitBackground();
   /// Remembers what the line shown at `position` belongs to, and fits it there; where it starts.
-  engine::Vec3 Follow(engine::Vec3 position);
+  /// Out of any list, with `keepOnPicture`, a line wider than the picture it was shown on breaks in
+  /// two, as on a list's tile, so that it stays over that and off what stands beside it.
+  engine::Vec3 Follow(engine::Vec3 position, bool keepOnPicture);
   /// Breaks the text in two (see `BreakInTwo`) when its plate, at `position`, is wider than
   /// `tile`; where the line starts then, its middle at `position`.
   engine::Vec3 FitInside(const engine::Rect& tile, engine::Vec3 position);
@@ -75,12 +80,18 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// line and its plate grown to hold them; a text already broken, or with no space, stays as it
   /// is.
   void BreakInTwo();
+  /// The text as it was before `BreakInTwo`, at its size then, with its line and plate fitted.
+  void Unbreak();
   /// `position` moved up or down as little as keeps the plate, over all of its rise, whole inside
   /// the list that the line follows, as on a tile that the list shows only in part.
   engine::Vec3 InsideList(engine::Vec3 position);
   /// Whether the plate at `position`, still to rise by `rise`, stands clear of what it must not
   /// cover.
   bool Clear(engine::Vec3 position, engine::Vec3 rise) const;
+  /// The whole of the list's tile at `position`; none out of a list.
+  static engine::SceneObject* TileAt(engine::Vec2 position);
+  /// Where the tile that the line keeps off stands now, as its list scrolls; none without one.
+  std::optional<engine::Rect> KeptOff() const;
   /// Puts the line `progress` of its way up.
   void Rise(float progress);
   void Leave();
@@ -93,6 +104,7 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   /// The size the info line was given before it broke in two: an event message that follows keeps
   /// the size the last info line set, not the broken line's smaller one.
   std::optional<float> unbrokenFontSize_;
+  std::optional<std::string> unbrokenText_;
   /// The running info line: where it started, how far it rises, and whether it stood clear then.
   engine::Vec3 from_;
   engine::Vec3 rise_;
@@ -104,6 +116,8 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   std::optional<engine::Vec3> waitingFor_;
   int heldFrames_ = 0;
   float progress_ = 0;
+  /// What a line sent away from its tile keeps off.
+  Ref<engine::SceneObject> keepOff_;
   /// What a line at a named place was shown on, and where that stood.
   Ref<engine::SceneObject> anchor_;
   bool anchored_ = false;

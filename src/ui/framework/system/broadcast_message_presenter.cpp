@@ -120,7 +120,7 @@ void BroadcastMessagePresenter::ShowMessage(const MessageEventArguments& message
       eventText_->SetColor(color);
       eventText_->SetFontSize(message.fontSize > 0 ? message.fontSize : defaultFontSize_);
       return animator_->AnimateInfo(message.position, message.move, message.duration,
-                                    message.elsewhereIfHiding);
+                                    message.elsewhereIfHiding, message.keepOnPicture);
     case MessageType::Error:
     case MessageType::TechnicalStatus: return;
   }

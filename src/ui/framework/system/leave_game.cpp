@@ -41,7 +41,8 @@ void LeaveOnSecondPress(std::optional<engine::Vec2> at) {
   const std::optional<engine::Vec2> place = at ? at : Foot();
   if (!place) return MessageBroadcaster::ReportInfo(UiText("UI_QuitHint"));
   // It waits where it shows, rising over nothing.
-  MessageBroadcaster::ReportInfoAt(UiText("UI_QuitHint"), *place, /*elsewhereIfHiding=*/!at);
+  MessageBroadcaster::ReportInfoAt(UiText("UI_QuitHint"), *place, /*elsewhereIfHiding=*/!at,
+                                   engine::Vec2(0, 0), /*keepOnPicture=*/bool(at));
 }
 
 }  // namespace zavudu

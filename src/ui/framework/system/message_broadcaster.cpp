@@ -65,10 +65,12 @@ void MessageBroadcaster::ReportMessage(MessageEventArguments args) {
 }
 
 void MessageBroadcaster::ReportInfoAt(std::string text, engine::Vec2 position,
-                                      bool elsewhereIfHiding, std::optional<engine::Vec2> move) {
+                                      bool elsewhereIfHiding, std::optional<engine::Vec2> move,
+                                      bool keepOnPicture) {
   ReportMessage({.type = MessageType::Info,
                  .position = position,
                  .elsewhereIfHiding = elsewhereIfHiding,
+                 .keepOnPicture = keepOnPicture,
                  .buttonDelay = -1,
                  .log = true,
                  .move = move,

@@ -28,6 +28,8 @@ struct MessageEventArguments {
   /// With `position`: where the line there would hide a button or a title, it goes to the first
   /// free notice place instead, as a line with no position does.
   bool elsewhereIfHiding = false;
+  /// With `position`: a line wider than the picture there breaks in two, to stay on it.
+  bool keepOnPicture = false;
   bool isCritical = false;
   /// 0 for the event text's own size.
   float fontSize = 0;
@@ -63,10 +65,11 @@ class MessageBroadcaster final : public SharedObjectWithDisposeFlagCheck {
   /// Queues it on the current broadcaster, if there is one; an empty text is dropped.
   static void ReportMessage(MessageEventArguments args);
   /// An info notice, logged, at `position` in world units of the system canvas, where it stands
-  /// still; or moves by `move`, or, when that is unset, rises as notices do. `elsewhereIfHiding` is
-  /// that of `MessageEventArguments`. Queued as `ReportMessage` queues.
+  /// still; or moves by `move`, or, when that is unset, rises as notices do. `elsewhereIfHiding`
+  /// and `keepOnPicture` are those of `MessageEventArguments`. Queued as `ReportMessage` queues.
   static void ReportInfoAt(std::string text, engine::Vec2 position, bool elsewhereIfHiding = false,
-                           std::optional<engine::Vec2> move = engine::Vec2(0, 0));
+                           std::optional<engine::Vec2> move = engine::Vec2(0, 0),
+                           bool keepOnPicture = false);
 
   /// Keeps one text for each source, in the order first given.
   void UpdateInformation(const std::string& source, std::string text);

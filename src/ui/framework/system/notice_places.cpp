@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
 
 namespace zavudu {
@@ -18,12 +19,26 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+/// What a graphic draws over: a text's words, centred in its rect, no wider nor taller than that;
+/// any other picture's whole rect.
+engine::Rect Drawn(const engine::Graphic& graphic) {
+  const auto& rect = engine::RectTransform::Of(graphic.Object());
+  const engine::Rect box = rect.WorldRect();
+  const auto* text = dynamic_cast<const engine::Text*>(&graphic);
+  if (!text || rect.Size().x <= 0) return box;
+  const float scale = box.width / rect.Size().x;
+  const engine::Vec2 size =
+      glm::min(engine::Vec2(text->PreferredWidth(), text->PreferredHeight()) * scale, box.Size());
+  const engine::Vec2 min = box.Center() - size / 2.0f;
+  return {min.x, min.y, size.x, size.y};
+}
+
 /// What the plate's pictures cover, over the whole of the rise.
 engine::Rect Swept(const engine::RectTransform& plate, engine::Vec3 rise) {
   engine::Rect box = plate.WorldRect();
   for (const engine::Graphic* graphic :
        plate.Object().GetComponentsInChildren<engine::Graphic>(engine::Inactive::Include)) {
-    box = Union(box, engine::RectTransform::Of(graphic->Object()).WorldRect());
+    box = Union(box, Drawn(*graphic));
   }
   engine::Rect risen = box;
   risen.x += rise.x;
@@ -50,8 +65,10 @@ engine::Rect NoticePlate(engine::SceneObject& line, const engine::RectTransform&
 }
 
 bool HidesSomething(const engine::Rect& box) {
+  // A card that reads on a tap holds its own buttons, which are what must stay in sight.
   const auto button = [&](engine::Button* each) {
-    return Covers(box, *each) && engine::TouchPointOf(*each);
+    return Covers(box, *each) && engine::TouchPointOf(*each) &&
+           each->Object().GetComponentsInChildren<engine::Button>().size() <= 1;
   };
   const auto title = [&](UIKeptClearOfNotices* each) { return Covers(box, *each); };
   return std::ranges::any_of(engine::FindComponents<engine::Button>(), button) ||
@@ -61,10 +78,12 @@ bool HidesSomething(const engine::Rect& box) {
 void UINoticePlaces::Fields(engine::FieldList& fields) { fields.Require("places", places); }
 
 std::optional<engine::Vec3> FreeNoticePlace(const UINoticePlaces& places, engine::SceneObject& line,
-                                            const engine::RectTransform& plate, engine::Vec3 rise) {
+                                            const engine::RectTransform& plate, engine::Vec3 rise,
+                                            std::optional<engine::Rect> keepOff) {
   if (places.places.empty()) return std::nullopt;
   const auto free = [&](engine::Vec2 spot) {
-    return !HidesSomething(NoticePlate(line, plate, engine::Vec3(spot, line.Position().z), rise));
+    const engine::Rect box = NoticePlate(line, plate, engine::Vec3(spot, line.Position().z), rise);
+    return !HidesSomething(box) && !(keepOff && box.Overlaps(*keepOff));
   };
   std::vector<engine::Vec2> spots;
   for (const Ref<engine::RectTransform>& place : places.places) {

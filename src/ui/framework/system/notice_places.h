@@ -27,16 +27,18 @@ struct UIKeptClearOfNotices final : engine::Component {};
 engine::Rect NoticePlate(engine::SceneObject& line, const engine::RectTransform& plate,
                          engine::Vec3 position, engine::Vec3 rise);
 
-/// Whether `box` hides a button that a finger can reach, or a shown `UIKeptClearOfNotices`.
+/// Whether `box` hides a button that a finger can reach, or a shown `UIKeptClearOfNotices`. A
+/// button that holds buttons, as a card that reads on a tap, counts only by those.
 bool HidesSomething(const engine::Rect& box);
 
 /// The first of `places` at which the plate under `line`, with `line` moved there at its full size
-/// and risen by `rise` from there, covers no button that a finger can reach and no shown
-/// `UIKeptClearOfNotices`; else, down from the highest place to the lowest, under the first place,
-/// the middle of the first such heights, no farther than a plate apart; none when there is none.
-/// `line` is left where it was found.
+/// and risen by `rise` from there, covers no button that a finger can reach, no shown
+/// `UIKeptClearOfNotices` and nothing of `keepOff`; else, down from the highest place to the
+/// lowest, under the first place, the middle of the first such heights, no farther than a plate
+/// apart; none when there is none. `line` is left where it was found.
 std::optional<engine::Vec3> FreeNoticePlace(const UINoticePlaces& places, engine::SceneObject& line,
-                                            const engine::RectTransform& plate, engine::Vec3 rise);
+                                            const engine::RectTransform& plate, engine::Vec3 rise,
+                                            std::optional<engine::Rect> keepOff = std::nullopt);
 
 /// `position` moved sideways as little as it takes for the plate under `line`, with `line` there at
 /// its full size, to stand whole inside a screen `width` pixels wide, `margin` pixels in from its
