@@ -70,7 +70,9 @@ void MoveClockADay(DriveSession& session) {
   TapConsoleText(session, "debug");
   session.Step();
   TypeInConsole(session, "filter", "TimeMachine");
+  const float thumb = ScrollConsoleTo(session, "TimeMachineDebug.Go.days");
   TypeInConsole(session, "TimeMachineDebug.Go.days", "1");
+  ScrollConsoleBack(session, thumb);
   TapConsoleText(session, "TimeMachineDebug.Go");
   TapConsoleText(session, "debug");
   session.Step();
