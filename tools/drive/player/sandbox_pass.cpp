@@ -70,7 +70,10 @@ void MoveClockADay(DriveSession& session) {
   TapConsoleText(session, "debug");
   session.Step();
   TypeInConsole(session, "filter", "TimeMachine");
+  const float thumb = ScrollConsoleTo(session, "TimeMachineDebug.Go.days");
   TypeInConsole(session, "TimeMachineDebug.Go.days", "1");
+  session.Shot("sandbox-console-days");
+  ScrollConsoleBack(session, thumb);
   TapConsoleText(session, "TimeMachineDebug.Go");
   TapConsoleText(session, "debug");
   session.Step();
