@@ -215,8 +215,8 @@ TEST_P(AimingInWindowTest, ADragTurnsTheScopeByItsPixelsAtEveryFrameRateAndStops
 }
 
 // The aim button leaves a finger that holds it room to drag right, before the edge strip turns
-// the view by itself: a third of the width in an upright window, where a drag turns the scope
-// furthest for each pixel, and a fifth in a wide one.
+// the view by itself: a third of the width and more, upright or wide, as a drag turns the scope by
+// the share of the width that it crosses.
 TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   StartAndPlay();
@@ -224,8 +224,7 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
   const float room = Screen().x - engine::TouchPointOf(*aim->Button)->x;
-  const float share = GetParam().width > GetParam().height ? 0.2f : 0.33f;
-  EXPECT_GT(room, Screen().x * share);
+  EXPECT_GT(room, Screen().x * 0.33f);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
