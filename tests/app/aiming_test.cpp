@@ -391,8 +391,8 @@ TEST_P(AimButtonOverTheFieldTest, NoEnemyStandsAsLowAsTheAimButtonInAWideWindow)
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The first two stages.
-INSTANTIATE_TEST_SUITE_P(Waves, AimButtonOverTheFieldTest, ::testing::Range(0, 8));
+// Every wave of the campaign, the boss stands, which open looking higher, included.
+INSTANTIATE_TEST_SUITE_P(Waves, AimButtonOverTheFieldTest, ::testing::Range(0, 14));
 
 // Through the scope a mouse held down and dragged out past the window's right edge turns the view
 // by its own motion out there too, and rests when it rests: it is not a finger resting in the edge
