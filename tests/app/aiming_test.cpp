@@ -215,8 +215,8 @@ TEST_P(AimingInWindowTest, ADragTurnsTheScopeByItsPixelsAtEveryFrameRateAndStops
 }
 
 // The aim button leaves a finger that holds it room to drag right, before the edge strip turns
-// the view by itself: a third of the width in an upright window, where a drag turns the scope
-// furthest for each pixel, and a fifth in a wide one.
+// the view by itself: a third of the width and more, upright or wide, as a drag turns the scope by
+// the share of the width that it crosses.
 TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   StartAndPlay();
@@ -224,8 +224,7 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
   const float room = Screen().x - engine::TouchPointOf(*aim->Button)->x;
-  const float share = GetParam().width > GetParam().height ? 0.2f : 0.33f;
-  EXPECT_GT(room, Screen().x * share);
+  EXPECT_GT(room, Screen().x * 0.33f);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -392,8 +391,8 @@ TEST_P(AimButtonOverTheFieldTest, NoEnemyStandsAsLowAsTheAimButtonInAWideWindow)
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The first two stages.
-INSTANTIATE_TEST_SUITE_P(Waves, AimButtonOverTheFieldTest, ::testing::Range(0, 8));
+// Every wave of the campaign, the boss stands, which open looking higher, included.
+INSTANTIATE_TEST_SUITE_P(Waves, AimButtonOverTheFieldTest, ::testing::Range(0, 14));
 
 // Through the scope a mouse held down and dragged out past the window's right edge turns the view
 // by its own motion out there too, and rests when it rests: it is not a finger resting in the edge
