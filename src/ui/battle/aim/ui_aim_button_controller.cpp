@@ -18,8 +18,10 @@
 namespace zavudu {
 namespace {
 
-/// How much the button shows while the scope is up, faint enough that a target under it shows.
-constexpr float kAlphaThroughTheScope = 0.3f;
+/// How much the button shows while the scope is up: nothing, for in a wide window it stands in the
+/// scope's hole and even a faint ghost of it hides a target behind it. Faded out, it still takes
+/// the finger that holds it, which drags the scope and fires as it lets go.
+constexpr float kAlphaThroughTheScope = 0;
 /// The highest that the button's top reaches in a landscape window, as a share of its height: a
 /// little below the middle, under the band about the horizon where the enemies stand as a wave
 /// opens, the feet of the nearest ones included (a boss's stand opens looking a little higher, and
@@ -65,7 +67,7 @@ void UIAimButtonController::OnSetAimMode() {
   KeepRoomToDrag();
 }
 
-// A finger that holds the button hides it; a mouse leaves it in sight over the scope's view.
+// The button goes from sight while the scope is up and comes back as it lowers.
 void UIAimButtonController::HandleAimChanged() {
   if (auto* group = hierarchy_ ? hierarchy_->Object().GetComponent<engine::CanvasGroup>() : nullptr)
     group->SetAlpha(AimChangedEvent::isAiming ? kAlphaThroughTheScope : 1);

@@ -20,7 +20,7 @@ class UIAimButtonController final : public UIAimBaseController {
 
  private:
   void HandleDown();
-  /// Faint while the scope is up, whole otherwise.
+  /// Unseen while the scope is up, whole otherwise.
   void HandleAimChanged();
   /// In a window wider than tall the button moves up from the bottom, to leave a finger that holds
   /// it room to drag down through the scope; in a portrait window it stays where its template puts
