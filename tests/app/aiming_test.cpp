@@ -730,8 +730,9 @@ TEST_F(AimingTest, ADragBackAfterARestAtTheEdgeTurnsTheScopeFromItsFirstStep) {
   LetGo();
 }
 
-// The aim button stays under a finger through a reload: a finger that comes down on it while the
-// rifle reloads, and stays, raises the scope as soon as the rifle is loaded again.
+// The aim button stays under a finger through a reload, clear of the reload's panel in upright,
+// squarer landscape and wide windows alike: a finger that comes down on it while the rifle
+// reloads, and stays, raises the scope as soon as the rifle is loaded again.
 class ReloadAimTest : public AimingTest,
                       public ::testing::WithParamInterface<engine::ScreenSize> {};
 
@@ -754,9 +755,10 @@ TEST_P(ReloadAimTest, AFingerHeldOnTheAimButtonThroughAReloadRaisesTheScopeAfter
   ASSERT_TRUE(button) << "the aim button is there to press while the rifle reloads";
   const auto bar = engine::FindComponent<UIReloadingHierarchy>();
   ASSERT_TRUE(bar && bar->slider);
-  const engine::Rect barBox = bar->slider->Rectangle().WorldRect();
   const engine::Rect buttonBox = aim->Button->Rectangle().WorldRect();
-  EXPECT_FALSE(barBox.Overlaps(buttonBox)) << "the reload's bar stands clear of the button";
+  const engine::Rect panelBox = engine::RectTransform::Of(bar->Object()).WorldRect();
+  EXPECT_FALSE(panelBox.Overlaps(buttonBox)) << "the reload's panel stands clear of the button";
+  EXPECT_FALSE(bar->slider->Rectangle().WorldRect().Overlaps(buttonBox)) << "and its bar";
   SaveShot(Format("reload_aim_button_{0}x{1}", GetParam().width, GetParam().height));
   engine::Get<engine::Input>().PressTouch(0, *button);
   Step(5);
@@ -767,10 +769,11 @@ TEST_P(ReloadAimTest, AFingerHeldOnTheAimButtonThroughAReloadRaisesTheScopeAfter
   LetGo();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ReloadAimTest,
-                         ::testing::Values(engine::ScreenSize{360, 640},
-                                           engine::ScreenSize{540, 960},
-                                           engine::ScreenSize{1000, 600}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ReloadAimTest,
+    ::testing::Values(engine::ScreenSize{360, 640}, engine::ScreenSize{540, 960},
+                      engine::ScreenSize{1000, 600}, engine::ScreenSize{1024, 768},
+                      engine::ScreenSize{1280, 1024}, engine::ScreenSize{800, 600}));
 
 // A player's mouse in a 540 by 960 window, as the desktop tells of it, through the scope at three
 // frames a second: dragged in steps of 10 units to the right edge's last column, rested there while
