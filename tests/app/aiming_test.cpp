@@ -215,8 +215,8 @@ TEST_P(AimingInWindowTest, ADragTurnsTheScopeByItsPixelsAtEveryFrameRateAndStops
 }
 
 // The aim button leaves a finger that holds it room to drag right, before the edge strip turns
-// the view by itself: a third of the width in an upright window, where a drag turns the scope
-// furthest for each pixel, and a fifth in a wide one.
+// the view by itself: a third of the width and more, upright or wide, as a drag turns the scope by
+// the share of the width that it crosses.
 TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   StartAndPlay();
@@ -224,8 +224,7 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
   const float room = Screen().x - engine::TouchPointOf(*aim->Button)->x;
-  const float share = GetParam().width > GetParam().height ? 0.2f : 0.33f;
-  EXPECT_GT(room, Screen().x * share);
+  EXPECT_GT(room, Screen().x * 0.33f);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -392,8 +391,8 @@ TEST_P(AimButtonOverTheFieldTest, NoEnemyStandsAsLowAsTheAimButtonInAWideWindow)
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The first two stages.
-INSTANTIATE_TEST_SUITE_P(Waves, AimButtonOverTheFieldTest, ::testing::Range(0, 8));
+// Every wave of the campaign, the boss stands, which open looking higher, included.
+INSTANTIATE_TEST_SUITE_P(Waves, AimButtonOverTheFieldTest, ::testing::Range(0, 14));
 
 // Through the scope a mouse held down and dragged out past the window's right edge turns the view
 // by its own motion out there too, and rests when it rests: it is not a finger resting in the edge
@@ -731,8 +730,9 @@ TEST_F(AimingTest, ADragBackAfterARestAtTheEdgeTurnsTheScopeFromItsFirstStep) {
   LetGo();
 }
 
-// The aim button stays under a finger through a reload: a finger that comes down on it while the
-// rifle reloads, and stays, raises the scope as soon as the rifle is loaded again.
+// The aim button stays under a finger through a reload, clear of the reload's panel in upright,
+// squarer landscape and wide windows alike: a finger that comes down on it while the rifle
+// reloads, and stays, raises the scope as soon as the rifle is loaded again.
 class ReloadAimTest : public AimingTest,
                       public ::testing::WithParamInterface<engine::ScreenSize> {};
 
@@ -755,9 +755,10 @@ TEST_P(ReloadAimTest, AFingerHeldOnTheAimButtonThroughAReloadRaisesTheScopeAfter
   ASSERT_TRUE(button) << "the aim button is there to press while the rifle reloads";
   const auto bar = engine::FindComponent<UIReloadingHierarchy>();
   ASSERT_TRUE(bar && bar->slider);
-  const engine::Rect barBox = bar->slider->Rectangle().WorldRect();
   const engine::Rect buttonBox = aim->Button->Rectangle().WorldRect();
-  EXPECT_FALSE(barBox.Overlaps(buttonBox)) << "the reload's bar stands clear of the button";
+  const engine::Rect panelBox = engine::RectTransform::Of(bar->Object()).WorldRect();
+  EXPECT_FALSE(panelBox.Overlaps(buttonBox)) << "the reload's panel stands clear of the button";
+  EXPECT_FALSE(bar->slider->Rectangle().WorldRect().Overlaps(buttonBox)) << "and its bar";
   SaveShot(Format("reload_aim_button_{0}x{1}", GetParam().width, GetParam().height));
   engine::Get<engine::Input>().PressTouch(0, *button);
   Step(5);
@@ -768,10 +769,11 @@ TEST_P(ReloadAimTest, AFingerHeldOnTheAimButtonThroughAReloadRaisesTheScopeAfter
   LetGo();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ReloadAimTest,
-                         ::testing::Values(engine::ScreenSize{360, 640},
-                                           engine::ScreenSize{540, 960},
-                                           engine::ScreenSize{1000, 600}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ReloadAimTest,
+    ::testing::Values(engine::ScreenSize{360, 640}, engine::ScreenSize{540, 960},
+                      engine::ScreenSize{1000, 600}, engine::ScreenSize{1024, 768},
+                      engine::ScreenSize{1280, 1024}, engine::ScreenSize{800, 600}));
 
 // A player's mouse in a 540 by 960 window, as the desktop tells of it, through the scope at three
 // frames a second: dragged in steps of 10 units to the right edge's last column, rested there while

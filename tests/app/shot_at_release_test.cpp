@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
@@ -71,6 +72,8 @@ class ShotAtReleaseTest : public GameTest, public ::testing::WithParamInterface<
 // at one pace for as long as the finger rests, and stops as it lifts: the aim turns no further, and
 // the view, once the recoil has kicked it up and let it down, comes to rest on the crosshair that
 // fired, but for the view's own smoothing that catches up with the last frame's turn.
+// The aim button shows nothing of itself while the scope is up, yet the hold stays: nothing fires
+// before the release, and the release fires once.
 TEST_P(ShotAtReleaseTest, TheShotGoesThroughTheLastDrawnCrosshairAndTheViewHolds) {
   const ReleaseCase& when = GetParam();
   engine::Engine::Current().SetScreen({when.width, when.height});
@@ -86,11 +89,16 @@ TEST_P(ShotAtReleaseTest, TheShotGoesThroughTheLastDrawnCrosshairAndTheViewHolds
   const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
   ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button)) << "the aim button";
   const engine::Vec2 button = *engine::TouchPointOf(*aim->Button);
+  const auto* ghost = aim->Object().GetComponent<engine::CanvasGroup>();
+  ASSERT_TRUE(ghost) << "the aim button's fade";
+  int shots = 0;
+  Subscription counted = Root().events.Subscribe<PlayerShotEvent>(this, [&] { ++shots; });
   mouse_ = {static_cast<int>(button.x), static_cast<int>(when.height - button.y)};
   Mouse(mouse_, true);
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
   StepSeconds(0.3);
+  EXPECT_EQ(ghost->Alpha(), 0) << "the aim button shows nothing of itself over the scope's view";
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
 
   clock_.SetFrameSeconds(when.frameSeconds);
@@ -115,6 +123,8 @@ TEST_P(ShotAtReleaseTest, TheShotGoesThroughTheLastDrawnCrosshairAndTheViewHolds
     EXPECT_EQ(second + third, 0) << "the view rests with the finger";
   }
 
+  EXPECT_EQ(shots, 0) << "the unseen button still holds: nothing fires before the release";
+  EXPECT_EQ(aiming->Progress(), 1) << "and the scope stays up";
   DrawShot(std::string("release-before-") + when.name);
   const engine::Vec3 drawn = Crosshair();
   const float scope = engine::Camera::Main()->FieldOfView();
@@ -128,6 +138,7 @@ TEST_P(ShotAtReleaseTest, TheShotGoesThroughTheLastDrawnCrosshairAndTheViewHolds
   Mouse({mouse_.x - 20, mouse_.y + 6}, false);
   Step();
   ASSERT_TRUE(shot) << "the release fired";
+  EXPECT_EQ(shots, 1) << "once";
   EXPECT_LT(ViewPixels(drawn, *shot, scope), 0.5f)
       << "scope pixels between the shot and the crosshair";
   EXPECT_EQ(camera->TargetEuler(), aimed) << "the aim turned no further";
@@ -135,6 +146,7 @@ TEST_P(ShotAtReleaseTest, TheShotGoesThroughTheLastDrawnCrosshairAndTheViewHolds
   SaveShot(std::string("release-after-") + when.name);
   EXPECT_EQ(camera->TargetEuler(), aimed) << "nor after the release";
   StepSeconds(1);
+  EXPECT_EQ(shots, 1) << "and only once";
   // The view follows the aim smoothly, a step behind it in short frames, so that a turning one
   // settles where the aim had been led by the last frame's turn, a pixel or two further on.
   const float glide = when.atEdge && when.frameSeconds < 0.1 ? 3.0f : 0.5f;

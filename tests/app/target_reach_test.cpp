@@ -58,8 +58,6 @@ class TargetReachTest : public GameTest, public ::testing::WithParamInterface<en
     engine_->SetScreen(GetParam());
   }
 
-  bool Wide() const { return GetParam().width > GetParam().height; }
-
   /// A real drag of 20 pixels up from `from`, through the raised scope when `from` is the aim
   /// button, then the finger lifted after the scope is lowered, without a shot. The view is put
   /// back where it was.
@@ -112,8 +110,8 @@ class TargetReachTest : public GameTest, public ::testing::WithParamInterface<en
   /// From the view that the level opens with, every target stands inside the view's bounds, and a
   /// look round, a drag from the window's middle out of the scope, faces it in one hold. In a wave
   /// the scope raised at once and dragged from the aim button reaches every head too, in one hold
-  /// in an upright window and in two in a wide one, where the button stands right of the middle;
-  /// the town's targets stand too far apart for that, and its arrows point the way to its signs.
+  /// in every window, where a wide one turns the scope least for each pixel; the town's targets
+  /// stand too far apart for that, and its arrows point the way to its signs.
   void CheckReach(const std::string& name, bool everyMob, const std::string& shot = {}) {
     const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
     const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
@@ -138,7 +136,7 @@ class TargetReachTest : public GameTest, public ::testing::WithParamInterface<en
       EXPECT_TRUE(at.y >= bounds.x && at.y <= bounds.x + bounds.z) << what;
       EXPECT_TRUE(at.x >= bounds.y && at.x <= bounds.y + bounds.w) << what;
       if (!everyMob) {
-        EXPECT_LE(scope.Holds(turn), Wide() ? 2 : 1) << what << " through the scope";
+        EXPECT_LE(scope.Holds(turn), 1) << what << " through the scope";
       }
       EXPECT_LE(look.Holds(turn), 1) << what << " out of the scope";
     }

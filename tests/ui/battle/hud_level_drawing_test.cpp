@@ -205,11 +205,7 @@ TEST_P(RifleScope, TheCrosshairMarksTheShotsPointAndTheMaskCoversAllButTheHoleAr
   for (const auto& [dx, dy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
     EXPECT_GT(Brightness(picture, cx + dx * inside * 7 / 10, cy + dy * inside * 7 / 10), 40)
         << "in the hole, towards " << dx << ", " << dy;
-    // In a wide window the aim button stands beside the hole, over the surround: the surround is
-    // seen just below it.
-    const engine::Vec2 beside(cx + dx * outside, cy);
-    const int row = aimButton.Contains(beside) ? static_cast<int>(aimButton.y) - 4 : cy;
-    EXPECT_LT(Brightness(picture, cx + dx * outside, row), 24) << "beside the hole";
+    EXPECT_LT(Brightness(picture, cx + dx * outside, cy), 24) << "beside the hole";
     // In an upright window the aim button stands under the hole, in the middle: the surround is
     // seen just left of it.
     const engine::Vec2 below(cx, cy + dy * outside);

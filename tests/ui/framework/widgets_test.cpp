@@ -88,11 +88,17 @@ TEST_F(Widgets, TheCanvasFitsTheHeightOnlyOnAScreenWiderThanItsReference) {
 
 // In a landscape window the objects take their landscape fields: a rectangle afresh, with none of
 // its upright margin left and grown whole by its scale, and a grid its fewest rows, which it fills
-// across its parent's width.
+// across its parent's width. A layout that acts from a square window on takes its fields in a 4:3
+// one too, which the others leave upright.
 TEST_F(Widgets, ALandscapeWindowGivesTheLayoutsTheirLandscapeFields) {
-  for (const auto& [size, landscape] : {std::pair{engine::ScreenSize{540, 960}, false},
-                                        {engine::ScreenSize{600, 600}, false},
-                                        {engine::ScreenSize{1000, 600}, true}}) {
+  struct Window {
+    engine::ScreenSize size;
+    bool landscape;
+    bool square;
+  };
+  for (const auto& [size, landscape, square] :
+       {Window{{540, 960}, false, false}, Window{{600, 600}, false, true},
+        Window{{1024, 768}, false, true}, Window{{1000, 600}, true, true}}) {
     engine::Engine::Current().SetScreen(size);
     engine::SceneObject& root = Show(R"({"components": {"Canvas": {}, "CanvasScalerAdjuster": {}},
       "children": [
@@ -106,7 +112,12 @@ TEST_F(Widgets, ALandscapeWindowGivesTheLayoutsTheirLandscapeFields) {
            "GridLayout": {"cell": [330, 220], "rows": 2, "fit": "Width"},
            "LandscapeLayout": {"fields": {"GridLayout": {"fewestRows": true}}}},
            "children": [{"components": {"RectTransform": {}}}, {"components": {"RectTransform": {}}},
-                        {"components": {"RectTransform": {}}}]}]}]})");
+                        {"components": {"RectTransform": {}}}]}]},
+        {"name": "Side", "components": {
+           "RectTransform": {"anchor": "Bottom", "size": [100, 100], "offset": [0, 500]},
+           "LandscapeLayout": {"widest": 1,
+                               "fields": {"RectTransform": {"anchor": "Bottom", "size": [100, 100],
+                                                            "offset": [-400, 500]}}}}}]})");
     engine::RebuildLayout(root);
     const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
     const engine::RectTransform& column = engine::RectTransform::Of(*root.Find("Column"));
@@ -120,6 +131,8 @@ TEST_F(Widgets, ALandscapeWindowGivesTheLayoutsTheirLandscapeFields) {
     EXPECT_EQ(column.AnchoredPosition(), landscape ? engine::Vec2() : engine::Vec2(0, 50)) << name;
     const engine::RectTransform& grid = engine::RectTransform::Of(*root.Find("Scroll/Grid"));
     EXPECT_EQ(grid.Width(), landscape ? 990 : 660) << name << ": one row of three, or two";
+    EXPECT_EQ(engine::RectTransform::Of(*root.Find("Side")).AnchoredPosition().x, square ? -400 : 0)
+        << name << ": from a square window on";
     root.Destroy();
     Step();
   }

@@ -18,16 +18,17 @@
 namespace zavudu {
 namespace {
 
-/// How much the button shows while the scope is up, faint enough that a target under it shows.
-constexpr float kAlphaThroughTheScope = 0.3f;
-/// The least share of a landscape window's width between the button's centre and its right edge.
-constexpr float kLandscapeRightRoom = 0.22f;
+/// How much the button shows while the scope is up: nothing, for in a wide window it stands in the
+/// scope's hole and even a faint ghost of it hides a target behind it. Faded out, it still takes
+/// the finger that holds it, which drags the scope and fires as it lets go.
+constexpr float kAlphaThroughTheScope = 0;
 /// The highest that the button's top reaches in a landscape window, as a share of its height: a
 /// little below the middle, under the band about the horizon where the enemies stand as a wave
-/// opens, the feet of the nearest ones included, so that turning the view sideways brings none
-/// under it. A drag down through the scope keeps a third of its view there, and a drag up, towards
-/// the heads, more than half.
-constexpr float kLandscapeHighestTop = 0.45f;
+/// opens, the feet of the nearest ones included (a boss's stand opens looking a little higher, and
+/// its guard stands lower in the view), so that turning the view sideways brings none under it. A
+/// drag down through the scope keeps a third of its view there, and a drag up, towards the heads,
+/// more than half, as far as a boss's head on his tower.
+constexpr float kLandscapeHighestTop = 0.43f;
 
 /// The button's centre above its rectangle's pivot, in the canvas's units.
 float CentreAbovePivot(const engine::RectTransform& rect) {
@@ -66,7 +67,7 @@ void UIAimButtonController::OnSetAimMode() {
   KeepRoomToDrag();
 }
 
-// A finger that holds the button hides it; a mouse leaves it in sight over the scope's view.
+// The button goes from sight while the scope is up and comes back as it lowers.
 void UIAimButtonController::HandleAimChanged() {
   if (auto* group = hierarchy_ ? hierarchy_->Object().GetComponent<engine::CanvasGroup>() : nullptr)
     group->SetAlpha(AimChangedEvent::isAiming ? kAlphaThroughTheScope : 1);
@@ -82,13 +83,11 @@ void UIAimButtonController::KeepRoomToDrag() {
   if (!parent) return;
   engine::Vec2 offset = *templateOffset_;
   const engine::Canvas* canvas = engine::Canvas::Of(rect->Object());
-  if (parent->Width() > parent->Height()) {
-    offset.x = std::min(offset.x, -parent->Width() * kLandscapeRightRoom);
+  if (canvas && parent->Width() > parent->Height()) {
     const float lift = CentreAbovePivot(*rect);
-    if (canvas)
-      offset.y = LandscapeCentre(offset.y + lift, rect->Height(), canvas->ReferenceResolution().x,
-                                 parent->Size()) -
-                 lift;
+    offset.y = LandscapeCentre(offset.y + lift, rect->Height(), canvas->ReferenceResolution().x,
+                               parent->Size()) -
+               lift;
   }
   rect->SetAnchoredPosition(offset);
 }

@@ -20,11 +20,11 @@ class UIAimButtonController final : public UIAimBaseController {
 
  private:
   void HandleDown();
-  /// Faint while the scope is up, whole otherwise.
+  /// Unseen while the scope is up, whole otherwise.
   void HandleAimChanged();
-  /// In a window wider than tall the button moves in from the right edge and up from the bottom,
-  /// to leave a finger that holds it room to drag right and down through the scope; in a portrait
-  /// window it stays where its template puts it.
+  /// In a window wider than tall the button moves up from the bottom, to leave a finger that holds
+  /// it room to drag down through the scope; in a portrait window it stays where its template puts
+  /// it. Its template stands it in the middle of the width in every window.
   void KeepRoomToDrag();
 
   Ref<UIAimButtonHierarchy> hierarchy_;

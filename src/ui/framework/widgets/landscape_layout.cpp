@@ -11,15 +11,16 @@ namespace zavudu {
 void LandscapeLayout::Fields(engine::FieldList& fields) {
   fields.Add("fields", fields_);
   fields.Add("scale", scale_);
+  fields.Add("widest", widest_);
 }
 
-bool LandscapeLayout::IsLandscape() {
+bool LandscapeLayout::IsLandscape(float widest) {
   const engine::ScreenSize screen = engine::Engine::Current().Screen();
-  return screen.width >= kWidest * screen.height;
+  return screen.width >= widest * screen.height;
 }
 
 void LandscapeLayout::OnWake() {
-  if (!IsLandscape()) return;
+  if (!IsLandscape(widest_)) return;
   if (scale_ != 1) Object().SetLocalScale(engine::Vec3(scale_, scale_, 1));
   for (const auto& [name, node] : fields_) {
     engine::Component* target = nullptr;
