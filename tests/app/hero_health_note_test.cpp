@@ -59,7 +59,7 @@ TEST_P(HeroHealthNoteTest, TheHeroScreenSaysWhatHealthAWoundedHeroBrings) {
       << "the second stage opens on its hero screen";
   StepSeconds(1);
   EXPECT_THAT(heroScreen()->stageTitle->GetText(),
-              ::testing::HasSubstr(Language() == "fr" ? "Commence avec 50 % de sa santé"
+              ::testing::HasSubstr(Language() == "fr" ? "Santé de départ : 50 %"
                                                       : "Starts with 50% health"));
   SaveShot(Format("hero-health-{0}x{1}-{2}", Window().width, Window().height, Language()));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();

@@ -125,8 +125,8 @@ TEST_F(HeroSelection, TheTitleTellsAWoundedHeroTheHealthThatHeBrings) {
   const std::string title = "<size=48>Stage 1</size>\nHarbour gate\n";
   for (const auto& [health, note] : std::vector<std::pair<double, std::string>>{
            {1.0, ""},
-           {0.938, "<size=40><color=#FFCC00>Starts with 93% health</color></size>"},
-           {0.001, "<size=40><color=#FFCC00>Starts with 1% health</color></size>"},
+           {0.938, "<size=48><color=#FFCC00>Starts with 93% health</color></size>"},
+           {0.001, "<size=48><color=#FFCC00>Starts with 1% health</color></size>"},
            {0.0, ""}}) {
     Edit([&] { Hero().model->SetHp(health); });
     Open();

@@ -119,7 +119,7 @@ void UIHeroSelectionController::ShowHeader() {
                                         ? CarriedHealthPercent(SelectedHero->model->Hp())
                                         : std::nullopt;
   const std::string note = health
-                               ? Format("<size=40><color=#FFCC00>{0}</color></size>",
+                               ? Format("<size=48><color=#FFCC00>{0}</color></size>",
                                         Format(UiText("UI_HeroSelection_HealthCarried"), *health))
                                : "";
   hierarchy_->stageTitle->SetText(
