@@ -290,7 +290,7 @@ TEST_P(ObjectivePanelLayoutTest, AContractsCardCoversNoEnemyWhileItShows) {
 }
 
 // The caption that names a contract's level ("First wave") slides across the view as its bandits
-// walk in: it crosses none of them on its way, in any window.
+// walk in: it crosses none of them on its way, nor the aim button, in any window.
 TEST_P(ObjectivePanelLayoutTest, AContractsCaptionCrossesNoEnemy) {
   StartAndPlay();
   ASSERT_TRUE(TakeTheFirstContract());
@@ -305,7 +305,11 @@ TEST_P(ObjectivePanelLayoutTest, AContractsCaptionCrossesNoEnemy) {
     const engine::Text* text = caption();
     if (!text || !text->Object().ActiveInHierarchy() || text->Alpha() < 0.1f) continue;
     ++shownFrames;
-    under = EnemyWithin(engine::RectTransform::Of(text->Object()).WorldRect());
+    const engine::Rect box = engine::RectTransform::Of(text->Object()).WorldRect();
+    under = EnemyWithin(box);
+    if (const engine::Control* aim = AimButton();
+        aim && box.Overlaps(engine::RectTransform::Of(aim->Object()).WorldRect()))
+      under = "the aim button";
     if (shownFrames == 60) Shot(Format("caption-{0}x{1}", GetParam().width, GetParam().height));
   }
   EXPECT_GT(shownFrames, 60) << "the caption is read";
