@@ -6,15 +6,12 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/input/hit_test.h"
-#include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "support/app/game_test.h"
-#include "ui/framework/screen_views.h"
 
 // The real game, in the first chapter's boss level, in a 1000x600 window: the player raises the
 // scope from his stand onto the boss's coat between the tops of his legs, below his belt, and lets
@@ -52,11 +49,7 @@ TEST_F(BossCoatShotTest, AShotAtTheBossCoatBetweenHisLegsKnocksHisCrownOff) {
   // His coat hangs from his hips over the tops of his legs.
   const auto coat = [&] { return hips->TransformPoint({0, -0.22f, 0}); };
 
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
-  engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*aim->Button));
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
+  ASSERT_NO_FATAL_FAILURE(RaiseTheScope());
   SteerTheScopeTo([&] { return std::optional(coat()); });
   SaveShot("boss_coat-scoped");
 

@@ -118,11 +118,8 @@ TEST_P(HelmetShotTest, AHelmetThatStopsAShotSaysSoInTheScopeAndAfterIt) {
   MobController* bandit = HelmetInSight();
   const Ref<engine::SceneObject> helmet = bandit->Hat;
 
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
-  engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*aim->Button));
+  ASSERT_NO_FATAL_FAILURE(RaiseTheScope());
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
   SteerTheScopeTo([&] { return helmet ? std::optional(helmet->Position()) : std::nullopt; });
   ASSERT_TRUE(helmet && FirstStruck(helmet->Position()) == helmet.Get()) << "on the helmet";
   const std::string words = helmet->Path().find("visor") == std::string::npos ? "Patrol helmet off!"

@@ -6,15 +6,12 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/input/hit_test.h"
-#include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "support/app/game_test.h"
 #include "tables/battle/mob_tables.h"
-#include "ui/framework/screen_views.h"
 
 // The real game, in the second chapter's second level, in a 1000x600 window: the player raises the
 // scope onto the side of a runner's hood, off his bare head and under his hat, and lets go; the
@@ -71,11 +68,7 @@ TEST_F(RunnerHoodShotTest, AShotOnTheSideOfARunnersHoodIsAHeadShot) {
   MobController* runner = Runner();
   const Ref<engine::SceneObject> head = runner->Head;
 
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
-  engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*aim->Button));
-  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
+  ASSERT_NO_FATAL_FAILURE(RaiseTheScope());
   SteerTheScopeTo([&] { return head ? std::optional(Hood(*runner)) : std::nullopt; });
   ASSERT_TRUE(head) << "the runner lives while the scope turns";
   SaveShot("runner_hood-scoped");

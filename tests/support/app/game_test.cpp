@@ -238,14 +238,18 @@ void GameTest::EquipTheHero(int32_t itemId) {
   }));
 }
 
-void GameTest::AimOnce() {
-  const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
-  ASSERT_TRUE(aim && aim->Button && engine::TouchPointOf(*aim->Button));
-  engine::Input& input = engine::Get<engine::Input>();
-  input.PressTouch(0, *engine::TouchPointOf(*aim->Button));
+void GameTest::RaiseTheScope() {
+  const engine::Control* button = AimButton();
+  ASSERT_TRUE(button) << "a finger reaches the aim button";
+  engine::Get<engine::Input>().PressTouch(0, *engine::TouchPointOf(*button));
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
-  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120));
-  input.ReleaseTouch(0);
+  ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
+}
+
+void GameTest::AimOnce() {
+  ASSERT_NO_FATAL_FAILURE(RaiseTheScope());
+  engine::Get<engine::Input>().ReleaseTouch(0);
+  const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   ASSERT_TRUE(StepUntil([&] { return !aiming->IsAiming(); }, 120));
 }
 

@@ -79,6 +79,9 @@ class GameTest : public engine::testing::EngineTest {
   /// Puts the item in the hero's hands, as the developer's console does, and waits until he holds
   /// it; a wait in vain fails the test.
   void EquipTheHero(int32_t itemId);
+  /// Puts a finger on the aim button and holds it there until the scope is up; the finger stays
+  /// down. A failure to find the button or to raise the scope fails the test.
+  void RaiseTheScope();
   /// Raises the scope with a finger on the aim button, holds it until it is up, and lets go; a
   /// failure to find the button or to raise the scope fails the test.
   void AimOnce();
