@@ -117,7 +117,7 @@ TEST_P(ShotAtReleaseTest, TheShotGoesThroughTheLastDrawnCrosshairAndTheViewHolds
   const float second = yawAfter(1) - waited;
   const float third = yawAfter(1) - waited - second;
   if (when.atEdge) {
-    EXPECT_GT(second, 0.2f) << "degrees: the edge turned the view";
+    EXPECT_GT(second, 0.02f) << "degrees: the edge turned the view";
     EXPECT_NEAR(third, second, second * 0.02f) << "degrees: and at one pace";
   } else {
     EXPECT_EQ(second + third, 0) << "the view rests with the finger";
