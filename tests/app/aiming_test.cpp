@@ -522,11 +522,27 @@ TEST_F(AimingTest, HitsCloseTogetherLeaveTheScopeWhereItAimed) {
   LetGo();
 }
 
+/// A slide of the finger to the scope's cancel button, or just beside it, as a player makes it.
+struct CancelSlide {
+  const char* name;
+  bool over;
+  /// The steps of the slide, and the seconds from each to the next.
+  int steps;
+  double apart;
+  /// The step, from 1, that comes `late` seconds later than the others; 0 for none.
+  int lateStep;
+  double late;
+  /// The frames' seconds while the finger rests and slides.
+  double frameSeconds;
+};
+
 // With one finger the scope's cancel button is reached by dragging onto it: lifted there, the
 // finger lowers the scope without a shot, as a tap on the button does, and the slide there turned
-// nothing: the view is back where the finger rested, after a hesitation on the way too, and holds
-// while the finger waits on the button, even in the edge strip. A lift just beside it fires where
-// the whole drag turned the view.
+// nothing: the view is back where the finger rested, after a hesitation on the way too, and after
+// a slide made in eight steps a hand's pause apart, at 60 frames a second and at three, with a
+// frame that no step reached; it holds while the finger waits on the button, even in the edge
+// strip, and when the scope is raised again. A lift just beside it fires where the whole drag
+// turned the view.
 TEST_F(AimingTest, ALiftOverTheCancelButtonLowersTheScopeWithoutAShotOrATurn) {
   std::optional<engine::Vec2> held = HoldTheScopeUp();
   ASSERT_TRUE(held) << "the scope is up";
@@ -540,48 +556,68 @@ TEST_F(AimingTest, ALiftOverTheCancelButtonLowersTheScopeWithoutAShotOrATurn) {
   ASSERT_TRUE(onCancel) << "the cancel button shows in the scope";
   const engine::Rect button =
       engine::RectTransform::Of(scope->aimCancelButton->Object()).WorldRect();
-  // Slides the finger to `to` in small steps, with a hesitation too short to be a rest halfway.
   engine::Vec2 finger = *held;
-  const auto slideTo = [&](engine::Vec2 to) {
-    const engine::Vec2 step = (to - finger) / 30.0f;
-    for (int frame = 0; frame < 30; ++frame) {
-      finger += step;
-      engine::Get<engine::Input>().MoveTouch(0, finger);
-      Step();
-      if (frame == 15) StepSeconds(0.08);
+  // Slides the finger to `to` in the slide's steps, each at its time, over frames of the clock's.
+  const auto slide = [&](const CancelSlide& how, engine::Vec2 to) {
+    const engine::Vec2 step = (to - finger) / static_cast<float>(how.steps);
+    double now = 0;
+    double next = how.apart;
+    for (int taken = 0; taken < how.steps; Step()) {
+      now += clock_.FrameSeconds();
+      for (; taken < how.steps && next <= now + 1e-6; next += how.apart) {
+        finger += step;
+        engine::Get<engine::Input>().MoveTouch(0, finger);
+        if (++taken == how.lateStep) next += how.late;
+      }
     }
   };
-  for (const bool over : {true, false}) {
-    SCOPED_TRACE(over ? "over the button" : "beside it");
-    if (!over) {
+  const double smooth = 1.0 / 60;
+  const CancelSlide slides[] = {
+      {"over the button", true, 30, smooth, 16, 0.08, smooth},
+      {"over it in a hand's steps", true, 8, 0.18, 0, 0, smooth},
+      {"over it in a hand's steps, in slow frames", true, 8, 0.15, 4, 0.3, 0.3},
+      {"beside it", false, 30, smooth, 16, 0.08, smooth},
+  };
+  for (const CancelSlide& how : slides) {
+    SCOPED_TRACE(how.name);
+    if (!held) {
       held = RaiseTheScope();
       ASSERT_TRUE(held);
-      finger = *held;
     }
+    finger = *held;
+    clock_.SetFrameSeconds(how.frameSeconds);
     MoveFinger(finger, -Screen().x * 0.04f, 8);
-    StepSeconds(0.5);
+    StepSeconds(1);
     const engine::Vec2 rested = camera->TargetEuler();
     const float rounds = ammo.Value();
-    slideTo(over ? *onCancel : engine::Vec2(button.Max().x + 20, onCancel->y));
+    slide(how, how.over ? *onCancel : engine::Vec2(button.Max().x + 20, onCancel->y));
     ASSERT_TRUE(aiming->IsAiming()) << "moving there keeps the scope up";
     const engine::Vec2 arrived = camera->TargetEuler();
     // The finger wanders a little about the button and waits there.
-    MoveFinger(finger, over ? button.width * 0.2f : 20.0f, 6);
+    MoveFinger(finger, how.over ? button.width * 0.2f : 20.0f, 6);
     StepSeconds(1);
-    if (over) {
+    if (how.over) {
       EXPECT_EQ(camera->TargetEuler(), arrived) << "the view holds over the button";
     }
     LetGo();
-    EXPECT_EQ(ammo.Value(), over ? rounds : rounds - 1) << "rounds left after the lift";
+    EXPECT_EQ(ammo.Value(), how.over ? rounds : rounds - 1) << "rounds left after the lift";
     const float turned = glm::distance(camera->TargetEuler(), rested);
-    if (over) {
+    if (how.over) {
       EXPECT_LT(turned, 0.01f) << "degrees from the rest: the slide turned nothing";
     } else {
       EXPECT_GT(turned, 1.0f) << "degrees: the drag beside the button turned the view";
     }
+    clock_.SetFrameSeconds(smooth);
     StepSeconds(1);
     EXPECT_FALSE(aiming->IsAiming());
+    EXPECT_NEAR(ViewPitch(), camera->TargetEuler().x, 0.05f) << "the view is where it aims";
+    held = std::nullopt;
+    if (!how.over) continue;
+    held = RaiseTheScope();
+    ASSERT_TRUE(held);
+    EXPECT_LT(glm::distance(camera->TargetEuler(), rested), 0.01f) << "degrees, raised again";
   }
+  if (held) LetGo();
 }
 
 // At two or three frames a second, in a wide window, the edge turns the scope by its speed for a

@@ -9,8 +9,10 @@ namespace {
 /// where it aimed to a button at the screen's side, even slowly on a phone that draws a few frames
 /// a second.
 constexpr float kLookBack = 10.0f;
-/// How long, in seconds, a finger stays within `kRestPixels` to rest.
-constexpr float kRestSeconds = 0.15f;
+/// How long, in seconds, a finger stays within `kRestPixels` to rest: longer than a hand's pause
+/// between the steps of a slow slide, and than a slow frame that no step of it reached, so that
+/// only a finger that was held still counts.
+constexpr float kRestSeconds = 0.5f;
 constexpr float kRestPixels = 4.0f;
 
 }  // namespace

@@ -18,8 +18,8 @@ class AimTrail {
   /// forgets what is too old to be looked back on.
   void Note(float time, engine::Vec2 position, engine::Vec2 angles);
   /// The angles of the last moment, within ten seconds of the newest note, at which the finger had
-  /// stayed within a few pixels for a moment, or since its press; without one, the oldest angles
-  /// of those seconds; nothing before the first note.
+  /// stayed within a few pixels for half a second, or since its press; without one, the oldest
+  /// angles of those seconds; nothing before the first note.
   std::optional<engine::Vec2> RestedAngles() const;
 
  private:

@@ -20,7 +20,7 @@ class CameraInputMovementComponent : public SharedObjectWithDisposeFlagCheck {
   /// While held, the pressed finger turns nothing, as over a button that it slid onto. A new
   /// press lets go of the hold.
   void HoldTurn(bool hold) { held_ = hold; }
-  /// Turns the view back to where the pressed finger last rested within the last second, so that
+  /// Turns the view back to where the pressed finger last rested within ten seconds, so that
   /// a slide to a button that lowers the scope leaves the aim where the player had it.
   void ReturnToRest();
 

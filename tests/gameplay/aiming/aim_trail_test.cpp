@@ -22,17 +22,22 @@ struct TrailCase {
 };
 
 // The trail finds the yaw of the last rest within ten seconds: a press is a rest of its own, a
-// hesitation too short is none, a slow slide of a second and a half still finds the rest before
-// it, and a finger that moved on for longer gives the yaw of ten seconds before its last note.
+// hesitation too short is none, nor are the pauses of a slide made in steps by a slow hand, a
+// slow slide of a second and a half still finds the rest before it, and a finger that moved on
+// for longer gives the yaw of ten seconds before its last note.
 TEST(AimTrailTest, FindsTheLastRestWithinTenSeconds) {
+  const std::vector<Stretch> inSteps = {{1, 20}, {11, 0}, {1, 20}, {11, 0}, {1, 20}, {11, 0}};
+  std::vector<Stretch> steppedOn = {{1, 0}, {10, 5}, {40, 0}};
+  steppedOn.insert(steppedOn.end(), inSteps.begin(), inSteps.end());
   const std::vector<TrailCase> cases = {
       {"moved from the press on", {{1, 0}, {20, 5}}, 0},
-      {"moved after a rest", {{1, 0}, {10, 5}, {12, 0}, {20, 5}}, 50},
-      {"hesitated on the way", {{1, 0}, {10, 5}, {12, 0}, {10, 5}, {6, 0}, {10, 5}}, 50},
-      {"rested on the way", {{1, 0}, {10, 5}, {12, 0}, {10, 5}, {12, 0}, {10, 5}}, 100},
-      {"crept a pixel a note", {{1, 0}, {10, 5}, {20, 0.1f}, {20, 5}}, 52},
-      {"slid on slowly", {{1, 0}, {10, 5}, {12, 0}, {90, 1}}, 53},
-      {"moved on for longer", {{1, 0}, {10, 5}, {12, 0}, {700, 1}}, 125.5f},
+      {"moved after a rest", {{1, 0}, {10, 5}, {40, 0}, {20, 5}}, 50},
+      {"hesitated on the way", {{1, 0}, {10, 5}, {40, 0}, {10, 5}, {12, 0}, {10, 5}}, 50},
+      {"rested on the way", {{1, 0}, {10, 5}, {40, 0}, {10, 5}, {40, 0}, {10, 5}}, 100},
+      {"stepped on, a hand's pause apart", steppedOn, 50},
+      {"crept a pixel a note", {{1, 0}, {10, 5}, {40, 0.05f}, {20, 5}}, 52},
+      {"slid on slowly", {{1, 0}, {10, 5}, {40, 0}, {90, 1}}, 53},
+      {"moved on for longer", {{1, 0}, {10, 5}, {40, 0}, {700, 1}}, 125.5f},
   };
   for (const TrailCase& test : cases) {
     SCOPED_TRACE(test.name);
