@@ -620,10 +620,10 @@ TEST_F(AimingTest, ALiftOverTheCancelButtonLowersTheScopeWithoutAShotOrATurn) {
   if (held) LetGo();
 }
 
-// At two or three frames a second, in a wide window, the edge turns the scope by its speed for the
-// frames the finger rests there, on its bound too, and not a frame longer, sideways only: a finger
-// that leaves the edge a little to the left and up turns the view by that drag only, and then it
-// rests.
+// At two or three frames a second, in a wide window, the edge turns the scope by its speed for a
+// short frame's share of each frame the finger rests there, on its bound too, and not a frame
+// longer, sideways only: a finger that leaves the edge a little to the left and up turns the view
+// by that drag only, and then it rests.
 TEST_F(AimingTest, InSlowFramesTheEdgeTurnEndsWithTheFingerLeavingTheEdge) {
   engine::Engine::Current().SetScreen({1000, 600});
   std::optional<engine::Vec2> held = HoldTheScopeUp();
@@ -631,7 +631,7 @@ TEST_F(AimingTest, InSlowFramesTheEdgeTurnEndsWithTheFingerLeavingTheEdge) {
   engine::Vec2 finger = *held;
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
   const float rightBound = RightBound();
-  for (const float seconds : {5.0f, 40.0f}) {
+  for (const float seconds : {5.0f, 400.0f}) {
     SCOPED_TRACE(std::to_string(seconds) + " s at the edge");
     MoveFinger(finger, Screen().x - 1 - finger.x, 3);
     ASSERT_EQ(camera->EdgeAt(finger.x), 1) << "the finger is at the edge";
@@ -644,7 +644,7 @@ TEST_F(AimingTest, InSlowFramesTheEdgeTurnEndsWithTheFingerLeavingTheEdge) {
       Step();
     }
     const engine::Vec2 atEdge = camera->TargetEuler();
-    EXPECT_GT(atEdge.y - arrived.y, 1) << "degrees: the edge turned the scope";
+    EXPECT_GT(atEdge.y - arrived.y, 0.1f) << "degrees: the edge turned the scope";
     EXPECT_EQ(atEdge.x, arrived.x) << "and pitched the aim no further";
     EXPECT_NEAR(ViewPitch(), atEdge.x, 0.02f) << "nor the view";
     // The way off the edge over three frames, as a hand moves the mouse.
@@ -817,7 +817,7 @@ INSTANTIATE_TEST_SUITE_P(
 // in steps of 10. The edge turns the view at one pace all through the rest, long after the last
 // look too; the drag back turns it back by its own pixels from its first frame, with nothing lost;
 // and then the view rests until the next drag. Seen from the last look, the drag back leaves the
-// view further right: the rest after that look turned it further than the drag undid.
+// view further left: each long frame of the rest turned it by a short frame's share only.
 TEST_F(AimingTest, AMouseRestedAtTheWindowsEdgeTurnsTheViewAllRestLongAndItsDragBackTurnsItBack) {
   engine::Engine::Current().SetScreen({540, 960});
   engine::Window window({.size = engine::ScreenSize{540, 960}, .offscreen = true});
@@ -880,7 +880,7 @@ TEST_F(AimingTest, AMouseRestedAtTheWindowsEdgeTurnsTheViewAllRestLongAndItsDrag
   const float before = camera->TargetEuler().y;
   rest(1.2);
   const float pace = (camera->TargetEuler().y - before) / 1.2f;
-  ASSERT_GT(pace, 0.2f) << "degrees a second: the edge turns the view";
+  ASSERT_GT(pace, 0.1f) << "degrees a second: the edge turns the view";
   const float looked = camera->TargetEuler().y;
   const float seen = ViewYaw();
   rest(9);
@@ -900,7 +900,7 @@ TEST_F(AimingTest, AMouseRestedAtTheWindowsEdgeTurnsTheViewAllRestLongAndItsDrag
   rest(2.1);
   EXPECT_EQ(camera->TargetEuler().y, back) << "and then the view rests";
   EXPECT_NEAR(ViewYaw() - seen, 9 * pace - 160 * perPixel, 0.02f) << "seen from the last look";
-  EXPECT_GT(ViewYaw(), seen + 1) << "further right than at the last look";
+  EXPECT_LT(ViewYaw(), seen - 1) << "further left than at the last look";
   frame(8, -10);
   EXPECT_NEAR(camera->TargetEuler().y - back, -80 * perPixel, 0.001f) << "the next drag";
   clock_.SetFrameSeconds(1.0 / 60);

@@ -370,8 +370,8 @@ TEST_P(CityScopeEdgeBackTest, ADragBackFromTheLeftEdgeTurnsTheViewBackAtOnce) {
 // finger resting at the left edge, 6.5 s more of that rest, a drag of 96 pixels right in steps of
 // 12 every 0.15 s, which the long frames see one, two or three at a time, and the next look. Every
 // frame of the drag turned the view right, by the whole drag in all; seen from the first look the
-// view is further left only because the rest after that look turned it on further than the drag
-// undid.
+// view is further right: each long frame of the rest after that look turned it on by a short
+// frame's share only, less than the drag undid.
 TEST_F(CityScopeEdgeBackTest, ThePicturesBeforeAndAfterTheDragBackCountTheRestBetweenThem) {
   std::optional<engine::Vec2> rested = RestAtTheLeftEdge(0.3);
   ASSERT_TRUE(rested) << "the scope is up";
@@ -389,7 +389,7 @@ TEST_F(CityScopeEdgeBackTest, ThePicturesBeforeAndAfterTheDragBackCountTheRestBe
   const float seen = camera->TargetEuler().y;
   while (now < 9.5) frame();
   const float dragged = camera->TargetEuler().y;
-  ASSERT_LT(dragged, seen - 1) << "degrees: the rest after the look turned the view on left";
+  ASSERT_LT(dragged, seen - 0.2f) << "degrees: the rest after the look turned the view on left";
   const float perPixel =
       98.0f / 1000 * 1.15f * (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
   const double start = now;
@@ -402,7 +402,7 @@ TEST_F(CityScopeEdgeBackTest, ThePicturesBeforeAndAfterTheDragBackCountTheRestBe
   }
   EXPECT_NEAR(camera->TargetEuler().y - dragged, 96 * perPixel, 0.001f) << "by the whole drag";
   frame();
-  EXPECT_GT(PixelsRightOf(looked), 10) << "pixels: seen from the first look, further left";
+  EXPECT_LT(PixelsRightOf(looked), -10) << "pixels: seen from the first look, further right";
   clock_.SetFrameSeconds(1.0 / 60);
   engine::Get<engine::Input>().ReleaseTouch(0);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();

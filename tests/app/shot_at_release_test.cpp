@@ -71,7 +71,7 @@ class ShotAtReleaseTest : public GameTest, public ::testing::WithParamInterface<
 // them, and a motion that the release brings in the same frame turns nothing either. The edge turns
 // at one pace for as long as the finger rests, and stops as it lifts: the aim turns no further, and
 // the view, once the recoil has kicked it up and let it down, comes to rest on the crosshair that
-// fired, but for the view's own smoothing that catches up with the last frame's turn.
+// fired.
 // The aim button shows nothing of itself while the scope is up, yet the hold stays: nothing fires
 // before the release, and the release fires once.
 TEST_P(ShotAtReleaseTest, TheShotGoesThroughTheLastDrawnCrosshairAndTheViewHolds) {
@@ -117,7 +117,7 @@ TEST_P(ShotAtReleaseTest, TheShotGoesThroughTheLastDrawnCrosshairAndTheViewHolds
   const float second = yawAfter(1) - waited;
   const float third = yawAfter(1) - waited - second;
   if (when.atEdge) {
-    EXPECT_GT(second, 0.2f) << "degrees: the edge turned the view";
+    EXPECT_GT(second, 0.02f) << "degrees: the edge turned the view";
     EXPECT_NEAR(third, second, second * 0.02f) << "degrees: and at one pace";
   } else {
     EXPECT_EQ(second + third, 0) << "the view rests with the finger";
@@ -147,10 +147,9 @@ TEST_P(ShotAtReleaseTest, TheShotGoesThroughTheLastDrawnCrosshairAndTheViewHolds
   EXPECT_EQ(camera->TargetEuler(), aimed) << "nor after the release";
   StepSeconds(1);
   EXPECT_EQ(shots, 1) << "and only once";
-  // The view follows the aim smoothly, a step behind it in short frames, so that a turning one
-  // settles where the aim had been led by the last frame's turn, a pixel or two further on.
-  const float glide = when.atEdge && when.frameSeconds < 0.1 ? 3.0f : 0.5f;
-  EXPECT_LT(ViewPixels(*shot, Crosshair(), scope), glide) << "scope pixels of the settled view";
+  // The view turns with the edge on the frame that the edge turns the aim: nothing is left for it
+  // to catch up with after the release.
+  EXPECT_LT(ViewPixels(*shot, Crosshair(), scope), 0.5f) << "scope pixels of the settled view";
   clock_.SetFrameSeconds(1.0 / 60);
   Step(2);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();

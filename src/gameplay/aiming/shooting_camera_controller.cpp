@@ -25,6 +25,12 @@ float ScreenWidth() { return static_cast<float>(engine::Engine::Current().Screen
 /// the edge at once.
 constexpr float kAimingEdgeWait = 0.75f;
 
+/// The longest frame, in seconds, whose whole length the edge turns the view by: a phone's slowest
+/// smooth frame. A longer frame, as a busy phone draws a few a second, turns it by this much only,
+/// so that no picture jumps further on than the one before it showed the player, who sees each
+/// one and lifts the finger on it.
+constexpr float kLongestEdgeStep = 1.0f / 30;
+
 }  // namespace
 
 void ShootingCameraController::Initialize() {
@@ -126,7 +132,11 @@ void ShootingCameraController::RotateByEdges(float x, float) {
   const float aiming = settings_->activeEdgeAimMovementSpeed;
   const float speed = still + (aiming - still) * std::clamp(zoomProgress_, 0.0f, 1.0f);
   OnActiveEdges.SafeInvoke(side);
-  Rotate(side * speed * EngineEventInfo::deltaTime, 0);
+  const float yaw = targetEuler_.y;
+  Rotate(side * speed * std::min(EngineEventInfo::deltaTime, kLongestEdgeStep), 0);
+  // The view turns with the edge at once, where it eased after its target: the ease ran on after
+  // the finger left the edge, and the shot of a lift went where no picture had shown.
+  smoothed_ = engine::FromEuler({0, targetEuler_.y - yaw, 0}) * smoothed_;
 }
 
 void ShootingCameraController::Zoom(float fov, float progress) {

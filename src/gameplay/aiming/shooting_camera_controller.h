@@ -29,7 +29,8 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   void Zoom(float fov, float progress);
   void Rotate(float dx, float dy);
   /// Turns the view on while the touch at `x` rests in an edge strip; through the scope only once
-  /// it has rested there a moment.
+  /// it has rested there a moment. The drawn view turns with it on the same frame, and a long frame
+  /// turns it no further than a short one.
   void RotateByEdges(float x, float y);
   /// The turning strip at screen x: -1 on the left, +1 on the right, 0 between them.
   int EdgeAt(float x) const;
