@@ -255,6 +255,28 @@ TEST_P(EnemyPanelsLayoutTest, NoTargetStandsUnderAPanelAsAWaveOpensNorLevelWithT
   TakeReports();
 }
 
+// A contract's bandits walk from its start, and its stage bar and hint leave after a few seconds:
+// its counters stand clear of them while they show, then high over the walking bandits.
+TEST_P(EnemyPanelsLayoutTest, AContractsCountersKeepOffItsOpeningPanelsThenStandOverItsBandits) {
+  StartAndPlay();
+  ASSERT_TRUE(TakeTheFirstContract());
+  const engine::ScreenSize size = GetParam();
+  StepSeconds(1);
+  ASSERT_NE(HintPlate(), nullptr) << "the contract opens with its hint";
+  SaveShot(Format("panels-contract-{0}x{1}", size.width, size.height));
+  const auto neighbours = Neighbours();
+  for (UIEnemyPanelHierarchy* panel : Panels()) {
+    const engine::Rect box = WorldRect(panel->Object());
+    for (const auto& [part, rect] : neighbours)
+      EXPECT_FALSE(box.Overlaps(rect)) << "a panel " << Describe(box) << " covers " << part;
+  }
+  ASSERT_TRUE(StepUntil([] { return HintPlate() == nullptr; }, 600)) << "the hint leaves";
+  StepSeconds(1);
+  SaveShot(Format("panels-contract-battle-{0}x{1}", size.width, size.height));
+  ASSERT_NO_FATAL_FAILURE(CheckPanelsOverTheGround("the contract, in battle"));
+  TakeReports();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, EnemyPanelsLayoutTest,
     ::testing::Values(engine::ScreenSize{360, 640}, engine::ScreenSize{540, 960},
