@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/world_text.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/layout/line_layout.h"
+#include "engine/ui/layout/stands_under.h"
 #include "engine/ui/layout/texts_keep_clear.h"
 
 namespace engine {
@@ -24,7 +25,8 @@ void RegisterUiComponents(ComponentCatalog& catalog) {
   catalog.Add<RectTransform, Canvas, CanvasGroup>();
   catalog.Add<UiImage, RawImage, Text, WorldText, Mask, IdleMotion, Burst, ViewShareCeiling>();
   catalog.Add<Button, Toggle, Slider, Dropdown, ScrollView, RecyclingList, ListCell>();
-  catalog.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, TextsKeepClear>();
+  catalog.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, TextsKeepClear,
+              StandsUnder>();
 }
 
 }  // namespace engine

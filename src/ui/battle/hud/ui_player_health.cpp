@@ -176,10 +176,13 @@ void UIPlayerHealthController::ShowDamage(int32_t damage) {
   label->Object().SetLocalPosition(damageLabelHome_);
   const engine::tween::Shake shake{
       .strength = engine::Vec3(10), .vibrato = 20, .randomness = 90, .fadeOut = true};
+  // The fade eases in: the number keeps its strength through most of the second and is gone at its
+  // end, where easing out took it to a faint ghost within half a second and left it there for the
+  // other half.
   damageTween_ = &engine::tween::NewSequence(*this)
                       .Append(engine::tween::ShakePosition(label->Object(), 0.4f, shake))
                       .AppendInterval(1)
-                      .Append(engine::tween::Fade(*label, 0, 1));
+                      .Append(engine::tween::Fade(*label, 0, 1).SetEase(engine::Ease::InQuad));
 }
 
 void UIPlayerHealthController::BindShields() {
