@@ -18,6 +18,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
@@ -262,16 +263,51 @@ bool HoldsItsWords(const UIBroadcastHierarchy& notice) {
   return held && large;
 }
 
-/// What the shop's notice must leave in sight: the shop's title and its sections' headings.
-std::vector<engine::Rect> ShopTitles() {
+/// What the shop's notice must leave in sight: the shop's title, and with `headings` its sections'
+/// headings. An upright shop leaves no gap between its rows of cards but its headings', so there a
+/// notice that finds no other room may lie over one.
+std::vector<engine::Rect> ShopTitles(bool headings = true) {
   std::vector<engine::Rect> titles;
   for (const char* path : {"Ribbon", "List/Content/Free/Title", "List/Content/ForCoins/Title"}) {
     const auto* window = engine::FindComponent<UIShopHierarchy>();
     engine::SceneObject* title = window ? window->Object().Find(path) : nullptr;
     if (title && title->ActiveInHierarchy())
       titles.push_back(engine::RectTransform::Of(*title).WorldRect());
+    if (!headings) break;
   }
   return titles;
+}
+
+/// Whether the screen is wider than tall, where the shop's sections stand side by side.
+bool Landscape() {
+  const engine::ScreenSize screen = engine::Engine::Current().Screen();
+  return screen.width > screen.height;
+}
+
+/// Where the shop's cards draw what they grant and the time they wait: each shown icon's picture
+/// and each shown amount's letters, from their capitals' tops to their baselines.
+std::vector<engine::Rect> CardsGrantsAndTimers() {
+  std::vector<engine::SceneObject*> blocks;
+  for (ShopConstructorBonus* bonus : engine::FindComponents<ShopConstructorBonus>())
+    blocks.push_back(&bonus->Object());
+  for (ShopConstructorTimerHierarchy* timer :
+       engine::FindComponents<ShopConstructorTimerHierarchy>())
+    blocks.push_back(&timer->Object());
+  std::vector<engine::Rect> drawn;
+  for (engine::SceneObject* block : blocks) {
+    for (engine::UiImage* icon : block->GetComponentsInChildren<engine::UiImage>())
+      if (icon->Alpha() > 0) drawn.push_back(engine::RectTransform::Of(icon->Object()).WorldRect());
+    for (engine::Text* label : block->GetComponentsInChildren<engine::Text>()) {
+      const engine::Mat4 world = label->Object().WorldMatrix();
+      for (const engine::PlacedGlyph& glyph : label->Layout().glyphs) {
+        const engine::Rect box = glyph.Box();
+        const engine::Vec2 low(world * engine::Vec4(box.Min(), 0, 1));
+        const engine::Vec2 high(world * engine::Vec4(box.Max(), 0, 1));
+        drawn.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+      }
+    }
+  }
+  return drawn;
 }
 
 class NoticeTest : public MainMenuTabsTest,
@@ -334,12 +370,18 @@ class NoticeTest : public MainMenuTabsTest,
         ADD_FAILURE() << "on the " << where << ", the notice lies over the stage's card";
         return true;
       }
-      for (const engine::Rect& title : ShopTitles())
+      for (const engine::Rect& title : ShopTitles(Landscape()))
         if (plate.Overlaps(title)) {
           ADD_FAILURE() << "on the " << where << ", the notice lies over the shop's title";
           return true;
         }
+      for (const engine::Rect& grant : CardsGrantsAndTimers())
+        if (plate.Overlaps(grant)) {
+          ADD_FAILURE() << "on the " << where << ", the notice lies over a card's grant or timer";
+          return true;
+        }
       for (UIKeptClearOfNotices* title : engine::FindComponents<UIKeptClearOfNotices>()) {
+        if (title->drawn || (title->yields && !Landscape())) continue;
         const engine::Rect box = engine::RectTransform::Of(title->Object()).WorldRect();
         if (title->Object().ActiveInHierarchy() && plate.Overlaps(box)) {
           ADD_FAILURE() << "on the " << where << ", the notice lies over the title "
@@ -564,8 +606,8 @@ TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
   const engine::Rect picture = engine::RectTransform::Of(*card->Object().Find("Bonus")).WorldRect();
   const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
   ASSERT_TRUE(broadcast);
-  const std::vector<engine::Rect> titles = ShopTitles();
-  ASSERT_EQ(titles.size(), 3u) << "the title and the two headings in sight";
+  const std::vector<engine::Rect> titles = ShopTitles(Landscape());
+  ASSERT_EQ(titles.size(), Landscape() ? 3u : 1u) << "the title and the two headings in sight";
   for (const bool onTheButton : {true, false}) {
     SCOPED_TRACE(onTheButton ? "its button" : "the card");
     StepSeconds(3);
@@ -590,6 +632,8 @@ TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
           << "cut by the screen's right side at frame " << frame;
       for (const engine::Rect& title : titles)
         ASSERT_FALSE(plate.Overlaps(title)) << "over a title at frame " << frame;
+      for (const engine::Rect& grant : CardsGrantsAndTimers())
+        ASSERT_FALSE(plate.Overlaps(grant)) << "over a card's grant or timer at frame " << frame;
       ASSERT_FALSE(plate.Overlaps(engine::RectTransform::Of(card->Object()).WorldRect()))
           << "over its card at frame " << frame;
       ASSERT_TRUE(HoldsItsWords(*broadcast)) << "at frame " << frame;
@@ -606,7 +650,9 @@ TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
 
 // A card's notice tells of the card, so it stands off it, on a plate that holds its words, where
 // over the card it hid the price and what the card grants: the missing coins' and the missing
-// gems', in each window, for as long as it shows.
+// gems', in each window, for as long as it shows. Nor does it lie over another card's grant or
+// timer, as in a small phone's shop, where no place is clear of everything, it lay over the free
+// cards' "+100"; there it stands over a section's heading, between the rows.
 TEST_P(ShopLayoutTest, ACardsNoticeStandsOffItsCard) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
@@ -636,6 +682,10 @@ TEST_P(ShopLayoutTest, ACardsNoticeStandsOffItsCard) {
           engine::RectTransform::Of(*broadcast->Background->Object().Find("Plate")).WorldRect();
       ASSERT_FALSE(plate.Overlaps(engine::RectTransform::Of(card->Object()).WorldRect()))
           << "over its card at frame " << frame;
+      for (const engine::Rect& grant : CardsGrantsAndTimers())
+        ASSERT_FALSE(plate.Overlaps(grant)) << "over a card's grant or timer at frame " << frame;
+      for (const engine::Rect& title : ShopTitles(Landscape()))
+        ASSERT_FALSE(plate.Overlaps(title)) << "over a title at frame " << frame;
       ASSERT_TRUE(HoldsItsWords(*broadcast)) << "at frame " << frame;
       ASSERT_GE(plate.x, 0) << "at frame " << frame;
       ASSERT_LE(plate.Max().x, static_cast<float>(GetParam().width)) << "at frame " << frame;

@@ -121,6 +121,7 @@ void BroadcastMessageAnimator::AnimateInfo(std::optional<engine::Vec2> position,
   progress_ = 0;
   list_ = nullptr;
   placed_ = !position;
+  headingsYield_ = false;
   keepOff_ = position && elsewhereIfHiding ? TileAt(*position) : nullptr;
   from_ = position ? OnScreen(Follow(engine::Vec3(*position, 0), keepOnPicture)) : FreePlace();
   clear_ = Clear(from_, rise_);
@@ -181,20 +182,28 @@ void BroadcastMessageAnimator::KillText() {
 }
 
 engine::Vec3 BroadcastMessageAnimator::FreePlace() {
-  return FreeNoticePlace(rise_).value_or(originalTextPos_);
+  return FreeNoticePlace(rise_, headingsYield_).value_or(originalTextPos_);
 }
 
-std::optional<engine::Vec3> BroadcastMessageAnimator::FreeNoticePlace(engine::Vec3& rise) const {
+std::optional<engine::Vec3> BroadcastMessageAnimator::FreeNoticePlace(engine::Vec3& rise,
+                                                                      bool& headingsYield) const {
   const auto* places = hierarchy_->Object().GetComponent<UINoticePlaces>();
   if (!places || !hierarchy_->Background) return std::nullopt;
   engine::SceneObject& line = hierarchy_->EventRect->Object();
-  std::optional<engine::Vec3> free =
-      zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, rise, KeptOff());
-  if (free || rise == engine::Vec3(0)) return free;
-  free =
-      zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, engine::Vec3(0), KeptOff());
-  if (free) rise = engine::Vec3(0);
-  return free;
+  for (const bool yield : {false, true}) {
+    headingsYield = yield;
+    std::optional<engine::Vec3> free =
+        zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, rise, KeptOff(), yield);
+    if (free) return free;
+    if (rise == engine::Vec3(0)) continue;
+    free = zavudu::FreeNoticePlace(*places, line, *hierarchy_->Background, engine::Vec3(0),
+                                   KeptOff(), yield);
+    if (!free) continue;
+    rise = engine::Vec3(0);
+    return free;
+  }
+  headingsYield = false;
+  return std::nullopt;
 }
 
 engine::Vec3 BroadcastMessageAnimator::OnScreen(engine::Vec3 position) {
@@ -282,7 +291,7 @@ bool BroadcastMessageAnimator::Clear(engine::Vec3 position, engine::Vec3 rise) c
       NoticePlate(hierarchy_->EventRect->Object(), *hierarchy_->Background, position, rise);
   if (list_ && !Inside(box, list_->Viewport().WorldRect())) return false;
   if (const auto tile = KeptOff(); tile && box.Overlaps(*tile)) return false;
-  return !HidesSomething(box);
+  return !HidesSomething(box, headingsYield_);
 }
 
 engine::SceneObject* BroadcastMessageAnimator::TileAt(engine::Vec2 position) {
@@ -323,11 +332,13 @@ void BroadcastMessageAnimator::Watch() {
   waiting_ = true;
   rect.SetActive(false);
   engine::Vec3 still = rest;
-  const std::optional<engine::Vec3> free = FreeNoticePlace(still);
+  bool headingsYield = false;
+  const std::optional<engine::Vec3> free = FreeNoticePlace(still, headingsYield);
   heldFrames_ = free && free == waitingFor_ ? heldFrames_ + 1 : 0;
   waitingFor_ = free;
   if (heldFrames_ < kSettledFrames) return;
   waiting_ = false;
+  headingsYield_ = headingsYield;
   if (still == engine::Vec3(0)) rise_ = still;
   from_ = *free - rise_ * progress_;
   rect.SetPosition(*free);

@@ -60,8 +60,9 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   engine::Vec3 FreePlace();
   /// The first of the panel's notice places where the line, rising by `rise`, hides no button nor
   /// title; where none has room for the rise, the first where it hides none standing still, and
-  /// `rise` is made none.
-  std::optional<engine::Vec3> FreeNoticePlace(engine::Vec3& rise) const;
+  /// `rise` is made none. Where none is clear of everything, the same over a list's headings,
+  /// and `headingsYield` says so.
+  std::optional<engine::Vec3> FreeNoticePlace(engine::Vec3& rise, bool& headingsYield) const;
   /// Where an info line starts at the place its sender names: moved sideways as little as keeps
   /// its plate whole on the screen.
   engine::Vec3 OnScreen(engine::Vec3 position);
@@ -110,6 +111,8 @@ class BroadcastMessageAnimator final : public Tracked, public virtual IDisposabl
   engine::Vec3 rise_;
   bool placed_ = false;
   bool clear_ = false;
+  /// The line stands over a list's heading, as no place clear of everything was found.
+  bool headingsYield_ = false;
   /// Gone for good; or out of sight while it looks for a place, and the place found so often.
   bool gone_ = true;
   bool waiting_ = false;

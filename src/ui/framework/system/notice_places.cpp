@@ -50,6 +50,14 @@ bool Covers(const engine::Rect& box, const engine::Component& component) {
   return box.Overlaps(engine::RectTransform::Of(component.Object()).WorldRect());
 }
 
+bool Covers(const engine::Rect& box, UIKeptClearOfNotices& kept) {
+  if (!kept.drawn) return box.Overlaps(engine::RectTransform::Of(kept.Object()).WorldRect());
+  const auto graphics = kept.Object().GetComponentsInChildren<engine::Graphic>();
+  return std::ranges::any_of(graphics, [&](const engine::Graphic* graphic) {
+    return graphic->Alpha() > 0 && box.Overlaps(Drawn(*graphic));
+  });
+}
+
 }  // namespace
 
 engine::Rect NoticePlate(engine::SceneObject& line, const engine::RectTransform& plate,
@@ -64,26 +72,34 @@ engine::Rect NoticePlate(engine::SceneObject& line, const engine::RectTransform&
   return box;
 }
 
-bool HidesSomething(const engine::Rect& box) {
+bool HidesSomething(const engine::Rect& box, bool headingsYield) {
   // A card that reads on a tap holds its own buttons, which are what must stay in sight.
   const auto button = [&](engine::Button* each) {
     return Covers(box, *each) && engine::TouchPointOf(*each) &&
            each->Object().GetComponentsInChildren<engine::Button>().size() <= 1;
   };
-  const auto title = [&](UIKeptClearOfNotices* each) { return Covers(box, *each); };
+  const auto title = [&](UIKeptClearOfNotices* each) {
+    return !(headingsYield && each->yields) && Covers(box, *each);
+  };
   return std::ranges::any_of(engine::FindComponents<engine::Button>(), button) ||
          std::ranges::any_of(engine::FindComponents<UIKeptClearOfNotices>(), title);
 }
 
 void UINoticePlaces::Fields(engine::FieldList& fields) { fields.Require("places", places); }
 
+void UIKeptClearOfNotices::Fields(engine::FieldList& fields) {
+  fields.Add("drawn", drawn);
+  fields.Add("yields", yields);
+}
+
 std::optional<engine::Vec3> FreeNoticePlace(const UINoticePlaces& places, engine::SceneObject& line,
                                             const engine::RectTransform& plate, engine::Vec3 rise,
-                                            std::optional<engine::Rect> keepOff) {
+                                            std::optional<engine::Rect> keepOff,
+                                            bool headingsYield) {
   if (places.places.empty()) return std::nullopt;
   const auto free = [&](engine::Vec2 spot) {
     const engine::Rect box = NoticePlate(line, plate, engine::Vec3(spot, line.Position().z), rise);
-    return !HidesSomething(box) && !(keepOff && box.Overlaps(*keepOff));
+    return !HidesSomething(box, headingsYield) && !(keepOff && box.Overlaps(*keepOff));
   };
   std::vector<engine::Vec2> spots;
   for (const Ref<engine::RectTransform>& place : places.places) {
