@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -241,13 +242,63 @@ TEST_P(ArmoryLayoutTest, EveryTabsNameStandsInsideItsButtonClearOfItsBadge) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+/// The preview card's cream face, inside its dark outline at the sides and the top and above the
+/// lighter rim at its foot, in layout units from the card's edges: left, bottom, right and top.
+constexpr engine::Vec4 kCardFace{11, 38, 11, 11};
+
+/// The card that holds the preview's stats, less its outline and rim.
+engine::Rect CardFace() {
+  const auto* preview = engine::FindComponent<UIInventoryItemPreviewHierarchy>();
+  engine::SceneObject& card = *preview->statsContainer->Parent();
+  const engine::Rect rect = engine::RectTransform::Of(card).WorldRect();
+  const engine::Vec4 face = kCardFace * Unit(card);
+  return {rect.x + face.x, rect.y + face.y, rect.width - face.x - face.z,
+          rect.height - face.y - face.w};
+}
+
+/// Where the slots of the stat's bar, or its rounds, are drawn, lit or not, left to right: one for
+/// each place along the bar, however many pictures lie on it.
+std::vector<engine::Rect> SlotsOf(UIItemStatHierarchy& stat) {
+  std::vector<engine::Rect> slots;
+  engine::SceneObject& bar = stat.sectionsProgress->Object();
+  for (int i = 0; i < bar.ChildCount(); ++i) {
+    engine::SceneObject& slot = bar.Child(i);
+    if (!slot.ActiveInHierarchy()) continue;
+    const engine::Rect rect = engine::RectTransform::Of(slot).WorldRect();
+    const bool seen = std::ranges::any_of(slots, [&](const engine::Rect& other) {
+      return std::abs(other.Center().x - rect.Center().x) < 0.5f;
+    });
+    if (!seen) slots.push_back(rect);
+  }
+  std::ranges::sort(slots, {}, &engine::Rect::x);
+  return slots;
+}
+
+/// How wide a lit round must be drawn to be counted at a glance, in pixels, on a phone of 360 x
+/// 640.
+constexpr float kCountableRound = 8;
+
+/// The most rounds that a magazine's row draws at their full width, a pistol's fourteen: a longer
+/// belt narrows its rounds to fit the bar.
+constexpr size_t kRoundsAtFullWidth = 14;
+
+/// How wide the stat's first shown section, or round, is drawn, in pixels; 0 when none is shown.
+float SectionWidthOf(UIItemStatHierarchy& stat) {
+  for (const auto& section : stat.sectionsProgress->sections)
+    if (section->Object().ActiveInHierarchy())
+      return engine::RectTransform::Of(section->Object()).WorldRect().width;
+  return 0;
+}
+
 // Every weapon's panel gives each of its stats a bar of sections, the magazine a row of its rounds,
 // all on one scale: a section is as wide in every bar of every weapon, however many of them the
-// best of its kind asks for, so that one point of damage is as long as one of aiming; and ten
-// rounds, each as wide on every card, span a section.
+// best of its kind asks for, so that one point of damage is as long as one of aiming. A round is as
+// wide on every card that draws up to a pistol's fourteen, the bow's one and the rifles' six too;
+// a crank gun's belt of fifty narrows its rounds alike to end with the bar, and the pistols' rounds
+// are whole again after it.
 TEST_P(ArmoryLayoutTest, EveryWeaponsStatHasABarOnOneScale) {
   OpenTheArmory();
-  float sectionWidth = 0;
+  float sectionWidth = 0, roundWidth = 0;
   int weapons = 0;
   ForEachWeapon([&](UIItemStatsHierarchy& panel) {
     SaveShot(
@@ -257,31 +308,42 @@ TEST_P(ArmoryLayoutTest, EveryWeaponsStatHasABarOnOneScale) {
       if (!stat->Object().ActiveInHierarchy()) continue;
       ASSERT_TRUE(stat->sectionsProgress && stat->sectionsProgress->Object().ActiveInHierarchy())
           << Title() << ": " << stat->title->GetText() << " has no bar";
-      const float perSection = stat->stat == ItemStat::Ammo ? 10 : 1;
+      const bool rounds = stat->stat == ItemStat::Ammo;
+      if (rounds && SlotsOf(*stat).size() > kRoundsAtFullWidth) {
+        EXPECT_LE(*LengthOf(*stat, /*lit=*/false), BarOf(*stat).width + 0.5f) << Title();
+        continue;
+      }
+      float& width = rounds ? roundWidth : sectionWidth;
       for (const auto& section : stat->sectionsProgress->sections) {
         if (!section->Object().ActiveInHierarchy()) continue;
-        const float width =
-            engine::RectTransform::Of(section->Object()).WorldRect().width * perSection;
-        if (sectionWidth == 0) sectionWidth = width;
-        EXPECT_NEAR(width, sectionWidth, 0.5f) << Title() << ": " << stat->title->GetText();
+        const float drawn = engine::RectTransform::Of(section->Object()).WorldRect().width;
+        if (width == 0) width = drawn;
+        EXPECT_NEAR(drawn, width, 0.5f) << Title() << ": " << stat->title->GetText();
       }
     }
   });
   EXPECT_GE(weapons, 6) << "the pistols, the rifles, the bow and the crank guns";
+  engine::testing::Tap(*WeaponTabs().front()->button);
+  StepSeconds(0.3);
+  for (const auto& stat : Panel()->stats) {
+    if (stat->stat != ItemStat::Ammo) continue;
+    EXPECT_NEAR(SectionWidthOf(*stat), roundWidth, 0.5f) << Title() << " after the belt";
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
 // What the player compares on two weapons' cards: equal values of a stat light an equal length of
-// its bar, in every tab, and a greater value a longer one; the magazine's rounds too, so that a
-// rifle's five rounds are shorter than a pistol's fourteen. A magazine's row is drawn no further
-// than the largest magazine of its kind, so that a rifle's five of six reads nearly full where a
-// long empty track read as no ammo. Each stat's name and value are drawn, outline and shadow
-// included, clear of every bar by a small gap.
+// its bar, in every tab, and a greater value a longer one; the magazine's rounds too, wherever they
+// are as wide, so that a rifle's five rounds are shorter than a pistol's fourteen. A magazine's row
+// is drawn no further than the largest magazine of its kind, so that a rifle's five of six reads
+// nearly full where a long empty track read as no ammo. Each stat's name and value are drawn,
+// outline and shadow included, clear of every bar by a small gap.
 TEST_P(ArmoryLayoutTest, EqualStatsLightEqualBarsClearOfTheirNames) {
   OpenTheArmory();
   struct Lit {
     std::string weapon;
-    float value, length;
+    /// `section` is the width of one section or round, in pixels.
+    float value, length, section;
   };
   std::map<ItemStat, std::vector<Lit>> lit;
   ForEachWeapon([&](UIItemStatsHierarchy& panel) {
@@ -292,7 +354,7 @@ TEST_P(ArmoryLayoutTest, EqualStatsLightEqualBarsClearOfTheirNames) {
       const std::optional<float> length = LengthOf(*stat, /*lit=*/true);
       ASSERT_TRUE(length) << Title() << ": " << stat->title->GetText() << " has no bar";
       const float value = std::stof(stat->valueLabel->GetText());
-      lit[stat->stat].push_back({Title(), value, *length});
+      lit[stat->stat].push_back({Title(), value, *length, SectionWidthOf(*stat)});
       if (stat->stat == ItemStat::Ammo) {
         const float drawn = *LengthOf(*stat, /*lit=*/false);
         EXPECT_GE(*length, drawn * 0.75f)
@@ -315,6 +377,7 @@ TEST_P(ArmoryLayoutTest, EqualStatsLightEqualBarsClearOfTheirNames) {
   for (const auto& [stat, cards] : lit) {
     for (const Lit& a : cards)
       for (const Lit& b : cards) {
+        if (std::abs(a.section - b.section) > kRounding) continue;
         if (a.value == b.value) {
           EXPECT_NEAR(a.length, b.length, kRounding) << a.weapon << " and " << b.weapon;
         } else if (a.value > b.value) {
@@ -324,6 +387,67 @@ TEST_P(ArmoryLayoutTest, EqualStatsLightEqualBarsClearOfTheirNames) {
       }
   }
   EXPECT_EQ(lit.size(), 4u) << "damage, reload, aiming and the magazine";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// Each weapon's stats stand on the cream face of the preview's card: each row, its name and value
+// with their outline and shadow, clear of the rarity's letters above, and each slot of its bar or
+// round of its magazine, where the magazine's rounds ran onto the card's rim at its foot and were
+// cut at its edge. Every bar of
+// every weapon draws as many slots, its value lit among them, so that a value reads against one
+// scale: the Recurve bow, the only one of its kind, drew as many slots as it had points, none
+// empty, where the Ranger rifle beside it showed the empty ones that the carbine fills. A magazine
+// draws as many rounds as the largest of its kind, and, up to a pistol's fourteen, each wide enough
+// to count, where fifty to a bar drew slivers.
+TEST_P(ArmoryLayoutTest, EveryStatStandsOnTheCardsFaceOnOneScaleOfSlots) {
+  OpenTheArmory();
+  const float scale = std::min(Window().width / 360.0f, Window().height / 640.0f);
+  std::map<ItemStat, std::map<std::string, size_t>> slotCounts;
+  int magazines = 0;
+  ForEachWeapon([&](UIItemStatsHierarchy& panel) {
+    const engine::Rect face = CardFace();
+    const engine::Text& rarityLabel =
+        *engine::FindComponent<UIInventoryItemPreviewHierarchy>()->rarity->label;
+    const std::optional<engine::Rect> rarity = InkOf(rarityLabel);
+    ASSERT_TRUE(rarity) << Title();
+    const float gap = kNameClearOfBar * Unit(rarityLabel.Object());
+    for (const auto& stat : panel.stats) {
+      if (!stat->Object().ActiveInHierarchy()) continue;
+      const std::string name = Title() + ": " + stat->title->GetText();
+      const engine::Rect row = engine::RectTransform::Of(stat->Object()).WorldRect();
+      EXPECT_TRUE(Within(row, face))
+          << name << "'s row at " << Describe(row) << " off the card's face at " << Describe(face);
+      for (const engine::Text* text : {stat->title.Get(), stat->valueLabel.Get()}) {
+        const std::optional<engine::Rect> ink = InkOf(*text);
+        ASSERT_TRUE(ink) << name;
+        EXPECT_TRUE(Within(*ink, face)) << name << ": \"" << text->GetText() << "\" drawn at "
+                                        << Describe(*ink) << " off " << Describe(face);
+        EXPECT_FALSE(ink->Overlaps(Grown(*rarity, gap)))
+            << name << ": \"" << text->GetText() << "\" drawn at " << Describe(*ink) << " within "
+            << gap << " px of \"" << rarityLabel.GetText() << "\" at " << Describe(*rarity);
+      }
+      const std::vector<engine::Rect> slots = SlotsOf(*stat);
+      for (const engine::Rect& slot : slots)
+        EXPECT_TRUE(Within(slot, face))
+            << name << "'s slot at " << Describe(slot) << " off " << Describe(face);
+      slotCounts[stat->stat][Title()] = slots.size();
+      if (stat->stat != ItemStat::Ammo || slots.size() > kRoundsAtFullWidth) continue;
+      ++magazines;
+      for (const auto& round : stat->sectionsProgress->sections) {
+        if (!round->fill->ActiveInHierarchy()) continue;
+        const float width = engine::RectTransform::Of(*round->fill).WorldRect().width;
+        EXPECT_GE(width, kCountableRound * scale) << name << "'s lit round, in px";
+      }
+    }
+  });
+  EXPECT_GE(magazines, 5) << "the pistols', the rifles' and the bow's";
+  for (const auto& [stat, counts] : slotCounts) {
+    if (stat == ItemStat::Ammo) continue;
+    for (const auto& [weapon, count] : counts)
+      EXPECT_EQ(count, counts.begin()->second)
+          << weapon << " and " << counts.begin()->first << ", stat " << static_cast<int>(stat);
+  }
+  EXPECT_EQ(slotCounts.size(), 4u) << "damage, reload, aiming and the magazine";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -73,6 +73,29 @@ TEST_F(LayoutTest, ALineSharesItsSpareLengthAndSkipsHiddenChildren) {
   EXPECT_THAT(BoxOf("B"), ElementsAre(10, 10, 480, 180));
 }
 
+// Flexible children with a maximum length share the line up to it and leave the rest empty, the
+// line aligned as filled: a magazine's row of rounds, whole for a short magazine and narrowed for a
+// long belt, whichever was shown before.
+TEST_F(LayoutTest, AFlexibleChildTakesItsShareUpToItsMaximumLength) {
+  std::string rounds;
+  for (int i = 0; i < 5; ++i)
+    rounds += std::string(i ? "," : "") + R"({"name": "R)" + std::to_string(i) +
+              R"(", "components": {"LayoutElement": {"flexible": 1, "maxLength": 80}}})";
+  Show(R"({"components": {"RectTransform": {"anchor": "BottomLeft", "size": [320, 100]},
+                          "HorizontalLayout": {"spacing": 10, "align": "Center"}},
+           "children": [)" +
+       rounds + "]}");
+  EXPECT_THAT(BoxOf("R0"), ElementsAre(0, 0, 56, 100)) << "(320 - 40) / 5";
+  EXPECT_THAT(BoxOf("R4"), ElementsAre(264, 0, 56, 100));
+  for (const char* hidden : {"R2", "R3", "R4"}) root_->Find(hidden)->SetActive(false);
+  Step();
+  EXPECT_THAT(BoxOf("R0"), ElementsAre(75, 0, 80, 100)) << "80 each, centred";
+  EXPECT_THAT(BoxOf("R1"), ElementsAre(165, 0, 80, 100));
+  root_->Find("R4")->SetActive(true);
+  Step();
+  EXPECT_THAT(BoxOf("R0"), ElementsAre(30, 0, 80, 100)) << "three of 80 with two gaps in 320";
+}
+
 TEST_F(LayoutTest, AColumnGrowsWithItsWrappedTextEvenWhileHidden) {
   Show(R"({"name": "Column", "active": false,
            "components": {"RectTransform": {"size": [300, 0]}, "VerticalLayout": {"padding": 10, "fit": "Height"}},

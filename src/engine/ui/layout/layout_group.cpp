@@ -64,7 +64,8 @@ void LayoutGroup::CollectChildren() {
     if (!rect) continue;
     const auto* element = child.GetComponent<LayoutElement>();
     if (element && element->Ignore()) continue;
-    children_.push_back({rect, element ? element->Flexible() : 0});
+    children_.push_back(
+        {rect, element ? element->Flexible() : 0, element ? element->MaxLength() : 0});
   }
 }
 

@@ -12,16 +12,21 @@ class LayoutElement final : public Widget {
   void Fields(FieldList& fields) override {
     fields.Add("ignore", ignore_);
     fields.Add("flexible", flexible_);
+    fields.Add("maxLength", maxLength_);
   }
 
   /// Whether the group leaves it where its anchors put it.
   bool Ignore() const { return ignore_; }
   /// Its share of a line's spare length, in place of a length of its own; 0 for none.
   float Flexible() const { return flexible_; }
+  /// The most that its share gives it, in layout units; 0 for no limit. What it leaves of its
+  /// share stays empty.
+  float MaxLength() const { return maxLength_; }
 
  private:
   bool ignore_ = false;
   float flexible_ = 0;
+  float maxLength_ = 0;
 };
 
 /// Places its active children that have rectangles, in sibling order.
@@ -43,6 +48,8 @@ class LayoutGroup : public Widget {
   struct Child {
     RectTransform* rect;
     float flexible;
+    /// 0 for no limit.
+    float maxLength;
   };
 
   /// The children's extent along `axis`, without the padding.

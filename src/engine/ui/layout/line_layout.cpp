@@ -32,17 +32,24 @@ void LineLayout::PlaceChildren(int axis) {
   }
 }
 
+float LineLayout::LengthOf(const Child& child, float spare, float shares) const {
+  const float share = ShareOf(child, axis_);
+  if (share <= 0) return child.rect->Size()[axis_];
+  const float length = spare * share / shares;
+  return child.maxLength > 0 ? std::min(length, child.maxLength) : length;
+}
+
 void LineLayout::PlaceAlong() {
   float shares = 0;
   for (const Child& child : children_) shares += ShareOf(child, axis_);
-  const float taken = ContentSize(axis_);
-  const float spare = shares > 0 ? std::max(0.0f, Room(axis_) - taken) : 0;
-  float start = AlignedStart(axis_, taken + spare);
+  const float spare = shares > 0 ? std::max(0.0f, Room(axis_) - ContentSize(axis_)) : 0;
+  float filled = Spacing()[axis_] * static_cast<float>(children_.size() - 1);
+  for (const Child& child : children_) filled += LengthOf(child, spare, shares);
+  float start = AlignedStart(axis_, filled);
   for (const Child& child : children_) {
-    const float share = ShareOf(child, axis_);
-    const float size = share > 0 ? spare * share / shares : child.rect->Size()[axis_];
-    Place(*child.rect, axis_, start, size);
-    start += size + Spacing()[axis_];
+    const float length = LengthOf(child, spare, shares);
+    Place(*child.rect, axis_, start, length);
+    start += length + Spacing()[axis_];
   }
 }
 
