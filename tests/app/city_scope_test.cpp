@@ -31,7 +31,6 @@
 #include "meta/city/building_controller.h"
 #include "meta/city/city_builder_controller.h"
 #include "meta/city/city_builder_ui_aim_controller.h"
-#include "meta/city/city_builder_ui_controller.h"
 #include "meta/city/city_income_view_controller.h"
 #include "meta/city/city_target_view_controller.h"
 #include "meta/city/target_hierarchy.h"
@@ -598,35 +597,6 @@ TEST_F(CityScopeTest, TheSafeSaysItIsFullOnlyUntilItIsEmptied) {
   }
   EXPECT_GT(paying, 0) << "the pay-out counted down";
   EXPECT_LT(stale, 0) << "still full on frame " << stale << ", after the pay";
-  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
-}
-
-// While nothing is built the town's hint says what is left to do: the safe while it is full, then,
-// once a shot has emptied it, a sign to build while the player has a brick, and the rate at which
-// the safe refills once he has none; where it kept asking for the safe that had gone.
-TEST_F(CityScopeTest, TheHintSpeaksOfTheSignOnceTheSafeIsShot) {
-  ASSERT_NO_FATAL_FAILURE(EnterTheTown());
-  const auto ui = Root().TryFindServiceDebug<CityBuilderUiController>();
-  ASSERT_TRUE(ui && ui->Header() && ui->Header()->HintFixed);
-  const auto hint = [&] { return ui->Header()->HintFixed->GetText(); };
-  EXPECT_EQ(hint(), "Shoot the safe, then a sign to build");
-  ASSERT_NO_FATAL_FAILURE(AimAtTheSafe());
-  const auto models = Permanent()->GetSharedObject<ISharedModelManager>();
-  const int32_t coins = MoneyUtils::GetValue(*models, 2);
-  engine::Get<engine::Input>().ReleaseTouch(0);
-  ASSERT_TRUE(StepUntil([&] { return MoneyUtils::GetValue(*models, 2) > coins; }, 180))
-      << "the shot emptied the safe";
-  Step();
-  EXPECT_EQ(hint(), "Shoot a sign to build") << "as the safe pays out";
-  StepSeconds(3);
-  SaveShot("city-hint-after-the-safe");
-  EXPECT_EQ(hint(), "Shoot a sign to build") << "with the safe gone";
-  const int32_t bricks = MoneyUtils::GetValue(*models, ZavuduCityBuilderContentMoney::Hummer);
-  ASSERT_GT(bricks, 0) << "the first visit's bricks";
-  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
-      AddMoneyCommand{.Id = ZavuduCityBuilderContentMoney::Hummer, .Value = -bricks});
-  Step();
-  EXPECT_EQ(hint(), "The safe refills at 10 coins/h") << "with no brick left";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

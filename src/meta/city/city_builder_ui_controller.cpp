@@ -7,7 +7,6 @@
 #include "core/context/context.h"
 #include "core/events/safe_invoke.h"
 #include "core/names/template_names.h"
-#include "core/time/time_manager.h"
 #include "engine/assets/asset_source.h"
 #include "engine/math/scalar.h"
 #include "engine/templates/template.h"
@@ -20,14 +19,9 @@
 #include "gameplay/mobs/mob_controller.h"
 #include "meta/city/city_builder_model.h"
 #include "meta/city/city_income_controller.h"
-#include "meta/city/city_income_view_controller.h"
 #include "meta/city/city_offer_controller.h"
-#include "meta/city/city_settings.h"
 #include "meta/city/ui_city_album_controller.h"
 #include "meta/city/ui_city_album_hierarchy.h"
-#include "model/money/money_shared_helper.h"
-#include "model/money/money_utils.h"
-#include "model/store/shared_model_manager.h"
 #include "tables/battle/mob_tables.h"
 #include "tables/levels/city_tables.h"
 #include "ui/battle/hud/ui_enemy_compas.h"
@@ -60,12 +54,6 @@ void CityBuilderUiController::Initialize() {
   InitAlbum();
   InitCompass();
   UpdateHint();
-  // The first hint speaks of what is left to do: a shot at the safe empties it, a shot at a sign
-  // spends a brick, and time refills the safe.
-  AddDisposable(context->events.Subscribe<MoneyChangedGlobalEvent>(
-      this, &CityBuilderUiController::UpdateFirstBuildHint));
-  AddDisposable(GetSharedObject<ITimeManager>()->EachSecondTick.Subscribe(
-      this, &CityBuilderUiController::UpdateFirstBuildHint));
 }
 
 void CityBuilderUiController::InitCompass() {
@@ -134,28 +122,10 @@ void CityBuilderUiController::UpdateHint() {
   if (hierarchy_ && hierarchy_->HintFixed) hierarchy_->HintFixed->SetText(GetHintText());
 }
 
-void CityBuilderUiController::UpdateFirstBuildHint() {
-  if (!model_ || !model_->zeroLevel || !hierarchy_ || !hierarchy_->HintFixed) return;
-  const std::string text = FirstBuildHint();
-  if (hierarchy_->HintFixed->GetText() != text) hierarchy_->HintFixed->SetText(text);
-}
-
-std::string CityBuilderUiController::FirstBuildHint() const {
-  const auto bag = context->TryGetSharedObject<CityIncomeViewController>();
-  if (model_->tutorialMode == CityBuilderTutorialMode::Tax || (bag && bag->HasIncomeToCollect()))
-    return Localisation::Get("UI_CityBuilderShootHint");
-  const auto settings = CitySettings(*context);
-  const auto manager = context->TryGetSharedObject<ISharedModelManager>();
-  if (settings && manager && MoneyUtils::IsEnoughMoney(*manager, settings->MoneyType.Id(), 1))
-    return Localisation::Get("UI_CityBuilderShootSignHint");
-  return ReplaceAll(Localisation::Get("UI_CityBuilderRefillHint"), kStatus,
-                    std::to_string(incomeController_->GetIncomeSpeedPerHour()));
-}
-
 std::string CityBuilderUiController::GetHintText() {
   // Taken whatever the hint says, so that the first rise counts from the city's own income.
   currentIncome_ = incomeController_->GetIncomeSpeedPerHour();
-  if (model_->zeroLevel) return FirstBuildHint();
+  if (model_->zeroLevel) return Localisation::Get("UI_CityBuilderShootHint");
   if (model_->state.Value() == CityState::Completed) {
     return Localisation::Get(model_->hasNextCity ? "UI_CityBuilderCompleteTitle"
                                                  : "UI_CityBuilderLastCityCompleteTitle");

@@ -60,13 +60,6 @@ class CityBuilderUiController final : public SharedObjectWithDisposeFlagCheck {
   void InitAlbum();
   /// The battle's enemy compass points at the signs that take the build.
   void InitCompass();
-  /// While nothing is built: the hint again, when what is left to do has changed. It leaves the
-  /// income that a level-up's rise counts from alone.
-  void UpdateFirstBuildHint();
-  /// What is left to do while nothing is built: the safe while it holds income to collect (and
-  /// all through the first visit's tax step), else a sign while the player has a brick, else the
-  /// rate at which the safe refills.
-  std::string FirstBuildHint() const;
   void IncomeAnimation(int32_t newIncome);
   void AnimateDigits();
   void UpdateText(float p);

@@ -110,13 +110,17 @@ void CityIncomeViewController::BuildStack() {
 void CityIncomeViewController::Update() {
   if (!activatorInteractive) return;
   const int32_t collectable = incomeController_->GetCurrentIncomeCapped();
-  const float share = FullShare(collectable);
+  const int32_t cap = incomeController_->GetCurrentCap();
+  const float share = cap > 0 ? static_cast<float>(collectable) / static_cast<float>(cap) : 0;
   if (activator) {
-    const ActivatorState state = BagState(collectable);
-    activator->SetMessage(state == ActivatorState::Attracting);
-    if (state == ActivatorState::Attracting)
-      activator->SetMessageText(Localisation::Get("UI_CityBuilderMoneyFull"));
-    activator->SetState(state, true);
+    const bool full = share > kFullShare;
+    activator->SetMessage(full);
+    if (full) activator->SetMessageText(Localisation::Get("UI_CityBuilderMoneyFull"));
+    const bool shown = model_->currentCity && collectable > model_->currentCity->CollectMinimum;
+    activator->SetState(full    ? ActivatorState::Attracting
+                        : shown ? ActivatorState::Active
+                                : ActivatorState::Hidden,
+                        true);
     activator->SetText(MoneyUtils::FormatNumber(collectable), share, true, true);
   }
   if (!view_) return;
@@ -124,23 +128,6 @@ void CityIncomeViewController::Update() {
   float progress = maxCap > 0 ? static_cast<float>(collectable) / static_cast<float>(maxCap) : 0;
   if (progress > 0 && progress < dirtyStep_) progress = dirtyStep_;
   if (std::abs(progress - viewProgress_) >= dirtyStep_) SetProgress(progress);
-}
-
-bool CityIncomeViewController::HasIncomeToCollect() const {
-  return bag_ && incomeController_ &&
-         BagState(incomeController_->GetCurrentIncomeCapped()) != ActivatorState::Hidden;
-}
-
-float CityIncomeViewController::FullShare(int32_t collectable) const {
-  const int32_t cap = incomeController_->GetCurrentCap();
-  return cap > 0 ? static_cast<float>(collectable) / static_cast<float>(cap) : 0;
-}
-
-ActivatorState CityIncomeViewController::BagState(int32_t collectable) const {
-  if (FullShare(collectable) > kFullShare) return ActivatorState::Attracting;
-  const bool shown =
-      model_ && model_->currentCity && collectable > model_->currentCity->CollectMinimum;
-  return shown ? ActivatorState::Active : ActivatorState::Hidden;
 }
 
 void CityIncomeViewController::SetProgress(float progress) {

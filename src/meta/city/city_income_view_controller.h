@@ -33,9 +33,6 @@ class CityIncomeViewController final : public SharedObjectWithDisposeFlagCheck {
   CityTargetViewController* Activator() const { return activator.get(); }
   /// The bag's mob; none without a bag in the scene.
   MobController* Bag() const { return bag_.Get(); }
-  /// The bag stands in the scene with income that a shot would collect; false from the shot that
-  /// empties it until it has refilled above the city's minimum, and without a bag.
-  bool HasIncomeToCollect() const;
 
   std::unique_ptr<CityTargetViewController> activator;
   /// The bag updates and can be collected; off while it pays out.
@@ -58,10 +55,6 @@ class CityIncomeViewController final : public SharedObjectWithDisposeFlagCheck {
   void BuildStack();
   void Update();
   void HandleHit();
-  /// The collectable income as a share of the cap; 0 without a cap.
-  float FullShare(int32_t collectable) const;
-  /// Hidden at or below the city's minimum, Attracting above 99 % of the cap, else Active.
-  ActivatorState BagState(int32_t collectable) const;
   void SetProgress(float progress);
   void PlayPayOut();
   void ShowPayOut(float t);

@@ -125,7 +125,7 @@ TEST_F(CityLevelTest, TheThirdHitCompletesALevelAndShowsTheNextPrice) {
   BuildingController& bakery = Building(0);
   EXPECT_EQ(bakery.model.activatorState, ActivatorState::Hidden) << "the bag comes first";
   const Ref<CityBuilderUiController> ui = Root().TryFindServiceDebug<CityBuilderUiController>();
-  EXPECT_EQ(ui->Header()->HintFixed->GetText(), "Shoot the safe, then a sign to build")
+  EXPECT_EQ(ui->Header()->HintFixed->GetText(), "Shoot a full safe, and a sign to build")
       << "nothing is built, and the signs open with the first collect of the full safe";
   Shot("first-entry");
   CollectBag();
