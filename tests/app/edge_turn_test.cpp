@@ -113,7 +113,8 @@ TEST_P(EdgeTurnTest, TheViewStopsWhereTheLastPictureInTheStripShowedIt) {
   Step();
   const float last = ViewYaw();
   EXPECT_GT(last - before, 0) << "the edge turns the view";
-  EXPECT_LE(last - before, pace / 30 * 1.01f) << "degrees in a picture";
+  // No picture turns further on than a tenth of a second of the edge would.
+  EXPECT_LE(last - before, pace / 10 * 1.01f) << "degrees in a picture";
 
   const auto shooting = Root().TryFindServiceDebug<ShootingController>();
   std::optional<engine::Vec3> shot;

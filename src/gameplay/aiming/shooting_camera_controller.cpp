@@ -25,11 +25,11 @@ float ScreenWidth() { return static_cast<float>(engine::Engine::Current().Screen
 /// the edge at once.
 constexpr float kAimingEdgeWait = 0.75f;
 
-/// The longest frame, in seconds, whose whole length the edge turns the view by: a phone's slowest
-/// smooth frame. A longer frame, as a busy phone draws a few a second, turns it by this much only,
-/// so that no picture jumps further on than the one before it showed the player, who sees each
-/// one and lifts the finger on it.
-constexpr float kLongestEdgeStep = 1.0f / 30;
+/// The longest frame, in seconds, whose whole length the edge turns the view by: a busy phone's
+/// frame. A longer frame, as a phone that draws a few a second, turns it by this much only, so that
+/// no picture jumps far on from the one before it, which the player saw and may lift the finger
+/// on, while the edge still turns at a pace he can follow.
+constexpr float kLongestEdgeStep = 1.0f / 10;
 
 }  // namespace
 
