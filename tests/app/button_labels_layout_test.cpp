@@ -259,9 +259,9 @@ TEST_P(ButtonLabelsLayoutTest, ALockedContractsStageReadsOnItsCard) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The shop's "new" badges stand inside their cards' corners, off the cards' rims, each with its
-// word inside its own rim, where "NEUF" covered the badge and the card's corner; the cards'
-// buttons hold their labels.
+// The shop's "new" badges stand inside their cards' corners, off the cards' rims and off their
+// titles' letters, each with its word inside its own rim, where "NEUF" covered the badge and the
+// card's corner, and the top of "Coffre de tickets"; the cards' buttons hold their labels.
 TEST_P(ButtonLabelsLayoutTest, TheShopsBadgesStayOnTheirCards) {
   OpenTheMenus();
   TapTab(MainUiModel::Tab::Shop);
@@ -278,6 +278,13 @@ TEST_P(ButtonLabelsLayoutTest, TheShopsBadgesStayOnTheirCards) {
         << "a badge at " << Describe(WorldRect(*badge)) << " over its card's rim, inside "
         << Describe(within);
     EXPECT_TRUE(InsideTheRim(*badge, *badge));
+    const engine::SceneObject* title = card->Object().Find("Title");
+    const engine::Text* words = title ? title->GetComponentInChildren<engine::Text>() : nullptr;
+    ASSERT_TRUE(words) << "the card's title";
+    const std::optional<engine::Rect> ink = InkOf(*words);
+    EXPECT_FALSE(ink && ink->Overlaps(WorldRect(*badge)))
+        << "\"" << words->GetText() << "\" under its card's badge at "
+        << Describe(WorldRect(*badge));
   }
   EXPECT_GE(badges, 4);
   ExpectLabelsFit(4);
