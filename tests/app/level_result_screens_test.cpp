@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <glm/geometric.hpp>
 #include <string>
 #include <tuple>
@@ -598,48 +599,93 @@ TEST_F(LevelResultScreensTest, AWatchedBoostLeadsToTheNextWaveAsANoThanksDoes) {
       EXPECT_EQ(shown, Money(kCoins)) << "the result screen left before the coins had flown";
       paid[watched] = Money(kCoins) - before;
     }
-    // The ad's own screen comes first; its close returns to the result screen.
-    const size_t back = after[1].find("result");
-    ASSERT_NE(back, std::string::npos) << after[1];
-    EXPECT_EQ(after[1].substr(back), after[0]) << after[1];
+    // The ad's own screen comes first; its close returns to the result screen, which holds the
+    // boosted reward in full for a moment before it flies, and then all goes as after a decline.
+    const auto past = [](const std::string& line) {
+      const size_t result = line.find("result ");
+      return result == std::string::npos ? line : line.substr(line.find("; ", result) + 2);
+    };
+    ASSERT_NE(after[1].find("result"), std::string::npos) << after[1];
+    EXPECT_EQ(past(after[1]), past(after[0])) << after[1];
     EXPECT_GT(paid[1], paid[0]) << "the ad boosted the reward";
   }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-// The second wave's boost watched to its end comes back to the result screen, which stays while
-// the tripled coins fly and the bar counts them up in full; only then does the offer of the
-// carbine that the wave unlocked open over it.
-TEST_F(LevelResultScreensTest, AWatchedBoostIsPaidInSightBeforeTheNewItemsOffer) {
+/// The amount on a reward line: "+60" and its coin's tag read 60.
+int RewardOnLine(const UIWaveCompleteHierarchy& result) {
+  const Ref<engine::Text>& line = result.levelReward.empty() ? nullptr : result.levelReward.front();
+  return line ? std::atoi(line->GetText().c_str() + 1) : -1;
+}
+
+/// The second wave's boost watched to its end in a window of a size, at smooth or at slow frames.
+class BoostPaidInSightTest
+    : public LevelResultScreensTest,
+      public ::testing::WithParamInterface<std::tuple<engine::ScreenSize, double>> {
+ protected:
+  BoostPaidInSightTest() { engine::Engine::Current().SetScreen(std::get<0>(GetParam())); }
+  static double Frame() { return std::get<1>(GetParam()); }
+};
+
+// The second wave's boost watched to its end comes back to the result screen, whose line now
+// reads the tripled reward; it stands a moment in full, then counts down as the coins fly and the
+// bar counts them up in full. Only once that screen has gone does the offer of the carbine that
+// the wave unlocked open, never over it.
+TEST_P(BoostPaidInSightTest, TheTripledRewardLandsBeforeTheNewItemsOffer) {
   StartAndPlay();
   engine::testing::Tap(*ClaimButton(WinLevel(0)));
   UIWaveCompleteHierarchy& result = WinLevel(1);
   Settle();
   ASSERT_TRUE(result.adsButton && Reachable(result.adsButton->Button));
   const int32_t before = Money(kCoins);
+  const int earned = RewardOnLine(result);
+  ASSERT_GT(earned, 0);
   engine::testing::Tap(*result.adsButton->Button);
   ASSERT_TRUE(StepUntil([] { return engine::FindComponent<AdPlaceholderView>(); }, 300));
+  clock_.SetFrameSeconds(Frame());
   const auto offer = [] {
     const auto item = engine::FindComponent<UIItemPurchaseWindowHierarchy>();
     return item && item->Object().ActiveInHierarchy();
   };
-  int resultFrames = 0;
+  double inSight = 0;
+  double fullFor = 0;
+  int firstLine = -1;
+  bool landed = false;
   int32_t shown = -1;
   ASSERT_TRUE(StepUntil(
       [&] {
-        if (Screen() == "result") ++resultFrames;
-        if (resultFrames == 20) SaveShot("boost-paid");
-        shown = ShownCoins();
+        if (Screen() == "result") {
+          EXPECT_FALSE(offer()) << "the offer opened over the result screen";
+          if (firstLine < 0) firstLine = RewardOnLine(result);
+          if (RewardOnLine(result) == firstLine) fullFor += Frame();
+          if (RewardOnLine(result) == firstLine && !std::exchange(landed, true))
+            SaveShot("boost-tripled");
+          inSight += Frame();
+          shown = ShownCoins();
+        }
         return offer();
       },
-      900))
+      4000))
       << "the carbine's offer";
   SaveShot("boost-then-offer");
-  EXPECT_GT(Money(kCoins) - before, 0) << "the boost paid";
-  EXPECT_EQ(shown, Money(kCoins)) << "the bar had counted the boost up before the offer";
-  EXPECT_GE(resultFrames, 60 * 3 / 2) << "the result screen stayed a second and a half";
+  clock_.SetFrameSeconds(1.0 / 60);
+  EXPECT_EQ(Money(kCoins) - before, earned * 2) << "the boost paid the reward twice over again";
+  EXPECT_EQ(firstLine, earned * 3) << "the line read the tripled reward";
+  EXPECT_GE(fullFor, 1.25) << "the tripled reward stood in full";
+  EXPECT_EQ(shown, Money(kCoins)) << "the bar had counted the boost up before the screen went";
+  EXPECT_GE(inSight, 2.5) << "the result screen stayed for the reward and its flight";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, BoostPaidInSightTest,
+                         ::testing::Values(std::tuple{engine::ScreenSize{540, 960}, 1.0 / 60},
+                                           std::tuple{engine::ScreenSize{540, 960}, 0.25},
+                                           std::tuple{engine::ScreenSize{1000, 600}, 0.25}),
+                         [](const auto& info) {
+                           const engine::ScreenSize size = std::get<0>(info.param);
+                           return fmt::format("{}x{}{}", size.width, size.height,
+                                              std::get<1>(info.param) < 0.1 ? "Smooth" : "Slow");
+                         });
 
 // The wheel pays what its button showed as the finger came down on it, which held the pointer
 // there until the click: on an ad watched to its end, with the pointer's time running on through

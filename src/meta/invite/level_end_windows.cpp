@@ -15,6 +15,7 @@
 #include "tables/economy/inventory_tables.h"
 #include "tables/ui/ui_tables.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/ui_names.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu {
@@ -30,7 +31,8 @@ void LevelEndWindows::HandleLevelFinished() {
   if (const auto scene = TryGetSharedObject<LevelSceneController>()) level_ = scene->levelArgs;
 }
 
-bool LevelEndWindows::TryOpen() {
+bool LevelEndWindows::Choose() {
+  chosen_.clear();
   if (!won_) return false;
   won_ = false;
   std::optional<int32_t> invite = UIInviteController::ShouldOpen(level_, *context);
@@ -41,11 +43,15 @@ bool LevelEndWindows::TryOpen() {
   if (item) {
     GetSharedObject<SelectedInventoryItemHolder>()->Select(item);
     adItem_ = item->ForAds() ? item : nullptr;
-    OpenWindow(adItem_ ? "ItemBuyForAds" : "ItemPurchase");
+    chosen_ = adItem_ ? "ItemBuyForAds" : "ItemPurchase";
   } else if (invite) {
-    OpenWindow("ContractsInvite");
+    chosen_ = "ContractsInvite";
   }
-  return item || invite;
+  return !chosen_.empty();
+}
+
+void LevelEndWindows::OpenChosen() {
+  if (!chosen_.empty()) OpenWindow(std::exchange(chosen_, {}));
 }
 
 InventoryItemModel* LevelEndWindows::UnannouncedItem() const {
@@ -94,12 +100,29 @@ void LevelEndWindowsGameState::Start() {
   // A window's buttons leave the level by setting Complete again, even while it opens.
   states->SetProgress(LevelProgress::Idle);
   const Ref<LevelEndWindows> windows = context_->TryGetSharedObject<LevelEndWindows>();
-  if (!windows || !windows->TryOpen()) return states->SetProgress(progress);
+  if (!windows || !windows->Choose()) return states->SetProgress(progress);
   status_ = engine::TaskStatus::Running;
+  // The window opens on the way on, not over the reward that the player is watching land.
+  waiting_ = true;
+}
+
+bool LevelEndWindowsGameState::HideResultScreen() {
+  const auto ui = context_->TryGetSharedObject<UIManager>();
+  const auto result =
+      ui ? ui->TryGetElement<UIElementController>(ZavuduUiUiElement::Reward) : nullptr;
+  if (!result || !result->IsOnScreen()) return false;
+  result->SetActive(false);
+  return true;
 }
 
 engine::TaskStatus LevelEndWindowsGameState::OnUpdate() {
   if (status_ != engine::TaskStatus::Running) return status_;
+  if (waiting_) {
+    if (HideResultScreen()) return status_;
+    waiting_ = false;
+    if (const Ref<LevelEndWindows> windows = context_->TryGetSharedObject<LevelEndWindows>())
+      windows->OpenChosen();
+  }
   if (context_->GetSharedObject<GameStateManager>()->GetProgress() == LevelProgress::Complete)
     return status_ = engine::TaskStatus::Success;
   const Ref<LevelEndWindows> windows = context_->TryGetSharedObject<LevelEndWindows>();

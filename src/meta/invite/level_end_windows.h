@@ -17,8 +17,10 @@ class InventoryItemModel;
 
 class LevelEndWindows final : public SharedObjectWithDisposeFlagCheck, public ILevelContextObject {
  public:
-  /// Opens the window due, if any; false when the level goes straight on.
-  bool TryOpen();
+  /// Chooses the window due, if any, and marks it told; false when the level goes straight on.
+  bool Choose();
+  /// Opens the window that `Choose` chose.
+  void OpenChosen();
   /// The window opened is still the current one.
   bool WindowOpen() const;
 
@@ -38,15 +40,22 @@ class LevelEndWindows final : public SharedObjectWithDisposeFlagCheck, public IL
   LevelArgs level_;
   int32_t window_ = 0;
   InventoryItemModel* adItem_ = nullptr;
+  /// The window that `Choose` chose, empty when none.
+  std::string chosen_;
 };
 
-/// Between a level and the next: opens what `LevelEndWindows` has, and runs until the player's
-/// choice there leaves the level (`progress` Complete); a window closed otherwise moves on to the
-/// next level. Succeeds at once when nothing is due.
+/// Between a level and the next: opens what `LevelEndWindows` has once the result screen has gone,
+/// and runs until the player's choice there leaves the level (`progress` Complete); a window
+/// closed otherwise moves on to the next level. Succeeds at once when nothing is due.
 class LevelEndWindowsGameState final : public GameStateBase {
  private:
   void Start() override;
   engine::TaskStatus OnUpdate() override;
+  /// Fades the level's result screen out; true while it still shows.
+  bool HideResultScreen();
+
+  /// The window waits for the result screen to go.
+  bool waiting_ = false;
 };
 
 }  // namespace zavudu

@@ -223,12 +223,15 @@ void UIWaveCompleteController::PlaySound(bool claimed) {
 
 void UIWaveCompleteController::HandleClaim() {
   claimed_ = true;
-  const bool heldBack = !ClaimShown();
+  // A watched boost has paid the rewards over again: the lines show what lands in the purse.
+  const int32_t boosted = claimRewardButtons_->PaidMultiplier();
+  rewardsController_->Multiply(boosted);
+  const bool heldBack = !ClaimShown() || boosted > 1;
   ShowClaim(true);
   PlaySound(true);
   if (!heldBack) return FlyRewards();
-  // Out of sight behind the chests until now: the player reads what the wave paid, as on the
-  // other waves' results before their claim, and then it flies.
+  // Out of sight behind the chests or the boost's ad until now: the player reads what the wave
+  // paid, as on the other waves' results before their claim, and then it flies.
   engine::tween::NewSequence(*this).InsertCallback(kHeldRewardSeconds,
                                                    {this, &UIWaveCompleteController::FlyRewards});
 }

@@ -78,7 +78,8 @@ class UIWaveCompleteController final : public UIElementControllerOf<UIWaveComple
   /// through the chests as they fade in, they would seem to be taken away again.
   void ShowClaim(bool shown);
   bool ClaimShown() const;
-  /// The claim: rewards that waited behind the chests first stand in full for a moment.
+  /// The claim: rewards that waited behind the chests, or that a boost's ad multiplied, first
+  /// stand in full for a moment.
   void HandleClaim();
   /// Flies the rewards to the header's bar, then follows up.
   void FlyRewards();

@@ -1,5 +1,7 @@
 #include "ui/battle/rewards/ui_level_claim_rewards_controller.h"
 
+#include <algorithm>
+
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "engine/tween/tweens.h"
@@ -34,6 +36,17 @@ constexpr float kFade = 0.3f;
 constexpr int32_t kTicketsMoney = 5;
 
 bool IsOffer(const Modifier& modifier) { return modifier.type != ShowAfterLevel::None; }
+
+/// The multiple of the collected rewards that a watched ad of `modifier` makes them; 1 for the
+/// fixed kinds, whose extra is a reward of its own.
+int32_t MultiplierOf(const Modifier& modifier) {
+  switch (modifier.type) {
+    case ShowAfterLevel::FixedAdsAdd:
+    case ShowAfterLevel::FixedAdsAdditionalModifier: return 1;
+    case ShowAfterLevel::AdsBooster: return std::max(modifier.adBoosterModifier, 1);
+    default: return std::max(modifier.value, 1);
+  }
+}
 
 void SetButtonState(const Ref<UILabeledButton>& view, bool shown, float alpha, bool interactable) {
   if (!view) return;
@@ -98,6 +111,7 @@ void UILevelClaimRewardsBaseController::Init(const MoneyBatch& rewards) {
 void UILevelClaimRewardsBaseController::Prepare(const MoneyBatch& rewards) {
   ResetState();
   claimed_ = false;
+  paidMultiplier_ = 1;
   // A decline is this result's own: the ad of a later one still flies its reward in.
   adDeclined_ = false;
   rewards_ = rewards;
@@ -184,6 +198,7 @@ void UILevelClaimRewardsBaseController::AdWatchedHandler() {
   command.adBoosterModifier = modifier.adBoosterModifier;
   context_->GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
   NoteAdWatched(modifier.adBoosterModifier);
+  paidMultiplier_ = MultiplierOf(modifier);
   ClaimRewards();
 }
 

@@ -33,6 +33,10 @@ class UILevelClaimRewardsBaseController : public DisposableList {
   void ClaimRewardsNoAds();
 
   const Modifier& CurrentModifier() const { return modifier_; }
+  /// How many times over the claim paid the rewards given to `Init`: the offer's multiplier or the
+  /// wheel's after a watched ad, 1 otherwise. A fixed extra reward flies from the ad button
+  /// instead, and leaves this at 1.
+  int32_t PaidMultiplier() const { return paidMultiplier_; }
 
   /// Raised once per claim.
   Event<> OnClaimRewardsRequested;
@@ -63,6 +67,7 @@ class UILevelClaimRewardsBaseController : public DisposableList {
   Modifier modifier_;
   bool adDeclined_ = false;
   bool claimed_ = false;
+  int32_t paidMultiplier_ = 1;
   Ref<engine::Tween> additionButtonTween_;
   Ref<engine::Tween> commonButtonTween_;
   LevelArgs levelArgs_;

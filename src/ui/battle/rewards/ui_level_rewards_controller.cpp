@@ -8,6 +8,7 @@
 #include "core/context/context.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/numbers/saturating.h"
 #include "foundation/text/format.h"
 #include "gameplay/rewards/level_rewards_manager.h"
 #include "shop/header/ui_header_resources_controller.h"
@@ -114,6 +115,16 @@ void UILevelRewardsController::ClaimRewards(Action callback) {
     context_.events.Invoke<FlyingIconsGlobalEvent>();
   }
   SafeInvoke(callback);
+}
+
+void UILevelRewardsController::Multiply(int32_t times) {
+  if (times <= 1) return;
+  for (Line& line : lines_) {
+    line.reward.Value = SaturatingMultiply(line.reward.Value, times);
+    if (line.text) line.text->SetText(LineOf(line.reward.Value, line.icon));
+  }
+  for (MoneyValue& reward : Rewards) reward.Value = SaturatingMultiply(reward.Value, times);
+  HoldBackInHeader();
 }
 
 void UILevelRewardsController::CountDown() {

@@ -47,6 +47,9 @@ class UILevelRewardsController final : public DisposableList {
   /// Flies each shown reward to its header widget while the texts count down to 0, then runs
   /// `callback` with the first flight; at once when there is no flight.
   void ClaimRewards(Action callback);
+  /// Before the claim: every line shows, holds back and flies `times` its amount, as a watched
+  /// boost has paid it into the purse.
+  void Multiply(int32_t times);
   /// True when the fixed reward shows on texts of its own.
   bool ShowsFixedApart() const { return fixedApart_; }
 

@@ -27,6 +27,8 @@ class UIElementController : public DisposableList, public ContextBound {
 
   /// Logically shown; its object stays active until a hiding tween has ended.
   bool IsActive() const { return isActive_; }
+  /// Drawn: its object is active in the scene, through the hiding tween too.
+  bool IsOnScreen() const { return sceneObject_ && sceneObject_->ActiveInHierarchy(); }
   virtual void SetActive(bool state);
 
   void SetContext(Context& owner);
