@@ -41,15 +41,6 @@ class HelmetShotTest : public GameTest, public ::testing::WithParamInterface<eng
  protected:
   HelmetShotTest() { engine::Engine::Current().SetScreen(GetParam()); }
 
-  /// The first thing that a shot from the camera at `point` meets.
-  const engine::SceneObject* FirstStruck(engine::Vec3 point) {
-    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
-    ShotArgs shot{.originalRay = {eye, glm::normalize(point - eye)}};
-    if (!Root().TryFindServiceDebug<PhysicsController>()->Raycast(shot)) return nullptr;
-    const engine::RaycastHit& first = shot.raycastHits.front();
-    return first.collider ? &first.collider->Object() : nullptr;
-  }
-
   /// A living bandit whose helmet or visor the eye sees before anything else; null otherwise.
   MobController* HelmetInSight() {
     for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs())

@@ -45,15 +45,6 @@ class RunnerHoodShotTest : public GameTest {
     const float scale = glm::length(head.TransformPoint({1, 0, 0}) - head.Position());
     return middle + scale * (0.22f * side - 0.05f * engine::kUp);
   }
-
-  /// The first thing that a shot from the camera at `point` meets.
-  const engine::SceneObject* FirstStruck(engine::Vec3 point) {
-    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
-    ShotArgs shot{.originalRay = {eye, glm::normalize(point - eye)}};
-    if (!Root().TryFindServiceDebug<PhysicsController>()->Raycast(shot)) return nullptr;
-    const engine::RaycastHit& first = shot.raycastHits.front();
-    return first.collider ? &first.collider->Object() : nullptr;
-  }
 };
 
 TEST_F(RunnerHoodShotTest, AShotOnTheSideOfARunnersHoodIsAHeadShot) {

@@ -18,6 +18,7 @@
 #include "engine/files/folders.h"
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
@@ -251,6 +252,14 @@ void GameTest::AimOnce() {
   engine::Get<engine::Input>().ReleaseTouch(0);
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   ASSERT_TRUE(StepUntil([&] { return !aiming->IsAiming(); }, 120));
+}
+
+const engine::SceneObject* GameTest::FirstStruck(engine::Vec3 point) {
+  const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+  ShotArgs shot{.originalRay = {eye, glm::normalize(point - eye)}};
+  if (!Root().TryFindServiceDebug<PhysicsController>()->Raycast(shot)) return nullptr;
+  const engine::RaycastHit& first = shot.raycastHits.front();
+  return first.collider ? &first.collider->Object() : nullptr;
 }
 
 void GameTest::SteerTheScopeTo(const std::function<std::optional<engine::Vec3>()>& point) {

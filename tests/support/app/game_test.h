@@ -85,6 +85,8 @@ class GameTest : public engine::testing::EngineTest {
   /// Raises the scope with a finger on the aim button, holds it until it is up, and lets go; a
   /// failure to find the button or to raise the scope fails the test.
   void AimOnce();
+  /// The first thing that a shot from the camera at `point` meets; null when it meets nothing.
+  const engine::SceneObject* FirstStruck(engine::Vec3 point);
   /// Turns the raised scope, as a drag would, until the screen's middle rests on `point`, which is
   /// asked again each frame and may follow a moving thing: none stops the turn, as do 240 frames.
   void SteerTheScopeTo(const std::function<std::optional<engine::Vec3>()>& point);
