@@ -6,6 +6,7 @@
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/levels/levels_provider.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "shop/offers/zavudu_offers_manager.h"
@@ -219,6 +220,36 @@ TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForTheMap) {
       EXPECT_EQ(engine::time::Scale(), 1) << way;
     }
   }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The town is a level of its own, and a tab opened from it (the armory, the shop) stands over it:
+// the key steps back from the tab to the town, as the player came, and from the town on to the map.
+TEST_F(BackKeyTest, TheKeyStepsBackFromATabOpenedInTheTownToTheTown) {
+  ASSERT_NO_FATAL_FAILURE(EnterTheTown());
+  const auto inTheTown = [&] {
+    return Playing() && CurrentTab() == MainUiModel::Tab::CityBuilder &&
+           Root().TryFindServiceDebug<LevelsProvider>()->LevelType() ==
+               GameStateEnum::CityBuilder &&
+           Root().TryFindServiceDebug<WindowsManager>()->CurrentWindow() == 0;
+  };
+  for (const MainUiModel::Tab tab : {MainUiModel::Tab::Inventory, MainUiModel::Tab::Shop}) {
+    SCOPED_TRACE(static_cast<int>(tab));
+    TapTab(tab);
+    ASSERT_EQ(CurrentTab(), tab);
+    ASSERT_NE(Root().TryFindServiceDebug<WindowsManager>()->CurrentWindow(), 0) << "its window";
+    PressBack();
+    ASSERT_TRUE(StepUntil(inTheTown, 1200)) << "back in the town";
+    StepSeconds(1);
+    EXPECT_TRUE(inTheTown()) << "and it stays there";
+  }
+  PressBack();
+  const auto mapShown = [] {
+    const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+    return map && map->Object().ActiveInHierarchy();
+  };
+  EXPECT_TRUE(StepUntil(mapShown, 1200)) << "from the town, the key goes on to the map";
+  EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Nothing);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
