@@ -238,10 +238,12 @@ TEST_F(BackKeyTest, TheKeyStepsBackFromATabOpenedInTheTownToTheTown) {
     TapTab(tab);
     ASSERT_EQ(CurrentTab(), tab);
     ASSERT_NE(Root().TryFindServiceDebug<WindowsManager>()->CurrentWindow(), 0) << "its window";
+    SaveShot("town-tab-" + std::to_string(static_cast<int>(tab)));
     PressBack();
     ASSERT_TRUE(StepUntil(inTheTown, 1200)) << "back in the town";
     StepSeconds(1);
     EXPECT_TRUE(inTheTown()) << "and it stays there";
+    SaveShot("town-after-tab-" + std::to_string(static_cast<int>(tab)));
   }
   PressBack();
   const auto mapShown = [] {
