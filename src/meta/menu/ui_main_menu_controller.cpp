@@ -63,8 +63,7 @@ void UIMainMenuController::OnUpdate() {
 }
 
 MainUiModel::Tab UIMainMenuController::StepBackFrom(MainUiModel::Tab tab) {
-  if (tab == MainUiModel::Tab::Shop && model_->shopOpenedFrom != MainUiModel::Tab::Nothing)
-    return model_->shopOpenedFrom;
+  if (model_->sentFrom != MainUiModel::Tab::Nothing) return model_->sentFrom;
   // The town is a level of its own, which stays in play behind a tab opened from it.
   if (tab != MainUiModel::Tab::CityBuilder &&
       GetSharedObject<LevelsProvider>()->LevelType() == GameStateEnum::CityBuilder)

@@ -35,8 +35,8 @@ class UIMainMenuController : public AbTestedUIElementController {
   Ref<MainMenuNotificationsProvider> notificationsProvider_;
 
  private:
-  /// Where the back key goes from the open `tab`: the tab that sent the player to the shop, the
-  /// town from a tab opened over it, and otherwise the campaign.
+  /// Where the back key goes from the open `tab`: the tab that sent the player there, the town
+  /// from a tab opened over it, and otherwise the campaign.
   MainUiModel::Tab StepBackFrom(MainUiModel::Tab tab);
   void HandleClick(MainUiModel::Tab tab);
   void HandleBadge(MainUiModel::Tab tab, bool shown);
