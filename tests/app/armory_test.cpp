@@ -1,4 +1,5 @@
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,12 +8,18 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "gameplay/mobs/player_mob_controller.h"
+#include "gameplay/mobs/player_mob_holder.h"
+#include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/ui_inventory_views.h"
 #include "meta/items/item_stat_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_commands.h"
+#include "services/ads/ad_placeholder_view.h"
+#include "shop/ads/tickets_rewarded_button.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
 #include "tables/economy/item_tables.h"
@@ -206,6 +213,75 @@ TEST_F(ArmoryTest, APriceThatThePlayerCannotPayIsRedAndItsBuyOpensTheShop) {
   StepSeconds(1);
   EXPECT_EQ(Coins(), 0);
   EXPECT_TRUE(carbine->equipped->ActiveSelf());
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// An item got for an ad equips itself as a bought one does, over the carbine just paid for: the
+// bow's card takes the tick from the carbine's, and its preview shows no button. The carbine stays
+// the player's, one "Equip" away, which gives it back the tick and the hero's hands for nothing.
+TEST_F(ArmoryTest, AnItemGotForAnAdLeavesTheWeaponPaidForOwnedAndOneTapAway) {
+  ASSERT_NO_FATAL_FAILURE(WinTheFirstStage());
+  ASSERT_NO_FATAL_FAILURE(SetCoins(300));
+  ASSERT_NO_FATAL_FAILURE(OpenTheArmory());
+  TapTheArmoryTab(1);
+  UIInventoryScrollItemHierarchy* carbine = PricedCard();
+  ASSERT_TRUE(carbine);
+  Open(*carbine);
+  engine::testing::Tap(*Preview().button->Button);
+  StepSeconds(1);
+  ASSERT_EQ(Coins(), 0);
+  EXPECT_TRUE(carbine->equipped->ActiveSelf()) << "bought, and equipped";
+
+  UIInventoryScrollItemHierarchy* bow = nullptr;
+  for (UIInventoryScrollItemHierarchy* card : Cards()) {
+    Open(*card);
+    if (Preview().title->GetText() == "Recurve bow") bow = card;
+    if (bow) break;
+  }
+  ASSERT_TRUE(bow);
+  ASSERT_TRUE(Preview().adsButton->Object().ActiveInHierarchy()) << "the bow is got for an ad";
+  engine::testing::Tap(*Preview().adsButton->Button);
+  ASSERT_TRUE(StepUntil([] { return engine::FindComponent<AdPlaceholderView>(); }, 120));
+  // The ad's placeholder plays for three seconds, then pays.
+  ASSERT_TRUE(StepUntil([] { return !engine::FindComponent<AdPlaceholderView>(); }, 600));
+  StepSeconds(1);
+  const auto model = [this](const std::string& title) -> InventoryItemModel& {
+    for (const auto& item : Root().TryFindServiceDebug<InventoryManager>()->AllItems())
+      if (item->Title() == title) return *item;
+    throw std::runtime_error("no " + title);
+  };
+  EXPECT_TRUE(model("Recurve bow").Equipped());
+  EXPECT_TRUE(bow->equipped->ActiveSelf());
+  EXPECT_FALSE(carbine->equipped->ActiveSelf()) << "the tick has gone over to the bow";
+  EXPECT_EQ(Preview().title->GetText(), "Recurve bow");
+  EXPECT_FALSE(Preview().button->Object().ActiveInHierarchy()) << "an equipped item has none";
+  EXPECT_FALSE(Preview().adsButton->Object().ActiveInHierarchy());
+  SaveShot("armory-bow-got-for-an-ad");
+
+  EXPECT_TRUE(model("Crimson carbine").Bought()) << "the carbine is still the player's";
+  Open(*carbine);
+  ASSERT_TRUE(Preview().button->Object().ActiveInHierarchy());
+  EXPECT_EQ(Preview().button->Label->GetText(), "Equip");
+  EXPECT_FALSE(Preview().price->Object().ActiveInHierarchy()) << "nothing to pay again";
+  engine::testing::Tap(*Preview().button->Button);
+  StepSeconds(1);
+  EXPECT_TRUE(carbine->equipped->ActiveSelf());
+  EXPECT_FALSE(bow->equipped->ActiveSelf());
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_TRUE(model("Crimson carbine").Equipped());
+  SaveShot("armory-carbine-equipped-again");
+  const int32_t carbineId = model("Crimson carbine").ItemEntry->Id;
+  PressBack();
+  ASSERT_TRUE(PlayUntil([this] {
+    PassTheScreensBefore();
+    return Playing();
+  }));
+  const auto holder = Root().TryFindServiceDebug<PlayerMobHolder>();
+  EXPECT_TRUE(StepUntil([&] {
+    for (const auto& [slot, item] : holder->Mob->Items)
+      if (item && item->Id == carbineId) return true;
+    return false;
+  })) << "the hero fights the next wave with the carbine";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

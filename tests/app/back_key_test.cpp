@@ -3,9 +3,13 @@
 #include "engine/input/input.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/input/hit_test.h"
 #include "gameplay/aiming/player_aiming_controller.h"
+#include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/levels/levels_provider.h"
+#include "meta/contracts/ui_contracts_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
 #include "shop/offers/zavudu_offers_manager.h"
@@ -219,6 +223,77 @@ TEST_F(BackKeyTest, TheKeyAndTheCampaignTabLeaveATabOrTheCityForTheMap) {
       EXPECT_EQ(engine::time::Scale(), 1) << way;
     }
   }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The town is a level of its own, and a tab opened from it (the armory, the shop) stands over it:
+// the key steps back from the tab to the town, as the player came, and from the town on to the map.
+TEST_F(BackKeyTest, TheKeyStepsBackFromATabOpenedInTheTownToTheTown) {
+  ASSERT_NO_FATAL_FAILURE(EnterTheTown());
+  const auto inTheTown = [&] {
+    return Playing() && CurrentTab() == MainUiModel::Tab::CityBuilder &&
+           Root().TryFindServiceDebug<LevelsProvider>()->LevelType() ==
+               GameStateEnum::CityBuilder &&
+           Root().TryFindServiceDebug<WindowsManager>()->CurrentWindow() == 0;
+  };
+  for (const MainUiModel::Tab tab : {MainUiModel::Tab::Inventory, MainUiModel::Tab::Shop}) {
+    SCOPED_TRACE(static_cast<int>(tab));
+    TapTab(tab);
+    ASSERT_EQ(CurrentTab(), tab);
+    ASSERT_NE(Root().TryFindServiceDebug<WindowsManager>()->CurrentWindow(), 0) << "its window";
+    SaveShot("town-tab-" + std::to_string(static_cast<int>(tab)));
+    PressBack();
+    ASSERT_TRUE(StepUntil(inTheTown, 1200)) << "back in the town";
+    StepSeconds(1);
+    EXPECT_TRUE(inTheTown()) << "and it stays there";
+    SaveShot("town-after-tab-" + std::to_string(static_cast<int>(tab)));
+  }
+  PressBack();
+  const auto mapShown = [] {
+    const auto map = engine::FindComponent<UIChaptersMapHierarchy>();
+    return map && map->Object().ActiveInHierarchy();
+  };
+  EXPECT_TRUE(StepUntil(mapShown, 1200)) << "from the town, the key goes on to the map";
+  EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Nothing);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A contract that needs an item the player lacks sends him to the armory on it: the key steps
+// back from there to the contracts, and from the contracts to the map.
+TEST_F(BackKeyTest, TheKeyStepsBackFromTheArmoryToTheContractThatSentThePlayerThere) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 8);
+  RelaunchGame();
+  StepSeconds(3);
+  PassTheScreensBefore();  // the offer that a relaunch brings
+  const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
+  ASSERT_TRUE(StepUntil([&] { return contracts()->Contracts().has_value(); }, 600));
+  // Past the first day's contracts, which ask for nothing, to a day's that asks for an item.
+  bool needed = false;
+  for (int day = 0; day < 20 && !needed; ++day) {
+    StepSeconds(1);
+    ContractLevelsProvider::DebugGenerationContracts();
+    for (const auto& [slot, contract] : *contracts()->Contracts())
+      needed = needed || (!contract.isLevelRequired && contract.NeedItem());
+  }
+  ASSERT_TRUE(needed);
+  TapTab(MainUiModel::Tab::Contracts);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Contracts);
+  engine::Button* find = nullptr;
+  for (UIContractsItemHierarchy* card : engine::FindComponents<UIContractsItemHierarchy>())
+    if (card->findButton && card->findButton->Button &&
+        engine::TouchPointOf(*card->findButton->Button))
+      find = card->findButton->Button.Get();
+  ASSERT_TRUE(find) << "the card's way to the item";
+  engine::testing::Tap(*find);
+  StepSeconds(0.5);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Inventory);
+  PressBack();
+  EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Contracts) << "back to the contract";
+  const auto list = engine::FindComponent<UIContractsHierarchy>();
+  EXPECT_TRUE(list && list->Object().ActiveInHierarchy());
+  PressBack();
+  EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Nothing) << "and on to the map";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/config/compile_constants.h"
+#include "engine/loop/time.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -483,6 +484,15 @@ TEST_P(ButtonLabelsLayoutTest, TheOptionsHoldTheirTexts) {
                              kPanelMargin));
     EXPECT_EQ(options->version->Layout().scale, 1) << "shrunk to fit";
   }
+  // Their green button only closes them, and the wave goes on where it stood: it says so, where
+  // "Back" ("Retour") read as leaving the stage.
+  ASSERT_TRUE(options->backButton && options->backButton->Label && options->backButton->Button);
+  EXPECT_EQ(options->backButton->Label->GetText(), Language() == "fr" ? "Reprendre" : "Resume");
+  engine::testing::Tap(*options->backButton->Button);
+  StepSeconds(0.5);
+  EXPECT_FALSE(options->Object().ActiveInHierarchy());
+  EXPECT_EQ(engine::time::Scale(), 1) << "the wave goes on";
+  EXPECT_TRUE(Playing());
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

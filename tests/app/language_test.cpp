@@ -158,7 +158,7 @@ TEST_F(LanguageTest, ANewChoiceRebuildsTheGameInItAndTheNextStartBeginsInIt) {
   EXPECT_EQ(Localisation::Lang(), "en");
   ChooseFrench();
   EXPECT_EQ(Localisation::Lang(), "fr");
-  EXPECT_EQ(UiText("UI_Back"), "Retour") << "the French language file is installed";
+  EXPECT_EQ(UiText("UI_Back"), "Reprendre") << "the French language file is installed";
   EXPECT_EQ(Localisation::Get("UI_Loading"), "Chargement");
   EXPECT_EQ(Settings().GetValue<std::string>("lang", ""), "fr");
 
@@ -169,7 +169,7 @@ TEST_F(LanguageTest, ANewChoiceRebuildsTheGameInItAndTheNextStartBeginsInIt) {
   EXPECT_EQ(Localisation::userPreferredLang, "fr");
   ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
   EXPECT_EQ(Localisation::Lang(), "fr") << "the stored setting changes nothing at load";
-  EXPECT_EQ(UiText("UI_Back"), "Retour");
+  EXPECT_EQ(UiText("UI_Back"), "Reprendre");
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
@@ -225,7 +225,7 @@ TEST_F(LanguageTest, AGameStartedInFrenchNamesFrenchInItsOptionsAndTakesEnglishA
   engine::testing::Tap(*claim);
   ASSERT_TRUE(PlayUntil([&] { return Permanent() != before && Playing(); }));
   EXPECT_EQ(Localisation::Lang(), "en");
-  EXPECT_EQ(UiText("UI_Back"), "Back");
+  EXPECT_EQ(UiText("UI_Back"), "Resume");
   PressBack();
   options = engine::FindComponent<UIGameOptionsWindowHierarchy>();
   ASSERT_TRUE(options && options->languageDropdown);
@@ -400,7 +400,7 @@ TEST_F(LanguageTest, AChoiceDuringAWaveLeavesTheWaveAsItStandsAndTakesEffectAfte
   engine::testing::Tap(*claim);
   ASSERT_TRUE(PlayUntil([&] { return Permanent() != before && Playing(); }));
   EXPECT_EQ(Localisation::Lang(), "fr");
-  EXPECT_EQ(UiText("UI_Back"), "Retour");
+  EXPECT_EQ(UiText("UI_Back"), "Reprendre");
   EXPECT_EQ(energy(), energyBefore) << "the chapter's entry is not paid again";
   EXPECT_GT(Root().TryFindServiceDebug<LevelsProvider>()->GetActualLevel().levelIndex, wave)
       << "the won wave stays won";

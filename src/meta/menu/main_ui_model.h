@@ -20,15 +20,14 @@ class MainUiModel final : public SharedObject {
   };
 
   MainUiModel() {
-    currentTab.ChangedValuedEvent().Subscribe(this, [this](Tab tab) {
-      if (tab != Tab::Shop) shopOpenedFrom = Tab::Nothing;
-    });
+    currentTab.ChangedValuedEvent().Subscribe(this, [this](Tab) { sentFrom = Tab::Nothing; });
   }
 
   Reactive<Tab> currentTab{Tab::Nothing};
-  /// While the shop shows: the tab that sent the player there (the armory, short of coins), where
-  /// the back key returns; `Nothing` otherwise. Set by whoever opens the shop, after the tab.
-  Tab shopOpenedFrom = Tab::Nothing;
+  /// While a tab shows that another tab sent the player to (the armory, short of coins, to the
+  /// shop; a contract that needs an item to the armory): that tab, where the back key returns;
+  /// `Nothing` otherwise. Set by the sender, after the tab.
+  Tab sentFrom = Tab::Nothing;
   /// The city progress that the album last showed, in [0, 1].
   float lastCityProgress = 0;
 };

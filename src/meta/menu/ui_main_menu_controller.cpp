@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "gameplay/levels/levels_provider.h"
 #include "meta/menu/game_states_ui_bridge.h"
 #include "meta/menu/main_menu_notifications_provider.h"
 #include "meta/menu/tab_widths.h"
@@ -58,9 +59,16 @@ void UIMainMenuController::OnEnable() { RefreshLocks(); }
 void UIMainMenuController::OnUpdate() {
   const MainUiModel::Tab tab = model_->currentTab.Value();
   if (tab == MainUiModel::Tab::Nothing || !BackKey::Take()) return;
-  // The key steps back to where the player came from: a shop that a tab sent him to returns to
-  // that tab, and every other tab to the campaign.
-  HandleClick(tab == MainUiModel::Tab::Shop ? model_->shopOpenedFrom : MainUiModel::Tab::Nothing);
+  HandleClick(StepBackFrom(tab));
+}
+
+MainUiModel::Tab UIMainMenuController::StepBackFrom(MainUiModel::Tab tab) {
+  if (model_->sentFrom != MainUiModel::Tab::Nothing) return model_->sentFrom;
+  // The town is a level of its own, which stays in play behind a tab opened from it.
+  if (tab != MainUiModel::Tab::CityBuilder &&
+      GetSharedObject<LevelsProvider>()->LevelType() == GameStateEnum::CityBuilder)
+    return MainUiModel::Tab::CityBuilder;
+  return MainUiModel::Tab::Nothing;
 }
 
 MainUiModel::Tab UIMainMenuController::ShownTab(MainUiModel::Tab tab) {

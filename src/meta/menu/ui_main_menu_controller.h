@@ -11,10 +11,11 @@ namespace zavudu {
 class MainMenuNotificationsProvider;
 
 /// The short tab bar ("LEVEL_MENU"), shown only in A/B test 9. A click on a locked tab shows its
-/// lock message and changes nothing; the campaign's tab goes back to the campaign, and so does the
-/// phone's back key while another tab is open: either gives the battle back as it was left. The
-/// locks are drawn afresh whenever the bar shows, the tab changes or a tab's badge may have
-/// changed, so that an open tab is never drawn locked.
+/// lock message and changes nothing; the campaign's tab goes back to the campaign, and the phone's
+/// back key one step back from another tab (`StepBackFrom`). A campaign battle comes back as it
+/// was left; the town, a level of its own, is entered again. The locks are drawn afresh whenever
+/// the bar shows, the tab changes or a tab's badge may have changed, so that an open tab is never
+/// drawn locked.
 class UIMainMenuController : public AbTestedUIElementController {
  public:
   UIMainMenuController(UIMainMenuHierarchy& view, std::string elementId);
@@ -34,6 +35,9 @@ class UIMainMenuController : public AbTestedUIElementController {
   Ref<MainMenuNotificationsProvider> notificationsProvider_;
 
  private:
+  /// Where the back key goes from the open `tab`: the tab that sent the player there, the town
+  /// from a tab opened over it, and otherwise the campaign.
+  MainUiModel::Tab StepBackFrom(MainUiModel::Tab tab);
   void HandleClick(MainUiModel::Tab tab);
   void HandleBadge(MainUiModel::Tab tab, bool shown);
   void RefreshLocks();

@@ -30,7 +30,7 @@ void UIShopBridge::OpenShop(const ContentLink<ShopItemsEntry>& link) {
     const Ref<MainUiModel> tabs = GetSharedObject<MainUiModel>();
     const MainUiModel::Tab from = tabs->currentTab.Value();
     tabs->currentTab.Set(MainUiModel::Tab::Shop);
-    if (from != MainUiModel::Tab::Shop) tabs->shopOpenedFrom = from;
+    if (from != MainUiModel::Tab::Shop) tabs->sentFrom = from;
     const auto ui = TryGetSharedObject<UIManager>();
     if (const auto shop =
             ui ? ui->TryGetElement<UIShopWindow>(ShopConstructorUiElement::Shop) : nullptr) {
