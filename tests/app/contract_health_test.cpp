@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/text/format.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
@@ -21,9 +23,12 @@
 #include "model/store/shared_model_manager.h"
 #include "shop/ads/tickets_rewarded_button.h"
 #include "support/app/game_test.h"
+#include "support/app/wave_countdown.h"
 #include "support/engine/touches.h"
 #include "ui/battle/failed/ui_level_failed.h"
+#include "ui/battle/waves/ui_wave_start_widget.h"
 #include "ui/framework/screen_views.h"
+#include "ui/framework/ui_texts.h"
 #include "ui/framework/views.h"
 
 // The campaign's selected hero plays a contract as he left the campaign, wounded or not, and leaves
@@ -138,6 +143,48 @@ TEST_F(ContractHealthTest, TheSelectedHeroPlaysWoundedAndLeavesEachWaveWithHisHe
   ASSERT_TRUE(PlayingWave(1));
   EXPECT_EQ(Mobs().Player()->Entry.Id(), kMira);
   EXPECT_NEAR(Health(), left, 1e-3f) << "the next wave starts as the one before left him";
+  for (const ExceptionArgs& report : TakeReports())
+    EXPECT_EQ(report.title, "No bundle for the sprite atlas") << report.ToString();
+}
+
+// Each wave of a contract opens as a campaign's wave does after the first: the countdown, which
+// tells the health that the hero brings into it, under the wave's plate with its contract's name.
+TEST_F(ContractHealthTest, EachWaveOpensWithTheCountdownThatTellsTheHealthHeBringsIntoIt) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 5);
+  RelaunchGame();
+  const auto contracts = [this] { return Permanent()->GetSharedObject<ContractLevelsProvider>(); };
+  ASSERT_TRUE(PlayUntil([&] { return Playing() && contracts()->Contracts(); }));
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(SelectHeroCommand{.mobId = kMira});
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      SetMobHealthCommand{.mobId = kMira, .healthProgress = 0.6f});
+  ContractData* contract = contracts()->FindContract(FirstPlainContract());
+  ASSERT_TRUE(contract);
+  TakeContract(*Mobs().Player()->GetContext(), *contract);
+  for (const int wave : {0, 1}) {
+    SCOPED_TRACE(Format("wave {0}", wave + 1));
+    std::string note;
+    const bool counted = StepUntil([&] { return WaveCountdownNumber() == "3"; }, 1200);
+    const auto view = engine::FindComponent<UIWaveCountdownHierarchy>();
+    if (counted && view->healthNote && view->healthNote->Object().ActiveInHierarchy())
+      note = view->healthNote->GetText();
+    const auto plate = engine::FindComponent<UIWaveStartWidgetHierarchy>();
+    const std::string title = counted && plate && plate->stageTitle->Object().ActiveInHierarchy()
+                                  ? plate->stageTitle->GetText()
+                                  : "";
+    if (counted) Shot(Format("countdown-{0}", wave + 1));
+    ASSERT_TRUE(PlayingWave(wave));
+    const int32_t slot =
+        Root().TryFindServiceDebug<LevelSceneController>()->levelArgs.contractIndex;
+    EXPECT_EQ(title, contracts()->ContractName(slot)) << "the wave's plate names its contract";
+    EXPECT_TRUE(counted) << "the wave was counted down";
+    EXPECT_EQ(note, Format(UiText("UI_WaveCountdown_HealthCarried"), wave == 0 ? 60 : 50));
+    if (wave == 1) break;
+    Hit(0.1f);
+    engine::Control* claim = KillUntilTheClaim();
+    ASSERT_TRUE(claim);
+    engine::testing::Tap(*claim);
+  }
   for (const ExceptionArgs& report : TakeReports())
     EXPECT_EQ(report.title, "No bundle for the sprite atlas") << report.ToString();
 }

@@ -21,9 +21,13 @@ void UIItemProgressController::OnEnable() {
   if (hierarchy_->standalone) hierarchy_->SetActive(item && reward);
   if (!item || !reward) return;
   const IntRange& progress = reward->progress;
-  // The count is of waves won towards the item's offer, which the texts say.
+  // The count is of waves won towards the item's offer, which the texts say. Once they are all won
+  // the item has been offered and stays for sale until it is bought: the title says so, where
+  // "up next" over a full bar read as a promise still to keep.
+  const bool reached = progress.min >= progress.max;
   hierarchy_->title->SetText(
-      ReplaceAll(UiText("UI_ItemProgress_Title"), "%status%", item->Title()));
+      ReplaceAll(UiText(reached ? "UI_ItemProgress_Ready" : "UI_ItemProgress_Title"), "%status%",
+                 item->Title()));
   hierarchy_->progress->SetRange(0, static_cast<float>(progress.max));
   hierarchy_->progress->SetValueWithoutNotify(static_cast<float>(progress.min));
   if (hierarchy_->progressLabel)

@@ -123,8 +123,8 @@ TEST_F(NewItemGameTest, TheShopButtonTakesOnePressAndFadesOut) {
 
 /// Before the first aim of a level, the item that the campaign puts on offer next and the waves
 /// played towards it, read again at each show: the carbine is announced after one level and unlocks
-/// after two, the goggles after ten and eleven. The guns that their trials show, and the outfits,
-/// are not announced.
+/// after two, the goggles after ten and eleven, and each is "up next" until then and for sale
+/// after. The guns that their trials show, and the outfits, are not announced.
 TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
   struct Case {
     int32_t levelsComplete;
@@ -156,7 +156,9 @@ TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
         Level().GetSharedObject<CampaignItemsUnlockingManager>()->GetCurrentItem(false);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Entry->Id, each.inventoryRow);
-    EXPECT_EQ(view.title->GetText(), "Up next: " + item->Title());
+    // Once its waves are played the item is for sale, and the title says so.
+    const std::string title = each.reached == each.steps ? "Now for sale: " : "Up next: ";
+    EXPECT_EQ(view.title->GetText(), title + item->Title());
     EXPECT_EQ(view.progressLabel->GetText(),
               std::to_string(each.reached) + "/" + std::to_string(each.steps) + " waves");
     EXPECT_EQ(view.progress->Value(), each.reached);

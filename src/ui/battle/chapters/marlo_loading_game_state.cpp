@@ -54,8 +54,10 @@ void MarloLoadingGameState::Start() {
   const bool backFromAway = marlo->AwayFromCampaign && level.type == GameStateEnum::Campaign;
   marlo->AwayFromCampaign = level.type != GameStateEnum::Campaign;
   // Contract, test and city levels have no hero line, nor has a chapter without heroes: they keep
-  // their own windows.
-  if (!IsHeroLineLevel(level)) return Succeed();
+  // their own windows. A contract's wave is a wave all the same, counted down as the campaign's
+  // are, with the health that the hero brings into it.
+  if (!IsHeroLineLevel(level))
+    return level.type == GameStateEnum::Contract ? CountContract(level) : Succeed();
   if (level.levelIndex == 0 && campaign->SelectedHero() == 0)
     return OpenChapterStart(level.chapterNumber);
   // A wave that opens on the defeat that the game was closed on shows it at once: no countdown
@@ -180,8 +182,19 @@ void MarloLoadingGameState::StartWithoutCountdown() {
   if (!OfferTrialBefore(&MarloLoadingGameState::StartWithoutCountdown)) Succeed();
 }
 
+void MarloLoadingGameState::CountContract(const LevelArgs& level) {
+  const auto& models = *context_->GetSharedObject<ISharedModelManager>();
+  if (WinLoseStatusTracker::OpensOnItsDefeat(level, models)) return Succeed();
+  if (skipWaveCountdown_ || MarloDeveloperSettings::skipWaveCountdown) return Succeed();
+  ShowCountdown();
+}
+
 void MarloLoadingGameState::OpenCountdown() {
   if (OfferTrialBefore(&MarloLoadingGameState::OpenCountdown)) return;
+  ShowCountdown();
+}
+
+void MarloLoadingGameState::ShowCountdown() {
   if (const auto countdown =
           context_->GetSharedObject<UIManager>()->TryGetElement<UIWaveCountdownController>())
     countdown->closeAction = {this, &MarloLoadingGameState::Succeed};

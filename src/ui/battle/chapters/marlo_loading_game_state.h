@@ -12,10 +12,12 @@ struct MarloDeveloperSettings {
   static inline bool skipWaveCountdown = false;
 };
 
+struct LevelArgs;
 struct SelectHeroCommand;
 struct WindowsEntry;
 
-/// Makes sure that a hero is selected before a campaign level plays; other levels go on at once. At
+/// Makes sure that a hero is selected before a campaign level plays; a contract's wave is counted
+/// down, and other levels go on at once. At
 /// the first wave of a chapter without a selected hero it opens the chapters map; closing the map
 /// selects the default hero in chapter 1 and opens the hero selection in later chapters, where the
 /// back key shows the map again, whose entry stays paid until a hero is selected. Before any other
@@ -50,6 +52,11 @@ class MarloLoadingGameState final : public GameStateBase {
   void ShowChapterStart();
   void OpenHeroSelection();
   void OpenCountdown();
+  /// A contract's wave: the countdown, without the campaign's trial offer, unless the wave opens on
+  /// its defeat or is set to skip it.
+  void CountContract(const LevelArgs& level);
+  /// Opens the countdown, which ends the state.
+  void ShowCountdown();
   /// Opens the trial window when the wave offers a weapon not answered for yet, and then runs
   /// `next` once the window has gone; false when there is nothing to offer.
   bool OfferTrialBefore(void (MarloLoadingGameState::*next)());

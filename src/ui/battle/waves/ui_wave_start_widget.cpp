@@ -3,6 +3,7 @@
 #include "core/context/context.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/text/format.h"
+#include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "model/levels/levels_shared_helper.h"
 #include "tables/levels/chapter_tables.h"
@@ -47,7 +48,16 @@ void UIWaveStartWidgetController::OnEnable() {
     hierarchy_->waveStageText->SetText(
         chapter ? Format("{0} {1} - {2}", UiText("UI_LevelStage"), level.chapterNumber, wave)
                 : wave);
-  if (hierarchy_->stageTitle) hierarchy_->stageTitle->SetText(chapter ? chapter->Title() : "");
+  if (hierarchy_->stageTitle)
+    hierarchy_->stageTitle->SetText(chapter ? chapter->Title() : Name(level));
+}
+
+std::string UIWaveStartWidgetController::Name(const LevelArgs& level) const {
+  // A contract's wave is told apart by its contract, as its list and its result name it.
+  const auto contracts = TryGetSharedObject<ContractLevelsProvider>();
+  return level.type == GameStateEnum::Contract && contracts
+             ? contracts->ContractName(level.contractIndex)
+             : "";
 }
 
 }  // namespace zavudu

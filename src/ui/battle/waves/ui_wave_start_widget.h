@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ui/framework/elements/ui_element_controller.h"
 #include "ui/framework/views.h"
@@ -11,6 +12,7 @@ class Text;
 
 namespace zavudu {
 
+struct LevelArgs;
 struct UIChapterProgressHierarchy;
 class UIChapterProgressController;
 
@@ -36,6 +38,9 @@ class UIWaveStartWidgetController final : public UIElementControllerOf<UIWaveSta
   void OnEnable() override;
 
  private:
+  /// The title of a level without a chapter: its contract's name, or none.
+  std::string Name(const LevelArgs& level) const;
+
   Ref<UIChapterProgressController> progress_;
 };
 
