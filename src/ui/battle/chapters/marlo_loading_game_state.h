@@ -17,18 +17,17 @@ struct SelectHeroCommand;
 struct WindowsEntry;
 
 /// Makes sure that a hero is selected before a campaign level plays; a contract's wave is counted
-/// down, and other levels go on at once. At
-/// the first wave of a chapter without a selected hero it opens the chapters map; closing the map
-/// selects the default hero in chapter 1 and opens the hero selection in later chapters, where the
-/// back key shows the map again, whose entry stays paid until a hero is selected. Before any other
-/// wave it runs the countdown, unless `skipWaveCountdown` is set. A wave that the player reaches
-/// from a main-menu tab or from a level of another kind (the city, a contract) starts only when he
-/// asks: it waits on the map, whose Play costs nothing, the stage's entry being paid, and then
-/// counts down. A stage loaded behind a main-menu tab keeps the tab's window in front, with the
-/// map next in line. A weapon that the wave offers for a trial, and that the player has not
-/// answered for yet, is offered before the countdown (or before the start that skips it): no
-/// bandit walks while the player reads the offer. It succeeds when a hero is selected or the
-/// countdown ends.
+/// down, and other levels go on at once. At the first wave of a chapter without a selected hero it
+/// opens the chapters map; closing the map selects the default hero in chapter 1 and opens the hero
+/// selection in later chapters, where the back key shows the map again, whose entry stays paid
+/// until a hero is selected. Before any other wave it runs the countdown, unless
+/// `skipWaveCountdown` is set. A wave that the player reaches from a main-menu tab or from a level
+/// of another kind (the city, a contract) starts only when he asks: it waits on the map, whose Play
+/// costs nothing, the stage's entry being paid, and then counts down. A stage loaded behind a
+/// main-menu tab keeps the tab's window in front, with the map next in line. A weapon that the wave
+/// offers for a trial, and that the player has not answered for yet, is offered before the
+/// countdown (or before the start that skips it): no bandit walks while the player reads the offer.
+/// It succeeds when a hero is selected or the countdown ends.
 class MarloLoadingGameState final : public GameStateBase {
  public:
   void Fields(engine::FieldList& fields) override;
