@@ -909,6 +909,54 @@ TEST_P(ShopLayoutTest, ARefillsButtonReadsAsOffWhileItsWaitRuns) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// A price that the player cannot pay stands in red on a grey button, as one that is not available
+// now, where on a green one it read as tappable; a tap on it still says what is missing. Once he
+// can pay, the button is drawn green again, and buys.
+TEST_P(ShopLayoutTest, APriceThatThePlayerCannotPayStandsOnAGreyButton) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  TapTab(MainUiModel::Tab::Shop);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  ShopWidgetHierarchy* card = ShopCard("Ticket bundle");
+  const auto* shop = engine::FindComponent<UIShopHierarchy>();
+  ASSERT_TRUE(card && shop) << "the ticket bundle, for 1500 coins";
+  ASSERT_TRUE(ScrollIntoSight(*shop->scroll, card->Object()));
+  const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
+  ASSERT_TRUE(option && option->purchaseButton && option->price && option->price->Label);
+  engine::Button& button = *option->purchaseButton;
+  const auto coins = [this] {
+    return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(),
+                                ZavuduRewardsContentMoney::Bucks);
+  };
+  ASSERT_LT(coins(), 1500);
+  const auto drawn = [&](const std::string& shot) {
+    const engine::Rect box = engine::RectTransform::Of(button.Object()).WorldRect();
+    return FaceColour(DrawShot(Format("{0}-{1}x{2}", shot, GetParam().width, GetParam().height)),
+                      box);
+  };
+  EXPECT_LT(Saturation(drawn("shop-price-short")), 0.06f) << "the button of a price out of reach";
+  const engine::Color red = option->price->Label->GetColor();
+  EXPECT_GT(red.r - red.g, 0.3f) << "its price";
+  const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
+  ASSERT_TRUE(broadcast);
+  engine::testing::Tap(button);
+  EXPECT_TRUE(StepUntil([&] { return broadcast->EventRect->Object().ActiveInHierarchy(); }, 120))
+      << "a tap on it says what is missing";
+  StepSeconds(4);
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = 2000});
+  StepSeconds(1);
+  // The shop, opened at the missing coins' card, may have scrolled.
+  ASSERT_TRUE(ScrollIntoSight(*shop->scroll, card->Object()));
+  EXPECT_GT(Saturation(drawn("shop-price-paid")), 0.3f) << "the button once the coins are there";
+  const engine::Color own = option->price->Label->GetColor();
+  EXPECT_LT(own.r - own.g, 0.1f) << "its price once the coins are there";
+  const int32_t before = coins();
+  engine::testing::Tap(button);
+  EXPECT_TRUE(StepUntil([&] { return coins() == before - 1500; }, 120)) << "the button buys";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ShopLayoutTest, engine::testing::ThreeWindows(),
                          engine::testing::ScreenSizeName());
 
