@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/localisation/localisation.h"
 #include "core/context/context.h"
 #include "engine/backend/offscreen_display.h"
 #include "engine/files/files.h"
@@ -12,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/loop/time.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
+#include "foundation/text/strings.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/shooting/physics_controller.h"
@@ -58,10 +61,12 @@ namespace {
 /// The real game's tab bar, as a fresh player meets it on a small phone's screen or another.
 class MainMenuTabsTest : public GameTest {
  protected:
-  /// The window keeps its size across a relaunch.
-  explicit MainMenuTabsTest(engine::ScreenSize size = {360, 640}) : size_(size) {
+  /// The window keeps its size across a relaunch; the phone is set to `language`.
+  explicit MainMenuTabsTest(engine::ScreenSize size = {360, 640}, const char* language = "en")
+      : size_(size) {
     options_.screen = size;
     engine_->SetScreen(size);
+    engine_->Get<engine::Device>().SetLocale(language);
   }
 
   /// The shown bar's button of `tab`, when a finger reaches it.
@@ -116,6 +121,22 @@ class MainMenuTabsTest : public GameTest {
         Root().TryFindServiceDebug<PhysicsController>()->MonsterKill();
       return states->GetProgress() == LevelProgress::EndScreen;
     });
+  }
+
+  /// Scrolls `list` down from its top until the whole of `card` shows; false when it never does.
+  bool ScrollIntoSight(engine::ScrollView& list, engine::SceneObject& card) {
+    for (float position = 1; position >= 0; position -= 0.05f) {
+      list.SetVerticalPosition(position);
+      StepSeconds(0.1);
+      const engine::Rect shown = engine::RectTransform::Of(card).WorldRect();
+      const engine::Rect viewport = list.Viewport().WorldRect();
+      if (viewport.Contains(shown.Min()) && viewport.Contains(shown.Max())) {
+        list.StopMovement();
+        StepSeconds(1);
+        return true;
+      }
+    }
+    return false;
   }
 
   /// With ZAVUDU_SHOTS naming a folder, draws the screen there as NAME.png.
@@ -263,25 +284,53 @@ bool HoldsItsWords(const UIBroadcastHierarchy& notice) {
   return held && large;
 }
 
-/// What the shop's notice must leave in sight: the shop's title, and with `headings` its sections'
-/// headings. An upright shop leaves no gap between its rows of cards but its headings', so there a
-/// notice that finds no other room may lie over one.
-std::vector<engine::Rect> ShopTitles(bool headings = true) {
+/// What of `rect`, on the shop's list, shows inside it; none when the list has scrolled it out of
+/// sight.
+std::optional<engine::Rect> InTheList(const engine::Rect& rect) {
+  const auto* window = engine::FindComponent<UIShopHierarchy>();
+  if (!window || !window->scroll) return rect;
+  const engine::Rect list = window->scroll->Viewport().WorldRect();
+  const engine::Vec2 min = glm::max(rect.Min(), list.Min());
+  const engine::Vec2 max = glm::min(rect.Max(), list.Max());
+  if (max.x <= min.x || max.y <= min.y) return std::nullopt;
+  return engine::Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// What the shop's notice must leave in sight of the shop's titles: its own, and what shows of its
+/// sections' headings.
+std::vector<engine::Rect> ShopTitles() {
   std::vector<engine::Rect> titles;
-  for (const char* path : {"Ribbon", "List/Content/Free/Title", "List/Content/ForCoins/Title"}) {
-    const auto* window = engine::FindComponent<UIShopHierarchy>();
+  const auto* window = engine::FindComponent<UIShopHierarchy>();
+  engine::SceneObject* ribbon = window ? window->Object().Find("Ribbon") : nullptr;
+  if (ribbon && ribbon->ActiveInHierarchy())
+    titles.push_back(engine::RectTransform::Of(*ribbon).WorldRect());
+  for (const char* path :
+       {"List/Content/Free/Title", "List/Content/ForCoins/Title", "List/Content/Pass/Title"}) {
     engine::SceneObject* title = window ? window->Object().Find(path) : nullptr;
-    if (title && title->ActiveInHierarchy())
-      titles.push_back(engine::RectTransform::Of(*title).WorldRect());
-    if (!headings) break;
+    if (!title || !title->ActiveInHierarchy()) continue;
+    if (const auto shown = InTheList(engine::RectTransform::Of(*title).WorldRect()))
+      titles.push_back(*shown);
   }
   return titles;
 }
 
-/// Whether the screen is wider than tall, where the shop's sections stand side by side.
-bool Landscape() {
-  const engine::ScreenSize screen = engine::Engine::Current().Screen();
-  return screen.width > screen.height;
+/// What shows of the shop's cards' "NEW" badges.
+std::vector<engine::Rect> ShopBadges() {
+  std::vector<engine::Rect> badges;
+  for (ShopWidgetHierarchy* card : engine::FindComponents<ShopWidgetHierarchy>()) {
+    if (!card->notification || !card->notification->ActiveInHierarchy()) continue;
+    if (const auto shown = InTheList(engine::RectTransform::Of(*card->notification).WorldRect()))
+      badges.push_back(*shown);
+  }
+  return badges;
+}
+
+/// The shop's card in the slot `index`, whatever the language of its title: 3 the ticket bundle,
+/// 4 the energy refill, 7 the ticket chest.
+ShopWidgetHierarchy* ShopSlot(int32_t index) {
+  for (ShopWidgetHierarchy* card : engine::FindComponents<ShopWidgetHierarchy>())
+    if (card->index == index && card->Object().GetComponentInParent<UIShopHierarchy>()) return card;
+  return nullptr;
 }
 
 /// Where the shop's cards draw what they grant and the time they wait: each shown icon's picture
@@ -310,10 +359,18 @@ std::vector<engine::Rect> CardsGrantsAndTimers() {
   return drawn;
 }
 
-class NoticeTest : public MainMenuTabsTest,
-                   public ::testing::WithParamInterface<engine::ScreenSize> {
+/// A notice in one window, on a phone set to one language.
+class NoticeTest
+    : public MainMenuTabsTest,
+      public ::testing::WithParamInterface<std::tuple<engine::ScreenSize, const char*>> {
  protected:
-  NoticeTest() : MainMenuTabsTest(GetParam()) {}
+  NoticeTest() : MainMenuTabsTest(Window(), std::get<1>(GetParam())) {}
+
+  static engine::ScreenSize Window() { return std::get<0>(GetParam()); }
+  static std::string ShotName(std::string_view what) {
+    return Format("{0}-{1}-{2}x{3}", what, std::get<1>(GetParam()), Window().width,
+                  Window().height);
+  }
 
   /// A card that reads on a tap: a notice may lie on it, clear of its own buttons.
   static bool HoldsButtons(engine::Button& button) {
@@ -347,8 +404,7 @@ class NoticeTest : public MainMenuTabsTest,
         continue;
       }
       // Once it has grown to its size.
-      if (shownFor == 20)
-        Shot(Format("notice-{0}-{1}x{2}", where, GetParam().width, GetParam().height));
+      if (shownFor == 20) Shot(ShotName("notice-" + where));
       const engine::Rect plate =
           engine::RectTransform::Of(*broadcast->Background->Object().Find("Plate")).WorldRect();
       for (engine::Button* button : engine::FindComponents<engine::Button>()) {
@@ -370,9 +426,15 @@ class NoticeTest : public MainMenuTabsTest,
         ADD_FAILURE() << "on the " << where << ", the notice lies over the stage's card";
         return true;
       }
-      for (const engine::Rect& title : ShopTitles(Landscape()))
+      for (const engine::Rect& title : ShopTitles())
         if (plate.Overlaps(title)) {
-          ADD_FAILURE() << "on the " << where << ", the notice lies over the shop's title";
+          ADD_FAILURE() << "on the " << where << ", the notice lies over the shop's title or a "
+                        << "section's heading";
+          return true;
+        }
+      for (const engine::Rect& badge : ShopBadges())
+        if (plate.Overlaps(badge)) {
+          ADD_FAILURE() << "on the " << where << ", the notice lies over a card's badge";
           return true;
         }
       for (const engine::Rect& grant : CardsGrantsAndTimers())
@@ -381,7 +443,7 @@ class NoticeTest : public MainMenuTabsTest,
           return true;
         }
       for (UIKeptClearOfNotices* title : engine::FindComponents<UIKeptClearOfNotices>()) {
-        if (title->drawn || (title->yields && !Landscape())) continue;
+        if (title->drawn) continue;
         const engine::Rect box = engine::RectTransform::Of(title->Object()).WorldRect();
         if (title->Object().ActiveInHierarchy() && plate.Overlaps(box)) {
           ADD_FAILURE() << "on the " << where << ", the notice lies over the title "
@@ -396,8 +458,8 @@ class NoticeTest : public MainMenuTabsTest,
 };
 
 // On the chapters map, the armory and the shop, whose buttons stand in different places, the notice
-// finds room where it hides none of them, nor the map's stage card, in a small phone's window, a
-// larger one and a wide one.
+// finds room where it hides none of them, nor the map's stage card, nor the shop's headings and
+// badges, in a small phone's window, a larger one and a wide one, in English and in French.
 TEST_P(NoticeTest, ANoticeHidesNoButtonOnTheMapTheArmoryOrTheShop) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
@@ -467,8 +529,12 @@ TEST_P(NoticeTest, APurchaseShortOfCoinsSaysSoOverTheShopItOpens) {
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, NoticeTest, engine::testing::ThreeWindows(),
-                         engine::testing::ScreenSizeName());
+struct NoticeCaseName {
+  std::string operator()(const ::testing::TestParamInfo<NoticeTest::ParamType>& info) {
+    const engine::ScreenSize& window = std::get<0>(info.param);
+    return Format("{0}_{1}x{2}", std::get<1>(info.param), window.width, window.height);
+  }
+};
 
 class ShopLayoutTest : public MainMenuTabsTest,
                        public ::testing::WithParamInterface<engine::ScreenSize> {
@@ -592,22 +658,22 @@ TEST_P(ShopLayoutTest, AnItemCardsPictureKeepsItsShape) {
 
 // A card bought with money that the player cannot pay says so, tapped on its button or anywhere
 // else on it: the shop it would open at the missing money's card is the one already in sight. The
-// notice shows off the card, whose price it covered, clear of the shop's title, its headings and
-// every button, in each window.
-TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
+// notice shows off the card, whose price it covered, clear of the shop's title, its headings, the
+// cards' badges and every button, in each window and language.
+TEST_P(NoticeTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
   TapTab(MainUiModel::Tab::Shop);
   ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
-  ShopWidgetHierarchy* card = ShopCard("Ticket bundle");
+  ShopWidgetHierarchy* card = ShopSlot(3);
   ASSERT_TRUE(card) << "the ticket bundle, for 1500 coins";
   const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
   ASSERT_TRUE(option && option->purchaseButton && engine::TouchPointOf(*option->purchaseButton));
   const engine::Rect picture = engine::RectTransform::Of(*card->Object().Find("Bonus")).WorldRect();
   const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
   ASSERT_TRUE(broadcast);
-  const std::vector<engine::Rect> titles = ShopTitles(Landscape());
-  ASSERT_EQ(titles.size(), Landscape() ? 3u : 1u) << "the title and the two headings in sight";
+  ASSERT_GE(ShopTitles().size(), 3u) << "the title and the headings in sight";
+  const std::string notice = Localisation::TryGet("UI_NotEnough_coins").value_or("?");
   for (const bool onTheButton : {true, false}) {
     SCOPED_TRACE(onTheButton ? "its button" : "the card");
     StepSeconds(3);
@@ -618,20 +684,21 @@ TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
     ASSERT_TRUE(StepUntil(
         [&] {
           return broadcast->EventRect->Object().ActiveInHierarchy() &&
-                 OneLine(broadcast->EventText->GetText()) == "Not enough coins";
+                 OneLine(broadcast->EventText->GetText()) == notice;
         },
         120));
     for (int frame = 0; broadcast->EventRect->Object().ActiveInHierarchy(); ++frame, Step()) {
       if (frame == 20)
-        Shot(Format("shop-not-enough-coins-{0}-{1}x{2}", onTheButton ? "button" : "card",
-                    GetParam().width, GetParam().height));
+        Shot(ShotName(onTheButton ? "shop-not-enough-coins-button" : "shop-not-enough-coins-card"));
       const engine::Rect plate =
           engine::RectTransform::Of(*broadcast->Background->Object().Find("Plate")).WorldRect();
       EXPECT_GE(plate.x, 0) << "cut by the screen's left side at frame " << frame;
-      EXPECT_LE(plate.x + plate.width, static_cast<float>(GetParam().width))
+      EXPECT_LE(plate.x + plate.width, static_cast<float>(Window().width))
           << "cut by the screen's right side at frame " << frame;
-      for (const engine::Rect& title : titles)
+      for (const engine::Rect& title : ShopTitles())
         ASSERT_FALSE(plate.Overlaps(title)) << "over a title at frame " << frame;
+      for (const engine::Rect& badge : ShopBadges())
+        ASSERT_FALSE(plate.Overlaps(badge)) << "over a card's badge at frame " << frame;
       for (const engine::Rect& grant : CardsGrantsAndTimers())
         ASSERT_FALSE(plate.Overlaps(grant)) << "over a card's grant or timer at frame " << frame;
       ASSERT_FALSE(plate.Overlaps(engine::RectTransform::Of(card->Object()).WorldRect()))
@@ -650,10 +717,11 @@ TEST_P(ShopLayoutTest, AShopCardThatThePlayerCannotPaySaysWhatIsMissing) {
 
 // A card's notice tells of the card, so it stands off it, on a plate that holds its words, where
 // over the card it hid the price and what the card grants: the missing coins' and the missing
-// gems', in each window, for as long as it shows. Nor does it lie over another card's grant or
-// timer, as in a small phone's shop, where no place is clear of everything, it lay over the free
-// cards' "+100"; there it stands over a section's heading, between the rows.
-TEST_P(ShopLayoutTest, ACardsNoticeStandsOffItsCard) {
+// gems', in each window and language, for as long as it shows. Nor does it lie over another card's
+// grant, timer or badge, nor a section's heading, where in a small phone's shop, whose rows leave
+// no gap but their headings', it lay over the free cards' "+100" and then over the heading between
+// the rows; there it reads in the strip that the shop keeps under its title.
+TEST_P(NoticeTest, ACardsNoticeStandsOffItsCard) {
   StartGame();
   ASSERT_TRUE(GiveConsent());
   TapTab(MainUiModel::Tab::Shop);
@@ -661,19 +729,14 @@ TEST_P(ShopLayoutTest, ACardsNoticeStandsOffItsCard) {
   const auto* shop = engine::FindComponent<UIShopHierarchy>();
   const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
   ASSERT_TRUE(shop && broadcast);
-  for (const char* title : {"Ticket bundle", "Ticket chest"}) {
+  for (const auto& [slot, title] : {std::pair{3, "ticket-bundle"}, {7, "ticket-chest"}}) {
     SCOPED_TRACE(title);
     StepSeconds(3);
-    ShopWidgetHierarchy* card = ShopCard(title);
+    ShopWidgetHierarchy* card = ShopSlot(slot);
     ASSERT_TRUE(card);
     const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
     ASSERT_TRUE(option && option->purchaseButton);
-    const engine::Rect shown = engine::RectTransform::Of(card->Object()).WorldRect();
-    const engine::Rect list = shop->scroll->Viewport().WorldRect();
-    if (!list.Contains(shown.Min()) || !list.Contains(shown.Max())) {
-      shop->scroll->SetVerticalPosition(0);
-      StepSeconds(1);
-    }
+    ASSERT_TRUE(ScrollIntoSight(*shop->scroll, card->Object()));
     engine::testing::Tap(*option->purchaseButton);
     ASSERT_TRUE(StepUntil([&] { return broadcast->EventRect->Object().ActiveInHierarchy(); }, 120));
     int frame = 0;
@@ -684,13 +747,14 @@ TEST_P(ShopLayoutTest, ACardsNoticeStandsOffItsCard) {
           << "over its card at frame " << frame;
       for (const engine::Rect& grant : CardsGrantsAndTimers())
         ASSERT_FALSE(plate.Overlaps(grant)) << "over a card's grant or timer at frame " << frame;
-      for (const engine::Rect& title : ShopTitles(Landscape()))
+      for (const engine::Rect& title : ShopTitles())
         ASSERT_FALSE(plate.Overlaps(title)) << "over a title at frame " << frame;
+      for (const engine::Rect& badge : ShopBadges())
+        ASSERT_FALSE(plate.Overlaps(badge)) << "over a card's badge at frame " << frame;
       ASSERT_TRUE(HoldsItsWords(*broadcast)) << "at frame " << frame;
       ASSERT_GE(plate.x, 0) << "at frame " << frame;
-      ASSERT_LE(plate.Max().x, static_cast<float>(GetParam().width)) << "at frame " << frame;
-      if (frame == 20)
-        Shot(Format("shop-card-notice-{0}-{1}x{2}", title, GetParam().width, GetParam().height));
+      ASSERT_LE(plate.Max().x, static_cast<float>(Window().width)) << "at frame " << frame;
+      if (frame == 20) Shot(ShotName(Format("shop-card-notice-{0}", title)));
     }
     EXPECT_GT(frame, 120) << "its whole time";
   }
@@ -721,13 +785,14 @@ TEST_F(MainMenuTabsTest, ATapOnACardThatThePlayerCanPayBuysNothing) {
 
 // An energy refill bought at full energy says in the shop that what goes over the top is kept,
 // where the top bar's "15/10" alone reads as a wrong number. It says so off the refill's card,
-// whose grant, wait and price it covered, on its plate, clear of every card's title and of the
-// shop's.
+// whose grant, wait and price it covered, on its plate, clear of every card's title and badge, of
+// the shop's title and of its headings, where in French it lay over the "NEUF" of the card below
+// the refill and over the heading "GRATUIT".
 TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
   ASSERT_TRUE(OpenTheShopWithCoins(1000));
   StepSeconds(3);
-  ShopWidgetHierarchy* card = ShopCard("Energy refill");
-  ASSERT_TRUE(card);
+  ShopWidgetHierarchy* card = ShopSlot(4);
+  ASSERT_TRUE(card) << "the energy refill";
   const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
   ASSERT_TRUE(option && option->purchaseButton);
   engine::testing::Tap(*option->purchaseButton);
@@ -739,11 +804,13 @@ TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
   };
   ASSERT_TRUE(StepUntil([&] { return shows("+5"); }, 120)) << "the header floats the change";
   const int64_t floated = engine::time::FrameCount();
-  ASSERT_TRUE(StepUntil([&] { return shows("+5 energy in reserve"); }, 120)) << "then the notice";
+  const std::string reserve =
+      ReplaceAll(Localisation::TryGet("Player_Energy_OverMax").value_or("?"), "%status1%", "5");
+  ASSERT_TRUE(StepUntil([&] { return shows(reserve); }, 120)) << "then the notice";
   EXPECT_GE(engine::time::FrameCount() - floated, 30)
       << "the header's \"+5\" shows its half second";
   StepSeconds(0.3);
-  Shot(Format("energy-refill-{0}x{1}", GetParam().width, GetParam().height));
+  Shot(ShotName("energy-refill"));
   for (int frame = 0; frame < 30; ++frame, Step()) {
     const engine::Rect plate =
         engine::RectTransform::Of(*broadcast->Background->Object().Find("Plate")).WorldRect();
@@ -762,6 +829,11 @@ TEST_P(NoticeTest, AnEnergyRefillOverTheTopSaysSoInTheShop) {
   EXPECT_TRUE(ShownNoticeHidesNoButton("energy-refill"));
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoticeTest,
+                         ::testing::Combine(engine::testing::ThreeWindows(),
+                                            ::testing::Values("en", "fr")),
+                         NoticeCaseName());
 
 /// The mean colour of the button's face as `picture` draws it, beside its price at both ends,
 /// clear of the coin and the amount. `button` is in screen points, from the bottom left.
@@ -795,7 +867,9 @@ TEST_P(ShopLayoutTest, ARefillsButtonReadsAsOffWhileItsWaitRuns) {
   ASSERT_TRUE(OpenTheShopWithCoins(1000));
   StepSeconds(3);
   ShopWidgetHierarchy* card = ShopCard("Energy refill");
-  ASSERT_TRUE(card);
+  const auto* shop = engine::FindComponent<UIShopHierarchy>();
+  ASSERT_TRUE(card && shop);
+  ASSERT_TRUE(ScrollIntoSight(*shop->scroll, card->Object()));
   const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
   const auto* timer = card->Object().GetComponentInChildren<ShopConstructorTimerHierarchy>();
   ASSERT_TRUE(option && option->purchaseButton && timer && timer->timer);
@@ -832,6 +906,54 @@ TEST_P(ShopLayoutTest, ARefillsButtonReadsAsOffWhileItsWaitRuns) {
     EXPECT_NEAR(is, was, 0.02f) << channel << " of the button after the wait";
   engine::testing::Tap(button);
   EXPECT_TRUE(StepUntil([&] { return coins() < paid; }, 120)) << "a tap on it after the wait";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// A price that the player cannot pay stands in red on a grey button, as one that is not available
+// now, where on a green one it read as tappable; a tap on it still says what is missing. Once he
+// can pay, the button is drawn green again, and buys.
+TEST_P(ShopLayoutTest, APriceThatThePlayerCannotPayStandsOnAGreyButton) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  TapTab(MainUiModel::Tab::Shop);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  ShopWidgetHierarchy* card = ShopCard("Ticket bundle");
+  const auto* shop = engine::FindComponent<UIShopHierarchy>();
+  ASSERT_TRUE(card && shop) << "the ticket bundle, for 1500 coins";
+  ASSERT_TRUE(ScrollIntoSight(*shop->scroll, card->Object()));
+  const auto* option = card->Object().GetComponentInChildren<UniversalPurchaseButtonHierarchy>();
+  ASSERT_TRUE(option && option->purchaseButton && option->price && option->price->Label);
+  engine::Button& button = *option->purchaseButton;
+  const auto coins = [this] {
+    return MoneyUtils::GetValue(*Permanent()->GetSharedObject<ISharedModelManager>(),
+                                ZavuduRewardsContentMoney::Bucks);
+  };
+  ASSERT_LT(coins(), 1500);
+  const auto drawn = [&](const std::string& shot) {
+    const engine::Rect box = engine::RectTransform::Of(button.Object()).WorldRect();
+    return FaceColour(DrawShot(Format("{0}-{1}x{2}", shot, GetParam().width, GetParam().height)),
+                      box);
+  };
+  EXPECT_LT(Saturation(drawn("shop-price-short")), 0.06f) << "the button of a price out of reach";
+  const engine::Color red = option->price->Label->GetColor();
+  EXPECT_GT(red.r - red.g, 0.3f) << "its price";
+  const auto* broadcast = engine::FindComponent<UIBroadcastHierarchy>(engine::Inactive::Include);
+  ASSERT_TRUE(broadcast);
+  engine::testing::Tap(button);
+  EXPECT_TRUE(StepUntil([&] { return broadcast->EventRect->Object().ActiveInHierarchy(); }, 120))
+      << "a tap on it says what is missing";
+  StepSeconds(4);
+  Permanent()->GetSharedObject<ISharedCommandsManager>()->Add(
+      AddMoneyCommand{.Id = ZavuduRewardsContentMoney::Bucks, .Value = 2000});
+  StepSeconds(1);
+  // The shop, opened at the missing coins' card, may have scrolled.
+  ASSERT_TRUE(ScrollIntoSight(*shop->scroll, card->Object()));
+  EXPECT_GT(Saturation(drawn("shop-price-paid")), 0.3f) << "the button once the coins are there";
+  const engine::Color own = option->price->Label->GetColor();
+  EXPECT_LT(own.r - own.g, 0.1f) << "its price once the coins are there";
+  const int32_t before = coins();
+  engine::testing::Tap(button);
+  EXPECT_TRUE(StepUntil([&] { return coins() == before - 1500; }, 120)) << "the button buys";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -81,8 +81,13 @@ TEST_F(ShopWidgetLook, TheDailyPackShowsItsRewardPriceAndWait) {
   EXPECT_EQ(view.Object().Find("Reward/Label")->GetComponent<engine::Text>()->GetText(), "+500");
   engine::SceneObject& running = *view.Object().Find("Timer/Running");
   EXPECT_FALSE(running.ActiveSelf());
+  // A price out of reach stands on a grey button, as one not available now.
+  const engine::UiImage& button = *view.Object().Find("Buy")->GetComponent<engine::UiImage>();
+  EXPECT_TRUE(button.GetMaterial()) << "without the crystals";
 
   Give(kCrystals, 5);
+  Step();
+  EXPECT_FALSE(button.GetMaterial()) << "with the crystals";
   view.Object().Find("Buy")->GetComponent<engine::Button>()->Clicked.Raise();
   Draw();
   EXPECT_EQ(Balance(kBucks), 500);
@@ -90,13 +95,16 @@ TEST_F(ShopWidgetLook, TheDailyPackShowsItsRewardPriceAndWait) {
   EXPECT_EQ(running.Find("Label")->GetComponent<engine::Text>()->GetText(),
             TimeUtils::GetTimeLeft(5400, true));
   EXPECT_FALSE(view.Object().Find("Buy")->GetComponent<engine::CanvasGroup>()->Interactable());
-  // The waiting button is drawn grey, as an unavailable one, and takes its own look back when the
-  // wait is over.
-  const engine::UiImage& button = *view.Object().Find("Buy")->GetComponent<engine::UiImage>();
+  // The waiting button is drawn grey, as an unavailable one. When the wait is over it stays grey
+  // while the crystals spent are still missing, and takes its own look back once they are there.
   EXPECT_TRUE(button.GetMaterial());
   SetNow(20'000 * TimeUtils::SECONDS_IN_ONE_DAY);
   Step(70);
-  EXPECT_FALSE(button.GetMaterial());
+  EXPECT_FALSE(running.ActiveSelf());
+  EXPECT_TRUE(button.GetMaterial()) << "the wait over, without the crystals";
+  Give(kCrystals, 5);
+  Step();
+  EXPECT_FALSE(button.GetMaterial()) << "the wait over, with the crystals";
   EXPECT_EQ(button.GetColor(), engine::Color::White());
 }
 

@@ -13,6 +13,7 @@
 #include "model/money/money_utils.h"
 #include "model/store/shared_model_manager.h"
 #include "shop/model/shop_events.h"
+#include "shop/widgets/unaffordable_look.h"
 #include "shop/window/ui_shop_window.h"
 #include "tables/economy/shop_item_tables.h"
 #include "ui/framework/actions/actions_bus_controller.h"
@@ -59,6 +60,8 @@ UniversalPurchaseButton::UniversalPurchaseButton(UniversalPurchaseButtonHierarch
   }
   if (hierarchy.priceLabel)
     price_ = AddDisposable(std::make_unique<UIMoneyWidget>(*hierarchy.priceLabel, context));
+  if (engine::Button* button = MoneyButton())
+    unaffordable_ = std::make_unique<UnaffordableLook>(*button, hierarchy.price.Get());
   hierarchy.cardTapped = {this, &Self::AnswerCardTap};
   // The ad button's label follows the ticket balance, and the price's colour the money.
   AddDisposable(context.events.Subscribe<MoneyChangedGlobalEvent>(this, &Self::Update));
@@ -109,10 +112,12 @@ void UniversalPurchaseButton::Update() {
 }
 
 void UniversalPurchaseButton::ShowShortfall() {
-  if (!shortfall_ || !priceEntry_) return;
+  if (!priceEntry_) return;
   const auto& manager = *context_->GetSharedObject<ISharedModelManager>();
-  shortfall_->Show(!priceEntry_->ForAds &&
-                   !MoneyUtils::IsEnoughMoney(manager, MoneyBatch(priceEntry_)));
+  const bool shortOfMoney =
+      !priceEntry_->ForAds && !MoneyUtils::IsEnoughMoney(manager, MoneyBatch(priceEntry_));
+  if (shortfall_) shortfall_->Show(shortOfMoney);
+  if (unaffordable_) unaffordable_->Show(shortOfMoney);
 }
 
 engine::Button* UniversalPurchaseButton::MoneyButton() const {

@@ -12,6 +12,7 @@ namespace zavudu {
 class Context;
 class PriceShortfallMark;
 class UIMoneyWidget;
+class UnaffordableLook;
 
 /// The labels of a purchase button: the money button's, and the ad button's for an ad and for a
 /// ticket.
@@ -26,8 +27,9 @@ struct UniversalPurchaseButtonLocalization {
 /// currency's tech title), just above the button, and opens the shop at the missing currency's shop
 /// item. An option for ads pays when its ad button rewards: with a ticket at once, else after the
 /// ad. A tap on the card beside a money button buys nothing: short of money it says so, as the
-/// button does. A money price is drawn in red while the player cannot pay it, and in its own colour
-/// once he can.
+/// button does. While the player cannot pay a money price, it is drawn in red on a grey button, as
+/// one that is not available now, and in its own colours once he can; the button still answers a
+/// tap, with what is missing.
 class UniversalPurchaseButton final : public DisposableList {
  public:
   UniversalPurchaseButton(UniversalPurchaseButtonHierarchy& hierarchy, Context& context);
@@ -56,7 +58,7 @@ class UniversalPurchaseButton final : public DisposableList {
   void AdsRewardedCallback();
 
   void ShowPrice();
-  /// Marks the price red while the player's money falls short of it.
+  /// Marks the price red, and the button grey, while the player's money falls short of it.
   void ShowShortfall();
   /// The money button, or the plain button that does the same; none without either.
   engine::Button* MoneyButton() const;
@@ -67,6 +69,8 @@ class UniversalPurchaseButton final : public DisposableList {
   Ref<UIMoneyWidget> price_;
   /// On `price`; none without it.
   std::unique_ptr<PriceShortfallMark> shortfall_;
+  /// On the money button; none without one.
+  std::unique_ptr<UnaffordableLook> unaffordable_;
   RowRef<MoneyBatchEntry> priceEntry_;
   Ref<TicketsRewardedButton> adsButton_;
   UniversalPurchaseButtonLocalization localization_;

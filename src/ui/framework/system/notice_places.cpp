@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/input/hit_test.h"
+#include "engine/ui/widget.h"
 
 namespace zavudu {
 namespace {
@@ -33,6 +34,31 @@ engine::Rect Drawn(const engine::Graphic& graphic) {
   return {min.x, min.y, size.x, size.y};
 }
 
+/// `rect` cut to what the widgets above `object` that clip what is under them, as a list's
+/// viewport, let show; none when they hide all of it.
+std::optional<engine::Rect> InSight(engine::Rect rect, const engine::SceneObject& object) {
+  bool hidden = false;
+  for (const engine::SceneObject* up = object.Parent(); up && !hidden; up = up->Parent()) {
+    engine::ForEachWidget(*up, [&](const engine::Widget& widget) {
+      if (!widget.ClipsChildren()) return;
+      const engine::Rect clip = widget.Rectangle().WorldRect();
+      const engine::Vec2 min = glm::max(rect.Min(), clip.Min());
+      const engine::Vec2 max = glm::min(rect.Max(), clip.Max());
+      hidden |= max.x <= min.x || max.y <= min.y;
+      rect = {min.x, min.y, max.x - min.x, max.y - min.y};
+    });
+  }
+  if (hidden) return std::nullopt;
+  return rect;
+}
+
+/// Whether `box` covers what `object` shows of `rect`.
+bool CoversInSight(const engine::Rect& box, const engine::Rect& rect,
+                   const engine::SceneObject& object) {
+  const std::optional<engine::Rect> shown = InSight(rect, object);
+  return shown && box.Overlaps(*shown);
+}
+
 /// What the plate's pictures cover, over the whole of the rise.
 engine::Rect Swept(const engine::RectTransform& plate, engine::Vec3 rise) {
   engine::Rect box = plate.WorldRect();
@@ -50,11 +76,14 @@ bool Covers(const engine::Rect& box, const engine::Component& component) {
   return box.Overlaps(engine::RectTransform::Of(component.Object()).WorldRect());
 }
 
+/// Only what shows of it counts: a heading that its list has scrolled up out of sight stands over
+/// the strip above the list, hidden.
 bool Covers(const engine::Rect& box, UIKeptClearOfNotices& kept) {
-  if (!kept.drawn) return box.Overlaps(engine::RectTransform::Of(kept.Object()).WorldRect());
-  const auto graphics = kept.Object().GetComponentsInChildren<engine::Graphic>();
+  engine::SceneObject& object = kept.Object();
+  if (!kept.drawn) return CoversInSight(box, engine::RectTransform::Of(object).WorldRect(), object);
+  const auto graphics = object.GetComponentsInChildren<engine::Graphic>();
   return std::ranges::any_of(graphics, [&](const engine::Graphic* graphic) {
-    return graphic->Alpha() > 0 && box.Overlaps(Drawn(*graphic));
+    return graphic->Alpha() > 0 && CoversInSight(box, Drawn(*graphic), graphic->Object());
   });
 }
 

@@ -28,7 +28,8 @@ struct UIKeptClearOfNotices final : engine::Component {
   /// grant stands in a rect taller than its icon, and a timer that does not run draws nothing.
   bool drawn = false;
   /// A section's heading in a list, between rows of cards: a line that finds no place clear of
-  /// everything may lie over it, for that gap is the only one a tall list leaves.
+  /// everything may lie over it, for that gap may be the only one a tall list leaves. Only what a
+  /// list shows of a mark keeps the line off, not what it has scrolled out of sight.
   bool yields = false;
 };
 
