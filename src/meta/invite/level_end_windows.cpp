@@ -33,6 +33,7 @@ void LevelEndWindows::HandleLevelFinished() {
 
 bool LevelEndWindows::Choose() {
   chosen_.clear();
+  announced_.clear();
   if (!won_) return false;
   won_ = false;
   std::optional<int32_t> invite = UIInviteController::ShouldOpen(level_, *context);
@@ -44,6 +45,7 @@ bool LevelEndWindows::Choose() {
     GetSharedObject<SelectedInventoryItemHolder>()->Select(item);
     adItem_ = item->ForAds() ? item : nullptr;
     chosen_ = adItem_ ? "ItemBuyForAds" : "ItemPurchase";
+    announced_ = AnnouncedKey(*item);
   } else if (invite) {
     chosen_ = "ContractsInvite";
   }
@@ -51,6 +53,8 @@ bool LevelEndWindows::Choose() {
 }
 
 void LevelEndWindows::OpenChosen() {
+  // The item is told of once its window is up: a game ended before that tells of it again.
+  if (!announced_.empty()) LocalData::SetValue<bool>(std::exchange(announced_, {}), true);
   if (!chosen_.empty()) OpenWindow(std::exchange(chosen_, {}));
 }
 
@@ -58,9 +62,7 @@ InventoryItemModel* LevelEndWindows::UnannouncedItem() const {
   InventoryItemModel* item = GetSharedObject<CampaignItemsUnlockingManager>()->GetCurrentItem(true);
   if (!item) return nullptr;
   // A stage lost and played again reaches the same progress: the item was told of the first time.
-  const std::string key = AnnouncedKey(*item);
-  if (LocalData::GetValueSafe<bool>(key, false)) return nullptr;
-  LocalData::SetValue<bool>(key, true);
+  if (LocalData::GetValueSafe<bool>(AnnouncedKey(*item), false)) return nullptr;
   return item;
 }
 
@@ -104,6 +106,7 @@ void LevelEndWindowsGameState::Start() {
   status_ = engine::TaskStatus::Running;
   // The window opens on the way on, not over the reward that the player is watching land.
   waiting_ = true;
+  hiding_ = false;
 }
 
 bool LevelEndWindowsGameState::HideResultScreen() {
@@ -111,7 +114,9 @@ bool LevelEndWindowsGameState::HideResultScreen() {
   const auto result =
       ui ? ui->TryGetElement<UIElementController>(ZavuduUiUiElement::Reward) : nullptr;
   if (!result || !result->IsOnScreen()) return false;
-  result->SetActive(false);
+  // Once: hidden again each frame, the screen would end its fade at once.
+  if (!hiding_) result->SetActive(false);
+  hiding_ = true;
   return true;
 }
 
