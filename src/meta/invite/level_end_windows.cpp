@@ -122,14 +122,15 @@ bool LevelEndWindowsGameState::HideResultScreen() {
 
 engine::TaskStatus LevelEndWindowsGameState::OnUpdate() {
   if (status_ != engine::TaskStatus::Running) return status_;
+  // Left before its window opened, the level tells of its item after the next win instead.
+  if (context_->GetSharedObject<GameStateManager>()->GetProgress() == LevelProgress::Complete)
+    return status_ = engine::TaskStatus::Success;
   if (waiting_) {
     if (HideResultScreen()) return status_;
     waiting_ = false;
     if (const Ref<LevelEndWindows> windows = context_->TryGetSharedObject<LevelEndWindows>())
       windows->OpenChosen();
   }
-  if (context_->GetSharedObject<GameStateManager>()->GetProgress() == LevelProgress::Complete)
-    return status_ = engine::TaskStatus::Success;
   const Ref<LevelEndWindows> windows = context_->TryGetSharedObject<LevelEndWindows>();
   if (!windows || !windows->WindowOpen()) context_->GetSharedObject<LevelsProvider>()->ResetLevel();
   return status_;
