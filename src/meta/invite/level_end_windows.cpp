@@ -9,6 +9,7 @@
 #include "gameplay/states/level_events.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/item_purchase.h"
 #include "meta/invite/ui_invite_controller.h"
 #include "meta/items/ui_item_window.h"
@@ -19,6 +20,19 @@
 #include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu {
+namespace {
+
+/// The inventory row of the item whose window was chosen and not yet up; 0 for none.
+constexpr const char* kItemPending = "ITEM_UNLOCK_PENDING";
+
+InventoryItemModel* ItemOfRow(InventoryManager& inventory, int32_t row) {
+  for (const auto& item : inventory.AllItems()) {
+    if (row != 0 && item->Entry->Id == row) return item.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 void LevelEndWindows::Initialize() {
   AddDisposable(context->events.Subscribe<LevelFinishedGlobalEvent>(
@@ -41,6 +55,7 @@ bool LevelEndWindows::Choose() {
   if (invite && !UIInviteController::IsInvitation(*invite)) invite.reset();
   LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, invite.value_or(0));
   InventoryItemModel* item = UnannouncedItem();
+  LocalData::SetValue<int32_t>(kItemPending, item ? item->Entry->Id : 0);
   if (item) {
     GetSharedObject<SelectedInventoryItemHolder>()->Select(item);
     adItem_ = item->ForAds() ? item : nullptr;
@@ -54,16 +69,24 @@ bool LevelEndWindows::Choose() {
 
 void LevelEndWindows::OpenChosen() {
   // The item is told of once its window is up: a game ended before that tells of it again.
-  if (!announced_.empty()) LocalData::SetValue<bool>(std::exchange(announced_, {}), true);
+  if (!announced_.empty()) {
+    LocalData::SetValue<bool>(std::exchange(announced_, {}), true);
+    LocalData::SetValue<int32_t>(kItemPending, 0);
+  }
   if (!chosen_.empty()) OpenWindow(std::exchange(chosen_, {}));
 }
 
 InventoryItemModel* LevelEndWindows::UnannouncedItem() const {
-  InventoryItemModel* item = GetSharedObject<CampaignItemsUnlockingManager>()->GetCurrentItem(true);
-  if (!item) return nullptr;
   // A stage lost and played again reaches the same progress: the item was told of the first time.
-  if (LocalData::GetValueSafe<bool>(AnnouncedKey(*item), false)) return nullptr;
-  return item;
+  const auto due = [](const InventoryItemModel* item) {
+    return item && !item->Bought() && !LocalData::GetValueSafe<bool>(AnnouncedKey(*item), false);
+  };
+  InventoryItemModel* item = GetSharedObject<CampaignItemsUnlockingManager>()->GetCurrentItem(true);
+  if (due(item)) return item;
+  // One chosen as the game ended, before its window was up, is told after the next win.
+  item = ItemOfRow(*GetSharedObject<InventoryManager>(),
+                   LocalData::GetValueSafe<int32_t>(kItemPending, 0));
+  return due(item) ? item : nullptr;
 }
 
 std::string LevelEndWindows::AnnouncedKey(const InventoryItemModel& item) {

@@ -29,7 +29,8 @@ class LevelEndWindows final : public SharedObjectWithDisposeFlagCheck, public IL
 
  private:
   void HandleLevelFinished();
-  /// The item that the level unlocked, unless its window was shown before.
+  /// The item that the level unlocked, or else one chosen before whose window never came up; none
+  /// whose window was shown before, nor one bought.
   InventoryItemModel* UnannouncedItem() const;
   static std::string AnnouncedKey(const InventoryItemModel& item);
   void OpenWindow(std::string_view techTitle);
