@@ -347,6 +347,26 @@ TEST_F(LevelEndWindowsGameTest, AnItemNotYetShownWhenTheGameEndsIsShownAfterTheN
   TakeReports();
 }
 
+// An item and an invitation due after the same level: the item's window comes first, and the
+// invitation waits for the next win.
+TEST_F(LevelEndWindowsGameTest, AnInvitationDueWithAnItemWaitsForTheNextWin) {
+  StartAndPlay();
+  WinAndClaim();
+  ASSERT_EQ(NextLevelPlays(), 1);
+  LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, 16);
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
+  EXPECT_FALSE(Invite()->IsActive());
+  EXPECT_EQ(LocalData::GetValueSafe<int32_t>(UIInviteController::INVITE_PENDING, 0), 16);
+  engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->closeButton);
+  ASSERT_EQ(NextLevelPlays(), 2);
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
+  EXPECT_EQ(engine::FindComponent<UIContractsInviteHierarchy>()->title->GetText(),
+            "Your town needs you");
+  TakeReports();
+}
+
 TEST_F(LevelEndWindowsGameTest, ItsButtonOpensTheArmoryOnTheItemAtOnce) {
   StartAndPlay();
   WinAndClaim();
