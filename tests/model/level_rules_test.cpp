@@ -133,6 +133,33 @@ TEST_F(LevelRules, AdsAndChestsPayOnlyTheExtra) {
             "Failed to get three chests reward with index 3. Check cms.");
 }
 
+// The multiple that the reward screen counts up to is the one that the command pays by.
+TEST_F(LevelRules, TheAdsMultipleIsWhatItPays) {
+  using enum ShowAfterLevel;
+  const struct {
+    ShowAfterLevel type;
+    int32_t modifier;
+    int32_t booster;
+    int32_t multiple;
+  } cases[] = {{AdsMultiplier, 3, 0, 3}, {AdsMultiplier, 0, 5, 1},
+               {AdsBooster, 9, 4, 4},    {AdsBooster, 9, -2, 1},
+               {FixedAdsAdd, 7, 0, 1},   {FixedAdsAdditionalModifier, 7, 0, 1}};
+  for (const auto& each : cases) {
+    const AddLevelMultipliedRewardsCommand command{
+        .modifier = each.modifier, .modifierType = each.type, .adBoosterModifier = each.booster};
+    EXPECT_EQ(command.Multiple(), each.multiple)
+        << static_cast<int>(each.type) << " " << each.modifier;
+  }
+  const MoneyBatch rewards({{kBucks, 100}});
+  for (const int32_t modifier : {0, 1, 4}) {
+    const int32_t before = Balance(kBucks);
+    const AddLevelMultipliedRewardsCommand command{
+        .rewards = rewards, .modifier = modifier, .modifierType = AdsMultiplier};
+    Run(command);
+    EXPECT_EQ(Balance(kBucks) - before, 100 * (command.Multiple() - 1)) << modifier;
+  }
+}
+
 TEST_F(LevelRules, ContractSlotsTakeTheirSeedsFromOneGenerator) {
   Run(GenerateContractsCommand{.timestamp = 1});
   EXPECT_EQ(Seeds(), (std::vector{270369, 67601921, 1815334946}));

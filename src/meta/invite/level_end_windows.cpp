@@ -9,6 +9,7 @@
 #include "gameplay/states/level_events.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_item_model.h"
+#include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/item_purchase.h"
 #include "meta/invite/ui_invite_controller.h"
 #include "meta/items/ui_item_window.h"
@@ -19,6 +20,19 @@
 #include "ui/framework/windows/windows_manager.h"
 
 namespace zavudu {
+namespace {
+
+/// The inventory row of the item whose window was chosen and not yet up; 0 for none.
+constexpr const char* kItemPending = "ITEM_UNLOCK_PENDING";
+
+InventoryItemModel* ItemOfRow(InventoryManager& inventory, int32_t row) {
+  for (const auto& item : inventory.AllItems()) {
+    if (row != 0 && item->Entry->Id == row) return item.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 void LevelEndWindows::Initialize() {
   AddDisposable(context->events.Subscribe<LevelFinishedGlobalEvent>(
@@ -33,6 +47,7 @@ void LevelEndWindows::HandleLevelFinished() {
 
 bool LevelEndWindows::Choose() {
   chosen_.clear();
+  announced_.clear();
   if (!won_) return false;
   won_ = false;
   std::optional<int32_t> invite = UIInviteController::ShouldOpen(level_, *context);
@@ -40,10 +55,12 @@ bool LevelEndWindows::Choose() {
   if (invite && !UIInviteController::IsInvitation(*invite)) invite.reset();
   LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, invite.value_or(0));
   InventoryItemModel* item = UnannouncedItem();
+  LocalData::SetValue<int32_t>(kItemPending, item ? item->Entry->Id : 0);
   if (item) {
     GetSharedObject<SelectedInventoryItemHolder>()->Select(item);
     adItem_ = item->ForAds() ? item : nullptr;
     chosen_ = adItem_ ? "ItemBuyForAds" : "ItemPurchase";
+    announced_ = AnnouncedKey(*item);
   } else if (invite) {
     chosen_ = "ContractsInvite";
   }
@@ -51,17 +68,25 @@ bool LevelEndWindows::Choose() {
 }
 
 void LevelEndWindows::OpenChosen() {
+  // The item is told of once its window is up: a game ended before that tells of it again.
+  if (!announced_.empty()) {
+    LocalData::SetValue<bool>(std::exchange(announced_, {}), true);
+    LocalData::SetValue<int32_t>(kItemPending, 0);
+  }
   if (!chosen_.empty()) OpenWindow(std::exchange(chosen_, {}));
 }
 
 InventoryItemModel* LevelEndWindows::UnannouncedItem() const {
-  InventoryItemModel* item = GetSharedObject<CampaignItemsUnlockingManager>()->GetCurrentItem(true);
-  if (!item) return nullptr;
   // A stage lost and played again reaches the same progress: the item was told of the first time.
-  const std::string key = AnnouncedKey(*item);
-  if (LocalData::GetValueSafe<bool>(key, false)) return nullptr;
-  LocalData::SetValue<bool>(key, true);
-  return item;
+  const auto due = [](const InventoryItemModel* item) {
+    return item && !item->Bought() && !LocalData::GetValueSafe<bool>(AnnouncedKey(*item), false);
+  };
+  InventoryItemModel* item = GetSharedObject<CampaignItemsUnlockingManager>()->GetCurrentItem(true);
+  if (due(item)) return item;
+  // One chosen as the game ended, before its window was up, is told after the next win.
+  item = ItemOfRow(*GetSharedObject<InventoryManager>(),
+                   LocalData::GetValueSafe<int32_t>(kItemPending, 0));
+  return due(item) ? item : nullptr;
 }
 
 std::string LevelEndWindows::AnnouncedKey(const InventoryItemModel& item) {
@@ -104,6 +129,7 @@ void LevelEndWindowsGameState::Start() {
   status_ = engine::TaskStatus::Running;
   // The window opens on the way on, not over the reward that the player is watching land.
   waiting_ = true;
+  hiding_ = false;
 }
 
 bool LevelEndWindowsGameState::HideResultScreen() {
@@ -111,20 +137,23 @@ bool LevelEndWindowsGameState::HideResultScreen() {
   const auto result =
       ui ? ui->TryGetElement<UIElementController>(ZavuduUiUiElement::Reward) : nullptr;
   if (!result || !result->IsOnScreen()) return false;
-  result->SetActive(false);
+  // Once: hidden again each frame, the screen would end its fade at once.
+  if (!hiding_) result->SetActive(false);
+  hiding_ = true;
   return true;
 }
 
 engine::TaskStatus LevelEndWindowsGameState::OnUpdate() {
   if (status_ != engine::TaskStatus::Running) return status_;
+  // Left before its window opened, the level tells of its item after the next win instead.
+  if (context_->GetSharedObject<GameStateManager>()->GetProgress() == LevelProgress::Complete)
+    return status_ = engine::TaskStatus::Success;
   if (waiting_) {
     if (HideResultScreen()) return status_;
     waiting_ = false;
     if (const Ref<LevelEndWindows> windows = context_->TryGetSharedObject<LevelEndWindows>())
       windows->OpenChosen();
   }
-  if (context_->GetSharedObject<GameStateManager>()->GetProgress() == LevelProgress::Complete)
-    return status_ = engine::TaskStatus::Success;
   const Ref<LevelEndWindows> windows = context_->TryGetSharedObject<LevelEndWindows>();
   if (!windows || !windows->WindowOpen()) context_->GetSharedObject<LevelsProvider>()->ResetLevel();
   return status_;

@@ -17,9 +17,9 @@ class InventoryItemModel;
 
 class LevelEndWindows final : public SharedObjectWithDisposeFlagCheck, public ILevelContextObject {
  public:
-  /// Chooses the window due, if any, and marks it told; false when the level goes straight on.
+  /// Chooses the window due, if any; false when the level goes straight on.
   bool Choose();
-  /// Opens the window that `Choose` chose.
+  /// Opens the window that `Choose` chose, and marks its item told.
   void OpenChosen();
   /// The window opened is still the current one.
   bool WindowOpen() const;
@@ -29,7 +29,8 @@ class LevelEndWindows final : public SharedObjectWithDisposeFlagCheck, public IL
 
  private:
   void HandleLevelFinished();
-  /// The item that the level unlocked, unless its window was shown before; marks it shown.
+  /// The item that the level unlocked, or else one chosen before whose window never came up; none
+  /// whose window was shown before, nor one bought.
   InventoryItemModel* UnannouncedItem() const;
   static std::string AnnouncedKey(const InventoryItemModel& item);
   void OpenWindow(std::string_view techTitle);
@@ -42,6 +43,8 @@ class LevelEndWindows final : public SharedObjectWithDisposeFlagCheck, public IL
   InventoryItemModel* adItem_ = nullptr;
   /// The window that `Choose` chose, empty when none.
   std::string chosen_;
+  /// The stored mark of the item that the chosen window tells of, set as it opens.
+  std::string announced_;
 };
 
 /// Between a level and the next: opens what `LevelEndWindows` has once the result screen has gone,
@@ -56,6 +59,8 @@ class LevelEndWindowsGameState final : public GameStateBase {
 
   /// The window waits for the result screen to go.
   bool waiting_ = false;
+  /// The result screen has been told to go.
+  bool hiding_ = false;
 };
 
 }  // namespace zavudu

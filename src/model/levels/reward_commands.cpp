@@ -1,15 +1,24 @@
 #include "model/levels/reward_commands.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/store/content.h"
-#include "foundation/numbers/saturating.h"
 #include "foundation/text/format.h"
 #include "model/bonuses/bonus_shared_helper.h"
 #include "model/money/money_shared_helper.h"
 #include "tables/levels/reward_tables.h"
 
 namespace zavudu {
+
+int32_t AddLevelMultipliedRewardsCommand::Multiple() const {
+  switch (modifierType) {
+    case ShowAfterLevel::FixedAdsAdd:
+    case ShowAfterLevel::FixedAdsAdditionalModifier: return 1;
+    case ShowAfterLevel::AdsBooster: return std::max(adBoosterModifier, 1);
+    default: return std::max(modifier, 1);
+  }
+}
 
 void AddLevelMultipliedRewardsCommandController::Execute() {
   MoneySharedHelper::AddMoney(Manager(), Extra());
@@ -20,9 +29,7 @@ MoneyBatch AddLevelMultipliedRewardsCommandController::Extra() const {
     case ShowAfterLevel::FixedAdsAdd:
     case ShowAfterLevel::FixedAdsAdditionalModifier:
       return MoneyBatch(GetContent().Get<MoneyBatchEntry>(command.modifier));
-    case ShowAfterLevel::AdsBooster:
-      return command.rewards * SaturatingSubtract(command.adBoosterModifier, 1);
-    default: return command.rewards * SaturatingSubtract(command.modifier, 1);
+    default: return command.rewards * (command.Multiple() - 1);
   }
 }
 

@@ -18,6 +18,10 @@ struct AddLevelMultipliedRewardsCommand : SharedCommand {
   ShowAfterLevel modifierType = ShowAfterLevel::None;
   /// The multiplier of the kind `AdsBooster`.
   int32_t adBoosterModifier = 0;
+
+  /// The multiple of `rewards` that the level's reward comes to once the ad has paid, never below
+  /// 1; 1 for the two fixed kinds, whose extra is a money batch of its own.
+  int32_t Multiple() const;
 };
 
 class AddLevelMultipliedRewardsCommandController final

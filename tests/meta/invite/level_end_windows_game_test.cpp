@@ -46,6 +46,7 @@
 #include "tables/levels/chapter_tables.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
+#include "ui/battle/result/ui_wave_complete.h"
 #include "ui/battle/waves/ui_wave_countdown.h"
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/elements/ui_manager.h"
@@ -99,6 +100,21 @@ class LevelEndWindowsGameTest : public GameTest {
     Step(30);
     Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
     Step(10);
+  }
+
+  /// Wins the level being played and waits until a finger reaches its result screen's claim.
+  void WinUpToTheClaim() {
+    const Ref<GameStateManager> states = Permanent()->GetSharedObject<GameStateManager>();
+    const int32_t before = LevelsComplete();
+    states->SetEnd(EndScreenType::WinCampaign);
+    states->SetProgress(LevelProgress::EndScreen);
+    ASSERT_TRUE(StepUntil([&] { return LevelsComplete() > before; }, 300));
+    ASSERT_TRUE(StepUntil([] { return ResultClaim() != nullptr; }, 300)) << "no claim";
+  }
+
+  static bool CarbineTold() {
+    return LocalData::GetValueSafe<bool>("ITEM_UNLOCK_ANNOUNCED_" + std::to_string(kCarbineRow),
+                                         false);
   }
 
   template <class Element>
@@ -250,6 +266,105 @@ TEST_F(LevelEndWindowsGameTest, TheUnlockedItemIsShownAfterItsLevelAndClosingMov
   EXPECT_EQ(NextLevelPlays(), 2);
   EXPECT_EQ(CurrentTab(), Tab::Nothing);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+class LevelEndWindowsFrameTest : public LevelEndWindowsGameTest,
+                                 public ::testing::WithParamInterface<double> {};
+
+// The result screen fades out over its 0.3 s, taking no press meanwhile, and the item's window
+// opens after it; the item is marked told only once that window is up.
+TEST_P(LevelEndWindowsFrameTest, TheResultFadesOutBeforeTheItemsWindowWhichMarksItTold) {
+  const double frame = GetParam();
+  StartAndPlay();
+  WinAndClaim();
+  ASSERT_EQ(NextLevelPlays(), 1);
+  ASSERT_NO_FATAL_FAILURE(WinUpToTheClaim());
+  engine::SceneObject& result = engine::FindComponent<UIWaveCompleteHierarchy>()->Object();
+  const auto* group = result.GetComponent<engine::CanvasGroup>();
+  ASSERT_TRUE(group);
+  ASSERT_EQ(group->Alpha(), 1);
+  clock_.SetFrameSeconds(frame);
+  Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
+
+  const auto windowUp = [this] { return ItemWindow() && ItemWindow()->IsActive(); };
+  double seconds = 0;
+  double gone = -1;
+  bool halfway = false;
+  bool pictured = false;
+  while (!windowUp()) {
+    ASSERT_LT(seconds, 2) << "no window";
+    // A picture of the smooth fade's middle, drawn as that frame is stepped.
+    const bool picture = !pictured && frame < 0.1 && seconds >= 0.15;
+    if (picture) {
+      DrawShot("result-fading");
+    } else {
+      Step();
+    }
+    pictured |= picture;
+    seconds += frame;
+    if (!windowUp()) {
+      EXPECT_FALSE(CarbineTold()) << "told at " << seconds << " s, unseen";
+    }
+    if (!result.ActiveInHierarchy()) {
+      if (gone < 0) gone = seconds;
+      continue;
+    }
+    halfway |= group->Alpha() > 0 && group->Alpha() < 1;
+    EXPECT_EQ(ResultClaim(), nullptr) << "the fading screen took a press at " << seconds << " s";
+  }
+  EXPECT_TRUE(halfway) << "the screen went in one frame, unfaded";
+  EXPECT_GE(gone, 0.3 - 1e-6);
+  EXPECT_LE(gone, 0.3 + 2 * frame);
+  EXPECT_TRUE(CarbineTold());
+  EXPECT_EQ(Selected()->Entry->Id, kCarbineRow);
+  clock_.SetFrameSeconds(1.0 / 60);
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, LevelEndWindowsFrameTest, ::testing::Values(1.0 / 60, 0.25),
+                         [](const auto& info) { return info.index == 0 ? "Smooth" : "Slow"; });
+
+// A game that ends while the result screen fades, before the item's window is up, tells of the
+// item after its next win.
+TEST_F(LevelEndWindowsGameTest, AnItemNotYetShownWhenTheGameEndsIsShownAfterTheNextWin) {
+  StartAndPlay();
+  WinAndClaim();
+  ASSERT_EQ(NextLevelPlays(), 1);
+  ASSERT_NO_FATAL_FAILURE(WinUpToTheClaim());
+  Root().TryFindServiceDebug<LevelsProvider>()->ResetLevel();
+  Step(5);
+  ASSERT_FALSE(ItemWindow() && ItemWindow()->IsActive());
+  EXPECT_FALSE(CarbineTold());
+
+  RelaunchGame();
+  ASSERT_TRUE(PlayUntil([this] { return Playing(); }, 1800));
+  EXPECT_EQ(LevelsComplete(), 2);
+  EXPECT_FALSE(CarbineTold());
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
+  EXPECT_EQ(Selected()->Entry->Id, kCarbineRow);
+  EXPECT_TRUE(CarbineTold());
+  TakeReports();
+}
+
+// An item and an invitation due after the same level: the item's window comes first, and the
+// invitation waits for the next win.
+TEST_F(LevelEndWindowsGameTest, AnInvitationDueWithAnItemWaitsForTheNextWin) {
+  StartAndPlay();
+  WinAndClaim();
+  ASSERT_EQ(NextLevelPlays(), 1);
+  LocalData::SetValue<int32_t>(UIInviteController::INVITE_PENDING, 16);
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return ItemWindow() && ItemWindow()->IsActive(); }, 60));
+  EXPECT_FALSE(Invite()->IsActive());
+  EXPECT_EQ(LocalData::GetValueSafe<int32_t>(UIInviteController::INVITE_PENDING, 0), 16);
+  engine::testing::Tap(*engine::FindComponent<UIItemPurchaseWindowHierarchy>()->closeButton);
+  ASSERT_EQ(NextLevelPlays(), 2);
+  WinAndClaim();
+  ASSERT_TRUE(StepUntil([this] { return Invite() && Invite()->IsActive(); }, 60));
+  EXPECT_EQ(engine::FindComponent<UIContractsInviteHierarchy>()->title->GetText(),
+            "Your town needs you");
+  TakeReports();
 }
 
 TEST_F(LevelEndWindowsGameTest, ItsButtonOpensTheArmoryOnTheItemAtOnce) {

@@ -1,7 +1,5 @@
 #include "ui/battle/rewards/ui_level_claim_rewards_controller.h"
 
-#include <algorithm>
-
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "engine/tween/tweens.h"
@@ -36,17 +34,6 @@ constexpr float kFade = 0.3f;
 constexpr int32_t kTicketsMoney = 5;
 
 bool IsOffer(const Modifier& modifier) { return modifier.type != ShowAfterLevel::None; }
-
-/// The multiple of the collected rewards that a watched ad of `modifier` makes them; 1 for the
-/// fixed kinds, whose extra is a reward of its own.
-int32_t MultiplierOf(const Modifier& modifier) {
-  switch (modifier.type) {
-    case ShowAfterLevel::FixedAdsAdd:
-    case ShowAfterLevel::FixedAdsAdditionalModifier: return 1;
-    case ShowAfterLevel::AdsBooster: return std::max(modifier.adBoosterModifier, 1);
-    default: return std::max(modifier.value, 1);
-  }
-}
 
 void SetButtonState(const Ref<UILabeledButton>& view, bool shown, float alpha, bool interactable) {
   if (!view) return;
@@ -196,9 +183,10 @@ void UILevelClaimRewardsBaseController::AdWatchedHandler() {
   command.modifier = modifier.value;
   command.modifierType = modifier.type;
   command.adBoosterModifier = modifier.adBoosterModifier;
+  // The screen counts the reward up to what the command pays.
+  paidMultiplier_ = command.Multiple();
   context_->GetSharedObject<ISharedCommandsManager>()->Add(std::move(command));
   NoteAdWatched(modifier.adBoosterModifier);
-  paidMultiplier_ = MultiplierOf(modifier);
   ClaimRewards();
 }
 

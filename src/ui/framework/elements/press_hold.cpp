@@ -21,14 +21,22 @@ engine::SceneObject& CoverOf(engine::SceneObject& screen) {
   return cover;
 }
 
-}  // namespace
-
-void HoldPresses(engine::SceneObject& screen, float seconds) {
+/// Raises the screen's cover, frontmost over what the screen shows since its last hold, with no
+/// end.
+engine::SceneObject& RaiseCover(engine::SceneObject& screen) {
   engine::SceneObject& cover = CoverOf(screen);
   engine::tween::KillAllOf(cover);
-  // Frontmost, over what the screen shows since its last hold.
   cover.SetAsLastSibling();
   cover.SetActive(true);
+  return cover;
+}
+
+}  // namespace
+
+void HoldPressesTillShown(engine::SceneObject& screen) { RaiseCover(screen); }
+
+void HoldPresses(engine::SceneObject& screen, float seconds) {
+  engine::SceneObject& cover = RaiseCover(screen);
   engine::tween::Delayed(cover, seconds, {&cover, [&cover] { cover.SetActive(false); }})
       .SetUnscaled();
 }

@@ -17,4 +17,8 @@ inline constexpr float kEndOfFightPressHold = 0.8f;
 /// gone, and no finger can reach the screen's buttons until then.
 void HoldPresses(engine::SceneObject& screen, float seconds);
 
+/// Covers `screen` as `HoldPresses` does, with no end: for a screen on its way out, whose buttons
+/// fade with it. The next `HoldPresses` on it, as it shows again, puts the end back.
+void HoldPressesTillShown(engine::SceneObject& screen);
+
 }  // namespace zavudu

@@ -71,7 +71,10 @@ void UIElementController::Hide() {
     OnDisable();
   };
   if (!appearanceTween_) return deactivate();
-  if (sceneObject_) appearanceTween_->PlayBackwards({this, deactivate});
+  if (!sceneObject_) return;
+  // A screen that holds presses as it comes takes none as it goes: its buttons fade with it.
+  if (PressHoldSeconds() > 0) HoldPressesTillShown(*sceneObject_);
+  appearanceTween_->PlayBackwards({this, deactivate});
 }
 
 void WarnOfMissingView(const std::type_info& view) {

@@ -46,7 +46,8 @@ class UIElementController : public DisposableList, public ContextBound {
   virtual void OnDisable() {}
   virtual void OnUpdate() {}
   /// Unscaled seconds from each show in which no press reaches the element's buttons (see
-  /// `HoldPresses`); 0, the default, for none.
+  /// `HoldPresses`); 0, the default, for none. An element that holds them also takes none while
+  /// its hiding tween plays.
   virtual float PressHoldSeconds() const { return 0; }
 
   void SetSceneObject(engine::SceneObject& object);
