@@ -22,6 +22,7 @@
 #include "tables/economy/inventory_tables.h"
 #include "tables/ui/ui_tables.h"
 #include "ui/framework/elements/ui_manager.h"
+#include "ui/framework/system/ui_client_version.h"
 #include "ui/framework/windows/windows_manager.h"
 
 // The card of an item just obtained and the bar of the item that the campaign is unlocking, in the
@@ -207,6 +208,9 @@ TEST_P(NextItemBarTest, TheBarDrawsOneUnbrokenFillAtEveryShare) {
   ASSERT_EQ(bar.NormalizedValue(), 0.5f);
   const std::string window =
       std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+  // A development build's version label runs along the window's foot, over the card's bar.
+  if (const Ref<engine::Text> version = Root().GetSharedObject<UIClientVersion>()->Label())
+    version->Object().SetActive(false);
   for (const float share : {0.5f, 0.0f, 1 / 3.0f, 1.0f}) {
     SCOPED_TRACE(share);
     bar.SetRange(0, 3);
