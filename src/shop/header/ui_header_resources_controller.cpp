@@ -164,7 +164,8 @@ void UIHeaderResourcesController::HandleFlyingIcons() {
   const auto widget = TryGetWidget(FlyingIconsGlobalEvent::moneyType);
   if (!widget) return;
   icons->Send(*widget, FlyingIconsGlobalEvent::args);
-  widget->Update(1, HeldBack(FlyingIconsGlobalEvent::moneyType));
+  widget->Update(FlyingIconsGlobalEvent::COUNT_SECONDS,
+                 HeldBack(FlyingIconsGlobalEvent::moneyType));
 }
 
 void UIHeaderResourcesController::HandleAutoUpdate() {
