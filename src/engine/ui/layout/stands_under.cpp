@@ -18,18 +18,19 @@ void StandsUnder::OnLateUpdate() {
   if (!home_) home_ = rect.AnchoredPosition();
   rect.SetAnchoredPosition(*home_);
   const Rect box = rect.WorldRect();
-  const std::optional<float> lowest = LowestPanelBottom(box.x, box.x + box.width);
+  const std::optional<float> lowest = LowestPanelBottom(box);
   if (!lowest) return;
   const float room = *lowest - gap_ * Object().WorldScale().y - (box.y + box.height);
   if (room < 0) Object().SetPosition(Object().Position() + Vec3(0, room, 0));
 }
 
-std::optional<float> StandsUnder::LowestPanelBottom(float left, float right) const {
+std::optional<float> StandsUnder::LowestPanelBottom(const Rect& home) const {
   std::optional<float> lowest;
   for (const Ref<SceneObject>& panel : panels_) {
     if (!panel || !panel->ActiveInHierarchy()) continue;
     const Rect box = RectTransform::Of(*panel).WorldRect();
-    if (box.x >= right || box.x + box.width <= left) continue;
+    if (box.x >= home.x + home.width || box.x + box.width <= home.x) continue;
+    if (box.y + box.height <= home.y) continue;  // wholly under it: in no one's way
     lowest = std::min(lowest.value_or(box.y), box.y);
   }
   return lowest;
