@@ -1,24 +1,12 @@
 #include "shop/widgets/unaffordable_look.h"
 
 #include "engine/assets/asset_source.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/input/control.h"
 #include "ui/framework/views.h"
 
 namespace zavudu {
-namespace {
-
-/// Whether a group on or above `object`, as a running wait's, has locked it.
-bool Locked(const engine::SceneObject& object) {
-  for (const engine::SceneObject* each = &object; each; each = each->Parent()) {
-    const auto* group = each->GetComponent<engine::CanvasGroup>();
-    if (group && group->Enabled() && !group->Interactable()) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 UnaffordableLook::UnaffordableLook(engine::Button& button, LabelIconHierarchy* price)
     : button_(&button) {
@@ -29,7 +17,7 @@ UnaffordableLook::UnaffordableLook(engine::Button& button, LabelIconHierarchy* p
 }
 
 void UnaffordableLook::Show(bool shortOfMoney) {
-  if (!button_ || Locked(button_->Object())) return;
+  if (!button_ || engine::LockedByGroup(button_->Object())) return;
   const engine::Asset<engine::Material> grey =
       shortOfMoney ? engine::Resources().Find<engine::Material>("UIGrayscale") : nullptr;
   for (const Part& part : parts_) {

@@ -4,12 +4,16 @@
 
 namespace engine {
 
-bool Control::IsUsable() const {
-  for (const SceneObject* each = &Object(); each; each = each->Parent()) {
+bool LockedByGroup(const SceneObject& object) {
+  for (const SceneObject* each = &object; each; each = each->Parent()) {
     const auto* group = each->GetComponent<CanvasGroup>();
-    if (group && group->Enabled() && !group->Interactable()) return false;
+    if (group && group->Enabled() && !group->Interactable()) return true;
   }
-  return interactable_ && IsActiveAndEnabled();
+  return false;
+}
+
+bool Control::IsUsable() const {
+  return !LockedByGroup(Object()) && interactable_ && IsActiveAndEnabled();
 }
 
 }  // namespace engine

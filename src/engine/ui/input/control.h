@@ -13,6 +13,9 @@ struct PointerEvent {
   Vec2 delta;
 };
 
+/// Whether an enabled canvas group on `object` or above it has switched its controls off.
+bool LockedByGroup(const SceneObject& object);
+
 /// A widget that answers to fingers anywhere in its rectangle, and on what catches touches under
 /// it. The hooks may do anything, also destroy the control.
 class Control : public Widget {
