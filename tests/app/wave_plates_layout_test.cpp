@@ -167,12 +167,15 @@ class WavePlatesLayoutTest
     }
   }
 
-  /// No letter of the plates is smaller than a small phone reads.
+  /// No letter of the plates is smaller than a small phone reads; the level's description that a
+  /// development build adds to the card ("Plate/Test") is for its developers, and small.
   void CheckReadable(const std::string& wave) {
     const float scale = std::min(Window().width / 360.0f, Window().height / 640.0f);
-    for (const std::string& line : drive::SmallTexts(scale))
+    for (const std::string& line : drive::SmallTexts(scale)) {
+      if (line.find("/Plate/Test") != std::string::npos) continue;
       for (const char* plate : {"WaveStartWidget", "LevelObjective", "ContractObjective"})
         if (line.find(plate) != std::string::npos) Fault(wave, "too small: " + line);
+    }
   }
 
   void Check(const std::string& wave) {
