@@ -167,8 +167,8 @@ class LevelResultScreensTest : public GameTest {
     return line;
   }
 
-  /// Waits out the result screen's fades and a chest's opening, up to its coins on the counter.
-  void Settle() { StepSeconds(3); }
+  /// Waits out the result screen's fades and a chest's opening.
+  void Settle() { StepSeconds(2); }
 
   /// The phone's back key, as the desktop's Escape.
   void PressBack() {
@@ -331,8 +331,7 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   }
 
   engine::testing::Tap(*chests.items[0]->adButton->Button);
-  // The ad, then the chest's opening up to its coins on the counter.
-  StepSeconds(7);
+  StepSeconds(5);
   EXPECT_EQ(Money(kCoins), coins + 350) << "the second bonus, after the ad";
   // The last chest's ad closed by its X half a second in pays nothing, and the chest still asks
   // for an ad; watched to its end, the ad opens it.
@@ -345,7 +344,7 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
   EXPECT_EQ(Money(kGems), gems) << "an ad closed early opens no chest";
   EXPECT_TRUE(Reachable(chests.items[1]->adButton->Button));
   engine::testing::Tap(*chests.items[1]->adButton->Button);
-  StepSeconds(7);
+  StepSeconds(5);
   const int32_t paid = Money(kGems) - gems;
   EXPECT_EQ(std::to_string(paid), best) << "the third chest pays the best reward shown";
   EXPECT_EQ(chests.items[1]->count->GetText(), best);

@@ -164,8 +164,7 @@ void UIHeaderResourcesController::HandleFlyingIcons() {
   const auto widget = TryGetWidget(FlyingIconsGlobalEvent::moneyType);
   if (!widget) return;
   icons->Send(*widget, FlyingIconsGlobalEvent::args);
-  widget->Update(FlyingIconsGlobalEvent::COUNT_SECONDS,
-                 HeldBack(FlyingIconsGlobalEvent::moneyType));
+  widget->Update(1, HeldBack(FlyingIconsGlobalEvent::moneyType));
 }
 
 void UIHeaderResourcesController::HandleAutoUpdate() {

@@ -95,8 +95,8 @@ TEST_F(ThreeChests, ChestsOpenedInTheOrderThreeOneTwoPayTheFirstSecondAndThirdBo
   EXPECT_EQ(Balance(kBucks), 10);
   EXPECT_EQ(States(), (std::vector<State>{State::ForAds, State::ForAds, State::Opened}));
   EXPECT_TRUE(Shown(Chest(1) + "/Idle/Ad"));
-  // The buttons follow once the chest has opened, and answer once its coins are counted.
-  StepSeconds(2.6);
+  // The buttons follow once the chest has opened.
+  StepSeconds(1.6);
   EXPECT_TRUE(Shown("ThreeChests/Buttons/NoThanks"));
   EXPECT_TRUE(Shown(Chest(3) + "/Claimed"));
   EXPECT_EQ(Part(Chest(3) + "/Claimed/Money/Count").GetComponent<engine::Text>()->GetText(), "10");
@@ -105,7 +105,7 @@ TEST_F(ThreeChests, ChestsOpenedInTheOrderThreeOneTwoPayTheFirstSecondAndThirdBo
   ads_->Watch();
   Step();
   EXPECT_EQ(Balance(kBucks), 30);
-  StepSeconds(2.6);
+  StepSeconds(1.6);
   // Time moves on before the last chest: a roll made now would be seeded differently.
   level_->GetSharedObject<ITimeManager>()->SetTimeOffset(7);
   Step();
@@ -114,7 +114,7 @@ TEST_F(ThreeChests, ChestsOpenedInTheOrderThreeOneTwoPayTheFirstSecondAndThirdBo
   Step();
   EXPECT_EQ(Balance(kBucks), 30 + bestValue);
   EXPECT_EQ(ads_->shown, 2);
-  StepSeconds(2.6);
+  StepSeconds(1.6);
   EXPECT_EQ(Part(Chest(2) + "/Claimed/Money/Count").GetComponent<engine::Text>()->GetText(), best);
   EXPECT_TRUE(Shown("ThreeChests/Buttons/Next"));
   EXPECT_FALSE(Shown("ThreeChests/Buttons/NoThanks"));
@@ -124,10 +124,9 @@ TEST_F(ThreeChests, ChestsOpenedInTheOrderThreeOneTwoPayTheFirstSecondAndThirdBo
   EXPECT_EQ(claims_, 1);
 }
 
-// An opened chest shows what it paid 1.2 s on, its coins fly to the header's counter 0.36 s later
-// and are counted there in a second, and until then no other chest takes a tap: an ad started over
-// the opening or the counting would hide it. The ad's close, which follows its reward, unlocks
-// nothing either while the chest that it paid for is still opening.
+// An opened chest shows what it paid 1.2 s on, and until then no other chest takes a tap: an ad
+// started over the opening would hide it. The ad's close, which follows its reward, unlocks nothing
+// either while the chest that it paid for is still opening.
 TEST_F(ThreeChests, NoChestAnswersUntilTheOpenedOneShowsItsPay) {
   const auto reachable = [this](int chest) {
     return engine::TouchPointOf(*Part(Chest(chest) + "/Idle/Ad").GetComponent<engine::Button>())
@@ -142,16 +141,13 @@ TEST_F(ThreeChests, NoChestAnswersUntilTheOpenedOneShowsItsPay) {
   StepSeconds(0.7);
   EXPECT_TRUE(Shown(Chest(1) + "/Claimed"));
   EXPECT_EQ(TextOf(Chest(1) + "/Claimed/Money/Count"), "10");
-  EXPECT_FALSE(reachable(2)) << "the first chest's coins are still to be counted";
-  StepSeconds(1.3);
-  EXPECT_TRUE(reachable(2));
 
   Press(Chest(2) + "/Idle/Ad");
   ASSERT_EQ(ads_->shown, 1);
   ads_->Watch();
   Step();
   EXPECT_FALSE(reachable(3)) << "the second chest is still opening";
-  StepSeconds(2.6);
+  StepSeconds(1.3);
   EXPECT_EQ(TextOf(Chest(2) + "/Claimed/Money/Count"), "20");
   Press(Chest(3) + "/Idle/Ad");
   EXPECT_EQ(ads_->shown, 2);
@@ -160,8 +156,7 @@ TEST_F(ThreeChests, NoChestAnswersUntilTheOpenedOneShowsItsPay) {
 TEST_F(ThreeChests, AnAdClosedEarlyPaysNothingAndLeavesTheChestsUsable) {
   Open();
   Press(Chest(1) + "/Idle/Free");
-  // The chests answer once the opened one's coins have flown and been counted.
-  StepSeconds(2.6);
+  StepSeconds(1.6);
   // Time moves on before the last chest: a roll made now would be seeded differently.
   level_->GetSharedObject<ITimeManager>()->SetTimeOffset(7);
   Step();

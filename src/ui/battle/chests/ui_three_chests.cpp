@@ -69,7 +69,6 @@ UIThreeChestsController::UIThreeChestsController(UIThreeChestsHierarchy& hierarc
     AddDisposable(item->OnClick.Subscribe(this, [this] { SetLocked(true); }));
     AddDisposable(item->OnOpened.Subscribe(this, &Self::HandleOpened));
     AddDisposable(item->OnAnimationComplete.Subscribe(this, &Self::HandleRevealed));
-    AddDisposable(item->OnPaid.Subscribe(this, &Self::HandlePaid));
     AddDisposable(item->OnAdClosed.Subscribe(this, &Self::HandleAdClosed));
     items_.push_back(item);
   }
@@ -170,8 +169,8 @@ void UIThreeChestsController::Reset() {
 }
 
 void UIThreeChestsController::HandleOpened(UIThreeChestsItemController& item) {
-  // The chests answer again once this one's pay is on the header's counter: a tap on another
-  // chest's ad before then would hide the opening, or the counting, behind the ad.
+  // The chests answer again once this one shows what it paid: a tap on another chest's ad before
+  // then would hide the opening behind the ad.
   if (openedItems_.contains(item.Index)) return SetLocked(revealing_ > 0);
   ++revealing_;
   SetLocked(true);
@@ -198,10 +197,9 @@ void UIThreeChestsController::HandleOpened(UIThreeChestsItemController& item) {
   SendStatistics();
 }
 
-void UIThreeChestsController::HandleRevealed() { UpdateStates(); }
-
-void UIThreeChestsController::HandlePaid() {
+void UIThreeChestsController::HandleRevealed() {
   revealing_ = std::max(0, revealing_ - 1);
+  UpdateStates();
   if (shown_ && revealing_ == 0) SetLocked(false);
 }
 

@@ -63,8 +63,6 @@ class UIThreeChestsController final : public DisposableList {
   void HandleOpened(UIThreeChestsItemController& item);
   /// A chest has shown what it paid.
   void HandleRevealed();
-  /// The header's counter has counted up what a chest paid.
-  void HandlePaid();
   void HandleAdClosed(UIThreeChestsItemController& item);
   void SendStatistics();
 
@@ -77,8 +75,7 @@ class UIThreeChestsController final : public DisposableList {
   std::optional<DisplayRoll> bestRoll_;
   /// From `Show` to `Hide` or `Reset`: only then may a closed ad unlock the chests.
   bool shown_ = false;
-  /// Chests opened whose pay is not on the header's counter yet; the chests stay locked until it
-  /// is.
+  /// Chests opened whose pay is not shown yet; the chests stay locked until it is.
   int32_t revealing_ = 0;
 };
 

@@ -24,7 +24,6 @@ namespace zavudu {
 namespace {
 
 constexpr int32_t kFlyingIconsSound = 23;
-constexpr float kFlightStart = 1.56f;
 
 void SetLabel(UILabeledButton* button, const std::string& key) {
   if (button && button->Label) button->Label->SetText(UiText(key));
@@ -156,9 +155,7 @@ void UIThreeChestsItemController::HandleOpened() {
                                    if (hierarchy_->animatedObject)
                                      hierarchy_->animatedObject->SetActive(false);
                                  }});
-  sequence.InsertCallback(kFlightStart, {this, &Self::SendFlyingIcons});
-  sequence.InsertCallback(kFlightStart + FlyingIconsGlobalEvent::COUNT_SECONDS,
-                          {this, [this] { OnPaid.SafeInvoke(*this); }});
+  sequence.InsertCallback(1.56f, {this, &Self::SendFlyingIcons});
   tween_ = sequence;
 }
 

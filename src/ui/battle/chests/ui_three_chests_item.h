@@ -61,8 +61,6 @@ class UIThreeChestsItemController final : public DisposableList {
   Event<UIThreeChestsItemController&> OnOpened;
   Event<UIThreeChestsItemController&> OnClick;
   Event<UIThreeChestsItemController&> OnAnimationComplete;
-  /// What the chest paid has flown off and the header's counter has counted it up.
-  Event<UIThreeChestsItemController&> OnPaid;
   /// A rewarded ad of this chest has closed, paid or not.
   Event<UIThreeChestsItemController&> OnAdClosed;
 

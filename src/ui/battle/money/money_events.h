@@ -27,8 +27,6 @@ struct UIFlyingIconsArgs {
 
 /// Asks the header money bar to fly `args` to the widget of `moneyType`.
 struct FlyingIconsGlobalEvent : GlobalEvent {
-  /// As the icons set off, the widget counts up to the player's amount over this time.
-  static constexpr float COUNT_SECONDS = 1;
   static inline int32_t moneyType = 0;
   static inline UIFlyingIconsArgs args{};
 };
