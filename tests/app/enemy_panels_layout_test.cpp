@@ -145,33 +145,6 @@ class EnemyPanelsLayoutTest : public GameTest,
     }
   }
 
-  /// The points of the view that the panels must stand over: every living target's feet and head
-  /// from side to side, and every barrel's foot and top, in pixels, with a depth in front of the
-  /// camera above 0.
-  std::vector<std::pair<std::string, engine::Vec3>> GroundPoints() {
-    std::vector<std::pair<std::string, engine::Vec3>> points;
-    const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
-    const engine::Camera& camera = *scene->MainCamera;
-    const engine::Vec3 side = camera.Object().Right() * kHalfWidth;
-    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs()) {
-      if (!mob || mob->IsDead() || !mob->IsMobLoaded || !mob->Entry || !mob->Instance()) continue;
-      if (!mob->Instance()->ActiveInHierarchy() || !MobsUtils::IsLevelTarget(*mob->Entry)) continue;
-      const engine::SceneObject* head = mob->HeadShotTarget ? mob->HeadShotTarget.Get()
-                                        : mob->Head         ? mob->Head.Get()
-                                                            : mob->Instance();
-      const engine::Vec3 feet = mob->Instance()->Position();
-      for (const engine::Vec3& world :
-           {feet - side, feet + side, head->Position() - side, head->Position() + side})
-        points.emplace_back(Format("mob {0}", mob->Entry->Id), camera.WorldToScreenPoint(world));
-    }
-    for (const Exploder* barrel : engine::FindComponents<Exploder>()) {
-      const engine::Vec3 foot = barrel->Object().Position();
-      for (const engine::Vec3& world : {foot, foot + engine::Vec3(0, kBarrelHeight, 0)})
-        points.emplace_back("a barrel", camera.WorldToScreenPoint(world));
-    }
-    return points;
-  }
-
   /// In the battle, past the opening panels: the panels stand clear of the screen's other parts,
   /// with a count that a small phone reads, and over every target and barrel that the window shows,
   /// so that no turn of the view to either side brings one under them.
@@ -191,7 +164,7 @@ class EnemyPanelsLayoutTest : public GameTest,
             << name << ": a panel " << Describe(box) << " covers " << part << " " << Describe(rect);
     }
     int32_t seen = 0;
-    for (const auto& [what, point] : GroundPoints()) {
+    for (const auto& [what, point] : TargetScreenPoints(kHalfWidth, kBarrelHeight)) {
       if (point.z <= 0 || point.x < 0 || point.x > static_cast<float>(GetParam().width)) continue;
       ++seen;
       EXPECT_LT(point.y, lowest) << name << ": " << what << " at (" << point.x << ", " << point.y

@@ -59,31 +59,6 @@ class ItemProgressLayoutTest : public GameTest,
     return card && card->Object().ActiveInHierarchy() ? card : nullptr;
   }
 
-  /// Every living target's feet and head from side to side, and every barrel's foot and top, as the
-  /// camera sees them, in pixels, with a depth in front of the camera above 0.
-  std::vector<std::pair<std::string, engine::Vec3>> TargetPoints() {
-    std::vector<std::pair<std::string, engine::Vec3>> points;
-    const engine::Camera& camera = *Root().TryFindServiceDebug<LevelSceneController>()->MainCamera;
-    const engine::Vec3 side = camera.Object().Right() * kHalfWidth;
-    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs()) {
-      if (!mob || mob->IsDead() || !mob->IsMobLoaded || !mob->Entry || !mob->Instance()) continue;
-      if (!mob->Instance()->ActiveInHierarchy() || !MobsUtils::IsLevelTarget(*mob->Entry)) continue;
-      const engine::SceneObject* head = mob->HeadShotTarget ? mob->HeadShotTarget.Get()
-                                        : mob->Head         ? mob->Head.Get()
-                                                            : mob->Instance();
-      const engine::Vec3 feet = mob->Instance()->Position();
-      for (const engine::Vec3& world :
-           {feet - side, feet + side, head->Position() - side, head->Position() + side})
-        points.emplace_back(Format("mob {0}", mob->Entry->Id), camera.WorldToScreenPoint(world));
-    }
-    for (const Exploder* barrel : engine::FindComponents<Exploder>()) {
-      const engine::Vec3 foot = barrel->Object().Position();
-      for (const engine::Vec3& world : {foot, foot + engine::Vec3(0, kBarrelHeight, 0)})
-        points.emplace_back("a barrel", camera.WorldToScreenPoint(world));
-    }
-    return points;
-  }
-
   /// The buttons that stand near the card's corner of the screen.
   static std::vector<std::pair<std::string, engine::Rect>> Neighbours() {
     std::vector<std::pair<std::string, engine::Rect>> parts;
@@ -113,7 +88,7 @@ class ItemProgressLayoutTest : public GameTest,
       EXPECT_FALSE(box.Overlaps(rect))
           << name << ": the card " << Describe(box) << " covers " << part << " " << Describe(rect);
     int32_t seen = 0;
-    for (const auto& [what, point] : TargetPoints()) {
+    for (const auto& [what, point] : TargetScreenPoints(kHalfWidth, kBarrelHeight)) {
       if (point.z <= 0) continue;
       seen += point.x >= 0 && point.x <= static_cast<float>(GetParam().width);
       EXPECT_GT(point.y, top) << name << ": " << what << " at (" << point.x << ", " << point.y

@@ -22,15 +22,19 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input/hit_test.h"
+#include "foundation/text/format.h"
 #include "gameplay/ai/enemy_shooting_controller.h"
 #include "gameplay/aiming/player_aiming_controller.h"
 #include "gameplay/aiming/shooting_camera_controller.h"
 #include "gameplay/contracts/contract_data.h"
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/levels/campaign_levels_provider.h"
+#include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mobs_manager.h"
+#include "gameplay/mobs/mobs_utils.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
+#include "gameplay/scene/interactive_object.h"
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "gameplay/states/game_state_manager.h"
@@ -48,6 +52,7 @@
 #include "support/app/reachable.h"
 #include "support/app/wave_result.h"
 #include "support/engine/touches.h"
+#include "tables/battle/mob_tables.h"
 #include "tables/economy/item_tables.h"
 #include "tables/ids/economy_ids.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
@@ -252,6 +257,30 @@ void GameTest::AimOnce() {
   engine::Get<engine::Input>().ReleaseTouch(0);
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   ASSERT_TRUE(StepUntil([&] { return !aiming->IsAiming(); }, 120));
+}
+
+std::vector<std::pair<std::string, engine::Vec3>> GameTest::TargetScreenPoints(float halfWidth,
+                                                                               float barrelHeight) {
+  std::vector<std::pair<std::string, engine::Vec3>> points;
+  const engine::Camera& camera = *Root().TryFindServiceDebug<LevelSceneController>()->MainCamera;
+  const engine::Vec3 side = camera.Object().Right() * halfWidth;
+  for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs()) {
+    if (!mob || mob->IsDead() || !mob->IsMobLoaded || !mob->Entry || !mob->Instance()) continue;
+    if (!mob->Instance()->ActiveInHierarchy() || !MobsUtils::IsLevelTarget(*mob->Entry)) continue;
+    const engine::SceneObject* head = mob->HeadShotTarget ? mob->HeadShotTarget.Get()
+                                      : mob->Head         ? mob->Head.Get()
+                                                          : mob->Instance();
+    const engine::Vec3 feet = mob->Instance()->Position();
+    for (const engine::Vec3& world :
+         {feet - side, feet + side, head->Position() - side, head->Position() + side})
+      points.emplace_back(Format("mob {0}", mob->Entry->Id), camera.WorldToScreenPoint(world));
+  }
+  for (const Exploder* barrel : engine::FindComponents<Exploder>()) {
+    const engine::Vec3 foot = barrel->Object().Position();
+    for (const engine::Vec3& world : {foot, foot + engine::Vec3(0, barrelHeight, 0)})
+      points.emplace_back("a barrel", camera.WorldToScreenPoint(world));
+  }
+  return points;
 }
 
 const engine::SceneObject* GameTest::FirstStruck(engine::Vec3 point) {

@@ -87,6 +87,11 @@ class GameTest : public engine::testing::EngineTest {
   void AimOnce();
   /// The first thing that a shot from the camera at `point` meets; null when it meets nothing.
   const engine::SceneObject* FirstStruck(engine::Vec3 point);
+  /// Every living target's feet and head from side to side (`halfWidth` metres each way), and
+  /// every barrel's foot and top (`barrelHeight` metres up), as the main camera sees them, in
+  /// pixels, with a depth in front of the camera above 0; each named for what it is.
+  std::vector<std::pair<std::string, engine::Vec3>> TargetScreenPoints(float halfWidth,
+                                                                       float barrelHeight);
   /// Turns the raised scope, as a drag would, until the screen's middle rests on `point`, which is
   /// asked again each frame and may follow a moving thing: none stops the turn, as do 240 frames.
   void SteerTheScopeTo(const std::function<std::optional<engine::Vec3>()>& point);
