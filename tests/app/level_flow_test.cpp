@@ -16,6 +16,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/backend/offscreen_display.h"
+#include "engine/effects/particle_system.h"
 #include "engine/files/files.h"
 #include "engine/files/folders.h"
 #include "engine/files/journal.h"
@@ -408,21 +409,29 @@ TEST_F(LevelFlowTest, ABossThatReachesTheExitIsShownGettingAway) {
   TakeReports();
 }
 
-// The barn yard's scarecrow is a flat figure of boards whose mob view sways it through its idle;
-// shot down, it is gone like any critter.
-TEST_F(LevelFlowTest, TheScarecrowSwaysUntilItIsShotDown) {
+/// Whether the wood's hit effect ("HitWood") plays within a few centimetres of `point`.
+bool WoodChipsFlyAt(engine::Vec3 point) {
+  return std::ranges::any_of(
+      engine::FindComponents<engine::ParticleSystem>(), [&](const engine::ParticleSystem* system) {
+        const engine::SceneObject& object = system->Object();
+        const bool wood =
+            object.Name() == "HitWood" || (object.Parent() && object.Parent()->Name() == "HitWood");
+        return wood && glm::distance(object.Position(), point) < 0.05f;
+      });
+}
+
+// The barn yard's scarecrow is scenery: a flat figure of boards that sways through its idle for as
+// long as the level lasts. Each board takes a shot where it is drawn as it sways, and throws wood
+// chips, and the scarecrow stands on; beside a board a shot goes by.
+TEST_F(LevelFlowTest, TheScarecrowSwaysAndItsBoardsTakeTheShotsWhereTheyAreDrawn) {
   LaunchAfter(1);
   ASSERT_TRUE(PlayUntil([&] { return Level() && Level()->globalLevelIndex == 1; }));
-  MobController* scarecrow = nullptr;
-  ASSERT_TRUE(StepUntil([&] {
-    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs())
-      if (mob->Entry.Id() == 31 && mob->Instance()) scarecrow = mob.get();
-    return scarecrow != nullptr;
-  }));
-  const auto* figure = scarecrow->Instance()->GetComponentInChildren<engine::SkeletonAnimation>();
+  engine::SceneObject* scarecrow = engine::FindObject("Scarecrow");
+  ASSERT_TRUE(scarecrow);
+  const auto* figure = scarecrow->GetComponent<engine::SkeletonAnimation>();
   ASSERT_TRUE(figure);
-  ASSERT_TRUE(StepUntil([&] { return figure->AnimationName() == "idle"; }));
-  engine::SceneObject* pole = figure->Object().Find("pole");
+  EXPECT_EQ(figure->AnimationName(), "idle");
+  engine::SceneObject* pole = scarecrow->Find("pole");
   ASSERT_TRUE(pole);
   const float before = pole->LocalEuler().z;
   float leant = 0;
@@ -438,14 +447,35 @@ TEST_F(LevelFlowTest, TheScarecrowSwaysUntilItIsShotDown) {
   }
 
   const auto physics = Root().TryFindServiceDebug<PhysicsController>();
-  const engine::Vec3 at = scarecrow->Instance()->Position() + engine::Vec3(0, 1.1, 0);
   const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
-  ShotArgs shot{.originalRay = {eye, glm::normalize(at - eye)},
-                .sourceMob = Ref<MobController>(&Player())};
-  ASSERT_TRUE(physics->Raycast(shot));
-  physics->HandleHeroShot(shot);
-  EXPECT_TRUE(scarecrow->IsDead());
-  EXPECT_FALSE(scarecrow->Instance()->ActiveInHierarchy());
+  const auto shoot = [&](engine::Vec3 at) {
+    ShotArgs shot{.originalRay = {eye, glm::normalize(at - eye)},
+                  .sourceMob = Ref<MobController>(&Player())};
+    physics->Raycast(shot);
+    return shot;
+  };
+  // Where the boards are drawn this frame, leant as the wind has them.
+  engine::SceneObject* body = scarecrow->Find("body");
+  engine::SceneObject* arm = scarecrow->Find("armL");
+  ASSERT_TRUE(body && arm);
+  const engine::Vec3 shirt = engine::TransformPoint(body->WorldMatrix(), {0, 0.1f, 0});
+  const engine::Vec3 underTheArm = engine::TransformPoint(arm->WorldMatrix(), {-0.3f, -0.3f, 0});
+
+  ShotArgs onTheShirt = shoot(shirt);
+  ASSERT_FALSE(onTheShirt.raycastHits.empty());
+  const engine::RaycastHit first = onTheShirt.raycastHits.front();
+  EXPECT_TRUE(first.collider->Object().IsInside(*scarecrow)) << first.collider->Object().Path();
+  EXPECT_LT(glm::distance(first.point, shirt), 0.05f);
+  physics->HandleHeroShot(onTheShirt);
+  EXPECT_TRUE(StepUntil([&] { return WoodChipsFlyAt(first.point); }, 30)) << "a hit throws chips";
+  EXPECT_TRUE(scarecrow->ActiveInHierarchy()) << "it stands on";
+  EXPECT_EQ(figure->AnimationName(), "idle");
+
+  const ShotArgs beside = shoot(underTheArm);
+  ASSERT_FALSE(beside.raycastHits.empty());
+  EXPECT_FALSE(beside.raycastHits.front().collider->Object().IsInside(*scarecrow))
+      << "a shot under its arm goes by, to "
+      << beside.raycastHits.front().collider->Object().Path();
   TakeReports();
 }
 

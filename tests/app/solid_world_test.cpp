@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "foundation/text/format.h"
@@ -30,8 +31,9 @@
 // stand, a shot stops on the solid thing that is drawn there, no farther behind it than the tenth
 // of a metre by which its mark is drawn nearer the eye, and nowhere in the air before it; and a hit
 // on each solid thing plays an effect there. A thing is solid when it takes shots somewhere: the
-// bushes, the clouds, the far hills and the roof of the boss's tower take none, and the leaves of
-// a tree let shots through to what is behind them. Each prop of a table is struck from the stand
+// bushes, the clouds, the far hills and the roof of the boss's tower take none, the leaves of a
+// tree let shots through to what is behind them, and a flat figure such as the scarecrow is drawn
+// by its boards, between which shots go by. Each prop of a table is struck from the stand
 // in the levels where it stands. On the summit no snowman stands between the eye and an enemy. In
 // every level with walls, a barrel or an enemy seen past a wall's end or over its top takes the
 // shot, and one behind the wall's drawn stones does not.
@@ -98,6 +100,7 @@ struct StruckProp {
   int32_t first, last;
 };
 constexpr StruckProp kStruckProps[] = {
+    {"Scarecrow", 1, 1},
     {"Snowman", 8, 11},
 };
 
@@ -146,32 +149,55 @@ class SolidWorldTest : public GameTest, public ::testing::WithParamInterface<int
     return prop && prop->AffectedByHit && prop->Type != InteractiveObjectType::Building;
   }
 
-  /// Every triangle drawn in the world, mobs aside, in patches of a few.
+  /// Every triangle drawn in the world, mobs aside, in patches of a few: the meshes', and the two
+  /// of each flat figure's board.
   void CollectPatches() {
     for (engine::MeshRenderer* renderer : engine::FindComponents<engine::MeshRenderer>()) {
-      if (!renderer->IsActiveAndEnabled() || !renderer->GetMesh()) continue;
-      engine::SceneObject* thing = ThingOf(renderer->Object());
-      if (!thing || renderer->Object().GetComponentInParent<MobHierarchy>()) continue;
+      engine::SceneObject* thing = DrawnThing(*renderer);
+      if (!thing || !renderer->GetMesh()) continue;
       // The roof of the boss's tower takes no shots: it would catch the crown that a shot knocks
       // off his head, a hand's breadth below it.
       if (renderer->Object().Name() == "Roof") thing = &renderer->Object();
       const engine::Mesh& mesh = *renderer->GetMesh();
       const engine::Mat4& world = renderer->Object().WorldMatrix();
       for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        if (patches_.empty() || patches_.back().thing != thing ||
-            patches_.back().triangles.size() == 16)
-          patches_.push_back({thing, {}, {}});
-        Patch& patch = patches_.back();
         const auto corner = [&](size_t k) {
           return engine::TransformPoint(world, mesh.positions[mesh.indices[i + k]]);
         };
-        const Triangle triangle{corner(0), corner(1), corner(2)};
-        if (patch.triangles.empty()) patch.bounds = {triangle.a, triangle.a};
-        for (const engine::Vec3& point : {triangle.a, triangle.b, triangle.c})
-          patch.bounds.Encapsulate(point);
-        patch.triangles.push_back(triangle);
+        AddTriangle(thing, {corner(0), corner(1), corner(2)});
       }
     }
+    for (engine::SpriteRenderer* renderer : engine::FindComponents<engine::SpriteRenderer>()) {
+      engine::SceneObject* thing = DrawnThing(*renderer);
+      if (!thing) continue;
+      const engine::Rect rect = renderer->LocalRect();
+      const engine::Mat4& world = renderer->Object().WorldMatrix();
+      const auto corner = [&](float x, float y) {
+        return engine::TransformPoint(
+            world, engine::Vec3(rect.Min() + rect.Size() * engine::Vec2(x, y), 0));
+      };
+      AddTriangle(thing, {corner(0, 0), corner(0, 1), corner(1, 1)});
+      AddTriangle(thing, {corner(0, 0), corner(1, 1), corner(1, 0)});
+    }
+  }
+
+  /// The thing under "World" that `renderer` draws; null for a mob's, one outside the world, or
+  /// one that is not drawn.
+  engine::SceneObject* DrawnThing(engine::Renderer& renderer) const {
+    if (!renderer.IsActiveAndEnabled()) return nullptr;
+    if (renderer.Object().GetComponentInParent<MobHierarchy>()) return nullptr;
+    return ThingOf(renderer.Object());
+  }
+
+  void AddTriangle(engine::SceneObject* thing, const Triangle& triangle) {
+    if (patches_.empty() || patches_.back().thing != thing ||
+        patches_.back().triangles.size() == 16)
+      patches_.push_back({thing, {}, {}});
+    Patch& patch = patches_.back();
+    if (patch.triangles.empty()) patch.bounds = {triangle.a, triangle.a};
+    for (const engine::Vec3& point : {triangle.a, triangle.b, triangle.c})
+      patch.bounds.Encapsulate(point);
+    patch.triangles.push_back(triangle);
   }
 
   /// The nearest drawn thing along `ray` within the shot's reach, and its distance.

@@ -9,10 +9,19 @@
 namespace engine {
 namespace {
 
+/// The child of `parent` named `name` that the object's document brought, with the colliders or
+/// anchors that ride the bone; else a new one.
+SceneObject& BoneObject(const std::string& name, SceneObject& parent) {
+  for (int i = 0; i < parent.ChildCount(); ++i) {
+    if (parent.Child(i).Name() == name) return parent.Child(i);
+  }
+  return SceneObject::Create(name, &parent);
+}
+
 void MakeFigure(const SkeletonData& data, SceneObject& root) {
   std::map<std::string, SceneObject*> bones = {{"", &root}};
   for (const SkeletonData::Bone& bone : data.bones) {
-    SceneObject& object = SceneObject::Create(bone.name, bones.at(bone.parent));
+    SceneObject& object = BoneObject(bone.name, *bones.at(bone.parent));
     object.SetLocal({bone.position, 0}, AngleAxis(bone.rotation, kForward), {bone.scale, 1});
     bones[bone.name] = &object;
   }

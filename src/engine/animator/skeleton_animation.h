@@ -11,7 +11,8 @@ namespace engine {
 class PoseMixer;
 
 /// Shows a 2D skeleton, whose bones and sprites it makes below its object on waking, and plays its
-/// animations on one track.
+/// animations on one track. A bone takes over a child of its parent that already has its name,
+/// keeping what the document put on it, and sets only its place.
 class SkeletonAnimation final : public Component {
  public:
   SkeletonAnimation();

@@ -21,12 +21,12 @@ class SpriteRenderer final : public Renderer {
   Vec2 Size() const;
   void SetSize(Vec2 size) { size_ = size; }
 
+  /// The rectangle drawn, in its object's xy plane and local units.
+  Rect LocalRect() const;
   Bounds WorldBounds() const override;
   void Collect(RenderQueue& queue) override;
 
  private:
-  Rect LocalRect() const;
-
   Asset<Sprite> sprite_;
   Color color_;
   std::optional<Vec2> size_;

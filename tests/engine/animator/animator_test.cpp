@@ -1,4 +1,6 @@
 #include "engine/animator/skeleton_animation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/motion.h"
 #include "support/engine/near.h"
@@ -115,6 +117,36 @@ TEST_F(AnimatorTest, SkeletonMixesIntoAnAnimationAndThenTheQueuedOne) {
   StepSeconds(1);
   EXPECT_EQ(skeleton.AnimationName(), "idle");
   EXPECT_TRUE(Near(figure.Find("arm")->Right(), kRight));
+}
+
+// A bone takes over the child of its name that the figure's document brought, so that a collider
+// put there rides the board as it swings, and no second object of that name is made.
+TEST_F(AnimatorTest, ABoneTakesOverTheAuthoredChildOfItsName) {
+  WriteResource("board.skeleton.json", R"({"bones": [{"name": "pole"},
+      {"name": "arm", "parent": "pole", "position": [0, 1]}],
+    "slots": [{"bone": "arm", "position": [0.5, 0], "size": [1, 0.2]}],
+    "animations": {"swing": {"arm": {"rotation": [[0, 0], [1, 90], [2, 90]]}}}})");
+  SceneObject& figure = Spawn(R"({
+    "components": {"SkeletonAnimation": {"skeleton": "board", "animation": "swing"}},
+    "children": [{"name": "pole", "children": [{"name": "arm", "position": [5, 5, 5],
+      "components": {"BoxCollider": {"center": [0.5, 0, 0], "size": [1, 0.2, 0.1]}}}]}]})");
+  ASSERT_EQ(figure.ChildCount(), 1);
+  SceneObject& pole = figure.Child(0);
+  ASSERT_EQ(pole.ChildCount(), 1) << "the arm is the authored child";
+  SceneObject& arm = pole.Child(0);
+  EXPECT_TRUE(arm.GetComponent<BoxCollider>());
+  EXPECT_TRUE(Near(arm.LocalPosition(), {0, 1, 0})) << "the skeleton places it";
+  EXPECT_TRUE(arm.Find("arm sprite"));
+
+  const auto strikes = [](Vec3 at) {
+    return physics::Raycast(Ray(at - Vec3(0, 0, 5), kForward), 10).has_value();
+  };
+  Step();
+  EXPECT_TRUE(strikes({0.8f, 1, 0}));
+  EXPECT_FALSE(strikes({0, 1.8f, 0}));
+  StepSeconds(1);
+  EXPECT_FALSE(strikes({0.8f, 1, 0})) << "the board has swung up from there";
+  EXPECT_TRUE(strikes({0, 1.8f, 0}));
 }
 
 }  // namespace
