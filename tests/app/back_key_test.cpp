@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "engine/input/input.h"
@@ -294,6 +296,36 @@ TEST_F(BackKeyTest, TheKeyStepsBackFromTheArmoryToTheContractThatSentThePlayerTh
   EXPECT_TRUE(list && list->Object().ActiveInHierarchy());
   PressBack();
   EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Nothing) << "and on to the map";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The key steps back to the tab that the player came from, however he came (here by the tab bar),
+// one tab at a time, and on to the map: from the shop to the contracts, not to the map. A step back
+// never leads forward again: back from the shop to the contracts, the next press goes to the map.
+TEST_F(BackKeyTest, TheKeyStepsBackThroughTheTabsThePlayerCameByToTheMap) {
+  StartAndPlay();
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 8);
+  RelaunchGame();
+  StepSeconds(3);
+  PassTheScreensBefore();  // the offer that a relaunch brings
+  using Tab = MainUiModel::Tab;
+  const std::vector<std::vector<Tab>> ways = {{Tab::Contracts, Tab::Shop, Tab::Inventory},
+                                              {Tab::Contracts, Tab::Shop}};
+  for (const std::vector<Tab>& way : ways) {
+    SCOPED_TRACE(way.size());
+    for (const Tab tab : way) {
+      TapTab(tab);
+      ASSERT_EQ(CurrentTab(), tab);
+    }
+    for (auto back = way.rbegin() + 1; back != way.rend(); ++back) {
+      PressBack();
+      EXPECT_EQ(CurrentTab(), *back) << "back to the tab before";
+    }
+    PressBack();
+    EXPECT_EQ(CurrentTab(), Tab::Nothing) << "and from the first one to the map";
+    StepSeconds(1);
+    EXPECT_EQ(CurrentTab(), Tab::Nothing);
+  }
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -614,6 +614,38 @@ TEST_P(ShopLayoutTest, TheFreeCardsStandBesideTheCardsForCoinsInALandscapeWindow
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
+// The shop's first view shows the cards of its first two rows whole, the free ones and the first
+// ones for coins, with their prices above the tab bar, where the second row's prices stood cut in
+// half under the bar until the list was scrolled.
+TEST_P(ShopLayoutTest, TheFirstViewShowsTwoRowsOfCardsWithTheirPricesAboveTheTabBar) {
+  StartGame();
+  ASSERT_TRUE(GiveConsent());
+  TapTab(MainUiModel::Tab::Shop);
+  ASSERT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  StepSeconds(1);
+  const auto* shop = engine::FindComponent<UIShopHierarchy>();
+  const auto* menu = engine::FindComponent<UIMainMenuHierarchy>();
+  ASSERT_TRUE(shop && menu);
+  const engine::Rect viewport = shop->scroll->Viewport().WorldRect();
+  const engine::Rect bar = engine::RectTransform::Of(menu->Object()).WorldRect();
+  for (const char* title : {"Daily gift", "Coins for an ad", "Ticket bundle", "Energy refill"}) {
+    const ShopWidgetHierarchy* card = ShopCard(title);
+    ASSERT_TRUE(card) << title;
+    const engine::Rect rect = engine::RectTransform::Of(card->Object()).WorldRect();
+    EXPECT_TRUE(viewport.Contains(rect.Min()) && viewport.Contains(rect.Max()))
+        << title << " shows whole";
+    int prices = 0;
+    for (engine::Button* price : card->Object().GetComponentsInChildren<engine::Button>()) {
+      if (&price->Object() == &card->Object() || !engine::TouchPointOf(*price)) continue;
+      ++prices;
+      EXPECT_GE(engine::RectTransform::Of(price->Object()).WorldRect().y, bar.y + bar.height)
+          << title << "'s " << price->Object().Path() << " above the tab bar";
+    }
+    EXPECT_GE(prices, 1) << title << "'s price, in reach";
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // A free card's "NEW" goes as the player claims it, where it stayed on the claimed card until the
 // shop was shown again; the cards not claimed keep theirs.
 TEST_F(MainMenuTabsTest, AClaimedCardLosesItsNewBadgeAtOnce) {
@@ -636,6 +668,17 @@ TEST_F(MainMenuTabsTest, AClaimedCardLosesItsNewBadgeAtOnce) {
   EXPECT_FALSE(card->notification->ActiveInHierarchy()) << "the claimed card is still new";
   EXPECT_TRUE(other->notification->ActiveInHierarchy()) << "the card not claimed lost its badge";
   EXPECT_EQ(CurrentTab(), MainUiModel::Tab::Shop);
+  // Nor does it come back once the claim's coins have flown and the card is drawn anew, nor when
+  // the shop is shown again.
+  StepSeconds(3);
+  EXPECT_FALSE(card->notification->ActiveInHierarchy()) << "new again once its coins flew";
+  TapTab(MainUiModel::Tab::Nothing);
+  StepSeconds(1);
+  TapTab(MainUiModel::Tab::Shop);
+  StepSeconds(1);
+  card = ShopCard("Coins for an ad");
+  ASSERT_TRUE(card && card->notification);
+  EXPECT_FALSE(card->notification->ActiveInHierarchy()) << "new again in the shop shown anew";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

@@ -41,7 +41,7 @@ class ShortOfCoinsTest : public GameTest, public ::testing::WithParamInterface<e
 // "Buy" on the bandana, 150 coins, with 130 opens the shop, where more coins are sold, and a notice
 // there says how many are missing. The back key then returns to the armory on the bandana, and the
 // next press leaves the armory for the campaign, as it leaves every tab. A shop opened from the tab
-// bar still steps back to the campaign.
+// bar over the armory steps back to the armory the same way.
 TEST_P(ShortOfCoinsTest, TheShopThatAShortPurchaseOpensSaysWhyAndStepsBackToTheArmory) {
   ASSERT_NO_FATAL_FAILURE(WinTheFirstStage());
   ASSERT_NO_FATAL_FAILURE(SetCoins(130));
@@ -73,7 +73,9 @@ TEST_P(ShortOfCoinsTest, TheShopThatAShortPurchaseOpensSaysWhyAndStepsBackToTheA
   TapTab(MainUiModel::Tab::Inventory);
   TapTab(MainUiModel::Tab::Shop);
   PressBack();
-  EXPECT_EQ(Tab(), MainUiModel::Tab::Nothing) << "the tab bar's shop is a tab like the others";
+  EXPECT_EQ(Tab(), MainUiModel::Tab::Inventory) << "the tab bar's shop is a tab like the others";
+  PressBack();
+  EXPECT_EQ(Tab(), MainUiModel::Tab::Nothing);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

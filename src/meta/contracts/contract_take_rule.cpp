@@ -30,10 +30,7 @@ void TakeContract(Context& context, ContractData& contract) {
   if (contract.IsComplete()) return;
   if (contract.NeedItem()) {
     context.GetSharedObject<SelectedInventoryItemHolder>()->Select(contract.requiredItem);
-    const Ref<MainUiModel> tabs = context.GetSharedObject<MainUiModel>();
-    const MainUiModel::Tab from = tabs->currentTab.Value();
     SetTab(context, MainUiModel::Tab::Inventory);
-    if (from != MainUiModel::Tab::Inventory) tabs->sentFrom = from;
     return;
   }
   const bool ended =

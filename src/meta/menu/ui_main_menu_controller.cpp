@@ -63,7 +63,7 @@ void UIMainMenuController::OnUpdate() {
 }
 
 MainUiModel::Tab UIMainMenuController::StepBackFrom(MainUiModel::Tab tab) {
-  if (model_->sentFrom != MainUiModel::Tab::Nothing) return model_->sentFrom;
+  if (!model_->cameFrom.empty()) return model_->cameFrom.back();
   // The town is a level of its own, which stays in play behind a tab opened from it.
   if (tab != MainUiModel::Tab::CityBuilder &&
       GetSharedObject<LevelsProvider>()->LevelType() == GameStateEnum::CityBuilder)

@@ -35,7 +35,7 @@ class UIMainMenuController : public AbTestedUIElementController {
   Ref<MainMenuNotificationsProvider> notificationsProvider_;
 
  private:
-  /// Where the back key goes from the open `tab`: the tab that sent the player there, the town
+  /// Where the back key goes from the open `tab`: the tab that the player came from, the town
   /// from a tab opened over it, and otherwise the campaign.
   MainUiModel::Tab StepBackFrom(MainUiModel::Tab tab);
   void HandleClick(MainUiModel::Tab tab);

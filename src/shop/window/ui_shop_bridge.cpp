@@ -27,10 +27,7 @@ void UIShopBridge::OpenShop(const ContentLink<ShopItemsEntry>& link) {
   const auto offers = GetSharedObject<ZavuduOffersManager>();
   offers->OnOfferClose();
   if (item->OpenInShop) {
-    const Ref<MainUiModel> tabs = GetSharedObject<MainUiModel>();
-    const MainUiModel::Tab from = tabs->currentTab.Value();
-    tabs->currentTab.Set(MainUiModel::Tab::Shop);
-    if (from != MainUiModel::Tab::Shop) tabs->sentFrom = from;
+    GetSharedObject<MainUiModel>()->currentTab.Set(MainUiModel::Tab::Shop);
     const auto ui = TryGetSharedObject<UIManager>();
     if (const auto shop =
             ui ? ui->TryGetElement<UIShopWindow>(ShopConstructorUiElement::Shop) : nullptr) {

@@ -72,8 +72,11 @@ engine::Rect Swept(const engine::RectTransform& plate, engine::Vec3 rise) {
   return Union(box, risen);
 }
 
-bool Covers(const engine::Rect& box, const engine::Component& component) {
-  return box.Overlaps(engine::RectTransform::Of(component.Object()).WorldRect());
+/// Only what shows of it counts: a card's button that its list has scrolled up out of sight
+/// stands over the strip above the list, hidden, and leaves that strip free.
+bool Covers(const engine::Rect& box, engine::Component& component) {
+  engine::SceneObject& object = component.Object();
+  return CoversInSight(box, engine::RectTransform::Of(object).WorldRect(), object);
 }
 
 /// Only what shows of it counts: a heading that its list has scrolled up out of sight stands over

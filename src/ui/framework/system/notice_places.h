@@ -40,7 +40,7 @@ engine::Rect NoticePlate(engine::SceneObject& line, const engine::RectTransform&
 
 /// Whether `box` hides a button that a finger can reach, or a shown `UIKeptClearOfNotices` (one
 /// that `yields` only while `headingsYield` is false). A button that holds buttons, as a card that
-/// reads on a tap, counts only by those.
+/// reads on a tap, counts only by those; a button counts only by what a list shows of it.
 bool HidesSomething(const engine::Rect& box, bool headingsYield = false);
 
 /// The first of `places` at which the plate under `line`, with `line` moved there at its full size
