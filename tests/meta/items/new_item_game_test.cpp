@@ -190,8 +190,11 @@ TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
     // Once its waves are played the item is for sale, and the title says so.
     const std::string title = each.reached == each.steps ? "Now for sale: " : "Up next: ";
     EXPECT_EQ(view.title->GetText(), title + item->Title());
+    // The count names what it counts, and once it is full, where the item is sold.
     EXPECT_EQ(view.progressLabel->GetText(),
-              std::to_string(each.reached) + "/" + std::to_string(each.steps) + " waves");
+              each.reached == each.steps
+                  ? "In the armory"
+                  : std::to_string(each.reached) + "/" + std::to_string(each.steps) + " waves");
     EXPECT_EQ(view.progress->Value(), each.reached);
     EXPECT_EQ(view.progress->MaxValue(), each.steps);
     SaveShot("up-next-after-" + std::to_string(each.levelsComplete));
