@@ -25,6 +25,7 @@
 #include "meta/items/item_stat_views.h"
 #include "meta/menu/main_ui_model.h"
 #include "meta/menu/ui_main_menu_hierarchy.h"
+#include "meta/social/ui_social_links_views.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/money/money_commands.h"
 #include "services/ads/ad_placeholder_view.h"
@@ -40,6 +41,7 @@
 #include "ui/battle/weapons/ui_try_weapon.h"
 #include "ui/framework/system/message_broadcaster.h"
 #include "ui/framework/system/ui_broadcast_hierarchy.h"
+#include "ui/framework/system/ui_client_version.h"
 #include "ui/framework/ui_texts.h"
 #include "ui/framework/widgets/landscape_layout.h"
 #include "ui/framework/windows/ui_game_options_window.h"
@@ -60,6 +62,8 @@ constexpr float kNamesApart = 6;
 /// The least room between a panel's rim and a text on it, in layout units: less, and the text
 /// seems to touch the panel's edge.
 constexpr float kPanelMargin = 16;
+/// The least gap, in layout units, between two parts of a card set one under the other.
+constexpr float kPartsGap = 20;
 
 std::string Describe(const engine::Rect& box) {
   return Format("[{0}, {1}] to [{2}, {3}]", box.x, box.y, box.x + box.width, box.y + box.height);
@@ -210,6 +214,43 @@ class ButtonLabelsLayoutTest
     }
     EXPECT_GE(labels, atLeast);
     ExpectReadable();
+  }
+
+  /// The links' names keep a gap under their buttons and over the line of the build's versions,
+  /// and that line one over the card's foot: the card's own line in a release build, the window's
+  /// in a developer's, which stays off the card.
+  void ExpectTheOptionsFootApart(const UIGameOptionsWindowHierarchy& options) {
+    engine::SceneObject& frame = *options.Object().Find("Window/Frame");
+    const float gap = kPartsGap * Unit(frame);
+    const Ref<engine::Text> devLine = Root().GetSharedObject<UIClientVersion>()->Label();
+    const engine::Text* line = CompileConstants::RELEASE ? options.version.Get() : devLine.Get();
+    const std::optional<engine::Rect> lineInk = line && Shown(*line) ? InkOf(*line) : std::nullopt;
+    int names = 0;
+    for (auto* link : frame.GetComponentsInChildren<UISocialNetworkLinkHierarchy>()) {
+      if (!link->Object().ActiveInHierarchy() || !Shown(*link->title)) continue;
+      ++names;
+      const std::optional<engine::Rect> name = InkOf(*link->title);
+      ASSERT_TRUE(name);
+      const engine::Rect button = WorldRect(link->button->Object());
+      EXPECT_GE(button.y - name->Max().y, gap)
+          << "\"" << link->title->GetText() << "\" " << Describe(*name) << " under its button "
+          << Describe(button);
+      if (lineInk) {
+        EXPECT_GE(name->y - lineInk->Max().y, gap)
+            << "\"" << link->title->GetText() << "\" " << Describe(*name) << " over the versions "
+            << Describe(*lineInk);
+      }
+    }
+    EXPECT_EQ(names, 3);
+    ASSERT_TRUE(lineInk) << "no line of the versions";
+    const engine::Rect card = WorldRect(frame);
+    if (CompileConstants::RELEASE) {
+      EXPECT_GE(lineInk->y - card.y, (kRim + kPartsGap) * Unit(frame))
+          << "the versions " << Describe(*lineInk) << " on the card's foot " << Describe(card);
+    } else {
+      EXPECT_FALSE(lineInk->Overlaps(card))
+          << "the window's versions " << Describe(*lineInk) << " over the card " << Describe(card);
+    }
   }
 
   /// No text on screen is too small to read, but the level's test description, a developer's line
@@ -484,6 +525,7 @@ TEST_P(ButtonLabelsLayoutTest, TheOptionsHoldTheirTexts) {
                              kPanelMargin));
     EXPECT_EQ(options->version->Layout().scale, 1) << "shrunk to fit";
   }
+  ExpectTheOptionsFootApart(*options);
   // Their green button only closes them, and the wave goes on where it stood: it says so, where
   // "Back" ("Retour") read as leaving the stage.
   ASSERT_TRUE(options->backButton && options->backButton->Label && options->backButton->Button);
@@ -558,7 +600,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ButtonLabelsLayoutTest,
                          ::testing::Combine(::testing::Values(engine::ScreenSize{360, 640},
                                                               engine::ScreenSize{540, 960},
                                                               engine::ScreenSize{720, 1280},
-                                                              engine::ScreenSize{1000, 600}),
+                                                              engine::ScreenSize{1000, 600},
+                                                              engine::ScreenSize{1280, 720}),
                                             ::testing::Values("en", "fr")),
                          CaseName());
 

@@ -98,13 +98,16 @@ class ItemProgressLayoutTest : public GameTest,
     const float scale = std::min(GetParam().width / 360.0f, GetParam().height / 640.0f);
     for (const std::string& line : drive::SmallTexts(scale))
       EXPECT_EQ(line.find("ItemProgress"), std::string::npos) << name << ": " << line;
-    const std::vector<std::string> count = Split(card->progressLabel->GetText(), ' ');
-    const std::vector<std::string> steps = Split(count.front(), '/');
-    EXPECT_EQ(steps.size(), 2u) << name << ": " << card->progressLabel->GetText();
-    const bool reached = steps.size() == 2 && steps[0] == steps[1];
+    // A count of waves won while they are still to be won; once they all are, where it is sold.
+    const std::string label = card->progressLabel->GetText();
+    const bool reached = label == UiText("UI_ItemProgress_InArmory");
+    const std::vector<std::string> steps = Split(Split(label, ' ').front(), '/');
+    if (!reached) {
+      EXPECT_TRUE(steps.size() == 2 && steps[0] != steps[1]) << name << ": " << label;
+    }
     const std::string title = UiText(reached ? "UI_ItemProgress_Ready" : "UI_ItemProgress_Title");
     EXPECT_EQ(card->title->GetText().substr(0, title.find('%')), title.substr(0, title.find('%')))
-        << name << ": " << card->progressLabel->GetText();
+        << name << ": " << label;
     reached_ += reached;
     return true;
   }

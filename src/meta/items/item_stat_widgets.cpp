@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "content/store/content.h"
 #include "core/context/context.h"
@@ -57,17 +58,22 @@ UIItemStatsController::UIItemStatsController(UIItemStatsHierarchy& hierarchy, Co
 }
 
 void UIItemStatsController::ShowPicture(const InventoryItemModel& item) {
+  picturePending_ = false;
   const Ref<engine::RawImage> image = hierarchy_->image;
   if (!image) return;
   image->Object().SetActive(false);
   if (item.Locked()) return;
-  context_->GetSharedObject<InventorySnapshotManager>()->ApplySnapshot(
-      item, *image,
-      {this,
-       [image] {
-         if (image) image->Object().SetActive(true);
-       }},
-      false, false);
+  picturePending_ = true;
+  const auto args = context_->GetSharedObject<InventorySnapshotManager>()->ApplySnapshot(
+      item, *image, {this, &UIItemStatsController::HandlePicture}, false, false);
+  // Without args the shot was cached and is on already, or nothing serves the item's type.
+  if (!args) picturePending_ = false;
+}
+
+void UIItemStatsController::HandlePicture() {
+  if (hierarchy_->image) hierarchy_->image->Object().SetActive(true);
+  if (!std::exchange(picturePending_, false)) return;
+  PictureShown.SafeInvoke();
 }
 
 void UIItemStatsController::Init(InventoryItemModel& item) {

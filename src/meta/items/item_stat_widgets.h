@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/context/disposable_list.h"
+#include "core/events/event.h"
 #include "meta/items/item_stat_views.h"
 #include "tables/row_types.h"
 
@@ -49,8 +50,13 @@ class UIItemStatsController final : public DisposableList {
   UIItemStatsController(UIItemStatsHierarchy& hierarchy, Context& context);
   void Init(InventoryItemModel& item);
   void SetActive(bool active) { hierarchy_->SetActive(active); }
+  /// True from `Init` until the item's shot is on the panel's picture, while its model still
+  /// loads; false at once for a cached shot, a locked item or a panel or item with no picture.
+  bool PicturePending() const { return picturePending_; }
 
   InventoryItemModel* Item = nullptr;
+  /// Raised when a shot that was pending is on the picture.
+  Event<> PictureShown;
 
  protected:
   void OnDispose() override;
@@ -59,10 +65,12 @@ class UIItemStatsController final : public DisposableList {
   float MaxValue(const ItemStatsEntry& stat) const;
   /// A still shot of the item; none while it is locked.
   void ShowPicture(const InventoryItemModel& item);
+  void HandlePicture();
 
   Ref<UIItemStatsHierarchy> hierarchy_;
   Ref<Context> context_;
   std::map<int32_t, std::unique_ptr<UIItemStatController>> stats_;
+  bool picturePending_ = false;
 };
 
 /// Shows a rarity by its title, colour and sprite.

@@ -30,9 +30,12 @@ void UIItemProgressController::OnEnable() {
                  item->Title()));
   hierarchy_->progress->SetRange(0, static_cast<float>(progress.max));
   hierarchy_->progress->SetValueWithoutNotify(static_cast<float>(progress.min));
+  // A full count said nothing once the item was for sale: the label tells where it is sold.
   if (hierarchy_->progressLabel)
-    hierarchy_->progressLabel->SetText(ReplaceAll(UiText("UI_ItemProgress_Stages"), "%status%",
-                                                  Format("{0}/{1}", progress.min, progress.max)));
+    hierarchy_->progressLabel->SetText(
+        reached ? UiText("UI_ItemProgress_InArmory")
+                : ReplaceAll(UiText("UI_ItemProgress_Stages"), "%status%",
+                             Format("{0}/{1}", progress.min, progress.max)));
   if (hierarchy_->icon && item->ViewData && item->ViewData->icon)
     GetSharedObject<IconsManager>()->AssignIcon(item->ViewData->icon, *hierarchy_->icon);
 }

@@ -6,8 +6,8 @@
 namespace zavudu {
 
 /// "ITEM_PROGRESS": the item that the campaign is unlocking, its type's icon, and the levels played
-/// of its announcement out of all of them, as a bar and as "2/3"; once all are played, the title
-/// tells that the item is for sale. Read again at each show.
+/// of its announcement out of all of them, as a bar and as "2/3 waves"; once all are played,
+/// the title tells that the item is for sale and the label where. Read again at each show.
 class UIItemProgressController final : public UIElementControllerOf<UIItemProgressHierarchy> {
  public:
   std::string ElementId() const override { return "ITEM_PROGRESS"; }

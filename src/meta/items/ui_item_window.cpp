@@ -1,6 +1,8 @@
 #include "meta/items/ui_item_window.h"
 
 #include "core/context/context.h"
+#include "core/time/engine_timer.h"
+#include "core/time/engine_timer_manager.h"
 #include "gameplay/heroes/marlo_ads_controller.h"
 #include "gameplay/levels/free_text.h"
 #include "gameplay/levels/levels_provider.h"
@@ -90,7 +92,33 @@ void UIItemPurchaseWindowController::OnEnable() {
   if (price_) ShowPrice(*parts_.Item());
   if (hierarchy_->background)
     UILevelResultBackgroundUtils::AssignBackground(*context, *hierarchy_->background, true);
+  ShowWhenPictured();
+}
+
+void UIItemPurchaseWindowController::OnDisable() {
+  StopWaiting();
+  UIItemWindowController::OnDisable();
+}
+
+void UIItemPurchaseWindowController::ShowWhenPictured() {
+  StopWaiting();
+  UIItemStatsController* stats = parts_.Stats();
+  const auto timers = TryGetSharedObject<EngineTimerManager>();
+  if (!stats || !stats->PicturePending() || !timers) return ShowCard();
+  pictureShown_ = stats->PictureShown.Subscribe(this, &UIItemPurchaseWindowController::ShowCard);
+  pictureTimer_ = timers->SetTimer(kPictureWaitSeconds)
+                      ->Subscribe(this, &UIItemPurchaseWindowController::ShowCard);
+}
+
+void UIItemPurchaseWindowController::ShowCard() {
+  StopWaiting();
   hierarchy_->window->SetActive(true);
+}
+
+void UIItemPurchaseWindowController::StopWaiting() {
+  pictureShown_.Dispose();
+  if (pictureTimer_) pictureTimer_->Stop();
+  pictureTimer_ = nullptr;
 }
 
 void UIItemPurchaseWindowController::ShowPrice(const InventoryItemModel& item) {
@@ -108,12 +136,14 @@ void UIItemPurchaseWindowController::ShowPrice(const InventoryItemModel& item) {
 }
 
 void UIItemPurchaseWindowController::CloseButtonHandler() {
+  StopWaiting();
   UIItemWindowController::CloseButtonHandler();
   LeaveLevel(*context);
   hierarchy_->window->SetActive(false);
 }
 
 void UIItemPurchaseWindowController::ToInventory() {
+  StopWaiting();
   hierarchy_->window->SetActive(false);
   // The holder keeps the item, so that the inventory opens on it in the next level.
   GetSharedObject<TabAfterNextScene>()->tab = MainUiModel::Tab::Inventory;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/events/event.h"
+#include "core/events/subscription.h"
 #include "meta/inventory/inventory_view_providers.h"
 #include "meta/items/item_window_views.h"
 #include "ui/framework/actions/close_button_controller.h"
@@ -10,6 +11,7 @@
 
 namespace zavudu {
 
+class EngineTimer;
 class InventoryItemModel;
 class PriceShortfallMark;
 class SelectedInventoryItemHolder;
@@ -35,6 +37,8 @@ class ItemWindowParts {
   void Close();
   /// The item shown, or null.
   InventoryItemModel* Item() const;
+  /// The stats panel shown, or null.
+  UIItemStatsController* Stats() const { return statsController_.get(); }
 
  private:
   Ref<UIItemWindowHierarchy> view_;
@@ -65,7 +69,9 @@ class UIItemWindowController : public UIElementControllerOf<T> {
 };
 
 /// "ITEM_PURCHASE_WINDOW": the new item, what it costs, and a button to the inventory that opens on
-/// it. Either way the level goes on to the next.
+/// it. Either way the level goes on to the next. Its card waits over the background until the
+/// item's shot is on it, or at most `kPictureWaitSeconds` of real time for a model that never
+/// comes.
 class UIItemPurchaseWindowController final
     : public UIItemWindowController<UIItemPurchaseWindowHierarchy> {
  public:
@@ -78,15 +84,24 @@ class UIItemPurchaseWindowController final
  protected:
   void OnInit() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  static constexpr float kPictureWaitSeconds = 1;
+
   void ToInventory();
+  /// Shows the card now when its picture is there or none is coming, else once it comes.
+  void ShowWhenPictured();
+  void ShowCard();
+  void StopWaiting();
   /// The item's price, red while the player cannot pay it, or an offer's price; nothing for an
   /// item that an ad pays for or that has no price.
   void ShowPrice(const InventoryItemModel& item);
 
   std::unique_ptr<UIMoneyWidget> price_;
   std::unique_ptr<PriceShortfallMark> shortfall_;
+  Subscription pictureShown_;
+  Ref<EngineTimer> pictureTimer_;
 };
 
 /// "ITEM_BUY_FOR_ADS_WINDOW": the item for a rewarded ad or a ticket.

@@ -11,6 +11,8 @@
 #include "foundation/text/format.h"
 #include "meta/inventory/campaign_items_unlocking_manager.h"
 #include "meta/inventory/inventory_manager.h"
+#include "meta/items/item_stat_views.h"
+#include "meta/items/item_window_views.h"
 #include "meta/items/new_item_views.h"
 #include "meta/items/ui_item_progress.h"
 #include "meta/items/ui_new_item_widget.h"
@@ -122,6 +124,34 @@ TEST_F(NewItemGameTest, TheShopButtonTakesOnePressAndFadesOut) {
   TakeReports();
 }
 
+// The offer of the carbine after stage 1-2, reached by play: "No, thanks" on the wave's boost, and
+// from the first frame that shows the window, the stats panel holds the gun's shot.
+TEST_F(NewItemGameTest, TheOfferOfAnItemShowsItsPictureFromItsFirstFrame) {
+  StartAndPlay();
+  for (int wave = 0; wave < 2; ++wave) {
+    engine::Control* claim = KillUntilTheClaim();
+    ASSERT_TRUE(claim) << "wave " << wave + 1;
+    engine::testing::Tap(*claim);
+    if (wave == 0) {
+      ASSERT_TRUE(PlayUntil([this] { return Playing(); }));
+    }
+  }
+  const auto window = [] {
+    const auto* view = engine::FindComponent<UIItemPurchaseWindowHierarchy>();
+    return view && view->window->ActiveInHierarchy() ? view : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return window() != nullptr; }, 600));
+  for (int frame = 0; frame < 30; ++frame) {
+    const auto* stats = window()->container->GetComponentInChildren<UIItemStatsHierarchy>();
+    ASSERT_TRUE(stats && stats->image) << "frame " << frame;
+    EXPECT_TRUE(stats->image->Object().ActiveInHierarchy() && stats->image->GetTexture())
+        << "no picture at frame " << frame;
+    if (frame == 0) SaveShot("item-offer-first-frame");
+    Step();
+  }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 /// Before the first aim of a level, the item that the campaign puts on offer next and the waves
 /// played towards it, read again at each show: the carbine is announced after one level and unlocks
 /// after two, the goggles after ten and eleven, and each is "up next" until then and for sale
@@ -160,8 +190,11 @@ TEST_F(NewItemGameTest, TheLevelStartShowsHowCloseTheNextItemIs) {
     // Once its waves are played the item is for sale, and the title says so.
     const std::string title = each.reached == each.steps ? "Now for sale: " : "Up next: ";
     EXPECT_EQ(view.title->GetText(), title + item->Title());
+    // The count names what it counts, and once it is full, where the item is sold.
     EXPECT_EQ(view.progressLabel->GetText(),
-              std::to_string(each.reached) + "/" + std::to_string(each.steps) + " waves");
+              each.reached == each.steps
+                  ? "In the armory"
+                  : std::to_string(each.reached) + "/" + std::to_string(each.steps) + " waves");
     EXPECT_EQ(view.progress->Value(), each.reached);
     EXPECT_EQ(view.progress->MaxValue(), each.steps);
     SaveShot("up-next-after-" + std::to_string(each.levelsComplete));
