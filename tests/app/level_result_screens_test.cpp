@@ -330,8 +330,9 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
     EXPECT_TRUE(Reachable(chests.items[index]->adButton->Button)) << index;
   }
 
+  // Its ad waits for the free chest's coins to be counted up, half a second more.
   engine::testing::Tap(*chests.items[0]->adButton->Button);
-  StepSeconds(5);
+  StepSeconds(6);
   EXPECT_EQ(Money(kCoins), coins + 350) << "the second bonus, after the ad";
   // The last chest's ad closed by its X half a second in pays nothing, and the chest still asks
   // for an ad; watched to its end, the ad opens it.
