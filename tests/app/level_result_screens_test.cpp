@@ -699,6 +699,42 @@ TEST_F(LevelResultScreensTest, TheWheelPaysWhatItsButtonShowedAtThePressOfATicke
   PressTheWheel(true, 0.7f);
 }
 
+// Once the wheel's ad has paid, its button stays over the result with the wheel where it stopped,
+// as the Parts keep it, but locked, and it looks it: dimmed on every frame until the screen goes,
+// where the next ad's loading lit it up again as if it offered a second boost. A tap on it then
+// pays nothing more and shows no ad.
+TEST_F(LevelResultScreensTest, TheWheelsButtonStaysDimmedOnceItsAdHasPaid) {
+  StartAndPlay();
+  for (int level = 0; level < 2; ++level) engine::testing::Tap(*ClaimButton(WinLevel(level)));
+  Settle();
+  UIWaveCompleteHierarchy& result = WinLevel(2);
+  Settle();
+  ASSERT_TRUE(result.adsButton && result.adsButton->AdBooster && result.adsButton->Button);
+  const engine::Button& button = *result.adsButton->Button;
+  const engine::Vec2 spot = *engine::TouchPointOf(button);
+  engine::testing::Tap(button);
+  ASSERT_TRUE(StepUntil([] { return Screen() == "ad"; }, 300));
+  ASSERT_TRUE(StepUntil([] { return Screen() == "result"; }, 600));
+  const int32_t paid = Money(kCoins);
+  int shown = 0;
+  int lit = 0;
+  for (int frame = 0; frame < 1200 && Screen() == "result"; ++frame) {
+    if (result.adsButton->Object().ActiveInHierarchy()) {
+      if (button.Interactable()) ++lit;
+      if (++shown == 30) {
+        SaveShot("boost-paid");
+        engine::testing::Tap(spot);
+      }
+    }
+    Step();
+  }
+  EXPECT_GE(shown, 30) << "the wheel's button stays while the paid reward flies";
+  EXPECT_EQ(lit, 0) << "of " << shown << " frames, the used button looked pressable in";
+  EXPECT_EQ(Money(kCoins), paid) << "a tap on the used button pays nothing more";
+  EXPECT_FALSE(engine::FindComponent<AdPlaceholderView>()) << "nor shows an ad";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // A finger held on the wheel's button that slides off it and lifts elsewhere clicks nothing, and
 // the pointer goes on from where the press held it rather than jump to where it would have got.
 TEST_F(LevelResultScreensTest, TheWheelGoesOnFromWhereAFingerThatSlidOffHeldIt) {
