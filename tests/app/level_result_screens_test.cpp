@@ -1044,13 +1044,14 @@ TEST_P(LevelResultLayoutTest, TheChestsFillTheScreenAndTheirAdButtonsHoldTheirLa
 // The chests' header says, in the phone's language, that the third chest opened pays what it
 // shows: on one line at its full size, inside its panel and over the reward, where "The last chest
 // holds" left the player asking which chest was the last, "Open all three to win" read as a prize
-// on top of the third chest's, and "Your 3rd chest holds" as the chest on the right.
+// on top of the third chest's, "Your 3rd chest holds" as the chest on the right, and "Third chest
+// you open:" ("Le 3ᵉ coffre ouvert :") did not say that the amount under it is in that chest.
 TEST_P(LevelResultLayoutTest, TheChestsHeaderReadsInEnglish) {
-  ExpectTheChestsHeader("en", "Third chest you open:");
+  ExpectTheChestsHeader("en", "Your 3rd pick wins:");
 }
 
 TEST_P(LevelResultLayoutTest, TheChestsHeaderReadsInFrench) {
-  ExpectTheChestsHeader("fr", "Le 3ᵉ coffre ouvert :");
+  ExpectTheChestsHeader("fr", "Votre 3ᵉ choix gagne :");
 }
 
 // The back key's hint on the shut chests hides neither what the last chest holds nor a button.
