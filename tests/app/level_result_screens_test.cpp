@@ -330,8 +330,9 @@ TEST_F(LevelResultScreensTest, TheStagesLastWaveOffersThreeChestsThatPayTheirBon
     EXPECT_TRUE(Reachable(chests.items[index]->adButton->Button)) << index;
   }
 
+  // Its ad waits for the free chest's coins to be counted up, half a second more.
   engine::testing::Tap(*chests.items[0]->adButton->Button);
-  StepSeconds(5);
+  StepSeconds(6);
   EXPECT_EQ(Money(kCoins), coins + 350) << "the second bonus, after the ad";
   // The last chest's ad closed by its X half a second in pays nothing, and the chest still asks
   // for an ad; watched to its end, the ad opens it.
@@ -698,6 +699,42 @@ TEST_F(LevelResultScreensTest, TheWheelPaysWhatItsButtonShowedAtThePressOfATicke
   PressTheWheel(true, 0.7f);
 }
 
+// Once the wheel's ad has paid, its button stays over the result with the wheel where it stopped,
+// as the Parts keep it, but locked, and it looks it: dimmed on every frame until the screen goes,
+// where the next ad's loading lit it up again as if it offered a second boost. A tap on it then
+// pays nothing more and shows no ad.
+TEST_F(LevelResultScreensTest, TheWheelsButtonStaysDimmedOnceItsAdHasPaid) {
+  StartAndPlay();
+  for (int level = 0; level < 2; ++level) engine::testing::Tap(*ClaimButton(WinLevel(level)));
+  Settle();
+  UIWaveCompleteHierarchy& result = WinLevel(2);
+  Settle();
+  ASSERT_TRUE(result.adsButton && result.adsButton->AdBooster && result.adsButton->Button);
+  const engine::Button& button = *result.adsButton->Button;
+  const engine::Vec2 spot = *engine::TouchPointOf(button);
+  engine::testing::Tap(button);
+  ASSERT_TRUE(StepUntil([] { return Screen() == "ad"; }, 300));
+  ASSERT_TRUE(StepUntil([] { return Screen() == "result"; }, 600));
+  const int32_t paid = Money(kCoins);
+  int shown = 0;
+  int lit = 0;
+  for (int frame = 0; frame < 1200 && Screen() == "result"; ++frame) {
+    if (result.adsButton->Object().ActiveInHierarchy()) {
+      if (button.Interactable()) ++lit;
+      if (++shown == 30) {
+        SaveShot("boost-paid");
+        engine::testing::Tap(spot);
+      }
+    }
+    Step();
+  }
+  EXPECT_GE(shown, 30) << "the wheel's button stays while the paid reward flies";
+  EXPECT_EQ(lit, 0) << "of " << shown << " frames, the used button looked pressable in";
+  EXPECT_EQ(Money(kCoins), paid) << "a tap on the used button pays nothing more";
+  EXPECT_FALSE(engine::FindComponent<AdPlaceholderView>()) << "nor shows an ad";
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
 // A finger held on the wheel's button that slides off it and lifts elsewhere clicks nothing, and
 // the pointer goes on from where the press held it rather than jump to where it would have got.
 TEST_F(LevelResultScreensTest, TheWheelGoesOnFromWhereAFingerThatSlidOffHeldIt) {
@@ -1007,13 +1044,14 @@ TEST_P(LevelResultLayoutTest, TheChestsFillTheScreenAndTheirAdButtonsHoldTheirLa
 // The chests' header says, in the phone's language, that the third chest opened pays what it
 // shows: on one line at its full size, inside its panel and over the reward, where "The last chest
 // holds" left the player asking which chest was the last, "Open all three to win" read as a prize
-// on top of the third chest's, and "Your 3rd chest holds" as the chest on the right.
+// on top of the third chest's, "Your 3rd chest holds" as the chest on the right, and "Third chest
+// you open:" ("Le 3ᵉ coffre ouvert :") did not say that the amount under it is in that chest.
 TEST_P(LevelResultLayoutTest, TheChestsHeaderReadsInEnglish) {
-  ExpectTheChestsHeader("en", "Third chest you open:");
+  ExpectTheChestsHeader("en", "Your 3rd pick wins:");
 }
 
 TEST_P(LevelResultLayoutTest, TheChestsHeaderReadsInFrench) {
-  ExpectTheChestsHeader("fr", "Le 3ᵉ coffre ouvert :");
+  ExpectTheChestsHeader("fr", "Votre 3ᵉ choix gagne :");
 }
 
 // The back key's hint on the shut chests hides neither what the last chest holds nor a button.

@@ -159,8 +159,18 @@ void TicketsRewardedButton::ShowRewardedAd() {
 
 void TicketsRewardedButton::ShowAd() {
   delayTimer_ = nullptr;
+  if (holdAd && holdAd()) {
+    hold_ = engine::StartRoutine(*this, ShowAdOnceReleased());
+    return;
+  }
   ads_->ShowAd(AdUnit::Rewarded);
   Log::Info("[IronSource] Button clicked Rewarded");
+}
+
+engine::Routine TicketsRewardedButton::ShowAdOnceReleased() {
+  co_await engine::WaitUntil({this, [this] { return !holdAd || !holdAd(); }});
+  hold_ = nullptr;
+  ShowAd();
 }
 
 void TicketsRewardedButton::OnReward() {
@@ -182,6 +192,8 @@ void TicketsRewardedButton::SendLabels() const {
 void TicketsRewardedButton::StopDelay() {
   if (delayTimer_) delayTimer_->Stop();
   delayTimer_ = nullptr;
+  if (hold_) hold_->Stop();
+  hold_ = nullptr;
 }
 
 }  // namespace zavudu

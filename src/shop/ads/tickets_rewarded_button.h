@@ -5,6 +5,7 @@
 #include "core/context/disposable_list.h"
 #include "core/events/event.h"
 #include "core/events/subscription.h"
+#include "engine/loop/routine.h"
 #include "model/money/money_batch.h"
 #include "model/schema/money_models.h"
 #include "tables/economy/ad_tables.h"
@@ -40,7 +41,7 @@ struct TicketsRewardedButtonHierarchy : AdButtonBaseHierarchy {
 /// and then rewards at once. Without tickets it first raises `AdsButtonWithNoTicketsGlobalEvent`,
 /// whose listener may show something else instead; otherwise it shows a rewarded ad and rewards
 /// when the ad pays. Only one reward is pending: a new ad click of any button replaces it, and
-/// disposal drops it. The button owns its booster delay timer.
+/// disposal drops it. The button owns its booster delay timer and the wait of `holdAd`.
 class TicketsRewardedButton final : public DisposableList {
  public:
   TicketsRewardedButton(TicketsRewardedButtonHierarchy& view, Context& context,
@@ -68,6 +69,9 @@ class TicketsRewardedButton final : public DisposableList {
   Action preClickCallback;
   /// Runs after an ad was asked for; not after a ticket.
   Action buttonClickCallback;
+  /// Asked as the ad falls due, after any wheel's delay: while it answers true the ad waits, and
+  /// it is asked again each frame. A ticket never waits. Empty, the ad never waits.
+  Delegate<bool()> holdAd;
 
  private:
   using Self = TicketsRewardedButton;
@@ -81,6 +85,7 @@ class TicketsRewardedButton final : public DisposableList {
   void SpendTicket();
   void ShowRewardedAd();
   void ShowAd();
+  engine::Routine ShowAdOnceReleased();
   void OnReward();
   void SendLabels() const;
   void StopDelay();
@@ -97,6 +102,8 @@ class TicketsRewardedButton final : public DisposableList {
   Subscription ticketsSubscription_;
   Subscription rewardSubscription_;
   Ref<EngineTimer> delayTimer_;
+  /// Waits out `holdAd` for a click's ad.
+  Ref<engine::RunningRoutine> hold_;
   bool isLocked_ = false;
   float delay_ = 0;
 };

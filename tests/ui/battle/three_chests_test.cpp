@@ -142,7 +142,10 @@ TEST_F(ThreeChests, NoChestAnswersUntilTheOpenedOneShowsItsPay) {
   EXPECT_TRUE(Shown(Chest(1) + "/Claimed"));
   EXPECT_EQ(TextOf(Chest(1) + "/Claimed/Money/Count"), "10");
 
+  // The tap is taken, and its ad waits for the first chest's coins to reach the counter.
   Press(Chest(2) + "/Idle/Ad");
+  EXPECT_EQ(ads_->shown, 0) << "the first chest's coins are still to fly";
+  StepSeconds(1.4);
   ASSERT_EQ(ads_->shown, 1);
   ads_->Watch();
   Step();
@@ -150,6 +153,7 @@ TEST_F(ThreeChests, NoChestAnswersUntilTheOpenedOneShowsItsPay) {
   StepSeconds(1.3);
   EXPECT_EQ(TextOf(Chest(2) + "/Claimed/Money/Count"), "20");
   Press(Chest(3) + "/Idle/Ad");
+  StepSeconds(1.4);
   EXPECT_EQ(ads_->shown, 2);
 }
 

@@ -14,13 +14,16 @@
 #include "model/levels/level_args.h"
 #include "model/levels/reward_commands.h"
 #include "services/statistics/senders/zavudu_statistics.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "shop/widgets/ui_label_icon_bonus_slot.h"
 #include "tables/economy/bonus_tables.h"
 #include "tables/ids/ui_ids.h"
 #include "tables/levels/chapter_tables.h"
 #include "tables/levels/reward_tables.h"
+#include "ui/battle/money/resource_widget.h"
 #include "ui/framework/actions/actions_bus_controller.h"
 #include "ui/framework/actions/back_key.h"
+#include "ui/framework/elements/ui_manager.h"
 #include "ui/framework/system/message_broadcaster.h"
 #include "ui/framework/ui_texts.h"
 
@@ -70,6 +73,7 @@ UIThreeChestsController::UIThreeChestsController(UIThreeChestsHierarchy& hierarc
     AddDisposable(item->OnOpened.Subscribe(this, &Self::HandleOpened));
     AddDisposable(item->OnAnimationComplete.Subscribe(this, &Self::HandleRevealed));
     AddDisposable(item->OnAdClosed.Subscribe(this, &Self::HandleAdClosed));
+    item->HoldAdWhile({this, &Self::PayCounting});
     items_.push_back(item);
   }
   // Which chest the free opening goes to is the player's choice, so before any opening the back
@@ -208,6 +212,19 @@ void UIThreeChestsController::HandleAdClosed(UIThreeChestsItemController&) {
   // rewarded ad's close comes here, the boost's too, and unlocked they would lie, unseen, over
   // the screen's buttons and take the back key. A chest still opening unlocks them itself.
   if (shown_ && revealing_ == 0) SetLocked(false);
+}
+
+bool UIThreeChestsController::PayCounting() {
+  const auto ui = context_.TryGetSharedObject<UIManager>();
+  const auto header = ui ? ui->TryGetElement<UIHeaderResourcesController>() : nullptr;
+  for (const Ref<UIThreeChestsItemController>& item : items_) {
+    if (!item || !openedItems_.contains(item->Index)) continue;
+    if (item->PayOnTheWay()) return true;
+    const MoneyValue& pay = item->Money();
+    const auto widget = header && pay.Entry() ? header->TryGetWidget(pay.Type()) : nullptr;
+    if (widget && widget->Counting()) return true;
+  }
+  return false;
 }
 
 void UIThreeChestsController::SendStatistics() {

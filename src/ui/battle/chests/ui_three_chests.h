@@ -30,7 +30,8 @@ struct UIThreeChestsHierarchy final : UIBaseHierarchy {
 /// player opens them: the first for free, the others for an ad or a ticket. "No thanks" shows once
 /// a chest is open and "next" once all are; both hide the chests, and `OnHided` follows the fade.
 /// Every chest pays exactly what it shows, and the chests take no tap from an opening until the
-/// opened chest shows its pay.
+/// opened chest shows its pay. An ad tapped on the next chest then waits until the opened chests'
+/// pay has reached the header's counter, so that the ad hides no count.
 class UIThreeChestsController final : public DisposableList {
  public:
   using State = UIThreeChestsItemController::State;
@@ -64,6 +65,8 @@ class UIThreeChestsController final : public DisposableList {
   /// A chest has shown what it paid.
   void HandleRevealed();
   void HandleAdClosed(UIThreeChestsItemController& item);
+  /// An opened chest's pay is still on its way to the header's counter, or counting up there.
+  bool PayCounting();
   void SendStatistics();
 
   Ref<UIThreeChestsHierarchy> hierarchy_;

@@ -75,6 +75,10 @@ void UIThreeChestsItemController::Reset() {
   if (hierarchy_->safeIcon) hierarchy_->safeIcon->SetActive(true);
 }
 
+void UIThreeChestsItemController::HoldAdWhile(Delegate<bool()> condition) {
+  if (adButton_) adButton_->holdAd = std::move(condition);
+}
+
 void UIThreeChestsItemController::CompleteTween() {
   if (tween_) tween_->Kill(true);
   tween_ = nullptr;
@@ -135,6 +139,7 @@ void UIThreeChestsItemController::HandleOpened() {
   OnOpened.SafeInvoke(*this);
   SetLocked(true);
   CompleteTween();
+  payOnTheWay_ = true;
   const UIThreeChestsItemHierarchy& view = *hierarchy_;
   const Ref<UIThreeChestsItemHierarchy> held = hierarchy_;
   engine::Sequence& sequence = engine::tween::NewSequence(*this);
@@ -160,6 +165,7 @@ void UIThreeChestsItemController::HandleOpened() {
 }
 
 void UIThreeChestsItemController::SendFlyingIcons() {
+  payOnTheWay_ = false;
   if (!moneyValue_.Entry()) return;
   const engine::Vec3 start = hierarchy_->moneyIcon ? hierarchy_->moneyIcon->Object().Position()
                                                    : hierarchy_->Object().Position();

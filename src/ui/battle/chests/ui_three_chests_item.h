@@ -54,9 +54,13 @@ class UIThreeChestsItemController final : public DisposableList {
   /// Shows what the chest pays from a roll made earlier.
   void SetBonus(const DisplayRoll& rolled);
   void Reset();
+  /// An ad asked for on this chest waits while `condition` answers true.
+  void HoldAdWhile(Delegate<bool()> condition);
 
   const int32_t Index;
   const MoneyValue& Money() const { return moneyValue_; }
+  /// From the opening until its pay sets off for the header's counter.
+  bool PayOnTheWay() const { return payOnTheWay_; }
 
   Event<UIThreeChestsItemController&> OnOpened;
   Event<UIThreeChestsItemController&> OnClick;
@@ -79,6 +83,7 @@ class UIThreeChestsItemController final : public DisposableList {
   MoneyValue moneyValue_;
   Ref<engine::Sequence> tween_;
   Delegate<int32_t()> getOpenedChestsCountFunc_;
+  bool payOnTheWay_ = false;
 };
 
 }  // namespace zavudu

@@ -84,6 +84,10 @@ void ResourceWidgetController::SetWidth(float width) {
   rect.SetSizeDelta({width, rect.SizeDelta().y});
 }
 
+bool ResourceWidgetController::Counting() const {
+  return dirty_ || engine::tween::IsPlaying(tween_);
+}
+
 engine::UiImage* ResourceWidgetController::Icon() const { return hierarchy->Icon.Get(); }
 
 void ResourceWidgetController::Tick() {

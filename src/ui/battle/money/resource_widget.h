@@ -56,6 +56,8 @@ class ResourceWidgetController : public DisposableList {
 
   engine::UiImage* Icon() const;
   int32_t CurrentValue() const { return hierarchy->currentValue; }
+  /// A change asked for is still to show, or still counting.
+  bool Counting() const;
   void SetCurrentValue(int32_t value) { hierarchy->currentValue = value; }
 
   /// 0 shows no maximum. The label follows at once.

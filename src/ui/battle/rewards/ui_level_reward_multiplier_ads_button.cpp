@@ -43,8 +43,11 @@ UILevelRewardMultiplierAdsButton::UILevelRewardMultiplierAdsButton(
   ad_->preClickCallback = {this, [this] { adPending_ = true; }};
   ad_->buttonClickCallback = {this, [this] { Clicked.SafeInvoke(); }};
   AddDisposable(std::move(button));
-  AddDisposable(context.GetSharedObject<AdsGameController>()->SubscribeToAdClose(
-      AdUnit::Rewarded, {this, &UILevelRewardMultiplierAdsButton::HandleAdClosed}));
+  const auto ads = context.GetSharedObject<AdsGameController>();
+  AddDisposable(ads->SubscribeToAdClose(AdUnit::Rewarded,
+                                        {this, &UILevelRewardMultiplierAdsButton::HandleAdClosed}));
+  // The next ad loads a moment after a paid one closes, and the ad button then looks pressable.
+  AddDisposable(ads->SubscribeToAdLoad(AdUnit::Rewarded, {this, [this](bool) { KeepLocked(); }}));
 }
 
 void UILevelRewardMultiplierAdsButton::SetLocked(bool locked) {
@@ -69,6 +72,10 @@ void UILevelRewardMultiplierAdsButton::HandleAdClosed() {
     adPending_ = false;
     return SetLocked(false);
   }
+  KeepLocked();
+}
+
+void UILevelRewardMultiplierAdsButton::KeepLocked() {
   if (locked_ && view_ && view_->Button) view_->Button->SetInteractable(false);
 }
 

@@ -43,7 +43,7 @@ struct UILevelRewardMultiplierAdsButtonHierarchy final : TicketsRewardedButtonHi
 
 /// The ad button of a claim block (placement "level_reward_multiply"): a tickets rewarded button,
 /// with the booster wheel when its view has one. A press locks it; an ad closed without its reward
-/// unlocks it again.
+/// unlocks it again. A locked button looks it: it stays dimmed, whatever the ads' loading does.
 class UILevelRewardMultiplierAdsButton final : public DisposableList {
  public:
   UILevelRewardMultiplierAdsButton(UILevelRewardMultiplierAdsButtonHierarchy& view,
@@ -72,6 +72,8 @@ class UILevelRewardMultiplierAdsButton final : public DisposableList {
   /// The currency's icon; the template's own without one.
   void ShowIcon(const MoneyValue& money);
   void HandleAdClosed();
+  /// A locked button stays not interactable, which dims it.
+  void KeepLocked();
 
   Ref<UILevelRewardMultiplierAdsButtonHierarchy> view_;
   Context& context_;
