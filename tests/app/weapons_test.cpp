@@ -483,7 +483,7 @@ TEST_F(SceneShotsTest, TheShieldBearersHelmetIsItsOnlyShield) {
   }
   EXPECT_GT(widest, 0) << "the words showed";
   EXPECT_LE(widest, engine::Engine::Current().Screen().width / 2.0f);
-  EXPECT_EQ(shown, std::vector<std::string>{"Crowns and helmets stop the first shot: shoot again"})
+  EXPECT_EQ(shown, std::vector<std::string>{"Crowns and helmets stop the first shot, wherever it lands: shoot again"})
       << "the player is told once how to get past it";
   ShootTheHead(*bearer);
   EXPECT_TRUE(bearer->IsDead() || Hp(*bearer) < hp) << "the bare head is hurt";
