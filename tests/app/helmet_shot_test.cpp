@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -37,9 +38,17 @@ namespace {
 /// The smallest letters a small phone reads, in pixels: the glyphs' box stands taller.
 constexpr float kReadablePixels = 12;
 
-class HelmetShotTest : public GameTest, public ::testing::WithParamInterface<engine::ScreenSize> {
+class HelmetShotTest
+    : public GameTest,
+      public ::testing::WithParamInterface<std::tuple<engine::ScreenSize, const char*>> {
  protected:
-  HelmetShotTest() { engine::Engine::Current().SetScreen(GetParam()); }
+  HelmetShotTest() {
+    engine::Engine::Current().SetScreen(Window());
+    engine_->Get<engine::Device>().SetLocale(Language());
+  }
+
+  static engine::ScreenSize Window() { return std::get<0>(GetParam()); }
+  static std::string Language() { return std::get<1>(GetParam()); }
 
   /// A living bandit whose helmet or visor the eye sees before anything else; null otherwise.
   MobController* HelmetInSight() {
@@ -80,7 +89,8 @@ class HelmetShotTest : public GameTest, public ::testing::WithParamInterface<eng
   }
 
   std::string Name() const {
-    return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+    return Language() + "_" + std::to_string(Window().width) + "x" +
+           std::to_string(Window().height);
   }
 };
 
@@ -113,8 +123,11 @@ TEST_P(HelmetShotTest, AHelmetThatStopsAShotSaysSoInTheScopeAndAfterIt) {
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   SteerTheScopeTo([&] { return helmet ? std::optional(helmet->Position()) : std::nullopt; });
   ASSERT_TRUE(helmet && FirstStruck(helmet->Position()) == helmet.Get()) << "on the helmet";
-  const std::string words = helmet->Path().find("visor") == std::string::npos ? "Patrol helmet off!"
-                                                                              : "Visor helmet off!";
+  const bool visor = helmet->Path().find("visor") != std::string::npos;
+  const std::string words =
+      Language() == "fr"
+          ? (visor ? "Casque à visière\nà terre !" : "Casque de patrouille\nà terre !")
+          : (visor ? "Visor helmet off!" : "Patrol helmet off!");
   const float health = bandit->Health()->Value();
   engine::Get<engine::Input>().ReleaseTouch(0);
   Step(5);
@@ -141,9 +154,14 @@ TEST_P(HelmetShotTest, AHelmetThatStopsAShotSaysSoInTheScopeAndAfterIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HelmetShotTest,
-                         ::testing::Values(engine::ScreenSize{360, 640},
-                                           engine::ScreenSize{1000, 600}),
-                         engine::testing::ScreenSizeName());
+                         ::testing::Combine(::testing::Values(engine::ScreenSize{360, 640},
+                                                              engine::ScreenSize{1000, 600}),
+                                            ::testing::Values("en", "fr")),
+                         [](const auto& info) {
+                           const engine::ScreenSize size = std::get<0>(info.param);
+                           return std::string(std::get<1>(info.param)) + "_" +
+                                  std::to_string(size.width) + "x" + std::to_string(size.height);
+                         });
 
 }  // namespace
 }  // namespace zavudu::testing

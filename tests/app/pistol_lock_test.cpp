@@ -86,9 +86,10 @@ class PistolLockTest : public GameTest {
     ShotArgs shot{.originalRay = {eye, glm::normalize(head - eye)},
                   .sourceMob = Ref<MobController>(Holder().Mob.Get())};
     const auto physics = Root().TryFindServiceDebug<PhysicsController>();
-    if (!physics->Raycast(shot) || !shot.raycastHits.front().collider ||
-        &shot.raycastHits.front().collider->Object() != mob.Head.Get())
-      return std::nullopt;
+    if (!physics->Raycast(shot) || !shot.raycastHits.front().collider) return std::nullopt;
+    // A hat drawn over the head takes a head shot as the head does.
+    const engine::SceneObject* struck = &shot.raycastHits.front().collider->Object();
+    if (struck != mob.Head.Get() && struck != mob.Hat.Get()) return std::nullopt;
     return head;
   }
 

@@ -482,8 +482,11 @@ TEST_F(SceneShotsTest, TheShieldBearersHelmetIsItsOnlyShield) {
     }
   }
   EXPECT_GT(widest, 0) << "the words showed";
-  EXPECT_LE(widest, engine::Engine::Current().Screen().width / 2.0f);
-  EXPECT_EQ(shown, std::vector<std::string>{"Crowns and helmets stop the first shot: shoot again"})
+  // Read on a small phone from their first frame, grown they take most of its width, not all.
+  EXPECT_LE(widest, engine::Engine::Current().Screen().width * 0.75f);
+  EXPECT_EQ(shown,
+            std::vector<std::string>{
+                "Crowns and helmets stop the first shot, wherever it lands: shoot again"})
       << "the player is told once how to get past it";
   ShootTheHead(*bearer);
   EXPECT_TRUE(bearer->IsDead() || Hp(*bearer) < hp) << "the bare head is hurt";

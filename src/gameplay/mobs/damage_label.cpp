@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "core/context/context.h"
 #include "engine/loop/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -10,7 +9,6 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphics/world_text.h"
-#include "gameplay/aiming/aim_events.h"
 
 namespace zavudu {
 namespace {
@@ -18,12 +16,11 @@ namespace {
 constexpr float kCriticalSize = 3;
 constexpr float kNormalSize = 2.25f;
 constexpr float kNumberTilt = 20;
-/// A few words read as a sign beside the target, no wider than half a phone's screen.
-constexpr float kWordsSize = 1.2f;
+/// A few words read as a sign beside the target: on a small phone their capitals stand at its
+/// smallest readable 12 pixels as they show through the scope and, grown, still stand above that
+/// once the scope has come down, no wider than three quarters of the screen.
+constexpr float kWordsSize = 2.0f;
 constexpr float kWordsTilt = 6;
-/// Out of the scope the view is several times wider, and far words would drop under a small
-/// phone's smallest readable letters: they grow by a quarter, still no wider than most of it.
-constexpr float kOpenWordsSize = 1.5f;
 
 }  // namespace
 
@@ -37,12 +34,10 @@ DamageLabel::~DamageLabel() { Dispose(); }
 
 void DamageLabel::Show(const engine::WorldText& text, int32_t value, bool critical) {
   Show(text, std::to_string(value), critical ? kCriticalSize : kNormalSize, kNumberTilt, critical);
-  words_ = false;
 }
 
 void DamageLabel::ShowWords(const engine::WorldText& text, const std::string& words) {
   Show(text, words, kWordsSize, kWordsTilt, false);
-  words_ = true;
 }
 
 void DamageLabel::Show(const engine::WorldText& text, const std::string& words, float size,
@@ -105,10 +100,6 @@ void DamageLabel::Animate(float tilt) {
   damageTween_ = sequence;
 }
 
-void DamageLabel::GrowForTheOpenView() {
-  if (words_ && label_) label_->SetFontSize(kOpenWordsSize);
-}
-
 void DamageLabel::Release() {
   if (pool) pool->Release(*this);
 }
@@ -129,15 +120,5 @@ DamageLabelPoolHolder::DamageLabelPoolHolder()
     : pool(RentPool<DamageLabel>::Constructor::Unowned(
                [] { return std::make_unique<DamageLabel>(); }),
            2) {}
-
-void DamageLabelPoolHolder::Initialize() {
-  AddDisposable(
-      context->events.Subscribe<AimChangedEvent>(this, &DamageLabelPoolHolder::HandleAimChanged));
-}
-
-void DamageLabelPoolHolder::HandleAimChanged() {
-  if (AimChangedEvent::isAiming) return;
-  pool.ForEachRented([](DamageLabel& label) { label.GrowForTheOpenView(); });
-}
 
 }  // namespace zavudu

@@ -16,7 +16,7 @@ namespace zavudu {
 
 /// One floating damage number: a copy of a bar's template under a container of its own, which is
 /// inactive while the label is pooled. It flies up, tilts, grows and fades over 2.7 s; words
-/// fly the same way, and grow when the scope that they were read through comes down.
+/// fly the same way.
 class DamageLabel final : public IRollPoolItem {
  public:
   DamageLabel();
@@ -26,14 +26,11 @@ class DamageLabel final : public IRollPoolItem {
   /// same template (the same target) they stand on their own spot, hiding the older that they
   /// cover.
   void Show(const engine::WorldText& text, int32_t value, bool critical);
-  /// The same flight for words in place of a number, such as a hit that armour took, in smaller
-  /// letters and tilted less: a sentence at a number's size spread over most of a phone's screen.
+  /// The same flight for words in place of a number, such as a hit that armour took, in letters a
+  /// little smaller than a plain number's and tilted less, for words stand wider than digits.
   void ShowWords(const engine::WorldText& text, const std::string& words);
   /// Back to the pool.
   void Release();
-  /// Words in flight take larger letters for the rest of their flight: out of the scope, the
-  /// bandit they tell of stands several times smaller.
-  void GrowForTheOpenView();
   void OnRelease() override;
   void Dispose() override;
 
@@ -54,12 +51,9 @@ class DamageLabel final : public IRollPoolItem {
   Ref<engine::SceneObject> instance_;
   Ref<engine::SceneObject> container_;
   Ref<engine::WorldText> label_;
-  bool words_ = false;
 };
 
-/// The level's pool of damage numbers, two of them made at once. When the scope comes down, the
-/// words still flying grow: at their scoped size they are a faint smudge beside a far target, and
-/// a hit that armour took has no number to tell of it in the open view.
+/// The level's pool of damage numbers, two of them made at once.
 class DamageLabelPoolHolder final : public SharedObjectWithDisposeFlagCheck {
  public:
   DamageLabelPoolHolder();
@@ -67,8 +61,6 @@ class DamageLabelPoolHolder final : public SharedObjectWithDisposeFlagCheck {
   RentPool<DamageLabel> pool;
 
  private:
-  void Initialize() override;
-  void HandleAimChanged();
   void OnDispose() override { pool.Dispose(); }
 };
 
