@@ -352,9 +352,14 @@ TEST_P(HitTextBesidePanelsTest, AHitsWordsAndNumberStandOffTheEnemyPanels) {
         enemy && enemy->IsMobLoaded && !enemy->IsDead() && enemy->HpBar())
       enemies.push_back(enemy);
   ASSERT_GE(enemies.size(), 2u);
-  // One's words and another's number, each from the card's right edge.
+  // One's words, then another's number, each from the card's right edge and each in a flight of
+  // its own: words as large as a small phone reads from their first frame and a number launched
+  // beside them leave no room for both, so the placement hides the older, which is not what this
+  // holds.
   const engine::Camera& camera = *engine::Camera::Main();
   const engine::Rect card = engine::RectTransform::Of(panel->Object()).WorldRect();
+  const float room = 0.03f * static_cast<float>(std::min(GetParam().width, GetParam().height));
+  std::string hugged;
   for (int at = 0; at < 2; ++at) {
     HpBarComponent& bar = *enemies[at]->HpBar();
     bar.Show();
@@ -366,29 +371,27 @@ TEST_P(HitTextBesidePanelsTest, AHitsWordsAndNumberStandOffTheEnemyPanels) {
       bar.ShowBlocked("Visor helmet off!");
     else
       bar.ShowDamage(112, false);
-  }
-  const float room = 0.03f * static_cast<float>(std::min(GetParam().width, GetParam().height));
-  int placed = 0;
-  std::string hugged;
-  for (int frame = 0; frame < 160; ++frame) {
-    Step();
-    if (frame == 25 && std::getenv("ZAVUDU_SHOTS"))
-      engine::WriteFileAtomically(
-          Format("{0}/hit-texts-by-the-panels-{1}x{2}.png", std::getenv("ZAVUDU_SHOTS"),
-                 GetParam().width, GetParam().height),
-          display_.Capture().ToPng());
-    for (const auto& [text, box] : engine::Get<engine::Ui>().PlacedTextBoxes()) {
-      const engine::SceneObject* parent = text->Object().Parent();
-      if (!parent || parent->Name() != "DamageLabelContainer") continue;
-      ++placed;
-      for (engine::SceneObject* part : {&panel->Object(), panel->marker.Get()})
-        if (hugged.empty() &&
-            box.Overlaps(Grown(engine::RectTransform::Of(*part).WorldRect(), room)))
-          hugged = Format("\"{0}\" hugs {1} at frame {2}", text->GetText(), part->Path(), frame);
+    int placed = 0;
+    for (int frame = 0; frame < 160; ++frame) {
+      Step();
+      if (frame == 25 && std::getenv("ZAVUDU_SHOTS"))
+        engine::WriteFileAtomically(
+            Format("{0}/hit-texts-by-the-panels-{1}-{2}x{3}.png", std::getenv("ZAVUDU_SHOTS"), at,
+                   GetParam().width, GetParam().height),
+            display_.Capture().ToPng());
+      for (const auto& [text, box] : engine::Get<engine::Ui>().PlacedTextBoxes()) {
+        const engine::SceneObject* parent = text->Object().Parent();
+        if (!parent || parent->Name() != "DamageLabelContainer") continue;
+        ++placed;
+        for (engine::SceneObject* part : {&panel->Object(), panel->marker.Get()})
+          if (hugged.empty() &&
+              box.Overlaps(Grown(engine::RectTransform::Of(*part).WorldRect(), room)))
+            hugged = Format("\"{0}\" hugs {1} at frame {2}", text->GetText(), part->Path(), frame);
+      }
     }
+    EXPECT_GT(placed, 100) << (at == 0 ? "the words flew" : "the number flew");
   }
   EXPECT_EQ(hugged, "");
-  EXPECT_GT(placed, 200) << "both texts flew";
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 
