@@ -541,8 +541,9 @@ struct CancelSlide {
 // nothing: the view is back where the finger rested, after a hesitation on the way too, and after
 // a slide made in eight steps a hand's pause apart, at 60 frames a second and at three, with a
 // frame that no step reached; it holds while the finger waits on the button, even in the edge
-// strip, and when the scope is raised again. A lift just beside it fires where the whole drag
-// turned the view.
+// strip, and when the scope is raised again. While the finger rests there the button shows it
+// pressed, as under a tap, and it lets go with the lift. A lift just beside it fires where the
+// whole drag turned the view, and the button never looked pressed.
 TEST_F(AimingTest, ALiftOverTheCancelButtonLowersTheScopeWithoutAShotOrATurn) {
   std::optional<engine::Vec2> held = HoldTheScopeUp();
   ASSERT_TRUE(held) << "the scope is up";
@@ -598,8 +599,11 @@ TEST_F(AimingTest, ALiftOverTheCancelButtonLowersTheScopeWithoutAShotOrATurn) {
     StepSeconds(1);
     if (how.over) {
       EXPECT_EQ(camera->TargetEuler(), arrived) << "the view holds over the button";
+      SaveShot("scope-cancel-pressed");
     }
+    EXPECT_EQ(scope->aimCancelButton->IsPressed(), how.over) << "the button shows the finger on it";
     LetGo();
+    EXPECT_FALSE(scope->aimCancelButton->IsPressed()) << "and lets go of it with the finger";
     EXPECT_EQ(ammo.Value(), how.over ? rounds : rounds - 1) << "rounds left after the lift";
     const float turned = glm::distance(camera->TargetEuler(), rested);
     if (how.over) {
