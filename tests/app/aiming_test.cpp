@@ -229,9 +229,11 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
 }
 
 // A finger that holds the aim button can drag down through the scope, before it reaches the
-// screen's bottom, half the scope's view and more in an upright window and a third in a wide one,
-// whose button stands under the band where the enemies stand. The button stands clear of the other
-// buttons of the level's screen, and faint over the scope's view, so that a target under it shows.
+// screen's bottom, half the scope's view and more in an upright window and a sixth in a wide one,
+// whose button stands low under the field as in an upright one, where the thumb rests; every head
+// of every wave is still one hold away from it (the reach test). The button stands clear of the
+// other buttons of the level's screen, and faint over the scope's view, so that a target under it
+// shows.
 TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButtons) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   std::optional<engine::Vec2> held = HoldTheScopeUp();
@@ -255,7 +257,7 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButton
   }
   const float turned = camera->TargetEuler().x - pitch;
   const bool wide = GetParam().width > GetParam().height;
-  EXPECT_GT(turned / engine::Camera::Main()->FieldOfView(), wide ? 0.33f : 0.45f)
+  EXPECT_GT(turned / engine::Camera::Main()->FieldOfView(), wide ? 0.16f : 0.45f)
       << "of the scope's view, down to the bottom";
   LetGo();
   StepSeconds(0.5);
@@ -361,8 +363,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, AimingInWindowTest,
 class AimButtonOverTheFieldTest : public AimingTest,
                                   public ::testing::WithParamInterface<int32_t> {};
 
-// In a wide window the aim button stands under the band about the horizon where the enemies stand:
-// over a wave's first seconds the feet of each enemy in front of the view, walkers that come
+// In a wide window the aim button stands low, under the band about the horizon where the enemies
+// stand: over a wave's first seconds the feet of each enemy in front of the view, walkers that come
 // nearest included, stand above the button's top, so that turning the view sideways brings none
 // under it.
 TEST_P(AimButtonOverTheFieldTest, NoEnemyStandsAsLowAsTheAimButtonInAWideWindow) {
