@@ -1186,6 +1186,12 @@ TEST_P(LevelResultLayoutTest, TheChestsAndTheStagesBlockFillTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Windows, LevelResultLayoutTest, engine::testing::ThreeWindows(),
                          engine::testing::ScreenSizeName());
 
+// And a laptop's 16:9 window, wider for its height, where the aim button's place and the screens'
+// blocks lie otherwise to each other than at 1000 x 600.
+INSTANTIATE_TEST_SUITE_P(Wide, LevelResultLayoutTest,
+                         ::testing::Values(engine::ScreenSize{1280, 720}),
+                         engine::testing::ScreenSizeName());
+
 /// The end of the first stage's last wave, in one window, left by a finger's tap on the chests'
 /// "No thanks" or by one press of the back key.
 class BossWaveEndTest : public LevelResultScreensTest,
