@@ -994,6 +994,7 @@ TEST_P(LevelResultLayoutTest, TheChestsFillTheScreenAndTheirAdButtonsHoldTheirLa
       << "from the best reward's title to the foot of the chests' buttons";
   engine::testing::Tap(*chests.items[0]->freeButton->Button);
   Settle();
+  SaveShot(fmt::format("chests-one-open-{}x{}", GetParam().width, GetParam().height));
   for (int index : {1, 2}) {
     const UILabeledButton& ad = *chests.items[index]->adButton;
     ASSERT_TRUE(Reachable(ad.Button)) << index;
