@@ -229,9 +229,11 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
 }
 
 // A finger that holds the aim button can drag down through the scope, before it reaches the
-// screen's bottom, half the scope's view and more in an upright window and a third in a wide one,
-// whose button stands under the band where the enemies stand. The button stands clear of the other
-// buttons of the level's screen, and faint over the scope's view, so that a target under it shows.
+// screen's bottom, half the scope's view and more in an upright window and a sixth in a wide one,
+// whose button stands low under the field as in an upright one, where the thumb rests; every head
+// of every wave is still one hold away from it (the reach test). The button stands clear of the
+// other buttons of the level's screen, and faint over the scope's view, so that a target under it
+// shows.
 TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButtons) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   std::optional<engine::Vec2> held = HoldTheScopeUp();
@@ -255,7 +257,7 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButton
   }
   const float turned = camera->TargetEuler().x - pitch;
   const bool wide = GetParam().width > GetParam().height;
-  EXPECT_GT(turned / engine::Camera::Main()->FieldOfView(), wide ? 0.33f : 0.45f)
+  EXPECT_GT(turned / engine::Camera::Main()->FieldOfView(), wide ? 0.16f : 0.45f)
       << "of the scope's view, down to the bottom";
   LetGo();
   StepSeconds(0.5);
@@ -361,8 +363,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, AimingInWindowTest,
 class AimButtonOverTheFieldTest : public AimingTest,
                                   public ::testing::WithParamInterface<int32_t> {};
 
-// In a wide window the aim button stands under the band about the horizon where the enemies stand:
-// over a wave's first seconds the feet of each enemy in front of the view, walkers that come
+// In a wide window the aim button stands low, under the band about the horizon where the enemies
+// stand: over a wave's first seconds the feet of each enemy in front of the view, walkers that come
 // nearest included, stand above the button's top, so that turning the view sideways brings none
 // under it.
 TEST_P(AimButtonOverTheFieldTest, NoEnemyStandsAsLowAsTheAimButtonInAWideWindow) {
@@ -541,8 +543,9 @@ struct CancelSlide {
 // nothing: the view is back where the finger rested, after a hesitation on the way too, and after
 // a slide made in eight steps a hand's pause apart, at 60 frames a second and at three, with a
 // frame that no step reached; it holds while the finger waits on the button, even in the edge
-// strip, and when the scope is raised again. A lift just beside it fires where the whole drag
-// turned the view.
+// strip, and when the scope is raised again. While the finger rests there the button shows it
+// pressed, as under a tap, and it lets go with the lift. A lift just beside it fires where the
+// whole drag turned the view, and the button never looked pressed.
 TEST_F(AimingTest, ALiftOverTheCancelButtonLowersTheScopeWithoutAShotOrATurn) {
   std::optional<engine::Vec2> held = HoldTheScopeUp();
   ASSERT_TRUE(held) << "the scope is up";
@@ -598,8 +601,11 @@ TEST_F(AimingTest, ALiftOverTheCancelButtonLowersTheScopeWithoutAShotOrATurn) {
     StepSeconds(1);
     if (how.over) {
       EXPECT_EQ(camera->TargetEuler(), arrived) << "the view holds over the button";
+      SaveShot("scope-cancel-pressed");
     }
+    EXPECT_EQ(scope->aimCancelButton->IsPressed(), how.over) << "the button shows the finger on it";
     LetGo();
+    EXPECT_FALSE(scope->aimCancelButton->IsPressed()) << "and lets go of it with the finger";
     EXPECT_EQ(ammo.Value(), how.over ? rounds : rounds - 1) << "rounds left after the lift";
     const float turned = glm::distance(camera->TargetEuler(), rested);
     if (how.over) {

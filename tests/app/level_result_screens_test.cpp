@@ -1031,6 +1031,7 @@ TEST_P(LevelResultLayoutTest, TheChestsFillTheScreenAndTheirAdButtonsHoldTheirLa
       << "from the best reward's title to the foot of the chests' buttons";
   engine::testing::Tap(*chests.items[0]->freeButton->Button);
   Settle();
+  SaveShot(fmt::format("chests-one-open-{}x{}", GetParam().width, GetParam().height));
   for (int index : {1, 2}) {
     const UILabeledButton& ad = *chests.items[index]->adButton;
     ASSERT_TRUE(Reachable(ad.Button)) << index;
@@ -1222,6 +1223,12 @@ TEST_P(LevelResultLayoutTest, TheChestsAndTheStagesBlockFillTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LevelResultLayoutTest, engine::testing::ThreeWindows(),
+                         engine::testing::ScreenSizeName());
+
+// And a laptop's 16:9 window, wider for its height, where the aim button's place and the screens'
+// blocks lie otherwise to each other than at 1000 x 600.
+INSTANTIATE_TEST_SUITE_P(Wide, LevelResultLayoutTest,
+                         ::testing::Values(engine::ScreenSize{1280, 720}),
                          engine::testing::ScreenSizeName());
 
 /// The end of the first stage's last wave, in one window, left by a finger's tap on the chests'

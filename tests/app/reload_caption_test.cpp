@@ -10,15 +10,12 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/text/format.h"
-#include "gameplay/shooting/gun_model.h"
-#include "gameplay/shooting/shooting_controller.h"
 #include "services/settings/game_setting.h"
 #include "support/app/game_test.h"
 #include "support/engine/touches.h"
-#include "tables/ids/stat_ids.h"
 #include "ui/battle/hud/ui_reloading.h"
 
-// The reload's caption beside the aim button, "Reloading" and "Rechargement", on a small phone:
+// The reload's caption by the aim button, "Reloading" and "Rechargement", on a small phone:
 // letters that it reads, inside their plate, and a word that stands out from the plate at the
 // faintest of its pulse, whatever the ground behind the plate.
 
@@ -53,15 +50,6 @@ class ReloadCaptionTest : public GameTest {
   ReloadCaptionTest() {
     options_.screen = {360, 640};
     engine_->SetScreen({360, 640});
-  }
-
-  /// Fires the magazine's last round as a finger fires it, and waits for the reload to begin.
-  void StartAReload() {
-    GunModel& gun = Root().TryFindServiceDebug<ShootingController>()->Gun();
-    while (gun.GetStat(GameStats::Ammo) > 1) gun.Shoot();
-    ASSERT_TRUE(StepUntil([&] { return gun.FireRateProgress() >= 1; }, 600));
-    AimOnce();
-    ASSERT_TRUE(StepUntil([&] { return gun.IsReloading(); }, 60)) << "the reload began";
   }
 
   /// The caption through one pulse: its size, its place on its plate and its faintest contrast.

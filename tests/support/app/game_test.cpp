@@ -36,7 +36,9 @@
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/scene/interactive_object.h"
 #include "gameplay/scene/level_scene_controller.h"
+#include "gameplay/shooting/gun_model.h"
 #include "gameplay/shooting/physics_controller.h"
+#include "gameplay/shooting/shooting_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "meta/city/city_builder_controller.h"
 #include "meta/contracts/contract_take_rule.h"
@@ -55,6 +57,7 @@
 #include "tables/battle/mob_tables.h"
 #include "tables/economy/item_tables.h"
 #include "tables/ids/economy_ids.h"
+#include "tables/ids/stat_ids.h"
 #include "ui/battle/chapters/ui_chapters_map.h"
 #include "ui/battle/heroes/ui_hero_selection.h"
 #include "ui/battle/result/ui_wave_complete.h"
@@ -257,6 +260,14 @@ void GameTest::AimOnce() {
   engine::Get<engine::Input>().ReleaseTouch(0);
   const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
   ASSERT_TRUE(StepUntil([&] { return !aiming->IsAiming(); }, 120));
+}
+
+void GameTest::StartAReload() {
+  GunModel& gun = Root().TryFindServiceDebug<ShootingController>()->Gun();
+  while (gun.GetStat(GameStats::Ammo) > 1) gun.Shoot();
+  ASSERT_TRUE(StepUntil([&] { return gun.FireRateProgress() >= 1; }, 600));
+  ASSERT_NO_FATAL_FAILURE(AimOnce());
+  ASSERT_TRUE(StepUntil([&] { return gun.IsReloading(); }, 60)) << "the reload began";
 }
 
 std::vector<std::pair<std::string, engine::Vec3>> GameTest::TargetScreenPoints(float halfWidth,

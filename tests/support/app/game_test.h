@@ -85,6 +85,9 @@ class GameTest : public engine::testing::EngineTest {
   /// Raises the scope with a finger on the aim button, holds it until it is up, and lets go; a
   /// failure to find the button or to raise the scope fails the test.
   void AimOnce();
+  /// Fires the magazine's last round as a finger fires it, at the middle of the view, and waits
+  /// for the reload to begin; a reload that does not begin fails the test.
+  void StartAReload();
   /// The first thing that a shot from the camera at `point` meets; null when it meets nothing.
   const engine::SceneObject* FirstStruck(engine::Vec3 point);
   /// Every living target's feet and head from side to side (`halfWidth` metres each way), and

@@ -17,6 +17,10 @@ class Button : public Control {
   /// Its face: the one authored, or else the first graphic on or under it; null when it has none.
   Graphic* TargetGraphic() const;
   bool IsPressed() const { return pressed_; }
+  /// Gives it the look of a press, or takes it back, for a finger that a press begun elsewhere
+  /// carried onto it, which its own pointer events leave to the control that took the press. Only
+  /// a usable button takes the look.
+  void ShowPressed(bool pressed) { SetPressed(pressed && IsUsable()); }
 
   /// Raised only while it is usable.
   Signal<> Clicked;

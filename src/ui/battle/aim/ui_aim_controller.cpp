@@ -361,7 +361,16 @@ void UIAimController::HoldTurnOverButton() {
   const auto movement = TryGetSharedObject<CameraInputMovementComponent>();
   const auto input = TryGetSharedObject<InputModel>();
   const InputInstance* touch = input ? input->GetPressedTouch() : nullptr;
-  if (movement) movement->HoldTurn(touch && SlidOntoCancel(*touch));
+  const bool over = touch && SlidOntoCancel(*touch);
+  if (movement) movement->HoldTurn(over);
+  ShowCancelPressed(over);
+}
+
+void UIAimController::ShowCancelPressed(bool over) {
+  engine::Button* button = hierarchy_ ? hierarchy_->aimCancelButton.Get() : nullptr;
+  if (!button || over == cancelShownPressed_) return;
+  cancelShownPressed_ = over;
+  button->ShowPressed(over);
 }
 
 void UIAimController::CancelOnLiftOverButton(InputEventBroadcaster&, const InputEventArgs& args) {

@@ -95,6 +95,11 @@ class UIAimController final : public UIAimBaseController {
   bool SlidOntoCancel(const InputInstance& touch) const;
   /// A finger that slid onto the cancel button turns the view no further while it is there.
   void HoldTurnOverButton();
+  /// A finger that slid onto the cancel button is no press of the button's own, which would show
+  /// nothing of it: the button takes the look of a press while the finger is there, as under a
+  /// tap, so that the player sees that a lift there lowers the scope. Changes the look only when
+  /// `over` changes, and so leaves a tap's own press alone.
+  void ShowCancelPressed(bool over);
   /// A finger that slid onto the cancel button and lifts there lowers the scope as a tap on the
   /// button does, before the lift can fire, with the view back where the finger last rested.
   void CancelOnLiftOverButton(InputEventBroadcaster&, const InputEventArgs& args);
@@ -122,6 +127,8 @@ class UIAimController final : public UIAimBaseController {
   /// The back key was pressed in the scope while a shot held it up: the scope is left when the
   /// hold ends.
   bool leaveAfterLock_ = false;
+  /// The cancel button shows the press of a finger that slid onto it.
+  bool cancelShownPressed_ = false;
   Subscription sightSet_;
   Subscription playerLoaded_;
   /// On the player's own mob, from his load on.

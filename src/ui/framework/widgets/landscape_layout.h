@@ -14,9 +14,9 @@ namespace zavudu {
 /// by component name, the fields to set as their own data would set them. A rectangle takes its
 /// fields afresh, as if they were all that it was authored with. A `scale` other than 1 scales the
 /// object evenly about its pivot, so that a panel laid out for a phone's width grows whole, its
-/// letters with it. A `widest` other than `kWidest` moves the width from which it acts, for what
-/// must follow the aim button, which leaves the upright layout in every window wider than tall. It
-/// acts once, when its object is first shown, as the canvas's `CanvasScalerAdjuster` does.
+/// letters with it. A `widest` other than `kWidest` moves the width from which it acts, for a panel
+/// that stands beside the aim button in every window wider than tall. It acts once, when its object
+/// is first shown, as the canvas's `CanvasScalerAdjuster` does.
 class LandscapeLayout final : public engine::Component {
  public:
   void Fields(engine::FieldList& fields) override;
