@@ -21,6 +21,7 @@ void UIItemPurchaseWindowHierarchy::Fields(engine::FieldList& fields) {
 void UIItemBuyForAdsWindowHierarchy::Fields(engine::FieldList& fields) {
   UIItemWindowHierarchy::Fields(fields);
   fields.Require("adsButton", adsButton);
+  fields.Add("card", card);
 }
 
 }  // namespace zavudu

@@ -28,11 +28,13 @@ struct UIItemPurchaseWindowHierarchy final : UIItemWindowHierarchy {
   Ref<LabelIconHierarchy> price;
 };
 
-/// The item offered for a rewarded ad.
+/// The item offered for a rewarded ad. `card`, when there is one, is what waits for the item's
+/// shot: the card over the window's dimmer.
 struct UIItemBuyForAdsWindowHierarchy final : UIItemWindowHierarchy {
   void Fields(engine::FieldList& fields) override;
 
   Ref<TicketsRewardedButtonHierarchy> adsButton;
+  Ref<engine::SceneObject> card;
 };
 
 }  // namespace zavudu

@@ -60,13 +60,37 @@ bool ItemWindowParts::Show() {
   return true;
 }
 
+void ItemWindowParts::ShowWhenPictured(const Ref<engine::SceneObject>& card) {
+  StopWaiting();
+  card_ = card;
+  const auto timers = context_->TryGetSharedObject<EngineTimerManager>();
+  if (!statsController_ || !statsController_->PicturePending() || !timers) return ShowCard();
+  if (card_) card_->SetActive(false);
+  pictureShown_ = statsController_->PictureShown.Subscribe(this, &ItemWindowParts::ShowCard);
+  pictureTimer_ =
+      timers->SetTimer(kPictureWaitSeconds)->Subscribe(this, &ItemWindowParts::ShowCard);
+}
+
+void ItemWindowParts::ShowCard() {
+  StopWaiting();
+  if (card_) card_->SetActive(true);
+}
+
+void ItemWindowParts::StopWaiting() {
+  pictureShown_.Dispose();
+  if (pictureTimer_) pictureTimer_->Stop();
+  pictureTimer_ = nullptr;
+}
+
 void ItemWindowParts::Hide() {
+  StopWaiting();
   if (!statsController_) return;
   statsController_->Dispose();
   Retire(std::move(statsController_));
 }
 
 void ItemWindowParts::Close() {
+  StopWaiting();
   if (itemHolder_) itemHolder_->Reset();
 }
 
@@ -92,33 +116,7 @@ void UIItemPurchaseWindowController::OnEnable() {
   if (price_) ShowPrice(*parts_.Item());
   if (hierarchy_->background)
     UILevelResultBackgroundUtils::AssignBackground(*context, *hierarchy_->background, true);
-  ShowWhenPictured();
-}
-
-void UIItemPurchaseWindowController::OnDisable() {
-  StopWaiting();
-  UIItemWindowController::OnDisable();
-}
-
-void UIItemPurchaseWindowController::ShowWhenPictured() {
-  StopWaiting();
-  UIItemStatsController* stats = parts_.Stats();
-  const auto timers = TryGetSharedObject<EngineTimerManager>();
-  if (!stats || !stats->PicturePending() || !timers) return ShowCard();
-  pictureShown_ = stats->PictureShown.Subscribe(this, &UIItemPurchaseWindowController::ShowCard);
-  pictureTimer_ = timers->SetTimer(kPictureWaitSeconds)
-                      ->Subscribe(this, &UIItemPurchaseWindowController::ShowCard);
-}
-
-void UIItemPurchaseWindowController::ShowCard() {
-  StopWaiting();
-  hierarchy_->window->SetActive(true);
-}
-
-void UIItemPurchaseWindowController::StopWaiting() {
-  pictureShown_.Dispose();
-  if (pictureTimer_) pictureTimer_->Stop();
-  pictureTimer_ = nullptr;
+  parts_.ShowWhenPictured(hierarchy_->window);
 }
 
 void UIItemPurchaseWindowController::ShowPrice(const InventoryItemModel& item) {
@@ -136,14 +134,12 @@ void UIItemPurchaseWindowController::ShowPrice(const InventoryItemModel& item) {
 }
 
 void UIItemPurchaseWindowController::CloseButtonHandler() {
-  StopWaiting();
   UIItemWindowController::CloseButtonHandler();
   LeaveLevel(*context);
   hierarchy_->window->SetActive(false);
 }
 
 void UIItemPurchaseWindowController::ToInventory() {
-  StopWaiting();
   hierarchy_->window->SetActive(false);
   // The holder keeps the item, so that the inventory opens on it in the next level.
   GetSharedObject<TabAfterNextScene>()->tab = MainUiModel::Tab::Inventory;
@@ -166,6 +162,7 @@ void UIItemBuyForAdsWindowController::OnInit() {
 void UIItemBuyForAdsWindowController::OnEnable() {
   parts_.Show();
   adsButton_->Update();
+  parts_.ShowWhenPictured(hierarchy_->card);
 }
 
 void UIItemBuyForAdsWindowController::HandleAdWatched() {

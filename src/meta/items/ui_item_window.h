@@ -4,6 +4,7 @@
 
 #include "core/events/event.h"
 #include "core/events/subscription.h"
+#include "engine/base/tracked.h"
 #include "meta/inventory/inventory_view_providers.h"
 #include "meta/items/item_window_views.h"
 #include "ui/framework/actions/close_button_controller.h"
@@ -21,32 +22,45 @@ class UIMoneyWidget;
 class UIRarityWidget;
 
 /// What both item windows share: they show the item that `SelectedInventoryItemHolder` holds, with
-/// a stats panel made at each show and destroyed at each hide; closing forgets the item.
-class ItemWindowParts {
+/// a stats panel made at each show and destroyed at each hide; closing forgets the item. Each
+/// window's card waits, hidden over its dimmed background, until the item's shot is on the panel.
+class ItemWindowParts final : public engine::Tracked {
  public:
   ItemWindowParts();
-  ~ItemWindowParts();
+  ~ItemWindowParts() override;
 
   /// Answers the controller of the close buttons, which the window owns.
   std::unique_ptr<CloseButtonController> Init(UIItemWindowHierarchy& view, Context& context,
                                               Action close);
   /// False, changing nothing, without a selected item.
   bool Show();
+  /// Shows `card` at once when the stats panel's picture is there or none is coming; else hides it
+  /// until the picture comes, or for at most `kPictureWaitSeconds` of real time for a model that
+  /// never comes. The close button on the card waits with it, and a back press meanwhile finds
+  /// nothing of the window to close.
+  void ShowWhenPictured(const Ref<engine::SceneObject>& card);
+  /// Stops the wait too.
   void Hide();
-  /// Forgets the selected item.
+  /// Forgets the selected item, and stops the wait.
   void Close();
   /// The item shown, or null.
   InventoryItemModel* Item() const;
-  /// The stats panel shown, or null.
-  UIItemStatsController* Stats() const { return statsController_.get(); }
 
  private:
+  static constexpr float kPictureWaitSeconds = 1;
+
+  void ShowCard();
+  void StopWaiting();
+
   Ref<UIItemWindowHierarchy> view_;
   Ref<Context> context_;
   Ref<SelectedInventoryItemHolder> itemHolder_;
   std::unique_ptr<UIRarityWidget> rarity_;
   InventoryViewProviders viewProviders_;
   std::unique_ptr<UIItemStatsController> statsController_;
+  Ref<engine::SceneObject> card_;
+  Subscription pictureShown_;
+  Ref<EngineTimer> pictureTimer_;
 };
 
 /// An item window over a view of type `T`, made with its view by the level's screens.
@@ -69,9 +83,8 @@ class UIItemWindowController : public UIElementControllerOf<T> {
 };
 
 /// "ITEM_PURCHASE_WINDOW": the new item, what it costs, and a button to the inventory that opens on
-/// it. Either way the level goes on to the next. Its card waits over the background until the
-/// item's shot is on it, or at most `kPictureWaitSeconds` of real time for a model that never
-/// comes.
+/// it. Either way the level goes on to the next. Its card, `window`, waits over the background for
+/// the item's shot.
 class UIItemPurchaseWindowController final
     : public UIItemWindowController<UIItemPurchaseWindowHierarchy> {
  public:
@@ -84,27 +97,19 @@ class UIItemPurchaseWindowController final
  protected:
   void OnInit() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
-  static constexpr float kPictureWaitSeconds = 1;
-
   void ToInventory();
-  /// Shows the card now when its picture is there or none is coming, else once it comes.
-  void ShowWhenPictured();
-  void ShowCard();
-  void StopWaiting();
   /// The item's price, red while the player cannot pay it, or an offer's price; nothing for an
   /// item that an ad pays for or that has no price.
   void ShowPrice(const InventoryItemModel& item);
 
   std::unique_ptr<UIMoneyWidget> price_;
   std::unique_ptr<PriceShortfallMark> shortfall_;
-  Subscription pictureShown_;
-  Ref<EngineTimer> pictureTimer_;
 };
 
-/// "ITEM_BUY_FOR_ADS_WINDOW": the item for a rewarded ad or a ticket.
+/// "ITEM_BUY_FOR_ADS_WINDOW": the item for a rewarded ad or a ticket. Its card waits over the
+/// window's dimmer for the item's shot.
 class UIItemBuyForAdsWindowController final
     : public UIItemWindowController<UIItemBuyForAdsWindowHierarchy> {
  public:

@@ -118,6 +118,11 @@ Ref<ResourceWidgetController> UIHeaderResourcesController::TryGetWidget(int32_t 
   return made;
 }
 
+Ref<ResourceWidgetController> UIHeaderResourcesController::FindWidget(int32_t moneyId) const {
+  const auto* own = widgets_.Find(moneyId);
+  return own ? Ref<ResourceWidgetController>(*own) : nullptr;
+}
+
 Ref<ResourceWidgetController> UIHeaderResourcesController::AddWidget(int32_t moneyId) {
   const std::shared_ptr<Content> content = context->FindContent();
   if (!content || !content->Get<MoneyEntry>(moneyId) || !hierarchy_->Template) return nullptr;

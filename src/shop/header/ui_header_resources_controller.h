@@ -61,6 +61,8 @@ class UIHeaderResourcesController final : public UIElementControllerOf<UIHeaderR
   void SetAutoUpdate(bool value);
   /// Made on demand; null when the currency has no money row.
   Ref<ResourceWidgetController> TryGetWidget(int32_t moneyId);
+  /// The widget that this bar has made for the currency; null when none, and never makes one.
+  Ref<ResourceWidgetController> FindWidget(int32_t moneyId) const;
   void UpdateWidgets(float duration);
   /// Shows the currency's amount less `amount` until `ReleaseHold`: a won wave's reward is in the
   /// purse as its result opens, and the bar counts it up only as the claim flies it. Icons that fly

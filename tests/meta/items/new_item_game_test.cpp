@@ -15,6 +15,7 @@
 #include "meta/items/item_window_views.h"
 #include "meta/items/new_item_views.h"
 #include "meta/items/ui_item_progress.h"
+#include "meta/items/ui_item_window.h"
 #include "meta/items/ui_new_item_widget.h"
 #include "model/commands/shared_commands_manager.h"
 #include "model/levels/level_commands.h"
@@ -149,6 +150,43 @@ TEST_F(NewItemGameTest, TheOfferOfAnItemShowsItsPictureFromItsFirstFrame) {
     if (frame == 0) SaveShot("item-offer-first-frame");
     Step();
   }
+  for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
+}
+
+// The goggles offered for an ad after the eleventh level, reached by play: from the first frame
+// that shows the window's card, the stats panel holds the mask's shot; the close button waits with
+// the card, and the back key then closes the window as that button does.
+TEST_F(NewItemGameTest, TheItemForAnAdShowsItsPictureFromItsFirstFrame) {
+  PlayTheLevelAfter(10);
+  engine::Control* claim = KillUntilTheClaim();
+  ASSERT_TRUE(claim);
+  engine::testing::Tap(*claim);
+  const auto element = [this] {
+    return Root()
+        .TryFindServiceDebug<UIManager>()
+        ->TryGetElement<UIItemBuyForAdsWindowController>();
+  };
+  ASSERT_TRUE(StepUntil([&] { return element() && element()->IsActive(); }, 600));
+  const auto& view = *engine::FindComponent<UIItemBuyForAdsWindowHierarchy>();
+  const auto cardUp = [&] { return view.title->Object().ActiveInHierarchy(); };
+  int waited = 0;
+  for (; !cardUp(); ++waited) {
+    ASSERT_LT(waited, 90) << "no card";
+    // The close button waits with the card.
+    EXPECT_FALSE(engine::TouchPointOf(*view.closeButton)) << "frame " << waited;
+    Step();
+  }
+  for (int frame = 0; frame < 30; ++frame) {
+    const auto* stats = view.container->GetComponentInChildren<UIItemStatsHierarchy>();
+    ASSERT_TRUE(cardUp() && stats && stats->image) << "frame " << frame;
+    EXPECT_TRUE(stats->image->Object().ActiveInHierarchy() && stats->image->GetTexture())
+        << "no picture at frame " << frame << ", " << waited << " frames after the window";
+    if (frame == 0) SaveShot("item-for-ad-first-frame");
+    Step();
+  }
+  PressBack();
+  EXPECT_FALSE(element()->IsActive());
+  EXPECT_EQ(Permanent()->GetSharedObject<SelectedInventoryItemHolder>()->SelectedItem, nullptr);
   for (const ExceptionArgs& report : TakeReports()) ADD_FAILURE() << report.ToString();
 }
 

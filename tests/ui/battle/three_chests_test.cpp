@@ -10,6 +10,7 @@
 #include "gameplay/scene/level_scene_controller.h"
 #include "gameplay/settings/main_game_settings.h"
 #include "services/ads/ad_plugin_controller.h"
+#include "shop/header/ui_header_resources_controller.h"
 #include "support/game/battle_screen_test.h"
 #include "support/rules/scripted_ads.h"
 #include "tables/levels/chapter_tables.h"
@@ -50,7 +51,7 @@ class ThreeChestsBase : public BattleScreenTest {
       {"name": "Claim", "include": "ui/theme/button", "with": {"text": "",
        "rect": {"anchor": "Bottom", "size": [500, 150], "offset": [0, 80]}},
        "components": {"UILabeledButton": {}}},
-      {"include": "ui/battle/chests"})");
+      {"include": "ui/battle/chests"}, {"include": "ui/shop/header_money"})");
     claim_ = std::make_unique<UILevelClaimRewardsController>();
     claim_->Init({.claimButton = Part("Claim").GetComponent<UILabeledButton>()},
                  *Part("ThreeChests").GetComponent<UIThreeChestsHierarchy>(), *level_);
@@ -173,6 +174,20 @@ TEST_F(ThreeChests, AnAdClosedEarlyPaysNothingAndLeavesTheChestsUsable) {
   Press("ThreeChests/Buttons/NoThanks");
   StepSeconds(0.4);
   EXPECT_EQ(claims_, 1);
+}
+
+// With no flying icons nothing brings the chests' pay to the header's bar: an ad that waits for
+// the bar's count asks the bar for its widget without making one there.
+TEST_F(ThreeChests, AnAdWaitingForTheHeadersCountMakesNoWidgetThere) {
+  const Ref<UIHeaderResourcesController> header = RegisterElement<UIHeaderResourcesController>();
+  Open();
+  Press(Chest(1) + "/Idle/Free");
+  StepSeconds(1.6);
+  Press(Chest(2) + "/Idle/Ad");
+  Step();
+  EXPECT_EQ(ads_->shown, 1);
+  EXPECT_FALSE(header->FindWidget(kBucks));
+  EXPECT_TRUE(Part("HeaderMoney").GetComponent<UIHeaderResourcesHierarchy>()->widgets.empty());
 }
 
 TEST_F(ThreeChests, OnlyACampaignLevelWithTheFlagShowsThem) {

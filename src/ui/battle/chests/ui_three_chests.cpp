@@ -221,7 +221,8 @@ bool UIThreeChestsController::PayCounting() {
     if (!item || !openedItems_.contains(item->Index)) continue;
     if (item->PayOnTheWay()) return true;
     const MoneyValue& pay = item->Money();
-    const auto widget = header && pay.Entry() ? header->TryGetWidget(pay.Type()) : nullptr;
+    // A widget that the bar has not made counts nothing; asking must not make one.
+    const auto widget = header && pay.Entry() ? header->FindWidget(pay.Type()) : nullptr;
     if (widget && widget->Counting()) return true;
   }
   return false;
