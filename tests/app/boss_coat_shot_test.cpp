@@ -6,10 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
-#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
-#include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/shooting/physics_controller.h"
 #include "support/app/game_test.h"
 
@@ -24,25 +22,10 @@ namespace {
 class BossCoatShotTest : public GameTest {
  protected:
   BossCoatShotTest() { engine::Engine::Current().SetScreen({1000, 600}); }
-
-  /// The boss of the level, once he has loaded; null otherwise.
-  MobController* Boss() {
-    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs())
-      if (mob->Boss() && mob->IsMobLoaded && mob->Instance()) return mob.get();
-    return nullptr;
-  }
 };
 
 TEST_F(BossCoatShotTest, AShotAtTheBossCoatBetweenHisLegsKnocksHisCrownOff) {
-  StartGame();
-  ASSERT_TRUE(GiveConsent());
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
-  ASSERT_TRUE(PlayUntil([this] {
-    PassTheScreensBefore();
-    return Playing() && Boss();
-  })) << "the boss level plays";
-  StepSeconds(1);
-  MobController* boss = Boss();
+  MobController* boss = PlayTheBossLevel();
   ASSERT_TRUE(boss && boss->Hat);
   engine::SceneObject* hips = boss->GetAnchor("Hips");
   ASSERT_TRUE(hips);

@@ -9,9 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/world_text.h"
 #include "engine/ui/graphics/world_text_layout.h"
-#include "gameplay/levels/campaign_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
-#include "gameplay/mobs/mobs_manager.h"
 #include "small_texts.h"
 #include "support/app/game_test.h"
 #include "support/engine/screen_size_name.h"
@@ -56,26 +54,12 @@ class HatOffWordsSizeTest : public GameTest,
                             public ::testing::WithParamInterface<engine::ScreenSize> {
  protected:
   HatOffWordsSizeTest() { engine::Engine::Current().SetScreen(GetParam()); }
-
-  MobController* Boss() {
-    for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs())
-      if (mob->Boss() && mob->IsMobLoaded && mob->Instance()) return mob.get();
-    return nullptr;
-  }
 };
 
 // From their first frame the words read on a small phone, and grown they stay a sign over the
 // boss, not a banner over the view.
 TEST_P(HatOffWordsSizeTest, TheCrownsWordsReadFromTheirFirstFrameAndStaySmallGrown) {
-  StartGame();
-  ASSERT_TRUE(GiveConsent());
-  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
-  ASSERT_TRUE(PlayUntil([this] {
-    PassTheScreensBefore();
-    return Playing() && Boss();
-  })) << "the boss level plays";
-  StepSeconds(1);
-  MobController* boss = Boss();
+  MobController* boss = PlayTheBossLevel();
   ASSERT_TRUE(boss && boss->Hat);
   engine::SceneObject* chest = boss->GetAnchor("Chest");
   ASSERT_TRUE(chest);

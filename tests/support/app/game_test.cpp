@@ -294,6 +294,30 @@ std::vector<std::pair<std::string, engine::Vec3>> GameTest::TargetScreenPoints(f
   return points;
 }
 
+MobController* GameTest::PlayTheBossLevel() {
+  StartGame();
+  if (!GiveConsent()) {
+    ADD_FAILURE() << "consent given";
+    return nullptr;
+  }
+  CampaignLevelsProvider::SetLevelsComplete(*Permanent(), 3);
+  if (!PlayUntil([this] {
+        PassTheScreensBefore();
+        return Playing() && LoadedBoss();
+      })) {
+    ADD_FAILURE() << "the boss level plays";
+    return nullptr;
+  }
+  StepSeconds(1);
+  return LoadedBoss();
+}
+
+MobController* GameTest::LoadedBoss() {
+  for (const auto& mob : Root().TryFindServiceDebug<MobsManager>()->EnemyMobs())
+    if (mob->Boss() && mob->IsMobLoaded && mob->Instance()) return mob.get();
+  return nullptr;
+}
+
 const engine::SceneObject* GameTest::FirstStruck(engine::Vec3 point) {
   const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
   ShotArgs shot{.originalRay = {eye, glm::normalize(point - eye)}};

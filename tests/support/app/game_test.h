@@ -20,6 +20,7 @@ class Control;
 
 namespace zavudu {
 struct ContractData;
+class MobController;
 struct UIInventoryTabHierarchy;
 struct UIWaveCompleteHierarchy;
 }  // namespace zavudu
@@ -88,6 +89,11 @@ class GameTest : public engine::testing::EngineTest {
   /// Fires the magazine's last round as a finger fires it, at the middle of the view, and waits
   /// for the reload to begin; a reload that does not begin fails the test.
   void StartAReload();
+  /// From a new game, plays the first chapter's boss level until its boss has loaded, and a second
+  /// more; answers him. A level that does not come fails the test and answers null.
+  MobController* PlayTheBossLevel();
+  /// The level's boss once he has loaded; null otherwise.
+  MobController* LoadedBoss();
   /// The first thing that a shot from the camera at `point` meets; null when it meets nothing.
   const engine::SceneObject* FirstStruck(engine::Vec3 point);
   /// Every living target's feet and head from side to side (`halfWidth` metres each way), and
