@@ -62,6 +62,14 @@ class AimingTest : public GameTest {
     return camera->ViewBounds().x + camera->ViewBounds().z;
   }
 
+  /// Aims the battle camera at its left bound, as a drag would, and lets the view follow: in a wide
+  /// window a drag from the aim button to the right edge turns the view half its range.
+  void FaceTheLeftBound() {
+    const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+    camera->SetTargetEuler({camera->TargetEuler().x, camera->ViewBounds().x});
+    StepSeconds(0.5);
+  }
+
   engine::Vec2 Screen() {
     const engine::ScreenSize size = engine::Engine::Current().Screen();
     return {static_cast<float>(size.width), static_cast<float>(size.height)};
@@ -175,18 +183,22 @@ TEST_P(AimingInWindowTest, AFewPixelsFromTheAimButtonTurnTheScopeAFewPixelsOnly)
 }
 
 // Through the scope a drag turns the view by the same share of the window for the same share of
-// its width in every window, upright or wide, whatever the frame rate and however fast the
-// finger goes: a slow drag in slow frames is not shrunk, a quick one is not kept whole beside it,
-// and the view rests as soon as the finger does, also with the finger near the screen's edge.
+// its width in every upright window, and in a wide one as stood upright at its own height,
+// whatever the frame rate and however fast the finger goes: a slow drag in slow frames is not
+// shrunk, a quick one is not kept whole beside it, and the view rests as soon as the finger does,
+// also with the finger near the screen's edge.
 TEST_P(AimingInWindowTest, ADragTurnsTheScopeByItsPixelsAtEveryFrameRateAndStopsWithTheFinger) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   std::optional<engine::Vec2> held = HoldTheScopeUp();
   ASSERT_TRUE(held) << "the scope is up";
   engine::Vec2 finger = *held;
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-  // The turn of a pixel, by the camera's rule: the sensitivity over the width, slowed by the zoom.
+  // The turn of a pixel, by the camera's rule: the sensitivity over the width, slowed by the zoom;
+  // a 1000x600 window's drag turns as a 360x600 one's.
   const float zoom = engine::Camera::Main()->FieldOfView() / camera->FOVBase();
-  const float perPixel = 98.0f / Screen().x * 1.15f * zoom;
+  const bool wide = Screen().x > Screen().y;
+  const float perPixel =
+      98.0f / (wide ? Screen().y * Screen().y / Screen().x : Screen().x) * 1.15f * zoom;
   const auto dragLeft = [&](float pixels, int frames) {
     const float before = camera->TargetEuler().y;
     MoveFinger(finger, -pixels, frames);
@@ -198,8 +210,6 @@ TEST_P(AimingInWindowTest, ADragTurnsTheScopeByItsPixelsAtEveryFrameRateAndStops
   EXPECT_NEAR(dragLeft(pixels, 20), perPixel, perPixel * 0.01f) << "slowly at 10 frames a second";
   EXPECT_NEAR(dragLeft(pixels, 2), perPixel, perPixel * 0.01f) << "quickly at 10 frames a second";
   clock_.SetFrameSeconds(1.0 / 60);
-  EXPECT_NEAR(perPixel * Screen().x, 98.0f * 1.15f * zoom, 0.001f)
-      << "the same share of the view for the same share of the width";
 
   // The finger rests, first in the open and then a dozen pixels short of the right edge.
   for (const float x : {finger.x, Screen().x - 12}) {
@@ -229,9 +239,10 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
 }
 
 // A finger that holds the aim button can drag down through the scope, before it reaches the
-// screen's bottom, half the scope's view and more in an upright window and a sixth in a wide one,
-// whose button stands low under the field as in an upright one, where the thumb rests; every head
-// of every wave is still one hold away from it (the reach test). The button stands clear of the
+// screen's bottom, nearly half the scope's view and more in every window: in a wide one the button
+// stands low under the field as in an upright one, where the thumb rests, and a drag turns the view
+// as on an upright phone of the window's height, so that every head of every wave is one hold away
+// from every other one up or down (the reach test). The button stands clear of the
 // other buttons of the level's screen, and faint over the scope's view, so that a target under it
 // shows.
 TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButtons) {
@@ -256,8 +267,7 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButton
     Step();
   }
   const float turned = camera->TargetEuler().x - pitch;
-  const bool wide = GetParam().width > GetParam().height;
-  EXPECT_GT(turned / engine::Camera::Main()->FieldOfView(), wide ? 0.16f : 0.45f)
+  EXPECT_GT(turned / engine::Camera::Main()->FieldOfView(), 0.45f)
       << "of the scope's view, down to the bottom";
   LetGo();
   StepSeconds(0.5);
@@ -285,6 +295,7 @@ TEST_P(AimingInWindowTest, RestingOnTheEdgeWaitsAMomentThenTurnsTheScopeAFairSha
     }
     ASSERT_TRUE(held) << "the scope is up";
     engine::Vec2 finger = *held;
+    FaceTheLeftBound();
     MoveFinger(finger, Screen().x - 1 - finger.x, 10);
     const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
     ASSERT_EQ(camera->EdgeAt(finger.x), 1) << "the finger rests in the right edge strip";
@@ -637,6 +648,7 @@ TEST_F(AimingTest, InSlowFramesTheEdgeTurnEndsWithTheFingerLeavingTheEdge) {
   engine::Vec2 finger = *held;
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
   const float rightBound = RightBound();
+  FaceTheLeftBound();
   for (const float seconds : {5.0f, 400.0f}) {
     SCOPED_TRACE(std::to_string(seconds) + " s at the edge");
     MoveFinger(finger, Screen().x - 1 - finger.x, 3);
@@ -661,8 +673,8 @@ TEST_F(AimingTest, InSlowFramesTheEdgeTurnEndsWithTheFingerLeavingTheEdge) {
       Step();
     }
     const engine::Vec2 left = camera->TargetEuler();
-    const float perPixel =
-        98.0f / Screen().x * 1.15f * (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
+    const float perPixel = 98.0f / ShootingCameraController::DragWidth() * 1.15f *
+                           (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
     EXPECT_NEAR(left.y - atEdge.y, away.x * perPixel, 0.01f) << "the drag's turn, no more";
     EXPECT_NEAR(left.x - atEdge.x, -away.y * perPixel, 0.01f);
     const float seen = ViewYaw();
@@ -751,6 +763,7 @@ TEST_F(AimingTest, ADragBackAfterARestAtTheEdgeTurnsTheScopeFromItsFirstStep) {
   for (const Rest& rest : {Rest{"a finger", {999}, 3}, Rest{"back in", {1100, 998, 999}, 3},
                            Rest{"on the bound", {999}, 40}}) {
     SCOPED_TRACE(rest.way);
+    FaceTheLeftBound();
     for (const float x : rest.path) moveTo(x);
     const float arrived = camera->TargetEuler().y;
     StepSeconds(rest.seconds);
@@ -758,8 +771,8 @@ TEST_F(AimingTest, ADragBackAfterARestAtTheEdgeTurnsTheScopeFromItsFirstStep) {
     if (rest.seconds > 10) {
       ASSERT_EQ(camera->TargetEuler().y, rightBound) << "onto its bound, and no further";
     }
-    const float perPixel =
-        98.0f / Screen().x * 1.15f * (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
+    const float perPixel = 98.0f / ShootingCameraController::DragWidth() * 1.15f *
+                           (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
     for (int step = 1; step <= 4; ++step) {
       const float yaw = camera->TargetEuler().y;
       const float seen = ViewYaw();
@@ -877,8 +890,8 @@ TEST_F(AimingTest, AMouseRestedAtTheWindowsEdgeTurnsTheViewAllRestLongAndItsDrag
   frame(1, 539 - mouse.x);
   ASSERT_EQ(camera->EdgeAt(engine::Get<engine::Input>().MousePosition().x), 1)
       << "the mouse rests in the right edge strip";
-  const float perPixel =
-      98.0f / Screen().x * 1.15f * (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
+  const float perPixel = 98.0f / ShootingCameraController::DragWidth() * 1.15f *
+                         (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
   const auto rest = [&](double seconds) {
     for (double rested = 0; rested < seconds - 0.01; rested += 0.3) frame(0, 0);
   };

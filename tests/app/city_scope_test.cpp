@@ -311,7 +311,11 @@ class CityScopeEdgeBackTest : public CityScopeTest, public ::testing::WithParamI
     const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
     if (!PressTheAimButton() || !StepUntil([&] { return aiming->Progress() >= 1; }, 120))
       return std::nullopt;
-    StepSeconds(0.3);
+    // Faces the right bound, from which a drag to the left edge leaves the view room to turn on.
+    const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+    const engine::Vec4 bounds = camera->ViewBounds();
+    camera->SetTargetEuler({camera->TargetEuler().x, bounds.x + bounds.z});
+    StepSeconds(0.5);
     clock_.SetFrameSeconds(seconds);
     engine::Input& input = engine::Get<engine::Input>();
     const engine::Vec2 from = input.FindTouch(0)->position;
@@ -346,8 +350,8 @@ TEST_P(CityScopeEdgeBackTest, ADragBackFromTheLeftEdgeTurnsTheViewBackAtOnce) {
   const float arrived = camera->TargetEuler().y;
   StepSeconds(3);
   ASSERT_LT(camera->TargetEuler().y, arrived - 0.2f) << "degrees: the edge turned the view left";
-  const float perPixel =
-      98.0f / 1000 * 1.15f * (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
+  const float perPixel = 98.0f / ShootingCameraController::DragWidth() * 1.15f *
+                         (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
   for (int step = 1; step <= 8; ++step) {
     const float yaw = camera->TargetEuler().y;
     const engine::Vec3 looked = Looked();
@@ -390,8 +394,8 @@ TEST_F(CityScopeEdgeBackTest, ThePicturesBeforeAndAfterTheDragBackCountTheRestBe
   while (now < 9.5) frame();
   const float dragged = camera->TargetEuler().y;
   ASSERT_LT(dragged, seen - 0.2f) << "degrees: the rest after the look turned the view on left";
-  const float perPixel =
-      98.0f / 1000 * 1.15f * (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
+  const float perPixel = 98.0f / ShootingCameraController::DragWidth() * 1.15f *
+                         (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
   const double start = now;
   for (int steps = 0; steps < 8;) {
     steps = std::min(8, static_cast<int>((now - start) / 0.15) + 1);

@@ -105,7 +105,8 @@ TEST_P(EdgeTurnTest, TheViewStopsWhereTheLastPictureInTheStripShowedIt) {
   const float across = ViewAcross();
   const auto pixels = [&](float degrees) { return degrees / across * Width(); };
   const auto settings = GetMainGameSettings(Root());
-  const float perPixel = settings->cameraSensitivity / Width() * settings->aimSenseMultiplier *
+  const float perPixel = settings->cameraSensitivity / ShootingCameraController::DragWidth() *
+                         settings->aimSenseMultiplier *
                          (engine::Camera::Main()->FieldOfView() / camera->FOVBase());
   // Degrees a second of the edge's turn through the scope.
   const float pace = settings->activeEdgeAimMovementSpeed * perPixel;

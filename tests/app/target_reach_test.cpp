@@ -110,8 +110,8 @@ class TargetReachTest : public GameTest, public ::testing::WithParamInterface<en
   /// From the view that the level opens with, every target stands inside the view's bounds, and a
   /// look round, a drag from the window's middle out of the scope, faces it in one hold. In a wave
   /// the scope raised at once and dragged from the aim button reaches every head too, in one hold
-  /// in every window, where a wide one turns the scope least for each pixel; the town's targets
-  /// stand too far apart for that, and its arrows point the way to its signs.
+  /// in every window, and from each head every other one; the town's targets stand too far apart
+  /// for that, and its arrows point the way to its signs.
   void CheckReach(const std::string& name, bool everyMob, const std::string& shot = {}) {
     const auto scene = Root().TryFindServiceDebug<LevelSceneController>();
     const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
@@ -139,6 +139,21 @@ class TargetReachTest : public GameTest, public ::testing::WithParamInterface<en
         EXPECT_LE(scope.Holds(turn), 1) << what << " through the scope";
       }
       EXPECT_LE(look.Holds(turn), 1) << what << " out of the scope";
+    }
+    if (!everyMob) CheckRaiseToRaise(name, scope, eye, targets);
+  }
+
+  /// Through the scope, from the view that faces any head of the wave, every other one is one hold
+  /// up or down away from the aim button; across, the edges turn the view on.
+  static void CheckRaiseToRaise(const std::string& name, const Drag& scope, engine::Vec3 eye,
+                                const std::vector<std::pair<int32_t, engine::Vec3>>& targets) {
+    for (const auto& [fromId, from] : targets) {
+      for (const auto& [toId, to] : targets) {
+        engine::Vec2 turn = TurnTo(eye, to) - TurnTo(eye, from);
+        turn.y = 0;
+        EXPECT_LE(scope.Holds(turn), 1)
+            << Format("{0}: from mob {1} to mob {2}, {3} degrees down", name, fromId, toId, turn.x);
+      }
     }
   }
 };

@@ -104,6 +104,8 @@ TEST_P(TownDragTest, TurnsTheViewBySameAngleForEachPixel) {
   ASSERT_NO_FATAL_FAILURE(EnterTheTown());
   clock_.SetFrameSeconds(GetParam().frameSeconds);
   const float width = static_cast<float>(GetParam().screen.width);
+  // Drags measured in the pixels a drag turns by, which turn as far in every window.
+  const float dragWidth = ShootingCameraController::DragWidth();
   const engine::Vec4 bounds = camera_->ViewBounds();
   std::optional<float> perPixel;
   for (const Drag drag :
@@ -119,12 +121,12 @@ TEST_P(TownDragTest, TurnsTheViewBySameAngleForEachPixel) {
     engine::Get<engine::Input>().PressTouch(0, finger);
     Step();
     ASSERT_FALSE(Root().TryFindServiceDebug<PlayerAimingController>()->IsAiming()) << what;
-    DragAcross(finger, drag.length * width, drag.perFrame * width);
+    DragAcross(finger, drag.length * dragWidth, drag.perFrame * dragWidth);
     engine::Get<engine::Input>().ReleaseTouch(0);
     const float lifted = Yaw();
     const float turned = lifted - before;
     EXPECT_GT(turned * drag.length, 0) << what << " turns the view the way the finger went";
-    const float rate = turned / (drag.length * width);
+    const float rate = turned / (drag.length * dragWidth);
     if (!perPixel) perPixel = rate;
     EXPECT_NEAR(rate, *perPixel, *perPixel * 1e-3f) << what << ": degrees per pixel";
     // The view catches up with the aim, and no spring takes it back.
@@ -141,10 +143,10 @@ TEST_P(TownDragTest, TurnsTheViewBySameAngleForEachPixel) {
   engine::Vec2 finger{0.2f * width, OpenViewY(0.2f * width)};
   engine::Get<engine::Input>().PressTouch(0, finger);
   Step();
-  DragAcross(finger, 0.5f * width, 0.02f * width);
+  DragAcross(finger, 0.5f * dragWidth, 0.02f * dragWidth);
   EXPECT_EQ(Yaw(), bounds.x + bounds.z) << "the turn stops at the bound";
-  DragAcross(finger, -0.1f * width, 0.02f * width);
-  EXPECT_NEAR(Yaw(), bounds.x + bounds.z - 0.1f * width * *perPixel, 1e-3f)
+  DragAcross(finger, -0.1f * dragWidth, 0.02f * dragWidth);
+  EXPECT_NEAR(Yaw(), bounds.x + bounds.z - 0.1f * dragWidth * *perPixel, 1e-3f)
       << "the drag back turns back by all of its pixels";
   engine::Get<engine::Input>().ReleaseTouch(0);
   const float released = Yaw();
@@ -174,6 +176,9 @@ TEST_P(TownEdgeTest, TurnsTheScopeAtOnePaceForAsLongAsTheFingerRests) {
   engine::Get<engine::Input>().PressTouch(0, finger);
   ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
   StepSeconds(0.3);
+  // Facing the left bound, from which the way to the right edge leaves the edge room to turn on.
+  camera_->SetTargetEuler({camera_->TargetEuler().x, camera_->ViewBounds().x});
+  StepSeconds(0.5);
   clock_.SetFrameSeconds(GetParam().frameSeconds);
   const float width = static_cast<float>(GetParam().screen.width);
   const float before = Yaw();

@@ -33,6 +33,19 @@ constexpr float kLongestEdgeStep = 1.0f / 10;
 
 }  // namespace
 
+// An upright window counts a drag's pixels against its own width. A window wider than tall counts
+// them against the width it would have stood upright at its own height, so that a drag turns the
+// view as far as on an upright phone of that height: against its own width, a 1000x600 window
+// turned the scope a third as far, and a drag down from the aim button, low in the window, reached
+// a fifth of the scope's view below the sight, too little to go from the boss's tower to the
+// bandits under it without lowering the scope.
+float ShootingCameraController::DragWidth() {
+  const engine::ScreenSize screen = engine::Engine::Current().Screen();
+  const float width = static_cast<float>(screen.width);
+  const float height = static_cast<float>(screen.height);
+  return width > height ? height * height / width : width;
+}
+
 void ShootingCameraController::Initialize() {
   sceneController_ = GetSharedObject<LevelSceneController>();
   settings_ = GetMainGameSettings(*context);
@@ -97,7 +110,7 @@ float ShootingCameraController::DragFieldOfView() const {
 }
 
 void ShootingCameraController::Rotate(float dx, float dy) {
-  const float s = settings_->cameraSensitivity / ScreenWidth() /
+  const float s = settings_->cameraSensitivity / DragWidth() /
                   ((fovBase_ / DragFieldOfView()) / settings_->aimSenseMultiplier);
   targetEuler_.x -= dy * s;
   targetEuler_.y += dx * s;

@@ -27,7 +27,10 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
  public:
   /// Eases the field of view from `FOVBase` towards `fov` along the aim curve at `progress`.
   void Zoom(float fov, float progress);
+  /// Turns the target by a drag of `dx`, `dy` pixels, inside the view's bounds.
   void Rotate(float dx, float dy);
+  /// The screen width, in pixels, that a drag's turn is measured against.
+  static float DragWidth();
   /// Turns the view on while the touch at `x` rests in an edge strip; through the scope only once
   /// it has rested there a moment. The drawn view turns with it on the same frame, and a long frame
   /// turns it no further than a short one.

@@ -278,8 +278,10 @@ void PhysicsController::Explosion(InteractiveObject& prop, ExplosionData data, b
     return ExplodeNow(prop, data, GetItemStats(*data.parentItem, context->FindContent()));
   MakeDynamic(prop.Object());
   const Ref<InteractiveObject> later(prop);
+  // On the game's clock: a barrel set off as the game pauses blows when it goes on.
   GetSharedObject<EngineTimerManager>()
       ->SetTimer(chainExplosionDelay_)
+      ->SetTimeMode(TimeMode::ScaledTime)
       ->Subscribe(this, [this, later, data] {
         if (later) Explosion(*later, data, false);
       });

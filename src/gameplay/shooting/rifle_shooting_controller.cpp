@@ -79,7 +79,10 @@ void RifleShootingController::SetAimingState() {
 void RifleShootingController::PlayReload() {
   const Action reload(this, &RifleShootingController::PlayReloadAfterExitAim);
   if (!PlayAnimation(ExitAim(), reload))
-    GetSharedObject<EngineTimerManager>()->SetTimer(kExitAimFallback)->Subscribe(reload);
+    GetSharedObject<EngineTimerManager>()
+        ->SetTimer(kExitAimFallback)
+        ->SetTimeMode(TimeMode::ScaledTime)
+        ->Subscribe(reload);
   PlayerMob()->PlayFx(ZavuduGameMainMoments::Reload);
 }
 

@@ -100,13 +100,15 @@ void ShootingController::TryShoot() {
   if (burstMode_) StartBurst();
 }
 
-/// The rest of a burst, `BurstFireRate` seconds apart, without checking readiness again.
+/// The rest of a burst, `BurstFireRate` seconds apart, without checking readiness again, on the
+/// game's clock: a burst cut by the options window or the restart dialog waits for the game.
 void ShootingController::StartBurst() {
   const int count = static_cast<int>(Gun().GetStat(GameStats::BurstSize));
   const float interval = Gun().GetStat(GameStats::BurstFireRate);
   const Ref<EngineTimerManager> timers = GetSharedObject<EngineTimerManager>();
   for (int ray = 1; ray < count; ++ray) {
     timers->SetTimer(interval * static_cast<float>(ray))
+        ->SetTimeMode(TimeMode::ScaledTime)
         ->Subscribe(this, &ShootingController::ShootOneRay);
   }
 }

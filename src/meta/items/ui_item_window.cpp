@@ -3,6 +3,7 @@
 #include "core/context/context.h"
 #include "core/time/engine_timer.h"
 #include "core/time/engine_timer_manager.h"
+#include "engine/loop/time.h"
 #include "gameplay/heroes/marlo_ads_controller.h"
 #include "gameplay/levels/free_text.h"
 #include "gameplay/levels/levels_provider.h"
@@ -15,6 +16,7 @@
 #include "shop/ads/tickets_rewarded_button.h"
 #include "tables/economy/bonus_tables.h"
 #include "ui/battle/failed/ui_level_result_background.h"
+#include "ui/framework/actions/back_key.h"
 #include "ui/framework/actions/close_button_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -66,12 +68,18 @@ void ItemWindowParts::ShowWhenPictured(const Ref<engine::SceneObject>& card) {
   const auto timers = context_->TryGetSharedObject<EngineTimerManager>();
   if (!statsController_ || !statsController_->PicturePending() || !timers) return ShowCard();
   if (card_) card_->SetActive(false);
+  if (!waitRegistered_) {
+    BackKey::RegisterWait(
+        {this, [this] { return pictureTimer_ || cardShownFrame_ == engine::time::FrameCount(); }});
+    waitRegistered_ = true;
+  }
   pictureShown_ = statsController_->PictureShown.Subscribe(this, &ItemWindowParts::ShowCard);
   pictureTimer_ =
       timers->SetTimer(kPictureWaitSeconds)->Subscribe(this, &ItemWindowParts::ShowCard);
 }
 
 void ItemWindowParts::ShowCard() {
+  if (pictureTimer_) cardShownFrame_ = engine::time::FrameCount();
   StopWaiting();
   if (card_) card_->SetActive(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "core/events/event.h"
@@ -36,8 +37,9 @@ class ItemWindowParts final : public engine::Tracked {
   bool Show();
   /// Shows `card` at once when the stats panel's picture is there or none is coming; else hides it
   /// until the picture comes, or for at most `kPictureWaitSeconds` of real time for a model that
-  /// never comes. The close button on the card waits with it, and a back press meanwhile finds
-  /// nothing of the window to close.
+  /// never comes. The close button on the card waits with it, and a back press meanwhile, or in
+  /// the frame that shows the card, is dropped: it neither closes a card the player has not seen
+  /// nor reaches a screen behind.
   void ShowWhenPictured(const Ref<engine::SceneObject>& card);
   /// Stops the wait too.
   void Hide();
@@ -61,6 +63,10 @@ class ItemWindowParts final : public engine::Tracked {
   Ref<engine::SceneObject> card_;
   Subscription pictureShown_;
   Ref<EngineTimer> pictureTimer_;
+  /// The back key's wait, made at the first wait, lasts as long as these parts; it holds through
+  /// the frame that ends a wait too, whose card is not drawn yet.
+  bool waitRegistered_ = false;
+  int64_t cardShownFrame_ = -1;
 };
 
 /// An item window over a view of type `T`, made with its view by the level's screens.

@@ -2,6 +2,7 @@
 
 #include "animation/effects/collision_fx_event.h"
 #include "core/context/context.h"
+#include "engine/loop/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
@@ -73,6 +74,8 @@ TEST_F(PhysicsControllerTest, AWallStopsTheRay) {
   EXPECT_EQ(explosions_, 0);
 }
 
+// The chain's delay runs on the game's clock: a pause, as the options window makes, holds the
+// blast.
 TEST_F(PhysicsControllerTest, ABarrelInTheBlastGoesOffAfterTheChainDelay) {
   engine::SceneObject& first = Barrel({0, 0, 5});
   engine::SceneObject& second = Barrel({2, 0, 6});
@@ -81,6 +84,10 @@ TEST_F(PhysicsControllerTest, ABarrelInTheBlastGoesOffAfterTheChainDelay) {
   EXPECT_TRUE(second.ActiveSelf());
   StepSeconds(0.3);
   EXPECT_TRUE(second.ActiveSelf());
+  engine::time::SetScale(0);
+  StepSeconds(1);
+  EXPECT_TRUE(second.ActiveSelf()) << "held while the game stands still";
+  engine::time::SetScale(1);
   StepSeconds(0.15);
   EXPECT_FALSE(second.ActiveSelf());
   // The chained one announces itself when it is set off and again when it blows.

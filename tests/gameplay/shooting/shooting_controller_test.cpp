@@ -3,6 +3,7 @@
 #include "core/input/input_manager.h"
 #include "engine/base/type_name.h"
 #include "engine/input/input.h"
+#include "engine/loop/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -118,6 +119,8 @@ TEST_F(ShootingControllerTest, TheLastRoundDisallowsAimingAndAReloadRefills) {
   EXPECT_EQ(shots_, 3);
 }
 
+// A burst fires its rounds apart on the game's clock: a pause between them, as the options window
+// makes, holds the rest until the game goes on.
 TEST_F(ShootingControllerTest, ABurstFiresItsRoundsApartEvenPastTheMagazine) {
   StatsHolder& stats = *player_->StatsHolder;
   stats.GetStat(GameStats::BurstSize).SetInitialValue(3);
@@ -127,6 +130,10 @@ TEST_F(ShootingControllerTest, ABurstFiresItsRoundsApartEvenPastTheMagazine) {
   EXPECT_EQ(shots_, 1);
   StepSeconds(0.1);
   EXPECT_EQ(shots_, 2);
+  engine::time::SetScale(0);
+  StepSeconds(1);
+  EXPECT_EQ(shots_, 2) << "nothing fires while the game stands still";
+  engine::time::SetScale(1);
   StepSeconds(0.1);
   EXPECT_EQ(shots_, 3);
   EXPECT_EQ(Ammo(), -1);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "content/store/content.h"
+#include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
@@ -155,7 +156,8 @@ TEST_F(NewItemGameTest, TheOfferOfAnItemShowsItsPictureFromItsFirstFrame) {
 
 // The goggles offered for an ad after the eleventh level, reached by play: from the first frame
 // that shows the window's card, the stats panel holds the mask's shot; the close button waits with
-// the card, and the back key then closes the window as that button does.
+// the card, a back press in the wait is dropped, and the back key then closes the window as that
+// button does.
 TEST_F(NewItemGameTest, TheItemForAnAdShowsItsPictureFromItsFirstFrame) {
   PlayTheLevelAfter(10);
   engine::Control* claim = KillUntilTheClaim();
@@ -170,12 +172,17 @@ TEST_F(NewItemGameTest, TheItemForAnAdShowsItsPictureFromItsFirstFrame) {
   const auto& view = *engine::FindComponent<UIItemBuyForAdsWindowHierarchy>();
   const auto cardUp = [&] { return view.title->Object().ActiveInHierarchy(); };
   int waited = 0;
+  engine::Input& input = engine::Get<engine::Input>();
   for (; !cardUp(); ++waited) {
     ASSERT_LT(waited, 90) << "no card";
-    // The close button waits with the card.
+    // The close button waits with the card, and so does the back key.
     EXPECT_FALSE(engine::TouchPointOf(*view.closeButton)) << "frame " << waited;
+    input.SetKey(engine::Key::Escape, waited == 0);
     Step();
+    EXPECT_TRUE(element()->IsActive()) << "a back press in the wait closed the unseen card";
   }
+  input.SetKey(engine::Key::Escape, false);
+  EXPECT_GT(waited, 0) << "the card waited for its picture";
   for (int frame = 0; frame < 30; ++frame) {
     const auto* stats = view.container->GetComponentInChildren<UIItemStatsHierarchy>();
     ASSERT_TRUE(cardUp() && stats && stats->image) << "frame " << frame;

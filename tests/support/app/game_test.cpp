@@ -330,12 +330,15 @@ void GameTest::SteerTheScopeTo(const std::function<std::optional<engine::Vec3>()
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
   const engine::ScreenSize size = engine::Engine::Current().Screen();
   const engine::Vec2 middle(size.width / 2.0f, size.height / 2.0f);
+  // Each frame a drag of the same share of the way in every window, which the view's easing
+  // follows without swinging past.
+  const float share = 0.3f * ShootingCameraController::DragWidth() / static_cast<float>(size.width);
   for (int frame = 0; frame < 240; ++frame) {
     const std::optional<engine::Vec3> at = point();
     if (!at) return;
     const engine::Vec2 off = engine::Vec2(engine::Camera::Main()->WorldToScreenPoint(*at)) - middle;
     if (glm::length(off) < 0.5f && frame > 30) return;
-    camera->Rotate(off.x * 0.3f, off.y * 0.3f);
+    camera->Rotate(off.x * share, off.y * share);
     Step();
   }
 }

@@ -14,15 +14,22 @@ namespace zavudu::BackKey {
 namespace {
 
 /// A registered button, and the step that a press takes in its place (a click when there is none);
-/// or a bubble, which has no button and is always within reach while it lives.
+/// or a bubble, which has no button and is always within reach while it lives; or a wait, which
+/// takes a press and does nothing with it while it answers true.
 struct Entry {
   Ref<engine::Button> button;
   Ref<engine::Component> bubble;
+  engine::Delegate<bool()> waiting;
   engine::Action step;
   bool stepped = false;
+  bool wait = false;
 
-  bool Gone() const { return (!button && !bubble) || (stepped && !step); }
+  bool Gone() const {
+    if (wait) return !waiting;
+    return (!button && !bubble) || (stepped && !step);
+  }
   bool Reachable() const {
+    if (wait) return waiting();
     if (bubble) return true;
     return button->IsUsable() && engine::TouchPointOf(*button);
   }
@@ -57,6 +64,7 @@ bool ClickReachable(std::vector<Entry>& buttons) {
   ForgetGone(buttons);
   for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
     if (!it->Reachable()) continue;
+    if (it->wait) return true;
     // A copy: the step or the click may register or forget buttons.
     const engine::Action step = it->step;
     if (it->stepped) {
@@ -103,6 +111,12 @@ void RegisterBubble(const Ref<engine::Component>& bubble, engine::Action close) 
   if (!bubble || !close) return;
   ForgetGone(Current().buttons);
   Current().buttons.push_back({.bubble = bubble, .step = std::move(close), .stepped = true});
+}
+
+void RegisterWait(engine::Delegate<bool()> waiting) {
+  if (!waiting) return;
+  ForgetGone(Current().buttons);
+  Current().buttons.push_back({.waiting = std::move(waiting), .wait = true});
 }
 
 void Poll() { ThisFrame(); }

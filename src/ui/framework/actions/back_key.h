@@ -26,6 +26,11 @@ void Register(const Ref<engine::Button>& button, engine::Action step);
 /// the bubble is gone.
 void RegisterBubble(const Ref<engine::Component>& bubble, engine::Action close);
 
+/// For a window that is up with nothing of it shown yet to step back from (a card waiting for its
+/// picture): while `waiting` answers true, as the newest window, a press is taken and dropped, so
+/// that no screen behind takes it. Kept until the owner of `waiting` is gone.
+void RegisterWait(engine::Delegate<bool()> waiting);
+
 /// Gives a press of this frame to the top window; the UI runs it each frame before its screens.
 void Poll();
 
