@@ -197,8 +197,9 @@ TEST_P(AimingInWindowTest, ADragTurnsTheScopeByItsPixelsAtEveryFrameRateAndStops
   // a 1000x600 window's drag turns as a 360x600 one's.
   const float zoom = engine::Camera::Main()->FieldOfView() / camera->FOVBase();
   const bool wide = Screen().x > Screen().y;
-  const float perPixel =
-      98.0f / (wide ? Screen().y * Screen().y / Screen().x : Screen().x) * 1.15f * zoom;
+  const float dragWidth =
+      wide ? std::max(Screen().y * Screen().y / Screen().x, Screen().y * 9 / 16) : Screen().x;
+  const float perPixel = 98.0f / dragWidth * 1.15f * zoom;
   const auto dragLeft = [&](float pixels, int frames) {
     const float before = camera->TargetEuler().y;
     MoveFinger(finger, -pixels, frames);
@@ -225,8 +226,7 @@ TEST_P(AimingInWindowTest, ADragTurnsTheScopeByItsPixelsAtEveryFrameRateAndStops
 }
 
 // The aim button leaves a finger that holds it room to drag right, before the edge strip turns
-// the view by itself: a third of the width and more, upright or wide, as a drag turns the scope by
-// the share of the width that it crosses.
+// the view by itself: a third of the width and more, upright or wide.
 TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragRight) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   StartAndPlay();

@@ -31,19 +31,24 @@ constexpr float kAimingEdgeWait = 0.75f;
 /// on, while the edge still turns at a pace he can follow.
 constexpr float kLongestEdgeStep = 1.0f / 10;
 
+/// An upright phone's width over its height.
+constexpr float kPhoneShape = 9.0f / 16;
+
 }  // namespace
 
 // An upright window counts a drag's pixels against its own width. A window wider than tall counts
-// them against the width it would have stood upright at its own height, so that a drag turns the
-// view as far as on an upright phone of that height: against its own width, a 1000x600 window
-// turned the scope a third as far, and a drag down from the aim button, low in the window, reached
-// a fifth of the scope's view below the sight, too little to go from the boss's tower to the
-// bandits under it without lowering the scope.
+// them against the width it would have stood upright at its own height, and no narrower than an
+// upright phone's 9:16 of that height, so that a drag turns the view about as far as on an upright
+// phone of that height: against its own width, a 1000x600 window turned the scope a third as far,
+// and a drag down from the aim button, low in the window, reached a fifth of the scope's view below
+// the sight, too little to go from the boss's tower to the bandits under it without lowering the
+// scope.
 float ShootingCameraController::DragWidth() {
   const engine::ScreenSize screen = engine::Engine::Current().Screen();
   const float width = static_cast<float>(screen.width);
   const float height = static_cast<float>(screen.height);
-  return width > height ? height * height / width : width;
+  if (width <= height) return width;
+  return std::max(height * height / width, height * kPhoneShape);
 }
 
 void ShootingCameraController::Initialize() {

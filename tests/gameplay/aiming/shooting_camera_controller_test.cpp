@@ -4,6 +4,7 @@
 #include "content/store/content.h"
 #include "core/context/context.h"
 #include "engine/cameras/virtual_camera.h"
+#include "engine/loop/engine.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/scene/camera_view_anchors.h"
 #include "gameplay/scene/level_scene_controller.h"
@@ -93,6 +94,25 @@ TEST_F(ShootingCameraControllerTest, ZoomingInSlowsTheDragAndTheBoundsHold) {
   EXPECT_NEAR(camera->TargetEuler().y - before, wide / 5, 1e-3);
   camera->Rotate(0, -100000);
   EXPECT_NEAR(camera->TargetEuler().x, 30, 1e-3);
+}
+
+// A drag turns the view by the sensitivity over the window's width when it is upright, and in a
+// wide window over the width it would have stood upright at its height, down to a 9:16 phone's.
+TEST_F(ShootingCameraControllerTest, ADragTurnsAWideWindowAsItsUprightForm) {
+  const struct {
+    engine::ScreenSize screen;
+    float dragWidth;
+  } cases[] = {{{360, 640}, 360},  {{540, 1200}, 540}, {{600, 600}, 600},
+               {{1000, 600}, 360}, {{1280, 720}, 405}, {{2000, 600}, 337.5f}};
+  const auto camera = Start(300, 60, 0);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::to_string(each.screen.width) + "x" + std::to_string(each.screen.height));
+    engine::Engine::Current().SetScreen(each.screen);
+    EXPECT_FLOAT_EQ(ShootingCameraController::DragWidth(), each.dragWidth);
+    const float before = camera->TargetEuler().y;
+    camera->Rotate(10, 0);
+    EXPECT_NEAR(camera->TargetEuler().y - before, 98 * 1.15f * 10 / each.dragWidth, 1e-3);
+  }
 }
 
 TEST_F(ShootingCameraControllerTest, TheMainSettingsTuneTheViewAndTheDrag) {
