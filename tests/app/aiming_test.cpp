@@ -279,7 +279,7 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButton
 // where it aimed; resting on, it turns the view on, with the edge's glow, at a pace that a player
 // can stop on a target in every window: at most a quarter of the scope's view in a second in the
 // narrowest window, where the edge's speed in pixels turns it fastest, and still a turn that shows
-// in a wide one.
+// in a wide one; on the view's bound the edge stops glowing.
 TEST_P(AimingInWindowTest, RestingOnTheEdgeWaitsAMomentThenTurnsTheScopeAFairShareOfItsView) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   const auto glowing = [] {
@@ -319,6 +319,10 @@ TEST_P(AimingInWindowTest, RestingOnTheEdgeWaitsAMomentThenTurnsTheScopeAFairSha
     const float across = glm::degrees(2 * std::atan(std::tan(tall / 2) * Screen().x / Screen().y));
     EXPECT_LT(turned / across, 0.25f) << "of the scope's view in a second";
     EXPECT_GT(turned, 0.4f) << "degrees in a second";
+    ASSERT_TRUE(StepUntil([&] { return camera->TargetEuler().y == RightBound(); }, 60 * 60))
+        << "the edge turns the view onto its bound";
+    StepSeconds(1);
+    EXPECT_FALSE(glowing()) << "where it stands still, and the edge glows no more";
     LetGo();
   }
 }

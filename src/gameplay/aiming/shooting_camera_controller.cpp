@@ -128,6 +128,12 @@ void ShootingCameraController::ClampCurrentTarget() {
   targetEuler_.y = std::clamp(targetEuler_.y, viewBounds_.x, viewBounds_.x + viewBounds_.z);
 }
 
+bool ShootingCameraController::AtBound(int side) const {
+  if (!sceneController_->ViewAnchors || !bounded_) return false;
+  return side < 0 ? targetEuler_.y <= viewBounds_.x
+                  : targetEuler_.y >= viewBounds_.x + viewBounds_.z;
+}
+
 int ShootingCameraController::EdgeAt(float x) const {
   const float edge = settings_->activeEdgeSize * engine::Get<engine::Device>().Dpi();
   if (x < edge) return -1;
@@ -149,7 +155,9 @@ void ShootingCameraController::RotateByEdges(float x, float) {
   const float still = settings_->activeEdgeMovementSpeed;
   const float aiming = settings_->activeEdgeAimMovementSpeed;
   const float speed = still + (aiming - still) * std::clamp(zoomProgress_, 0.0f, 1.0f);
-  OnActiveEdges.SafeInvoke(side);
+  // Reported only while the view can turn that way: on its bound the strip glowed over a view
+  // that stood still, as in a wide window, whose drag from the aim button reaches the bound.
+  if (!AtBound(side)) OnActiveEdges.SafeInvoke(side);
   const float yaw = targetEuler_.y;
   Rotate(side * speed * std::min(EngineEventInfo::deltaTime, kLongestEdgeStep), 0);
   // The view turns with the edge at once, where it eased after its target: the ease ran on after

@@ -56,7 +56,8 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   engine::Vec2 TargetEuler() const { return targetEuler_; }
   /// x, y: left and top; z, w: width and height.
   engine::Vec4 ViewBounds() const { return viewBounds_; }
-  /// -1 left, +1 right: each frame a touch rests in an edge strip.
+  /// -1 left, +1 right: each frame a touch rests in an edge strip and turns the view, which is
+  /// not yet on its bound that way.
   Event<int> OnActiveEdges;
 
  protected:
@@ -72,6 +73,8 @@ class ShootingCameraController : public SharedObjectWithDisposeFlagCheck {
   /// Notes a touch in strip `side` (0 for none) this frame; true once it has rested there long
   /// enough for the current zoom.
   bool EdgeWaited(int side);
+  /// Whether the view's target stands on its bound on the `side` of an edge strip.
+  bool AtBound(int side) const;
 
   Ref<LevelSceneController> sceneController_;
   /// The camera's tuning: field of view, sensitivity, smoothing and the edge strips.
