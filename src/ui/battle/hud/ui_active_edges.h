@@ -23,7 +23,8 @@ struct UIActiveEdgesHierarchy final : UIBaseHierarchy {
 class UIActiveEdgesController final : public UIElementControllerOf<UIActiveEdgesHierarchy> {
  public:
   std::string ElementId() const override;
-  /// The camera's report: -1 left, +1 right, once a frame while a finger rests on an edge.
+  /// The camera's report: -1 left, +1 right, once a frame while a finger rests on an edge and the
+  /// view can turn that way.
   void HandleSide(int side);
 
  protected:
