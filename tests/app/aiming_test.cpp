@@ -279,7 +279,7 @@ TEST_P(AimingInWindowTest, TheAimButtonLeavesRoomToDragDownClearOfTheOtherButton
 // where it aimed; resting on, it turns the view on, with the edge's glow, at a pace that a player
 // can stop on a target in every window: at most a quarter of the scope's view in a second in the
 // narrowest window, where the edge's speed in pixels turns it fastest, and still a turn that shows
-// in a wide one; on the view's bound the edge stops glowing.
+// in a wide one; on the view's bound the edge stops glowing, and glows again off it.
 TEST_P(AimingInWindowTest, RestingOnTheEdgeWaitsAMomentThenTurnsTheScopeAFairShareOfItsView) {
   engine::Engine::Current().SetScreen({GetParam().width, GetParam().height});
   const auto glowing = [] {
@@ -323,6 +323,10 @@ TEST_P(AimingInWindowTest, RestingOnTheEdgeWaitsAMomentThenTurnsTheScopeAFairSha
         << "the edge turns the view onto its bound";
     StepSeconds(1);
     EXPECT_FALSE(glowing()) << "where it stands still, and the edge glows no more";
+    // Moved off its bound under the resting finger, the view turns on, and the edge glows again.
+    camera->SetTargetEuler({camera->TargetEuler().x, RightBound() - 5});
+    StepSeconds(0.5);
+    EXPECT_TRUE(glowing()) << "the edge glows again as it turns the view on";
     LetGo();
   }
 }
