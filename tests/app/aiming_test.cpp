@@ -62,14 +62,6 @@ class AimingTest : public GameTest {
     return camera->ViewBounds().x + camera->ViewBounds().z;
   }
 
-  /// Aims the battle camera at its left bound, as a drag would, and lets the view follow: in a wide
-  /// window a drag from the aim button to the right edge turns the view half its range.
-  void FaceTheLeftBound() {
-    const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-    camera->SetTargetEuler({camera->TargetEuler().x, camera->ViewBounds().x});
-    StepSeconds(0.5);
-  }
-
   engine::Vec2 Screen() {
     const engine::ScreenSize size = engine::Engine::Current().Screen();
     return {static_cast<float>(size.width), static_cast<float>(size.height)};
@@ -295,7 +287,7 @@ TEST_P(AimingInWindowTest, RestingOnTheEdgeWaitsAMomentThenTurnsTheScopeAFairSha
     }
     ASSERT_TRUE(held) << "the scope is up";
     engine::Vec2 finger = *held;
-    FaceTheLeftBound();
+    FaceTheViewsBound(-1);
     MoveFinger(finger, Screen().x - 1 - finger.x, 10);
     const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
     ASSERT_EQ(camera->EdgeAt(finger.x), 1) << "the finger rests in the right edge strip";
@@ -656,7 +648,7 @@ TEST_F(AimingTest, InSlowFramesTheEdgeTurnEndsWithTheFingerLeavingTheEdge) {
   engine::Vec2 finger = *held;
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
   const float rightBound = RightBound();
-  FaceTheLeftBound();
+  FaceTheViewsBound(-1);
   for (const float seconds : {5.0f, 400.0f}) {
     SCOPED_TRACE(std::to_string(seconds) + " s at the edge");
     MoveFinger(finger, Screen().x - 1 - finger.x, 3);
@@ -771,7 +763,7 @@ TEST_F(AimingTest, ADragBackAfterARestAtTheEdgeTurnsTheScopeFromItsFirstStep) {
   for (const Rest& rest : {Rest{"a finger", {999}, 3}, Rest{"back in", {1100, 998, 999}, 3},
                            Rest{"on the bound", {999}, 40}}) {
     SCOPED_TRACE(rest.way);
-    FaceTheLeftBound();
+    FaceTheViewsBound(-1);
     for (const float x : rest.path) moveTo(x);
     const float arrived = camera->TargetEuler().y;
     StepSeconds(rest.seconds);

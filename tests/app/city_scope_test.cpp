@@ -311,11 +311,7 @@ class CityScopeEdgeBackTest : public CityScopeTest, public ::testing::WithParamI
     const auto aiming = Root().TryFindServiceDebug<PlayerAimingController>();
     if (!PressTheAimButton() || !StepUntil([&] { return aiming->Progress() >= 1; }, 120))
       return std::nullopt;
-    // Faces the right bound, from which a drag to the left edge leaves the view room to turn on.
-    const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-    const engine::Vec4 bounds = camera->ViewBounds();
-    camera->SetTargetEuler({camera->TargetEuler().x, bounds.x + bounds.z});
-    StepSeconds(0.5);
+    FaceTheViewsBound(1);
     clock_.SetFrameSeconds(seconds);
     engine::Input& input = engine::Get<engine::Input>();
     const engine::Vec2 from = input.FindTouch(0)->position;

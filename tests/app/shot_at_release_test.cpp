@@ -100,9 +100,7 @@ TEST_P(ShotAtReleaseTest, TheShotGoesThroughTheLastDrawnCrosshairAndTheViewHolds
   StepSeconds(0.3);
   EXPECT_EQ(ghost->Alpha(), 0) << "the aim button shows nothing of itself over the scope's view";
   const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
-  // Facing the left bound, from which the way to the right edge leaves the edge room to turn on.
-  camera->SetTargetEuler({camera->TargetEuler().x, camera->ViewBounds().x});
-  StepSeconds(0.5);
+  FaceTheViewsBound(-1);
 
   clock_.SetFrameSeconds(when.frameSeconds);
   const int restX = when.atEdge ? when.width - 1 : mouse_.x + 30;

@@ -176,9 +176,7 @@ TEST_P(TownEdgeTest, TurnsTheScopeAtOnePaceForAsLongAsTheFingerRests) {
   engine::Get<engine::Input>().PressTouch(0, finger);
   ASSERT_TRUE(StepUntil([&] { return aiming->Progress() >= 1; }, 120)) << "the scope is up";
   StepSeconds(0.3);
-  // Facing the left bound, from which the way to the right edge leaves the edge room to turn on.
-  camera_->SetTargetEuler({camera_->TargetEuler().x, camera_->ViewBounds().x});
-  StepSeconds(0.5);
+  FaceTheViewsBound(-1);
   clock_.SetFrameSeconds(GetParam().frameSeconds);
   const float width = static_cast<float>(GetParam().screen.width);
   const float before = Yaw();

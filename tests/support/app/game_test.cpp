@@ -343,6 +343,13 @@ void GameTest::SteerTheScopeTo(const std::function<std::optional<engine::Vec3>()
   }
 }
 
+void GameTest::FaceTheViewsBound(int side) {
+  const auto camera = Root().TryFindServiceDebug<ShootingCameraController>();
+  const engine::Vec4 bounds = camera->ViewBounds();
+  camera->SetTargetEuler({camera->TargetEuler().x, side < 0 ? bounds.x : bounds.x + bounds.z});
+  StepSeconds(0.5);
+}
+
 Ref<engine::Button> GameTest::TabButton(MainUiModel::Tab tab) {
   for (UIMainMenuHierarchy* bar : engine::FindComponents<UIMainMenuHierarchy>())
     for (const auto& each : bar->buttons)

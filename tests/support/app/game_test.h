@@ -104,6 +104,10 @@ class GameTest : public engine::testing::EngineTest {
   /// Turns the raised scope, as a drag would, until the screen's middle rests on `point`, which is
   /// asked again each frame and may follow a moving thing: none stops the turn, as do 240 frames.
   void SteerTheScopeTo(const std::function<std::optional<engine::Vec3>()>& point);
+  /// Aims the view at its bound on `side` (-1 left, +1 right), as a drag would, and lets the view
+  /// follow for half a second: the way from there to the other edge leaves the edge room to turn
+  /// the view on, where in a wide window the drag from the aim button reaches the bound by itself.
+  void FaceTheViewsBound(int side);
   /// The shown tab bar's button of `tab`, when a finger reaches it; null otherwise.
   static Ref<engine::Button> TabButton(MainUiModel::Tab tab);
   /// Taps the tab bar's button of `tab` once a finger reaches it, then lets the screens settle
