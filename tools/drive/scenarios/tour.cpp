@@ -20,6 +20,7 @@
 #include "gameplay/contracts/contract_levels_provider.h"
 #include "gameplay/mobs/mob_controller.h"
 #include "gameplay/mobs/mob_hierarchy.h"
+#include "gameplay/mobs/mobs_manager.h"
 #include "gameplay/mobs/player_mob_controller.h"
 #include "gameplay/mobs/player_mob_holder.h"
 #include "gameplay/shooting/rifle_shooting_controller.h"
@@ -105,6 +106,8 @@ using Tab = MainUiModel::Tab;
 constexpr int32_t kWeaponSlot = 2;
 constexpr int32_t kCoins = 2;
 constexpr int32_t kTickets = 5;
+/// The chick, the critter that runs about the campaign's second level.
+constexpr int32_t kChick = 30;
 
 /// The shop items of the shop tab that the second visit buys, and what both cost together.
 constexpr int32_t kTicketBundle = 10;
@@ -166,6 +169,7 @@ class Tour final : public Scenario {
     if (!player_.Consented()) return player_.Play(session);
     if (LookAtLevelEndWindow(session)) return ScenarioStep::Progress;
     if (LookAtOffer(session)) return ScenarioStep::Progress;
+    if (ShootAChick(session)) return ScenarioStep::Progress;
     NoteBowDrawn(session);
     NoteHelmetsNote(session);
     if (!heldBow_.empty() && !bowDone_ && player_.Won() > winsWithBow_ && AtTabs())
@@ -221,6 +225,7 @@ class Tour final : public Scenario {
             {"built", std::to_string(built_)},
             {"city_income", cityIncome_},
             {"city_shots", std::to_string(cityShots_)},
+            {"chick", chick_},
             {"shields", shields_}};
   }
 
@@ -896,12 +901,12 @@ class Tour final : public Scenario {
     for (int shot = 0; city && states && shot < kCityShots && built_ == 0; ++shot) {
       BuildingController* open = OpenBuilding(*city);
       if (!open) {
-        if (bag && bag->Bag()) ShootAt(session, *bag->Bag());
+        if (bag && bag->Bag()) ShootInCity(session, *bag->Bag());
         for (int frame = 0; frame < 120 && !OpenBuilding(*city); ++frame) session.Step();
         continue;
       }
       const int32_t level = open->model.GetLevel();
-      ShootAt(session, *open->activator->Mob());
+      ShootInCity(session, *open->activator->Mob());
       if (states->GetProgress() == LevelProgress::EndScreen) {
         // Half way through the flight to the building that rises.
         session.DrawEachFrame(true);
@@ -929,9 +934,33 @@ class Tour final : public Scenario {
     return nullptr;
   }
 
+  /// A shot at a target of the town; the first one's sight is kept as a picture.
+  void ShootInCity(DriveSession& session, MobController& mob) {
+    ShootAt(session, mob, cityShots_ == 0 ? "tour-city-aim" : "");
+    ++cityShots_;
+  }
+
+  /// A chick of the campaign's second level, the first time one is in sight of a waiting battle:
+  /// shot, as a player may, with its sight kept as a picture; "chick" tells whether it fell.
+  bool ShootAChick(DriveSession& session) {
+    if (!chick_.empty() || !LookingAround()) return false;
+    const auto mobs = session.Game().Root().TryFindServiceDebug<MobsManager>();
+    if (!mobs) return false;
+    for (const auto& mob : mobs->EnemyMobs()) {
+      if (!mob->Entry || mob->Entry.Id() != kChick || !mob->IsMobLoaded || mob->IsDead() ||
+          !mob->Instance() || !OffsetFromCentre(mob->Instance()->Position()))
+        continue;
+      ShootAt(session, *mob, "tour-chick-aim");
+      chick_ = mob->IsDead() ? "fell" : "stood";
+      return true;
+    }
+    return false;
+  }
+
   /// Holds the aim button, drags the sight towards the target's board and fires once the sight is
-  /// on the target, or after four seconds.
-  void ShootAt(DriveSession& session, MobController& mob) {
+  /// on the target, or after four seconds; the sight on it is kept as the picture `aimShot`, unless
+  /// that is empty.
+  void ShootAt(DriveSession& session, MobController& mob, const std::string& aimShot) {
     // The aim button comes back once the last shot's pay-out or level-up has played.
     const auto reachable = [] {
       const auto aim = engine::FindComponent<UIAimButtonHierarchy>();
@@ -941,24 +970,27 @@ class Tour final : public Scenario {
     const auto aim = reachable();
     if (!aim) return;
     const auto* parts = mob.Instance()->GetComponentInChildren<TargetHierarchy>();
+    // A town's target by its board, a critter by the middle of its body, above the ground.
+    const engine::Collider* body = parts && parts->target
+                                       ? nullptr
+                                       : mob.Instance()->GetComponentInChildren<engine::Collider>();
     const engine::SceneObject& board = parts && parts->target ? *parts->target : *mob.Instance();
+    const auto point = [&] { return body ? body->WorldBounds().Center() : board.Position(); };
     engine::Input& input = engine::Get<engine::Input>();
     engine::Vec2 finger = *engine::TouchPointOf(*aim->Button, true);
     input.PressTouch(0, finger);
     for (int frame = 0; frame < 240; ++frame) {
       session.Step();
-      const std::optional<engine::Vec2> offset = OffsetFromCentre(board.Position());
+      const std::optional<engine::Vec2> offset = OffsetFromCentre(point());
       if (!offset) continue;
       if (Aimed(session) && SightOn(mob)) {
-        // The first sight on a target, through the scope with the city's labels about.
-        if (cityShots_ == 0) session.Shot("tour-city-aim");
+        if (!aimShot.empty()) session.Shot(aimShot);
         break;
       }
       finger += *offset * 0.15f;
       input.MoveTouch(0, finger);
     }
     input.ReleaseTouch(0);
-    ++cityShots_;
     for (int frame = 0; frame < 20; ++frame) session.Step();
   }
 
@@ -1058,6 +1090,8 @@ class Tour final : public Scenario {
   std::string cityIncome_;
   /// The shots fired in the city, at the bag and at the signs.
   int cityShots_ = 0;
+  /// Whether the chick shot fell or stood; empty until one is shot.
+  std::string chick_;
   int32_t coinsBefore_ = 0;
   /// "paid_" and the coins that the finished contract brought.
   std::string contract_;
